@@ -1,0 +1,14 @@
+// The entry point shared by every engine program. It lives apart from the runtime library so that the
+// library links into tests without an engine_main.
+#include <cstdlib>
+
+#include "engines/common/engine_frame.h"
+#include "platform/hidden_window.h"
+
+void engine_start(int, char**) {
+    kova::create_hidden_window("duz", "ミルドア", 570, 400);
+    engine_main();
+    std::exit(kEngineDone);
+}
+
+int main(int argc, char** argv) { engine_start(argc, argv); }

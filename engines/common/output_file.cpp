@@ -1,0 +1,58 @@
+#include "engines/common/output_file.h"
+
+#include <string>
+#include <vector>
+
+#include "engines/common/engine_frame.h"
+#include "platform/message_box.h"
+#include "platform/text_lines.h"
+
+namespace {
+
+[[noreturn]] void fail_on_file(const char* name, const char* what) {
+    std::string text = std::string(name) + what;
+    engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+}
+
+}  // namespace
+
+std::FILE* create_output_file(const char* name) {
+    std::FILE* f = std::fopen(name, "wb");
+    if (!f) fail_on_file(name, " が作成できません。");
+    return f;
+}
+
+void close_output_file(std::FILE* file, const char* name) {
+    bool ok = std::fflush(file) == 0 && !std::ferror(file);
+    ok = (std::fclose(file) == 0) && ok;
+    if (!ok) fail_on_file(name, " に書き込みできません。");
+}
+
+void write_output_bytes(std::FILE* file, const char* name, const void* data, std::size_t size) {
+    if (size != 0 && std::fwrite(data, 1, size, file) != size) fail_on_file(name, " に書き込みできません。");
+}
+
+void put_line(std::FILE* file, std::string_view text) { kova::write_line(file, text); }
+
+void put_linev(std::FILE* file, const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    char small[512];
+    int n = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (n < 0) return;
+    if (static_cast<std::size_t>(n) < sizeof small) {
+        kova::write_line(file, std::string_view(small, static_cast<std::size_t>(n)));
+        return;
+    }
+    std::vector<char> big(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), format, args);
+    kova::write_line(file, std::string_view(big.data(), static_cast<std::size_t>(n)));
+}
+
+void put_linef(std::FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    put_linev(file, format, args);
+    va_end(args);
+}

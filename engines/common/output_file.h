@@ -1,0 +1,23 @@
+#pragma once
+// Files that an engine writes into the program folder. A file that cannot be created or fully written
+// ends the run with an "error" box naming it and exit code 1: a report is never half-written in silence.
+
+#include <cstdarg>
+#include <cstdio>
+#include <string_view>
+
+// Creates (replaces) the file for writing; never returns null.
+std::FILE* create_output_file(const char* name);
+
+// Flushes and closes; a failed write or close is fatal.
+void close_output_file(std::FILE* file, const char* name);
+
+// Writes binary data; a short write is fatal.
+void write_output_bytes(std::FILE* file, const char* name, const void* data, std::size_t size);
+
+// A text line followed by CR LF.
+void put_line(std::FILE* file, std::string_view text);
+
+// A formatted text line (C locale) followed by CR LF; the line is formatted whole, whatever its length.
+void put_linef(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void put_linev(std::FILE* file, const char* format, va_list args);

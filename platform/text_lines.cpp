@@ -1,0 +1,29 @@
+#include "platform/text_lines.h"
+
+namespace kova {
+
+bool LineReader::next(std::string& line) {
+    line.clear();
+    last_had_end_ = false;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(file_)) != EOF) {
+        any = true;
+        if (c == '\n') {
+            last_had_end_ = true;
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (!any) return false;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    ++lines_read_;
+    return true;
+}
+
+bool write_line(std::FILE* file, std::string_view text) {
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) return false;
+    return std::fwrite("\r\n", 1, 2, file) == 2;
+}
+
+}  // namespace kova

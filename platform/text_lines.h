@@ -1,0 +1,33 @@
+#pragma once
+// Line input and output of the text files: lines end in CR LF on writing; a reader strips a trailing
+// CR as well as the LF, accepts a last line without an end, and returns a long line whole.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace kova {
+
+class LineReader {
+public:
+    explicit LineReader(std::FILE* file) : file_(file) {}
+
+    // Reads the next line without its end. False at the end of the file when nothing was left.
+    bool next(std::string& line);
+
+    // Whether the line last returned was ended by LF (false for a last line without an end).
+    bool last_had_end() const { return last_had_end_; }
+
+    // Number of lines returned so far.
+    long lines_read() const { return lines_read_; }
+
+private:
+    std::FILE* file_;
+    bool last_had_end_ = false;
+    long lines_read_ = 0;
+};
+
+// Writes text followed by CR LF. False when the write failed.
+bool write_line(std::FILE* file, std::string_view text);
+
+}  // namespace kova

@@ -1,0 +1,201 @@
+#include "tests/engine_kit/engine_kit.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "platform/cp932_codec.h"
+
+extern char** environ;
+
+namespace kova::test {
+namespace fs = std::filesystem;
+
+fs::path program_path(std::string_view name) {
+    const char* dir = std::getenv("KOVA_PROGRAM_DIR");
+    fs::path base = (dir && *dir) ? fs::path(dir) : fs::path(KOVA_PROGRAM_DIR_DEFAULT);
+    return base / std::string(name);
+}
+
+std::string cp932(std::string_view utf8) { return cp932_from_utf8(utf8); }
+
+std::string cp932_lines(const std::vector<std::string>& utf8_lines) {
+    std::string all;
+    for (const auto& l : utf8_lines) {
+        all += l;
+        all += "\r\n";
+    }
+    return cp932_from_utf8(all);
+}
+
+EngineFolder::EngineFolder() {
+    std::random_device rd;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path p = fs::temp_directory_path() / ("kova_engine_" + std::to_string(rd()));
+        std::error_code ec;
+        if (fs::create_directory(p, ec)) {
+            path_ = p;
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
+}
+
+EngineFolder::~EngineFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+void EngineFolder::put(const std::string& name, std::string_view bytes) const {
+    std::ofstream out(path_ / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write fixture " + name);
+}
+
+void EngineFolder::copy_in(const fs::path& source, const std::string& name) const {
+    fs::copy_file(source, path_ / (name.empty() ? source.filename().string() : name),
+                  fs::copy_options::overwrite_existing);
+}
+
+bool EngineFolder::exists(const std::string& name) const { return fs::exists(path_ / name); }
+
+std::string EngineFolder::read(const std::string& name) const {
+    std::ifstream in(path_ / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Boxes in the standard-error form: "caption: text", one box a line.
+std::vector<MessageBoxSeen> boxes_from_stderr(const std::string& err) {
+    std::vector<MessageBoxSeen> boxes;
+    std::istringstream in(err);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto sep = line.find(": ");
+        if (sep == std::string::npos) continue;
+        std::string caption = line.substr(0, sep);
+        if (caption != "error" && caption != "waring") continue;
+        boxes.push_back({caption, line.substr(sep + 2)});
+    }
+    return boxes;
+}
+
+std::vector<MessageBoxSeen> boxes_from_pipe(const std::string& out) {
+    std::vector<MessageBoxSeen> boxes;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind("MSGBOX\t", 0) != 0) continue;
+        auto a = line.find('\t', 7);
+        auto b = line.find('\t', a + 1);
+        if (a == std::string::npos || b == std::string::npos) continue;
+        boxes.push_back({utf8_from_cp932_lenient(line.substr(a + 1, b - a - 1)),
+                         utf8_from_cp932_lenient(line.substr(b + 1))});
+    }
+    return boxes;
+}
+
+}  // namespace
+
+EngineRun run_engine(const fs::path& program, const EngineFolder& folder, const RunOptions& options) {
+    EngineFolder io;  // captured streams live apart from the engine's folder
+    fs::path out_path = io.path() / "stdout", err_path = io.path() / "stderr", in_path = io.path() / "stdin";
+    io.put("stdin", options.input);
+
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string kv(*e);
+        auto eq = kv.find('=');
+        if (eq != std::string::npos) env[kv.substr(0, eq)] = kv.substr(eq + 1);
+    }
+    env.erase("KOVA_MESSAGE_PIPE");
+    env.erase("KOVA_MESSAGE_ANSWER");
+    env["SOURCE_DATE_EPOCH"] = options.source_date_epoch;
+    if (options.source_date_epoch.empty()) env.erase("SOURCE_DATE_EPOCH");
+    if (!options.message_answer.empty()) env["KOVA_MESSAGE_ANSWER"] = options.message_answer;
+    if (options.message_pipe) env["KOVA_MESSAGE_PIPE"] = "1";
+    for (const auto& [k, v] : options.extra_env) env[k] = v;
+
+    std::vector<std::string> env_strings;
+    for (const auto& [k, v] : env) env_strings.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& s : env_strings) envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    std::string prog = program.string();
+    std::vector<std::string> arg_strings{prog};
+    arg_strings.insert(arg_strings.end(), options.args.begin(), options.args.end());
+    std::vector<char*> argv;
+    for (auto& s : arg_strings) argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        int in = open(in_path.c_str(), O_RDONLY);
+        int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0 || chdir(folder.path().c_str()) != 0) _exit(127);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        execve(prog.c_str(), argv.data(), envp.data());
+        _exit(127);
+    }
+
+    EngineRun run;
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+    for (;;) {
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = slurp(out_path);
+    run.err = slurp(err_path);
+    run.boxes = options.message_pipe ? boxes_from_pipe(run.out) : boxes_from_stderr(run.err);
+    return run;
+}
+
+::testing::AssertionResult same_bytes(std::string_view actual, std::string_view expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    std::size_t i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) ++i;
+    std::size_t line = 1;
+    for (std::size_t k = 0; k < i && k < expected.size(); ++k)
+        if (expected[k] == '\n') ++line;
+    auto around = [&](std::string_view s) {
+        std::size_t from = i > 40 ? i - 40 : 0;
+        return utf8_from_cp932_lenient(s.substr(from, 80));
+    };
+    return ::testing::AssertionFailure() << "sizes " << actual.size() << " vs expected " << expected.size()
+                                         << ", first difference at byte " << i << " (line " << line
+                                         << ")\n  actual:   [" << around(actual) << "]\n  expected: ["
+                                         << around(expected) << "]";
+}
+
+}  // namespace kova::test

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Set-up command (2): install what is missing, build with the sanitizers, and run every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install_deps.sh
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DKOVA_SANITIZE=ON
+cmake --build build-test -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build-test --output-on-failure -j"$(nproc)"
