@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <string>
 
+#include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
 
 std::FILE* open_print_description(const char* name) { return create_output_file(name); }
@@ -13,6 +14,10 @@ int write_pdt_header(std::FILE* file, const int run_date[3], const int run_time[
     put_linef(file, "%4d%4d%4d%4d%4d%4d        %s", run_date[0], run_date[1], run_date[2], run_time[0],
               run_time[1], run_time[2], file_title);
     return 0;
+}
+
+int write_pdt_header(std::FILE* file) {
+    return write_pdt_header(file, run_date, run_time, file_title);
 }
 
 void write_pdt_header_right15(std::FILE* file, const int run_date[3], const int run_time[3],

@@ -1,0 +1,22 @@
+#pragma once
+// The verdict table of a run, "CAL_ANZ.DAT": per load case one row per stability check with its value,
+// the limit it is held against and a flag (0 satisfied, 1 not). DORIVEX fills the external checks and
+// writes the file; QUESTAL reads it back, adds the internal checks and writes it again.
+
+#include <cstdint>
+#include <cstdio>
+
+struct CheckSummary {
+    double value[10];
+    double limit[7];
+    int32_t flag[8];
+};
+
+// One table per load case (0 normal, 1 seismic), zero at program start.
+extern CheckSummary check_summary[2];
+
+// Writes both cases (16 lines) into "CAL_ANZ.DAT"; a file that cannot be written is fatal. Returns 0.
+int write_check_summary();
+
+// The 16 lines of both cases onto an open text stream.
+void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]);

@@ -1,0 +1,28 @@
+#include "engines/common/improved_ground_origin.h"
+
+#include <algorithm>
+
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+
+void find_improved_ground_origin() {
+    ground_origin[0] = 99999.99;
+    ground_origin[1] = 99999.99;
+    for (const WallBlock& block : wall_blk) {
+        const WallBlockHead& head = block.head;
+        if (head.type == kBlockImprovedPolygon) {
+            int count = std::min<int>(block.vtx.vertex_count, kVertexCapacity);
+            for (int j = 0; j < count; ++j) {
+                double x = head.origin_x + block.vtx.x[j];
+                double y = head.origin_y + block.vtx.y[j];
+                if (x <= ground_origin[0] && y < ground_origin[1]) {
+                    ground_origin[0] = x;
+                    ground_origin[1] = y;
+                }
+            }
+        } else if (head.type == kBlockImprovedRectangle) {
+            if (ground_origin[0] > head.origin_x) ground_origin[0] = head.origin_x;
+            if (ground_origin[1] > head.origin_y) ground_origin[1] = head.origin_y;
+        }
+    }
+}

@@ -1,0 +1,18 @@
+#include "engines/common/surcharge_flags.h"
+
+#include <cmath>
+
+#include "engines/common/engine_design_data.h"
+
+std::int32_t load_present[3];
+
+int flag_surcharge_loads() {
+    // Entry 3 is carried by the file but never entered.
+    for (int i = 0; i < 3; ++i) {
+        load_present[i] = 0;
+        for (double value : top_load[i]) {
+            if (std::fabs(value) >= 0.0001) load_present[i] = 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,161 @@
+#include "engines/common/surcharge_strips.h"
+
+#include <cmath>
+
+#include "engines/common/engine_design_data.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/common/surcharge_flags.h"
+
+std::int32_t seg_count;
+double seg_start_x[kContourCapacity];
+double seg_start_y[kContourCapacity];
+double seg_end_x[kContourCapacity];
+double seg_end_y[kContourCapacity];
+double seg_load[kContourCapacity];
+
+std::int32_t strip_count;
+double strip_weight[kContourCapacity];
+double strip_arm[kContourCapacity];
+double strip_moment[kContourCapacity];
+double strip_inertia[kContourCapacity];
+double strip_height[kContourCapacity];
+double strip_inertia_moment[kContourCapacity];
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kSlopeEndX = 9999.0;
+
+double r(double v) {
+    return round_to_unit(v, 0.001, 0);
+}
+
+// Adds a point at X inside the first segment that spans it; vertical segments passed on the way carry
+// no load.
+void split_at(double X, double load) {
+    for (int s = 0; s + 1 < contour_count; ++s) {
+        if (std::fabs(contour_x[s + 1] - contour_x[s]) < 0.0001) {
+            contour_load[s] = -1.0;
+            continue;
+        }
+        if (contour_x[s] < X && X < contour_x[s + 1]) {
+            double y = contour_y[s] + (X - contour_x[s]) * (contour_y[s + 1] - contour_y[s]) /
+                                          (contour_x[s + 1] - contour_x[s]);
+            insert_contour_point(s, X, y, load);
+            return;
+        }
+    }
+}
+
+void clear_strip(int n) {
+    strip_weight[n] = 0.0;
+    strip_arm[n] = 0.0;
+    strip_moment[n] = 0.0;
+    strip_inertia[n] = 0.0;
+    strip_height[n] = 0.0;
+    strip_inertia_moment[n] = 0.0;
+}
+
+}  // namespace
+
+int close_contour_slope(std::int32_t cur_case) {
+    const double slope = std::tan(surf_angle * kPi / 180.0);
+    if (contour_count == 0 || rear_corner.x < contour_x[0]) {
+        contour_count = 0;
+        append_contour_point(rear_corner.x, rear_corner.y);
+        append_contour_point(kSlopeEndX, rear_corner.y + slope * (kSlopeEndX - rear_corner.x));
+    } else {
+        const double x = contour_x[contour_count - 1], y = contour_y[contour_count - 1];
+        append_contour_point(kSlopeEndX, y + slope * (kSlopeEndX - x));
+    }
+
+    const int value = cur_case == kCaseSeismic ? 3 : 2;
+    for (int i = 0; i < contour_count; ++i) {
+        contour_load[i] = -1.0;
+        for (int e = 0; e < 3; ++e) {
+            if (top_load[e][0] - 0.0001 <= contour_x[i] && contour_x[i] < top_load[e][1]) {
+                contour_load[i] = top_load[e][value];
+                break;
+            }
+        }
+    }
+
+    for (int e = 0; e < 3; ++e) {
+        if (load_present[e] == 1) split_at(top_load[e][0], top_load[e][value]);
+    }
+    for (int e = 0; e < 3; ++e) {
+        if (load_present[e] == 1) split_at(top_load[e][1], -1.0);
+    }
+    return 0;
+}
+
+int build_surcharge_segments(std::int32_t cur_case, double improvement_width) {
+    find_rear_top_corner();
+    trace_wall_contour();
+    close_contour_slope(cur_case);
+
+    seg_count = 0;
+    bool open = false;
+    int last_loaded = -1;
+    for (int s = 0; s + 1 < contour_count; ++s) {
+        if (contour_x[s] == contour_x[s + 1] || contour_load[s] == -1.0) continue;
+        last_loaded = s;
+        if (!open) {
+            seg_start_x[seg_count] = contour_x[s];
+            seg_start_y[seg_count] = contour_y[s];
+            seg_load[seg_count] = contour_load[s];
+            open = true;
+        }
+        // A strip runs on over level ground of the same intensity.
+        const double ny = s + 2 < contour_count ? contour_y[s + 2] : 999.0;
+        if (ny == seg_start_y[seg_count] && contour_load[s + 1] == seg_load[seg_count]) continue;
+        seg_end_x[seg_count] = contour_x[s + 1];
+        seg_end_y[seg_count] = contour_y[s + 1];
+        ++seg_count;
+        open = false;
+    }
+    if (open) {
+        // Unloaded segments to the end of the contour close the strip at its last loaded point.
+        seg_end_x[seg_count] = contour_x[last_loaded + 1];
+        seg_end_y[seg_count] = contour_y[last_loaded + 1];
+        ++seg_count;
+    }
+
+    for (int k = 0; k < seg_count; ++k) {
+        if (seg_start_x[k] == rear_corner.x + improvement_width) {
+            seg_count = k;
+            break;
+        }
+    }
+    return 0;
+}
+
+int compute_surcharge_strips(std::int32_t cur_case, double improvement_width) {
+    build_surcharge_segments(cur_case, improvement_width);
+    if (top_load_sw != 0) {
+        strip_count = 0;
+        return -1;
+    }
+    int n = 0;
+    for (int k = 0; k < seg_count; ++k) {
+        clear_strip(n);
+        if (seg_start_x[k] >= rear_corner.x) continue;
+        const double xs = seg_start_x[k], ys = seg_start_y[k], q = seg_load[k];
+        double xe = seg_end_x[k], ye = seg_end_y[k];
+        if (xe > rear_corner.x) {
+            xe = rear_corner.x;
+            ye = r(ys + (seg_end_y[k] - ys) / (seg_end_x[k] - xs) * (xe - xs));
+        }
+        strip_weight[n] = r((xe - xs) * q);
+        strip_arm[n] = r((xe + xs) * 0.5 - ground_origin[0]);
+        strip_moment[n] = r(strip_weight[n] * strip_arm[n]);
+        if (cur_case == kCaseSeismic) {
+            strip_inertia[n] = r(seismic_coef.design_inertia * strip_weight[n]);
+            strip_height[n] = r((ye + ys) / 2.0 - ground_origin[1]);
+            strip_inertia_moment[n] = r(strip_inertia[n] * strip_height[n]);
+        }
+        ++n;
+    }
+    strip_count = n;
+    return 0;
+}

@@ -1,0 +1,190 @@
+#include "engines/dorivex/bearing_capacity.h"
+
+#include <cstdarg>
+
+#include "engines/common/print_description.h"
+#include "engines/dorivex/check_report.h"
+#include "platform/cp932_clip.h"
+
+namespace {
+
+const char* const kBearing = "原地盤の許容支持力 qa";
+
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char* fmt, ...) {
+    char buf[128];
+    va_list args;
+    va_start(args, fmt);
+    int n = std::vsnprintf(buf, sizeof buf, fmt, args);
+    va_end(args);
+    if (n < 0) return {};
+    if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
+    std::string big(static_cast<std::size_t>(n) + 1, '\0');
+    va_start(args, fmt);
+    std::vsnprintf(big.data(), big.size(), fmt, args);
+    va_end(args);
+    big.resize(static_cast<std::size_t>(n));
+    return big;
+}
+
+bool passes(const BearingInput& in, double qa) {
+    return !in.behind_toe && qa >= in.q1;
+}
+
+}  // namespace
+
+Overburden compute_overburden(const std::vector<SeaLayerRow>& rows, double seabed, double lwl) {
+    Overburden o;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        const SeaLayerRow& row = rows[i];
+        double below = rows[i + 1].top;
+        if (rnd(row.top) > rnd(seabed)) continue;
+        double h = row.top - below;
+        double gamma = (row.top + below) / 2.0 > lwl ? row.gamma : row.gamma_sub;
+        o.sum += rnd(h * gamma);
+        int t = o.terms++;
+        std::string term = format(t == 0 ? "%6.3lfx%6.3lf" : "+%6.3lfx%6.3lf", gamma, h);
+        o.lines[t <= 3 ? 0 : t <= 7 ? 1 : 2] += term;
+    }
+    int t = o.terms;
+    o.lines[t <= 4 ? 0 : t <= 8 ? 1 : 2] += format(" ＝ %8.3lfkN/㎡", o.sum);
+    // The report has three formula lines: what does not fit the room of one is clipped.
+    for (std::string& line : o.lines) line = std::string(kova::clip_cp932(line, kFormulaLineRoom));
+    return o;
+}
+
+BearingResult compute_bearing_capacity(const BearingInput& in) {
+    BearingResult b;
+    double Fs = in.required_fs;
+    if (Fs == 0.0) return b;
+    b.computed = true;
+    const BearingLayerItems& bear = in.bear;
+    double Bp = in.reaction_width;
+    if (bear.bear_type == 0) {
+        b.formula = BearingFormula::sandy;
+        b.overburden = compute_overburden(in.rows, in.seabed, in.lwl);
+        double s = b.overburden.sum;
+        b.qa = rnd((1.0 / Fs) * (bear.beta * bear.gamma * Bp * bear.nr + s * bear.nq) + s);
+    } else {
+        b.formula = BearingFormula::cohesive;
+        b.c = rnd((in.coh_datum - in.rows.back().top) * bear.k_grad + bear.co);
+        b.k = bear.k_grad;
+        b.overburden = compute_overburden(in.rows, in.seabed, in.lwl);
+        double s = b.overburden.sum;
+        // Without cohesion at the base the range of the formula cannot be judged: taken as beyond it.
+        b.beyond_range = b.c == 0.0 || rnd(b.k * Bp / b.c) > 4.0;
+        b.qa = b.beyond_range ? 0.0 : rnd((1.0 / Fs) * (1.018 * b.k * Bp + 5.14 * b.c) + s);
+    }
+    checked_value(b.qa, kBearing);
+    b.pass = passes(in, b.qa) && !(b.beyond_range && b.c == 0.0);
+    return b;
+}
+
+BearingResult compute_bearing_capacity_wall(const BearingInput& in) {
+    if (in.bear.bear_type == 1) return compute_bearing_capacity(in);
+    BearingResult b;
+    double Fs = in.required_fs;
+    if (Fs == 0.0) return b;
+    const BearingLayerItems& bear = in.bear;
+    b.formula = BearingFormula::wall_sandy;
+    b.overburden = compute_overburden(in.rows, in.seabed, in.lwl);
+    double s = b.overburden.sum;
+    b.alpha = rnd(checked_quotient(in.Ll, in.Ll + in.Ls, kBearing));
+    b.ratio = rnd(1.0 / b.alpha);
+    b.qa1 = rnd(s * bear.nq / Fs + s);
+    b.qL = rnd(0.5 * bear.gamma * in.Ll * bear.nr / Fs);
+    if (b.ratio >= 3.0) {
+        b.long_walls = true;
+        b.qa = b.qa1 + b.qL;
+    } else if (b.ratio >= 1.0) {
+        b.qB = rnd(0.5 * bear.gamma * in.width * bear.nr / Fs);
+        b.qi = rnd((b.qB - b.qL) * 0.5 * (3.0 - 1.0 / b.alpha) + b.qL);
+        b.qa = b.qa1 + b.qi;
+    } else {
+        return b;
+    }
+    b.computed = true;
+    checked_value(b.qa, kBearing);
+    b.pass = passes(in, b.qa);
+    return b;
+}
+
+void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingResult& b) {
+    const BearingLayerItems& bear = in.bear;
+    const Overburden& o = b.overburden;
+    double Fs = in.required_fs;
+    auto formula_lines = [&] {
+        for (int i = 0; i < 3; ++i) pdt_value(f, 30 + i, "%s", o.lines[i].c_str());
+    };
+    auto verdict = [&](int first) {
+        put_comparison(f, first, b.pass);
+        put_text(f, first + 1, "1");
+        pdt_value(f, first + 2, "%8.3lf", in.q1);
+        put_verdict(f, first + 3, b.pass);
+    };
+    switch (b.formula) {
+        case BearingFormula::sandy:
+            pdt_template(f, 1, "JJ_SIJ01.PFM");
+            formula_lines();
+            pdt_value(f, 0, "%5.2lf", bear.beta);
+            pdt_value(f, 1, "%5.3lf", bear.gamma);
+            pdt_value(f, 2, "%6.3lf", in.reaction_width);
+            pdt_value(f, 3, "%6.3lf", bear.nr);
+            pdt_value(f, 4, "%8.3lf", o.sum);
+            pdt_value(f, 5, "%6.3lf", bear.nq);
+            pdt_value(f, 8, "%5.2lf", Fs);
+            pdt_value(f, 9, "%8.3lf", o.sum);
+            pdt_value(f, 10, "%8.3lf", b.qa);
+            verdict(11);
+            break;
+        case BearingFormula::cohesive:
+            pdt_template(f, 1, "JJ_SIJ02.PFM");
+            formula_lines();
+            pdt_value(f, 8, "%6.3lf", b.k);
+            pdt_value(f, 9, "%6.3lf", in.reaction_width);
+            pdt_value(f, 11, "%6.3lf", b.c);
+            pdt_value(f, 14, "%5.2lf", Fs);
+            pdt_value(f, 15, "%8.3lf", o.sum);
+            pdt_value(f, 16, "%8.3lf", b.qa);
+            verdict(17);
+            break;
+        case BearingFormula::wall_sandy:
+            pdt_template(f, 1, "JJ_SIJ12.PFM");
+            pdt_template(f, 0, b.long_walls ? "JJ_SIJ13.PFM" : "JJ_SIJ14.PFM");
+            pdt_value(f, 0, "%6.3lf", b.alpha);
+            pdt_value(f, 1, "%6.3lf", b.ratio);
+            formula_lines();
+            pdt_value(f, 2, "%8.3lf", o.sum);
+            pdt_value(f, 3, "%8.3lf", bear.nq);
+            pdt_value(f, 4, "%6.3lf", Fs);
+            pdt_value(f, 5, "%8.3lf", o.sum);
+            pdt_value(f, 6, "%8.3lf", b.qa1);
+            pdt_value(f, 7, "%6.3lf", bear.gamma);
+            pdt_value(f, 8, "%6.3lf", in.Ll);
+            pdt_value(f, 9, "%8.3lf", bear.nr);
+            pdt_value(f, 10, "%6.3lf", Fs);
+            pdt_value(f, 11, "%8.3lf", b.qL);
+            if (b.long_walls) {
+                pdt_value(f, 12, "%8.3lf", b.qa1);
+                pdt_value(f, 13, "%8.3lf", b.qL);
+                pdt_value(f, 14, "%8.3lf", b.qa);
+                verdict(15);
+            } else {
+                pdt_value(f, 12, "%6.3lf", bear.gamma);
+                pdt_value(f, 13, "%6.3lf", in.width);
+                pdt_value(f, 14, "%8.3lf", bear.nr);
+                pdt_value(f, 15, "%6.3lf", Fs);
+                pdt_value(f, 16, "%8.3lf", b.qB);
+                pdt_value(f, 17, "%8.3lf", b.qL);
+                pdt_value(f, 18, "%8.3lf", b.qB);
+                pdt_value(f, 19, "%8.3lf", b.qL);
+                pdt_value(f, 20, "%6.3lf", b.alpha);
+                pdt_value(f, 21, "%8.3lf", b.qi);
+                pdt_value(f, 22, "%8.3lf", b.qa1);
+                pdt_value(f, 23, "%8.3lf", b.qi);
+                pdt_value(f, 24, "%8.3lf", b.qa);
+                verdict(25);
+            }
+            break;
+    }
+}

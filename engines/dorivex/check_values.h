@@ -1,0 +1,46 @@
+#pragma once
+// What the external-stability checks share: the slots of a resultant record, the plain items of the
+// design they read, the two roundings of their results and the refusal of a value that has no number.
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+// The 30 slots of one ResultantRecord (forces kN/m, moments kN·m/m about the improved-ground origin).
+using ResultantSlots = std::array<double, 30>;
+
+// Family of the improvement shape: block and tangent circles share the block checks.
+enum class BodyForm { block, wall, grid };
+
+// The items of body_dim these checks read (m).
+struct BodyDims {
+    double B = 0;  // the entered improvement width
+    double Dh1 = 0, Dh2 = 0;
+    double Ls = 0, Ll = 0, Bs = 0, Bl1 = 0, Bl2 = 0;
+};
+
+// The items of bear_layer these checks read.
+struct BearingLayerItems {
+    int bear_type = 0;  // 0 sandy, 1 cohesive
+    double gamma = 0, beta = 0, phi = 0, nr = 0, nq = 0, co = 0, k_grad = 0;
+    int mu_opt = 1;  // 1 mu = tan(phi), 0 mu as entered
+    double mu = 0;
+    int landing = 0;     // 0 landed, 1 floating
+    int incl_width = 0;  // 1 an inclined base takes its inclined length
+};
+
+// A result that cannot be computed (a zero divisor, a value that is not finite). The text names the
+// quantity in code page 932; the run refuses it rather than show it as a pass.
+class NotComputable : public std::runtime_error {
+  public:
+    explicit NotComputable(const std::string& quantity) : std::runtime_error(quantity) {}
+};
+
+// Forces, resistances and products: to 0.001, to the nearest.
+double rnd(double value);
+// Safety factors: to 0.001 toward zero.
+double truncate_fs(double value);
+// numerator / denominator, refused when the divisor is 0 or the quotient is not finite.
+double checked_quotient(double numerator, double denominator, const char* quantity);
+// The value itself, refused when it is not finite.
+double checked_value(double value, const char* quantity);

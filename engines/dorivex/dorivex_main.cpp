@@ -1,0 +1,69 @@
+// DORIVEX: the external stability of the improved body (sliding, overturning, ground reaction,
+// bearing capacity), the third stage of "CAL_ANS.DAT" and the first rows of "CAL_ANZ.DAT".
+#include <string>
+
+#include "engines/common/block_file.h"
+#include "engines/common/check_summary.h"
+#include "engines/common/condition_files.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/engine_frame.h"
+#include "engines/dorivex/check_values.h"
+#include "engines/dorivex/external_checks.h"
+#include "engines/dorivex/resultants_stage3.h"
+#include "platform/run_clock.h"
+
+namespace {
+
+void stamp_run() {
+    kova::RunStamp now = kova::run_clock_now();
+    run_date[0] = now.year % 100;
+    run_date[1] = now.month;
+    run_date[2] = now.day;
+    run_time[0] = now.hour;
+    run_time[1] = now.minute;
+    run_time[2] = now.second;
+}
+
+void run_checks() {
+    switch (improve_type) {
+        case 0:
+        case 2:
+            check_sliding();
+            check_overturning();
+            compute_ground_reaction();
+            check_bearing_capacity();
+            break;
+        case 1:
+            check_sliding_wall();
+            check_overturning();
+            compute_ground_reaction_wall();
+            check_bearing_capacity_wall();
+            break;
+        case 3:
+            check_sliding_grid();
+            check_overturning();
+            compute_ground_reaction_grid();
+            check_bearing_capacity_wall();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void engine_main() {
+    reset_external_stability();
+    read_condition_files();
+    read_block_file();
+    read_cal_ans();
+    stamp_run();
+    try {
+        run_checks();
+    } catch (const NotComputable& e) {
+        std::string text = std::string(e.what()) + " が計算できません。";
+        engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+    }
+    write_cal_ans();
+    write_check_summary();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The checks of the run over the engine's static data: each runs the normal case and, when the design
+// has one, the seismic case; writes one report per case and stores its results in the third stage and
+// the check summary. A result that cannot be computed throws NotComputable.
+
+int check_sliding();       // block and tangent circles
+int check_sliding_wall();  // wall
+int check_sliding_grid();  // grid
+int check_overturning();   // every shape
+int compute_ground_reaction();
+int compute_ground_reaction_wall();
+int compute_ground_reaction_grid();
+int check_bearing_capacity();       // block and tangent circles; also cohesive ground of the wall and grid
+int check_bearing_capacity_wall();  // wall and grid
+
+// Load cases to compute: 1 without a seismic case, else 2.
+int computed_cases();

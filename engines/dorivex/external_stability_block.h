@@ -1,0 +1,32 @@
+#pragma once
+// The third stage of "CAL_ANS.DAT" (5,136 bytes): the second stage exactly as read, then the
+// external-stability results of both load cases and the two ground-reaction widths. The
+// internal-stability engine reads it back.
+
+#include <cstddef>
+
+#include "engines/common/resultants_stage2.h"
+
+// Start value of every result: what a check does not compute goes into the file as this.
+inline constexpr double kResultNotComputed = -9999.99;
+
+struct ExternalStabilityBlock {
+    double sliding_fs[2];          // [load case]
+    double overturning_fs[2];      // [load case]
+    double ground_reaction[2][2];  // [load case][q1 at the toe, q2 at the heel], kN/m2
+    double bearing_qa[2];          // [load case], kN/m2
+};
+
+struct ResultantsThirdStage {
+    ResultantsSecondStage second;
+    ExternalStabilityBlock external;
+    double reaction_width[2];  // [load case], m; 0 for a case the ground reaction does not compute
+};
+
+static_assert(sizeof(ExternalStabilityBlock) == 80);
+static_assert(offsetof(ExternalStabilityBlock, overturning_fs) == 16);
+static_assert(offsetof(ExternalStabilityBlock, ground_reaction) == 32);
+static_assert(offsetof(ExternalStabilityBlock, bearing_qa) == 64);
+static_assert(offsetof(ResultantsThirdStage, external) == 5040);
+static_assert(offsetof(ResultantsThirdStage, reaction_width) == 5120);
+static_assert(sizeof(ResultantsThirdStage) == 5136);

@@ -1,0 +1,41 @@
+#pragma once
+// Ground reaction under the base of the improved body: where the resultant meets the base and how the
+// base passes it to the ground (uniform, trapezoid, triangle, or the grid base's own section).
+
+#include <cstdio>
+
+#include "engines/dorivex/check_values.h"
+
+struct GroundReactionInput {
+    int load_case = 0;
+    ResultantSlots r{};
+    double width = 0;  // B of the run (ImprovementWidthBlock [0])
+    BodyDims dims;     // Bb is dims.B
+    int backfill_vertical_option = 0;
+    int passive_vertical_option = 0;
+};
+
+enum class Distribution { uniform, trapezoid, triangle, grid_core, grid_compressed };
+
+struct GroundReactionResult {
+    Distribution distribution = Distribution::uniform;
+    double Mr = 0, Mo = 0;
+    double V = 0;       // all vertical forces: the position of the resultant
+    double V_body = 0;  // V' of the wall and grid forms (V of the block form): the pressures
+    double x = 0;       // distance of the resultant from the toe
+    double e = 0;       // eccentricity, positive towards the toe
+    double sixth = 0;   // rnd(B / 6)
+    double alpha = 1;   // wall form: share of the long walls
+    // grid form
+    double A = 0, c0 = 0, g = 0, I = 0, k = 0, e_grid = 0, X = 0, S_prime = 0;
+    double q1 = 0, q2 = 0;
+    double reaction_width = 0;
+    // The resultant acts at or behind the toe (x <= 0): a failing design, kept with the formulas' values.
+    bool behind_toe = false;
+};
+
+GroundReactionResult compute_ground_reaction_values(const GroundReactionInput& in, BodyForm form);
+
+// The report from its first template line on.
+void write_ground_reaction_report(std::FILE* file, const GroundReactionInput& in,
+                                  const GroundReactionResult& g, BodyForm form);

@@ -1,0 +1,23 @@
+#pragma once
+// Overturning of the improved body about the toe: resisting against overturning moments, per load case.
+
+#include <cstdio>
+
+#include "engines/dorivex/check_values.h"
+
+struct OverturningResult {
+    double Mr = 0;  // resisting moment
+    double Mo = 0;  // overturning moment
+    double fs = 0;
+    bool pass = false;
+};
+
+// Mr and Mo of a resultant record, summed in the order of the check (the ground reaction uses them too).
+double resisting_moment(const ResultantSlots& r);
+double overturning_moment(const ResultantSlots& r);
+
+OverturningResult compute_overturning(const ResultantSlots& r, double required_fs);
+
+// The report from its template line on.
+void write_overturning_report(std::FILE* file, int load_case, const ResultantSlots& r, double required_fs,
+                              int backfill_vertical_option, const OverturningResult& o);

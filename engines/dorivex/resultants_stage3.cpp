@@ -1,0 +1,40 @@
+#include "engines/dorivex/resultants_stage3.h"
+
+#include "engines/common/engine_frame.h"
+#include "engines/common/output_file.h"
+
+ResultantsThirdStage cal_ans;
+ExternalStabilityBlock& external_stability = cal_ans.external;
+double (&reaction_width)[2] = cal_ans.reaction_width;
+
+void reset_external_stability() {
+    for (int c = 0; c < 2; ++c) {
+        external_stability.sliding_fs[c] = kResultNotComputed;
+        external_stability.overturning_fs[c] = kResultNotComputed;
+        external_stability.ground_reaction[c][0] = kResultNotComputed;
+        external_stability.ground_reaction[c][1] = kResultNotComputed;
+        external_stability.bearing_qa[c] = kResultNotComputed;
+        reaction_width[c] = 0.0;
+    }
+}
+
+int read_cal_ans() {
+    std::FILE* file = std::fopen(kResultantsFileName, "rb");
+    if (!file) engine_fatal("計算結果ファイル (CAL_ANS.DAT) が見つかりません。", kova::MB_OK);
+    bool complete = read_resultants_second_stage(file, cal_ans.second);
+    std::fclose(file);
+    // The checks read the base row and the row above it.
+    if (!complete || cal_ans.second.sea_layer_cnt < 2) {
+        engine_fatal("計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。",
+                     kova::MB_OK | kova::MB_ICONERROR);
+    }
+    return 0;
+}
+
+int write_cal_ans() {
+    std::FILE* file = create_output_file(kResultantsFileName);
+    write_output_bytes(file, kResultantsFileName, &cal_ans, sizeof cal_ans);
+    close_output_file(file, kResultantsFileName);
+    write_resultants_text_file(cal_ans.second.first.record);
+    return 0;
+}

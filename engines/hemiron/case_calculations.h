@@ -1,0 +1,32 @@
+#pragma once
+// The calculations of one load case that the run calls in order: preparation of the work rows
+// (surcharges, seismic coefficients, failure angles), the pressure intensities, the liquefied-layer
+// pressures, the force pieces of every kind, the other external forces, and at the end of the run the
+// external-force summary report.
+
+#include <cstdint>
+
+#include "engines/hemiron/liquefaction_work.h"
+
+// Each acts only in its own case (cur_case) and returns at once in the other.
+void prepare_normal_case();
+void prepare_seismic_case();
+
+void liquefied_layer_depths(LiquefactionWork& work, double lwl);
+void compute_active_pressures();
+void compute_passive_pressures();
+void compute_residual_water_pressure();
+void liquefied_layer_pressure(LiquefactionWork& work);
+
+// Each writes its pieces from force_pieces[0] on and sets piece_cnt[cur_case].
+void build_active_force_items();
+void build_liquefaction_force_items();
+void build_passive_force_items();
+void build_active_vertical_items();
+void build_passive_vertical_items();
+void build_water_force_items();
+void add_other_external_forces();
+
+// "DMMATOME.PDT" with "D_MATOME.PFM": the block and tangent-circle layout, and the split layout.
+int write_force_summary();
+int write_force_summary_split();

@@ -1,0 +1,49 @@
+#pragma once
+// The force tables: the pieces into which one pressure distribution of one load case is split, with
+// the totals of its ResultantRecord slots, one file of 3,220 bytes per force kind and case. The
+// report engine reads them for its force tables.
+
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr int kForcePieceRows = 50;
+
+struct ForcePiece {
+    std::int32_t kind;  // 1 rectangle, 0 triangle
+    std::int32_t reserved_4;
+    double centroid_x;  // in the pressure diagram, kN/m2
+    double centroid_y;  // elevation, m
+    double lever_arm;
+    double width;   // along the pressure axis, kN/m2
+    double height;  // m
+    double force;   // kN/m, 3 decimals
+    double moment;  // kN*m/m, 3 decimals
+};
+
+static_assert(sizeof(ForcePiece) == 64);
+static_assert(offsetof(ForcePiece, centroid_x) == 8 && offsetof(ForcePiece, lever_arm) == 24);
+static_assert(offsetof(ForcePiece, width) == 32 && offsetof(ForcePiece, height) == 40);
+static_assert(offsetof(ForcePiece, force) == 48 && offsetof(ForcePiece, moment) == 56);
+
+// File layout: the 50 pieces, the total force, the total moment, the count.
+inline constexpr std::size_t kForceTableTotalsOffset = kForcePieceRows * sizeof(ForcePiece);
+inline constexpr std::size_t kForceTableSize = kForceTableTotalsOffset + 8 + 8 + 4;
+static_assert(kForceTableTotalsOffset == 3200 && kForceTableSize == 3220);
+
+// One table shared by every force kind of the run: each builder overwrites it from the first piece on,
+// so what lies past a kind's count is what an earlier kind left.
+extern ForcePiece force_pieces[kForcePieceRows];
+extern std::int32_t piece_cnt[2];  // [LoadCase]: pieces the last builder of the case wrote
+
+// The sums of the forces and of the moments of the first piece_cnt[load_case] pieces.
+double piece_force_total(std::int32_t load_case);
+double piece_moment_total(std::int32_t load_case);
+
+// Each writes its file of the case ("?1" normal, "?2" seismic) from the pieces and the case's
+// ResultantRecord. A file that cannot be opened ends the run with the writer's message.
+int write_dat_syu(std::int32_t load_case);          // active, horizontal
+int write_dat_eki2(std::int32_t load_case);         // "DAT_EKI2.DAT" in both cases, the seismic count
+int write_dat_jyu(std::int32_t load_case);          // passive, horizontal
+int write_dat_ent_active(std::int32_t load_case);   // active, vertical
+int write_dat_ent_passive(std::int32_t load_case);  // passive, vertical; total moment 0
+int write_dat_sui(std::int32_t load_case);          // residual water

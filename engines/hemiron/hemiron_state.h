@@ -1,0 +1,55 @@
+#pragma once
+// What the earth-pressure engine builds and computes during its run. The layer tables live in the
+// image of "CAL_ANS.DAT" that the engine writes back, the work and result rows in the earth-pressure
+// state dumped after every case; the names below reach into both. Process-wide, zero at start,
+// filled once per run.
+
+#include <cstdint>
+
+#include "engines/common/earth_pressure_state.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/resultants_stage2.h"
+
+static_assert(kLayerTableRows == kLayerRows, "layer tables and work rows share their index");
+
+// The options of seismic_opt that the earth-pressure calculation names.
+inline std::int32_t& ApparentSeismicMethod = seismic_opt[1];
+inline std::int32_t& RwlCoefficientOption = seismic_opt[3];
+inline std::int32_t& ClayFormulaChoice = seismic_opt[4];
+inline std::int32_t& ClayZoneMethod = seismic_opt[5];
+
+// "CAL_ANS.DAT" as this engine leaves it.
+extern ResultantsSecondStage cal_ans;
+inline WeightTotals& weight_totals = cal_ans.first.weight_totals;
+inline ResultantRecord (&resultant_record)[2] = cal_ans.first.record;  // [LoadCase]
+inline ImprovementWidthBlock& improvement_block = cal_ans.first.improvement;
+inline std::int32_t& land_layer_cnt = cal_ans.land_layer_cnt;
+inline std::int32_t& sea_layer_cnt = cal_ans.sea_layer_cnt;
+inline LayerRow (&land_layers)[kLayerRows] = cal_ans.land_layers;
+inline LayerRow (&sea_layers)[kLayerRows] = cal_ans.sea_layers;
+
+// The earth-pressure state of the case being computed.
+inline std::int32_t& surcharge_ref_row = earth_pressure.surcharge_ref_row;
+inline std::int32_t& land_start = earth_pressure.land_start;
+inline std::int32_t& rwl_row = earth_pressure.rwl_row;
+inline std::int32_t& sea_start = earth_pressure.sea_start;
+inline std::int32_t& land_row_cnt = earth_pressure.land_row_cnt;
+inline std::int32_t& sea_row_cnt = earth_pressure.sea_row_cnt;
+inline std::int32_t& ground_pt_cnt = earth_pressure.ground_pt_cnt;
+inline LandWorkRow (&land_rows)[kLayerRows] = earth_pressure.land_rows;
+inline SeaWorkRow (&sea_rows)[kLayerRows] = earth_pressure.sea_rows;
+inline ActiveResultRow (&active_results)[kLayerRows] = earth_pressure.active_results;
+inline PassiveResultRow (&passive_results)[kLayerRows] = earth_pressure.passive_results;
+inline PressureCommonBlock& pressure_common = earth_pressure.pressure_common;
+inline OtherForceRow (&other_forces)[kOtherForceRows] = earth_pressure.other_forces;
+inline GroundProfilePoint (&ground_profile)[kGroundProfilePoints] = earth_pressure.ground_profile;
+
+extern std::int32_t sea_lwl_row;    // sea row at the L.W.L., -1 when the L.W.L. lies above the seabed
+extern std::int32_t emb_layer_cnt;  // embankment layers with both unit weights given
+extern double base_width;           // rear x minus front x of the improved-body base
+extern double active_seabed_level;  // seabed of the land side
+extern std::int32_t cur_case;       // LoadCase being computed: 0 normal, 1 seismic
+
+// Zeroes everything above and the earth-pressure state, as at the start of a run (for running
+// several runs in one process).
+void reset_hemiron_state();

@@ -1,0 +1,249 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_messages.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/hemiron/hemiron_state.h"
+#include "engines/hemiron/soil_profile.h"
+
+namespace {
+
+double r3(double x) {
+    return round_to_unit(x, 0.001, 0);
+}
+
+// A cohesion is not checked after its rounding: a tiny negative value still counts as negative.
+double cohesion_at(const LayerRow& row, double z) {
+    return (coh_datum - z) * row.cohesion_grad + row.cohesion;
+}
+
+void copy_input_layers(LayerRow* rows, const SoilLayerProps* input) {
+    for (int i = 0; i < kSoilLayerCapacity; ++i) {
+        const SoilLayerProps& in = input[i];
+        LayerRow& row = rows[i];
+        row.top = in.top;
+        row.gamma = in.gamma;
+        row.gamma_sub = in.gamma_sub;
+        row.clay = in.clay;
+        row.liquefied = in.liquefied;
+        row.mud_gamma = in.mud_gamma;
+        if (in.clay == 0) {
+            row.phi = in.phi;
+            row.cohesion = 0.0;
+            row.cohesion_grad = 0.0;
+        } else {
+            row.phi = 0.0;
+            row.cohesion = in.cohesion;
+            row.cohesion_grad = in.cohesion_grad;
+        }
+    }
+}
+
+void cohesion_of_table(LayerRow* rows, std::int32_t count) {
+    for (std::int32_t i = 0; i + 1 < count; ++i) {
+        LayerRow& row = rows[i];
+        if (row.clay == 0) continue;
+        double top = cohesion_at(row, row.top);
+        double bottom = cohesion_at(row, rows[i + 1].top);
+        if (top < 0.0 || bottom < 0.0) fail_with_message(61);
+        row.coh_top = r3(top);
+        row.coh_bottom = r3(bottom);
+    }
+}
+
+// Room for one more row; the input limits keep every table below 25 rows.
+void make_room(std::int32_t count) {
+    if (count >= kLayerRows) fail_with_message(-1, "(ERROR)-土層の分割数が多すぎます.");
+}
+
+// Row i + 1 becomes a copy of row i starting at level; a clay row's cohesion is taken at the cut.
+void split_row(LayerRow* rows, std::int32_t& count, std::int32_t i, double level) {
+    make_room(count);
+    std::memmove(&rows[i + 2], &rows[i + 1], sizeof(LayerRow) * static_cast<std::size_t>(count - i - 1));
+    rows[i + 1] = rows[i];
+    rows[i + 1].top = level;
+    if (rows[i].clay == 1) {
+        double c = r3(cohesion_at(rows[i], level));
+        rows[i].coh_bottom = c;
+        rows[i + 1].coh_top = c;
+    }
+    ++count;
+}
+
+std::int32_t row_holding(const LayerRow* rows, std::int32_t count, double level) {
+    std::int32_t i = 0;
+    while (i < count - 1 && !(rows[i].top >= level && level > rows[i + 1].top)) ++i;
+    return i;
+}
+
+std::int32_t find_level(const LayerRow* rows, std::int32_t count, double level) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (std::fabs(rows[i].top - level) < 0.0001) return i;
+    }
+    return -1;
+}
+
+// The lowest candidate of one edge of the improved bodies; the land side takes the rightmost of the
+// lowest points, the sea side the leftmost.
+struct BaseChoice {
+    double x, y;
+    bool found;
+};
+
+void offer_land(BaseChoice& c, double x, double y) {
+    if (x >= c.x && y < c.y) c = {x, y, true};
+}
+
+void offer_sea(BaseChoice& c, double x, double y) {
+    if (x <= c.x && y < c.y) c = {x, y, true};
+}
+
+void append_base_row(LayerRow* rows, std::int32_t& count, const BaseChoice& choice) {
+    // Without a body, or with its base above the deepest layer top, the table would run upwards.
+    if (!choice.found || (count > 0 && choice.y > rows[count - 1].top)) {
+        fail_with_message(-1, "(ERROR)-改良体の底面が土層内にありません.");
+    }
+    make_room(count);
+    rows[count].top = choice.y;
+    ++count;
+}
+
+}  // namespace
+
+std::int32_t count_embankment_layers() {
+    std::int32_t n = 0;
+    for (int e = 0; e < kEmbankmentCapacity; ++e) {
+        if (emb_layer[e][1] != 0.0 && emb_layer[e][2] != 0.0) ++n;
+    }
+    return n;
+}
+
+const double* embankment_layer(std::int32_t k) {
+    for (int e = 0; e < kEmbankmentCapacity; ++e) {
+        if (emb_layer[e][1] != 0.0 && emb_layer[e][2] != 0.0 && k-- == 0) return emb_layer[e];
+    }
+    return emb_layer[0];
+}
+
+int copy_land_layers() {
+    copy_input_layers(land_layers, soil_layer[kSideActive]);
+    return 0;
+}
+
+int copy_sea_layers() {
+    copy_input_layers(sea_layers, soil_layer[kSidePassive]);
+    return 0;
+}
+
+int add_improved_body_base() {
+    BaseChoice land{-99999.999, 99999.999, false};
+    BaseChoice sea{99999.999, 99999.999, false};
+    for (const WallBlock& b : wall_blk) {
+        if (b.head.type == kBlockImprovedRectangle) {
+            double y = r3(b.head.origin_y);
+            offer_land(land, r3(b.head.origin_x + b.vtx.x[0]), y);
+            offer_sea(sea, r3(b.head.origin_x), y);
+        } else if (b.head.type == kBlockImprovedPolygon) {
+            int n = std::clamp<int>(b.vtx.vertex_count, 0, kVertexCapacity);
+            for (int j = 0; j < n; ++j) {
+                double x = r3(b.head.origin_x + b.vtx.x[j]);
+                double y = r3(b.head.origin_y + b.vtx.y[j]);
+                offer_land(land, x, y);
+                offer_sea(sea, x, y);
+            }
+        }
+    }
+    append_base_row(land_layers, land_layer_cnt, land);
+    append_base_row(sea_layers, sea_layer_cnt, sea);
+    base_width = land.x - sea.x;
+    return 0;
+}
+
+int compute_layer_cohesion() {
+    cohesion_of_table(land_layers, land_layer_cnt);
+    cohesion_of_table(sea_layers, sea_layer_cnt);
+    return 0;
+}
+
+int insert_embankment_layers() {
+    if (grd_arb != 0) {
+        for (std::int32_t k = 0; k < emb_layer_cnt; ++k) {
+            make_room(land_layer_cnt);
+            std::memmove(&land_layers[1], &land_layers[0],
+                         sizeof(LayerRow) * static_cast<std::size_t>(land_layer_cnt));
+            ++land_layer_cnt;
+        }
+        for (std::int32_t k = 0; k < emb_layer_cnt; ++k) {
+            const double* e = embankment_layer(k);
+            land_layers[k] = LayerRow{};
+            land_layers[k].top = e[0];
+            land_layers[k].gamma = e[1];
+            land_layers[k].gamma_sub = e[2];
+        }
+    }
+    land_layers[0].top = 999.99;
+    return 0;
+}
+
+int insert_land_level(double level, std::int32_t kind) {
+    std::int32_t i = row_holding(land_layers, land_layer_cnt, level);
+    if (land_layers[i].top == level) return 0;
+    if (i >= land_layer_cnt - 1) {
+        if (kind == kLandLevelSeabed) fail_with_message(19);
+        if (kind == kLandLevelWater) fail_with_message(20);
+        if (kind == kLandLevelGroundTop) fail_with_message(21);
+        return -1;
+    }
+    split_row(land_layers, land_layer_cnt, i, level);
+    return 0;
+}
+
+int insert_sea_level(double level, std::int32_t kind) {
+    std::int32_t i = row_holding(sea_layers, sea_layer_cnt, level);
+    if (i >= sea_layer_cnt - 1) {
+        if (kind == kSeaLevelSeabed) fail_with_message(22);
+        return -1;
+    }
+    if (sea_layers[i].top == level) return 0;
+    split_row(sea_layers, sea_layer_cnt, i, level);
+    return 0;
+}
+
+std::int32_t find_land_level(double level) {
+    return find_level(land_layers, land_layer_cnt, level);
+}
+
+std::int32_t find_sea_level(double level) {
+    return find_level(sea_layers, sea_layer_cnt, level);
+}
+
+int insert_level_lines() {
+    const double rwl = tide_level[2];
+    const double lwl = tide_level[1];
+    const double land_top = soil_layer[kSideActive][0].top;
+    const double sea_top = soil_layer[kSidePassive][0].top;
+    active_seabed_level = seabed_opt != 0 ? seabed_level : sea_top;
+
+    if ((grd_arb == 1 && SurchargeLoadMethod != 1) || ClayZoneMethod != 1) {
+        insert_land_level(active_seabed_level, kLandLevelSeabed);
+    }
+    insert_land_level(rwl, kLandLevelWater);
+    if (lwl < active_seabed_level && improve_type == 1) insert_land_level(lwl, kLandLevelWater);
+    insert_land_level(land_top, kLandLevelGroundTop);
+    insert_land_level(active_seabed_level - 10.0, kLandLevelBelowSeabed);
+
+    bool from_base = grd_arb == 1 && SurchargeLoadMethod == 2;
+    surcharge_ref_row =
+        find_land_level(from_base ? land_layers[land_layer_cnt - 1].top : active_seabed_level);
+    rwl_row = find_land_level(rwl);
+    land_start = find_land_level(land_top);
+
+    insert_sea_level(sea_top, kSeaLevelSeabed);
+    insert_sea_level(lwl, kSeaLevelWater);
+    insert_sea_level(sea_top - 10.0, kSeaLevelBelowSeabed);
+    sea_start = find_sea_level(sea_top);
+    sea_lwl_row = find_sea_level(lwl);
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include <cmath>
+#include <initializer_list>
+
+#include "engines/common/engine_messages.h"
+#include "engines/hemiron/hemiron_state.h"
+#include "engines/hemiron/soil_profile.h"
+
+namespace {
+
+// A strip end counts when it is not 0 to the centimetre.
+bool strip_end_given(double x) {
+    return std::trunc(x * 100.0) != 0.0;
+}
+
+}  // namespace
+
+int check_surcharge_overlap() {
+    if (grd_arb != 1) return 0;
+    for (int i = 1; i < kLoadStripCapacity; ++i) {
+        if (!strip_end_given(load_strip[i][0]) && !strip_end_given(load_strip[i][1])) continue;
+        for (int j = 0; j < i; ++j) {
+            if (!(load_strip[j][1] <= load_strip[i][0])) fail_with_message(28);
+        }
+    }
+    return 0;
+}
+
+int check_soil_layers() {
+    // The tables start with the input layers; a count outside the input rows cannot be tabled.
+    for (int side : {kSideActive, kSidePassive}) {
+        if (layer_cnt[side] < 0 || layer_cnt[side] > kSoilLayerCapacity) {
+            fail_with_message(-1, "(ERROR)-土層数が正しくありません.");
+        }
+    }
+    land_layer_cnt = layer_cnt[kSideActive];
+    sea_layer_cnt = layer_cnt[kSidePassive];
+
+    emb_layer_cnt = count_embankment_layers();
+
+    const SoilLayerProps* land = soil_layer[kSideActive];
+    const SoilLayerProps* sea = soil_layer[kSidePassive];
+    for (int i = 0; i + 1 < land_layer_cnt; ++i) {
+        if (!(land[i].top > land[i + 1].top)) fail_with_message(17);
+    }
+    for (int i = 0; i + 1 < sea_layer_cnt; ++i) {
+        if (!(sea[i].top > sea[i + 1].top)) fail_with_message(18);
+    }
+    if (grd_arb != 1) return 0;
+
+    bool level = true;
+    for (int j = 0; j < grd_cnt; ++j) {
+        if (std::fabs(grd_point[j].grd_y - grd_point[0].grd_y) >= 0.0001) level = false;
+    }
+    if (level) {
+        if (emb_layer_cnt > 0) fail_with_message(65);
+        return 0;
+    }
+    if (emb_layer_cnt == 0) fail_with_message(64);
+    for (int k = 0; k < emb_layer_cnt; ++k) {
+        if (!(embankment_layer(k)[0] > land[0].top)) fail_with_message(26);
+    }
+    for (int k = 0; k + 1 < emb_layer_cnt; ++k) {
+        if (!(embankment_layer(k)[0] > embankment_layer(k + 1)[0])) fail_with_message(27);
+    }
+    double first_top = embankment_layer(0)[0];
+    for (int j = 0; j < grd_cnt; ++j) {
+        if (grd_point[j].grd_y > first_top) fail_with_message(66);
+    }
+    return 0;
+}

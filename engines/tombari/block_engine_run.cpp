@@ -1,0 +1,340 @@
+#include "engines/tombari/block_engine_run.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engines/common/block_file.h"
+#include "engines/common/condition_files.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/engine_frame.h"
+#include "engines/common/improved_ground_origin.h"
+#include "engines/common/output_file.h"
+#include "engines/common/plane_geometry.h"
+#include "engines/common/polygon_division.h"
+#include "engines/common/print_description.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/common/surcharge_flags.h"
+#include "engines/common/surcharge_strips.h"
+#include "engines/tombari/block_engine_data.h"
+#include "engines/tombari/block_engine_errors.h"
+#include "engines/tombari/load_summary.h"
+#include "engines/tombari/polygon_blocks.h"
+#include "engines/tombari/rect_blocks.h"
+#include "platform/run_clock.h"
+
+namespace {
+
+double r(double v) {
+    return round_to_unit(v, 0.001, 0);
+}
+
+// Point lists of one side of the water level.
+constexpr int kCutCapacity = 100;
+
+struct PointList {
+    std::vector<double> x, y;
+    void add(const char* block_name, double px, double py) {
+        if (x.size() >= kCutCapacity) fail_beyond_bound(block_name, "水位による分割");
+        x.push_back(px);
+        y.push_back(py);
+    }
+    int size() const { return static_cast<int>(x.size()); }
+};
+
+// The part of a closed outline at or above (upper) or at or below the residual water level, in one walk
+// along the outline with the crossings of its edges put in.
+PointList water_part(const char* name, const double* ox, const double* oy, int n, bool upper) {
+    const double rwl = tide_level[2];
+    auto keeps = [&](double y) { return upper ? y >= rwl : y <= rwl; };
+    auto crossing = [&](PointList& part, int a, int b) {
+        double cx, cy;
+        if (intersect_segments(ox[a], oy[a], ox[b], oy[b], -100.0, rwl, 100.0, rwl, cx, cy) == 0)
+            part.add(name, cx, cy);
+    };
+    PointList part;
+    if (n < 1) return part;
+    if (keeps(oy[0])) part.add(name, ox[0], oy[0]);
+    for (int i = 0; i + 1 < n; ++i) {
+        crossing(part, i, i + 1);
+        if (keeps(oy[i + 1])) part.add(name, ox[i + 1], oy[i + 1]);
+    }
+    crossing(part, n - 1, 0);
+    return part;
+}
+
+// The pieces handed to the sheet writer, with the unit weight each uses in the weight pass.
+struct Pieces {
+    std::vector<double> cx, cy, base, height;
+    std::vector<std::int32_t> shape, selector;
+
+    void add(const char* name, const PointList& part, std::int32_t unit_weight) {
+        if (part.size() < 1) return;
+        PolygonDivision division{};
+        divide_polygon(part.x.data(), part.y.data(), part.size(), division, std::string_view(name));
+        for (int i = 0; i < division.piece_count; ++i) {
+            if (cx.size() >= kDivisionCapacity) fail_beyond_bound(name, "ブロック分割");
+            cx.push_back(division.piece_cx[i]);
+            cy.push_back(division.piece_cy[i]);
+            base.push_back(division.piece_base[i]);
+            height.push_back(division.piece_height[i]);
+            shape.push_back(division.piece_kind[i]);
+            selector.push_back(unit_weight);
+        }
+    }
+};
+
+void compute_polygon_loads(int slot, std::FILE* pdt, int pass) {
+    const WallBlock& blk = wall_blk[slot];
+    const WallBlockHead& head = blk.head;
+    const int n = blk.vtx.vertex_count;
+    std::vector<double> ox, oy;
+    for (int i = 0; i < n; ++i) {
+        ox.push_back(head.origin_x + blk.vtx.x[i]);
+        oy.push_back(head.origin_y + blk.vtx.y[i]);
+    }
+    Pieces pieces;
+    if (pass == kPassWeight) {
+        if (head.unit_weight[0] == head.unit_weight[2]) {
+            PointList whole;
+            for (int i = 0; i < n; ++i) whole.add(head.name, ox[i], oy[i]);
+            pieces.add(head.name, whole, 0);
+        } else {
+            pieces.add(head.name, water_part(head.name, ox.data(), oy.data(), n, true), 0);
+            pieces.add(head.name, water_part(head.name, ox.data(), oy.data(), n, false), 1);
+        }
+    } else {
+        pieces.add(head.name, water_part(head.name, ox.data(), oy.data(), n, false), 1);
+    }
+    write_triangle_tables(slot, pieces.cx.data(), pieces.cy.data(), pieces.base.data(), pieces.height.data(),
+                          pieces.shape.data(), pieces.selector.data(), static_cast<int>(pieces.cx.size()),
+                          pass, pdt);
+    if (pass == kPassWeight && head.type == kBlockPolygon)
+        cal_ans.improvement.polygon_strip_weight[cur_case] += block_results[slot][kPassWeight].load;
+}
+
+void compute_block(int slot, std::FILE* pdt, int pass) {
+    switch (wall_blk[slot].head.type) {
+        case kBlockPolygon:
+        case kBlockImprovedPolygon:
+            compute_polygon_loads(slot, pdt, pass);
+            break;
+        case kBlockRectangle:
+            compute_rect_block_loads(slot, pdt, pass);
+            break;
+        case kBlockImprovedRectangle:
+            if (improve_type == 1)
+                compute_rect_body_loads_wall(slot, pdt, pass);
+            else if (improve_type == 3)
+                compute_rect_body_loads_grid(slot, pdt, pass);
+            else
+                compute_rect_block_loads(slot, pdt, pass);
+            break;
+        case kBlockFourCorner:
+            compute_quad_block_loads(slot, pdt, pass);
+            break;
+        default:  // empty slots; the block types refused at the start never get here
+            break;
+    }
+}
+
+void run_pass(std::FILE* pdt, int pass) {
+    for (int k = 0; k < kWallBlockSlots; ++k)
+        for (int s = 0; s < kWallBlockSlots; ++s)
+            if (wall_blk[s].head.type >= 0 && blk_label[s] == k) compute_block(s, pdt, pass);
+    pdt_template(pdt, 0, "DUZ_BXY.PFM");
+}
+
+void write_weight_balance(std::FILE* pdt) {
+    pdt_template(pdt, 0, "HEK_JRYO.PFM");
+    pdt_value(pdt, 0, "%12.3lf", total_weight);
+    pdt_value(pdt, 1, "%12.3lf", total_buoyancy);
+    pdt_value(pdt, 2, "%12.3lf", total_weight - total_buoyancy);
+}
+
+void fill_effective_weight(ResultantRecord& rec) {
+    const double w = total_weight, u = total_buoyancy, wu = unimproved_weight, uu = unimproved_buoyancy;
+    const double mw = total_weight_moment, mu = total_buoyancy_moment;
+    const double mwu = unimproved_weight_moment, muu = unimproved_buoyancy_moment;
+    rec.eff_weight = w - u;
+    rec.eff_weight_body = (w - wu) - (u - uu);
+    rec.eff_weight_unimproved = wu - uu;
+    rec.eff_weight_moment = mw - mu;
+    rec.eff_weight_body_moment = (mw - mwu) - (mu - muu);
+    rec.eff_weight_unimproved_moment = mwu - muu;
+}
+
+void fill_inertia(ResultantRecord& rec) {
+    rec.inertia = total_inertia;
+    rec.inertia_body = total_inertia - unimproved_inertia;
+    rec.inertia_unimproved = unimproved_inertia;
+    rec.inertia_moment = total_inertia_moment;
+    rec.inertia_body_moment = total_inertia_moment - unimproved_inertia_moment;
+    rec.inertia_unimproved_moment = unimproved_inertia_moment;
+}
+
+const char* block_type_name(int type) {
+    switch (type) {
+        case kBlockCaisson:
+            return "ケーソン";
+        case kBlockCaissonNoSlab:
+            return "底版のないケーソン";
+        case kBlockLShaped:
+            return "L型ブロック";
+        default:
+            return "カタログブロック";
+    }
+}
+
+}  // namespace
+
+void refuse_unbuilt_parts() {
+    for (int s = 0; s < kWallBlockSlots; ++s) {
+        const int type = wall_blk[s].head.type;
+        if (type == kBlockCaisson || type == kBlockCaissonNoSlab || type == kBlockLShaped ||
+            type == kBlockCatalogue) {
+            std::string text = "ブロック種別 " + std::to_string(type) + "（" + block_type_name(type) +
+                               "）《" + wall_blk[s].head.name + "》の計算はできません。";
+            engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+        }
+    }
+    if (BackfillVerticalOption == 0)
+        engine_fatal("裏込めの鉛直力を考慮する計算（側面付着力）はできません。",
+                     kova::MB_OK | kova::MB_ICONERROR);
+}
+
+void find_short_wall_bottom() {
+    double highest = -99999.999;
+    for (int s = 0; s < kWallBlockSlots; ++s) {
+        const WallBlock& blk = wall_blk[s];
+        if (blk.head.type == kBlockImprovedRectangle && blk.head.origin_y > highest) {
+            highest = blk.head.origin_y;
+            short_wall_bottom = blk.head.origin_y + blk.vtx.y[0] - body_dim[5];
+        }
+    }
+}
+
+double load_surcharge_strips() {
+    compute_surcharge_strips(cur_case, cal_ans.improvement.improvement_width);
+    current_strips.clear();
+    double total = 0.0;
+    for (int i = 0; i < strip_count; ++i) {
+        current_strips.push_back({strip_weight[i], strip_arm[i], strip_moment[i], strip_inertia[i],
+                                  strip_height[i], strip_inertia_moment[i]});
+        total += strip_weight[i];
+    }
+    return total;
+}
+
+void compute_block_weights(std::FILE* pdt) {
+    pdt_template(pdt, 0, "DUZ_BLK.PFM");
+    run_pass(pdt, kPassWeight);
+}
+
+void compute_block_buoyancy(std::FILE* pdt) {
+    pdt_template(pdt, 1, "DUZ_FRK.PFM");
+    run_pass(pdt, kPassBuoyancy);
+}
+
+int write_cal_ans() {
+    WeightTotals& t = cal_ans.weight_totals;
+    t.total_weight = total_weight;
+    t.total_weight_moment = total_weight_moment;
+    t.total_inertia = total_inertia;
+    t.total_inertia_moment = total_inertia_moment;
+    t.total_buoyancy = total_buoyancy;
+    t.total_buoyancy_moment = total_buoyancy_moment;
+
+    // A value that could not be computed never reaches the engines that follow.
+    constexpr int kValues = sizeof cal_ans / sizeof(double);
+    double values[kValues];
+    std::memcpy(values, &cal_ans, sizeof cal_ans);
+    for (int i = 0; i < kValues; ++i) {
+        if (std::isfinite(values[i])) continue;
+        const char* group = i < 16 ? "重量合計" : i < 46 ? "常時" : i < 76 ? "地震時" : "改良幅";
+        const int item = i < 16 ? i : i < 46 ? i - 16 : i < 76 ? i - 46 : i - 76;
+        const std::string text = std::string("合力 (CAL_ANS.DAT) の値（") + group + " 第 " +
+                                 std::to_string(item) + " 項）が計算できません。";
+        engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+    }
+
+    write_resultants_file(cal_ans);
+    write_resultants_text_file(cal_ans.record);
+    return 0;
+}
+
+void engine_main() {
+    read_condition_files();
+    read_block_file();
+    refuse_unbuilt_parts();
+
+    const kova::RunStamp now = kova::run_clock_now();
+    run_date[0] = now.year % 100;
+    run_date[1] = now.month;
+    run_date[2] = now.day;
+    run_time[0] = now.hour;
+    run_time[1] = now.minute;
+    run_time[2] = now.second;
+
+    flag_surcharge_loads();
+    find_improved_ground_origin();
+
+    case_caption[0] = "〈常  時〉";
+    case_caption[1] = "〈地震時〉";
+
+    double strip_total[2] = {0.0, 0.0};
+    for (cur_case = 0; cur_case <= 1; ++cur_case) {
+        if (cur_case == 1 && seismic_sw == 0) break;
+        char pdt_name[32];
+        std::snprintf(pdt_name, sizeof pdt_name, "DM%1d00BLK.PDT", cur_case);
+        std::FILE* pdt = open_print_description(pdt_name);
+        put_linef(pdt, "改良地盤系重量及び浮力%s", case_caption[cur_case]);
+        write_pdt_header(pdt, run_date, run_time, file_title);
+        pdt_template(pdt, 1, "DUZ_BWT.PFM");
+        if (improve_type == 1 || improve_type == 3) find_short_wall_bottom();
+
+        ResultantRecord& rec = cal_ans.record[cur_case];
+        if (cur_case == 0) {
+            cal_ans.improvement.polygon_strip_weight[0] = 0.0;
+            strip_total[0] = load_surcharge_strips();
+            compute_block_weights(pdt);
+            write_vertical_summary(pdt);
+            compute_block_buoyancy(pdt);
+            write_buoyancy_summary(pdt);
+            write_weight_balance(pdt);
+            fill_effective_weight(rec);
+        } else {
+            strip_total[1] = load_surcharge_strips();
+            unimproved_weight = 0.0;
+            unimproved_weight_moment = 0.0;
+            pdt_template(pdt, 0, "DUZ_BLV.PFM");
+            write_vertical_table(pdt);
+            write_weight_balance(pdt);
+            write_seismic_summary(pdt);
+            fill_effective_weight(rec);
+            fill_inertia(rec);
+        }
+        close_print_description(pdt, pdt_name);
+    }
+
+    ImprovementWidthBlock& iw = cal_ans.improvement;
+    iw.polygon_strip_weight[1] = iw.polygon_strip_weight[0] + strip_total[1];
+    iw.polygon_strip_weight[0] += strip_total[0];
+
+    for (ResultantRecord& rec : cal_ans.record) {
+        rec.adhesion_active = 0.0;
+        rec.adhesion_passive = 0.0;
+        rec.adhesion_active_moment = 0.0;
+    }
+
+    ResultantRecord& normal = cal_ans.record[0];
+    normal.hydrodynamic = 0.0;
+    normal.hydrodynamic_moment = 0.0;
+    ResultantRecord& seismic = cal_ans.record[1];
+    seismic.hydrodynamic = dyn_water[0];
+    seismic.hydrodynamic_moment = r((dyn_water[1] - ground_origin[1]) * dyn_water[0]);
+
+    write_cal_ans();
+}

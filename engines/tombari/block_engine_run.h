@@ -1,0 +1,21 @@
+#pragma once
+// The block engine's run: read the calculation files, weigh every block and improved body in a weight
+// and a buoyancy pass (normal case), list the loads per case, and leave the resultants file.
+
+#include <cstdio>
+
+// Sets short_wall_bottom from the highest improved-soil rectangle.
+void find_short_wall_bottom();
+
+// The weight pass and the buoyancy pass over every block in label order.
+void compute_block_weights(std::FILE* pdt);
+void compute_block_buoyancy(std::FILE* pdt);
+
+// Rebuilds the surcharge strips of cur_case into current_strips; returns the sum of their weights.
+double load_surcharge_strips();
+
+// Refuses a design that this build of the engine cannot compute: an "error" box and exit code 1.
+void refuse_unbuilt_parts();
+
+// Writes "CAL_ANS.DAT" and "CAL_ANS.TXT" from cal_ans and the running sums. Returns 0.
+int write_cal_ans();

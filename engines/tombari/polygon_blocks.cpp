@@ -1,0 +1,178 @@
+#include "engines/tombari/polygon_blocks.h"
+
+#include <cmath>
+#include <string>
+
+#include "engines/common/engine_design_data.h"
+#include "engines/common/generated_forms.h"
+#include "engines/common/print_description.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/tombari/block_engine_data.h"
+#include "engines/tombari/block_engine_errors.h"
+
+namespace {
+
+double r(double v) {
+    return round_to_unit(v, 0.001, 0);
+}
+
+const char* unit_weight_label(int pass) {
+    return pass == kPassWeight ? " γ   " : "γ-γ'";
+}
+
+void write_sheet_opening(std::FILE* pdt, const char* name, int pass) {
+    pdt_template(pdt, 0, "DUZ_BK00.PFM");
+    pdt_value(pdt, 0, "《%s》 ", name);
+    pdt_value(pdt, 1, "%s", unit_weight_label(pass));
+    pdt_running_header(pdt, "DUZ_BK03.PFM");
+    pdt_value(pdt, 1, "%s", unit_weight_label(pass));
+}
+
+}  // namespace
+
+int write_no_buoyancy_form(int slot, std::FILE* pdt, const char* form_name) {
+    TextForm form(pdt, form_name, 2);
+    form.line("");
+    form.line(std::string("《") + wall_blk[slot].head.name + "》 浮力は作用しない");
+    form.close();
+    block_results[slot][kPassBuoyancy].load = 0.0;
+    return -1;
+}
+
+int write_triangle_tables(int slot, const double* cx, const double* cy, double* base, double* height,
+                          const std::int32_t* shape, const std::int32_t* selector, int n, int pass,
+                          std::FILE* pdt) {
+    const WallBlockHead& head = wall_blk[slot].head;
+    if (pass == kPassBuoyancy && n < 1) {
+        char form_name[32];
+        std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
+        return write_no_buoyancy_form(slot, pdt, form_name);
+    }
+    const double wet = head.unit_weight[0];
+    const double saturated = head.unit_weight[2];
+    const double buoyant = saturated - head.unit_weight[1];
+
+    BlockLoadResult& res = block_results[slot][pass];
+    res.load = res.sum_load_x = res.sum_load_y = 0.0;
+
+    pdt_row_count(pdt, 2 * n + 5);
+    pdt_table_begin(pdt);
+    write_sheet_opening(pdt, head.name, pass);
+
+    for (int i = 0; i < n; ++i) {
+        const double gamma = pass == kPassBuoyancy ? buoyant : (selector[i] == 0 ? wet : saturated);
+        base[i] = r(base[i]);
+        height[i] = r(height[i]);
+        const double area = base[i] * height[i] * (shape[i] == 3 ? 0.5 : 1.0);
+        const double w = r(area * gamma);
+        const double x = r(cx[i]), mx = r(w * x);
+        const double y = r(cy[i]), my = r(w * y);
+        res.load += w;
+        res.sum_load_x += mx;
+        res.sum_load_y += my;
+
+        pdt_template(pdt, 0, "DUZ_BK01.PFM");
+        pdt_value(pdt, 0, "%2d ", i + 1);
+        pdt_value(pdt, 1, " %s", shape[i] == 3 ? "1/2×" : "     ");
+        pdt_value(pdt, 2, "%6.3f", base[i]);
+        pdt_value(pdt, 3, "%6.3f", height[i]);
+        pdt_value(pdt, 4, "%6.3f", gamma);
+        pdt_value(pdt, 5, "%9.3f ", w);
+        pdt_value(pdt, 6, "%8.3f ", x);
+        pdt_value(pdt, 7, "%8.3f ", y);
+        pdt_value(pdt, 8, "%10.3f ", mx);
+        pdt_value(pdt, 9, "%12.3f ", my);
+    }
+
+    if (r(res.load) == 0.0) {
+        res.centroid_x = res.centroid_y = 0.0;
+    } else {
+        res.centroid_x = r(res.sum_load_x / res.load);
+        res.centroid_y = r(res.sum_load_y / res.load);
+    }
+
+    pdt_template(pdt, 0, "DUZ_BK02.PFM");
+    pdt_value(pdt, 0, "%9.3f ", res.load);
+    pdt_value(pdt, 1, "%7.3f ", res.centroid_x);
+    pdt_value(pdt, 2, "%7.3f ", res.centroid_y);
+    pdt_value(pdt, 3, "%10.3f ", res.sum_load_x);
+    pdt_value(pdt, 4, "%12.3f ", res.sum_load_y);
+    pdt_running_header(pdt, nullptr);
+    pdt_table_end(pdt);
+    return 0;
+}
+
+int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
+    WallBlock& blk = wall_blk[slot];
+    WallBlockHead& head = blk.head;
+    const double w0 = blk.quad.quad_value[0];
+    const double b = blk.quad.quad_value[1];
+    const double h = blk.quad.quad_value[2];
+    const double l = blk.quad.quad_value[3];
+    const double v0 = head.head_value;
+
+    const double volume = b * h * l;
+    if (volume == 0.0 || !std::isfinite(volume))
+        fail_uncomputable(head.name, "単位体積重量（ブロックの体積が 0）");
+    head.unit_weight[0] = w0 / volume;
+    head.unit_weight[1] = (w0 - water_gamma * v0) / volume;
+    head.unit_weight[0] = r(head.unit_weight[0]);
+    head.unit_weight[1] = r(head.unit_weight[1]);
+    const double wet = head.unit_weight[0];
+    const double submerged = head.unit_weight[1];
+
+    const double rwl = tide_level[2];
+    const double top = head.origin_y + h;
+    enum {
+        kSubmerged,
+        kPartly,
+        kDry
+    } state = rwl > top ? kSubmerged : (head.origin_y < rwl ? kPartly : kDry);
+
+    if (pass == kPassBuoyancy && state == kDry) {
+        char form_name[32];
+        std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
+        return write_no_buoyancy_form(slot, pdt, form_name);
+    }
+    if (pass == kPassWeight) state = kDry;
+
+    double hw = h, gamma = wet;
+    if (state == kSubmerged) {
+        gamma = wet - submerged;
+    } else if (state == kPartly) {
+        hw = rwl - head.origin_y;
+        gamma = wet - submerged;
+    }
+
+    write_sheet_opening(pdt, head.name, pass);
+
+    const double w = r(b * hw * gamma);
+    const double x = r(head.aux_x), mx = r(w * x);
+    const double y = r(head.aux_y), my = r(w * y);
+    BlockLoadResult& res = block_results[slot][pass];
+    res.load = w;
+    res.centroid_x = x;
+    res.centroid_y = y;
+    res.sum_load_x = mx;
+    res.sum_load_y = my;
+
+    pdt_template(pdt, 0, "DUZ_BK01.PFM");
+    pdt_value(pdt, 0, "%2d ", 1);
+    pdt_value(pdt, 2, "      %6.3f", b);
+    pdt_value(pdt, 3, "%6.3f", hw);
+    pdt_value(pdt, 4, "%6.3f", gamma);
+    pdt_value(pdt, 5, "%9.3f ", w);
+    pdt_value(pdt, 6, "%8.3f ", x);
+    pdt_value(pdt, 7, "%8.3f ", y);
+    pdt_value(pdt, 8, "%10.3f ", mx);
+    pdt_value(pdt, 9, "%10.3f ", my);
+    pdt_template(pdt, 0, "DUZ_BK02.PFM");
+    pdt_value(pdt, 0, "%9.3f ", res.load);
+    pdt_value(pdt, 1, "%7.3f ", res.centroid_x);
+    pdt_value(pdt, 2, "%7.3f ", res.centroid_y);
+    pdt_value(pdt, 3, "%10.3f ", res.sum_load_x);
+    pdt_value(pdt, 4, "%10.3f ", res.sum_load_y);
+    pdt_running_header(pdt, nullptr);
+    pdt_table_end(pdt);
+    return 0;
+}

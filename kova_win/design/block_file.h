@@ -1,0 +1,33 @@
+#pragma once
+// The block file (".MBJ", "KOVABLK.*"): the 20 wall-block slots, the label table and the shape
+// catalogue. It has no version of its own: it is read with the version of its conditions file.
+
+#include "kova_win/design/design_data.h"
+#include "kova_win/design/design_text_io.h"
+
+namespace kova {
+
+enum class BlockWriteResult {
+    Complete,
+    Refused,           // a wall-type improvement met an improved-soil polygon; the lines end after its type
+    CapacityExceeded,  // a catalogue count beyond its arrays; the lines are not to be written
+};
+
+// The lines of the block file. With refuse_wall_polygon (the calculation file) an improved-soil
+// polygon under a wall-type improvement stops the file after that slot's type line. Trims the block
+// and fill names in the design.
+BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_polygon);
+
+// Reads a block file over the design with the version of its conditions file. A section of an
+// unknown block type is read past and leaves the slot empty. On a damaged field or a count beyond
+// its array it stops there; what was read stays.
+bool ReadBlockFile(FieldReader& in, DesignData& d, int version);
+
+// One slot section after its type line, read into b as ReadBlockFile reads it (b.type included);
+// caisson_outline_values is 148 or 74. Also serves the block file of an imported quay wall design.
+void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outline_values);
+
+// One catalogue entry as ReadBlockFile reads it. A failure shows in `in`.
+void ReadShapeEntry(FieldReader& in, ShapeCatalogEntry& c);
+
+}  // namespace kova

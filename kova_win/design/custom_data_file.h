@@ -1,0 +1,24 @@
+#pragma once
+// The custom data of the installation, "DUZ_DAT.CST" in the program folder: fourteen lines of
+// calculation options. The customisation dialog loads and saves it through these functions, and the
+// work-file writer reads it each time it writes.
+
+#include <filesystem>
+
+#include "kova_win/design/design_data.h"
+
+namespace kova {
+
+inline constexpr const char* kCustomDataFileName = "DUZ_DAT.CST";
+inline constexpr const char* kCustomDataReadError = "カスタムﾌｧｲﾙ(DUZ_DAT.CST)が読み込み出来ません。";
+inline constexpr const char* kCustomDataWriteError = "カスタムﾌｧｲﾙ(DUZ_DAT.CST)に書き込み出来ません。";
+
+// Reads lines 1 to 13, and line 14 unless the file ends before it (then PassiveVerticalOption is 1).
+// False when the file is missing, ends before line 13 or holds a field that is no number; the items
+// read before the failure keep their new values.
+bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values);
+
+// Writes all fourteen lines through a temporary file; false (the old file kept) when it cannot.
+bool WriteCustomDataFile(const std::filesystem::path& file, const CustomData& values);
+
+}  // namespace kova

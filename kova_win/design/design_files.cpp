@@ -1,0 +1,185 @@
+#include "kova_win/design/design_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "kova_win/design/block_file.h"
+#include "kova_win/design/conditions_file.h"
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_text_io.h"
+#include "platform/atomic_file.h"
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr unsigned kFileBoxStyle = MB_OK | MB_ICONEXCLAMATION;
+
+struct PairNames {
+    fs::path conditions;
+    fs::path blocks;
+    const char* conditions_write_error;
+    const char* blocks_write_error;
+};
+
+PairNames project_pair(const std::string& base) {
+    return {fs::path(base + ".MSJ"), fs::path(base + ".MBJ"), "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。",
+            "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)に書き込み出来ません。"};
+}
+
+PairNames work_pair(const fs::path& folder, const std::string& tag) {
+    return {folder / ("KOVAJKN." + tag), folder / ("KOVABLK." + tag),
+            "計算用条件ﾌｧｲﾙ(KOVAJKN)に書き込み出来ません。",
+            "計算用壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(KOVABLK)に書き込み出来ません。"};
+}
+
+// Line 25 of a work file holds 1 when the surcharges come from each layer's failure angle over an
+// arbitrary ground surface. The custom data are read from the file each time, so one design and one
+// installation always give the same work files; without a readable line 8 the method counts as 0.
+bool clay_zone_forced(const DesignData& d, const fs::path& folder) {
+    CustomData custom;
+    ReadCustomDataFile(folder / kCustomDataFileName, custom);
+    return custom.SurchargeLoadMethod != 0 && d.grd_arb == 1 && d.seismic_opt[5] != 1;
+}
+
+int write_pair(DesignData& d, const PairNames& names, bool work, bool calculation, const fs::path& folder,
+               UserPrompt& prompt) {
+    {
+        AtomicFile file(names.conditions);
+        if (!open_for_output(file)) {
+            prompt.show(names.conditions_write_error, kApplicationTitle, kFileBoxStyle);
+            return -1;
+        }
+        bool forced = work && clay_zone_forced(d, folder);
+        if (forced && calculation) {
+            prompt.show(
+                "海底面～海底面-"
+                "10ｍ位置にある粘土層の土圧は\n見かけの震度を用いて算出します（直線補間は行いません）",
+                "粘土層の土圧", kFileBoxStyle);
+        }
+        LineSink out;
+        WriteConditionsLines1To56(d, out, forced);
+        if (calculation && d.body_dim[3] > d.body_dim[4]) {
+            prompt.show("支持層面が傾斜する場合は海側方向に下り傾斜として下さい。", kApplicationTitle,
+                        kFileBoxStyle);
+            // The refused calculation file ends after line 56, as the engines would find it.
+            if (out.ok()) write_and_commit(file, out.lines());
+            return -1;
+        }
+        WriteConditionsLines57To521(d, out);
+        if (!out.ok() || !write_and_commit(file, out.lines())) {
+            prompt.show(names.conditions_write_error, kApplicationTitle, kFileBoxStyle);
+            return -1;
+        }
+    }
+
+    AtomicFile file(names.blocks);
+    if (!open_for_output(file)) {
+        prompt.show(names.blocks_write_error, kApplicationTitle, kFileBoxStyle);
+        return -1;
+    }
+    LineSink out;
+    BlockWriteResult result = WriteBlockLines(d, out, calculation);
+    if (result == BlockWriteResult::Refused) {
+        prompt.show("壁式改良の場合、改良土ブロックの上限・下限は水平にして下さい。", kApplicationTitle,
+                    kFileBoxStyle);
+        if (out.ok()) write_and_commit(file, out.lines());
+        return -1;
+    }
+    if (result != BlockWriteResult::Complete || !out.ok() || !write_and_commit(file, out.lines())) {
+        prompt.show(names.blocks_write_error, kApplicationTitle, kFileBoxStyle);
+        return -1;
+    }
+    return 0;
+}
+
+class SilentPrompt : public UserPrompt {
+  public:
+    int show(std::string_view, std::string_view, unsigned) override { return IDOK; }
+};
+
+std::string upper_ascii(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// base + extension, or, when no such file exists, a file beside it whose extension differs only in
+// letter case (the first in name order).
+fs::path find_project_file(const std::string& base, const std::string& extension) {
+    fs::path exact(base + extension);
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    fs::path folder = exact.parent_path();
+    std::string stem = fs::path(base).filename().string();
+    std::vector<fs::path> found;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string n = it->path().filename().string();
+        if (n.size() == stem.size() + extension.size() && n.compare(0, stem.size(), stem) == 0 &&
+            upper_ascii(n.substr(stem.size())) == extension)
+            found.push_back(folder / n);
+    }
+    if (found.empty()) return exact;
+    std::sort(found.begin(), found.end());
+    return found.front();
+}
+
+}  // namespace
+
+void WriteDesignFiles(DesignData& d, const std::string& name, int to_work, int& status, UserPrompt& prompt) {
+    if (to_work == 0) {
+        status = write_pair(d, project_pair(name), false, false, fs::path(), prompt);
+        return;
+    }
+    fs::path folder(d.app_path);
+    status = write_pair(d, work_pair(folder, name), true, name == "CAL", folder, prompt);
+}
+
+int WriteCalculationFiles(DesignData& d, const fs::path& folder, UserPrompt* prompt) {
+    SilentPrompt silent;
+    return write_pair(d, work_pair(folder, "CAL"), true, true, folder, prompt ? *prompt : silent);
+}
+
+void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt) {
+    const CustomData custom = d.cst_value;
+    ResetDesignData(d);
+    d.cst_value = custom;
+
+    std::vector<std::string> lines;
+    if (!read_file_lines(find_project_file(base, ".MSJ"), lines)) {
+        prompt.show("条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
+        return;
+    }
+    FieldReader conditions(std::move(lines));
+    if (!ReadConditionsFile(conditions, d)) {
+        prompt.show("条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
+        return;
+    }
+
+    lines.clear();
+    bool blocks_ok = read_file_lines(find_project_file(base, ".MBJ"), lines);
+    if (blocks_ok) {
+        FieldReader blocks(std::move(lines));
+        blocks_ok = ReadBlockFile(blocks, d, d.file_ver);
+    }
+    if (!blocks_ok) {
+        prompt.show("壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
+        return;
+    }
+    if (NeedsDynamicWaterConversion(d)) d.dyn_water[1] += d.check_pt[kSeismicCase][1];
+}
+
+bool DesignFilesDiffer(const DesignData& d, const std::string& tag_a, const std::string& tag_b) {
+    fs::path folder(d.app_path);
+    for (const char* prefix : {"KOVAJKN.", "KOVABLK."}) {
+        std::vector<std::string> a, b;
+        if (!read_file_lines(folder / (prefix + tag_a), a) || !read_file_lines(folder / (prefix + tag_b), b))
+            return true;
+        if (a != b) return true;
+    }
+    return false;
+}
+
+}  // namespace kova

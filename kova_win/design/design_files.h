@@ -1,0 +1,37 @@
+#pragma once
+// Moving the design between memory and its pairs of files: a project (base name with ".MSJ" and
+// ".MBJ"), the work files "KOVAJKN.<tag>" and "KOVABLK.<tag>" in the program folder (tags "EDT",
+// "ORG", "CAL"), and the calculation pair that the engines read. Every file is written through a
+// temporary file and renamed over the old one only when complete.
+
+#include <filesystem>
+#include <string>
+
+#include "kova_win/design/design_data.h"
+#include "kova_win/design/user_prompt.h"
+
+namespace kova {
+
+// Writes the pair. to_work 0: `name` is the project path without extension. Otherwise `name` is the
+// tag and the files go into d.app_path; the custom data "DUZ_DAT.CST" there are read to decide line
+// 25 of the conditions file, and the tag "CAL" also makes the checks that refuse a calculation.
+// `status` becomes 0 when both files were written completely, -1 after a failure or a refusal (each
+// reported through `prompt`). Trims the job name, force names, block names and fill names in place.
+void WriteDesignFiles(DesignData& d, const std::string& name, int to_work, int& status, UserPrompt& prompt);
+
+// Writes "KOVAJKN.CAL" and "KOVABLK.CAL" into `folder` exactly as the run command does (with its
+// refusals, the custom data read from `folder` when present). Returns 0 when both were written
+// completely, -1 otherwise. With no prompt given, the boxes go nowhere. For tools and engine tests.
+int WriteCalculationFiles(DesignData& d, const std::filesystem::path& folder, UserPrompt* prompt = nullptr);
+
+// Reads a project pair into the design, which is first reset to its defaults (the custom data are
+// kept: they belong to the installation). `base` is the project path without extension; each
+// extension is found in any letter case. A failure is reported through `prompt`; what was read stays.
+// Sets file_ver.
+void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt);
+
+// Whether the work-file pair of tag_a differs line by line from the pair of tag_b in d.app_path.
+// A file that cannot be read differs from everything; an empty file differs from a non-empty one.
+bool DesignFilesDiffer(const DesignData& d, const std::string& tag_a, const std::string& tag_b);
+
+}  // namespace kova

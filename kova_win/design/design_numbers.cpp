@@ -1,0 +1,124 @@
+#include "kova_win/design/design_numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace kova {
+namespace {
+
+std::string_view trim_blanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string format_design_double(double value) {
+    if (value == 0) return "0";  // also -0
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+std::string format_fixed3(double value) {
+    // Round the 15-digit decimal form, not the binary value, so that 1.0005 gives 1.001.
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
+    std::size_t e = sci.find('e');
+    std::string digits;
+    for (char c : sci.substr(0, e))
+        if (is_digit(c)) digits.push_back(c);
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+
+    int int_len = exponent + 1;
+    if (int_len < 0) {
+        digits.insert(0, static_cast<std::size_t>(-int_len), '0');
+        int_len = 0;
+    }
+    std::size_t keep = static_cast<std::size_t>(int_len) + 3;
+    if (digits.size() < keep + 1) digits.append(keep + 1 - digits.size(), '0');
+    bool round_up = digits[keep] >= '5';
+    digits.resize(keep);
+    if (round_up) {
+        std::size_t i = keep;
+        while (i > 0) {
+            --i;
+            if (digits[i] == '9') {
+                digits[i] = '0';
+            } else {
+                ++digits[i];
+                break;
+            }
+            if (i == 0) {
+                digits.insert(digits.begin(), '1');
+                ++int_len;
+            }
+        }
+    }
+    std::string int_part = digits.substr(0, static_cast<std::size_t>(int_len));
+    std::size_t nz = int_part.find_first_not_of('0');
+    int_part = nz == std::string::npos ? "0" : int_part.substr(nz);
+    std::string frac = digits.substr(static_cast<std::size_t>(int_len), 3);
+    bool zero = int_part == "0" && frac == "000";
+    return (value < 0 && !zero ? "-" : "") + int_part + "." + frac;
+}
+
+std::string format_plain_double(double value) {
+    if (value == 0) return "0";
+    char buf[512];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
+}
+
+bool parse_design_double(std::string_view text, double& value) {
+    std::string_view s = trim_blanks(text);
+    std::size_t i = 0;
+    std::string clean;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') clean.push_back('-');
+        ++i;
+    }
+    std::size_t mantissa_digits = 0;
+    while (i < s.size() && is_digit(s[i])) clean.push_back(s[i++]), ++mantissa_digits;
+    if (i < s.size() && s[i] == '.') {
+        clean.push_back(s[i++]);
+        while (i < s.size() && is_digit(s[i])) clean.push_back(s[i++]), ++mantissa_digits;
+    }
+    if (mantissa_digits == 0) return false;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        clean.push_back('e');
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) clean.push_back(s[i++]);
+        std::size_t exp_digits = 0;
+        while (i < s.size() && is_digit(s[i])) clean.push_back(s[i++]), ++exp_digits;
+        if (exp_digits == 0) return false;
+    }
+    if (i != s.size()) return false;
+    double v = 0;
+    auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+    if (r.ec != std::errc() || r.ptr != clean.data() + clean.size() || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+bool parse_design_integer(std::string_view text, int& value) {
+    double v = 0;
+    if (!parse_design_double(text, v)) return false;
+    double r = std::nearbyint(v);  // the default rounding mode sends halves to the even neighbour
+    if (r < -32768 || r > 32767) return false;
+    value = static_cast<int>(r);
+    return true;
+}
+
+}  // namespace kova

@@ -1,0 +1,171 @@
+#include "kova_win/design/design_text_io.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "kova_win/design/design_numbers.h"
+#include "platform/atomic_file.h"
+#include "platform/cp932_codec.h"
+#include "platform/text_lines.h"
+
+namespace kova {
+
+void LineSink::text(std::string_view utf8, int blanks_when_empty) {
+    if (utf8.empty()) {
+        lines_.emplace_back(static_cast<std::size_t>(blanks_when_empty), ' ');
+        return;
+    }
+    try {
+        lines_.push_back(cp932_from_utf8(utf8));
+    } catch (const CodecError&) {
+        ok_ = false;
+        lines_.emplace_back();
+    }
+}
+
+void LineSink::ints(std::initializer_list<int> values) {
+    int_run(values.begin(), static_cast<int>(values.size()), 0);
+}
+
+void LineSink::doubles(std::initializer_list<double> values) {
+    double_run(values.begin(), static_cast<int>(values.size()), 0);
+}
+
+namespace {
+
+template <class T, class Format>
+void run(std::vector<std::string>& lines, const T* first, int count, int per_line, Format format) {
+    if (per_line <= 0) per_line = count;
+    for (int i = 0; i < count; i += per_line) {
+        std::string line;
+        for (int k = i; k < count && k < i + per_line; ++k) {
+            if (k > i) line.push_back(',');
+            line += format(first[k]);
+        }
+        lines.push_back(std::move(line));
+    }
+}
+
+}  // namespace
+
+void LineSink::int_run(const int* first, int count, int per_line) {
+    run(lines_, first, count, per_line, [](int v) { return std::to_string(v); });
+}
+
+void LineSink::double_run(const double* first, int count, int per_line) {
+    run(lines_, first, count, per_line, [](double v) { return format_design_double(v); });
+}
+
+void LineSink::zero_run(int count, int per_line) {
+    std::vector<int> zeros(static_cast<std::size_t>(count), 0);
+    int_run(zeros.data(), count, per_line);
+}
+
+bool open_for_output(AtomicFile& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(file.target(), ec) && access(file.target().c_str(), W_OK) != 0) return false;
+    return file.open();
+}
+
+bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines) {
+    if (!file.file()) return false;
+    for (const std::string& line : lines) {
+        if (!write_line(file.file(), line)) {
+            file.abandon();
+            return false;
+        }
+    }
+    return file.commit();
+}
+
+bool write_lines_atomically(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    AtomicFile file(path);
+    return open_for_output(file) && write_and_commit(file, lines);
+}
+
+bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+    lines.clear();
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return false;
+    LineReader reader(file.get());
+    std::string line;
+    while (reader.next(line)) lines.push_back(line);
+    return !std::ferror(file.get());
+}
+
+bool FieldReader::field(std::string_view& out) {
+    if (failed_) return false;
+    if (!mid_line_) {
+        if (line_ >= lines_.size()) {
+            failed_ = true;
+            return false;
+        }
+        pos_ = 0;
+        mid_line_ = true;
+    }
+    const std::string& cur = lines_[line_];
+    std::size_t comma = cur.find(',', pos_);
+    if (comma != std::string::npos) {
+        out = std::string_view(cur).substr(pos_, comma - pos_);
+        pos_ = comma + 1;
+        if (pos_ < cur.size()) return true;
+    } else {
+        out = std::string_view(cur).substr(pos_);
+    }
+    mid_line_ = false;
+    ++line_;
+    return true;
+}
+
+bool FieldReader::number(double& value) {
+    std::string_view f;
+    if (!field(f)) return false;
+    if (!parse_design_double(f, value)) failed_ = true;
+    return !failed_;
+}
+
+bool FieldReader::integer(int& value) {
+    std::string_view f;
+    if (!field(f)) return false;
+    if (!parse_design_integer(f, value)) failed_ = true;
+    return !failed_;
+}
+
+bool FieldReader::skip_numbers(int count) {
+    double ignored = 0;
+    for (int i = 0; i < count; ++i)
+        if (!number(ignored)) return false;
+    return true;
+}
+
+bool FieldReader::text(std::string& utf8) {
+    if (failed_) return false;
+    std::string_view raw;
+    if (mid_line_) {
+        raw = std::string_view(lines_[line_]).substr(pos_);
+    } else if (line_ < lines_.size()) {
+        raw = lines_[line_];
+    } else {
+        failed_ = true;
+        return false;
+    }
+    mid_line_ = false;
+    ++line_;
+    try {
+        utf8 = utf8_from_cp932(raw);
+    } catch (const CodecError&) {
+        failed_ = true;
+    }
+    return !failed_;
+}
+
+std::string trim_spaces(std::string_view s) {
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    std::size_t e = s.find_last_not_of(' ');
+    return std::string(s.substr(b, e - b + 1));
+}
+
+}  // namespace kova

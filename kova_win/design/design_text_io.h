@@ -1,0 +1,83 @@
+#pragma once
+// Line output and field input of the text data files (conditions, block and custom data files).
+// Lines are held as code-page-932 bytes without their ends; texts are converted at this boundary.
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kova {
+
+// Collects the lines of one file. A text that code page 932 cannot hold marks the sink failed.
+class LineSink {
+  public:
+    // A text line, written unchanged; an empty text becomes `blanks_when_empty` blanks.
+    void text(std::string_view utf8, int blanks_when_empty = 0);
+    void ints(std::initializer_list<int> values);
+    void doubles(std::initializer_list<double> values);
+    // count values from first, cut into lines of per_line values.
+    void int_run(const int* first, int count, int per_line);
+    void double_run(const double* first, int count, int per_line);
+    void zero_run(int count, int per_line);
+    // A line written as given (already code page 932).
+    void raw(std::string cp932) { lines_.push_back(std::move(cp932)); }
+
+    bool ok() const { return ok_; }
+    const std::vector<std::string>& lines() const { return lines_; }
+
+  private:
+    std::vector<std::string> lines_;
+    bool ok_ = true;
+};
+
+// Writes the lines, each ended by CR LF, through a temporary file renamed over `path` when complete.
+// False (and the old file untouched) when the file cannot be created or written. A read-only file
+// counts as one that cannot be written.
+bool write_lines_atomically(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+class AtomicFile;
+
+// Opens the temporary file of `file`; false when the folder cannot take it or the old file is
+// read-only (it could not be opened for output either).
+bool open_for_output(AtomicFile& file);
+// Writes the lines, each ended by CR LF, and renames the file over its target. False on any failure,
+// the target then untouched.
+bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines);
+
+// Reads every line of a file (CR LF or LF ends, a last line without an end). False when it cannot be
+// opened or read.
+bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines);
+
+// Reads fields in file order: a number ends at "," or at the line end; a text is a whole line. Once a
+// field fails, every later read fails too, so nothing after a damaged field is stored.
+class FieldReader {
+  public:
+    explicit FieldReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+
+    bool number(double& value);
+    bool integer(int& value);
+    bool skip_numbers(int count);
+    // The rest of the current line, or the next line whole, converted to UTF-8 (not trimmed).
+    bool text(std::string& utf8);
+    // Whether every line has been consumed.
+    bool at_end() const { return !mid_line_ && line_ >= lines_.size(); }
+    bool failed() const { return failed_; }
+    // Marks the file unreadable from here on (a value that no field may hold).
+    void fail() { failed_ = true; }
+
+  private:
+    bool field(std::string_view& out);
+
+    std::vector<std::string> lines_;
+    std::size_t line_ = 0;
+    std::size_t pos_ = 0;
+    bool mid_line_ = false;
+    bool failed_ = false;
+};
+
+// Leading and trailing spaces removed.
+std::string trim_spaces(std::string_view s);
+
+}  // namespace kova

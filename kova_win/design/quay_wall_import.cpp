@@ -1,0 +1,361 @@
+#include "kova_win/design/quay_wall_import.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "kova_win/design/block_file.h"
+#include "kova_win/design/design_text_io.h"
+
+namespace kova {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kConditionsUnreadable = "条件ﾌｧｲﾙ(.TJ2)が読み込み出来ません。";
+constexpr const char* kBlocksUnreadable = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.TB2)が読み込み出来ません。";
+constexpr const char* kCheckPointsUnreadable = "検討点ﾌｧｲﾙ(.TK2)が読み込み出来ません。";
+constexpr const char* kHandOverUnreadable = "ミルドア引き渡しﾌｧｲﾙ(.SIN)が読み込み出来ません。";
+
+constexpr int kCheckPointRecords = 15;  // in the file; the import holds one more, all zero
+constexpr int kMaxGroup30Entries = 4;   // entries of the counted run near the end of the .TJ2
+
+// Items of a file in order. Once one fails the rest fail too and store nothing.
+class Items {
+  public:
+    explicit Items(FieldReader& in) : in_(in) {}
+
+    int i() {
+        int v = 0;
+        in_.integer(v);
+        return v;
+    }
+    double d() {
+        double v = 0;
+        in_.number(v);
+        return v;
+    }
+    void d(double& target) {
+        double v = 0;
+        if (in_.number(v)) target = v;
+    }
+    void skip_i(int n) {
+        for (int k = 0; k < n && ok(); ++k) i();
+    }
+    void skip_d(int n) { in_.skip_numbers(n); }
+    std::string line(bool trimmed) {
+        std::string s;
+        in_.text(s);
+        return trimmed ? trim_spaces(s) : s;
+    }
+    void skip_lines(int n) {
+        for (int k = 0; k < n && ok(); ++k) line(false);
+    }
+    bool ok() const { return !in_.failed(); }
+    void fail() { in_.fail(); }
+
+  private:
+    FieldReader& in_;
+};
+
+// What the import takes from the .TJ2.
+struct QuayConditions {
+    int version = 0;
+    int seismic_flag = 0;
+    std::array<double, 8> water{};  // [0] H.W.L., [1] L.W.L., [2] R.W.L.
+    int top_load_switch = 0;
+    int check_point = 0;  // record of the .TK2, from 1
+    std::array<int, 2> force_cnt{};
+    std::array<double, 4> top_xmin{};
+    std::array<double, 4> top_xmax{};
+    std::array<double, 4> lwl_normal{};
+    std::array<double, 4> lwl_seismic{};
+    std::array<ExternalForceRow, 6> forces{};  // normal rows 0 to 2, then seismic rows 0 to 2
+    int hydro_flag = 0;
+    std::array<double, 3> hwl_normal{};
+    std::array<double, 3> hwl_seismic{};
+    // L.W.L. [0], [1]; H.W.L. [2], [3]. A design before version 2200 holds the L.W.L. results only.
+    std::array<int, 4> result_flags{1, 1, 0, 0};
+};
+
+bool equal_ignoring_case(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// base + ext as written, else a file beside it whose extension differs only in letter case: the design
+// program's files may come from a system that does not tell letter case apart.
+fs::path import_file(const std::string& base, const std::string& ext) {
+    fs::path exact(base + ext);
+    std::error_code ec;
+    if (fs::exists(exact, ec)) return exact;
+    fs::path folder = exact.parent_path();
+    if (folder.empty()) folder = ".";
+    const std::string name = exact.filename().string();
+    const std::string stem = name.substr(0, name.size() - ext.size());
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        if (candidate.size() == name.size() && candidate.compare(0, stem.size(), stem) == 0 &&
+            equal_ignoring_case(candidate.substr(stem.size()), ext))
+            return it->path();
+    }
+    return exact;
+}
+
+// The conditions file in its item groups, numbered in file order. Most items are only stepped over.
+bool read_conditions(const fs::path& path, QuayConditions& c, int& quay_case) {
+    std::vector<std::string> lines;
+    if (!read_file_lines(path, lines)) return false;
+    FieldReader in(std::move(lines));
+    Items it(in);
+
+    // 1 version; 2 title; 3; 4.
+    c.version = it.i();
+    it.line(true);
+    it.skip_i(3 + 3);
+    it.line(true);
+    it.skip_i(1);
+    // 5 seismic flag; 6 water levels; 7; 8 body-top surcharge switch; 9.
+    c.seismic_flag = it.i();
+    for (double& v : c.water) v = it.d();
+    it.skip_i(2);
+    it.skip_d(8);
+    it.skip_i(2);
+    c.top_load_switch = it.i();
+    it.skip_d(1);
+    it.skip_i(1);
+    it.skip_d(1);
+    it.skip_i(2);
+    // 10 adopted check point; 11 external-force counts; 12; 13 to 16 body-top surcharges.
+    c.check_point = it.i();
+    for (int& v : c.force_cnt) v = it.i();
+    it.skip_d(5 * 2);
+    for (double& v : c.top_xmin) v = it.d();
+    for (double& v : c.top_xmax) v = it.d();
+    for (double& v : c.lwl_normal) v = it.d();
+    for (double& v : c.lwl_seismic) v = it.d();
+    // 17; 18.
+    it.skip_d(1 + 16 + 2 * 16 + 2 * 16);
+    for (int k = 0; k < 5 && it.ok(); ++k) {
+        it.skip_i(1);
+        it.skip_d(8 + 4);
+        it.skip_i(2);
+        it.skip_d(9);
+    }
+    // 19 external forces, the normal case's rows and then the seismic case's.
+    for (ExternalForceRow& f : c.forces) {
+        f.name = it.line(true);
+        f.v = it.d();
+        f.h = it.d();
+        f.x = it.d();
+        f.y = it.d();
+    }
+    // 20; 21.
+    it.skip_i(1);
+    it.skip_d(16 + 16 + 2 * 16);
+    it.skip_i(2);
+    it.skip_d(2 * 50 + 2 * 50);
+    it.skip_i(1 + 1 + 4);
+    it.skip_d(4);
+    it.skip_lines(4);
+    it.skip_d(4 + 1);
+    it.skip_i(1);
+    it.skip_lines(4);
+    it.skip_i(3 * 4);
+    it.skip_d(5 * 4 + 15 * 4 + 5 * 2);
+    // 22 hydrodynamic flag; 23.
+    c.hydro_flag = it.i();
+    it.skip_d(2 + 2 + 16);
+    it.skip_i(1);
+    for (int k = 0; k < 3 && it.ok(); ++k) {
+        it.line(true);
+        it.skip_d(4);
+    }
+    // 24.
+    if (c.version >= kQuayVersion2133) {
+        it.skip_i(1);
+        it.skip_d(1);
+    }
+    if (c.version < kQuayVersion2200) return it.ok();
+
+    // 25, 26 high-water body-top surcharges; 27; 28 the tide case stored with the design; 29.
+    for (double& v : c.hwl_normal) v = it.d();
+    for (double& v : c.hwl_seismic) v = it.d();
+    it.skip_d(3);
+    const int stored_case = it.i();
+    if (it.ok()) quay_case = stored_case;
+    it.skip_d(1 + 5 + 5);
+    it.skip_i(3);
+    it.skip_d(3 * 50 + 3 * 50);
+    it.skip_i(1);
+    // 30 a counted run; 31; 32 result flags; 33.
+    const int n = it.i();
+    if (n > kMaxGroup30Entries) it.fail();
+    for (int k = 0; k < n && it.ok(); ++k) it.skip_d(3);
+    it.skip_i(5 + 7);
+    for (int& v : c.result_flags) v = it.i();
+    it.skip_i(2 + 1 + 1 + 1);
+    it.skip_d(1);
+    return it.ok();
+}
+
+bool read_blocks(const fs::path& path, int version, DesignData& d) {
+    std::vector<std::string> lines;
+    if (!read_file_lines(path, lines)) return false;
+    FieldReader in(std::move(lines));
+    Items it(in);
+
+    it.skip_i(1);
+    int count = it.i();
+    if (!it.ok()) return false;
+    d.blk_cnt = count;
+
+    // Used records fill the slots from 0 upwards in file order, empty ones from 19 downwards. A record
+    // of a type no block has is read past as the block file does it and counts as empty.
+    const int outline_values = version >= kQuayLongCaissonOutline ? 148 : 74;
+    std::array<bool, kBlockSlots> used{};
+    int u = 0;
+    int e = 0;
+    for (int r = 0; r < kBlockSlots; ++r) {
+        int type = it.i();
+        if (!it.ok()) return false;
+        used[r] = type >= kBlockPolygon && type <= kBlockCatalogue;
+        const int slot = used[r] ? u++ : kBlockSlots - 1 - e++;
+        ReadBlockSection(in, d.wall_blk[slot], type, outline_values);
+        if (!it.ok()) return false;
+    }
+
+    if (version < kQuayVersion2200) {
+        int label = 0;
+        for (int s = 0; s < kBlockSlots; ++s)
+            if (d.wall_blk[s].type >= 0) d.blk_label[s] = label++;
+        return true;
+    }
+
+    int k = 0;
+    for (int r = 0; r < kBlockSlots; ++r) {
+        int label = it.i();
+        if (!it.ok()) return false;
+        if (used[r]) d.blk_label[k++] = label;
+    }
+    int shapes = it.i();
+    if (shapes > kShapeEntries) it.fail();
+    if (!it.ok()) return false;
+    d.shape_cnt = shapes;
+    for (int s = 0; s < shapes && it.ok(); ++s) ReadShapeEntry(in, d.shape_cat[s]);
+    return it.ok();
+}
+
+bool read_check_points(const fs::path& path, std::array<QuayReference, kCheckPointRecords + 1>& refs) {
+    std::vector<std::string> lines;
+    if (!read_file_lines(path, lines)) return false;
+    FieldReader in(std::move(lines));
+    Items it(in);
+    for (int r = 0; r < kCheckPointRecords && it.ok(); ++r) {
+        QuayReference& q = refs[r];
+        q.first = it.i();
+        for (double& v : q.doubles) v = it.d();
+        q.last = it.i();
+        it.skip_i(20 + 1);
+        it.skip_d(16 + 16 + 1 + 16 + 2 * 16 + 2 * 16);
+    }
+    it.skip_d(kCheckPointRecords * 16);
+    return it.ok();
+}
+
+// 1 L.W.L., 2 H.W.L., 0 when the design holds results of neither.
+int choose_tide_case(const QuayConditions& c, int& quay_case, const TideCaseDialog& data_dialog) {
+    const int low = (c.result_flags[0] == 1) + (c.result_flags[1] == 1);
+    const int high = (c.result_flags[2] == 1) + (c.result_flags[3] == 1);
+    if (low != 0 && high == 0) return 1;
+    if (low == 0 && high != 0) return 2;
+    if (low == 0 && high == 0) return 0;
+    if (data_dialog) data_dialog(quay_case);
+    return quay_case;
+}
+
+bool read_hand_over(const fs::path& path, int tide_case, DesignData& d) {
+    std::vector<std::string> lines;
+    if (!read_file_lines(path, lines)) return false;
+    FieldReader in(std::move(lines));
+    Items it(in);
+    auto group = [&](int load_case) {
+        for (int k = 0; k < 6; ++k) it.d(d.check_pt[load_case][k]);
+        it.d(d.dyn_water[0]);
+        it.d(d.dyn_water[1]);
+    };
+    group(kNormalCase);
+    group(kSeismicCase);
+    if (tide_case == 2) {
+        group(kNormalCase);
+        group(kSeismicCase);
+    }
+    return it.ok();
+}
+
+void take_conditions(const QuayConditions& c, int tide_case, DesignData& d) {
+    // The hand-over file gives the height of the hydrodynamic force above the seismic check point.
+    d.dyn_water[1] += d.check_pt[kSeismicCase][1];
+    if (c.hydro_flag != 1) d.dyn_water = {0, 0};
+
+    if (tide_case == 1) {
+        for (int k = 0; k < 3; ++k) d.tide_level[k] = c.water[k];
+    } else if (tide_case == 2) {
+        d.tide_level = {c.water[0], c.water[0], c.water[0]};
+    }
+
+    d.seismic_sw = c.seismic_flag == 1 ? 2 : 0;
+
+    for (int e = 0; e < 5; ++e) {
+        auto& entry = d.top_load[e];
+        entry[0] = e < 4 ? c.top_xmin[e] : 0;
+        entry[1] = e < 4 ? c.top_xmax[e] : 0;
+        if (tide_case == 1) {
+            entry[2] = e < 4 ? c.lwl_normal[e] : 0;
+            entry[3] = e < 4 ? c.lwl_seismic[e] : 0;
+        } else if (tide_case == 2) {
+            entry[2] = e < 3 ? c.hwl_normal[e] : 0;
+            entry[3] = e < 3 ? c.hwl_seismic[e] : 0;
+        }
+    }
+    d.top_load_sw = c.top_load_switch - 1;
+
+    for (int r = 0; r < 3; ++r) {
+        d.ext_force[kNormalCase][r] = c.forces[r];
+        d.ext_force[kSeismicCase][r] = c.forces[3 + r];
+    }
+    d.force_cnt = c.force_cnt;
+}
+
+void report(UserPrompt& prompt, const char* text) {
+    prompt.show(text, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+void ImportQuayWallData(DesignData& d, const std::string& base, int& quay_case, UserPrompt& prompt,
+                        const TideCaseDialog& data_dialog) {
+    QuayConditions c;
+    if (!read_conditions(import_file(base, ".TJ2"), c, quay_case))
+        return report(prompt, kConditionsUnreadable);
+
+    if (!read_blocks(import_file(base, ".TB2"), c.version, d)) return report(prompt, kBlocksUnreadable);
+
+    std::array<QuayReference, kCheckPointRecords + 1> refs{};
+    if (!read_check_points(import_file(base, ".TK2"), refs)) return report(prompt, kCheckPointsUnreadable);
+
+    const int tide_case = choose_tide_case(c, quay_case, data_dialog);
+
+    if (!read_hand_over(import_file(base, ".SIN"), tide_case, d)) return report(prompt, kHandOverUnreadable);
+    take_conditions(c, tide_case, d);
+    if (c.check_point < 1 || c.check_point > kCheckPointRecords + 1)
+        return report(prompt, kHandOverUnreadable);
+    d.quay_ref = refs[c.check_point - 1];
+}
+
+}  // namespace kova

@@ -1,0 +1,22 @@
+#pragma once
+// The message boxes of the windowed program: each box the design core asks for is shown as a modal
+// QMessageBox with the caption, icon and buttons of its style.
+
+#include "kova_win/design/user_prompt.h"
+
+class QWidget;
+
+namespace kova {
+
+class MessageBoxPrompt : public UserPrompt {
+  public:
+    explicit MessageBoxPrompt(QWidget* owner = nullptr) : owner_(owner) {}
+    void set_owner(QWidget* owner) { owner_ = owner; }
+
+    int show(std::string_view text, std::string_view title, unsigned style) override;
+
+  private:
+    QWidget* owner_;
+};
+
+}  // namespace kova

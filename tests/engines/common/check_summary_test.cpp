@@ -1,0 +1,97 @@
+#include "engines/common/check_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "tests/engine_kit/engine_kit.h"
+
+namespace {
+
+std::string read_stream(std::FILE* f) {
+    std::fflush(f);
+    std::string out(static_cast<std::size_t>(std::ftell(f)), '\0');
+    std::rewind(f);
+    out.resize(std::fread(out.data(), 1, out.size(), f));
+    return out;
+}
+
+CheckSummary zero_case() {
+    CheckSummary s;
+    std::memset(&s, 0, sizeof s);
+    return s;
+}
+
+TEST(CheckSummaryFile, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
+    CheckSummary cases[2] = {zero_case(), zero_case()};
+    CheckSummary& n = cases[0];
+    n.value[0] = 1.234;
+    n.limit[0] = 1.2;
+    n.value[1] = 1.099;
+    n.limit[1] = 1.1;
+    n.flag[1] = 1;
+    n.value[2] = 250.5;
+    n.limit[2] = -9999.99;
+    n.flag[2] = 1;
+    n.value[3] = 3;
+    n.limit[3] = 4;
+    n.value[4] = 5;
+    n.limit[4] = 6;
+    n.value[5] = 7;
+    n.flag[5] = 1;
+    n.value[6] = 8;
+    n.value[7] = -9.5;
+    n.value[8] = -10.25;
+    n.limit[5] = 1.5;
+    n.flag[6] = 1;
+    n.value[9] = 11;
+    n.limit[6] = 12;
+    n.flag[7] = 1;
+    cases[1].value[6] = 9999.999;
+
+    std::FILE* f = std::tmpfile();
+    write_check_summary_lines(f, cases);
+    std::string text = read_stream(f);
+    std::fclose(f);
+
+    EXPECT_EQ(text,
+              "1.234000,1.200000,0\r\n"
+              "1.099000,1.100000,1\r\n"
+              "250.500000,-9999.990000,1\r\n"
+              "3.000000,4.000000,0\r\n"
+              "5.000000,6.000000,0\r\n"
+              "7.000000,6.000000,1\r\n"
+              "8.000000,-9.500000,-10.250000,1.500000,1\r\n"
+              "11.000000,12.000000,1\r\n"
+              "0.000000,0.000000,0\r\n"
+              "0.000000,0.000000,0\r\n"
+              "0.000000,0.000000,0\r\n"
+              "0.000000,0.000000,0\r\n"
+              "0.000000,0.000000,0\r\n"
+              "0.000000,0.000000,0\r\n"
+              "9999.999000,0.000000,0.000000,0.000000,0\r\n"
+              "0.000000,0.000000,0\r\n");
+}
+
+TEST(CheckSummaryFile, WriteCheckSummaryReplacesTheFileInTheCurrentFolder) {
+    kova::test::EngineFolder folder;
+    folder.put("CAL_ANZ.DAT", std::string(5000, 'x'));
+    std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    std::memset(check_summary, 0, sizeof check_summary);
+    check_summary[1].value[0] = 0.5;
+    check_summary[1].flag[0] = 1;
+    EXPECT_EQ(write_check_summary(), 0);
+    std::filesystem::current_path(before);
+
+    std::string zero = "0.000000,0.000000,0\r\n";
+    std::string case0 =
+        zero + zero + zero + zero + zero + zero + "0.000000,0.000000,0.000000,0.000000,0\r\n" + zero;
+    std::string case1 = "0.500000,0.000000,1\r\n" + case0.substr(zero.size());
+    EXPECT_EQ(folder.read("CAL_ANZ.DAT"), case0 + case1);
+}
+
+}  // namespace

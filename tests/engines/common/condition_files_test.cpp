@@ -1,0 +1,390 @@
+// Reading "KOVAJKN.CAL" and "DUZ_DAT.CST" into the engine design data.
+#include "engines/common/condition_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engines/common/engine_design_data.h"
+#include "tests/engines/common/calc_files_test_kit.h"
+
+namespace {
+using namespace calc_files_test;
+using kova::test::cp932;
+using kova::test::cp932_lines;
+
+void read_from(const InFolder& f, const std::vector<std::string>& conditions,
+               const std::vector<std::string>& custom = custom_lines()) {
+    put_calc_files(f, conditions, custom, "");
+    read_condition_files();
+}
+
+// Every item against the line and item it stands on in a version-13 file.
+void expect_items_of_version_13_lines() {
+    EXPECT_EQ(run_date[0], iv(3, 1));
+    EXPECT_EQ(run_date[2], iv(3, 3));
+    EXPECT_EQ(run_time[1], iv(4, 2));
+    EXPECT_EQ(seismic_sw, iv(6));
+    EXPECT_EQ(improve_type, iv(7));
+    EXPECT_EQ(tide_level[0], dv(9, 1));
+    EXPECT_EQ(tide_level[2], dv(9, 3));
+    EXPECT_EQ(water_gamma, dv(10));
+    EXPECT_EQ(coh_datum, dv(11));
+    EXPECT_EQ(clay_formula, iv(12));
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(safety_fs[kCaseNormal][k], dv(13 + k, 1)) << k;
+        EXPECT_EQ(safety_fs[kCaseSeismic][k], dv(13 + k, 2)) << k;
+    }
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_EQ(allow_stress[kind][kCaseNormal], dv(17 + kind, 1)) << kind;
+        EXPECT_EQ(allow_stress[kind][kCaseSeismic], dv(17 + kind, 2)) << kind;
+    }
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(seismic_opt[i], iv(20 + i)) << i;
+    EXPECT_EQ(seismic_coef.design_ep, dv(28));
+    EXPECT_EQ(seismic_coef.apparent, dv(29));
+    EXPECT_EQ(seismic_coef.design_inertia, dv(30));
+    EXPECT_EQ(seismic_coef.regional[1], dv(31, 2));
+    EXPECT_EQ(seismic_coef.ground_type[0], dv(32, 1));
+    EXPECT_EQ(seismic_coef.importance[1], dv(33, 2));
+    EXPECT_EQ(liquefy_coef, dv(34));
+    EXPECT_EQ(liquefy_opt, iv(35));
+    EXPECT_EQ(seabed_level, dv(36));
+    EXPECT_EQ(seabed_opt, iv(37));
+    EXPECT_EQ(quay_ref.lead_code, iv(38));
+    EXPECT_EQ(ground_origin[0], dv(39));
+    EXPECT_EQ(ground_origin[1], dv(40));
+    EXPECT_EQ(quay_ref.third_value, dv(41));
+    EXPECT_EQ(quay_ref.tail_code, iv(42));
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(body_dim[i], dv(57 + i)) << i;
+    EXPECT_EQ(grd_cnt, 80);
+    EXPECT_EQ(emb_cnt, 3);
+    EXPECT_EQ(load_cnt, 5);
+    EXPECT_EQ(layer_cnt[kSidePassive], 15);
+    EXPECT_EQ(layer_cnt[kSideActive], 14);
+    EXPECT_EQ(force_cnt[kCaseNormal], 3);
+    EXPECT_EQ(force_cnt[kCaseSeismic], 2);
+    EXPECT_EQ(used_slot_count, 20);
+    EXPECT_EQ(grd_arb, iv(77));
+    EXPECT_EQ(collapse_opt, iv(78));
+    EXPECT_EQ(surf_angle, dv(79));
+    EXPECT_EQ(seabed_angle, dv(80));
+    for (int layer = 0; layer < 3; ++layer) {
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(emb_layer[layer][k], dv(81 + k, layer + 1)) << layer << k;
+    }
+    for (int p : {0, 4, 5, 37, 79}) {
+        EXPECT_EQ(grd_point[p].grd_no, iv(84 + p / 5, p % 5 + 1)) << p;
+        EXPECT_EQ(grd_point[p].grd_x, dv(100 + p / 5, p % 5 + 1)) << p;
+        EXPECT_EQ(grd_point[p].grd_y, dv(116 + p / 5, p % 5 + 1)) << p;
+    }
+    EXPECT_EQ(surf_load[kCaseSeismic], dv(132, 2));
+    EXPECT_EQ(seabed_load[kCaseNormal], dv(133, 1));
+    for (int strip = 0; strip < 5; ++strip) {
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(load_strip[strip][k], dv(134 + k, strip + 1)) << strip << k;
+    }
+    for (int entry = 0; entry < 4; ++entry) {
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(top_load[entry][k], dv(138 + k, entry + 1)) << entry << k;
+    }
+    EXPECT_EQ(top_load_sw, iv(142));
+    EXPECT_EQ(bear_layer.bear_type, iv(143));
+    EXPECT_EQ(bear_layer.gamma, dv(144));
+    EXPECT_EQ(bear_layer.beta, dv(145));
+    EXPECT_EQ(bear_layer.n_value, iv(146));
+    EXPECT_EQ(bear_layer.phi_formula, iv(147));
+    EXPECT_EQ(bear_layer.phi, dv(148));
+    EXPECT_EQ(bear_layer.nr, dv(149));
+    EXPECT_EQ(bear_layer.nq, dv(150));
+    EXPECT_EQ(bear_layer.co, dv(151));
+    EXPECT_EQ(bear_layer.k_grad, dv(152));
+    EXPECT_EQ(bear_layer.mu_opt, iv(153));
+    EXPECT_EQ(bear_layer.mu, dv(154));
+    EXPECT_EQ(bear_layer.landing, iv(155));
+    EXPECT_EQ(bear_layer.incl_width, iv(156));
+    for (int c = 0; c < 2; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            int first = 157 + (c * 3 + r) * 5;
+            const ExternalForceRow& row = ext_force[c][r];
+            EXPECT_EQ(std::string(row.name), cp932("外力" + std::to_string(c * 3 + r)));
+            EXPECT_EQ(row.v, dv(first + 1));
+            EXPECT_EQ(row.h, dv(first + 2));
+            EXPECT_EQ(row.x, dv(first + 3));
+            EXPECT_EQ(row.y, dv(first + 4));
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (int layer : {0, 7, 14}) {
+            int first = 187 + (side * 15 + layer) * 10;
+            const SoilLayerProps& s = soil_layer[side][layer];
+            EXPECT_EQ(s.top, dv(first));
+            EXPECT_EQ(s.bottom, dv(first + 1));
+            EXPECT_EQ(s.gamma, dv(first + 2));
+            EXPECT_EQ(s.gamma_sub, dv(first + 3));
+            EXPECT_EQ(s.clay, iv(first + 4));
+            EXPECT_EQ(s.phi, dv(first + 5));
+            EXPECT_EQ(s.cohesion, dv(first + 6));
+            EXPECT_EQ(s.cohesion_grad, dv(first + 7));
+            EXPECT_EQ(s.liquefied, iv(first + 8));
+            EXPECT_EQ(s.mud_gamma, dv(first + 9));
+        }
+    }
+    EXPECT_EQ(dim_cnt[0], 50);
+    EXPECT_EQ(dim_cnt[1], 49);
+    for (int list = 0; list < 2; ++list) {
+        for (int p : {0, 9, 10, 49}) {
+            EXPECT_EQ(dim_x[list][p], dv(488 + list * 5 + p / 10, p % 10 + 1)) << list << p;
+            EXPECT_EQ(dim_y[list][p], dv(498 + list * 5 + p / 10, p % 10 + 1)) << list << p;
+        }
+    }
+    for (int c = 0; c < 2; ++c) {
+        for (int v = 0; v < 6; ++v) EXPECT_EQ(check_pt[c][v], dv(508 + c * 6 + v)) << c << v;
+    }
+    EXPECT_EQ(dyn_water[0], dv(520));
+    EXPECT_EQ(dyn_water[1], dv(521));
+}
+
+TEST(ConditionFiles, Version13FileFillsEveryItemFromItsLine) {
+    InFolder f;
+    read_from(f, conditions_lines());
+    EXPECT_EQ(file_ver, 13);
+    EXPECT_STREQ(file_title, cp932("題名 title").c_str());
+    EXPECT_STREQ(project_name, cp932("業務名称").c_str());
+    EXPECT_EQ(improve_ratio, dv(8));
+    expect_items_of_version_13_lines();
+}
+
+TEST(ConditionFiles, WithoutAVersionLineTheFirstLineIsTheTitleAndTheRatioIsAHundred) {
+    InFolder f;
+    std::vector<std::string> lines = conditions_lines({{2, "untitled"}});
+    lines.erase(lines.begin() + 7);  // line 8, the improvement ratio
+    lines.erase(lines.begin());      // line 1, the version
+    read_from(f, lines);
+    EXPECT_EQ(file_ver, 0);
+    EXPECT_STREQ(file_title, "untitled");
+    EXPECT_EQ(improve_ratio, 100.0);
+    expect_items_of_version_13_lines();
+}
+
+TEST(ConditionFiles, VersionOneReadsNoRatioLineAndVersionTwoDoes) {
+    {
+        InFolder f;
+        std::vector<std::string> lines = conditions_lines({{1, "*000001"}});
+        lines.erase(lines.begin() + 7);
+        read_from(f, lines);
+        EXPECT_EQ(file_ver, 1);
+        EXPECT_EQ(improve_ratio, 100.0);
+        expect_items_of_version_13_lines();
+    }
+    {
+        InFolder f;
+        read_from(f, conditions_lines({{1, "*2"}, {8, "37.5"}}));
+        EXPECT_EQ(file_ver, 2);
+        EXPECT_EQ(improve_ratio, 37.5);
+        EXPECT_EQ(tide_level[0], dv(9, 1));
+    }
+}
+
+TEST(ConditionFiles, NumbersInEveryShortFormAreReadInFull) {
+    InFolder f;
+    read_from(f, conditions_lines({{9, ".5,-.25,100"}, {10, "1E-05"}, {11, "-1.5e+02"}, {12, "-7"}}));
+    EXPECT_EQ(tide_level[0], 0.5);
+    EXPECT_EQ(tide_level[1], -0.25);
+    EXPECT_EQ(tide_level[2], 100.0);
+    EXPECT_EQ(water_gamma, 1e-5);
+    EXPECT_EQ(coh_datum, -150.0);
+    EXPECT_EQ(clay_formula, -7);
+}
+
+TEST(ConditionFiles, LinesThatDoNotScanOrAreMissingLeaveTheirItemsAndRaiseNothing) {
+    InFolder f;
+    // A line of the wrong kind, a short line, a blank before a comma, the action points with rubbish.
+    std::map<int, std::string> replace = {{9, "abc"}, {13, "1.5"}, {14, "2.5 ,3.5"}, {10, "4.25xyz"}};
+    for (int line = 43; line <= 56; ++line) replace[line] = "not,numbers,at,all";
+    std::vector<std::string> lines = conditions_lines(replace);
+    lines.resize(300);  // the file ends in the middle of the soil layers
+    tide_level[1] = 7.0;
+    read_from(f, lines);
+    EXPECT_EQ(tide_level[1], 7.0);
+    EXPECT_EQ(safety_fs[kCaseNormal][0], 1.5);
+    EXPECT_EQ(safety_fs[kCaseSeismic][0], 0.0);
+    EXPECT_EQ(safety_fs[kCaseNormal][1], 2.5);
+    EXPECT_EQ(safety_fs[kCaseSeismic][1], 0.0);
+    EXPECT_EQ(water_gamma, 4.25);
+    EXPECT_EQ(body_dim[0], dv(57));
+    EXPECT_EQ(soil_layer[0][11].top, dv(297));
+    EXPECT_EQ(soil_layer[0][11].mud_gamma, 0.0);
+    EXPECT_EQ(dyn_water[1], 0.0);
+    EXPECT_EQ(PassiveVerticalOption, 0);  // the custom data were still read
+}
+
+TEST(ConditionFiles, TextsAreClippedToTheirRoomsOnCharacterBoundariesAndKeepTheirBlanks) {
+    InFolder f;
+    // 94 single bytes and a double-byte character do not fit 95 bytes: the character is left out.
+    std::string title = std::string(94, 'T') + "題";
+    std::string long_name = "あいうえおかきくけこさしすせそ";  // 30 bytes
+    std::string blanks64(64, ' ');
+    read_from(f, conditions_lines({{2, title}, {5, blanks64}, {157, long_name}, {162, "     "}}));
+    EXPECT_EQ(std::string(file_title), std::string(94, 'T'));
+    EXPECT_EQ(std::string(project_name), std::string(63, ' '));
+    EXPECT_EQ(std::string(ext_force[0][0].name), cp932("あいうえおかきくけこさ"));  // 22 of 23 bytes
+    EXPECT_EQ(std::string(ext_force[0][1].name), "     ");
+    EXPECT_EQ(ext_force[0][0].v, dv(158));
+}
+
+TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesStayInStep) {
+    InFolder f;
+    std::string long_title;
+    for (int i = 0; i < 100; ++i) long_title += "長";  // 200 bytes
+    long_title += std::string(100, 'x');               // 300 bytes in all
+    read_from(f, conditions_lines({{2, long_title}, {5, std::string(300, 'p')}}));
+    std::string expected;
+    for (int i = 0; i < 47; ++i) expected += "長";
+    EXPECT_EQ(std::string(file_title), cp932(expected));  // 94 bytes: a 48th character would split
+    EXPECT_EQ(std::string(project_name), std::string(63, 'p'));
+    EXPECT_EQ(run_date[0], iv(3, 1));
+    EXPECT_EQ(seismic_sw, iv(6));
+    EXPECT_EQ(dyn_water[1], dv(521));
+}
+
+TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
+    InFolder f;
+    std::string bytes;
+    std::vector<std::string> lines = conditions_lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        bytes += cp932(lines[i]);
+        if (i + 1 < lines.size()) bytes += "\n";
+    }
+    f.put("KOVAJKN.CAL", bytes);
+    f.put("DUZ_DAT.CST", cp932_lines(custom_lines()));
+    read_condition_files();
+    EXPECT_STREQ(file_title, cp932("題名 title").c_str());
+    EXPECT_EQ(dyn_water[1], dv(521));
+}
+
+struct CountCase {
+    int line;
+    std::string text;
+};
+
+class ConditionFilesDeathTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(ConditionFilesDeathTest, ACountBeyondItsArrayMakesTheFileUnreadable) {
+    InFolder f;
+    put_calc_files(f, conditions_lines({{GetParam().line, GetParam().text}}), custom_lines(), "");
+    EXPECT_READER_ENDS(read_condition_files(), false);
+    EXPECT_EQ(f.read("BOX.TXT"),
+              "error: 条件設定ファイル (KOVAJKN.CAL) が見つかりません。\\n"
+              "インストールが正常に行われていない可能性があります。\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ConditionFilesDeathTest,
+                         ::testing::Values(CountCase{69, "81"}, CountCase{70, "4"}, CountCase{71, "6"},
+                                           CountCase{72, "16"}, CountCase{73, "16"}, CountCase{74, "4"},
+                                           CountCase{75, "4"}, CountCase{487, "51,0"},
+                                           CountCase{487, "0,51"}));
+
+TEST(ConditionFilesMissingDeathTest, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
+    struct Missing {
+        bool conditions;
+        const char* text;
+    };
+    const Missing cases[] = {
+        {true,
+         "条件設定ファイル (KOVAJKN.CAL) "
+         "が見つかりません。\\nインストールが正常に行われていない可能性があります。"},
+        {false,
+         "カスタムデータ (DUZ_DAT.CST) "
+         "が見つかりません。\\nインストールが正常に行われていない可能性があります。"},
+    };
+    for (const Missing& m : cases) {
+        InFolder f;
+        if (!m.conditions) f.put("KOVAJKN.CAL", cp932_lines(conditions_lines()));
+        EXPECT_READER_ENDS(read_condition_files(), false);
+        EXPECT_EQ(f.read("BOX.TXT"), std::string("error: ") + m.text + "\n");
+        EXPECT_READER_ENDS(read_condition_files(), true);
+        EXPECT_EQ(f.read("BOX.TXT"), "MSGBOX\t0\terror\t" + cp932(m.text) + "\n");
+    }
+}
+
+struct CustomCase {
+    const char* what;
+    std::vector<std::string> lines;
+    bool last_without_end;
+    int backfill;
+    int passive;
+};
+
+class CustomData : public ::testing::TestWithParam<CustomCase> {};
+
+TEST_P(CustomData, TheFourteenthLineIsOneWhenMissingUnendedOrOverruledByTheBackfill) {
+    const CustomCase& c = GetParam();
+    InFolder f;
+    std::string bytes = cp932_lines(c.lines);
+    if (c.last_without_end) bytes.resize(bytes.size() - 2);
+    f.put("KOVAJKN.CAL", cp932_lines(conditions_lines()));
+    f.put("DUZ_DAT.CST", bytes);
+    read_condition_files();
+    EXPECT_EQ(BackfillVerticalOption, c.backfill);
+    EXPECT_EQ(PassiveVerticalOption, c.passive);
+}
+
+std::vector<std::string> custom_with(int backfill, const char* passive) {
+    std::vector<std::string> lines = custom_lines();
+    lines[12] = std::to_string(backfill);
+    if (passive) {
+        lines[13] = passive;
+    } else {
+        lines.pop_back();
+    }
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Line14, CustomData,
+    ::testing::Values(CustomCase{"fourteen lines", custom_with(0, "0"), false, 0, 0},
+                      CustomCase{"thirteen lines", custom_with(0, nullptr), false, 0, 1},
+                      CustomCase{"thirteenth unended", custom_with(0, nullptr), true, 0, 1},
+                      CustomCase{"fourteenth unended", custom_with(0, "0"), true, 0, 1},
+                      CustomCase{"backfill not considered", custom_with(1, "0"), false, 1, 1},
+                      CustomCase{"passive 2 kept", custom_with(0, "2"), false, 0, 2}));
+
+TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
+    InFolder f;
+    read_from(f, conditions_lines(),
+              {"15.5", "30,25.25", "0.5", "0.625", "2.75", "3", "2", "1", "1", "1", "0", "0.125", "0", "1"});
+    EXPECT_EQ(WallFrictionAngle, 15.5);
+    EXPECT_EQ(ClayCollapseAngle[kCaseNormal], 30.0);
+    EXPECT_EQ(ClayCollapseAngle[kCaseSeismic], 25.25);
+    EXPECT_EQ(ConsolidationCoefficient, 0.5);
+    EXPECT_EQ(RestPressureCoefficient, 0.625);
+    EXPECT_EQ(GroundDummyLength, 2.75);
+    EXPECT_EQ(ClayNegativeRootOption, 3);
+    EXPECT_EQ(ToeRestraintOption, 2);
+    EXPECT_EQ(SurchargeLoadMethod, 1);
+    EXPECT_EQ(SeismicRoundingMethod, 1);
+    EXPECT_EQ(NikenResidualWaterOption, 1);
+    EXPECT_EQ(NikenFrontWaterOption, 0);
+    EXPECT_EQ(PullOutPitch, 0.125);
+    EXPECT_EQ(BackfillVerticalOption, 0);
+    EXPECT_EQ(PassiveVerticalOption, 1);
+}
+
+TEST(CutLineEnd, TurnsLineFeedsIntoTerminatorsAndAlwaysTerminatesTheLastByte) {
+    char buffer[256];
+    std::memset(buffer, 'z', sizeof buffer);
+    std::memcpy(buffer, "abc\n", 4);
+    cut_line_end(buffer, 256);
+    EXPECT_STREQ(buffer, "abc");
+    EXPECT_EQ(buffer[255], '\0');
+    EXPECT_EQ(buffer[254], 'z');
+
+    char small[6] = {'a', '\n', 'b', '\n', 'c', 'd'};
+    cut_line_end(small, 4);  // only the first four bytes are looked at
+    EXPECT_EQ(small[1], '\0');
+    EXPECT_EQ(small[2], 'b');
+    EXPECT_EQ(small[3], '\0');
+    EXPECT_EQ(small[4], 'c');
+    EXPECT_EQ(small[5], 'd');
+}
+
+}  // namespace

@@ -1,0 +1,623 @@
+// Designs written by the windowed program's own writer come into the engines item for item.
+#include <gtest/gtest.h>
+
+#ifdef KOVA_HAVE_DESIGN_WRITER
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engines/common/block_file.h"
+#include "engines/common/block_outline.h"
+#include "engines/common/condition_files.h"
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_data.h"
+#include "kova_win/design/design_files.h"
+#include "kova_win/design/user_prompt.h"
+#include "platform/cp932_clip.h"
+#include "tests/engines/common/calc_files_test_kit.h"
+
+namespace {
+using calc_files_test::InFolder;
+using kova::test::cp932;
+
+// Distinct values that the writer's shortest form and its three-decimal catalogue form both keep.
+struct Values {
+    int n = 0;
+    double d() { return ++n * 0.125 - 40.0; }
+    double mm() { return (++n % 4000) * 0.001 + 3.0; }  // millimetres: caisson outlines
+    int i(int limit = 300) { return ++n % limit; }
+};
+
+void fill_head(kova::WallBlockHead& h, Values& v, const std::string& name) {
+    h.name = name;
+    h.origin_x = v.d();
+    h.origin_y = v.d();
+    h.head_value = v.d();
+    for (int k = 0; k < 6; ++k) h.unit_weight[k] = v.d();
+    h.label_x = v.d();
+    h.label_y = v.d();
+    h.aux_x = v.d();
+    h.aux_y = v.d();
+}
+
+template <class Layout>
+void fill_cells(Layout& c, Values& v, int outline_values, bool millimetres) {
+    c.count_a = 8;
+    c.count_b = 3;
+    for (auto& row : c.dim_table)
+        for (int k = 0; k < 4; ++k) row[k] = v.d();
+    for (auto& row : c.dim_rows)
+        for (int k = 0; k < 8; ++k) row[k] = v.d();
+    c.part_count = 8;
+    const char* names[8] = {"中詰砂", "", "  ｸﾞﾗﾍﾞﾙ  ", "栗石栗石栗石栗石栗石栗石", "蓋", "a,b", "－㎡", "x"};
+    for (int k = 0; k < 8; ++k) c.part_name[k] = names[k];
+    for (auto& row : c.part_dim)
+        for (int k = 0; k < 8; ++k) row[k] = v.d();
+    c.outline_count = outline_values;
+    for (int k = 0; k < outline_values; ++k) {
+        c.outline_x[k] = millimetres ? v.mm() : v.d();
+        c.outline_y[k] = millimetres ? -v.mm() : v.d();
+    }
+    c.tail_value = v.i();
+}
+
+// Every group of the design filled, one slot of every type, two catalogue shapes.
+std::unique_ptr<kova::DesignData> full_design() {
+    auto d = std::make_unique<kova::DesignData>();
+    kova::ResetDesignData(*d);
+    Values v;
+    d->file_title = "岸壁の改良設計　ｹｲｾﾝｶﾞﾝ テスト";
+    d->run_date = {2006, 3, 24};
+    d->run_time = {8, 15, 59};
+    d->project_name = "  業務名称,その1  ";
+    d->seismic_sw = 2;
+    d->improve_type = 3;
+    d->improve_ratio = 78.5;
+    for (double& x : d->tide_level) x = v.d();
+    d->water_gamma = 10.1;
+    d->coh_datum = v.d();
+    d->clay_formula = 1;
+    for (auto& c : d->safety_fs)
+        for (double& x : c) x = v.d();
+    for (auto& k : d->allow_stress)
+        for (int c = 0; c < 2; ++c) k[c] = v.d();
+    for (int k = 0; k < 8; ++k) d->seismic_opt[k] = v.i(4);
+    d->seismic_opt[5] = 1;
+    d->seismic_coef.design_ep = 0.15;
+    d->seismic_coef.apparent = 0.25;
+    d->seismic_coef.design_inertia = 0.2;
+    for (int c = 0; c < 2; ++c) {
+        d->seismic_coef.regional[c] = v.d();
+        d->seismic_coef.ground_type[c] = v.d();
+        d->seismic_coef.importance[c] = v.d();
+    }
+    d->liquefy_coef = 0.875;
+    d->liquefy_opt = 2;
+    d->seabed_level = -12.5;
+    d->seabed_opt = 1;
+    d->quay_ref.first = 7;
+    for (double& x : d->quay_ref.doubles) x = v.d();
+    d->quay_ref.last = 3;
+    d->action_pt[kova::kPassiveSide].count = 10;
+    d->action_pt[kova::kActiveSide].count = 15;
+    for (auto& side : d->action_pt)
+        for (int k = 0; k < 15; ++k) side.x[k] = v.d(), side.y[k] = v.d();
+    for (auto& layer : d->soil_layer) {
+        for (int side = 0; side < 2; ++side) {
+            kova::SoilLayerProps& s = layer[side];
+            s.top = v.d(), s.bottom = v.d(), s.gamma = v.d(), s.gamma_sub = v.d(), s.clay = v.i(2);
+            s.phi = v.d(), s.cohesion = v.d(), s.cohesion_grad = v.d(), s.liquefied = v.i(2),
+            s.mud_gamma = v.d();
+        }
+    }
+    for (double& x : d->body_dim) x = v.d();
+    d->body_dim[3] = -20.0;  // Dh1 not above Dh2, or the run is refused
+    d->body_dim[4] = -19.5;
+    d->grd_cnt = 80;
+    d->emb_cnt = 3;
+    d->load_cnt = 5;
+    d->force_cnt = {3, 2};
+    d->grd_arb = 1;
+    d->surf_angle = v.d();
+    d->seabed_angle = v.d();
+    for (int layer = 0; layer < 3; ++layer)
+        for (double& x : d->emb_layer[layer]) x = v.d();
+    for (int p = 0; p < 80; ++p) d->grd_no[p] = v.i(), d->grd_x[p] = v.d(), d->grd_y[p] = v.d();
+    d->collapse_opt = 1;
+    for (int c = 0; c < 2; ++c) d->surf_load[c] = v.d(), d->seabed_load[c] = v.d();
+    for (int s = 0; s < 5; ++s)
+        for (double& x : d->load_strip[s]) x = v.d();
+    for (int e = 0; e < 4; ++e)
+        for (double& x : d->top_load[e]) x = v.d();
+    d->top_load_sw = 1;
+    kova::BearingLayer& b = d->bear_layer;
+    b.bear_type = 1, b.gamma = v.d(), b.beta = v.d(), b.n_value = 23, b.phi_formula = 5, b.phi = v.d();
+    b.nr = v.d(), b.nq = v.d(), b.co = v.d(), b.k_grad = v.d(), b.mu_opt = 0, b.mu = v.d(), b.landing = 0;
+    b.incl_width = 1;
+    const char* forces[6] = {"係船柱牽引力", "", " 船舶 ", "ａｂｃｄｅｆｇｈｉｊｋｌ", "F", "地震時の外力"};
+    for (int c = 0; c < 2; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            kova::ExternalForceRow& row = d->ext_force[c][r];
+            row.name = forces[c * 3 + r];
+            row.v = v.d(), row.h = v.d(), row.x = v.d(), row.y = v.d();
+        }
+    }
+    d->dim_cnt = {50, 49};
+    for (int l = 0; l < 2; ++l)
+        for (int p = 0; p < 50; ++p) d->dim_x[l][p] = v.d(), d->dim_y[l][p] = v.d();
+    for (int c = 0; c < 2; ++c)
+        for (double& x : d->check_pt[c]) x = v.d();
+    d->dyn_water = {v.d(), v.d()};
+
+    for (int slot = 0; slot <= 10; ++slot) {
+        kova::WallBlock& w = d->wall_blk[slot];
+        int type = slot == 9 ? -1 : slot == 10 ? 0 : slot;
+        w.type = type;
+        std::string name = "ブロック" + std::to_string(slot);
+        if (slot == 10) name = "とても長い名前のブロックです";  // 28 bytes
+        switch (type) {
+            case 2:
+            case 3:
+                w.sub_kind = 4 + slot;
+                fill_head(w.cais, v, name);
+                fill_cells(w.cais, v, 148, true);
+                break;
+            case 4:
+                fill_head(w.quad, v, name);
+                for (double& x : w.quad.quad_value) x = v.d();
+                for (int k = 0; k < 4; ++k) w.quad.corner_x[k] = v.d(), w.quad.corner_y[k] = v.d();
+                w.quad.quad_extra = v.d();
+                break;
+            case 5:
+                w.lblk.sub_kind = 3;
+                fill_head(w.lblk, v, name);
+                fill_cells(w.lblk, v, 74, false);
+                break;
+            case 8:
+                fill_head(w.cat, v, name);
+                for (double& x : w.cat.quad_value) x = v.d();
+                for (int k = 0; k < 4; ++k) w.cat.corner_x[k] = v.d(), w.cat.corner_y[k] = v.d();
+                w.cat.quad_extra = v.d();
+                w.cat.shape_index = 1;
+                w.cat.mirror = 1;
+                break;
+            case -1:
+                break;  // as the reset left it
+            default:
+                fill_head(w.vtx, v, name);
+                w.vtx.vertex_count = type == 1 || type == 7 ? 2 : 118;
+                w.vtx.vertex_flag = slot;
+                for (int k = 0; k < 118; ++k) w.vtx.x[k] = v.d(), w.vtx.y[k] = v.d();
+                break;
+        }
+        d->blk_label[slot] = 19 - slot;
+    }
+    d->wall_blk[9].vtx.name = "空き";
+    d->shape_cnt = 2;
+    for (int e = 0; e < 2; ++e) {
+        kova::ShapeCatalogEntry& s = d->shape_cat[e];
+        s.name1 = e ? "" : "カタログ形状　ｶﾀﾛｸﾞ";
+        s.name2 = " 二番目の名前 ";
+        for (int k = 0; k < 6; ++k) s.shape_value[k] = v.d();
+        s.point_count = e ? 0 : 50;
+        for (int r = 0; r < s.point_count; ++r)
+            s.point_x[r] = v.d(), s.point_y[r] = v.d(), s.point_z[r] = v.d();
+        s.pair_count = e ? 1 : 99;
+        for (int k = 1; k <= s.pair_count; ++k) s.pair_a[k] = v.d(), s.pair_b[k] = v.d();
+        s.int_pair_count = e ? 0 : 99;
+        for (int k = 1; k <= s.int_pair_count; ++k) s.int_pair_p[k] = v.i(), s.int_pair_q[k] = v.i();
+    }
+
+    kova::CustomData& c = d->cst_value;
+    c.WallFrictionAngle = 15, c.ClayCollapseAngle = {45, 30.5}, c.ConsolidationCoefficient = 0.25;
+    c.RestPressureCoefficient = 0.5, c.GroundDummyLength = 100, c.ClayNegativeRootOption = 2;
+    c.ToeRestraintOption = 1, c.SurchargeLoadMethod = 1, c.SeismicRoundingMethod = 1;
+    c.NikenResidualWaterOption = 1, c.NikenFrontWaterOption = 1, c.PullOutPitch = 0.5;
+    c.BackfillVerticalOption = 0, c.PassiveVerticalOption = 0;
+    return d;
+}
+
+// The engine's room for a text the windowed program wrote: code page 932, the blanks of an empty
+// text, clipped on a character boundary.
+std::string room_text(const std::string& utf8, std::size_t room, std::size_t blanks_when_empty) {
+    std::string bytes = utf8.empty() ? std::string(blanks_when_empty, ' ') : cp932(utf8);
+    return std::string(kova::clip_cp932(bytes, room - 1));
+}
+
+void expect_design_items(const kova::DesignData& d) {
+    EXPECT_EQ(file_ver, 13);
+    EXPECT_EQ(std::string(file_title), room_text(d.file_title.empty() ? "untitled" : d.file_title, 96, 0));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(run_date[k], d.run_date[k]);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(run_time[k], d.run_time[k]);
+    EXPECT_EQ(std::string(project_name), room_text(d.project_name, 64, 64));
+    EXPECT_EQ(seismic_sw, d.seismic_sw);
+    EXPECT_EQ(improve_type, d.improve_type);
+    EXPECT_EQ(improve_ratio, d.improve_ratio);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(tide_level[k], d.tide_level[k]);
+    EXPECT_EQ(water_gamma, d.water_gamma);
+    EXPECT_EQ(coh_datum, d.coh_datum);
+    EXPECT_EQ(clay_formula, d.clay_formula);
+    for (int c = 0; c < 2; ++c) {
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(safety_fs[c][k], d.safety_fs[c][k]);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(allow_stress[k][c], d.allow_stress[k][c]);
+    }
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(seismic_opt[k], d.seismic_opt[k]) << k;
+    EXPECT_EQ(seismic_coef.design_ep, d.seismic_coef.design_ep);
+    EXPECT_EQ(seismic_coef.apparent, d.seismic_coef.apparent);
+    EXPECT_EQ(seismic_coef.design_inertia, d.seismic_coef.design_inertia);
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(seismic_coef.regional[c], d.seismic_coef.regional[c]);
+        EXPECT_EQ(seismic_coef.ground_type[c], d.seismic_coef.ground_type[c]);
+        EXPECT_EQ(seismic_coef.importance[c], d.seismic_coef.importance[c]);
+    }
+    EXPECT_EQ(liquefy_coef, d.liquefy_coef);
+    EXPECT_EQ(liquefy_opt, d.liquefy_opt);
+    EXPECT_EQ(seabed_level, d.seabed_level);
+    EXPECT_EQ(seabed_opt, d.seabed_opt);
+    EXPECT_EQ(quay_ref.lead_code, d.quay_ref.first);
+    EXPECT_EQ(ground_origin[0], d.quay_ref.doubles[0]);
+    EXPECT_EQ(ground_origin[1], d.quay_ref.doubles[1]);
+    EXPECT_EQ(quay_ref.third_value, d.quay_ref.doubles[2]);
+    EXPECT_EQ(quay_ref.tail_code, d.quay_ref.last);
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(body_dim[k], d.body_dim[k]) << k;
+    EXPECT_EQ(grd_cnt, d.grd_cnt);
+    EXPECT_EQ(emb_cnt, d.emb_cnt);
+    EXPECT_EQ(load_cnt, d.load_cnt);
+    for (int side = 0; side < 2; ++side) EXPECT_EQ(layer_cnt[side], d.action_pt[side].count - 1);
+    for (int c = 0; c < 2; ++c) EXPECT_EQ(force_cnt[c], d.force_cnt[c]);
+    int used = 0;
+    for (int s = 0; s < 20; ++s) used += d.wall_blk[s].type != -1;
+    EXPECT_EQ(used_slot_count, used);
+    EXPECT_EQ(grd_arb, d.grd_arb);
+    EXPECT_EQ(collapse_opt, d.collapse_opt);
+    EXPECT_EQ(surf_angle, d.surf_angle);
+    EXPECT_EQ(seabed_angle, d.seabed_angle);
+    for (int l = 0; l < 3; ++l)
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(emb_layer[l][k], d.emb_layer[l][k]);
+    for (int p = 0; p < 80; ++p) {
+        EXPECT_EQ(grd_point[p].grd_no, d.grd_no[p]) << p;
+        EXPECT_EQ(grd_point[p].grd_x, d.grd_x[p]) << p;
+        EXPECT_EQ(grd_point[p].grd_y, d.grd_y[p]) << p;
+    }
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(surf_load[c], d.surf_load[c]);
+        EXPECT_EQ(seabed_load[c], d.seabed_load[c]);
+    }
+    for (int s = 0; s < 5; ++s)
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(load_strip[s][k], d.load_strip[s][k]);
+    for (int e = 0; e < 4; ++e)
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(top_load[e][k], d.top_load[e][k]);
+    EXPECT_EQ(top_load_sw, d.top_load_sw);
+    const kova::BearingLayer& b = d.bear_layer;
+    EXPECT_EQ(bear_layer.bear_type, b.bear_type);
+    EXPECT_EQ(bear_layer.gamma, b.gamma);
+    EXPECT_EQ(bear_layer.beta, b.beta);
+    EXPECT_EQ(bear_layer.n_value, b.n_value);
+    EXPECT_EQ(bear_layer.phi_formula, b.phi_formula);
+    EXPECT_EQ(bear_layer.phi, b.phi);
+    EXPECT_EQ(bear_layer.nr, b.nr);
+    EXPECT_EQ(bear_layer.nq, b.nq);
+    EXPECT_EQ(bear_layer.co, b.co);
+    EXPECT_EQ(bear_layer.k_grad, b.k_grad);
+    EXPECT_EQ(bear_layer.mu_opt, b.mu_opt);
+    EXPECT_EQ(bear_layer.mu, b.mu);
+    EXPECT_EQ(bear_layer.landing, b.landing);
+    EXPECT_EQ(bear_layer.incl_width, b.incl_width);
+    for (int c = 0; c < 2; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            const kova::ExternalForceRow& w = d.ext_force[c][r];
+            const ExternalForceRow& e = ext_force[c][r];
+            EXPECT_EQ(std::string(e.name), room_text(w.name, 24, 5)) << c << r;
+            EXPECT_EQ(e.v, w.v);
+            EXPECT_EQ(e.h, w.h);
+            EXPECT_EQ(e.x, w.x);
+            EXPECT_EQ(e.y, w.y);
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (int l = 0; l < 15; ++l) {
+            const kova::SoilLayerProps& w = d.soil_layer[l][side];
+            const SoilLayerProps& e = soil_layer[side][l];
+            EXPECT_EQ(e.top, w.top) << side << " " << l;
+            EXPECT_EQ(e.bottom, w.bottom);
+            EXPECT_EQ(e.gamma, w.gamma);
+            EXPECT_EQ(e.gamma_sub, w.gamma_sub);
+            EXPECT_EQ(e.clay, w.clay);
+            EXPECT_EQ(e.phi, w.phi);
+            EXPECT_EQ(e.cohesion, w.cohesion);
+            EXPECT_EQ(e.cohesion_grad, w.cohesion_grad);
+            EXPECT_EQ(e.liquefied, w.liquefied);
+            EXPECT_EQ(e.mud_gamma, w.mud_gamma) << side << " " << l;
+        }
+    }
+    for (int l = 0; l < 2; ++l) {
+        EXPECT_EQ(dim_cnt[l], d.dim_cnt[l]);
+        for (int p = 0; p < 50; ++p) {
+            EXPECT_EQ(dim_x[l][p], d.dim_x[l][p]) << l << " " << p;
+            EXPECT_EQ(dim_y[l][p], d.dim_y[l][p]) << l << " " << p;
+        }
+    }
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(check_pt[c][k], d.check_pt[c][k]);
+    EXPECT_EQ(dyn_water[0], d.dyn_water[0]);
+    EXPECT_EQ(dyn_water[1], d.dyn_water[1]);
+
+    const kova::CustomData& c = d.cst_value;
+    EXPECT_EQ(WallFrictionAngle, c.WallFrictionAngle);
+    EXPECT_EQ(ClayCollapseAngle[0], c.ClayCollapseAngle[0]);
+    EXPECT_EQ(ClayCollapseAngle[1], c.ClayCollapseAngle[1]);
+    EXPECT_EQ(ConsolidationCoefficient, c.ConsolidationCoefficient);
+    EXPECT_EQ(RestPressureCoefficient, c.RestPressureCoefficient);
+    EXPECT_EQ(GroundDummyLength, c.GroundDummyLength);
+    EXPECT_EQ(ClayNegativeRootOption, c.ClayNegativeRootOption);
+    EXPECT_EQ(ToeRestraintOption, c.ToeRestraintOption);
+    EXPECT_EQ(SurchargeLoadMethod, c.SurchargeLoadMethod);
+    EXPECT_EQ(SeismicRoundingMethod, c.SeismicRoundingMethod);
+    EXPECT_EQ(NikenResidualWaterOption, c.NikenResidualWaterOption);
+    EXPECT_EQ(NikenFrontWaterOption, c.NikenFrontWaterOption);
+    EXPECT_EQ(PullOutPitch, c.PullOutPitch);
+    EXPECT_EQ(BackfillVerticalOption, c.BackfillVerticalOption);
+    EXPECT_EQ(PassiveVerticalOption, c.PassiveVerticalOption);
+}
+
+void expect_head(int slot, const kova::WallBlockHead& w, int sub_kind) {
+    const WallBlockHead& e = wall_blk[slot].head;
+    EXPECT_EQ(e.sub_kind, sub_kind) << slot;
+    EXPECT_EQ(e.aux_code, 0) << slot;
+    EXPECT_EQ(std::string(e.name), room_text(w.name, 26, 16)) << slot;
+    EXPECT_EQ(e.origin_x, w.origin_x) << slot;
+    EXPECT_EQ(e.origin_y, w.origin_y) << slot;
+    EXPECT_EQ(e.head_value, w.head_value) << slot;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(e.unit_weight[k], w.unit_weight[k]) << slot << k;
+    EXPECT_EQ(e.label_x, w.label_x) << slot;
+    EXPECT_EQ(e.label_y, w.label_y) << slot;
+    EXPECT_EQ(e.aux_x, w.aux_x) << slot;
+    EXPECT_EQ(e.aux_y, w.aux_y) << slot;
+}
+
+template <class Engine, class Windowed>
+void expect_cells(int slot, const Engine& e, const Windowed& w) {
+    EXPECT_EQ(e.count_a, w.count_a) << slot;
+    EXPECT_EQ(e.count_b, w.count_b) << slot;
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(e.dim_table[r][k], w.dim_table[r][k]) << slot;
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(e.dim_rows[r][k], w.dim_rows[r][k]) << slot;
+    EXPECT_EQ(e.part_count, w.part_count) << slot;
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(std::string(e.part_name[k]), room_text(w.part_name[k], 24, 24)) << slot;
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 8; ++k) EXPECT_EQ(e.part_dim[r][k], w.part_dim[r][k]) << slot;
+    EXPECT_EQ(e.outline_count, w.outline_count) << slot;
+    EXPECT_EQ(e.tail_value, w.tail_value) << slot;
+}
+
+template <class Engine, class Windowed>
+void expect_corners(int slot, const Engine& e, const Windowed& w) {
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(e.quad_value[k], w.quad_value[k]) << slot;
+        EXPECT_EQ(e.corner_x[k], w.corner_x[k]) << slot;
+        EXPECT_EQ(e.corner_y[k], w.corner_y[k]) << slot;
+    }
+    EXPECT_EQ(e.quad_extra, w.quad_extra) << slot;
+    for (double spare : e.spare) ASSERT_EQ(spare, 0.0) << slot;
+}
+
+void expect_block_items(const kova::DesignData& d) {
+    int used = 0;
+    for (int s = 0; s < 20; ++s) used += d.wall_blk[s].type != -1;
+    EXPECT_EQ(blk_cnt, used);
+    for (int s = 0; s < 20; ++s) {
+        const kova::WallBlock& w = d.wall_blk[s];
+        const WallBlock& e = wall_blk[s];
+        ASSERT_EQ(e.head.type, w.type) << s;
+        switch (w.type) {
+            case 2:
+            case 3:
+                expect_head(s, w.cais, w.sub_kind);
+                expect_cells(s, e.cais, w.cais);
+                for (int k = 0; k < 148; ++k) {
+                    ASSERT_EQ(e.cais.outline_x[k], static_cast<float>(w.cais.outline_x[k])) << s << " " << k;
+                    ASSERT_EQ(e.cais.outline_y[k], static_cast<float>(w.cais.outline_y[k])) << s << " " << k;
+                }
+                break;
+            case 4:
+                expect_head(s, w.quad, 0);
+                expect_corners(s, e.quad, w.quad);
+                break;
+            case 5:
+                expect_head(s, w.lblk, w.lblk.sub_kind);
+                expect_cells(s, e.lblk, w.lblk);
+                for (int k = 0; k < 74; ++k) {
+                    ASSERT_EQ(e.lblk.outline_x[k], w.lblk.outline_x[k]) << s << " " << k;
+                    ASSERT_EQ(e.lblk.outline_y[k], w.lblk.outline_y[k]) << s << " " << k;
+                }
+                break;
+            case 8:
+                expect_head(s, w.cat, 0);
+                expect_corners(s, e.cat, w.cat);
+                EXPECT_EQ(e.cat.shape_index, w.cat.shape_index);
+                EXPECT_EQ(e.cat.mirror, w.cat.mirror);
+                break;
+            default:
+                expect_head(s, w.vtx, 0);
+                EXPECT_EQ(e.vtx.vertex_count, w.vtx.vertex_count) << s;
+                EXPECT_EQ(e.vtx.vertex_flag, w.vtx.vertex_flag) << s;
+                for (int k = 0; k < 118; ++k) {
+                    ASSERT_EQ(e.vtx.x[k], w.vtx.x[k]) << s << " " << k;
+                    ASSERT_EQ(e.vtx.y[k], w.vtx.y[k]) << s << " " << k;
+                }
+                break;
+        }
+        EXPECT_EQ(blk_label[s], d.blk_label[s]) << s;
+    }
+    ASSERT_EQ(shape_cnt, d.shape_cnt);
+    for (int n = 0; n < d.shape_cnt; ++n) {
+        const kova::ShapeCatalogEntry& w = d.shape_cat[n];
+        const ShapeCatalogEntry& e = shape_cat[n];
+        EXPECT_EQ(std::string(e.name1), room_text(w.name1, 64, 0)) << n;
+        EXPECT_EQ(std::string(e.name2), room_text(w.name2, 64, 0)) << n;
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(e.shape_value[k], w.shape_value[k]) << n << " " << k;
+        EXPECT_EQ(e.point_count, w.point_count);
+        for (int r = 0; r < w.point_count; ++r) {
+            EXPECT_EQ(e.point_x[r], w.point_x[r]);
+            EXPECT_EQ(e.point_y[r], w.point_y[r]);
+            EXPECT_EQ(e.point_z[r], w.point_z[r]);
+        }
+        EXPECT_EQ(e.pair_count, w.pair_count);
+        for (int k = 1; k <= w.pair_count; ++k) {
+            EXPECT_EQ(e.pair_a[k], w.pair_a[k]);
+            EXPECT_EQ(e.pair_b[k], w.pair_b[k]);
+        }
+        EXPECT_EQ(e.int_pair_count, w.int_pair_count);
+        for (int k = 1; k <= w.int_pair_count; ++k) {
+            EXPECT_EQ(e.int_pair_p[k], w.int_pair_p[k]);
+            EXPECT_EQ(e.int_pair_q[k], w.int_pair_q[k]);
+        }
+    }
+}
+
+// Writes the calculation pair and the custom data of d into the current folder and reads them as an
+// engine does.
+void write_and_read(const InFolder& f, kova::DesignData& d) {
+    ASSERT_TRUE(kova::WriteCustomDataFile(f.folder().path() / "DUZ_DAT.CST", d.cst_value));
+    kova::RecordingPrompt prompt;
+    ASSERT_EQ(kova::WriteCalculationFiles(d, f.folder().path(), &prompt), 0);
+    read_condition_files();
+    read_block_file();
+}
+
+TEST(DesignFilesRoundTrip, EveryItemOfAFullDesignReachesTheEngine) {
+    InFolder f;
+    std::unique_ptr<kova::DesignData> d = full_design();
+    write_and_read(f, *d);
+    expect_design_items(*d);
+    expect_block_items(*d);
+    // What the engines make of the texts the windowed program does not shorten.
+    EXPECT_EQ(std::string(project_name), cp932("業務名称,その1"));
+    EXPECT_EQ(std::string(ext_force[0][1].name), "     ");
+    EXPECT_EQ(std::string(ext_force[1][0].name), cp932("ａｂｃｄｅｆｇｈｉｊｋ"));
+    EXPECT_EQ(std::string(wall_blk[10].head.name), cp932("とても長い名前のブロック"));
+    EXPECT_EQ(std::string(wall_blk[2].cais.part_name[1]), std::string(23, ' '));
+    EXPECT_EQ(std::string(wall_blk[2].cais.part_name[3]), cp932("栗石栗石栗石栗石栗石栗"));
+    EXPECT_EQ(std::string(wall_blk[11].head.name), std::string(16, ' '));
+    // Caisson outlines come back through the accessor at the millimetre they were given.
+    for (int slot : {2, 3}) {
+        for (int k = 0; k < 148; ++k) {
+            double x = 0, y = 0;
+            ASSERT_EQ(get_block_vertex(slot, k, x, y), 0);
+            ASSERT_DOUBLE_EQ(x, d->wall_blk[slot].cais.outline_x[k]) << slot << " " << k;
+            ASSERT_DOUBLE_EQ(y, d->wall_blk[slot].cais.outline_y[k]) << slot << " " << k;
+        }
+    }
+}
+
+TEST(DesignFilesRoundTrip, AnEmptyDesignReachesTheEngineAndTheBackfillOptionOverrulesThePassiveOne) {
+    InFolder f;
+    auto d = std::make_unique<kova::DesignData>();
+    kova::ResetDesignData(*d);
+    d->cst_value.BackfillVerticalOption = 1;
+    d->cst_value.PassiveVerticalOption = 0;
+    write_and_read(f, *d);
+    d->cst_value.PassiveVerticalOption = 1;  // whatever line 14 says
+    expect_design_items(*d);
+    expect_block_items(*d);
+    EXPECT_STREQ(file_title, "untitled");
+    EXPECT_EQ(std::string(project_name), std::string(63, ' '));
+}
+
+// Lines of a file, bytes, without their CR LF.
+std::vector<std::string> split_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+std::string join_lines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+}
+
+// A version-13 conditions file made version 0: the lines that version 0 lacks are taken out.
+std::string conditions_as_version_0(const std::string& v13) {
+    std::vector<std::string> in = split_lines(v13), out;
+    auto lacks = [](int line) {
+        if (line >= 187 && line <= 486) return (line - 187) % 10 >= 8;  // liquefied, mud_gamma
+        for (int l : {1, 8, 19, 26, 27, 34, 35, 36, 37, 78, 133, 153, 154, 155, 156})
+            if (line == l) return true;
+        return false;
+    };
+    for (int line = 1; line <= static_cast<int>(in.size()); ++line)
+        if (!lacks(line)) out.push_back(in[line - 1]);
+    return join_lines(out);
+}
+
+// A block file made version 0: caisson outlines of 74 values and no labels or catalogue.
+std::string blocks_as_version_0(const std::string& v13) {
+    std::vector<std::string> in = split_lines(v13), out(in.begin(), in.begin() + 2);
+    std::size_t at = 2;
+    for (int slot = 0; slot < 20; ++slot) {
+        int type = std::stoi(in[at]);
+        int length = type == 2 || type == 3 ? 63 : type == 4 ? 41 : type == 5 ? 49 : type == 8 ? 43 : 37;
+        if (type == 2 || type == 3) {
+            out.insert(out.end(), in.begin() + at, in.begin() + at + 32);
+            for (std::size_t first : {at + 32, at + 47}) {  // x, then y: seven lines of ten and four values
+                out.insert(out.end(), in.begin() + first, in.begin() + first + 7);
+                std::stringstream eighth(in[first + 7]);
+                std::string item, four;
+                for (int k = 0; k < 4 && std::getline(eighth, item, ','); ++k) four += (k ? "," : "") + item;
+                out.push_back(four);
+            }
+            out.push_back(in[at + 62]);
+        } else {
+            out.insert(out.end(), in.begin() + at, in.begin() + at + length);
+        }
+        at += length;
+    }
+    return join_lines(out);
+}
+
+TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramReadIt) {
+    InFolder f;
+    std::unique_ptr<kova::DesignData> d = full_design();
+    kova::RecordingPrompt prompt;
+    int status = -1;
+    kova::WriteDesignFiles(*d, (f.folder().path() / "OLD").string(), 0, status, prompt);
+    ASSERT_EQ(status, 0);
+    f.put("OLD.MSJ", conditions_as_version_0(f.read("OLD.MSJ")));
+    f.put("OLD.MBJ", blocks_as_version_0(f.read("OLD.MBJ")));
+
+    auto old = std::make_unique<kova::DesignData>();
+    old->cst_value = d->cst_value;
+    kova::ReadProjectFiles(*old, (f.folder().path() / "OLD").string(), prompt);
+    ASSERT_TRUE(prompt.boxes.empty()) << prompt.boxes[0].text;
+    ASSERT_EQ(old->file_ver, 0);
+    write_and_read(f, *old);
+    expect_design_items(*old);
+    expect_block_items(*old);
+    // The items version 0 lacks reach the engine with the values the windowed program gives them.
+    EXPECT_EQ(improve_ratio, 100.0);
+    EXPECT_EQ(liquefy_coef, 1.0);
+    EXPECT_EQ(soil_layer[kSideActive][3].mud_gamma, 0.0);
+    EXPECT_EQ(bear_layer.landing, 1);
+    EXPECT_EQ(seismic_opt[6], 1);
+    EXPECT_EQ(dyn_water[1], d->dyn_water[1] + d->check_pt[kCaseSeismic][1]);
+    EXPECT_EQ(wall_blk[2].cais.outline_x[73], static_cast<float>(d->wall_blk[2].cais.outline_x[73]));
+    EXPECT_EQ(shape_cnt, 0);
+    EXPECT_EQ(blk_label[9], 0);  // empty slots keep their label; used slots are numbered in slot order
+    EXPECT_EQ(blk_label[10], 9);
+}
+
+}  // namespace
+
+#endif  // KOVA_HAVE_DESIGN_WRITER

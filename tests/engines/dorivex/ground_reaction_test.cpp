@@ -1,0 +1,189 @@
+#include "engines/dorivex/ground_reaction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engines/dorivex/report_text.h"
+
+namespace {
+using kova::test::cp932_lines;
+using kova::test::same_bytes;
+
+// V = 1000 kN/m acting at x = arm from the toe of a base of width B.
+GroundReactionInput block_at(double B, double arm) {
+    GroundReactionInput in;
+    in.width = B;
+    in.dims.B = B;
+    in.r[0] = in.r[1] = 1000.0;
+    in.r[16] = 1000.0 * arm;
+    return in;
+}
+
+TEST(GroundReaction, BlockDistributionByEccentricity) {
+    // Resultant in the middle and beyond it towards the heel: uniform V / B.
+    for (double arm : {5.0, 6.0}) {
+        GroundReactionResult g = compute_ground_reaction_values(block_at(10, arm), BodyForm::block);
+        EXPECT_EQ(g.distribution, Distribution::uniform);
+        EXPECT_DOUBLE_EQ(g.q1, 100.0);
+        EXPECT_DOUBLE_EQ(g.q2, 100.0);
+        EXPECT_DOUBLE_EQ(g.reaction_width, 10.0);
+    }
+    // e = B / 6 exactly is still a trapezoid: B = 12, x = 4, e = 2; q = 1000 / 12 x (1 +- 1).
+    GroundReactionResult g = compute_ground_reaction_values(block_at(12, 4), BodyForm::block);
+    EXPECT_EQ(g.distribution, Distribution::trapezoid);
+    EXPECT_DOUBLE_EQ(g.q1, 166.667);
+    EXPECT_DOUBLE_EQ(g.q2, 0.0);
+    // Beyond it a triangle over 3x: x = 3, q1 = 2000 / 9.
+    g = compute_ground_reaction_values(block_at(12, 3), BodyForm::block);
+    EXPECT_EQ(g.distribution, Distribution::triangle);
+    EXPECT_DOUBLE_EQ(g.q1, 222.222);
+    EXPECT_DOUBLE_EQ(g.q2, 0.0);
+    EXPECT_DOUBLE_EQ(g.reaction_width, 9.0);
+    EXPECT_FALSE(g.behind_toe);
+}
+
+TEST(GroundReaction, ResultantAtOrBehindTheToeKeepsTheFormulasValues) {
+    GroundReactionResult g = compute_ground_reaction_values(block_at(10, -1), BodyForm::block);
+    EXPECT_TRUE(g.behind_toe);
+    EXPECT_DOUBLE_EQ(g.x, -1.0);
+    EXPECT_DOUBLE_EQ(g.q1, -666.667);  // 2000 / -3
+    EXPECT_DOUBLE_EQ(g.reaction_width, -3.0);
+
+    g = compute_ground_reaction_values(block_at(10, 0), BodyForm::block);
+    EXPECT_TRUE(g.behind_toe);
+    EXPECT_TRUE(std::isinf(g.q1));
+    EXPECT_DOUBLE_EQ(g.reaction_width, 0.0);
+}
+
+TEST(GroundReaction, VerticalForceTermsAndTheirOptions) {
+    GroundReactionInput in = block_at(10, 0);
+    in.r[11] = 100;
+    in.r[14] = 20;
+    in.r[15] = -10;
+    in.r[10] = 40;
+    in.r[13] = 50;
+    in.r[16] = 6000.0;
+    in.r[22] = 600.0;  // Mr - Mo = 5400 over V = 1200: x = 4.5
+    GroundReactionResult g = compute_ground_reaction_values(in, BodyForm::block);
+    EXPECT_DOUBLE_EQ(g.V, 1200.0);
+    EXPECT_DOUBLE_EQ(g.x, 4.5);
+    EXPECT_DOUBLE_EQ(g.e, 0.5);
+    in.passive_vertical_option = 1;
+    EXPECT_DOUBLE_EQ(compute_ground_reaction_values(in, BodyForm::block).V, 1160.0);
+
+    in.r[0] = 0.0;  // nothing vertical
+    in.r[11] = in.r[14] = in.r[15] = in.r[13] = 0.0;
+    EXPECT_THROW(compute_ground_reaction_values(in, BodyForm::block), NotComputable);
+}
+
+TEST(GroundReaction, WallTriangleOverTheLongWallsShare) {
+    GroundReactionInput in;
+    in.load_case = 1;
+    in.width = 10;
+    in.dims.B = 10;
+    in.dims.Ll = 6;
+    in.dims.Ls = 4;
+    in.r[0] = 1000;
+    in.r[1] = 800;
+    in.r[2] = 200;
+    in.r[16] = 2500;
+    in.r[22] = 500;
+    // x = 2000 / (800 + 200) = 2; e = 3 > 1.667; alpha = 0.6; q1 = 2 x 800 / (3 x 2 x 0.6) = 444.444
+    GroundReactionResult g = compute_ground_reaction_values(in, BodyForm::wall);
+    EXPECT_DOUBLE_EQ(g.alpha, 0.6);
+    EXPECT_DOUBLE_EQ(g.q1, 444.444);
+    std::string text = written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, BodyForm::wall); });
+    EXPECT_TRUE(same_bytes(
+        text,
+        cp932_lines({
+            "$1  JS_HAN11.PFM", "$0  JS_HAN12.PFM", "00    800.000",    "01     0.000",  "02     0.000",
+            "03     0.000",     "04     0.000",     "17     0.000",     "05    800.000", "08    2500.000",
+            "09     500.000",   "10     800.000",   "11     200.000",   "12     2.000",  "13  10.000",
+            "14     2.000",     "15     3.000",     "$0  JS_HAN14.PFM", "16  10.000",    "17     1.667",
+            "00    800.000",    "02    2.000",      "03     0.600",     "04   444.444",  "05     6.000",
+        })));
+
+    // Without short walls the base is solid: x from V' + [2] = 1000, pressures of V' over B.
+    in.dims.Ls = 0;
+    in.r[16] = 5500;  // x = 5: uniform 800 / 10
+    g = compute_ground_reaction_values(in, BodyForm::wall);
+    EXPECT_DOUBLE_EQ(g.alpha, 1.0);
+    EXPECT_DOUBLE_EQ(g.q1, 80.0);
+}
+
+// Grid: Bb = B = 10, short walls Ls = 4 with the opening Bs = 4 from Bl1 = 3, long walls Ll = 6.
+// A = (100 - 16) / 10 = 8.4; S = (500 - 16 x 5) / 10 = 42; c0 = 5, g = 5;
+// I = (10000 / 12 - (4 x 64 / 12 + 0)) / 10 = 81.2; k = 81.2 / (8.4 x 5) = 1.933.
+GroundReactionInput grid_at(double arm) {
+    GroundReactionInput in;
+    in.load_case = 1;
+    in.width = 10;
+    in.dims.B = 10;
+    in.dims.Ls = 4;
+    in.dims.Ll = 6;
+    in.dims.Bs = 4;
+    in.dims.Bl1 = 3;
+    in.dims.Bl2 = 3;
+    in.r[1] = 1000;
+    in.r[16] = 1000 * arm;
+    return in;
+}
+
+TEST(GroundReaction, GridInsideTheCoreUsesTheSectionOfTheGrid) {
+    GroundReactionInput in = grid_at(4);  // e = 1 = e' < k
+    GroundReactionResult g = compute_ground_reaction_values(in, BodyForm::grid);
+    EXPECT_EQ(g.distribution, Distribution::grid_core);
+    // q = 1000 / 8.4 +- 1000 x 1 / 81.2 x 5 = 119.048 +- 61.576
+    EXPECT_DOUBLE_EQ(g.q1, 180.624);
+    EXPECT_DOUBLE_EQ(g.q2, 57.471);
+    std::string text = written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, BodyForm::grid); });
+    EXPECT_TRUE(same_bytes(
+        text,
+        cp932_lines({
+            "$1  JY_HAN21.PFM", "$0  JY_HAN22.PFM", "00   1000.000",  "01     0.000",     "02     0.000",
+            "03     0.000",     "04     0.000",     "17     0.000",   "05   1000.000",    "07    4000.000",
+            "08       0.000",   "09    1000.000",   "10       0.000", "11     4.000",     "12  10.000",
+            "13     4.000",     "14     1.000",     "15  ＜",         "16     1.933",     "18     5.000",
+            "19     1.000",     "20     8.400",     "21      81.200", "$0  JY_HAN23.PFM", "00   1000.000",
+            "02    8.400",      "04     1.000",     "05     81.200",  "06   10.000",      "07    5.000",
+            "08   180.624",     "09    57.471",
+        })));
+}
+
+TEST(GroundReaction, GridOutsideTheCoreFindsTheCompressedWidth) {
+    // x = 2, e' = 3 >= k. The bisection ends at X = 6.8726 (X_new 6.873); S' = S_X / 10 = 20.617,
+    // q1 = 1000 x 6.873 / 20.617 = 333.366. First step by hand: X = 5, S_X = 125 - 8 = 117,
+    // I_X = 416.667 - 10.667 = 406, d = 3.470, X_new = 3.470 - 3 + 5 = 5.470.
+    GroundReactionInput in = grid_at(2);
+    GroundReactionResult g = compute_ground_reaction_values(in, BodyForm::grid);
+    EXPECT_EQ(g.distribution, Distribution::grid_compressed);
+    EXPECT_DOUBLE_EQ(g.X, 6.873);
+    EXPECT_DOUBLE_EQ(g.S_prime, 20.617);
+    EXPECT_DOUBLE_EQ(g.q1, 333.366);
+    EXPECT_DOUBLE_EQ(g.q2, 0.0);
+    EXPECT_DOUBLE_EQ(g.reaction_width, 6.873);
+    std::string text = written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, BodyForm::grid); });
+    EXPECT_NE(text.find(cp932_lines({"15  ≧"})), std::string::npos);
+    EXPECT_NE(text.find(cp932_lines({"$0  JY_HAN24.PFM", "00     6.873", "03    6.873", "01    20.617",
+                                     "02   1000.000", "04   333.366"})),
+              std::string::npos);
+}
+
+TEST(GroundReaction, CompressedZoneShortOfTheOpeningIsAsOfASolidBase) {
+    // A zone without opening gives the triangle of a solid base: X = 3x, q1 = 2V / 3x.
+    for (double Bl1 : {6.0, 0.0}) {
+        GroundReactionInput in = grid_at(1);
+        in.dims.Bs = 2;
+        in.dims.Bl1 = Bl1;
+        in.dims.Ls = Bl1 == 0.0 ? 0.0 : 4.0;  // the second pass: no short walls at all
+        GroundReactionResult g = compute_ground_reaction_values(in, BodyForm::grid);
+        EXPECT_EQ(g.distribution, Distribution::grid_compressed);
+        EXPECT_NEAR(g.X, 3.0, 0.0015);
+        EXPECT_NEAR(g.S_prime, 4.5, 0.005);  // X^2 / 2 of the last step's X
+        EXPECT_NEAR(g.q1, 2000.0 / 3.0, 1.0);
+    }
+}
+
+}  // namespace

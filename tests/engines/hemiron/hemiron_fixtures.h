@@ -1,0 +1,59 @@
+#pragma once
+// Designs for the earth-pressure engine's tests, set straight into the engine's design data, and the
+// calculation files written from that data for runs of the program.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engines/common/engine_design_data.h"
+#include "engines/common/resultants_file.h"
+#include "tests/engine_kit/engine_kit.h"
+
+namespace hemiron_test {
+
+// Design data, block data and the engine's own state zero, the run state as the run starts it.
+void reset_all();
+
+SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi);
+SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double cohesion_grad);
+
+// An improved-soil rectangle or polygon in the given slot.
+void improved_rectangle(int slot, double x, double y, double width, double height);
+void improved_polygon(int slot, double x, double y, const std::vector<double>& dx,
+                      const std::vector<double>& dy);
+
+// A straight ground surface: land layers 3.0 (sand), -5.0 (sand), -12.0 (clay); sea layers -8.0
+// (sand), -14.0 (clay); R.W.L. 1.0, L.W.L. 0.0; one improved rectangle from (0, -20), 12 wide;
+// ClayZoneMethod 0.
+void straight_ground_design();
+
+// An arbitrary ground surface: two embankment layers (tops 5.0 and 3.5) over the land layers 2.0
+// (liquefied sand) and -6.0 (sand); ground points (10, 2), (20, 4), (30, 4); strips 15..25 (10, 5)
+// and 28..40 (20, 0); sea layer -6.0; an improved polygon with its lowest points (5, -15) at the
+// front and (15, -16) at the rear.
+void arbitrary_ground_design();
+
+// The steps of the run from the input checks to the work rows, as the run orders them, without the
+// resultants file.
+void build_soil_profile();
+
+// The calculation files of the current design data into folder.
+void put_calc_files(const kova::test::EngineFolder& folder);
+
+// "CAL_ANS.DAT" as the block engine leaves it.
+std::string first_stage_bytes(const ResultantsFirstStage& stage);
+
+// The current folder for the life of the object.
+class InFolder {
+  public:
+    InFolder() : before_(std::filesystem::current_path()) { std::filesystem::current_path(folder_.path()); }
+    ~InFolder() { std::filesystem::current_path(before_); }
+    const kova::test::EngineFolder& folder() const { return folder_; }
+
+  private:
+    kova::test::EngineFolder folder_;
+    std::filesystem::path before_;
+};
+
+}  // namespace hemiron_test

@@ -1,0 +1,51 @@
+#pragma once
+// Calculation files for engine runs, written line by line in the layout the windowed program uses for
+// its work files (conditions file version 13, block file, custom data). Only the items a test sets
+// differ from zero.
+
+#include <string>
+#include <vector>
+
+namespace tombari_test {
+
+struct Conditions {
+    std::string title = "untitled";  // UTF-8
+    int seismic_sw = 0;
+    int improve_type = 0;
+    double tide_level[3] = {0, 0, 0};  // H.W.L., L.W.L., R.W.L.
+    double water_gamma = 10.0;
+    double design_inertia = 0.0;  // Kh of the inertia force
+    double ground_origin[2] = {0, 0};
+    double body_dim[12] = {};  // refX, refY, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
+    double surf_angle = 0.0;
+    double top_load[4][4] = {};  // [entry][Xmin, Xmax, normal, seismic]
+    int top_load_sw = 0;
+    double dyn_water[2] = {0, 0};
+    int backfill_vertical_option = 1;
+};
+
+struct Block {
+    int type = -1;
+    std::string name;  // UTF-8
+    double origin_x = 0, origin_y = 0, head_value = 0;
+    double unit_weight[3] = {0, 0, 0};  // wet, submerged, saturated
+    double aux_x = 0, aux_y = 0;
+    // types 0, 1, 6, 7: vertices (relative for 0 and 6); types 1 and 7 give width and height in x[0], y[0]
+    std::vector<double> x, y;
+    // type 4: weight, width, height, length; corners
+    double quad_value[4] = {0, 0, 0, 0};
+    double corner_x[4] = {0, 0, 0, 0}, corner_y[4] = {0, 0, 0, 0};
+    // types 2, 3, 5: the length along the wall
+    double length = 0;
+};
+
+// A rectangle of type 1 or 7 with its four absolute corners in slots 10 to 13.
+Block rectangle(int type, const std::string& name, double origin_x, double origin_y, double width,
+                double height, double wet, double submerged, double saturated);
+
+// The three files in code page 932 with CR LF.
+std::string conditions_file(const Conditions& c);
+std::string block_file(const std::vector<Block>& slots, const std::vector<int>& labels);
+std::string custom_data_file(int backfill_vertical_option);
+
+}  // namespace tombari_test

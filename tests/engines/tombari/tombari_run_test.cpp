@@ -1,0 +1,537 @@
+// TOMBARI run on calculation files: every report, form and result file of a design holding one block of
+// each type it computes, with the residual water level cutting some of them and a surcharge strip on the
+// wall top. Every expected number is worked out by hand in the comments.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engines/tombari/calc_files.h"
+#include "tests/engines/tombari/tombari_test_kit.h"
+
+namespace {
+using namespace tombari_test;
+using namespace kova::test;
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// The body's name takes 7 bytes of code page 932; "%-16s" pads it with 9 blanks.
+const char* const kBody = "改良体A";
+const std::string kBody16 = std::string(kBody) + std::string(9, ' ');
+
+// R.W.L. 0, water 10 kN/m3, wall-form improvement, seismic coefficient 0.2.
+//   slot 0  improved rectangle (label 0): 12 x 5 from (0, -10); short-wall depth 3, so the short-wall bottom
+//           lies at -10 + 5 - 3 = -8; pattern Ls 1, Ll 3 (shares 0.25, 0.75), Bl1 2, Bs 10, Bl2 0
+//   slot 1  improved polygon (label 1): the rectangle 12 x 2 from (0, -12), wet = saturated 18
+//   slot 2  rectangular block (label 2): 4 x 6 from (0, -5), top at 1
+//   slot 3  polygon block (label 3): 4 x 6 from (4, -5), wet 19 and saturated 20, cut by the water
+//   slot 4  four-corner block (label 4): 4 x 6 x 2, 1056 kN, displacing 40 m3, from (8, -5), centroid (10,
+//   -2)
+// The improved-ground origin is (0, -12). A surcharge from x 2 to 6, 10 kN/m2 (5 in the seismic case),
+// stands on the level wall top at 1; the rear top corner is (12, 1).
+Conditions design_conditions() {
+    Conditions c;
+    c.title = "E2E";
+    c.seismic_sw = 1;
+    c.improve_type = 1;
+    c.tide_level[2] = 0.0;
+    c.water_gamma = 10.0;
+    c.design_inertia = 0.2;
+    c.body_dim[5] = 3.0;   // Ds
+    c.body_dim[6] = 1.0;   // Ls
+    c.body_dim[7] = 10.0;  // Bs
+    c.body_dim[9] = 3.0;   // Ll
+    c.body_dim[10] = 2.0;  // Bl1
+    c.top_load[0][0] = 2.0;
+    c.top_load[0][1] = 6.0;
+    c.top_load[0][2] = 10.0;
+    c.top_load[0][3] = 5.0;
+    c.dyn_water[0] = 30.0;
+    c.dyn_water[1] = -2.0;
+    return c;
+}
+
+std::vector<Block> design_blocks() {
+    std::vector<Block> b;
+    b.push_back(rectangle(7, kBody, 0, -10, 12, 5, 17, 8, 18));
+    Block sub;
+    sub.type = 6;
+    sub.name = "SUB";
+    sub.origin_x = 0;
+    sub.origin_y = -12;
+    sub.unit_weight[0] = 18, sub.unit_weight[1] = 8, sub.unit_weight[2] = 18;
+    sub.x = {0, 0, 12, 12};
+    sub.y = {0, 2, 2, 0};
+    b.push_back(sub);
+    b.push_back(rectangle(1, "RECT", 0, -5, 4, 6, 18, 10, 20));
+    Block poly = sub;
+    poly.type = 0;
+    poly.name = "POLY";
+    poly.origin_x = 4;
+    poly.origin_y = -5;
+    poly.unit_weight[0] = 19, poly.unit_weight[1] = 10, poly.unit_weight[2] = 20;
+    poly.x = {0, 0, 4, 4};
+    poly.y = {0, 6, 6, 0};
+    b.push_back(poly);
+    Block quad;
+    quad.type = 4;
+    quad.name = "QUAD";
+    quad.origin_x = 8;
+    quad.origin_y = -5;
+    quad.head_value = 40;
+    quad.aux_x = 10;
+    quad.aux_y = -2;
+    const double qv[4] = {1056, 4, 6, 2}, cx[4] = {8, 8, 12, 12}, cy[4] = {-5, 1, 1, -5};
+    for (int i = 0; i < 4; ++i)
+        quad.quad_value[i] = qv[i], quad.corner_x[i] = cx[i], quad.corner_y[i] = cy[i];
+    b.push_back(quad);
+    return b;
+}
+
+void put_design(const EngineFolder& folder, const Conditions& c, const std::vector<Block>& blocks) {
+    folder.put("KOVAJKN.CAL", conditions_file(c));
+    folder.put("KOVABLK.CAL", block_file(blocks, {0, 1, 2, 3, 4}));
+    folder.put("DUZ_DAT.CST", custom_data_file(c.backfill_vertical_option));
+}
+
+// Sheet line groups, with the formats of the block report.
+std::vector<std::string> opening(int rows, const std::string& name, const char* label) {
+    std::vector<std::string> l;
+    if (rows > 0) append(l, {f("$R  %d", rows), "$T  "});
+    append(l, {"$0  DUZ_BK00.PFM", "00  《" + name + "》 ", f("01  %s", label), "$H  DUZ_BK03.PFM",
+               f("01  %s", label)});
+    return l;
+}
+std::vector<std::string> slice(int n, const char* factor, double b, double h, double g, double w, double x,
+                               double y, double mx, double my, const char* last = "09  %12.3f ") {
+    std::vector<std::string> l = {"$0  DUZ_BK01.PFM", f("00  %2d ", n)};
+    if (factor) l.push_back(f("01   %s", factor));
+    const std::string bf = factor ? "02  %6.3f" : "02        %6.3f";
+    append(l, {f(bf.c_str(), b), f("03  %6.3f", h), f("04  %6.3f", g), f("05  %9.3f ", w), f("06  %8.3f ", x),
+               f("07  %8.3f ", y), f("08  %10.3f ", mx), f(last, my)});
+    return l;
+}
+std::vector<std::string> totals(double w, double x, double y, double mx, double my,
+                                const char* last = "04  %12.3f ") {
+    return {"$0  DUZ_BK02.PFM",
+            f("00  %9.3f ", w),
+            f("01  %7.3f ", x),
+            f("02  %7.3f ", y),
+            f("03  %10.3f ", mx),
+            f(last, my),
+            "$H  ",
+            "$L  "};
+}
+std::vector<std::string> piece(int n, double w, double h, double g, double share, double load, double x,
+                               double y, double mx, double my) {
+    return {"$0  DUZ_BK01.PFM", f("00  %2d ", n),      f("01   %6.3f×", w),   f("02  %5.3f", h),
+            f("03  %5.3f", g),  f("04  %5.3f", share), f("05  %9.3f ", load), f("06  %8.3f ", x),
+            f("07  %8.3f ", y), f("08  %10.3f ", mx),  f("09  %12.3f ", my)};
+}
+std::vector<std::string> parts(double iw, double ix, double iy, double imx, double imy, double uw, double ux,
+                               double uy, double umx, double umy) {
+    return {"$0  DUZ_BK04.PFM",
+            f("00  %9.3f ", iw),
+            f("01  %7.3f ", ix),
+            f("02  %7.3f ", iy),
+            f("03  %10.3f ", imx),
+            f("04  %12.3f ", imy),
+            f("05  %9.3f ", uw),
+            f("06  %7.3f ", ux),
+            f("07  %7.3f ", uy),
+            f("08  %10.3f ", umx),
+            f("09  %12.3f ", umy),
+            "$H  ",
+            "$L  "};
+}
+
+std::vector<std::string> weight_table(const char* name, double strip_weight, double strip_moment,
+                                      double total, double total_moment) {
+    const char* b = "1010,1010,1010,@,1010,1010";
+    const char* bb = "1110,1110,1110,@,1110,1110";
+    std::vector<std::string> l = {name,
+                                  "10,6,0,1",
+                                  "4,18,12,18,10,14",
+                                  "3,3,3,@,3,3",
+                                  "No,名 称,重 量  W$SV$Z,@,作用長さ,M$SWV$Z",
+                                  "1011,1011,1011,@,1011,1011",
+                                  "3,3,3,@,3,3",
+                                  ",,(KN/m),@,x(m),(kN･m/m)",
+                                  "1110,1110,1110,@,1110,1110"};
+    // the body: improved 945 at arm 6.143 (945 x 6.143 = 5805.135), unimproved 135 at 5
+    append(l, {"3,2,2,1,1,1",
+               f("%2d, %-16s, 改 良 体,%8.3f ,%8.3f ,%12.3f ", 1, kBody16.c_str(), 945.0, 6.143, 5805.135),
+               "1010,1010,1000,0010,1010,1010", "1110,1110,1110,1110,1110,1110"});
+    append(l, {"3,2,2,1,1,1", f(",, 未改良体,%8.3f ,%8.3f ,%12.3f ", 135.0, 5.0, 675.0),
+               "1010,1010,1000,0010,1010,1010", "1110,1110,1110,1110,1110,1110"});
+    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 2, "SUB", 432.0, 6.0, 2592.0), b, bb});
+    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 3, "RECT", 472.0, 2.0, 944.0), b, bb});
+    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 4, "POLY", 476.0, 6.0, 2856.0), b, bb});
+    append(l,
+           {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 5, "QUAD", 528.0, 10.0, 5280.0), b, bb});
+    append(l, {"3,2,1,@,1,1",
+               f("%2d, 上載荷重%-2d,%8.3f ,@,%8.3f ,%12.3f ", 6, 1, strip_weight, 4.0, strip_moment), b, bb});
+    append(l, {"3,@,1,@,3,1", f("計,@,%10.3f ,@,,%12.3f ,", total, total_moment), "1111,@,1111,@,1111,1111"});
+    return l;
+}
+
+double at(const std::string& file, std::size_t offset) {
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(file.at(offset + i));
+    double v;
+    std::memcpy(&v, &bits, 8);
+    return v;
+}
+
+TEST(TombariRun, WritesEveryReportFormAndResultOfADesignWithEachBlockType) {
+    EngineFolder folder;
+    put_design(folder, design_conditions(), design_blocks());
+    EngineRun run = run_engine(program_path("TOMBARI"), folder);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(run.boxes.empty());
+
+    // ---- normal case ----
+    std::vector<std::string> pdt = {"改良地盤系重量及び浮力〈常  時〉",
+                                    // SOURCE_DATE_EPOCH 1143187200 is 2006-03-24 08:00:00 UTC
+                                    "   6   3  24   8   0   0        E2E", "$1  DUZ_BWT.PFM",
+                                    "$0  DUZ_BLK.PFM"};
+    // body, weight: hu = -5 + 8 = 3, hl = 2; pieces Bs x hu x 0.25, B x H x 0.75, B x hl x 0.25, Bl1 x hu x
+    // 0.25 with 18: 135, 810, 108, 27 at x 10/2 + 2 = 7, 6, 6, 1 and y (-5 - 8)/2 = -6.5, -7.5, (-10 - 8)/2 =
+    // -9, -6.5
+    append(pdt, opening(14, kBody, " γ   ×割合"));
+    append(pdt, piece(1, 10, 3, 18, 0.25, 135, 7, -6.5, 945, -877.5));
+    append(pdt, piece(2, 12, 5, 18, 0.75, 810, 6, -7.5, 4860, -6075));
+    append(pdt, piece(3, 12, 2, 18, 0.25, 108, 6, -9, 648, -972));
+    append(pdt, piece(4, 2, 3, 18, 0.25, 27, 1, -6.5, 27, -175.5));
+    // improved 945: x 5805 / 945 = 6.1429, y -6952.5 / 945 = -7.3571; unimproved 135: 675 / 135, -1147.5 /
+    // 135
+    append(pdt, parts(945, 6.143, -7.357, 5805, -6952.5, 135, 5, -8.5, 675, -1147.5));
+    // improved polygon: one rectangle 12 x 2 x 18 = 432 at (6, -11)
+    append(pdt, opening(7, "SUB", " γ   "));
+    append(pdt, slice(1, "     ", 12, 2, 18, 432, 6, -11, 2592, -4752));
+    append(pdt, totals(432, 6, -11, 2592, -4752));
+    // rectangle: 1 m dry above the water, 4 x 1 x 18 = 72 at y 0.5; 5 m below, 4 x 5 x 20 = 400 at -2.5
+    append(pdt, opening(9, "RECT", " γ   "));
+    append(pdt, slice(1, nullptr, 4, 1, 18, 72, 2, 0.5, 144, 36));
+    append(pdt, slice(2, nullptr, 4, 5, 20, 400, 2, -2.5, 800, -1000));
+    append(pdt, totals(472, 2, -2.042, 944, -964));  // -964 / 472 = -2.0424
+    // polygon cut at 0: upper 4 x 1 x 19 = 76 at (6, 0.5), lower 4 x 5 x 20 = 400 at (6, -2.5)
+    append(pdt, opening(9, "POLY", " γ   "));
+    append(pdt, slice(1, "     ", 4, 1, 19, 76, 6, 0.5, 456, 38));
+    append(pdt, slice(2, "     ", 4, 5, 20, 400, 6, -2.5, 2400, -1000));
+    append(pdt, totals(476, 6, -2.021, 2856, -962));  // -962 / 476 = -2.0210
+    // four-corner block: gamma_t 1056 / 48 = 22, weighed dry: 4 x 6 x 22 = 528 at its centroid (10, -2)
+    append(pdt, opening(0, "QUAD", " γ   "));
+    append(pdt, slice(1, nullptr, 4, 6, 22, 528, 10, -2, 5280, -1056, "09  %10.3f "));
+    append(pdt, totals(528, 10, -2, 5280, -1056, "04  %10.3f "));
+    append(pdt, {"$0  DUZ_BXY.PFM", "$1  DUZ_BLV.PFM", "$0  M_BLKV_A.PFM", "$1  DUZ_FRK.PFM"});
+    // body, buoyancy: the same pieces with 18 - 8 = 10: 75, 450, 60, 15
+    append(pdt, opening(14, kBody, "γ-γ'×割合"));
+    append(pdt, piece(1, 10, 3, 10, 0.25, 75, 7, -6.5, 525, -487.5));
+    append(pdt, piece(2, 12, 5, 10, 0.75, 450, 6, -7.5, 2700, -3375));
+    append(pdt, piece(3, 12, 2, 10, 0.25, 60, 6, -9, 360, -540));
+    append(pdt, piece(4, 2, 3, 10, 0.25, 15, 1, -6.5, 15, -97.5));
+    // improved 525: 3225 / 525 = 6.1429, -3862.5 / 525 = -7.3571; unimproved 75: 375 / 75, -637.5 / 75
+    append(pdt, parts(525, 6.143, -7.357, 3225, -3862.5, 75, 5, -8.5, 375, -637.5));
+    append(pdt, opening(7, "SUB", "γ-γ'"));
+    append(pdt, slice(1, "     ", 12, 2, 10, 240, 6, -11, 1440, -2640));
+    append(pdt, totals(240, 6, -11, 1440, -2640));
+    append(pdt, opening(7, "RECT", "γ-γ'"));
+    append(pdt, slice(1, nullptr, 4, 5, 10, 200, 2, -2.5, 400, -500));
+    append(pdt, totals(200, 2, -2.5, 400, -500));
+    append(pdt, opening(7, "POLY", "γ-γ'"));
+    append(pdt, slice(1, "     ", 4, 5, 10, 200, 6, -2.5, 1200, -500));
+    append(pdt, totals(200, 6, -2.5, 1200, -500));
+    // gamma' = (1056 - 400) / 48 = 13.667; 5 m below the water with 22 - 13.667 = 8.333: 166.66
+    append(pdt, opening(0, "QUAD", "γ-γ'"));
+    append(pdt, slice(1, nullptr, 4, 5, 8.333, 166.66, 10, -2, 1666.6, -333.32, "09  %10.3f "));
+    append(pdt, totals(166.66, 10, -2, 1666.6, -333.32, "04  %10.3f "));
+    append(pdt, {"$0  DUZ_BXY.PFM", "$1  DUZ_FRV.PFM", "$0  M_FRKV_A.PFM", "$0  HEK_JRYO.PFM"});
+    // W 3028, U 1406.66 (the tables below)
+    append(pdt, {f("00  %12.3lf", 3028.0), f("01  %12.3lf", 1406.66), f("02  %12.3lf", 1621.34)});
+    EXPECT_TRUE(same_bytes(folder.read("DM000BLK.PDT"), cp932_lines(pdt)));
+
+    // strip 2..6 of 10 kN/m2: 40 at arm 4, 160; total 945 + 135 + 432 + 472 + 476 + 528 + 40 = 3028,
+    // moment 5805.135 + 675 + 2592 + 944 + 2856 + 5280 + 160 = 18312.135
+    EXPECT_TRUE(same_bytes(folder.read("M_BLKV_A.PFM"),
+                           cp932_lines(weight_table("M_BLKV_A.PFM", 40, 160, 3028, 18312.135))));
+
+    {
+        const char* b = "1010,1010,1010,@,1010,1010";
+        const char* bb = "1110,1110,1110,@,1110,1110";
+        std::vector<std::string> l = {"M_FRKV_A.PFM",
+                                      "9,6,0,1",
+                                      "4,18,12,18,10,14",
+                                      "3,3,3,@,3,3",
+                                      "No,名 称,重 量  W$SV$Z,@,作用長さ,M$SWV$Z",
+                                      "1011,1011,1011,@,1011,1011",
+                                      "3,3,3,@,3,3",
+                                      ",,(KN/m),@,x(m),(kN･m/m)",
+                                      "1110,1110,1110,@,1110,1110"};
+        // 525 x 6.143 = 3225.075
+        append(l,
+               {"3,2,2,1,1,1",
+                f("%2d, %-16s, 改 良 体,%8.3f ,%8.3f ,%12.3f ", 1, kBody16.c_str(), 525.0, 6.143, 3225.075),
+                "1010,1010,1000,0010,1010,1010", "1110,1110,1110,1110,1110,1110"});
+        append(l, {"3,2,2,1,1,1", f(",, 未改良体,%8.3f ,%8.3f ,%12.3f ", 75.0, 5.0, 375.0),
+                   "1010,1010,1000,0010,1010,1010", "1110,1110,1110,1110,1110,1110"});
+        append(l,
+               {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 2, "SUB", 240.0, 6.0, 1440.0), b, bb});
+        append(l,
+               {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 3, "RECT", 200.0, 2.0, 400.0), b, bb});
+        append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 4, "POLY", 200.0, 6.0, 1200.0), b,
+                   bb});
+        append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 5, "QUAD", 166.66, 10.0, 1666.6), b,
+                   bb});
+        // 525 + 75 + 240 + 200 + 200 + 166.66; 3225.075 + 375 + 1440 + 400 + 1200 + 1666.6
+        append(l,
+               {"3,@,1,@,3,1", f("計,@,%10.3f ,@,,%12.3f ,", 1406.66, 8306.675), "1111,@,1111,@,1111,1111"});
+        EXPECT_TRUE(same_bytes(folder.read("M_FRKV_A.PFM"), cp932_lines(l)));
+    }
+
+    // ---- seismic case ----
+    std::vector<std::string> seismic = {
+        "改良地盤系重量及び浮力〈地震時〉", "   6   3  24   8   0   0        E2E", "$1  DUZ_BWT.PFM",
+        "$0  DUZ_BLV.PFM", "$0  M_BLKS_A.PFM", "$0  HEK_JRYO.PFM",
+        // the strip now 4 x 5 = 20: W 3028 - 40 + 20 = 3008; U of the normal case
+        f("00  %12.3lf", 3008.0), f("01  %12.3lf", 1406.66), f("02  %12.3lf", 1601.34), "$0  DUZ_BLH.PFM",
+        "$0  M_BLKH_A.PFM"};
+    EXPECT_TRUE(same_bytes(folder.read("DM100BLK.PDT"), cp932_lines(seismic)));
+    EXPECT_TRUE(same_bytes(folder.read("M_BLKS_A.PFM"),
+                           cp932_lines(weight_table("M_BLKS_A.PFM", 20, 80, 3008, 18232.135))));
+    {
+        const char* b = "1010,1010,1010,1010,1010,1010,1010";
+        const char* bb = "1110,1110,1110,1110,1110,1110,1110";
+        const char* row = "%2d , %-16s,%10.3lf ,%5.3lf ,%8.3lf ,%8.3lf ,%12.3lf ";
+        std::vector<std::string> l = {"M_BLKH_A.PFM",
+                                      "10,7,0,1",
+                                      "4,18,12,8,12,10,14",
+                                      "3,3,3,3,3,3,3",
+                                      "No,名 称,W (kN/m),Kh,Wh (kN/m),y (m),Mwh(kN・m/m)",
+                                      "1111,1111,1111,1111,1111,1111,1111"};
+        append(l, {"1,2,1,1,1,1,1", f("%2d , %-16s,,,,,", 1, kBody16.c_str()), b, bb});
+        // improved: 945 x 0.2 = 189 at y -7.357 + 12 = 4.643: 877.527; unimproved: 27 at 3.5: 94.5
+        append(l,
+               {"1,1,1,1,1,1,1",
+                f(",改良体 ,%10.3lf ,%5.3lf ,%8.3lf ,%8.3lf ,%12.3lf ,", 945.0, 0.2, 189.0, 4.643, 877.527),
+                b, bb});
+        append(l, {"1,1,1,1,1,1,1",
+                   f(",未改良体 ,%10.3lf ,%5.3lf ,%8.3lf ,%8.3lf ,%12.3lf ,", 135.0, 0.2, 27.0, 3.5, 94.5), b,
+                   bb});
+        append(l, {"1,2,1,1,1,1,1", f(row, 2, "SUB", 432.0, 0.2, 86.4, 1.0, 86.4), b, bb});
+        // 94.4 x (12 - 2.042) = 94.4 x 9.958 = 940.0352
+        append(l, {"1,2,1,1,1,1,1", f(row, 3, "RECT", 472.0, 0.2, 94.4, 9.958, 940.035), b, bb});
+        // 95.2 x 9.979 = 950.0008
+        append(l, {"1,2,1,1,1,1,1", f(row, 4, "POLY", 476.0, 0.2, 95.2, 9.979, 950.001), b, bb});
+        append(l, {"1,2,1,1,1,1,1", f(row, 5, "QUAD", 528.0, 0.2, 105.6, 10.0, 1056.0), b, bb});
+        // strip: 20 x 0.2 = 4 at (1 + 1) / 2 + 12 = 13
+        append(l, {"1,2,1,1,1,1,1",
+                   f("%2d , 上載荷重%-2d,%10.3f ,%5.3lf ,%8.3f ,%8.3lf ,%12.3f ", 6, 1, 20.0, 0.2, 4.0, 13.0,
+                     52.0),
+                   b, bb});
+        // 189 + 27 + 86.4 + 94.4 + 95.2 + 105.6 + 4 = 601.6;
+        // 877.527 + 94.5 + 86.4 + 940.035 + 950.001 + 1056 + 52 = 4056.463
+        append(l, {"3,@,1,@,1,1,1", f("計,@,,@,%8.3lf ,,%12.3f ", 601.6, 4056.463),
+                   "1111,@,1111,@,1111,1111,1111"});
+        EXPECT_TRUE(same_bytes(folder.read("M_BLKH_A.PFM"), cp932_lines(l)));
+    }
+
+    // ---- resultants ----
+    const std::string dat = folder.read("CAL_ANS.DAT");
+    ASSERT_EQ(dat.size(), 632u);
+    struct Slot {
+        std::size_t offset;
+        double value;
+    };
+    const Slot slots[] = {
+        // weight totals: those of the last tables written (seismic weight table)
+        {6 * 8, 3008},
+        {7 * 8, 18232.135},
+        {8 * 8, 601.6},
+        {9 * 8, 4056.463},
+        {10 * 8, 1406.66},
+        {11 * 8, 8306.675},
+        // normal record: W - U = 3028 - 1406.66; without the unimproved parts (3028 - 135) - (1406.66 - 75);
+        // unimproved 135 - 75; moments 18312.135 - 8306.675, (18312.135 - 675) - (8306.675 - 375), 675 - 375
+        {128 + 0 * 8, 1621.34},
+        {128 + 1 * 8, 1561.34},
+        {128 + 2 * 8, 60},
+        {128 + 3 * 8, 0},
+        {128 + 8 * 8, 0},
+        {128 + 16 * 8, 10005.46},
+        {128 + 17 * 8, 9705.46},
+        {128 + 18 * 8, 300},
+        {128 + 19 * 8, 0},
+        {128 + 24 * 8, 0},
+        // seismic record: W 3008; inertia 601.6, without the unimproved 27: 574.6; moments 4056.463,
+        // less 94.5
+        {368 + 0 * 8, 1601.34},
+        {368 + 1 * 8, 1541.34},
+        {368 + 2 * 8, 60},
+        {368 + 3 * 8, 601.6},
+        {368 + 4 * 8, 574.6},
+        {368 + 5 * 8, 27},
+        {368 + 8 * 8, 30},
+        {368 + 16 * 8, 9925.46},
+        {368 + 17 * 8, 9625.46},
+        {368 + 18 * 8, 300},
+        {368 + 19 * 8, 4056.463},
+        {368 + 20 * 8, 3961.963},
+        {368 + 21 * 8, 94.5},
+        {368 + 24 * 8, 300},  // 30 x (-2 + 12)
+        // improvement width 0; polygon 476 plus the strip of each case
+        {608, 0},
+        {616, 516},
+        {624, 496},
+    };
+    for (const Slot& s : slots) EXPECT_NEAR(at(dat, s.offset), s.value, 1e-9) << "offset " << s.offset;
+    for (std::size_t off : {0u, 40u, 96u, 120u, 128u + 6 * 8, 128u + 14 * 8, 128u + 29 * 8, 368u + 10 * 8})
+        EXPECT_EQ(at(dat, off), 0.0) << "offset " << off;
+
+    const std::string text = folder.read("CAL_ANS.TXT");
+    auto has = [&](const char* label, const std::string& values) {
+        std::string l = cp932(label);
+        l.resize(36, ' ');
+        return text.find(l + values + "\r\n") != std::string::npos;
+    };
+    EXPECT_TRUE(has("有効重量の合力", "  1621.340   1561.340     60.000"));
+    EXPECT_TRUE(has("有効重量によるモーメント", " 10005.460   9705.460    300.000"));
+    EXPECT_TRUE(has("地震時慣性力の合力", "   601.600    574.600     27.000"));
+    EXPECT_TRUE(has("地震時慣性力によるモーメント", "  4056.463   3961.963     94.500"));
+    EXPECT_TRUE(has("有効重量の合力", "  1601.340   1541.340     60.000"));
+
+    // SOURCE_DATE_EPOCH makes a second run byte-identical
+    EngineFolder again;
+    put_design(again, design_conditions(), design_blocks());
+    ASSERT_EQ(run_engine(program_path("TOMBARI"), again).exit_code, 0);
+    for (const char* name : {"DM000BLK.PDT", "DM100BLK.PDT", "M_BLKV_A.PFM", "M_FRKV_A.PFM", "M_BLKS_A.PFM",
+                             "M_BLKH_A.PFM", "CAL_ANS.DAT", "CAL_ANS.TXT"})
+        EXPECT_TRUE(same_bytes(again.read(name), folder.read(name))) << name;
+}
+
+TEST(TombariRun, WithoutTheSeismicCaseOnlyTheNormalReportIsWrittenAndTheSeismicRecordHoldsTheWaterForce) {
+    EngineFolder folder;
+    Conditions c = design_conditions();
+    c.seismic_sw = 0;
+    put_design(folder, c, design_blocks());
+    EngineRun run = run_engine(program_path("TOMBARI"), folder);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(folder.exists("DM000BLK.PDT"));
+    EXPECT_FALSE(folder.exists("DM100BLK.PDT"));
+    EXPECT_FALSE(folder.exists("M_BLKH_A.PFM"));
+    const std::string dat = folder.read("CAL_ANS.DAT");
+    ASSERT_EQ(dat.size(), 632u);
+    EXPECT_NEAR(at(dat, 6 * 8), 3028, 1e-9);  // the normal weight table was the last
+    EXPECT_EQ(at(dat, 8 * 8), 0.0);
+    for (int k = 0; k < 30; ++k) {
+        const double expected = k == 8 ? 30.0 : k == 24 ? 300.0 : 0.0;
+        EXPECT_NEAR(at(dat, 368 + 8 * static_cast<std::size_t>(k)), expected, 1e-9) << "seismic slot " << k;
+    }
+    EXPECT_NEAR(at(dat, 616), 516, 1e-9);
+    EXPECT_NEAR(at(dat, 624), 476, 1e-9);  // the polygon block alone
+    const std::string text = folder.read("CAL_ANS.TXT");
+    std::string seismic_weight = cp932("有効重量の合力");
+    seismic_weight.resize(36, ' ');
+    EXPECT_NE(text.find(cp932("【地震時】\r\n") + seismic_weight + "     0.000      0.000      0.000\r\n"),
+              std::string::npos);
+}
+
+TEST(TombariRun, WaterBelowTheImprovedGroundLeavesNoBuoyancy) {
+    EngineFolder folder;
+    Conditions c = design_conditions();
+    c.seismic_sw = 0;
+    c.tide_level[2] = -20.0;
+    put_design(folder, c, design_blocks());
+    ASSERT_EQ(run_engine(program_path("TOMBARI"), folder).exit_code, 0);
+    EXPECT_TRUE(same_bytes(folder.read("M_FRKV_A.PFM"),
+                           cp932_lines({"M_FRKV_A.PFM", "4", "", "", "   この検討面で浮力は作用しない"})));
+    // every block is dry: each gets its note, named in the report
+    const std::string pdt = folder.read("DM000BLK.PDT");
+    for (const char* form :
+         {"FRKNI_00.PFM", "FRKNI_01.PFM", "FKNI_002.PFM", "FRKNI_03.PFM", "FRKNI_04.PFM"}) {
+        EXPECT_NE(pdt.find(std::string("$0  ") + form + "\r\n"), std::string::npos) << form;
+        EXPECT_TRUE(folder.exists(form)) << form;
+    }
+    EXPECT_TRUE(same_bytes(folder.read("FRKNI_00.PFM"),
+                           cp932_lines({"FRKNI_00.PFM", "2", "", "《改良体A》 浮力は作用しない"})));
+    const std::string dat = folder.read("CAL_ANS.DAT");
+    EXPECT_EQ(at(dat, 10 * 8), 0.0);
+}
+
+struct Refusal {
+    int type;
+    int backfill_vertical_option;
+    const char* text;
+};
+
+class TombariRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(TombariRefuses, ADesignItCannotComputeWithAnErrorAndWritesNothing) {
+    const Refusal& r = GetParam();
+    EngineFolder folder;
+    Conditions c = design_conditions();
+    c.backfill_vertical_option = r.backfill_vertical_option;
+    std::vector<Block> blocks = design_blocks();
+    if (r.type >= 0) {
+        Block other;
+        other.type = r.type;
+        other.name = "OTHER";
+        other.length = 15;
+        blocks.push_back(other);
+    }
+    put_design(folder, c, blocks);
+    EngineRun run = run_engine(program_path("TOMBARI"), folder);
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].caption, "error");
+    EXPECT_NE(run.boxes[0].text.find(r.text), std::string::npos) << run.boxes[0].text;
+    EXPECT_FALSE(folder.exists("DM000BLK.PDT"));
+    EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(UnbuiltParts, TombariRefuses,
+                         ::testing::Values(Refusal{2, 1, "ブロック種別 2"}, Refusal{3, 1, "ブロック種別 3"},
+                                           Refusal{5, 1, "ブロック種別 5"}, Refusal{8, 1, "ブロック種別 8"},
+                                           Refusal{-1, 0, "側面付着力"}));
+
+}  // namespace
+
+namespace {
+
+TEST(TombariRun, AMissingCalculationFileEndsTheRunBeforeAnythingIsWritten) {
+    EngineFolder folder;
+    put_design(folder, design_conditions(), design_blocks());
+    std::filesystem::remove(folder.path() / "KOVABLK.CAL");
+    EngineRun run = run_engine(program_path("TOMBARI"), folder);
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_NE(run.boxes[0].text.find("KOVABLK.CAL"), std::string::npos);
+    EXPECT_FALSE(folder.exists("DM000BLK.PDT"));
+    EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TombariRun, AResultThatCannotBeComputedIsAnErrorAndNoResultsFileIsLeft) {
+    EngineFolder folder;
+    Conditions c = design_conditions();
+    c.dyn_water[0] = std::numeric_limits<double>::infinity();
+    put_design(folder, c, design_blocks());
+    EngineRun run = run_engine(program_path("TOMBARI"), folder);
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_NE(run.boxes[0].text.find("地震時 第 8 項"), std::string::npos) << run.boxes[0].text;
+    EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
+    EXPECT_FALSE(folder.exists("CAL_ANS.TXT"));
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+#include "kova_win/design/conditions_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "design_test_kit.h"
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_files.h"
+
+namespace {
+
+using namespace kova;
+using namespace kova::test;
+
+std::vector<std::string> repeat(int times, const std::string& line) {
+    return std::vector<std::string>(times, line);
+}
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
+    to.insert(to.end(), lines.begin(), lines.end());
+}
+
+// The conditions file of a new design, line by line from the layout table.
+std::vector<std::string> default_conditions() {
+    std::vector<std::string> l = {"*000013", "untitled", "0,0,0",   "0,0,0",   std::string(64, ' '),
+                                  "0",       "0",        "100",     "0,0,0",   "10.1",
+                                  "0",       "0",        "1.2,1",   "1.2,1.1", "2.5,1.5",
+                                  "1.2,1",   "600,900",  "300,450", "0,0"};
+    append(l, repeat(6, "0"));        // 20 to 25
+    append(l, {"1", "1"});            // 26, 27
+    append(l, repeat(3, "0"));        // 28 to 30
+    append(l, repeat(3, "0,0"));      // 31 to 33
+    append(l, {"1", "1", "0", "0"});  // 34 to 37
+    append(l, {"-1", "0", "0", "0", "0"});
+    for (int side = 0; side < 2; ++side) {
+        l.push_back("0");
+        append(l, repeat(6, "0,0,0,0,0"));
+    }
+    append(l, repeat(12, "0"));     // 57 to 68
+    append(l, repeat(3, "0"));      // 69 to 71
+    append(l, {"-1", "-1"});        // 72, 73: no action points, so -1 soil layers
+    append(l, repeat(7, "0"));      // 74 to 80
+    append(l, repeat(3, "0,0,0"));  // 81 to 83
+    append(l, repeat(16, "-1,-1,-1,-1,-1"));
+    append(l, repeat(32, "0,0,0,0,0"));
+    append(l, repeat(2, "0,0"));
+    append(l, repeat(4, "0,0,0,0,0"));
+    append(l, repeat(4, "0,0,0,0"));
+    l.push_back("0");                                                                   // 142
+    append(l, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "1", "0"});  // 143 to 156
+    for (int row = 0; row < 6; ++row) {
+        l.push_back(std::string(5, ' '));
+        append(l, repeat(4, "0"));
+    }
+    append(l, repeat(300, "0"));
+    l.push_back("0,0");
+    append(l, repeat(20, "0,0,0,0,0,0,0,0,0,0"));
+    append(l, repeat(14, "0"));
+    return l;
+}
+
+std::vector<std::string> default_blocks() {
+    std::vector<std::string> l = {"0", "0"};
+    const std::string nines10 = "9999,9999,9999,9999,9999,9999,9999,9999,9999,9999";
+    const std::string nines8 = "9999,9999,9999,9999,9999,9999,9999,9999";
+    for (int s = 0; s < 20; ++s) {
+        append(l,
+               {"-1", "0", "0", std::string(16, ' '), "0", "0", "0", "0,0,0,0,0,0", "0,0", "0,0", "0", "0"});
+        for (int xy = 0; xy < 2; ++xy) {
+            append(l, repeat(11, nines10));
+            l.push_back(nines8);
+        }
+        l.push_back("0,0,0");
+    }
+    l.push_back("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    l.push_back("0");
+    return l;
+}
+
+TEST(ConditionsFile, ANewDesignsWorkFilesAreWrittenLineByLine) {
+    TempFolder dir;
+    auto d = new_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, "EDT", 1, status, prompt);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(prompt.boxes.empty());
+
+    std::vector<std::string> expected = default_conditions();
+    ASSERT_EQ(expected.size(), 521u);
+    EXPECT_EQ(read_bytes(dir / "KOVAJKN.EDT"), cp932_file(expected));
+    std::vector<std::string> blocks = default_blocks();
+    ASSERT_EQ(blocks.size(), 2u + 20 * 37 + 1 + 1);
+    EXPECT_EQ(read_bytes(dir / "KOVABLK.EDT"), cp932_file(blocks));
+
+    // Written again, the pair is the same to the byte.
+    WriteDesignFiles(*d, "ORG", 1, status, prompt);
+    EXPECT_EQ(read_bytes(dir / "KOVAJKN.ORG"), read_bytes(dir / "KOVAJKN.EDT"));
+    EXPECT_EQ(read_bytes(dir / "KOVABLK.ORG"), read_bytes(dir / "KOVABLK.EDT"));
+}
+
+TEST(ConditionsFile, TextsAreTrimmedAndEmptyOnesBecomeBlanks) {
+    TempFolder dir;
+    auto d = new_design(dir.path());
+    d->project_name = "  港湾,第２工区 ";
+    d->ext_force[0][1].name = " 係船柱 ";
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(d->project_name, "港湾,第２工区");  // trimmed in the design itself
+    EXPECT_EQ(d->ext_force[0][1].name, "係船柱");
+
+    std::vector<std::string> lines = file_lines(dir / "P.MSJ");
+    ASSERT_EQ(lines.size(), 521u);
+    EXPECT_EQ(lines[1], "untitled");
+    EXPECT_EQ(lines[4], "港湾,第２工区");
+    EXPECT_EQ(lines[156], std::string(5, ' '));  // force row 0 of the normal case, no name
+    EXPECT_EQ(lines[161], "係船柱");
+
+    auto back = new_design(dir.path());
+    back->file_title = "前の題名";
+    ReadProjectFiles(*back, (dir / "P").string(), prompt);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(back->file_title, "");
+    EXPECT_EQ(back->project_name, "港湾,第２工区");
+    EXPECT_EQ(back->ext_force[0][0].name, "");
+    EXPECT_EQ(back->ext_force[0][1].name, "係船柱");
+}
+
+// Line 25 of a work file: 1 in place of ClayZoneMethod under a surcharge method from the angles and
+// an arbitrary ground surface; the project file keeps the design's value.
+TEST(ConditionsFile, Line25OfWorkFilesFollowsTheCustomData) {
+    const struct {
+        int surcharge_method;
+        int grd_arb;
+        int clay_zone;
+        const char* work_line;
+    } cases[] = {
+        {1, 1, 2, "1"}, {2, 1, 0, "1"}, {1, 1, 3, "1"}, {0, 1, 2, "2"}, {1, 0, 2, "2"}, {1, 1, 1, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.surcharge_method << "," << c.grd_arb << "," << c.clay_zone);
+        TempFolder dir;
+        CustomData custom;
+        custom.SurchargeLoadMethod = c.surcharge_method;
+        ASSERT_TRUE(WriteCustomDataFile(dir / "DUZ_DAT.CST", custom));
+        auto d = new_design(dir.path());
+        d->grd_arb = c.grd_arb;
+        d->seismic_opt[5] = c.clay_zone;
+        RecordingPrompt prompt;
+        int status = 1;
+        WriteDesignFiles(*d, "EDT", 1, status, prompt);
+        WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+        EXPECT_TRUE(prompt.boxes.empty());
+        EXPECT_EQ(file_lines(dir / "KOVAJKN.EDT")[24], c.work_line);
+        EXPECT_EQ(file_lines(dir / "P.MSJ")[24], std::to_string(c.clay_zone));
+        EXPECT_EQ(d->seismic_opt[5], c.clay_zone);
+
+        WriteDesignFiles(*d, "CAL", 1, status, prompt);
+        EXPECT_EQ(status, 0);
+        bool forced = std::string(c.work_line) == "1" && c.clay_zone != 1;
+        ASSERT_EQ(prompt.boxes.size(), forced ? 1u : 0u);
+        if (forced) {
+            EXPECT_EQ(prompt.boxes[0].text,
+                      "海底面～海底面-10ｍ位置にある粘土層の土圧は\n"
+                      "見かけの震度を用いて算出します（直線補間は行いません）");
+            EXPECT_EQ(prompt.boxes[0].title, "粘土層の土圧");
+            EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+        }
+    }
+}
+
+TEST(ConditionsFile, WithoutReadableCustomDataTheSurchargeMethodCountsAsZero) {
+    TempFolder dir;
+    auto d = new_design(dir.path());
+    d->grd_arb = 1;
+    d->seismic_opt[5] = 2;
+    d->cst_value.SurchargeLoadMethod = 1;  // memory alone does not decide
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, "EDT", 1, status, prompt);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(file_lines(dir / "KOVAJKN.EDT")[24], "2");
+}
+
+// ---- Reading the versions: fixtures made from the layout tables (fixtures/make_version_fixtures.py).
+// An integer item of line L (numbered as in version 13), position k, holds L*10+k, a double L+k/100;
+// in the block file an item k of a run starting at section line m of slot s holds s*1000+m+k/100, an
+// integer s*100+m.
+
+double value_of(int whole, int hundredths) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%d.%02d", whole, hundredths);
+    return std::strtod(buf, nullptr);
+}
+double D(int line, int k = 0) {
+    return value_of(line, k);
+}
+int I(int line, int k = 0) {
+    return line * 10 + k;
+}
+double B(int slot, int m, int k = 0) {
+    return value_of(slot * 1000 + m + k / 100, k % 100);
+}
+
+class ConditionsVersion : public testing::TestWithParam<int> {};
+
+TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
+    const int v = GetParam();
+    char base[32];
+    std::snprintf(base, sizeof base, "V%02d", v);
+    auto d = new_design();
+    RecordingPrompt prompt;
+    ReadProjectFiles(*d, (fs::path(KOVA_DESIGN_FIXTURES) / base).string(), prompt);
+    ASSERT_TRUE(prompt.boxes.empty()) << prompt.boxes[0].text;
+
+    EXPECT_EQ(d->file_ver, v);
+    EXPECT_EQ(d->file_title, "版" + std::to_string(v) + " の題名");
+    EXPECT_EQ(d->project_name, "業務名称, その" + std::to_string(v));
+    EXPECT_EQ(d->run_date, (std::array<int, 3>{30, 31, 32}));
+    EXPECT_EQ(d->improve_ratio, v <= 1 ? 100 : D(8));
+    EXPECT_EQ(d->tide_level[2], D(9, 2));
+    EXPECT_EQ(d->safety_fs[1][3], D(16, 1));
+    EXPECT_EQ(d->allow_stress[1][1], D(18, 1));
+    EXPECT_EQ(d->allow_stress[2][0], v <= 4 ? 0 : D(19, 0));
+    EXPECT_EQ(d->allow_stress[2][1], v <= 4 ? 0 : D(19, 1));
+    EXPECT_EQ(d->seismic_opt[4], I(24));
+    EXPECT_EQ(d->seismic_opt[5], I(25));
+    EXPECT_EQ(d->seismic_opt[6], v <= 8 ? 1 : I(26));
+    EXPECT_EQ(d->seismic_opt[7], v <= 8 ? 1 : I(27));
+    EXPECT_EQ(d->seismic_coef.design_ep, D(28));
+    EXPECT_EQ(d->seismic_coef.importance[1], D(33, 1));
+    EXPECT_EQ(d->liquefy_coef, v <= 3 ? 1.0 : D(34));
+    EXPECT_EQ(d->liquefy_opt, v <= 3 ? 1 : I(35));
+    EXPECT_EQ(d->seabed_level, v <= 10 ? 0 : D(36));
+    EXPECT_EQ(d->seabed_opt, v <= 10 ? 0 : I(37));
+    EXPECT_EQ(d->quay_ref.first, I(38));
+    EXPECT_EQ(d->quay_ref.doubles, (std::array<double, 3>{D(39), D(40), D(41)}));
+    EXPECT_EQ(d->quay_ref.last, I(42));
+    EXPECT_EQ(d->action_pt[0].count, 4);
+    EXPECT_EQ(d->action_pt[0].x[14], D(46, 4));
+    EXPECT_EQ(d->action_pt[0].y[0], D(47, 0));
+    EXPECT_EQ(d->action_pt[1].count, 5);
+    EXPECT_EQ(d->action_pt[1].y[14], D(56, 4));
+    EXPECT_EQ(d->body_dim[0], D(57));
+    EXPECT_EQ(d->body_dim[11], D(68));
+    EXPECT_EQ(d->grd_cnt, 7);
+    EXPECT_EQ(d->emb_cnt, 2);
+    EXPECT_EQ(d->load_cnt, 3);
+    EXPECT_EQ(d->force_cnt, (std::array<int, 2>{1, 2}));
+    EXPECT_EQ(d->grd_arb, I(77));
+    EXPECT_EQ(d->collapse_opt, v <= 7 ? 0 : I(78));
+    EXPECT_EQ(d->surf_angle, D(79));
+    EXPECT_EQ(d->emb_layer[2][0], D(81, 2));
+    EXPECT_EQ(d->emb_layer[0][2], D(83, 0));
+    EXPECT_EQ(d->grd_no[0], I(84, 0));
+    EXPECT_EQ(d->grd_no[79], I(99, 4));
+    EXPECT_EQ(d->grd_y[79], D(131, 4));
+    EXPECT_EQ(d->surf_load[1], D(132, 1));
+    EXPECT_EQ(d->seabed_load[0], v <= 12 ? 0 : D(133, 0));
+    EXPECT_EQ(d->seabed_load[1], v <= 12 ? 0 : D(133, 1));
+    EXPECT_EQ(d->load_strip[0][0], D(134, 0));
+    EXPECT_EQ(d->load_strip[4][3], D(137, 4));
+    EXPECT_EQ(d->top_load[3][1], D(139, 3));
+    EXPECT_EQ(d->top_load_sw, I(142));
+    EXPECT_EQ(d->bear_layer.bear_type, I(143));
+    EXPECT_EQ(d->bear_layer.phi_formula, I(147));
+    EXPECT_EQ(d->bear_layer.k_grad, D(152));
+    EXPECT_EQ(d->bear_layer.mu_opt, v <= 6 ? 1 : I(153));
+    EXPECT_EQ(d->bear_layer.mu, v <= 6 ? 0 : D(154));
+    EXPECT_EQ(d->bear_layer.landing, v <= 9 ? 1 : I(155));
+    EXPECT_EQ(d->bear_layer.incl_width, v <= 11 ? 0 : I(156));
+    EXPECT_EQ(d->ext_force[0][0].name, "外力157");
+    EXPECT_EQ(d->ext_force[0][0].v, D(158));
+    EXPECT_EQ(d->ext_force[0][1].name, "");
+    EXPECT_EQ(d->ext_force[0][2].name, "風,圧力");
+    EXPECT_EQ(d->ext_force[1][2].name, "外力182");
+    EXPECT_EQ(d->ext_force[1][2].y, D(186));
+    const SoilLayerProps& first = d->soil_layer[0][0];
+    EXPECT_EQ(first.top, D(187));
+    EXPECT_EQ(first.clay, I(191));
+    EXPECT_EQ(first.cohesion_grad, D(194));
+    EXPECT_EQ(first.liquefied, v <= 3 ? 0 : I(195));
+    EXPECT_EQ(first.mud_gamma, v <= 3 ? 0 : D(196));
+    const SoilLayerProps& last = d->soil_layer[14][1];  // layer 29 of the file: lines 477 to 486
+    EXPECT_EQ(last.top, D(477));
+    EXPECT_EQ(last.cohesion_grad, D(484));
+    EXPECT_EQ(last.mud_gamma, v <= 3 ? 0 : D(486));
+    EXPECT_EQ(d->dim_cnt, (std::array<int, 2>{6, 7}));
+    EXPECT_EQ(d->dim_x[0][0], D(488, 0));
+    EXPECT_EQ(d->dim_y[1][49], D(507, 9));
+    EXPECT_EQ(d->check_pt[0][0], D(508));
+    EXPECT_EQ(d->check_pt[1][5], D(519));
+    EXPECT_EQ(d->dyn_water[0], D(520));
+    // Version 0 held the elevation of the hydrodynamic force relative to the seismic check point.
+    EXPECT_EQ(d->dyn_water[1], v == 0 ? D(521) + D(515) : D(521));
+
+    // The block file, read with the version of its conditions file.
+    EXPECT_EQ(d->blk_cnt, 6);
+    const WallBlock* w = d->wall_blk.data();
+    EXPECT_EQ(w[0].type, 2);
+    EXPECT_EQ(w[0].sub_kind, 3);
+    EXPECT_EQ(w[0].cais.name, "函0");
+    EXPECT_EQ(w[0].cais.unit_weight[5], B(0, 8, 5));
+    EXPECT_EQ(w[0].cais.aux_y, B(0, 10, 1));
+    EXPECT_EQ(w[0].cais.count_b, 12);
+    EXPECT_EQ(w[0].cais.dim_table[3][3], B(0, 16, 3));
+    EXPECT_EQ(w[0].cais.dim_rows[1][7], B(0, 18, 7));
+    EXPECT_EQ(w[0].cais.part_count, 3);
+    EXPECT_EQ(w[0].cais.part_name[7], "中詰7");
+    EXPECT_EQ(w[0].cais.part_dim[3][7], B(0, 31, 7));
+    EXPECT_EQ(w[0].cais.outline_count, 10);
+    EXPECT_EQ(w[0].cais.outline_x[73], B(0, 33, 73));
+    if (v < 3) {
+        EXPECT_EQ(w[0].cais.outline_y[73], B(0, 41, 73));
+        EXPECT_EQ(w[0].cais.outline_x[74], 0);  // beyond an old file's outline: as it was
+        EXPECT_EQ(w[0].cais.tail_value, 49);
+    } else {
+        EXPECT_EQ(w[0].cais.outline_x[147], B(0, 33, 147));
+        EXPECT_EQ(w[0].cais.outline_y[147], B(0, 48, 147));
+        EXPECT_EQ(w[0].cais.tail_value, 63);
+    }
+    EXPECT_EQ(w[1].type, -1);
+    EXPECT_EQ(w[1].sub_kind, 1);
+    EXPECT_EQ(w[1].vtx.name, "");
+    EXPECT_EQ(w[1].vtx.vertex_flag, 112);
+    EXPECT_EQ(w[1].vtx.x[117], B(1, 13, 117));
+    EXPECT_EQ(w[2].type, 0);
+    EXPECT_EQ(w[2].vtx.name, "多角形");
+    EXPECT_EQ(w[2].vtx.y[0], B(2, 25, 0));
+    EXPECT_EQ(w[3].type, 4);
+    EXPECT_EQ(w[3].quad.name, "四3");
+    EXPECT_EQ(w[3].quad.quad_value[3], B(3, 14));
+    EXPECT_EQ(w[3].quad.corner_y[3], B(3, 16, 3));
+    EXPECT_EQ(w[3].quad.quad_extra, B(3, 17));
+    EXPECT_EQ(w[4].type, 5);
+    EXPECT_EQ(w[4].lblk.sub_kind, 3);
+    EXPECT_EQ(w[4].lblk.name, "函4");
+    for (const std::string& n : w[4].lblk.part_name) EXPECT_EQ(n, "");
+    EXPECT_EQ(w[4].lblk.outline_x[73], B(4, 33, 73));
+    EXPECT_EQ(w[4].lblk.outline_y[73], B(4, 41, 73));
+    EXPECT_EQ(w[4].lblk.tail_value, 449);
+    EXPECT_EQ(w[5].type, 8);
+    EXPECT_EQ(w[5].cat.quad_extra, B(5, 17));
+    EXPECT_EQ(w[5].cat.shape_index, 518);
+    EXPECT_EQ(w[5].cat.mirror, 519);
+    // A section of an unknown type (9) is read past; the slot is empty and the next one reads right.
+    EXPECT_EQ(w[6].type, -1);
+    EXPECT_EQ(w[6].vtx.name, "");
+    EXPECT_EQ(w[7].type, 7);
+    EXPECT_EQ(w[7].vtx.name, "改良矩形");
+    EXPECT_EQ(w[7].vtx.y[117], B(7, 25, 117));
+    EXPECT_EQ(w[19].type, -1);
+
+    if (v < 6) {
+        // Used slots are numbered in slot order; empty ones keep their label.
+        const int labels[] = {0, 0, 1, 2, 3, 4, 0, 5};
+        for (int s = 0; s < 8; ++s) EXPECT_EQ(d->blk_label[s], labels[s]) << s;
+        EXPECT_EQ(d->shape_cnt, 0);
+    } else {
+        for (int s = 0; s < 20; ++s) EXPECT_EQ(d->blk_label[s], 19 - s);
+        ASSERT_EQ(d->shape_cnt, 1);
+        const ShapeCatalogEntry& c = d->shape_cat[0];
+        EXPECT_EQ(c.name1, "形状Ａ");
+        EXPECT_EQ(c.name2, "");
+        EXPECT_EQ(c.shape_value, (std::array<double, 7>{2.5, 1.75, 3.25, 1.5, 0.875, 8.125, 0}));
+        EXPECT_EQ(c.point_count, 2);
+        EXPECT_EQ(c.point_z[1], 4);
+        EXPECT_EQ(c.pair_count, 3);
+        EXPECT_EQ(c.pair_a[2], 2.5);
+        EXPECT_EQ(c.pair_b[3], 3.25);
+        EXPECT_EQ(c.int_pair_count, 2);
+        EXPECT_EQ(c.int_pair_p[2], 2);
+        EXPECT_EQ(c.int_pair_q[2], 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProjectPairs, ConditionsVersion, testing::Values(0, 1, 2, 12, 13));
+
+}  // namespace

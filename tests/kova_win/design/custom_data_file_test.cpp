@@ -1,0 +1,82 @@
+#include "kova_win/design/custom_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include "design_test_kit.h"
+
+namespace {
+
+using namespace kova;
+using namespace kova::test;
+
+const std::vector<std::string> kThirteenLines = {"15", "30.5,25", "0.5", "0.5", "3",    "2", "1",
+                                                 "1",  "0",       "1",   "0",   "0.25", "1"};
+
+TEST(CustomDataFile, ThirteenLinesGiveLine14AsOneAndEveryValueByName) {
+    TempFolder dir;
+    write_bytes(dir / "DUZ_DAT.CST", cp932_file(kThirteenLines));
+    CustomData c;
+    ASSERT_TRUE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c));
+    EXPECT_EQ(c.WallFrictionAngle, 15);
+    EXPECT_EQ(c.ClayCollapseAngle, (std::array<double, 2>{30.5, 25}));
+    EXPECT_EQ(c.ConsolidationCoefficient, 0.5);
+    EXPECT_EQ(c.RestPressureCoefficient, 0.5);
+    EXPECT_EQ(c.GroundDummyLength, 3);
+    EXPECT_EQ(c.ClayNegativeRootOption, 2);
+    EXPECT_EQ(c.ToeRestraintOption, 1);
+    EXPECT_EQ(c.SurchargeLoadMethod, 1);
+    EXPECT_EQ(c.SeismicRoundingMethod, 0);
+    EXPECT_EQ(c.NikenResidualWaterOption, 1);
+    EXPECT_EQ(c.NikenFrontWaterOption, 0);
+    EXPECT_EQ(c.PullOutPitch, 0.25);
+    EXPECT_EQ(c.BackfillVerticalOption, 1);
+    EXPECT_EQ(c.PassiveVerticalOption, 1);
+
+    // Written back, the file has all fourteen lines.
+    ASSERT_TRUE(WriteCustomDataFile(dir / "DUZ_DAT.CST", c));
+    std::vector<std::string> expected = kThirteenLines;
+    expected.push_back("1");
+    EXPECT_EQ(read_bytes(dir / "DUZ_DAT.CST"), cp932_file(expected));
+}
+
+TEST(CustomDataFile, Line14IsReadWhenPresent) {
+    TempFolder dir;
+    std::vector<std::string> lines = kThirteenLines;
+    lines.push_back("0");
+    write_bytes(dir / "DUZ_DAT.CST", cp932_file(lines));
+    CustomData c;
+    ASSERT_TRUE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c));
+    EXPECT_EQ(c.PassiveVerticalOption, 0);
+}
+
+TEST(CustomDataFile, AShortOrMissingFileFailsAndKeepsWhatWasRead) {
+    TempFolder dir;
+    CustomData c;
+    c.PullOutPitch = 9;
+    EXPECT_FALSE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c));
+    EXPECT_EQ(c.PullOutPitch, 9);
+
+    std::vector<std::string> twelve(kThirteenLines.begin(), kThirteenLines.end() - 1);
+    write_bytes(dir / "DUZ_DAT.CST", cp932_file(twelve));
+    EXPECT_FALSE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c));
+    EXPECT_EQ(c.WallFrictionAngle, 15);
+    EXPECT_EQ(c.PullOutPitch, 0.25);
+    EXPECT_EQ(c.BackfillVerticalOption, 0);
+}
+
+TEST(CustomDataFile, ValuesAreWrittenAsPlainDecimalsThatReadBackExactly) {
+    TempFolder dir;
+    CustomData c;
+    c.WallFrictionAngle = 1.0 / 3;
+    c.ClayCollapseAngle = {1e-7, 123456789.125};
+    c.PullOutPitch = 0.1 + 0.2;
+    ASSERT_TRUE(WriteCustomDataFile(dir / "DUZ_DAT.CST", c));
+    std::vector<std::string> lines = file_lines(dir / "DUZ_DAT.CST");
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[1], "0.0000001,123456789.125");
+    CustomData back;
+    ASSERT_TRUE(ReadCustomDataFile(dir / "DUZ_DAT.CST", back));
+    EXPECT_TRUE(back == c);
+}
+
+}  // namespace

@@ -1,0 +1,361 @@
+#include "kova_win/design/design_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "design_test_kit.h"
+#include "kova_win/design/block_file.h"
+#include "kova_win/design/conditions_file.h"
+#include "kova_win/design/design_text_io.h"
+
+namespace {
+
+using namespace kova;
+using namespace kova::test;
+
+const char* const kExclamation = "exclamation";
+
+void expect_one_box(const RecordingPrompt& prompt, const std::string& text) {
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, text);
+    EXPECT_EQ(prompt.boxes[0].title, "ミルドア処理－係船岸");
+    EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION) << kExclamation;
+}
+
+// Reads a work-file pair the way a project pair is read.
+void read_pair(DesignData& d, const fs::path& conditions, const fs::path& blocks) {
+    std::vector<std::string> lines;
+    ASSERT_TRUE(read_file_lines(conditions, lines));
+    FieldReader c(std::move(lines));
+    ASSERT_TRUE(ReadConditionsFile(c, d));
+    ASSERT_TRUE(read_file_lines(blocks, lines));
+    FieldReader b(std::move(lines));
+    ASSERT_TRUE(ReadBlockFile(b, d, d.file_ver));
+}
+
+TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheProjectPair) {
+    TempFolder dir;
+    auto original = full_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*original, (dir / "護岸").string(), 0, status, prompt);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(file_lines(dir / "護岸.MSJ").size(), 521u);
+
+    auto back = new_design(dir.path());
+    ReadProjectFiles(*back, (dir / "護岸").string(), prompt);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_TRUE(*back == *original);
+    // Pin the places where a mix-up would hide in a single comparison.
+    EXPECT_EQ(back->wall_blk[2].cais.outline_y[147], original->wall_blk[2].cais.outline_y[147]);
+    EXPECT_EQ(back->wall_blk[5].lblk.part_name[5], "");
+    EXPECT_EQ(back->shape_cat[1].name2, "  副名 ");
+    EXPECT_EQ(back->tide_level[2], -1.5e-7);
+}
+
+TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheWorkPair) {
+    TempFolder dir;
+    auto original = full_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*original, "EDT", 1, status, prompt);
+    EXPECT_EQ(status, 0);
+    auto back = new_design(dir.path());
+    read_pair(*back, dir / "KOVAJKN.EDT", dir / "KOVABLK.EDT");
+    EXPECT_TRUE(*back == *original);
+}
+
+TEST(DesignFiles, TheCalculationPairForToolsIsTheRunsPair) {
+    TempFolder dir;
+    TempFolder other;
+    auto d = full_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, "CAL", 1, status, prompt);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(WriteCalculationFiles(*d, other.path()), 0);
+    EXPECT_EQ(read_bytes(other / "KOVAJKN.CAL"), read_bytes(dir / "KOVAJKN.CAL"));
+    EXPECT_EQ(read_bytes(other / "KOVABLK.CAL"), read_bytes(dir / "KOVABLK.CAL"));
+}
+
+TEST(DesignFiles, ASlopingBearingSurfaceRefusesTheCalculation) {
+    TempFolder dir;
+    auto d = new_design(dir.path());
+    write_bytes(dir / "KOVABLK.CAL", "old blocks\r\n");
+    RecordingPrompt prompt;
+    int status = 0;
+
+    d->body_dim[3] = -15;  // Dh1 = Dh2 passes
+    d->body_dim[4] = -15;
+    WriteDesignFiles(*d, "CAL", 1, status, prompt);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(prompt.boxes.empty());
+
+    write_bytes(dir / "KOVABLK.CAL", "old blocks\r\n");
+    d->body_dim[3] = -14.999;  // Dh1 above Dh2 by any amount refuses
+    WriteDesignFiles(*d, "CAL", 1, status, prompt);
+    EXPECT_EQ(status, -1);
+    expect_one_box(prompt, "支持層面が傾斜する場合は海側方向に下り傾斜として下さい。");
+    std::vector<std::string> lines = file_lines(dir / "KOVAJKN.CAL");
+    ASSERT_EQ(lines.size(), 56u);
+    EXPECT_EQ(lines[55], "0,0,0,0,0");  // the last Y line of the active action points
+    EXPECT_EQ(read_bytes(dir / "KOVABLK.CAL"), "old blocks\r\n");
+
+    // Only the calculation pair is checked.
+    prompt.boxes.clear();
+    WriteDesignFiles(*d, "EDT", 1, status, prompt);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(prompt.boxes.empty());
+}
+
+TEST(DesignFiles, AnImprovedSoilPolygonUnderAWallTypeImprovementRefusesTheCalculation) {
+    TempFolder dir;
+    auto d = new_design(dir.path());
+    d->improve_type = 1;
+    d->wall_blk[3].type = 6;
+    d->wall_blk[5].type = 6;
+    RecordingPrompt prompt;
+    int status = 0;
+    WriteDesignFiles(*d, "CAL", 1, status, prompt);
+    EXPECT_EQ(status, -1);
+    expect_one_box(prompt, "壁式改良の場合、改良土ブロックの上限・下限は水平にして下さい。");
+    EXPECT_EQ(file_lines(dir / "KOVAJKN.CAL").size(), 521u);
+    std::vector<std::string> blocks = file_lines(dir / "KOVABLK.CAL");
+    ASSERT_EQ(blocks.size(), 2u + 3 * 37 + 1);
+    EXPECT_EQ(blocks[1], "2");
+    EXPECT_EQ(blocks.back(), "6");
+
+    prompt.boxes.clear();
+    d->improve_type = 0;
+    WriteDesignFiles(*d, "CAL", 1, status, prompt);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(prompt.boxes.empty());
+}
+
+class SaveFailure : public testing::Test {
+  protected:
+    void SetUp() override {
+        d_ = full_design(dir_.path());
+        write_bytes(dir_ / "P.MSJ", "old conditions\r\n");
+        write_bytes(dir_ / "P.MBJ", "old blocks\r\n");
+    }
+    void save() { WriteDesignFiles(*d_, (dir_ / "P").string(), 0, status_, prompt_); }
+    void expect_old_pair_kept() {
+        EXPECT_EQ(read_bytes(dir_ / "P.MSJ"), "old conditions\r\n");
+        EXPECT_EQ(read_bytes(dir_ / "P.MBJ"), "old blocks\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 2);
+    }
+    TempFolder dir_;
+    std::unique_ptr<DesignData> d_;
+    RecordingPrompt prompt_;
+    int status_ = 0;
+};
+
+TEST_F(SaveFailure, AReadOnlyFolderKeepsTheOldProject) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    save();
+    fs::permissions(dir_.path(), fs::perms::owner_all);
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
+    expect_old_pair_kept();
+}
+
+TEST_F(SaveFailure, AFailingWriteKeepsTheOldProject) {
+    // A file-size limit below the size of the conditions file makes its writing fail halfway.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 1000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    save();
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
+    expect_old_pair_kept();
+}
+
+TEST_F(SaveFailure, AReadOnlyBlockFileIsKeptAfterTheConditionsFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    fs::permissions(dir_ / "P.MBJ", fs::perms::owner_read);
+    save();
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)に書き込み出来ません。");
+    EXPECT_EQ(file_lines(dir_ / "P.MSJ").size(), 521u);
+    EXPECT_EQ(read_bytes(dir_ / "P.MBJ"), "old blocks\r\n");
+}
+
+TEST_F(SaveFailure, AWorkFileThatCannotBeWrittenNamesTheWorkFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    write_bytes(dir_ / "KOVAJKN.EDT", "old\r\n");
+    fs::permissions(dir_ / "KOVAJKN.EDT", fs::perms::owner_read);
+    WriteDesignFiles(*d_, "EDT", 1, status_, prompt_);
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "計算用条件ﾌｧｲﾙ(KOVAJKN)に書き込み出来ません。");
+    EXPECT_FALSE(fs::exists(dir_ / "KOVABLK.EDT"));
+}
+
+TEST_F(SaveFailure, ATextThatTheFileCannotHoldKeepsTheOldProject) {
+    d_->ext_force[1][0].name = "係船柱\U0001F6A2";  // no code-page-932 form
+    save();
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
+    expect_old_pair_kept();
+}
+
+TEST_F(SaveFailure, ACatalogueBeyondItsArraysIsAFailedBlockFile) {
+    d_->shape_cat[1].point_count = 52;
+    save();
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)に書き込み出来ません。");
+    EXPECT_EQ(read_bytes(dir_ / "P.MBJ"), "old blocks\r\n");
+}
+
+TEST(DesignFilesDiffer, ComparesBothPairsLineByLine) {
+    const std::string a = "x\r\ny\r\n";
+    const struct {
+        const char* name;
+        std::string jkn_a, jkn_b, blk_a, blk_b;
+        bool differ;
+    } cases[] = {
+        {"same", a, a, a, a, false},
+        {"a line differs", a, "x\r\nY\r\n", a, a, true},
+        {"last block line differs", a, a, "x\r\ny\r\n", "x\r\nz\r\n", true},
+        {"A longer", a + "z\r\n", a, a, a, true},
+        {"B longer", a, a + "z\r\n", a, a, true},
+        {"A empty", "", a, a, a, true},
+        {"B empty", a, "", a, a, true},
+        {"both empty", "", "", "", "", false},
+        {"line ends do not count", a, "x\ny", a, a, false},
+        {"letter case counts", a, a, "x\r\n", "X\r\n", true},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        auto d = new_design(dir.path());
+        write_bytes(dir / "KOVAJKN.EDT", c.jkn_a);
+        write_bytes(dir / "KOVAJKN.ORG", c.jkn_b);
+        write_bytes(dir / "KOVABLK.EDT", c.blk_a);
+        write_bytes(dir / "KOVABLK.ORG", c.blk_b);
+        EXPECT_EQ(DesignFilesDiffer(*d, "EDT", "ORG"), c.differ) << c.name;
+    }
+}
+
+TEST(DesignFilesDiffer, AMissingFileDiffers) {
+    TempFolder dir;
+    auto d = new_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, "EDT", 1, status, prompt);
+    EXPECT_TRUE(DesignFilesDiffer(*d, "EDT", "ORG"));
+    WriteDesignFiles(*d, "ORG", 1, status, prompt);
+    EXPECT_FALSE(DesignFilesDiffer(*d, "EDT", "ORG"));
+    fs::remove(dir / "KOVABLK.ORG");
+    EXPECT_TRUE(DesignFilesDiffer(*d, "EDT", "ORG"));
+}
+
+TEST(DesignFilesDiffer, AChangedSoilValueMakesTheDesignModified) {
+    TempFolder dir;
+    auto d = full_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, "ORG", 1, status, prompt);
+    WriteDesignFiles(*d, "EDT", 1, status, prompt);
+    EXPECT_FALSE(DesignFilesDiffer(*d, "EDT", "ORG"));
+    d->soil_layer[7][1].phi += 1;
+    WriteDesignFiles(*d, "EDT", 1, status, prompt);
+    EXPECT_TRUE(DesignFilesDiffer(*d, "EDT", "ORG"));
+}
+
+TEST(ReadProjectFiles, FindsTheExtensionsInAnyLetterCase) {
+    TempFolder dir;
+    auto d = full_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, (dir / "Kai").string(), 0, status, prompt);
+    fs::rename(dir / "Kai.MSJ", dir / "Kai.msj");
+    fs::rename(dir / "Kai.MBJ", dir / "Kai.Mbj");
+    auto back = new_design(dir.path());
+    ReadProjectFiles(*back, (dir / "Kai").string(), prompt);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_TRUE(*back == *d);
+
+    // The base name itself is not matched loosely.
+    ReadProjectFiles(*back, (dir / "kai").string(), prompt);
+    expect_one_box(prompt, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
+}
+
+TEST(ReadProjectFiles, StartsFromANewDesignAndKeepsTheCustomData) {
+    TempFolder dir;
+    auto d = new_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+
+    auto open = full_design(dir.path());  // the design open before
+    open->bear_layer.po = 42;
+    open->cst_value.PullOutPitch = 0.5;
+    ReadProjectFiles(*open, (dir / "P").string(), prompt);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(open->bear_layer.po, 0);
+    EXPECT_EQ(open->shape_cnt, 0);
+    EXPECT_EQ(open->wall_blk[2].type, -1);
+    EXPECT_EQ(open->cst_value.PullOutPitch, 0.5);
+}
+
+TEST(ReadProjectFiles, ADamagedConditionsFileStopsWhereItIsDamaged) {
+    TempFolder dir;
+    auto d = full_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+    std::vector<std::string> lines = file_lines(dir / "P.MSJ");
+    lines[9] = "1O.1";  // water_gamma with a letter O
+    write_bytes(dir / "P.MSJ", cp932_file(lines));
+
+    auto back = new_design(dir.path());
+    ReadProjectFiles(*back, (dir / "P").string(), prompt);
+    expect_one_box(prompt, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
+    EXPECT_EQ(back->tide_level, d->tide_level);  // read before the damage
+    EXPECT_EQ(back->water_gamma, 10.1);          // the default
+    EXPECT_EQ(back->coh_datum, 0);
+    EXPECT_EQ(back->wall_blk[0].type, -1);  // the block file is not read
+}
+
+TEST(ReadProjectFiles, ABlockCountBeyondItsArrayMakesTheBlockFileUnreadable) {
+    TempFolder dir;
+    auto d = new_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+    std::vector<std::string> mbj = file_lines(dir / "P.MBJ");
+    mbj.back() = "1";  // shape_cnt
+    for (const char* l : {"名", "", "1.000,1.000,1.000,1.000,1.000,1.000", "52"}) mbj.push_back(l);
+    write_bytes(dir / "P.MBJ", cp932_file(mbj));
+
+    auto back = new_design(dir.path());
+    ReadProjectFiles(*back, (dir / "P").string(), prompt);
+    expect_one_box(prompt, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。");
+    EXPECT_EQ(back->shape_cnt, 1);  // what was read stays
+    EXPECT_EQ(back->shape_cat[0].name1, "名");
+    EXPECT_EQ(back->shape_cat[0].point_count, 0);
+}
+
+TEST(ReadProjectFiles, AVersion0PairWithADamagedBlockFileIsNotConverted) {
+    TempFolder dir;
+    const fs::path fixtures(KOVA_DESIGN_FIXTURES);
+    fs::copy_file(fixtures / "V00.MSJ", dir / "P.MSJ");
+    std::string blocks = read_bytes(fixtures / "V00.MBJ");
+    write_bytes(dir / "P.MBJ", blocks.substr(0, blocks.size() / 2));
+    auto d = new_design(dir.path());
+    RecordingPrompt prompt;
+    ReadProjectFiles(*d, (dir / "P").string(), prompt);
+    expect_one_box(prompt, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。");
+    EXPECT_EQ(d->dyn_water[1], 521);    // as the file holds it
+    EXPECT_EQ(d->wall_blk[0].type, 2);  // the slots read before the damage stay
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include "kova_win/design/design_numbers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kova::format_design_double;
+using kova::format_fixed3;
+
+TEST(DesignNumbers, DoublesTakeTheShortestFormOfAtMostFifteenDigits) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {10.1, "10.1"},
+        {100, "100"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-0.25, "-0.25"},
+        {0.1 + 0.2, "0.3"},  // 0.30000000000000004 has more than 15 digits
+        {123456789012345.0, "123456789012345"},
+        {1234567890123456.0, "1.23456789012346E+15"},
+        {1e20, "1E+20"},
+        {-1.5e-7, "-1.5E-07"},
+        {0.0001, "0.0001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_design_double(c.value), c.text) << c.text;
+}
+
+TEST(DesignNumbers, CatalogueValuesHaveThreeDecimalsWithHalvesAwayFromZero) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1.23456, "1.235"},  {1.0005, "1.001"},  // a half in decimal, just below it in binary
+        {-1.2345, "-1.235"}, {2.9996, "3.000"}, {999.9995, "1000.000"}, {0, "0.000"},
+        {-0.0004, "0.000"},  {0.25, "0.250"},   {12345.5, "12345.500"}, {0.0005, "0.001"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_fixed3(c.value), c.text) << c.text;
+}
+
+TEST(DesignNumbers, ReadersAcceptEveryPlainDecimalAndExponentForm) {
+    const struct {
+        const char* text;
+        double value;
+    } good[] = {{"0.5", 0.5},    {".5", 0.5},         {"-.5", -0.5}, {"+3", 3},   {"5.", 5},
+                {"1E+20", 1e20}, {"1.5e-07", 1.5e-7}, {" 42 ", 42},  {"1D2", 100}};
+    for (const auto& c : good) {
+        double v = -1;
+        EXPECT_TRUE(kova::parse_design_double(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    for (const char* bad : {"", "   ", "abc", "1e", "1.2.3", "1,5", "nan", "inf", "--1", ".", "1e999"}) {
+        double v = 7;
+        EXPECT_FALSE(kova::parse_design_double(bad, v)) << bad;
+        EXPECT_EQ(v, 7) << bad;
+    }
+}
+
+TEST(DesignNumbers, IntegersRoundHalvesToEvenAndKeepSixteenBits) {
+    int v = 0;
+    EXPECT_TRUE(kova::parse_design_integer("2.5", v));
+    EXPECT_EQ(v, 2);
+    EXPECT_TRUE(kova::parse_design_integer("3.5", v));
+    EXPECT_EQ(v, 4);
+    EXPECT_TRUE(kova::parse_design_integer("-32768", v));
+    EXPECT_EQ(v, -32768);
+    EXPECT_FALSE(kova::parse_design_integer("32768", v));
+    EXPECT_FALSE(kova::parse_design_integer("x1", v));
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+#include "kova_win/forms/custom_data_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "../design/design_test_kit.h"
+#include "forms_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+const char* const kReadError = "カスタムﾌｧｲﾙ(DUZ_DAT.CST)が読み込み出来ません。";
+const char* const kWriteError = "カスタムﾌｧｲﾙ(DUZ_DAT.CST)に書き込み出来ません。";
+
+enum Button { kOk = 0, kCancel = 1, kHelp = 2 };
+
+// Every value different from the next, whole numbers written without a decimal part.
+const std::vector<std::string> kFourteen = {"15", "30.5,20", "0.5", "0.45", "1.25", "2", "0",
+                                            "1",  "1",       "0",   "1",    "0.5",  "0", "0"};
+
+class CustomDataDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_app();
+        design = new_design(folder.path());
+    }
+
+    fs::path file() const { return folder / "DUZ_DAT.CST"; }
+    void write_file(const std::vector<std::string>& lines) { write_bytes(file(), cp932_file(lines)); }
+
+    std::unique_ptr<Form3> open_dialog() { return std::make_unique<Form3>(*design, prompt, help); }
+
+    static void lose_focus(QLineEdit* edit) {
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(edit, &out);
+    }
+    static void get_focus(QLineEdit* edit) {
+        QFocusEvent in(QEvent::FocusIn);
+        QCoreApplication::sendEvent(edit, &in);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<DesignData> design;
+    RecordingPrompt prompt;
+    RecordingHelpViewer help;
+};
+
+TEST_F(CustomDataDialog, ShowsEachLineInItsControl) {
+    write_file(kFourteen);
+    auto f = open_dialog();
+
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("カスタマイズ"));
+    const std::pair<int, const char*> fields[] = {{2, "15.000"}, {3, "30.500"}, {4, "20.000"}, {6, "0.500"},
+                                                  {7, "0.450"},  {0, "1.250"},  {1, "0.500"}};
+    for (auto [index, text] : fields) EXPECT_EQ(f->txt_gm1[index]->text().toStdString(), text) << index;
+
+    // Line 6 = 2, line 7 = 0, line 8 = 1, line 9 = 1, line 10 = 0, line 11 = 1.
+    const std::pair<QRadioButton*, bool> options[] = {
+        {f->Option3, false},    {f->Option4, false},     {f->Option2, true},      {f->Option5, false},
+        {f->Option9, true},     {f->Option8, false},     {f->Option10, false},    {f->Option6, false},
+        {f->Option7, true},     {f->Option1, false},     {f->opt_ogm3[2], false}, {f->opt_ogm3[3], true},
+        {f->opt_ogm1[2], true}, {f->opt_ogm1[3], false}, {f->opt_ogm1[4], false}, {f->opt_ogm1[5], true},
+    };
+    for (auto [button, checked] : options)
+        EXPECT_EQ(button->isChecked(), checked) << button->objectName().toStdString();
+    EXPECT_TRUE(f->Check3->isChecked());
+    EXPECT_TRUE(f->Check4->isChecked());
+    EXPECT_TRUE(f->Check4->isEnabled());
+    EXPECT_FALSE(f->Check1->isChecked());
+    EXPECT_TRUE(f->Check1->isHidden());
+
+    EXPECT_EQ(design->cst_value.ClayCollapseAngle[1], 20);
+    EXPECT_EQ(design->cst_value.RestPressureCoefficient, 0.45);
+}
+
+TEST_F(CustomDataDialog, OkWritesTheFourteenLinesAsShown) {
+    write_file(kFourteen);
+    auto f = open_dialog();
+    f->cmd_ogm[kOk]->click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(file_lines(file()), kFourteen);
+}
+
+// Each value of an option line chooses its own button, and OK writes that value back.
+TEST_F(CustomDataDialog, EachOptionValueChoosesItsButtonAndSurvivesOk) {
+    struct Case {
+        int line;
+        const char* value;
+        const char* button;
+    };
+    const Case cases[] = {
+        {6, "0", "Option3"},      {6, "1", "Option4"},      {6, "2", "Option2"},
+        {6, "3", "Option5"},      {7, "0", "Option9"},      {7, "1", "Option8"},
+        {7, "2", "Option10"},     {8, "0", "Option6"},      {8, "1", "Option7"},
+        {8, "2", "Option1"},      {9, "0", "opt_ogm3(2)"},  {9, "1", "opt_ogm3(3)"},
+        {10, "0", "opt_ogm1(2)"}, {10, "1", "opt_ogm1(3)"}, {11, "0", "opt_ogm1(4)"},
+        {11, "1", "opt_ogm1(5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + "=" + c.value);
+        std::vector<std::string> lines = kFourteen;
+        lines[c.line - 1] = c.value;
+        write_file(lines);
+        auto f = open_dialog();
+        auto* button = f->findChild<QRadioButton*>(c.button);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isChecked());
+        f->cmd_ogm[kOk]->click();
+        EXPECT_EQ(file_lines(file()), lines);
+    }
+}
+
+// Every button writes the file, a thirteen-line file gaining line 14 = 1; only Help opens the help.
+TEST_F(CustomDataDialog, ThirteenLineFileGainsLineFourteenByEveryButton) {
+    std::vector<std::string> thirteen(kFourteen.begin(), kFourteen.end() - 1);
+    std::vector<std::string> expected = thirteen;
+    expected.push_back("1");
+    for (int button : {kOk, kCancel, kHelp}) {
+        SCOPED_TRACE(button);
+        help.opened.clear();
+        write_file(thirteen);
+        auto f = open_dialog();
+        EXPECT_FALSE(f->Check4->isChecked());
+        EXPECT_EQ(design->cst_value.PassiveVerticalOption, 1);
+        f->cmd_ogm[button]->click();
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(file_lines(file()), expected);
+        EXPECT_EQ(help.opened.size(), button == kHelp ? 1u : 0u);
+    }
+    EXPECT_TRUE(prompt.boxes.empty());
+}
+
+TEST_F(CustomDataDialog, HelpOpensTheProgramFoldersHelpFileOrTheBareName) {
+    for (bool present : {false, true}) {
+        write_file(kFourteen);
+        if (present) write_bytes(folder / "KOVA_WIN.HLP", "help");
+        help = RecordingHelpViewer();
+        auto f = open_dialog();
+        f->cmd_ogm[kHelp]->click();
+        ASSERT_EQ(help.opened.size(), 1u);
+        const QString want = present ? QString::fromStdString((folder / "KOVA_WIN.HLP").string())
+                                     : QStringLiteral("KOVA_WIN.HLP");
+        EXPECT_EQ(help.opened[0], want);
+        EXPECT_EQ(help.owners[0], f.get());
+    }
+}
+
+TEST_F(CustomDataDialog, EditsReachTheFileOnlyThroughOk) {
+    std::vector<std::string> lines = kFourteen;
+    lines[5] = "7";  // line 6 matches no button
+    for (int button : {kOk, kCancel}) {
+        SCOPED_TRACE(button);
+        write_file(lines);
+        auto f = open_dialog();
+        EXPECT_FALSE(f->Option3->isChecked() || f->Option4->isChecked() || f->Option2->isChecked() ||
+                     f->Option5->isChecked());
+
+        f->txt_gm1[2]->setText("abc");
+        lose_focus(f->txt_gm1[2]);
+        EXPECT_EQ(f->txt_gm1[2]->text(), QStringLiteral("0.000"));
+        f->txt_gm1[3]->setText("  12.34567xyz");
+        lose_focus(f->txt_gm1[3]);
+        EXPECT_EQ(f->txt_gm1[3]->text(), QStringLiteral("12.346"));
+        f->txt_gm1[7]->setText("-0.0625");  // kept unformatted: only leaving the field formats it
+
+        // Neither end-restraint button: the file gets 1 for line 7.
+        f->Option9->setAutoExclusive(false);
+        f->Option9->setChecked(false);
+        f->Option1->setChecked(true);      // line 8 = 2
+        f->opt_ogm3[2]->setChecked(true);  // line 9 = 0
+        f->opt_ogm1[3]->setChecked(true);  // line 10 = 1
+        f->opt_ogm1[4]->setChecked(true);  // line 11 = 0
+        // Unchecking Check3 disables Check4 and keeps its state, which still reaches line 14.
+        f->Check3->click();
+        EXPECT_FALSE(f->Check4->isEnabled());
+        EXPECT_TRUE(f->Check4->isChecked());
+
+        f->cmd_ogm[button]->click();
+        const std::vector<std::string> edited = {"0", "12.346,20", "0.5", "-0.0625", "1.25", "7", "1",
+                                                 "2", "0",         "1",   "0",       "0.5",  "1", "0"};
+        EXPECT_EQ(file_lines(file()), button == kOk ? edited : lines);
+    }
+}
+
+TEST_F(CustomDataDialog, FieldShowsItsNoteAndSelectsItsTextOnFocus) {
+    write_file(kFourteen);
+    auto f = open_dialog();
+    get_focus(f->txt_gm1[3]);
+    EXPECT_EQ(f->stv_opt_panel1->text(), QStringLiteral("常時における粘性土の崩壊角"));
+    EXPECT_EQ(f->txt_gm1[3]->selectedText(), QStringLiteral("30.500"));
+    lose_focus(f->txt_gm1[3]);
+    EXPECT_TRUE(f->stv_opt_panel1->text().isEmpty());
+    get_focus(f->txt_gm1[4]);
+    EXPECT_EQ(f->stv_opt_panel1->text(),
+              QStringLiteral("崩壊角を求める式でルート内がマイナス値になった場合に使用する崩壊角"));
+    lose_focus(f->txt_gm1[4]);
+    get_focus(f->txt_gm1[6]);
+    EXPECT_TRUE(f->stv_opt_panel1->text().isEmpty());
+}
+
+TEST_F(CustomDataDialog, ClosingByTheFrameWritesNothing) {
+    write_file(kFourteen);
+    const std::string before = read_bytes(file());
+    auto f = open_dialog();
+    f->show();
+    f->txt_gm1[2]->setText("99");
+    f->Check3->click();
+    f->close();
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(read_bytes(file()), before);
+}
+
+// A file that does not load: the box, empty controls; only OK writes, and then what is shown.
+TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
+    const std::vector<std::string> ten(kFourteen.begin(), kFourteen.begin() + 10);
+    for (bool missing : {true, false}) {
+        for (int button : {kCancel, kHelp, kOk}) {
+            SCOPED_TRACE(std::to_string(missing) + " " + std::to_string(button));
+            fs::remove(file());
+            if (!missing) write_file(ten);
+            const std::string before = missing ? std::string() : read_bytes(file());
+            prompt.boxes.clear();
+            design = new_design(folder.path());
+            auto f = open_dialog();
+            ASSERT_EQ(prompt.boxes.size(), 1u);
+            EXPECT_EQ(prompt.boxes[0].text, kReadError);
+            EXPECT_EQ(prompt.boxes[0].title, "ミルドア処理－係船岸");
+            EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+            EXPECT_TRUE(f->txt_gm1[2]->text().isEmpty());
+            EXPECT_FALSE(f->Option3->isChecked() || f->Option9->isChecked() || f->Option6->isChecked());
+            EXPECT_FALSE(f->Check3->isChecked());
+            EXPECT_FALSE(f->Check4->isEnabled());
+
+            f->cmd_ogm[button]->click();
+            EXPECT_FALSE(f->isVisible());
+            if (button != kOk) {
+                EXPECT_EQ(fs::exists(file()), !missing);
+                if (!missing) {
+                    EXPECT_EQ(read_bytes(file()), before);
+                }
+                continue;
+            }
+            // Lines 6 and 8 keep what was read (line 6: 2 from the ten lines, 0 from no file).
+            const std::vector<std::string> shown = {
+                "0", "0,0", "0", "0", "0", missing ? "0" : "2", "1", missing ? "0" : "1", "1",
+                "1", "1",   "0", "1", "1"};
+            EXPECT_EQ(file_lines(file()), shown);
+            EXPECT_EQ(prompt.boxes.size(), 1u);
+        }
+    }
+}
+
+TEST_F(CustomDataDialog, FileThatCannotBeWrittenIsReportedAndTheDialogCloses) {
+    design->app_path = (folder / "no such folder").string();
+    auto f = open_dialog();
+    f->txt_gm1[2]->setText("25");
+    f->cmd_ogm[kOk]->click();
+    ASSERT_EQ(prompt.boxes.size(), 2u);
+    EXPECT_EQ(prompt.boxes[0].text, kReadError);
+    EXPECT_EQ(prompt.boxes[1].text, kWriteError);
+    EXPECT_EQ(prompt.boxes[1].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(design->cst_value.WallFrictionAngle, 25);
+    EXPECT_FALSE(f->isVisible());
+}
+
+}  // namespace
+}  // namespace kova::test

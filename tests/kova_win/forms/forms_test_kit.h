@@ -1,0 +1,66 @@
+#pragma once
+// Helpers of the dialog tests: one application object for the whole run, a help viewer that records
+// what it was asked to open, and a way to act on a modal window while it runs.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kova_win/forms/help_viewer.h"
+
+namespace kova::test {
+
+inline QApplication& test_app() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "kova_forms_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+class RecordingHelpViewer : public HelpViewer {
+  public:
+    void open(const QString& help_file, QWidget* owner) override {
+        opened.push_back(help_file);
+        owners.push_back(owner);
+    }
+    std::vector<QString> opened;
+    std::vector<QWidget*> owners;
+};
+
+// Runs `act` on the first visible top-level window of type W once it appears (within five seconds),
+// while the caller sits in the window's modal loop.
+template <class W>
+void when_shown(std::function<void(W*)> act) {
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* target = qobject_cast<W*>(w); target && target->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                delete clock;
+                act(target);
+                return;
+            }
+        }
+        if (clock->elapsed() > 5000) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            ADD_FAILURE() << "no such window was shown";
+        }
+    });
+    timer->start();
+}
+
+}  // namespace kova::test

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "../design/design_test_kit.h"
+#include "forms_test_kit.h"
+#include "kova_win/forms/help_viewer.h"
+#include "kova_win/forms/message_box_prompt.h"
+
+namespace kova::test {
+namespace {
+
+TEST(HelpFile, IsTheProgramFoldersFileOrTheBareName) {
+    TempFolder folder;
+    const QString app_path = QString::fromStdString(folder.path().string());
+    EXPECT_EQ(HelpFilePath(app_path), QStringLiteral("KOVA_WIN.HLP"));
+    write_bytes(folder / "KOVA_WIN.HLP", "help");
+    const QString in_folder = QString::fromStdString((folder / "KOVA_WIN.HLP").string());
+    EXPECT_EQ(HelpFilePath(app_path), in_folder);
+    EXPECT_EQ(HelpFilePath(app_path + "/"), in_folder);  // one separator only
+
+    RecordingHelpViewer viewer;
+    ShowHelpContents(viewer, app_path, nullptr);
+    ASSERT_EQ(viewer.opened.size(), 1u);
+    EXPECT_EQ(viewer.opened[0], in_folder);
+}
+
+// A box of each kind shows its caption, text, icon and default button and answers with the button
+// pressed.
+TEST(MessageBoxPromptTest, ShowsTheBoxOfTheStyleAndAnswersTheButtonPressed) {
+    test_app();
+    struct Case {
+        unsigned style;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButton default_button;
+        QMessageBox::StandardButton press;
+        int answer;
+    };
+    const Case cases[] = {
+        {MB_OK | MB_ICONEXCLAMATION, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, IDOK},
+        {MB_OK | MB_ICONERROR, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, IDOK},
+        {MB_YESNOCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2, QMessageBox::Information, QMessageBox::No,
+         QMessageBox::Cancel, IDCANCEL},
+        {MB_YESNOCANCEL | MB_ICONINFORMATION | MB_DEFBUTTON2, QMessageBox::Information, QMessageBox::No,
+         QMessageBox::Yes, IDYES},
+        {MB_YESNO | MB_ICONQUESTION, QMessageBox::Question, QMessageBox::Yes, QMessageBox::No, IDNO},
+        {MB_OKCANCEL, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Cancel, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        bool seen = false;
+        when_shown<QMessageBox>([&](QMessageBox* box) {
+            seen = true;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("保存確認"));
+            EXPECT_EQ(box->text(), QStringLiteral("一行目\n二行目"));
+            EXPECT_EQ(box->icon(), c.icon);
+            EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(c.default_button));
+            box->button(c.press)->click();
+        });
+        MessageBoxPrompt prompt;
+        EXPECT_EQ(prompt.show("一行目\n二行目", "保存確認", c.style), c.answer);
+        EXPECT_TRUE(seen);
+    }
+}
+
+}  // namespace
+}  // namespace kova::test
