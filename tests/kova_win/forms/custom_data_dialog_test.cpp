@@ -141,6 +141,7 @@ TEST_F(CustomDataDialog, ThirteenLineFileGainsLineFourteenByEveryButton) {
 
 TEST_F(CustomDataDialog, HelpOpensTheProgramFoldersHelpFileOrTheBareName) {
     for (bool present : {false, true}) {
+        SCOPED_TRACE(present);
         write_file(kFourteen);
         if (present) write_bytes(folder / "KOVA_WIN.HLP", "help");
         help = RecordingHelpViewer();
