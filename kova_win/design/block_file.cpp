@@ -26,39 +26,12 @@ class BlockWriter {
     LineSink& out_;
 };
 
-class BlockReader {
+class BlockReader : public LayoutReader {
   public:
-    explicit BlockReader(FieldReader& in) : in_(in) {}
+    using LayoutReader::LayoutReader;
 
-    void name(std::string& s, int) {
-        std::string t;
-        if (in_.text(t)) s = trim_spaces(t);
-    }
-    void i(int& v) {
-        int t = 0;
-        if (in_.integer(t)) v = t;
-    }
-    void d(double& v) {
-        double t = 0;
-        if (in_.number(t)) v = t;
-    }
-    void dd(double& a, double& b) { d(a), d(b); }
-    // A count beyond its array makes the file unreadable.
-    void count(int& v, int capacity) {
-        int t = 0;
-        if (!in_.integer(t)) return;
-        if (t > capacity)
-            in_.fail();
-        else
-            v = t;
-    }
-    void drun(double* p, int n) {
-        for (int k = 0; k < n; ++k) d(p[k]);
-    }
+    void name(std::string& s, int blanks) { text(s, blanks); }
     void zeros(int n) { in_.skip_numbers(n); }
-
-  private:
-    FieldReader& in_;
 };
 
 template <class IO>

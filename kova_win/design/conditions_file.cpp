@@ -36,9 +36,9 @@ class ConditionsWriter {
     LineSink& out_;
 };
 
-class ConditionsReader {
+class ConditionsReader : public LayoutReader {
   public:
-    ConditionsReader(FieldReader& in, int version) : in_(in), version_(version) {}
+    ConditionsReader(FieldReader& in, int version) : LayoutReader(in), version_(version) {}
 
     template <class Read, class Fill>
     void since(int version, Read read, Fill fill) {
@@ -47,41 +47,15 @@ class ConditionsReader {
         else if (!in_.failed())
             fill();
     }
-    void text(std::string& s, int) {
-        std::string t;
-        if (in_.text(t)) s = trim_spaces(t);
-    }
-    void i(int& v) {
-        int t = 0;
-        if (in_.integer(t)) v = t;
-    }
-    void d(double& v) {
-        double t = 0;
-        if (in_.number(t)) v = t;
-    }
     void ii(int& a, int& b) { i(a), i(b); }
-    void dd(double& a, double& b) { d(a), d(b); }
     void ddd(double& a, double& b, double& c) { d(a), d(b), d(c); }
     void irun(int* p, int n, int) {
         for (int k = 0; k < n; ++k) i(p[k]);
     }
-    void drun(double* p, int n, int) {
-        for (int k = 0; k < n; ++k) d(p[k]);
-    }
     void computed(int) { in_.skip_numbers(1); }
-    // A count beyond its array makes the file unreadable.
-    void count(int& v, int capacity) {
-        int t = 0;
-        if (!in_.integer(t)) return;
-        if (t > capacity)
-            in_.fail();
-        else
-            v = t;
-    }
     void counts(int& a, int& b, int capacity) { count(a, capacity), count(b, capacity); }
 
   private:
-    FieldReader& in_;
     int version_;
 };
 

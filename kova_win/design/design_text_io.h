@@ -80,4 +80,39 @@ class FieldReader {
 // Leading and trailing spaces removed.
 std::string trim_spaces(std::string_view s);
 
+// The reading side of a file layout: an item keeps its value when its field does not scan, and a count
+// beyond its array makes the file unreadable.
+class LayoutReader {
+  public:
+    explicit LayoutReader(FieldReader& in) : in_(in) {}
+
+    void text(std::string& s, int) {
+        std::string t;
+        if (in_.text(t)) s = trim_spaces(t);
+    }
+    void i(int& v) {
+        int t = 0;
+        if (in_.integer(t)) v = t;
+    }
+    void d(double& v) {
+        double t = 0;
+        if (in_.number(t)) v = t;
+    }
+    void dd(double& a, double& b) { d(a), d(b); }
+    void count(int& v, int capacity) {
+        int t = 0;
+        if (!in_.integer(t)) return;
+        if (t > capacity)
+            in_.fail();
+        else
+            v = t;
+    }
+    void drun(double* p, int n, int = 0) {
+        for (int k = 0; k < n; ++k) d(p[k]);
+    }
+
+  protected:
+    FieldReader& in_;
+};
+
 }  // namespace kova
