@@ -33,7 +33,7 @@ int read_cal_ans() {
 
 int write_cal_ans() {
     std::FILE* file = create_output_file(kResultantsFileName);
-    write_output_bytes(file, kResultantsFileName, &cal_ans, sizeof cal_ans);
+    write_resultants_third_stage(file, kResultantsFileName, cal_ans);
     close_output_file(file, kResultantsFileName);
     write_resultants_text_file(cal_ans.second.first.record);
     return 0;

@@ -1,7 +1,7 @@
 #pragma once
 // DORIVEX's stage of "CAL_ANS.DAT": the second stage read, the results of the checks added.
 
-#include "engines/dorivex/external_stability_block.h"
+#include "engines/common/resultants_stage3.h"
 
 // The engine's stage: the second stage as read, the results as the checks leave them.
 extern ResultantsThirdStage cal_ans;

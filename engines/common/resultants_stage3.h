@@ -1,9 +1,10 @@
 #pragma once
 // The third stage of "CAL_ANS.DAT" (5,136 bytes): the second stage exactly as read, then the
 // external-stability results of both load cases and the two ground-reaction widths. The
-// internal-stability engine reads it back.
+// external-stability engine writes it; the internal-stability engine reads it back.
 
 #include <cstddef>
+#include <cstdio>
 
 #include "engines/common/resultants_stage2.h"
 
@@ -30,3 +31,13 @@ static_assert(offsetof(ExternalStabilityBlock, bearing_qa) == 64);
 static_assert(offsetof(ResultantsThirdStage, external) == 5040);
 static_assert(offsetof(ResultantsThirdStage, reaction_width) == 5120);
 static_assert(sizeof(ResultantsThirdStage) == 5136);
+
+inline constexpr std::size_t kResultantsThirdStageSize = sizeof(ResultantsThirdStage);
+
+// Writes the 5,136 bytes to an open binary stream; a short write ends the run with an "error" box
+// naming file_name.
+void write_resultants_third_stage(std::FILE* file, const char* file_name, const ResultantsThirdStage& stage);
+
+// Reads the third stage from the start of an open binary stream. False when the file ends before it
+// or a row count lies outside 0 .. 25; stage is then left as it was.
+bool read_resultants_third_stage(std::FILE* file, ResultantsThirdStage& stage);

@@ -1,0 +1,96 @@
+#include "engines/questal/eccentric_load_data.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "engines/common/check_summary.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/output_file.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/questal/internal_checks.h"
+#include "engines/questal/resultants_stage4.h"
+#include "engines/questal/sea_overburden.h"
+
+namespace {
+
+const char* const kVertical = "偏心荷重の鉛直力 Ｖ";
+const char* const kHorizontal = "偏心荷重の水平力 Ｈ";
+const char* const kMoment = "偏心荷重の抵抗モーメント Ｍｒ";
+const char* const kOverturning = "偏心荷重の転倒モーメント Ｍｏ";
+const char* const kEccentricity = "偏心量 ｅ";
+const char* const kCohesion = "支持層の粘着力 Ｃｏ";
+const char* const kOverburden = "海側土の上載圧 Σγｈ";
+
+double r(double v) {
+    return round_to_unit(v, 0.001, 0);
+}
+
+}  // namespace
+
+EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
+    EccentricLoadData d;
+    double B = in.width;
+    for (int c = 0; c < in.cases; ++c) {
+        double R[30];
+        static_assert(sizeof R == sizeof(ResultantRecord));
+        std::memcpy(R, &in.record[c], sizeof R);
+        d.V[c] = checked_value(r(R[0] + R[11] + R[13] + R[14] + R[15]), kVertical);
+        d.H[c] = checked_value(round_to_unit(R[6] + R[7] + R[3] + R[12] + R[8], 0.001, 1), kHorizontal);
+        d.Mr[c] = checked_value(r(R[16] + R[26] + R[25] + R[28] + R[29]), kMoment);
+        d.Mo[c] = checked_value(r(R[22] + R[23] + R[24] + R[27] + R[19]), kOverturning);
+        double x = checked_quotient(d.Mr[c] - d.Mo[c], d.V[c], kEccentricity);
+        d.e[c] = r(std::fabs(x - B / 2.0));
+        d.ratio[c] = r(checked_quotient(2.0 * d.e[c], B, kEccentricity));
+    }
+    const LayerRow& base = in.sea_rows[in.sea_row_cnt - 1];
+    d.width = B;
+    d.k_grad = in.k_grad;
+    d.co_base = checked_value(r((in.coh_datum - base.top) * in.k_grad + in.co), kCohesion);
+    d.gamma = in.gamma;
+    d.overburden =
+        checked_value(sea_overburden(in.sea_rows, in.sea_row_cnt, in.seabed_level).sum, kOverburden);
+    d.q1[0] = in.q1[0];
+    d.q1[1] = in.q1[1];
+    return d;
+}
+
+void write_eccentric_load_lines(std::FILE* f, const int run_date[3], const int run_time[3],
+                                const char* file_title, const EccentricLoadData& d) {
+    put_linef(f, "%d,%d,%d,%d,%d,%d,%s", run_date[0], run_date[1], run_date[2], run_time[0], run_time[1],
+              run_time[2], file_title);
+    put_linef(f, "%lf,%lf", d.V[0], d.V[1]);
+    put_linef(f, "%lf,%lf", d.H[0], d.H[1]);
+    put_linef(f, "%lf,%lf", d.Mr[0], d.Mr[1]);
+    put_linef(f, "%lf", d.width);
+    put_linef(f, "%lf,%lf", d.e[0], d.e[1]);
+    put_linef(f, "%lf,%lf", d.ratio[0], d.ratio[1]);
+    put_linef(f, "%lf", d.k_grad);
+    put_linef(f, "%lf", d.co_base);
+    put_linef(f, "%lf", d.gamma);
+    put_linef(f, "%lf", d.overburden);
+    put_linef(f, "%lf,%lf", d.q1[0], d.q1[1]);
+}
+
+int write_eccentric_load_data() {
+    const ResultantsSecondStage& stage = cal_ans.third.second;
+    EccentricLoadInput in;
+    in.record = stage.first.record;
+    in.cases = computed_cases();
+    in.width = stage.first.improvement.improvement_width;
+    in.co = bear_layer.co;
+    in.k_grad = bear_layer.k_grad;
+    in.gamma = bear_layer.gamma;
+    in.coh_datum = coh_datum;
+    in.seabed_level = soil_layer[kSidePassive][0].top;
+    in.sea_rows = stage.sea_layers;
+    in.sea_row_cnt = stage.sea_layer_cnt;
+    in.q1[0] = check_summary[0].value[2];
+    in.q1[1] = check_summary[1].value[2];
+    EccentricLoadData d = compute_eccentric_load_data(in);
+
+    const char* name = "CAL_HEN.DAT";
+    std::FILE* f = create_output_file(name);
+    write_eccentric_load_lines(f, run_date, run_time, file_title, d);
+    close_output_file(f, name);
+    return 0;
+}

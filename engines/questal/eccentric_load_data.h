@@ -1,0 +1,38 @@
+#pragma once
+// "CAL_HEN.DAT": the loads, eccentricity and bearing-layer values of the run for the eccentric inclined
+// load check of the windowed program.
+
+#include <cstdio>
+
+#include "engines/common/resultants_stage2.h"
+
+struct EccentricLoadInput {
+    const ResultantRecord* record = nullptr;  // [load case]
+    int cases = 1;                            // load cases computed
+    double width = 0;                         // B, ImprovementWidthBlock [0]
+    double co = 0, k_grad = 0, gamma = 0;     // of the bearing layer
+    double coh_datum = 0;
+    double seabed_level = 0;
+    const LayerRow* sea_rows = nullptr;
+    int sea_row_cnt = 0;    // at least 1: the last row is the base
+    double q1[2] = {0, 0};  // ground reaction of the check summary
+};
+
+// Values of a case not computed stay 0.
+struct EccentricLoadData {
+    double V[2] = {0, 0}, H[2] = {0, 0}, Mr[2] = {0, 0}, Mo[2] = {0, 0};
+    double e[2] = {0, 0}, ratio[2] = {0, 0};  // e and 2e/B
+    double width = 0, k_grad = 0, co_base = 0, gamma = 0, overburden = 0;
+    double q1[2] = {0, 0};
+};
+
+// A zero V or B leaves no eccentricity: refused by name with exit code 1, as is a value that is not
+// finite.
+EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in);
+
+// The 12 lines; line 1 the run stamp and the job title unchanged.
+void write_eccentric_load_lines(std::FILE* file, const int run_date[3], const int run_time[3],
+                                const char* file_title, const EccentricLoadData& d);
+
+// Computes from the engine's data and writes "CAL_HEN.DAT". Returns 0.
+int write_eccentric_load_data();

@@ -1,0 +1,6 @@
+#pragma once
+// A printf-formatted text built whole, however long the numbers print.
+
+#include <string>
+
+std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));

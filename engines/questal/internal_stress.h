@@ -1,0 +1,38 @@
+#pragma once
+// Internal stress of the tangent-circle improvement: the larger of the pressure P' where the load of the
+// superstructure spreads onto the top of the improved body (wall blocks at the plane plus the spread
+// load) and the ground reaction q1 at the toe, carried by the improved columns alone (the improvement
+// ratio), against the design standard strength.
+
+#include <cstdio>
+#include <string>
+
+struct InternalStressCase {
+    int load_case = 0;
+    double q = 0, b = 0, alpha = 0, check_y = 0;  // the case's check point
+    double top = 0;                                // top of the improved body, printed only
+    double spread_width = 0, spread_load = 0;      // B', q'
+    double P = 0;                                  // wall blocks at the plane
+    std::string pressure_text;
+    double P_prime = 0;  // P + q'
+    double q1 = 0;
+    bool spread_governs = false;  // P' above q1
+    double governing = 0;
+    double improve_ratio = 0;  // per cent
+    double sigma = 0, strength = 0;
+    bool greater = false;  // sigma above the strength: the comparison sign
+    bool out = false;      // not satisfied
+};
+
+// Case c over the engine's data: spread load, plane and wall-block pressure, then sigma. A ratio of 0
+// leaves no stress: refused. behind_toe: the resultant lies at or behind the toe, so q1 has no bound
+// and the check is never satisfied.
+InternalStressCase compute_internal_stress(int c, double q1, double strength, bool behind_toe);
+
+// "DM008ORK.PDT" / "DM108ORK.PDT", whole.
+void write_internal_stress_report(std::FILE* file, const InternalStressCase& s);
+
+// Every computed case: its report, sigma into internal_stress[c] and row 7 of the check summary, with q1
+// from row 2 of the summary; a reaction width that is not positive marks the resultant at or behind the
+// toe. Returns 0.
+int run_internal_stress_check(const double (&reaction_width)[2], double (&internal_stress)[2]);

@@ -1,0 +1,69 @@
+// QUESTAL: the internal stability of the improved body (toe pressure, shear, pull-out, internal stress),
+// the fourth stage of "CAL_ANS.DAT", the completed "CAL_ANZ.DAT", the eccentric-load data "CAL_HEN.DAT"
+// and the stability summary.
+#include "engines/common/block_file.h"
+#include "engines/common/check_summary.h"
+#include "engines/common/condition_files.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/improved_ground_origin.h"
+#include "engines/questal/eccentric_load_data.h"
+#include "engines/questal/internal_checks.h"
+#include "engines/questal/resultants_stage4.h"
+#include "engines/questal/stability_summary.h"
+#include "platform/run_clock.h"
+
+namespace {
+
+void stamp_run() {
+    kova::RunStamp now = kova::run_clock_now();
+    run_date[0] = now.year % 100;
+    run_date[1] = now.month;
+    run_date[2] = now.day;
+    run_time[0] = now.hour;
+    run_time[1] = now.minute;
+    run_time[2] = now.second;
+}
+
+// The checks that the improvement shape calls for, then its summary report.
+void run_checks() {
+    switch (improve_type) {
+        case 0:  // block
+            check_toe_pressure();
+            check_shear();
+            write_stability_summary();
+            break;
+        case 1:  // wall
+            check_toe_pressure();
+            check_shear_wall();
+            check_pull_out();
+            write_stability_summary_wall();
+            break;
+        case 2:  // tangent circles
+            check_internal_stress();
+            write_stability_summary_circle();
+            break;
+        case 3:  // grid
+            check_toe_pressure();
+            check_shear_wall();
+            write_stability_summary_wall();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void engine_main() {
+    reset_internal_stability();
+    read_condition_files();
+    read_block_file();
+    read_cal_ans();
+    read_check_summary();
+    stamp_run();
+    find_improved_ground_origin();
+    run_checks();
+    write_cal_ans();
+    write_check_summary();
+    write_eccentric_load_data();
+}

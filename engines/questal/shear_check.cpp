@@ -1,0 +1,324 @@
+#include "engines/questal/shear_check.h"
+
+#include <cmath>
+
+#include "engines/common/check_summary.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/output_file.h"
+#include "engines/common/print_description.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/questal/format_text.h"
+#include "engines/questal/internal_checks.h"
+#include "engines/questal/shear_plane_search.h"
+#include "platform/message_box.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+const char* const kPlaneReaction = "せん断面の地盤反力 qL";
+const char* const kShearStress = "改良地盤のせん断応力度 τ";
+const char* const kShortWallShear = "短壁のせん断応力度 τs";
+const char* const kReactionRatio = "地盤反力の比率 k";
+
+double rnd(double v) {
+    return round_to_unit(v, 0.001, 0);
+}
+
+// The ground reaction has no distribution of its own when the resultant lies at or behind the toe.
+bool behind_toe(const ShearCaseInput& in) {
+    return !(in.reaction_width > 0.0);
+}
+
+double plane_reaction(double L, const ShearCaseInput& in) {
+    double qL = rnd((in.reaction_width - L) * (in.q1 - in.q2) / in.reaction_width + in.q2);
+    return behind_toe(in) ? qL : checked_value(qL, kPlaneReaction);
+}
+
+double shear_stress_of(int c, const ShearCaseInput& in) {
+    const ShearCheckData& d = shear_check_data;
+    double force = d.reaction_force[c] - d.block_weight[c] - in.adhesion_passive;
+    if (BackfillVerticalOption == 0 && PassiveVerticalOption == 0) force -= in.passive_v;
+    if (d.plane_height[c] == 0.0) refuse_not_computable(kShearStress);
+    double tau = rnd(force / d.plane_height[c]);
+    return behind_toe(in) ? tau : checked_value(tau, kShearStress);
+}
+
+void fill_common(ShearCase& s, int c, const ShearCaseInput& in) {
+    const ShearCheckData& d = shear_check_data;
+    s.load_case = c;
+    s.variant = shear_variant();
+    s.angle = rnd(d.spread_angle[c] * 180.0 / kPi + 30.0);
+    s.L = d.plane_distance[c];
+    s.q1 = in.q1;
+    s.q2 = in.q2;
+    s.Bw = in.reaction_width;
+    s.qL = d.plane_reaction[c];
+    s.A = d.reaction_force[c];
+    s.W = d.block_weight[c];
+    s.Z = d.plane_height[c];
+    s.F = in.adhesion_passive;
+    s.V = in.passive_v;
+    s.tau = shear_stress_of(c, in);
+    s.tau_a = in.tau_a;
+    s.greater = s.tau > s.tau_a;
+    // A resultant at or behind the toe leaves the reaction without a distribution: never a pass.
+    s.out = s.greater || behind_toe(in);
+}
+
+std::string template_name(ShearVariant v, int number) {
+    switch (v) {
+        case ShearVariant::backfill_left_out:
+            return format_text("JJ_SE%02de.PFM", number);
+        case ShearVariant::passive_left_out:
+            return format_text("JJ_SE%02dB.PFM", number);
+        case ShearVariant::plain:
+            break;
+    }
+    return format_text("JJ_SEN%02d.PFM", number);
+}
+
+void write_head(std::FILE* f, const ShearCase& s, int page, const char* drawing) {
+    put_line(f, s.load_case == 0 ? "改良地盤のせん断応力度〈常  時〉" : "改良地盤のせん断応力度〈地震時〉");
+    write_pdt_header_right15(f, run_date, run_time, file_title);
+    pdt_template_with_drawing(f, 1, template_name(s.variant, page).c_str(), drawing);
+    pdt_template(f, 1, "DUZ_BW00.PFM");
+    pdt_value(f, 0, "%s", "Ｂ$SＬ$Z間の有効重量（Ｗ）");
+}
+
+void write_weight_total(std::FILE* f, const ShearCase& s) {
+    write_weight_sections(f, s.rows);
+    pdt_template(f, 0, "DUZ_BW02.PFM");
+    pdt_value(f, 0, "%10.3lf", s.W);
+}
+
+// The lines 00 to 13 that both forms share.
+void write_reaction_lines(std::FILE* f, const ShearCase& s) {
+    pdt_value(f, 0, "%6.3lf", s.o1);
+    pdt_value(f, 1, "%6.3lf", s.o2);
+    pdt_value(f, 2, "%6.3lf", s.angle);
+    pdt_value(f, 3, "%8.3lf", s.L);
+    pdt_value(f, 4, "%8.3lf", s.q1);
+    pdt_value(f, 5, "%8.3lf", s.q2);
+    pdt_value(f, 6, "%6.3lf", s.Bw);
+    pdt_value(f, 7, "%6.3lf", s.Bw);
+    pdt_value(f, 8, "%6.3lf", s.L);
+    pdt_value(f, 9, "%8.3lf", s.q2);
+    pdt_value(f, 10, "%8.3lf", s.qL);
+    pdt_value(f, 11, "%8.3lf", s.q1);
+    pdt_value(f, 12, "%8.3lf", s.qL);
+    pdt_value(f, 13, "%6.3lf", s.L);
+}
+
+void write_passive_lines(std::FILE* f, const ShearCase& s) {
+    pdt_value(f, 30, "%8.3lf", 0.0 - s.F);
+    pdt_value(f, 31, "%8.3lf", 0.0 - s.V);
+}
+
+void tell_no_plane() {
+    kova::engine_message_box("改良体内にせん断面がありません。", "せん断応力度", kova::MB_OK);
+}
+
+const char* report_name(int c) {
+    return c == 0 ? "DM008SEN.PDT" : "DM108SEN.PDT";
+}
+
+}  // namespace
+
+ShearVariant shear_variant() {
+    if (BackfillVerticalOption != 0) return ShearVariant::backfill_left_out;
+    if (PassiveVerticalOption != 0) return ShearVariant::passive_left_out;
+    return ShearVariant::plain;
+}
+
+void compute_plane_reaction(int c, const ShearCaseInput& in) {
+    ShearCheckData& d = shear_check_data;
+    double L = d.plane_distance[c];
+    d.plane_reaction[c] = plane_reaction(L, in);
+    d.reaction_force[c] = rnd((in.q1 + d.plane_reaction[c]) * 0.5 * L);
+}
+
+double reaction_ratio(double L) {
+    double Ls = body_dim[6], Ll = body_dim[9], Bl1 = body_dim[10];
+    WallShares shares = wall_ratio();
+    if (improve_type != 3) return shares.a;
+    if (L <= Bl1) return 1.0;
+    // The sea-side long wall is solid across the whole length: its width counts in full.
+    return rnd(checked_quotient(Bl1, L, kReactionRatio) * Ls / (Ll + Ls) + Ll / (Ll + Ls));
+}
+
+void compute_plane_reaction_wall(int c, const ShearCaseInput& in) {
+    ShearCheckData& d = shear_check_data;
+    double L = d.plane_distance[c];
+    double k = reaction_ratio(L);
+    d.plane_reaction[c] = plane_reaction(L, in);
+    d.reaction_force[c] = rnd((in.q1 + d.plane_reaction[c]) * 0.5 * L * k);
+}
+
+ShearCase compute_shear_case(int c, const ShearCaseInput& in) {
+    ShearCase s;
+    compute_shear_block_weight(c, s.rows);
+    compute_plane_reaction(c, in);
+    fill_common(s, c, in);
+    return s;
+}
+
+ShearCase compute_shear_case_wall(int c, const ShearCaseInput& in, double spread_width, double top) {
+    ShearCase s;
+    compute_shear_block_weight_wall(c, s.rows);
+    compute_plane_reaction_wall(c, in);
+    fill_common(s, c, in);
+    const ShearCheckData& d = shear_check_data;
+    double Ds = body_dim[5], Ls = body_dim[6], Dl = body_dim[8], Bl1 = body_dim[10];
+    WallShares shares = wall_ratio();
+    s.k = reaction_ratio(s.L);
+    s.a = shares.a;
+    s.s = shares.s;
+    s.full_depth = Ds + Dl;
+    s.cut_depth = improve_type == 3 && s.L <= Bl1 ? Ds + Dl : Ds;
+
+    compute_short_wall_weight();
+    s.spread_load = d.spread_load[c];
+    s.P = d.block_pressure[c];
+    s.w = d.short_wall_weight;
+    s.Ls = Ls;
+    s.Ds = Ds;
+    s.tau_s = rnd(checked_quotient((s.spread_load * 1.0 + s.P + s.w) * Ls, Ds * 2.0, kShortWallShear));
+    s.short_greater = s.tau_s > s.tau_a;
+    s.pressure_text = d.block_pressure_text[c];
+    s.weight_text = d.short_wall_weight_text;
+    s.q = check_pt[c][4];
+    s.b = check_pt[c][2];
+    s.alpha = check_pt[c][3];
+    s.top = top;
+    s.check_y = check_pt[0][1];
+    s.spread_width = spread_width;
+    return s;
+}
+
+void write_shear_report(std::FILE* f, const ShearCase& s) {
+    write_head(f, s, 1, "JJ_SEN01.PZK");
+    write_weight_total(f, s);
+    pdt_template(f, 0, template_name(s.variant, s.sloped ? 3 : 2).c_str());
+    write_reaction_lines(f, s);
+    pdt_value(f, 14, "%8.3lf", s.A);
+    pdt_value(f, 15, "%8.3lf", s.W);
+    pdt_value(f, 16, "%6.3lf", s.Z);
+    pdt_value(f, 17, "%8.3lf", s.Z);
+    pdt_value(f, 18, "%8.3lf", s.A);
+    pdt_value(f, 19, "%8.3lf", s.W);
+    pdt_value(f, 20, "%8.3lf", s.Z);
+    write_passive_lines(f, s);
+    pdt_value(f, 21, "%8.3lf", s.tau);
+    pdt_value(f, 22, "%s", s.greater ? "＞ " : "＜ ");
+    pdt_value(f, 23, "%8.3lf", s.tau_a);
+    pdt_value(f, 24, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
+}
+
+void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
+    write_head(f, s, 11, "JJ_SEN11.PZK");
+    pdt_value(f, 1, "%s", "x壁割合");
+    write_weight_total(f, s);
+    pdt_template(f, 0, template_name(s.variant, 12).c_str());
+    write_reaction_lines(f, s);
+    pdt_value(f, 29, "%6.3lf", s.k);
+    pdt_value(f, 14, "%8.3lf", s.A);
+    pdt_value(f, 15, "%8.3lf", s.W);
+    pdt_value(f, 16, "%6.3lf", s.full_depth);
+    pdt_value(f, 17, "%6.3lf", s.a);
+    pdt_value(f, 18, "%6.3lf", s.cut_depth);
+    pdt_value(f, 19, "%6.3lf", s.s);
+    pdt_value(f, 20, "%8.3lf", s.Z);
+    pdt_value(f, 22, "%8.3lf", s.A);
+    pdt_value(f, 23, "%8.3lf", s.W);
+    write_passive_lines(f, s);
+    pdt_value(f, 24, "%8.3lf", s.Z);
+    pdt_value(f, 25, "%8.3lf", s.tau);
+    pdt_value(f, 26, "%s", s.greater ? "＞ " : "＜ ");
+    pdt_value(f, 27, "%8.3lf", s.tau_a);
+    pdt_value(f, 28, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
+
+    pdt_template_with_drawing(f, 1, "JJ_SEN13.PFM", "JJ_SEN13.PZK");
+    pdt_value(f, 30, "%s", s.pressure_text.c_str());
+    pdt_value(f, 31, "%s", s.weight_text.c_str());
+    pdt_value(f, 1, "%8.3lf", s.spread_load);
+    pdt_value(f, 10, "%8.3lf", s.P);
+    pdt_value(f, 2, "%8.3lf", s.w);
+    pdt_value(f, 3, "%5.3lf", s.Ls);
+    pdt_value(f, 4, "%8.3lf", s.Ds);
+    pdt_value(f, 5, "%8.3lf", s.tau_s);
+    pdt_value(f, 9, "%8.3lf", s.q);
+    pdt_value(f, 11, "%8.3lf", s.b);
+    pdt_value(f, 12, "%8.3lf", s.alpha + 30.0);
+    pdt_value(f, 20, "%6.3lf", std::fabs(s.top));
+    pdt_value(f, 21, "%6.3lf", std::fabs(s.check_y));
+    pdt_value(f, 22, "%6.3lf", s.alpha + 30.0);
+    pdt_value(f, 23, "%6.3lf", 30.0 - s.alpha);
+    pdt_value(f, 13, "%8.3lf", s.spread_width);
+    pdt_value(f, 14, "%8.3lf", s.spread_load);
+    pdt_value(f, 6, "%s", s.short_greater ? "＞ " : "＜ ");
+    pdt_value(f, 7, "%8.3lf", s.tau_a);
+    pdt_value(f, 8, "%s", s.short_greater ? "ＯＵＴ" : "Ｏ.Ｋ.");
+}
+
+int run_shear_check(const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
+    init_spread_load();
+    double o1[2] = {0, 0}, o2[2] = {0, 0};
+    bool sloped = find_shear_plane(o1, o2) == 0;
+    if (!sloped) {
+        find_shear_plane_level(o1[0], o2[0]);
+        o1[1] = o1[0];
+        o2[1] = o2[0];
+    }
+    for (int c = 0; c < computed_cases(); ++c) {
+        double L = shear_check_data.plane_distance[c];
+        if (L <= 0.0 || L >= body_dim[2]) {
+            tell_no_plane();
+            continue;
+        }
+        ShearCase s = compute_shear_case(c, in[c]);
+        s.sloped = sloped;
+        s.o1 = o1[c];
+        s.o2 = o2[c];
+        std::FILE* f = open_print_description(report_name(c));
+        write_shear_report(f, s);
+        close_print_description(f, report_name(c));
+
+        shear_stress[c] = s.tau;
+        check_summary[c].value[4] = s.tau;
+        check_summary[c].limit[4] = s.tau_a;
+        check_summary[c].flag[4] = s.out ? 1 : 0;
+    }
+    return 0;
+}
+
+int run_shear_check_wall(const ShearCaseInput (&in)[2], double (&shear_stress)[2],
+                         double (&short_wall_shear)[2]) {
+    double spread_width[2] = {0, 0};
+    spread_load_at_depth(spread_width);
+    double top = 0.0, dx = 0.0, dh = 0.0;
+    find_shear_plane_wall(top, dx, dh);
+    double body_top = improved_body_top();
+    for (int c = 0; c < computed_cases(); ++c) {
+        // A plane at or beyond the width B is checked like any other.
+        if (shear_check_data.plane_distance[c] <= 0.0) {
+            tell_no_plane();
+            continue;
+        }
+        ShearCase s = compute_shear_case_wall(c, in[c], spread_width[c], body_top);
+        s.o1 = dx;
+        s.o2 = dh;
+        std::FILE* f = open_print_description(report_name(c));
+        write_shear_report_wall(f, s);
+        close_print_description(f, report_name(c));
+
+        shear_stress[c] = s.tau;
+        check_summary[c].value[4] = s.tau;
+        check_summary[c].limit[4] = s.tau_a;
+        check_summary[c].flag[4] = s.out ? 1 : 0;
+        short_wall_shear[c] = s.tau_s;
+        check_summary[c].value[5] = s.tau_s;
+        check_summary[c].flag[5] = s.short_greater ? 1 : 0;
+    }
+    return 0;
+}

@@ -1,0 +1,180 @@
+#include "engines/questal/shear_plane_search.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/plane_geometry.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/questal/internal_checks.h"
+
+ShearCheckData shear_check_data;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kPiSixth = 0.5235987755982988;
+
+const char* const kWallShare = "改良壁の長さの比率 a, s";
+
+double rnd(double v) {
+    return round_to_unit(v, 0.001, 0);
+}
+
+// Whole centimetres, the fraction dropped: how the corner search compares positions.
+double centimetres(double v) {
+    return std::trunc(v * 100.0);
+}
+
+int vertex_count(const WallBlock& block) {
+    return std::clamp<int>(block.vtx.vertex_count, 0, kVertexCapacity);
+}
+
+struct Point {
+    double x, y;
+};
+
+// The top and the sea-side edge of the improved bodies, both to 0.001.
+void level_top_and_edge(double& top, double& left) {
+    top = -9999.999;
+    left = 9999.999;
+    auto take = [&](double x, double y) {
+        if (y > top) top = y;
+        if (x < left) left = x;
+    };
+    for (const WallBlock& block : wall_blk) {
+        const WallBlockHead& head = block.head;
+        if (head.type == kBlockImprovedPolygon) {
+            for (int j = 0; j < vertex_count(block); ++j) {
+                take(rnd(block.vtx.x[j] + head.origin_x), rnd(block.vtx.y[j] + head.origin_y));
+            }
+        } else if (head.type == kBlockImprovedRectangle) {
+            take(rnd(head.origin_x), rnd(block.vtx.y[0] + head.origin_y));
+        }
+    }
+}
+
+}  // namespace
+
+void reset_shear_check_data() {
+    shear_check_data = ShearCheckData{};
+}
+
+WallShares wall_ratio() {
+    double Ls = body_dim[6];
+    double Ll = body_dim[9];
+    WallShares shares;
+    shares.a = rnd(checked_quotient(Ll, Ll + Ls, kWallShare));
+    shares.s = rnd(checked_quotient(Ls, Ll + Ls, kWallShare));
+    return shares;
+}
+
+double improved_body_top() {
+    double top = -9999.999;
+    for (const WallBlock& block : wall_blk) {
+        const WallBlockHead& head = block.head;
+        if (head.type == kBlockImprovedPolygon) {
+            for (int j = 0; j < vertex_count(block); ++j) top = std::max(top, head.origin_y + block.vtx.y[j]);
+        } else if (head.type == kBlockImprovedRectangle) {
+            top = std::max(top, head.origin_y + block.vtx.y[0]);
+        }
+    }
+    return top;
+}
+
+void init_spread_load() {
+    shear_check_data.check_x = check_pt[0][0];
+    shear_check_data.check_y = check_pt[0][1];
+    for (int c = 0; c < 2; ++c) shear_check_data.spread_angle[c] = check_pt[c][3] * kPi / 180.0;
+}
+
+int spread_load_at_depth(double (&spread_width)[2]) {
+    init_spread_load();
+    double top = improved_body_top();
+    for (int c = 0; c < 2; ++c) {
+        double Y = check_pt[c][1];
+        double b = check_pt[c][2];
+        double alpha = check_pt[c][3];
+        double q = check_pt[c][4];
+        double h = Y - top;
+        double spread = std::tan((30.0 + alpha) * kPi / 180.0) + std::tan((30.0 - alpha) * kPi / 180.0);
+        spread_width[c] = rnd(spread * h + b);
+        shear_check_data.spread_load[c] = spread_width[c] >= 1e-12 ? rnd(b / spread_width[c] * q) : 0.0;
+    }
+    return 0;
+}
+
+int find_shear_plane(double (&out1)[2], double (&out2)[2]) {
+    Point tr{-9999.999, -9999.999};  // top landward corner
+    Point tl{9999.999, -9999.999};   // top sea-side corner
+    // A point replaces a candidate only when it is not lower, so the vertex order decides ties.
+    auto take = [&](Point p) {
+        if (centimetres(p.x) >= centimetres(tr.x) && centimetres(p.y) >= centimetres(tr.y)) tr = p;
+        if (centimetres(p.x) <= centimetres(tl.x) && centimetres(p.y) >= centimetres(tl.y)) tl = p;
+    };
+    for (const WallBlock& block : wall_blk) {
+        const WallBlockHead& head = block.head;
+        if (head.type == kBlockImprovedPolygon) {
+            for (int j = 0; j < vertex_count(block); ++j) {
+                take({rnd(block.vtx.x[j] + head.origin_x), rnd(block.vtx.y[j] + head.origin_y)});
+            }
+        } else if (head.type == kBlockImprovedRectangle) {
+            double top = rnd(head.origin_y + block.vtx.y[0]);
+            take({rnd(head.origin_x + block.vtx.x[0]), top});
+            take({rnd(head.origin_x), top});
+        }
+    }
+    if (std::fabs(tr.y - tl.y) < 0.0001) return -1;
+
+    const ShearCheckData& d = shear_check_data;
+    for (int c = 0; c < 2; ++c) {
+        double theta = d.spread_angle[c] + kPiSixth;
+        double x2 = d.check_x - std::sin(theta) * 999.0;
+        double y2 = d.check_y - std::cos(theta) * 999.0;
+        double ix = 0.0, iy = 0.0;
+        // Where the lines meet counts, inside the segments or not; parallel lines give (0, 0).
+        intersect_segments(d.check_x, d.check_y, x2, y2, tr.x, tr.y, tl.x, tl.y, ix, iy);
+        shear_check_data.plane_distance[c] = rnd(ix - tl.x);
+        shear_check_data.plane_height[c] = rnd(iy - ground_origin[1]);
+        out1[c] = ix;
+        out2[c] = iy;
+    }
+    return 0;
+}
+
+int find_shear_plane_level(double& out1, double& out2) {
+    double top = 0.0, left = 0.0;
+    level_top_and_edge(top, left);
+    double d = rnd(shear_check_data.check_x - left);
+    double h = rnd(shear_check_data.check_y - top);
+    for (int c = 0; c < 2; ++c) {
+        shear_check_data.plane_distance[c] = rnd(d - std::tan(shear_check_data.spread_angle[c] + kPiSixth) * h);
+    }
+    shear_check_data.plane_height[0] = shear_check_data.plane_height[1] = rnd(top - ground_origin[1]);
+    out1 = d;
+    out2 = h;
+    return 0;
+}
+
+int find_shear_plane_wall(double& out_top, double& out_dx, double& out_dh) {
+    WallShares w = wall_ratio();
+    double top = 0.0, left = 0.0;
+    level_top_and_edge(top, left);
+    double d = rnd(shear_check_data.check_x - left);
+    double h = rnd(shear_check_data.check_y - top);
+    double Dl = body_dim[8];
+    double Bl1 = body_dim[10];
+    double H = top - ground_origin[1];
+    for (int c = 0; c < 2; ++c) {
+        double L = rnd(d - std::tan(shear_check_data.spread_angle[c] + kPiSixth) * h);
+        shear_check_data.plane_distance[c] = L;
+        // A grid plane within the solid sea-side long wall cuts the full height.
+        bool solid = improve_type == 3 && L <= Bl1;
+        shear_check_data.plane_height[c] = solid ? rnd(H * w.a + H * w.s) : rnd(H * w.a + (H - Dl) * w.s);
+    }
+    out_top = rnd(top);
+    out_dx = d;
+    out_dh = h;
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The stability summary "DMMCALAS.PDT": every check of the check summary with its value, its limit, the
+// comparison sign and "OUT" where it fails, for the normal and, when the design has one, the seismic
+// case. One routine per report template; each writes the whole file and returns 0.
+
+#include <cstdio>
+
+#include "engines/common/check_summary.h"
+
+enum class SummaryForm { block, wall, circle };  // "CAL_ANS1.PFM", "CAL_ANS2.PFM", "CAL_ANS3.PFM"
+
+int write_stability_summary();         // block form
+int write_stability_summary_wall();    // wall and grid forms
+int write_stability_summary_circle();  // tangent circles
+
+// The report from its first line, for the cases given.
+void write_stability_summary_lines(std::FILE* file, SummaryForm form, const CheckSummary cases[2],
+                                   bool seismic);

@@ -1,0 +1,104 @@
+#include "engines/questal/toe_pressure_check.h"
+
+#include <algorithm>
+
+#include "engines/common/check_summary.h"
+#include "engines/common/earth_pressure_state.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/output_file.h"
+#include "engines/common/print_description.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/questal/format_text.h"
+#include "engines/questal/internal_checks.h"
+#include "engines/questal/resultants_stage4.h"
+
+namespace {
+
+const char* const kToePressure = "改良地盤の端趾圧 σ";
+const char* const kRestraint = "端趾部の側方拘束圧 Ｐ";
+
+constexpr int kTermsPerText = 4;
+
+std::array<std::string, 3> term_texts(const SeaOverburden& o) {
+    std::array<std::string, 3> text;
+    int k = 0;
+    for (const OverburdenTerm& term : o.terms) {
+        std::string& into = text[std::min(k / kTermsPerText, 2)];
+        into += format_text(k == 0 ? "%6.3lfx%6.3lf" : "+%6.3lfx%6.3lf", term.gamma_sub, term.thickness);
+        ++k;
+    }
+    int count = static_cast<int>(o.terms.size());
+    int total_in = count <= kTermsPerText ? 0 : count <= 2 * kTermsPerText ? 1 : 2;
+    text[total_in] += format_text(" ＝ %8.3lfkN/㎡", o.sum);
+    return text;
+}
+
+}  // namespace
+
+ToePressureResult compute_toe_pressure(const ToePressureInput& in) {
+    ToePressureResult t;
+    t.term_text = term_texts(in.overburden);
+    t.p = round_to_unit(in.overburden.sum * in.k0, 0.001, 0);
+    if (in.option != 0 && in.option != 1) t.p = in.passive_p;
+    for (int c = 0; c < 2; ++c) {
+        t.sigma[c] = in.option == 1 ? in.q1[c] : in.q1[c] - t.p;
+        t.greater[c] = t.sigma[c] > in.allowable[c];
+        // A resultant at or behind the toe leaves no compressed toe to check: never a pass.
+        t.out[c] = t.greater[c] || !(in.reaction_width[c] > 0.0);
+    }
+    return t;
+}
+
+void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, const ToePressureResult& t) {
+    put_line(f, c == 0 ? "改良地盤の端趾圧      〈常  時〉" : "改良地盤の端趾圧      〈地震時〉");
+    write_pdt_header_right15(f, run_date, run_time, file_title);
+    pdt_template(f, 1, in.option == 0 ? "JJ_TAN02.PFM" : in.option == 1 ? "JJ_TAN01.PFM" : "JJ_TAN03.PFM");
+    pdt_value(f, 0, "%8.3lf", in.q1[c]);
+    if (in.option == 0) {
+        pdt_value(f, 30, "%s", t.term_text[0].c_str());
+        pdt_value(f, 31, "%s", t.term_text[1].c_str());
+        pdt_value(f, 32, "%s", t.term_text[2].c_str());
+        pdt_value(f, 10, "%4.1lf", in.k0);
+        pdt_value(f, 11, "%8.3lf", in.overburden.sum);
+    }
+    if (in.option != 1) pdt_value(f, 12, "%8.3lf", t.p);
+    pdt_value(f, 13, "%8.3lf", t.sigma[c]);
+    pdt_value(f, 1, "%s", t.greater[c] ? "＞ " : "＜ ");
+    pdt_value(f, 2, "%8.3lf", in.allowable[c]);
+    pdt_value(f, 3, "%s", t.out[c] ? "ＯＵＴ" : "Ｏ.Ｋ.");
+}
+
+int check_toe_pressure() {
+    const ResultantsSecondStage& stage = cal_ans.third.second;
+    ToePressureInput in;
+    in.overburden = sea_overburden(stage.sea_layers, stage.sea_layer_cnt, soil_layer[kSidePassive][0].top);
+    in.k0 = RestPressureCoefficient;
+    in.option = ToeRestraintOption;
+    if (in.option != 0 && in.option != 1) {
+        read_dat_prn(0);
+        // Row m - 1 is the base itself; the bottom of the row above it lies at the base level.
+        int m = earth_pressure.sea_row_cnt;
+        if (m < 2) refuse_not_computable(kRestraint);
+        in.passive_p = earth_pressure.passive_results[m - 2].p_h[1];
+    }
+    for (int c = 0; c < 2; ++c) {
+        in.q1[c] = external_stability.ground_reaction[c][0];
+        in.reaction_width[c] = reaction_width[c];
+        in.allowable[c] = allow_stress[0][c];
+    }
+    ToePressureResult t = compute_toe_pressure(in);
+
+    for (int c = 0; c < computed_cases(); ++c) {
+        if (in.reaction_width[c] > 0.0) checked_value(t.sigma[c], kToePressure);
+        const char* name = c == 0 ? "DM007TAN.PDT" : "DM107TAN.PDT";
+        std::FILE* f = open_print_description(name);
+        write_toe_pressure_report(f, c, in, t);
+        close_print_description(f, name);
+
+        internal_stability.toe_pressure[c] = t.sigma[c];
+        check_summary[c].value[3] = t.sigma[c];
+        check_summary[c].limit[3] = in.allowable[c];
+        check_summary[c].flag[3] = t.out[c] ? 1 : 0;
+    }
+    return 0;
+}

@@ -1,0 +1,273 @@
+// QUESTAL run in a folder of fixture files: the fourth stage, the final text twin, the check summary
+// read and written again, the eccentric-load data worked by hand, and the runs that are refused.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engines/dorivex/fixture_files.h"
+#include "tests/engines/questal/questal_fixtures.h"
+
+namespace {
+using namespace kova::test;
+
+const std::filesystem::path kQuestal = program_path("QUESTAL");
+
+double value_at(const std::string& bytes, std::size_t offset) {
+    double v;
+    std::memcpy(&v, bytes.data() + offset, sizeof v);
+    return v;
+}
+
+// Shape 4 has no internal checks. Seabed -10, cohesion datum -5; bearing layer γ 18, Co 20, K 2.
+ConditionsFixture conditions(int shape, bool seismic) {
+    ConditionsFixture c;
+    c.set(6, seismic ? "2" : "0");
+    c.set(7, std::to_string(shape));
+    c.set(8, "100");
+    c.set(11, "-5");
+    c.set(17, "200,300");
+    c.set(144, "18");
+    c.set(151, "20");
+    c.set(152, "2");
+    c.set(187, "-10");
+    return c;
+}
+
+// As the external-stability engine leaves it: rows 0 to 2 of both cases filled.
+const std::vector<std::string> kSummaryLines = {
+    "2.929000,1.200000,0",
+    "5.490000,1.200000,0",
+    "151.009000,400.000000,0",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+    "1.648000,1.000000,0",
+    "2.766000,1.100000,0",
+    "200.500000,150.000000,1",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+};
+
+std::string summary_file() {
+    return cp932_lines(kSummaryLines);
+}
+
+void put_files(const EngineFolder& folder, const ConditionsFixture& c, const ResultantsThirdStage& stage) {
+    folder.put("KOVAJKN.CAL", c.bytes());
+    folder.put("DUZ_DAT.CST", toe_custom_data("0.5", 0));
+    folder.put("KOVABLK.CAL", empty_block_file());
+    folder.put("CAL_ANS.DAT", third_stage_bytes(stage));
+    folder.put("CAL_ANZ.DAT", summary_file());
+}
+
+TEST(QuestalRun, ShapeWithoutInternalChecksWritesTheFinalFiles) {
+    EngineFolder folder;
+    auto stage = sample_third_stage();
+    std::string stage_in = third_stage_bytes(*stage);
+    put_files(folder, conditions(4, true), *stage);
+    EngineRun run = run_engine(kQuestal, folder);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(run.boxes.empty());
+
+    // Fourth stage: the third as read, then 56 start values and the internal stress at 0.
+    std::string ans = folder.read("CAL_ANS.DAT");
+    ASSERT_EQ(ans.size(), 5600u);
+    EXPECT_TRUE(ans.substr(0, 5136) == stage_in);
+    for (std::size_t i = 0; i < 56; ++i) EXPECT_EQ(value_at(ans, 5136 + 8 * i), -9999.99) << i;
+    EXPECT_EQ(value_at(ans, 5584), 0.0);
+    EXPECT_EQ(value_at(ans, 5592), 0.0);
+
+    // No check ran: the summary goes out as it came in; no report.
+    EXPECT_TRUE(same_bytes(folder.read("CAL_ANZ.DAT"), summary_file()));
+    EXPECT_FALSE(folder.exists("DMMCALAS.PDT"));
+    EXPECT_FALSE(folder.exists("DM007TAN.PDT"));
+
+    EXPECT_TRUE(same_bytes(folder.read("CAL_ANS.TXT"),
+                           cp932_lines({"\"常時\"",
+                                        "\"有効重量の合力\",1000.000,900.000,100.000",
+                                        "\"主働土圧の水平成分合力\",200.000",
+                                        "\"主働土圧の鉛直成分合力\",50.000",
+                                        "\"残留水圧の合力\",30.000",
+                                        "\"受働土圧の水平合力\",40.000",
+                                        "\"その他の外力の水平成分合力\",10.001",
+                                        "\"その他の外力の鉛直成分合力\",20.000",
+                                        "\"主働側側面付着合力\",10.000",
+                                        "\"受働側側面付着合力\",-5.000",
+                                        "\"有効重量によるモーメント\",5000.000,4500.000,500.000",
+                                        "\"主働土圧水平成分によるモーメント\",900.000",
+                                        "\"主働土圧の鉛直成分によるモーメント\",600.000",
+                                        "\"残留水圧によるモーメント\",120.000",
+                                        "\"受働土圧水平成分によるモーメント\",100.000",
+                                        "\"その他の外力の水平成分モーメント\",60.000",
+                                        "\"その他の外力の鉛直成分モーメント\",150.000",
+                                        "\"主働側側面付着力によるモーメント\",80.000",
+                                        "\"地震時\"",
+                                        "\"有効重量の合力\",1000.000,900.000,100.000",
+                                        "\"地震時慣性力の合力\",120.000,100.000,20.000",
+                                        "\"主働土圧の水平成分合力\",250.000",
+                                        "\"主働土圧の鉛直成分合力\",60.000",
+                                        "\"残留水圧の合力\",30.000",
+                                        "\"動水圧の合力\",20.000",
+                                        "\"受働土圧の水平合力\",40.000",
+                                        "\"その他の外力の水平成分合力\",10.000",
+                                        "\"その他の外力の鉛直成分合力\",20.000",
+                                        "\"主働側側面付着合力\",10.000",
+                                        "\"受働側側面付着合力\",-5.000",
+                                        "\"有効重量によるモーメント\",5000.000,4500.000,500.000",
+                                        "\"地震時慣性力によるモーメント\",800.000,700.000,100.000",
+                                        "\"主働土圧水平成分によるモーメント\",1100.000",
+                                        "\"主働土圧の鉛直成分によるモーメント\",700.000",
+                                        "\"残留水圧によるモーメント\",120.000",
+                                        "\"動水圧によるモーメント\",100.000",
+                                        "\"受働土圧水平成分によるモーメント\",100.000",
+                                        "\"その他の外力の水平成分モーメント\",60.000",
+                                        "\"その他の外力の鉛直成分モーメント\",150.000",
+                                        "\"主働側側面付着力によるモーメント\",80.000"})));
+
+    // Normal: V = 1000 + 50 + 20 + 10 - 5 = 1075; H = 200 + 30 + 0 + 10.0006 + 0 = 240.0006, cut to
+    // 240.000; Mr = 5000 + 600 + 100 + 150 + 80 = 5930; Mo = 900 + 120 + 0 + 60 + 0 = 1080;
+    // e = |4850 / 1075 - 5| = |4.51163 - 5| = 0.48837 -> 0.488; 2e/B = 0.0976 -> 0.098.
+    // Seismic: V = 1085; H = 250 + 30 + 120 + 10 + 20 = 430; Mr = 6030; Mo = 1100 + 120 + 100 + 60 + 800
+    // = 2180; e = |3850 / 1085 - 5| = 1.45161 -> 1.452; 2e/B = 0.2904 -> 0.290.
+    // Co at the base = (-5 - -15) x 2 + 20 = 40; Σγ'h = 2 x 10 + 3 x 9 = 47.
+    EXPECT_TRUE(same_bytes(
+        folder.read("CAL_HEN.DAT"),
+        cp932_lines({"6,3,24,8,0,0,untitled", "1075.000000,1085.000000", "240.000000,430.000000",
+                     "5930.000000,6030.000000", "10.000000", "0.488000,1.452000", "0.098000,0.290000",
+                     "2.000000", "40.000000", "18.000000", "47.000000", "151.009000,200.500000"})));
+}
+
+TEST(QuestalRun, WithoutSeismicCaseTheSecondValuesAreZeroAndTheTitleKeepsItsCommas) {
+    EngineFolder folder;
+    auto stage = sample_third_stage();
+    ConditionsFixture c = conditions(7, false);
+    c.set(2, "岸壁,A-1,改良");
+    put_files(folder, c, *stage);
+    std::vector<std::string> lines = kSummaryLines;
+    for (std::size_t i = 8; i < 16; ++i)
+        lines[i] = i == 14 ? "0.000000,0.000000,0.000000,0.000000,0" : "0.000000,0.000000,0";
+    folder.put("CAL_ANZ.DAT", cp932_lines(lines));
+    EngineRun run = run_engine(kQuestal, folder);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+
+    EXPECT_TRUE(
+        same_bytes(folder.read("CAL_HEN.DAT"),
+                   cp932_lines({"6,3,24,8,0,0,岸壁,A-1,改良", "1075.000000,0.000000", "240.000000,0.000000",
+                                "5930.000000,0.000000", "10.000000", "0.488000,0.000000", "0.098000,0.000000",
+                                "2.000000", "40.000000", "18.000000", "47.000000", "151.009000,0.000000"})));
+    std::string ans = folder.read("CAL_ANS.DAT");
+    ASSERT_EQ(ans.size(), 5600u);
+    EXPECT_EQ(value_at(ans, 5144), -9999.99);  // toe pressure of the seismic case
+    std::string text = folder.read("CAL_ANS.TXT");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 40);
+}
+
+// The checks of shear, pull-out and internal stress are not available: the shapes that need them are
+// refused by name and leave the earlier engines' files as they were.
+TEST(QuestalRun, ShapesThatNeedShearPullOutOrInternalStressAreRefused) {
+    struct Refusal {
+        int shape;
+        const char* text;
+        bool toe_report;
+    };
+    const Refusal refusals[] = {
+        {0, "改良地盤のせん断応力度の照査には対応していません。", true},
+        {1, "改良地盤のせん断応力度の照査には対応していません。", true},
+        {2, "改良地盤の内部応力の照査には対応していません。", false},
+        {3, "改良地盤のせん断応力度の照査には対応していません。", true},
+    };
+    for (const Refusal& r : refusals) {
+        EngineFolder folder;
+        auto stage = sample_third_stage();
+        put_files(folder, conditions(r.shape, true), *stage);
+        EngineRun run = run_engine(kQuestal, folder);
+        EXPECT_EQ(run.exit_code, 1) << r.shape;
+        ASSERT_EQ(run.boxes.size(), 1u) << r.shape;
+        EXPECT_EQ(run.boxes[0].caption, "error");
+        EXPECT_EQ(run.boxes[0].text, r.text);
+        EXPECT_TRUE(folder.read("CAL_ANS.DAT") == third_stage_bytes(*stage)) << r.shape;
+        EXPECT_TRUE(same_bytes(folder.read("CAL_ANZ.DAT"), summary_file()));
+        EXPECT_FALSE(folder.exists("CAL_HEN.DAT"));
+        EXPECT_FALSE(folder.exists("DMMCALAS.PDT"));
+        EXPECT_EQ(folder.exists("DM007TAN.PDT"), r.toe_report) << r.shape;
+    }
+}
+
+TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
+    struct Damage {
+        const char* name;
+        std::string bytes;  // empty: the file is removed
+        const char* text;
+    };
+    auto stage = sample_third_stage();
+    std::string short_stage = third_stage_bytes(*stage).substr(0, 5120);
+    std::vector<std::string> fifteen(kSummaryLines.begin(), kSummaryLines.end() - 1);
+    std::vector<std::string> cut = kSummaryLines;
+    cut[10] = "200.500000,150.000000";  // the flag of the failed bearing check is lost
+    const Damage damages[] = {
+        {"CAL_ANS.DAT", "", "計算結果ファイル (CAL_ANS.DAT) が見つかりません。"},
+        {"CAL_ANS.DAT", short_stage, "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
+        {"CAL_ANZ.DAT", "", "計算結果ファイル (CAL_ANZ.DAT) が見つかりません。"},
+        {"CAL_ANZ.DAT", cp932_lines(fifteen), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+        {"CAL_ANZ.DAT", cp932_lines(cut), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+    };
+    for (const Damage& d : damages) {
+        EngineFolder folder;
+        put_files(folder, conditions(4, true), *stage);
+        if (d.bytes.empty()) {
+            std::filesystem::remove(folder.path() / d.name);
+        } else {
+            folder.put(d.name, d.bytes);
+        }
+        EngineRun run = run_engine(kQuestal, folder);
+        EXPECT_EQ(run.exit_code, 1) << d.text;
+        ASSERT_EQ(run.boxes.size(), 1u) << d.text;
+        EXPECT_EQ(run.boxes[0].caption, "error");
+        EXPECT_EQ(run.boxes[0].text, d.text);
+        EXPECT_FALSE(folder.exists("CAL_HEN.DAT"));
+        EXPECT_FALSE(folder.exists("CAL_ANS.TXT"));
+    }
+}
+
+TEST(QuestalRun, PassiveToeOptionWithoutTheStateFileEndsTheRunBeforeTheReport) {
+    EngineFolder folder;
+    auto stage = sample_third_stage();
+    put_files(folder, conditions(0, true), *stage);
+    folder.put("DUZ_DAT.CST", toe_custom_data("0.5", 2));
+    EngineRun run = run_engine(kQuestal, folder);
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].caption, "error");
+    EXPECT_EQ(run.boxes[0].text, "(ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.");
+    EXPECT_FALSE(folder.exists("DM007TAN.PDT"));
+    EXPECT_TRUE(folder.read("CAL_ANS.DAT") == third_stage_bytes(*stage));
+}
+
+TEST(QuestalRun, NoEccentricityWithoutVerticalForceOrWidth) {
+    for (int zero_width = 0; zero_width < 2; ++zero_width) {
+        EngineFolder folder;
+        auto stage = sample_third_stage();
+        if (zero_width) {
+            stage->second.first.improvement.improvement_width = 0;
+        } else {
+            // V = 1000 + 50 + 20 + 10 - 5 with the weight made -75: 0.
+            stage->second.first.record[0].eff_weight = -75;
+        }
+        put_files(folder, conditions(4, true), *stage);
+        EngineRun run = run_engine(kQuestal, folder);
+        EXPECT_EQ(run.exit_code, 1);
+        ASSERT_EQ(run.boxes.size(), 1u);
+        EXPECT_EQ(run.boxes[0].text, "偏心量 ｅ が計算できません。");
+        EXPECT_FALSE(folder.exists("CAL_HEN.DAT"));
+    }
+}
+
+}  // namespace

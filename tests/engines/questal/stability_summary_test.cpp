@@ -1,0 +1,139 @@
+// The stability summary of the three templates, with and without the seismic case; every line written
+// out by hand from the check summary given.
+#include "engines/questal/stability_summary.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engines/common/engine_design_data.h"
+#include "tests/engine_kit/engine_kit.h"
+
+namespace {
+using namespace kova::test;
+
+std::string summary(SummaryForm form, const CheckSummary cases[2], bool seismic) {
+    std::strcpy(file_title, "untitled");
+    const int date[3] = {6, 3, 24}, time[3] = {8, 0, 0};
+    std::memcpy(run_date, date, sizeof date);
+    std::memcpy(run_time, time, sizeof time);
+    std::FILE* f = std::tmpfile();
+    write_stability_summary_lines(f, form, cases, seismic);
+    std::fflush(f);
+    std::string out(static_cast<std::size_t>(std::ftell(f)), '\0');
+    std::rewind(f);
+    out.resize(std::fread(out.data(), 1, out.size(), f));
+    std::fclose(f);
+    return out;
+}
+
+std::vector<std::string> head(const char* template_line) {
+    return {"安定計算結果            ", "   6   3  24   8   0   0       untitled", template_line};
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+CheckSummary zero() {
+    CheckSummary s;
+    std::memset(&s, 0, sizeof s);
+    return s;
+}
+
+// Normal case: overturning fails; the shear row was filled by no check.
+CheckSummary normal_case() {
+    CheckSummary s = zero();
+    s.value[0] = 1.5;
+    s.limit[0] = 1.2;
+    s.value[1] = 1.1;
+    s.limit[1] = 1.2;
+    s.flag[1] = 1;
+    s.value[2] = 250.5;
+    s.limit[2] = 300.25;
+    s.value[3] = 126.75;
+    s.limit[3] = 200;
+    return s;
+}
+
+TEST(StabilitySummary, BlockFormWithBothCases) {
+    CheckSummary cases[2] = {normal_case(), zero()};
+    CheckSummary& e = cases[1];
+    e.value[0] = 0.9;
+    e.limit[0] = 1.0;
+    e.flag[0] = 1;
+    e.value[1] = 1.3;
+    e.limit[1] = 1.1;
+    e.value[2] = 400;
+    e.limit[2] = 350;
+    e.flag[2] = 1;
+    e.value[3] = 310;
+    e.limit[3] = 300;
+    e.flag[3] = 1;
+    e.value[4] = 50.5;
+    e.limit[4] = 60;
+    EXPECT_TRUE(same_bytes(
+        summary(SummaryForm::block, cases, true),
+        cp932_lines(head("$1  CAL_ANS1.PFM") +
+                    std::vector<std::string>{
+                        "00     1.500", "01   1.2",     "03     1.100", "04   1.2",     "06   250.500",
+                        "07   300.250", "09   126.750", "10    200",    "12     0.000", "13      0",
+                        "02  ",         "05  OUT",      "08  ",         "11  ",         "14  ",
+                        "40   ≧",       "41   ＜",      "42   ＜",      "43   ＜",      "44   ＜",
+                        "23     0.900", "24   1.0",     "26     1.300", "27   1.1",     "29   400.000",
+                        "30   350.000", "32   310.000", "33    300",    "35    50.500", "36     60",
+                        "25  OUT",      "28  ",         "31  OUT",      "34  OUT",      "37  ",
+                        "45   ＜",      "46   ≧",       "47   ≧",       "48   ≧",       "49   ＜"})));
+}
+
+TEST(StabilitySummary, WallFormWithoutSeismicCaseLeavesTheSeismicValueFieldsEmpty) {
+    CheckSummary cases[2] = {normal_case(), zero()};
+    CheckSummary& n = cases[0];
+    n.value[4] = 95;
+    n.limit[4] = 100;
+    n.value[5] = 80.25;
+    n.flag[5] = 1;
+    n.value[6] = 1.35;
+    n.value[7] = -12.5;
+    n.value[8] = -14.75;
+    n.limit[5] = 1.2;
+    cases[1].flag[0] = 1;  // never shown without the seismic case
+    EXPECT_TRUE(same_bytes(
+        summary(SummaryForm::wall, cases, false),
+        cp932_lines(
+            head("$1  CAL_ANS2.PFM") +
+            std::vector<std::string>{
+                "00     1.500", "01   1.2",     "03     1.100", "04   1.2",  "06   250.500", "07   300.250",
+                "09   126.750", "10    200",    "12    95.000", "13    100", "15    80.250", "16    100",
+                "19   -12.500", "20   -14.750", "18     1.350", "21   1.2",  "02  ",         "05  OUT",
+                "08  ",         "11  ",         "14  ",         "17  OUT",   "22  ",         "50   ≧",
+                "51   ＜",      "52   ＜",      "53   ＜",      "54   ＜",   "55   ≧",       "56   ≧",
+                "23  ",         "24  ",         "26  ",         "27  ",      "29  ",         "30  ",
+                "32  ",         "33  ",         "35  ",         "36  ",      "38  ",         "39  ",
+                "42  ",         "43  ",         "41  ",         "44  "})));
+}
+
+TEST(StabilitySummary, TangentCirclesShowTheInternalStressInPlaceOfTheToePressure) {
+    CheckSummary cases[2] = {normal_case(), zero()};
+    cases[0].value[9] = 850.5;
+    cases[0].limit[6] = 1000;
+    cases[1].value[9] = 1200;
+    cases[1].limit[6] = 1000;
+    cases[1].flag[7] = 1;
+    EXPECT_TRUE(same_bytes(
+        summary(SummaryForm::circle, cases, true),
+        cp932_lines(head("$1  CAL_ANS3.PFM") +
+                    std::vector<std::string>{"00     1.500", "01   1.2",     "03     1.100", "04   1.2",
+                                             "06   250.500", "07   300.250", "09   850.500", "10   1000",
+                                             "02  ",         "05  OUT",      "08  ",         "11  ",
+                                             "40   ≧",       "41   ＜",      "42   ＜",      "43   ≦",
+                                             "23     0.000", "24   0.0",     "26     0.000", "27   0.0",
+                                             "29     0.000", "30     0.000", "32  1200.000", "33   1000",
+                                             "25  ",         "28  ",         "31  ",         "34  OUT",
+                                             "45   ≧",       "46   ≧",       "47   ＜",      "48   ＞"})));
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// The toe-pressure check: its term texts, the restraint options, the verdict at and beyond the limit and
+// behind the toe, and the reports of the three options worked by hand.
+#include "engines/questal/toe_pressure_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engines/common/check_summary.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/questal/internal_checks.h"
+#include "engines/questal/resultants_stage4.h"
+#include "tests/engines/questal/questal_fixtures.h"
+
+namespace {
+using namespace kova::test;
+
+// Taken rows of γ' 10 and 1 m each, seabed at 0.
+SeaOverburden metre_rows(int count) {
+    SeaOverburden o;
+    for (int k = 0; k < count; ++k) o.terms.push_back({10, 1});
+    o.sum = 10.0 * count;
+    return o;
+}
+
+TEST(ToePressureTerms, FourTermsATextAndTheTotalAfterTheLastTerm) {
+    ToePressureInput in;
+    in.overburden = metre_rows(0);
+    ToePressureResult t = compute_toe_pressure(in);
+    EXPECT_EQ(t.term_text[0], cp932(" ＝    0.000kN/㎡"));
+    EXPECT_EQ(t.term_text[1], "");
+    EXPECT_EQ(t.term_text[2], "");
+
+    in.overburden = metre_rows(5);
+    t = compute_toe_pressure(in);
+    EXPECT_EQ(t.term_text[0], "10.000x 1.000+10.000x 1.000+10.000x 1.000+10.000x 1.000");
+    EXPECT_EQ(t.term_text[1], cp932("+10.000x 1.000 ＝   50.000kN/㎡"));
+    EXPECT_EQ(t.term_text[2], "");
+
+    in.overburden = metre_rows(8);
+    t = compute_toe_pressure(in);
+    EXPECT_EQ(t.term_text[1],
+              cp932("+10.000x 1.000+10.000x 1.000+10.000x 1.000+10.000x 1.000 ＝   80.000kN/㎡"));
+    EXPECT_EQ(t.term_text[2], "");
+
+    // Twenty rows: the third text takes every term from the ninth on, whole.
+    in.overburden = metre_rows(20);
+    t = compute_toe_pressure(in);
+    std::string third;
+    for (int k = 8; k < 20; ++k) third += "+10.000x 1.000";
+    EXPECT_EQ(t.term_text[2], third + cp932(" ＝  200.000kN/㎡"));
+}
+
+TEST(ToePressureTerms, OnlyRowsAtOrBelowTheSeabedCountAndEachTermIsRounded) {
+    auto row = [](double top, double gamma_sub) {
+        LayerRow r{};
+        r.top = top;
+        r.gamma_sub = gamma_sub;
+        return r;
+    };
+    LayerRow rows[5] = {row(-9.9996, 9), row(-10.5, 10), row(-11.0, 7.3333), row(-12.0, 0), row(-99, 5)};
+    // Seabed -10.0001 rounds to -10.000.
+    SeaOverburden o = sea_overburden(rows, 4, -10.0001);
+    ASSERT_EQ(o.terms.size(), 3u);
+    // 0.5004 x 9 = 4.5036 -> 4.504; 0.5 x 10 = 5; 1 x 7.3333 = 7.3333 -> 7.333.
+    EXPECT_DOUBLE_EQ(o.sum, 4.504 + 5.0 + 7.333);
+    EXPECT_DOUBLE_EQ(o.terms[0].thickness, -9.9996 + 10.5);
+
+    rows[0].top = -9.9994;  // rounds to -9.999: above the seabed, the first row taken is -10.5
+    EXPECT_EQ(sea_overburden(rows, 4, -10.0001).terms.size(), 2u);
+    EXPECT_TRUE(sea_overburden(rows, 1, 0).terms.empty());
+}
+
+struct VerdictCase {
+    double q1, width, allowable;
+    bool greater, out;
+};
+
+TEST(ToePressureVerdict, EqualPassesAboveFailsAndBehindTheToeAlwaysFails) {
+    const VerdictCase cases[] = {
+        {200, 10, 200, false, false},  // equal to the limit: "＜", Ｏ.Ｋ.
+        {200.001, 10, 200, true, true},
+        {-50, 0, 200, false, true},  // resultant at the toe: ＯＵＴ, sign by the values
+        {500, -3, 200, true, true},
+        {100, -0.0, 200, false, true},
+    };
+    for (const VerdictCase& v : cases) {
+        ToePressureInput in;
+        in.option = 1;
+        in.q1[1] = v.q1;
+        in.reaction_width[1] = v.width;
+        in.allowable[1] = v.allowable;
+        ToePressureResult t = compute_toe_pressure(in);
+        EXPECT_EQ(t.sigma[1], v.q1);
+        EXPECT_EQ(t.greater[1], v.greater) << v.q1 << " " << v.width;
+        EXPECT_EQ(t.out[1], v.out) << v.q1 << " " << v.width;
+    }
+}
+
+TEST(ToePressureVerdict, OptionsSetPOnceForBothCases) {
+    ToePressureInput in;
+    in.overburden = metre_rows(3);  // Σγ'h 30
+    in.k0 = 0.45;                   // P = 13.5
+    in.q1[0] = 100;
+    in.q1[1] = 120;
+    in.passive_p = 17.25;
+    const std::pair<int, double> options[] = {{0, 13.5}, {1, 0.0}, {2, 17.25}, {5, 17.25}};
+    for (auto [option, p] : options) {
+        in.option = option;
+        ToePressureResult t = compute_toe_pressure(in);
+        EXPECT_DOUBLE_EQ(t.sigma[0], 100 - p) << option;
+        EXPECT_DOUBLE_EQ(t.sigma[1], 120 - p) << option;
+    }
+}
+
+// The engine's data for the sample design; the seismic case allows 300.
+void set_up_engine(int toe_option) {
+    reset_engine_design_data();
+    seismic_sw = 2;
+    std::strcpy(file_title, "untitled");
+    const int date[3] = {6, 3, 24}, time[3] = {8, 0, 0};
+    std::memcpy(run_date, date, sizeof date);
+    std::memcpy(run_time, time, sizeof time);
+    soil_layer[kSidePassive][0].top = -10;
+    RestPressureCoefficient = 0.5;
+    ToeRestraintOption = toe_option;
+    allow_stress[0][0] = 200;
+    allow_stress[0][1] = 300;
+    cal_ans.third = *sample_third_stage();
+    reset_internal_stability();
+    std::memset(check_summary, 0, sizeof check_summary);
+}
+
+// The state file of the normal case: four sea-side rows; the row above the base (2) has the passive
+// intensity 30.125 at its bottom, its neighbours other values.
+std::string state_file() {
+    std::string bytes(32684, '\0');
+    auto put_int = [&](std::size_t at, std::int32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
+    auto put_double = [&](std::size_t at, double v) { std::memcpy(bytes.data() + at, &v, 8); };
+    put_int(20, 4);
+    const std::size_t passive = 27028, row = 112;
+    put_double(passive + 1 * row + 40, 888);
+    put_double(passive + 2 * row + 40, 30.125);
+    put_double(passive + 2 * row + 32, 777);  // the intensity at the top of that row
+    put_double(passive + 3 * row + 40, 999);
+    return bytes;
+}
+
+const char* const kHeader = "   6   3  24   8   0   0       untitled";
+
+TEST(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
+    EngineFolder folder;
+    set_up_engine(0);
+    {
+        InFolder here(folder);
+        EXPECT_EQ(check_toe_pressure(), 0);
+    }
+    // Σγ'h = 10 x 2 + 9 x 3 = 47; P = 47 x 0.5 = 23.5; σ = 150.25 - 23.5 = 126.75 <= 200.
+    EXPECT_TRUE(same_bytes(folder.read("DM007TAN.PDT"),
+                           cp932_lines({"改良地盤の端趾圧      〈常  時〉", kHeader, "$1  JJ_TAN02.PFM",
+                                        "00   150.250", "30  10.000x 2.000+ 9.000x 3.000 ＝   47.000kN/㎡",
+                                        "31  ", "32  ", "10   0.5", "11    47.000", "12    23.500",
+                                        "13   126.750", "01  ＜ ", "02   200.000", "03  Ｏ.Ｋ."})));
+    // Seismic: σ = 330 - 23.5 = 306.5 > 300.
+    EXPECT_TRUE(same_bytes(folder.read("DM107TAN.PDT"),
+                           cp932_lines({"改良地盤の端趾圧      〈地震時〉", kHeader, "$1  JJ_TAN02.PFM",
+                                        "00   330.000", "30  10.000x 2.000+ 9.000x 3.000 ＝   47.000kN/㎡",
+                                        "31  ", "32  ", "10   0.5", "11    47.000", "12    23.500",
+                                        "13   306.500", "01  ＞ ", "02   300.000", "03  ＯＵＴ"})));
+    EXPECT_EQ(internal_stability.toe_pressure[0], 126.75);
+    EXPECT_EQ(internal_stability.toe_pressure[1], 306.5);
+    EXPECT_EQ(check_summary[0].value[3], 126.75);
+    EXPECT_EQ(check_summary[0].limit[3], 200);
+    EXPECT_EQ(check_summary[0].flag[3], 0);
+    EXPECT_EQ(check_summary[1].value[3], 306.5);
+    EXPECT_EQ(check_summary[1].limit[3], 300);
+    EXPECT_EQ(check_summary[1].flag[3], 1);
+}
+
+TEST(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
+    EngineFolder folder;
+    set_up_engine(1);
+    seismic_sw = 0;
+    {
+        InFolder here(folder);
+        check_toe_pressure();
+    }
+    EXPECT_TRUE(
+        same_bytes(folder.read("DM007TAN.PDT"),
+                   cp932_lines({"改良地盤の端趾圧      〈常  時〉", kHeader, "$1  JJ_TAN01.PFM",
+                                "00   150.250", "13   150.250", "01  ＜ ", "02   200.000", "03  Ｏ.Ｋ."})));
+    // Without a seismic case the seismic report, result and row stay as they were.
+    EXPECT_FALSE(folder.exists("DM107TAN.PDT"));
+    EXPECT_EQ(internal_stability.toe_pressure[1], -9999.99);
+    EXPECT_EQ(check_summary[1].value[3], 0);
+    EXPECT_EQ(check_summary[1].limit[3], 0);
+}
+
+TEST(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBothCases) {
+    EngineFolder folder;
+    folder.put("DAT_PRN1.DAT", state_file());
+    set_up_engine(2);
+    {
+        InFolder here(folder);
+        check_toe_pressure();
+    }
+    // P = 30.125; σ = 150.25 - 30.125 = 120.125 and 330 - 30.125 = 299.875 <= 300.
+    EXPECT_TRUE(same_bytes(
+        folder.read("DM007TAN.PDT"),
+        cp932_lines({"改良地盤の端趾圧      〈常  時〉", kHeader, "$1  JJ_TAN03.PFM", "00   150.250",
+                     "12    30.125", "13   120.125", "01  ＜ ", "02   200.000", "03  Ｏ.Ｋ."})));
+    EXPECT_TRUE(same_bytes(
+        folder.read("DM107TAN.PDT"),
+        cp932_lines({"改良地盤の端趾圧      〈地震時〉", kHeader, "$1  JJ_TAN03.PFM", "00   330.000",
+                     "12    30.125", "13   299.875", "01  ＜ ", "02   300.000", "03  Ｏ.Ｋ."})));
+    EXPECT_EQ(check_summary[1].flag[3], 0);
+}
+
+TEST(ToePressureReport, ResultantBehindTheToeIsShownAsNotSatisfied) {
+    EngineFolder folder;
+    set_up_engine(1);
+    cal_ans.third.external.ground_reaction[1][0] = -1234.5;
+    cal_ans.third.reaction_width[1] = -3.7;
+    {
+        InFolder here(folder);
+        check_toe_pressure();
+    }
+    std::string report = folder.read("DM107TAN.PDT");
+    EXPECT_NE(report.find(cp932_lines({"13  -1234.500", "01  ＜ ", "02   300.000", "03  ＯＵＴ"})),
+              std::string::npos);
+    EXPECT_EQ(check_summary[1].flag[3], 1);
+    EXPECT_EQ(check_summary[0].flag[3], 0);
+}
+
+}  // namespace
