@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "engines/hemiron/force_table.h"
@@ -143,23 +144,127 @@ TEST_F(HemironProgram, AShortResultantsFileIsRefusedWithABox) {
     EXPECT_EQ(r.boxes[0].text, "(ERROR)-計算結果ファイル(CAL_ANS.DAT)が読み込めません.");
 }
 
-// Until the case calculations are part of the program, a design that passes the soil profile is
-// refused at the first of them, and nothing of the block engine's output is touched.
-TEST_F(HemironProgram, ADesignThatNeedsTheCaseCalculationsIsRefusedWithoutTouchingTheResultants) {
+// A design that passes the soil profile runs through both cases: every result file is there, the
+// block engine's slots of the resultants are kept, and each force table's totals are the slots of
+// its kind in "CAL_ANS.DAT".
+TEST_F(HemironProgram, BothDesignsRunThroughEveryCaseAndLeaveTheirFiles) {
     for (auto design : {straight_ground_design, arbitrary_ground_design}) {
         design();
+        seismic_sw = 2;
+        seismic_coef.design_ep = 0.15;
         put_calc_files(folder_);
         put_block_engine_stage();
         EngineRun r = run();
-        EXPECT_EQ(r.exit_code, 1);
-        ASSERT_EQ(r.boxes.size(), 1u);
-        EXPECT_EQ(r.boxes[0].caption, "error");
-        EXPECT_EQ(r.boxes[0].text, "(ERROR)-土圧の計算処理が組み込まれていないため計算できません.");
-        EXPECT_TRUE(same_bytes(folder_.read("CAL_ANS.DAT"), first_stage_bytes(stage_)));
-        EXPECT_FALSE(folder_.exists("CAL_ANS.TXT"));
-        EXPECT_FALSE(folder_.exists("DAT_PRN1.DAT"));
-        EXPECT_FALSE(folder_.exists("DAT_SYU1.DAT"));
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_TRUE(r.boxes.empty());
+        const std::string cal = folder_.read("CAL_ANS.DAT");
+        ASSERT_EQ(cal.size(), 5040u);
+        ResultantRecord rec[2];
+        std::memcpy(rec, cal.data() + 128, sizeof rec);
+        EXPECT_EQ(rec[0].eff_weight, 700.25);
+        EXPECT_EQ(rec[1].hydrodynamic, 12.5);
+        for (const char* name :
+             {"DAT_SYU1.DAT", "DAT_SYU2.DAT", "DAT_EKI2.DAT", "DAT_JYU1.DAT", "DAT_JYU2.DAT", "DAT_ENT1.DAT",
+              "DAT_ENT2.DAT", "DAT_ENT3.DAT", "DAT_ENT4.DAT", "DAT_SUI1.DAT", "DAT_SUI2.DAT"}) {
+            EXPECT_EQ(folder_.read(name).size(), 3220u) << name;
+        }
+        EXPECT_EQ(folder_.read("DAT_PRN1.DAT").size(), 32684u);
+        EXPECT_EQ(folder_.read("DAT_PRN2.DAT").size(), 32684u);
+        EXPECT_TRUE(folder_.exists("DMMATOME.PDT"));
+        EXPECT_TRUE(folder_.exists("D_MATOME.PFM"));
+        EXPECT_TRUE(folder_.exists("CAL_ANS.TXT"));
     }
+}
+
+// Sand (phi 30, 18 / 10 kN/m3) on both sides; the land side from the ground top 0.0 (= R.W.L. = L.W.L.,
+// so no residual water) down to the base -10, the sea side from the seabed -5; wall friction 15
+// degrees, surcharge 10 (seismic 5), improved body 10 wide.
+void sand_design() {
+    reset_all();
+    seismic_sw = 2;
+    water_gamma = 10.0;
+    grd_arb = 0;
+    layer_cnt[kSideActive] = 1;
+    soil_layer[kSideActive][0] = sand(0.0, 18.0, 10.0, 30.0);
+    layer_cnt[kSidePassive] = 1;
+    soil_layer[kSidePassive][0] = sand(-5.0, 18.0, 10.0, 30.0);
+    improved_rectangle(0, 0.0, -10.0, 10.0, 10.0);
+    WallFrictionAngle = 15.0;
+    surf_load[0] = 10.0;
+    surf_load[1] = 5.0;
+    seismic_coef.design_ep = 0.15;
+    seismic_coef.apparent = 0.15;
+    BackfillVerticalOption = 0;
+}
+
+TEST_F(HemironProgram, AHandCheckedDesign) {
+    sand_design();
+    put_calc_files(folder_);
+    put_block_engine_stage();
+    EngineRun r = run();
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    ResultantRecord rec[2];
+    std::memcpy(rec, folder_.read("CAL_ANS.DAT").data() + 128, sizeof rec);
+    // Land rows 0 to -5 and -5 to -10 (the seabed line), submerged from the R.W.L. 0.0: overburden
+    // 0, 50, 100. Kh 0.2911: 0.2911 x 10 = 2.911, x 60 = 17.466, x 110 = 32.021. Pieces about the sea
+    // base -10: 0.5 x 2.911 x 5 = 7.278 (arm 10 - 1.667 = 8.333, moment 60.648), 0.5 x 17.466 x 5 =
+    // 43.665 (arm 6.667, 291.115), 43.665 (arm 3.333, 145.535), 0.5 x 32.021 x 5 = 80.052 (arm 1.667,
+    // 133.447).
+    EXPECT_DOUBLE_EQ(rec[0].active_h, 7.278 + 43.665 + 43.665 + 80.052);
+    EXPECT_DOUBLE_EQ(rec[0].active_h_moment, 60.648 + 291.115 + 145.535 + 133.447);
+    // Kv 0.0780: 0.78, 4.68, 8.58; 0.5 x 5 x (0.78 + 4.68 + 4.68 + 8.58) = 46.8 at the base width 10
+    EXPECT_DOUBLE_EQ(rec[0].active_v, 1.95 + 11.7 + 11.7 + 21.45);
+    EXPECT_DOUBLE_EQ(rec[0].active_v_moment, 19.5 + 117.0 + 117.0 + 214.5);
+    // Sea row -5 to -10: Kh 4.8069 x 50 = 240.345 at the bottom: 0.5 x 240.345 x 5 = 600.862 at arm
+    // 1.667 (1001.637); Kv -1.2880 x 50 = -64.4: -161.0
+    EXPECT_DOUBLE_EQ(rec[0].passive_h, 600.862);
+    EXPECT_DOUBLE_EQ(rec[0].passive_h_moment, 1001.637);
+    EXPECT_DOUBLE_EQ(rec[0].passive_v, -161.0);
+    EXPECT_EQ(rec[0].residual_water, 0.0);
+    // Seismic: k 0.15 below the R.W.L., theta 8.5; Kh 0.3930: 0.3930 x 5 = 1.965, x 55 = 21.615,
+    // x 105 = 41.265; 0.5 x 5 x (1.965, 21.615, 21.615, 41.265) = 4.912, 54.038, 54.038, 103.162
+    EXPECT_DOUBLE_EQ(rec[1].active_h, 4.912 + 54.038 + 54.038 + 103.162);
+
+    // The intensities in the pressure profile: land rows 1 and 2, then the sea row.
+    const std::string profile = folder_.read("DAT_ANS.DAT");
+    ASSERT_EQ(profile.size(), 2 * (4 + 2 * 52 + 4 + 36u));
+    auto at = [&](std::size_t offset) {
+        double v;
+        std::memcpy(&v, profile.data() + offset, 8);
+        return v;
+    };
+    EXPECT_EQ(at(4 + 4 + 16), 2.911);
+    EXPECT_EQ(at(4 + 4 + 24), 17.466);
+    EXPECT_EQ(at(4 + 52 + 4 + 24), 32.021);
+    EXPECT_EQ(at(4 + 104 + 4 + 4 + 24), 240.345);
+}
+
+// A ground surface inclined more steeply than the friction angle: the root of the active coefficient is
+// negative and the user is asked whether to go on with 0.
+TEST_F(HemironProgram, ANegativeRootAsksWhetherToGoOn) {
+    sand_design();
+    seismic_sw = 0;
+    surf_angle = 35.0;
+    put_calc_files(folder_);
+    put_block_engine_stage();
+    EngineRun no = run();
+    EXPECT_EQ(no.exit_code, 1);
+    ASSERT_EQ(no.boxes.size(), 1u);
+    EXPECT_EQ(no.boxes[0].caption, "waring");
+    EXPECT_EQ(no.boxes[0].text,
+              "主働土圧係数計算式の√内が負の値になりました\\n\\n    0.0として計算を続行しますか？");
+    EXPECT_FALSE(folder_.exists("CAL_ANS.TXT"));
+
+    RunOptions yes;
+    yes.message_answer = "yes";
+    EngineRun on = run_engine(KOVA_HEMIRON_PROGRAM, folder_, yes);
+    EXPECT_EQ(on.exit_code, 0);
+    // X = 0 gives K cos 15 = cos2 30 = 0.75 at every level (both coefficients of both ends ask)
+    EXPECT_EQ(on.boxes.size(), 8u);
+    ResultantRecord rec[2];
+    std::memcpy(rec, folder_.read("CAL_ANS.DAT").data() + 128, sizeof rec);
+    // 0.75 x (10 / cos 35) = 9.156 at the top; 0.75 x (50 + 12.208) = 46.656; 0.75 x 112.208 = 84.156
+    EXPECT_DOUBLE_EQ(rec[0].active_h, 22.89 + 116.64 + 116.64 + 210.39);
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ std::vector<std::string> block_lines() {
         l.push_back(std::to_string(h.type));
         l.push_back("0");
         l.push_back("0");
-        l.push_back(h.type == kBlockEmpty ? "" : "改良体");
+        l.push_back(h.type == kBlockEmpty ? "" : h.name[0] ? std::string(h.name) : std::string("改良体"));
         l.push_back(num(h.origin_x));
         l.push_back(num(h.origin_y));
         l.push_back(num(h.head_value));
@@ -249,7 +249,23 @@ void improved_rectangle(int slot, double x, double y, double width, double heigh
     w.vtx.vertex_count = 4;
     w.vtx.x[0] = width;
     w.vtx.y[0] = height;
+    const double cx[4] = {x, x + width, x + width, x}, cy[4] = {y, y, y + height, y + height};
+    for (int k = 0; k < 4; ++k) {
+        w.vtx.x[kRectangleCornerFirst + k] = cx[k];
+        w.vtx.y[kRectangleCornerFirst + k] = cy[k];
+    }
     ++blk_cnt;
+}
+
+void rectangle_block(int slot, double x, double y, double width, double height, double wet, double submerged,
+                     double saturated) {
+    improved_rectangle(slot, x, y, width, height);
+    WallBlock& w = wall_blk[slot];
+    w.head.type = kBlockRectangle;
+    std::snprintf(w.head.name, sizeof w.head.name, "WALL%d", slot);
+    w.head.unit_weight[0] = wet;
+    w.head.unit_weight[1] = submerged;
+    w.head.unit_weight[2] = saturated;
 }
 
 void improved_polygon(int slot, double x, double y, const std::vector<double>& dx,

@@ -18,8 +18,11 @@ void reset_all();
 SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi);
 SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double cohesion_grad);
 
-// An improved-soil rectangle or polygon in the given slot.
+// An improved-soil rectangle (with its four corners) or polygon in the given slot.
 void improved_rectangle(int slot, double x, double y, double width, double height);
+// A rectangular wall block (type 1) with its unit weights in air, submerged and saturated.
+void rectangle_block(int slot, double x, double y, double width, double height, double wet, double submerged,
+                     double saturated);
 void improved_polygon(int slot, double x, double y, const std::vector<double>& dx,
                       const std::vector<double>& dy);
 
