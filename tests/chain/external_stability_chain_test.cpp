@@ -1,0 +1,135 @@
+// TOMBARI → HEMIRON → DORIVEX on designs of every improvement shape, the normal case alone and both
+// cases: every engine ends with exit code 0, DORIVEX appends its stage to "CAL_ANS.DAT" without touching
+// what came before, and the verdict table holds its 16 lines with the external checks of each computed
+// case filled.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "tests/engines/hemiron/hemiron_fixtures.h"
+
+namespace {
+using namespace hemiron_test;
+using namespace kova::test;
+
+struct Chain {
+    std::int32_t improve_type;
+    std::int32_t seismic_sw;
+};
+
+// A wall block on the improved rectangle of the straight-ground design, with the safety factors and a
+// sandy bearing layer that the stability checks need.
+void chain_design(const Chain& c) {
+    straight_ground_design();
+    rectangle_block(1, 0.0, -8.0, 8.0, 10.0, 22.0, 12.0, 22.0);
+    wall_blk[0].head.unit_weight[0] = wall_blk[0].head.unit_weight[2] = 18.0;
+    wall_blk[0].head.unit_weight[1] = 8.0;
+    improve_type = c.improve_type;
+    improve_ratio = 78.5;
+    seismic_sw = c.seismic_sw;
+    seismic_coef.design_ep = 0.15;
+    seismic_coef.design_inertia = 0.15;
+    surf_load[0] = 10.0;
+    surf_load[1] = 5.0;
+    ClayCollapseAngle[0] = ClayCollapseAngle[1] = 45.0;
+    ConsolidationCoefficient = 0.5;
+    BackfillVerticalOption = 1;
+    PassiveVerticalOption = 1;
+    body_dim[2] = 12.0;  // B, the entered width of the improved body
+    body_dim[5] = 3.0;   // Ds
+    body_dim[6] = 1.0;   // Ls
+    body_dim[7] = 10.0;  // Bs
+    body_dim[9] = 3.0;   // Ll
+    body_dim[10] = 2.0;  // Bl1
+    body_dim[11] = 2.0;  // Bl2
+    const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 4; ++j) safety_fs[k][j] = fs[k][j];
+    allow_stress[0][0] = 1000;
+    allow_stress[0][1] = 1500;
+    allow_stress[1][0] = 200;
+    allow_stress[1][1] = 300;
+    allow_stress[2][0] = allow_stress[2][1] = 2000;
+    bear_layer.bear_type = 0;
+    bear_layer.gamma = 10.0;
+    bear_layer.beta = 0.5;
+    bear_layer.phi = 30.0;
+    bear_layer.nr = 20.0;
+    bear_layer.nq = 18.0;
+    bear_layer.mu_opt = 0;
+    bear_layer.mu = 0.6;
+    bear_layer.landing = 0;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+class ExternalStabilityChain : public ::testing::TestWithParam<Chain> {};
+
+TEST_P(ExternalStabilityChain, EveryEngineEndsWellAndTheVerdictTableHoldsTheExternalChecks) {
+    chain_design(GetParam());
+    EngineFolder folder;
+    put_calc_files(folder);
+    for (const char* program : {KOVA_TOMBARI_PROGRAM, KOVA_HEMIRON_PROGRAM}) {
+        EngineRun run = run_engine(program, folder, {});
+        ASSERT_EQ(run.exit_code, 0) << program << "\n" << run.err;
+    }
+    const std::string earth = folder.read("CAL_ANS.DAT");
+    ASSERT_EQ(earth.size(), 5040u);
+
+    EngineRun external = run_engine(KOVA_DORIVEX_PROGRAM, folder, {});
+    ASSERT_EQ(external.exit_code, 0) << external.err;
+    const std::string cal = folder.read("CAL_ANS.DAT");
+    ASSERT_EQ(cal.size(), 5136u);
+    EXPECT_EQ(cal.substr(0, 5040), earth);
+
+    const std::vector<std::string> rows = lines_of(folder.read("CAL_ANZ.DAT"));
+    ASSERT_EQ(rows.size(), 16u);
+    const bool seismic = GetParam().seismic_sw != 0;
+    for (int c = 0; c < 2; ++c) {
+        const bool computed = c == 0 || seismic;
+        for (int r = 0; r < 3; ++r) {
+            double value = 0, limit = 0;
+            int flag = -1;
+            ASSERT_EQ(std::sscanf(rows[8 * c + r].c_str(), "%lf,%lf,%d", &value, &limit, &flag), 3)
+                << rows[8 * c + r];
+            if (!computed) {
+                EXPECT_EQ(rows[8 * c + r], "0.000000,0.000000,0") << c << " " << r;
+                continue;
+            }
+            EXPECT_TRUE(std::isfinite(value)) << c << " " << r;
+            EXPECT_TRUE(flag == 0 || flag == 1) << c << " " << r;
+            if (r < 2) {
+                // sliding and overturning are held against the design's safety factors; a factor below
+                // its limit fails, one at or above it passes
+                EXPECT_DOUBLE_EQ(limit, c == 0 ? 1.2 : (r == 0 ? 1.0 : 1.1));
+                EXPECT_EQ(flag, value < limit ? 1 : 0) << c << " " << r;
+            }
+        }
+    }
+    EXPECT_TRUE(folder.exists("CAL_ANS.TXT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ImprovementShapes, ExternalStabilityChain,
+                         ::testing::Values(Chain{0, 0}, Chain{0, 2}, Chain{1, 0}, Chain{1, 2}, Chain{2, 0},
+                                           Chain{2, 2}, Chain{3, 0}, Chain{3, 2}),
+                         [](const ::testing::TestParamInfo<Chain>& info) {
+                             return "Type" + std::to_string(info.param.improve_type) +
+                                    (info.param.seismic_sw == 0 ? "Normal" : "BothCases");
+                         });
+
+}  // namespace
