@@ -13,3 +13,8 @@ void fail_beyond_bound(const char* block_name, const char* step) {
     std::string text = std::string("《") + block_name + "》 " + step + "：点の数が上限を超えます。";
     engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
 }
+
+void fail_invalid_item(const char* block_name, const char* item) {
+    std::string text = std::string("《") + block_name + "》 " + item + "が正しくありません。";
+    engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+}

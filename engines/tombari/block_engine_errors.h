@@ -6,3 +6,7 @@
 
 // A bounded list that the block's geometry would overrun; names the block and the step.
 [[noreturn]] void fail_beyond_bound(const char* block_name, const char* step);
+
+// A value of the block's data outside the range the block can be computed with; names the block and the
+// item.
+[[noreturn]] void fail_invalid_item(const char* block_name, const char* item);

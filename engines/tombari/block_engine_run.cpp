@@ -20,9 +20,15 @@
 #include "engines/common/surcharge_strips.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
+#include "engines/tombari/caisson_buoyancy.h"
+#include "engines/tombari/caisson_weight.h"
+#include "engines/tombari/caisson_without_slab.h"
+#include "engines/tombari/catalogue_block.h"
+#include "engines/tombari/l_block.h"
 #include "engines/tombari/load_summary.h"
 #include "engines/tombari/polygon_blocks.h"
 #include "engines/tombari/rect_blocks.h"
+#include "engines/tombari/side_adhesion.h"
 #include "platform/run_clock.h"
 
 namespace {
@@ -132,10 +138,25 @@ void compute_block(int slot, std::FILE* pdt, int pass) {
             else
                 compute_rect_block_loads(slot, pdt, pass);
             break;
+        case kBlockCaisson:
+            if (pass == kPassWeight)
+                compute_caisson_weight(slot, pdt);
+            else
+                compute_caisson_buoyancy(slot, pdt);
+            break;
+        case kBlockCaissonNoSlab:
+            compute_bottomless_caisson_loads(slot, pdt, pass);
+            break;
         case kBlockFourCorner:
             compute_quad_block_loads(slot, pdt, pass);
             break;
-        default:  // empty slots; the block types refused at the start never get here
+        case kBlockLShaped:
+            compute_l_block_loads(slot, pdt, pass);
+            break;
+        case kBlockCatalogue:
+            compute_catalogue_block_loads(slot, pdt, pass);
+            break;
+        default:  // empty slots
             break;
     }
 }
@@ -175,34 +196,25 @@ void fill_inertia(ResultantRecord& rec) {
     rec.inertia_unimproved_moment = unimproved_inertia_moment;
 }
 
-const char* block_type_name(int type) {
-    switch (type) {
-        case kBlockCaisson:
-            return "ケーソン";
-        case kBlockCaissonNoSlab:
-            return "底版のないケーソン";
-        case kBlockLShaped:
-            return "L型ブロック";
-        default:
-            return "カタログブロック";
-    }
-}
-
 }  // namespace
 
-void refuse_unbuilt_parts() {
+void check_block_data() {
     for (int s = 0; s < kWallBlockSlots; ++s) {
-        const int type = wall_blk[s].head.type;
-        if (type == kBlockCaisson || type == kBlockCaissonNoSlab || type == kBlockLShaped ||
-            type == kBlockCatalogue) {
-            std::string text = "ブロック種別 " + std::to_string(type) + "（" + block_type_name(type) +
-                               "）《" + wall_blk[s].head.name + "》の計算はできません。";
-            engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+        switch (wall_blk[s].head.type) {
+            case kBlockCaisson:
+            case kBlockCaissonNoSlab:
+                caisson_geometry(s);
+                break;
+            case kBlockLShaped:
+                check_l_block_counts(wall_blk[s]);
+                break;
+            case kBlockCatalogue:
+                check_catalogue_block(s);
+                break;
+            default:
+                break;
         }
     }
-    if (BackfillVerticalOption == 0)
-        engine_fatal("裏込めの鉛直力を考慮する計算（側面付着力）はできません。",
-                     kova::MB_OK | kova::MB_ICONERROR);
 }
 
 void find_short_wall_bottom() {
@@ -268,7 +280,7 @@ int write_cal_ans() {
 void engine_main() {
     read_condition_files();
     read_block_file();
-    refuse_unbuilt_parts();
+    check_block_data();
 
     const kova::RunStamp now = kova::run_clock_now();
     run_date[0] = now.year % 100;
@@ -327,6 +339,10 @@ void engine_main() {
         rec.adhesion_active = 0.0;
         rec.adhesion_passive = 0.0;
         rec.adhesion_active_moment = 0.0;
+    }
+    if (BackfillVerticalOption == 0) {
+        write_side_adhesion(0);
+        write_side_adhesion(1);
     }
 
     ResultantRecord& normal = cal_ans.record[0];

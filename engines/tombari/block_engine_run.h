@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+// Refuses block data outside the ranges their block types are computed with, before anything is
+// written: an "error" box naming the block and exit code 1.
+void check_block_data();
+
 // Sets short_wall_bottom from the highest improved-soil rectangle.
 void find_short_wall_bottom();
 
@@ -13,9 +17,6 @@ void compute_block_buoyancy(std::FILE* pdt);
 
 // Rebuilds the surcharge strips of cur_case into current_strips; returns the sum of their weights.
 double load_surcharge_strips();
-
-// Refuses a design that this build of the engine cannot compute: an "error" box and exit code 1.
-void refuse_unbuilt_parts();
 
 // Writes "CAL_ANS.DAT" and "CAL_ANS.TXT" from cal_ans and the running sums. Returns 0.
 int write_cal_ans();

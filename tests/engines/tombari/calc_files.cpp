@@ -73,7 +73,7 @@ std::string conditions_file(const Conditions& c) {
     l.push_back("100");
     l.push_back(joined(c.tide_level, 3));
     l.push_back(num(c.water_gamma));
-    l.push_back("0");                                    // coh_datum
+    l.push_back(num(c.coh_datum));
     l.push_back("0");                                    // clay_formula
     for (int i = 0; i < 4; ++i) l.push_back("1.2,1.1");  // safety factors
     for (int i = 0; i < 3; ++i) l.push_back("0,0");      // allowable stresses
@@ -94,7 +94,7 @@ std::string conditions_file(const Conditions& c) {
     for (int i = 0; i < 14; ++i) l.push_back("0,0,0");  // action points, not read by the engines
     for (double v : c.body_dim) l.push_back(num(v));
     for (int i = 0; i < 3; ++i) l.push_back("0");  // grd_cnt, emb_cnt, load_cnt
-    for (int i = 0; i < 2; ++i) l.push_back("0");  // layer counts
+    for (int side = 0; side < 2; ++side) l.push_back(std::to_string(c.soil[side].size()));
     for (int i = 0; i < 2; ++i) l.push_back("0");  // force counts
     l.push_back("0");                              // used slots
     l.push_back("0");                              // grd_arb
@@ -117,7 +117,16 @@ std::string conditions_file(const Conditions& c) {
         l.push_back("force");
         for (int j = 0; j < 4; ++j) l.push_back("0");
     }
-    for (int i = 0; i < 30 * 10; ++i) l.push_back("0");  // soil layers of both sides
+    for (int side = 0; side < 2; ++side) {
+        for (std::size_t i = 0; i < 15; ++i) {
+            const Conditions::SoilLayer layer =
+                i < c.soil[side].size() ? c.soil[side][i] : Conditions::SoilLayer{};
+            const std::string values[10] = {
+                num(layer.top),      num(layer.bottom),        "18", "10", std::to_string(layer.clay), "0",
+                num(layer.cohesion), num(layer.cohesion_grad), "0",  "0"};
+            for (const std::string& v : values) l.push_back(v);
+        }
+    }
     l.push_back("0,0");
     for (int i = 0; i < 20; ++i) l.push_back(zeros(10));
     for (int i = 0; i < 12; ++i) l.push_back("0");
@@ -126,7 +135,8 @@ std::string conditions_file(const Conditions& c) {
     return kova::test::cp932_lines(l);
 }
 
-std::string block_file(const std::vector<Block>& slots, const std::vector<int>& labels) {
+std::string block_file(const std::vector<Block>& slots, const std::vector<int>& labels,
+                       const std::vector<Shape>& shapes) {
     std::vector<std::string> l;
     int used = 0;
     for (const Block& b : slots) used += b.type >= 0;
@@ -135,7 +145,7 @@ std::string block_file(const std::vector<Block>& slots, const std::vector<int>& 
     for (int s = 0; s < 20; ++s) {
         Block b = s < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(s)] : Block{};
         l.push_back(std::to_string(b.type));
-        l.push_back("0");
+        l.push_back(std::to_string(b.sub_kind));
         l.push_back("0");
         l.push_back(b.name.empty() ? std::string(26, ' ') : b.name);
         l.push_back(num(b.origin_x));
@@ -151,24 +161,21 @@ std::string block_file(const std::vector<Block>& slots, const std::vector<int>& 
             l.push_back(joined(b.corner_y, 4));
             l.push_back("0");
             if (b.type == 8) {
-                l.push_back("0");  // shape_index
-                l.push_back("0");  // mirror
+                l.push_back(std::to_string(b.shape_index));
+                l.push_back(std::to_string(b.mirror));
             }
             for (int i = 0; i < 22; ++i) l.push_back(zeros(10));
             l.push_back(zeros(3));
             l.push_back(zeros(b.type == 4 ? 5 : 3));
         } else if (b.type == 2 || b.type == 3 || b.type == 5) {
-            l.push_back("0");
-            l.push_back("0");
-            l.push_back("0,0,0,0");
-            l.push_back("0,0,0,0");
-            l.push_back(num(b.length) + ",0,0,0");
-            l.push_back("0,0,0,0");
-            l.push_back(zeros(8));
-            l.push_back(zeros(8));
-            l.push_back("0");
-            for (int i = 0; i < 8; ++i) l.push_back(std::string(24, ' '));
-            for (int i = 0; i < 4; ++i) l.push_back(zeros(8));
+            l.push_back(std::to_string(b.count_a));
+            l.push_back(std::to_string(b.count_b));
+            for (const auto& row : b.dim_table) l.push_back(joined(row, 4));
+            for (const auto& row : b.dim_rows) l.push_back(joined(row, 8));
+            l.push_back(std::to_string(b.part_name.size()));
+            for (std::size_t i = 0; i < 8; ++i)
+                l.push_back(i < b.part_name.size() ? b.part_name[i] : std::string(24, ' '));
+            for (const auto& row : b.part_dim) l.push_back(joined(row, 8));
             l.push_back("0");
             const int n = b.type == 5 ? 74 : 148;
             value_lines(l, {}, n);
@@ -189,7 +196,23 @@ std::string block_file(const std::vector<Block>& slots, const std::vector<int>& 
             (s ? "," : "") +
             std::to_string(s < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(s)] : -1);
     l.push_back(label_line);
-    l.push_back("0");
+    l.push_back(std::to_string(shapes.size()));
+    for (const Shape& shape : shapes) {
+        l.push_back(shape.name1);
+        l.push_back(shape.name2);
+        char line[256];
+        // the file's order: width, height, length, volume, centroid x, centroid y; three decimals
+        std::snprintf(line, sizeof line, "%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", shape.width, shape.height,
+                      shape.length, shape.volume, shape.gx, shape.gy);
+        l.push_back(line);
+        l.push_back(std::to_string(shape.points.size()));
+        for (const std::vector<double>& p : shape.points) {
+            std::snprintf(line, sizeof line, "%.3f,%.3f,%.3f", p[0], p[1], p[2]);
+            l.push_back(line);
+        }
+        l.push_back("0");
+        l.push_back("0");
+    }
     return kova::test::cp932_lines(l);
 }
 

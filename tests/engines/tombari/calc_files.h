@@ -22,6 +22,14 @@ struct Conditions {
     int top_load_sw = 0;
     double dyn_water[2] = {0, 0};
     int backfill_vertical_option = 1;
+    double coh_datum = 0.0;
+    // soil layers of the passive (sea) side [0] and the active (land) side [1]
+    struct SoilLayer {
+        double top = 0, bottom = 0;
+        int clay = 0;
+        double cohesion = 0, cohesion_grad = 0;
+    };
+    std::vector<SoilLayer> soil[2];
 };
 
 struct Block {
@@ -35,8 +43,23 @@ struct Block {
     // type 4: weight, width, height, length; corners
     double quad_value[4] = {0, 0, 0, 0};
     double corner_x[4] = {0, 0, 0, 0}, corner_y[4] = {0, 0, 0, 0};
-    // types 2, 3, 5: the length along the wall
-    double length = 0;
+    // types 2, 3, 5: sub-kind, counts, dimension tables, fill layers top down
+    int sub_kind = 0;
+    int count_a = 0, count_b = 0;
+    double dim_table[4][4] = {};  // [2][0] the length along the wall
+    double dim_rows[2][8] = {};
+    std::vector<std::string> part_name;  // UTF-8; part_count is its size
+    double part_dim[4][8] = {};
+    // type 8
+    int shape_index = 0, mirror = 0;
+};
+
+// One shape of the catalogue: width, length, height, centroid x and y, volume; submersion rows of water
+// depth, an unused value and the volume below that depth.
+struct Shape {
+    std::string name1 = "SHAPE", name2 = "S";
+    double width = 0, length = 0, height = 0, gx = 0, gy = 0, volume = 0;
+    std::vector<std::vector<double>> points;
 };
 
 // A rectangle of type 1 or 7 with its four absolute corners in slots 10 to 13.
@@ -45,7 +68,8 @@ Block rectangle(int type, const std::string& name, double origin_x, double origi
 
 // The three files in code page 932 with CR LF.
 std::string conditions_file(const Conditions& c);
-std::string block_file(const std::vector<Block>& slots, const std::vector<int>& labels);
+std::string block_file(const std::vector<Block>& slots, const std::vector<int>& labels,
+                       const std::vector<Shape>& shapes = {});
 std::string custom_data_file(int backfill_vertical_option);
 
 }  // namespace tombari_test

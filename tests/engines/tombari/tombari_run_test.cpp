@@ -465,42 +465,6 @@ TEST(TombariRun, WaterBelowTheImprovedGroundLeavesNoBuoyancy) {
     EXPECT_EQ(at(dat, 10 * 8), 0.0);
 }
 
-struct Refusal {
-    int type;
-    int backfill_vertical_option;
-    const char* text;
-};
-
-class TombariRefuses : public ::testing::TestWithParam<Refusal> {};
-
-TEST_P(TombariRefuses, ADesignItCannotComputeWithAnErrorAndWritesNothing) {
-    const Refusal& r = GetParam();
-    EngineFolder folder;
-    Conditions c = design_conditions();
-    c.backfill_vertical_option = r.backfill_vertical_option;
-    std::vector<Block> blocks = design_blocks();
-    if (r.type >= 0) {
-        Block other;
-        other.type = r.type;
-        other.name = "OTHER";
-        other.length = 15;
-        blocks.push_back(other);
-    }
-    put_design(folder, c, blocks);
-    EngineRun run = run_engine(program_path("TOMBARI"), folder);
-    EXPECT_EQ(run.exit_code, 1);
-    ASSERT_EQ(run.boxes.size(), 1u);
-    EXPECT_EQ(run.boxes[0].caption, "error");
-    EXPECT_NE(run.boxes[0].text.find(r.text), std::string::npos) << run.boxes[0].text;
-    EXPECT_FALSE(folder.exists("DM000BLK.PDT"));
-    EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
-}
-
-INSTANTIATE_TEST_SUITE_P(UnbuiltParts, TombariRefuses,
-                         ::testing::Values(Refusal{2, 1, "ブロック種別 2"}, Refusal{3, 1, "ブロック種別 3"},
-                                           Refusal{5, 1, "ブロック種別 5"}, Refusal{8, 1, "ブロック種別 8"},
-                                           Refusal{-1, 0, "側面付着力"}));
-
 }  // namespace
 
 namespace {
@@ -533,5 +497,181 @@ TEST(TombariRun, AResultThatCannotBeComputedIsAnErrorAndNoResultsFileIsLeft) {
     EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
     EXPECT_FALSE(folder.exists("CAL_ANS.TXT"));
 }
+
+}  // namespace
+
+namespace {
+
+// The caisson of the load-table example: 10 x 15 x 11 with one cell 9 x 14, concrete 22, 8.5 m of fill of
+// 20; 30000 kN in all.
+Block example_caisson() {
+    Block b;
+    b.type = 2;
+    b.sub_kind = 5;
+    b.name = "CAISSON";
+    b.origin_x = 0;
+    b.origin_y = -5;
+    b.unit_weight[0] = 22, b.unit_weight[1] = 12;
+    b.count_a = 1, b.count_b = 1;
+    const double dims[4][4] = {{11, 1, 0, 0}, {10, 0, 0.5, 0.4}, {15, 0.5, 0.4, 0}, {0, 0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) b.dim_table[i][j] = dims[i][j];
+    b.dim_rows[0][0] = 9;
+    b.dim_rows[1][0] = 14;
+    b.part_name = {"中詰砂"};
+    b.part_dim[0][0] = 8.5, b.part_dim[1][0] = 20, b.part_dim[2][0] = 18, b.part_dim[3][0] = 10;
+    return b;
+}
+
+Block bottomless_caisson() {
+    Block b = example_caisson();
+    b.type = 3;
+    b.sub_kind = 6;
+    b.name = "NOSLAB";
+    b.dim_table[3][0] = 0.25;
+    return b;
+}
+
+Block l_block(int sub_kind, const char* name) {
+    Block b;
+    b.type = 5;
+    b.sub_kind = sub_kind;
+    b.name = name;
+    b.origin_x = 0;
+    b.origin_y = -5;
+    b.unit_weight[0] = 24, b.unit_weight[1] = 14;
+    b.count_a = 2;
+    const double kind1[4][4] = {{6, 1, 1, 0.8}, {5, 0.5, 0.5, 1}, {4, 0.4, 0, 0}, {0.2, 0.3, 0, 0}};
+    const double kind3[4][4] = {{5.5, 1, 1.5, 0.5}, {5, 0.5, 3, 1}, {2, 0.4, 0, 0}, {0.2, 0, 0, 0}};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) b.dim_table[i][j] = sub_kind == 3 ? kind3[i][j] : kind1[i][j];
+    b.part_name = {"裏込石", "砂"};
+    const double layers[2][4] = {{3, 20, 18, 10}, {2, 19, 17, 9}};
+    for (int k = 0; k < 2; ++k)
+        for (int i = 0; i < 4; ++i) b.part_dim[i][k] = layers[k][i];
+    return b;
+}
+
+Block catalogue_block() {
+    Block b;
+    b.type = 8;
+    b.name = "CATALOG";
+    b.origin_x = 5;
+    b.origin_y = -3;
+    b.unit_weight[0] = 23;
+    b.shape_index = 0;
+    return b;
+}
+
+Shape catalogue_shape() {
+    Shape s;
+    s.width = 3, s.length = 2, s.height = 4, s.gx = 1, s.gy = 1.5, s.volume = 20;
+    s.points = {{1, 0, 4}, {2, 0, 9}, {4, 0, 20}};
+    return s;
+}
+
+// The design of the first run with a block of every further type and the side adhesion asked for: clay
+// from 2 to -5 on the land side with a cohesion of 10, the improvement width 12.
+void put_every_type(const EngineFolder& folder, std::vector<Block> extra = {}) {
+    Conditions c = design_conditions();
+    c.backfill_vertical_option = 0;
+    c.body_dim[2] = 12;
+    c.soil[1].push_back({2, -5, 1, 10, 0});
+    std::vector<Block> blocks = design_blocks();
+    for (const Block& b : {example_caisson(), bottomless_caisson(), l_block(1, "LBLOCK"),
+                           l_block(3, "LBLOCK3"), catalogue_block()})
+        blocks.push_back(b);
+    for (const Block& b : extra) blocks.push_back(b);
+    std::vector<int> labels;
+    for (std::size_t i = 0; i < blocks.size(); ++i) labels.push_back(static_cast<int>(i));
+    folder.put("KOVAJKN.CAL", conditions_file(c));
+    folder.put("KOVABLK.CAL", block_file(blocks, labels, {catalogue_shape()}));
+    folder.put("DUZ_DAT.CST", custom_data_file(c.backfill_vertical_option));
+}
+
+TEST(TombariRun, ADesignHoldingEveryBlockTypeRunsThroughWithTheSideAdhesion) {
+    EngineFolder folder;
+    put_every_type(folder);
+    EngineRun run = run_engine(program_path("TOMBARI"), folder);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(run.boxes.empty());
+    EXPECT_TRUE(run.err.empty()) << run.err;  // nothing from the sanitizers either
+
+    // every family's forms, named in the report in label order
+    const std::string pdt = folder.read("DM000BLK.PDT");
+    std::size_t at_pos = 0;
+    for (const char* form :
+         {"BLKVV_05.PFM", "BLKVM_05.PFM", "BLKVV_06.PFM", "BLKVM_06.PFM", "BKVV_07.PFM", "BKVM_07.PFM",
+          "BKVV_08.PFM", "BKVM_08.PFM", "BKST_09.PFM", "FRKVV_05.PFM", "FRKVVV05.PFM", "FRKVV_06.PFM",
+          "FRKVM_06.PFM", "FKVV_07.PFM", "FKVM_07.PFM", "FKVV_08.PFM", "FKVM_08.PFM", "FKST_09.PFM"}) {
+        const std::size_t found = pdt.find(std::string("$0  ") + form + "\r\n", at_pos);
+        ASSERT_NE(found, std::string::npos) << form;
+        at_pos = found;
+        EXPECT_TRUE(folder.exists(form)) << form;
+    }
+    // the side-adhesion forms are named in no report
+    EXPECT_TRUE(folder.exists("M_FTYA_A.PFM"));
+    EXPECT_TRUE(folder.exists("M_FTYA_B.PFM"));
+    EXPECT_EQ(pdt.find("M_FTYA"), std::string::npos);
+
+    // the caisson (the sixth numbered row: the body has two rows) with its 30000 kN over 15 m, 2000 kN/m at
+    // the arm 5 - 0
+    const std::string caisson_row = cp932_lines({f("%2d, %-16s, %10.3f / %6.3f %8.3f,@,%8.3f ,%12.3f ", 6,
+                                                   "CAISSON", 30000.0, 15.0, 2000.0, 5.0, 10000.0)});
+    EXPECT_NE(folder.read("M_BLKV_A.PFM").find(caisson_row), std::string::npos);
+    EXPECT_NE(folder.read("M_BLKS_A.PFM").find(caisson_row), std::string::npos);
+
+    // the clay from 2 to -5 against the rear of the body: 7 x 10 = 70 kN/m, x 12 = 840, in both records;
+    // nothing on the sea side
+    const std::string dat = folder.read("CAL_ANS.DAT");
+    ASSERT_EQ(dat.size(), 632u);
+    for (std::size_t record : {128u, 368u}) {
+        EXPECT_NEAR(at(dat, record + 14 * 8), 70.0, 1e-9);
+        EXPECT_EQ(at(dat, record + 15 * 8), 0.0);
+        EXPECT_NEAR(at(dat, record + 29 * 8), 840.0, 1e-9);
+    }
+}
+
+struct BadBlock {
+    const char* what;
+    int field;  // 0 count_a, 1 FootingForm, 2 shape index, 3 fill layers of an L-shaped block
+    int value;
+    const char* text;
+};
+
+class TombariRefuses : public ::testing::TestWithParam<BadBlock> {};
+
+TEST_P(TombariRefuses, BlockDataOutOfRangeWithAnErrorBeforeAnythingIsWritten) {
+    const BadBlock& bad = GetParam();
+    Block b = bad.field == 2 ? catalogue_block() : bad.field == 3 ? l_block(1, "BAD") : example_caisson();
+    b.name = "BAD";
+    if (bad.field == 0) b.count_a = bad.value;
+    if (bad.field == 1) b.sub_kind = bad.value;
+    if (bad.field == 2) b.shape_index = bad.value;
+    EngineFolder folder;
+    put_every_type(folder, {b});
+    if (bad.field == 3) {
+        // a negative count of fill layers, as a damaged file may hold it
+        std::string file = folder.read("KOVABLK.CAL");
+        const std::string names = "\r\n2\r\n" + cp932("裏込石");
+        const std::size_t last = file.rfind(names);
+        ASSERT_NE(last, std::string::npos);
+        file.replace(last, 5, "\r\n-1\r\n");
+        folder.put("KOVABLK.CAL", file);
+    }
+    EngineRun run = run_engine(program_path("TOMBARI"), folder);
+    EXPECT_EQ(run.exit_code, 1) << bad.what;
+    ASSERT_EQ(run.boxes.size(), 1u) << bad.what;
+    EXPECT_EQ(run.boxes[0].caption, "error");
+    EXPECT_EQ(run.boxes[0].text, std::string("《BAD》 ") + bad.text + "が正しくありません。");
+    EXPECT_FALSE(folder.exists("DM000BLK.PDT"));
+    EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, TombariRefuses,
+                         ::testing::Values(BadBlock{"no cell across", 0, 0, "横断方向の隔室数"},
+                                           BadBlock{"an unknown footing", 1, 8, "フーチング形状"},
+                                           BadBlock{"no such shape", 2, 1, "形状カタログの番号"},
+                                           BadBlock{"negative fill count", 3, -1, "中詰め層の数"}));
 
 }  // namespace

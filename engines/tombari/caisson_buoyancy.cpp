@@ -1,0 +1,138 @@
+#include "engines/tombari/caisson_buoyancy.h"
+
+#include <string>
+#include <vector>
+
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/generated_forms.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/tombari/block_engine_data.h"
+
+namespace {
+
+double r(double v) {
+    return round_to_unit(v, 0.001, 0);
+}
+
+struct BuoyancyRow {
+    const char* name;  // 10 bytes
+    double a, b;
+    int divisor, count;
+    double cx, cy;
+    double load, moment_x, moment_y;
+};
+
+}  // namespace
+
+CaissonWaterBand caisson_water_band(const CaissonGeometry& g, double rwl) {
+    CaissonWaterBand w{};
+    if (rwl > g.y0 + g.H)
+        w.band = 0;
+    else if (rwl > g.y0 + g.tf + g.fh)
+        w.band = 1;
+    else if (rwl > g.y0 + g.tf)
+        w.band = 2;
+    else if (rwl > g.y0)
+        w.band = 3;
+    else
+        w.band = 4;
+    w.d0 = w.band == 0 || w.band == 4 ? g.H : rwl - g.y0;
+    w.d1 = w.band == 3 ? rwl - g.y0 : g.tf;
+    w.e = w.band == 2 ? (g.y0 + g.tf + g.fh) - rwl : 0.0;
+    // Band 2 lies inside the haunch, so fh > 0 wherever e is not 0.
+    w.s = w.e != 0.0 ? g.f * w.e / g.fh : 0.0;
+    if (g.form == 5) {
+        w.a2 = w.a3 = 0.0;
+    } else if (is_trapezoid_footing(g.form)) {
+        w.a2 = g.f - w.s;
+        w.a3 = w.s;
+    } else {
+        w.a2 = g.fh - w.e;
+        w.a3 = w.e;
+    }
+    return w;
+}
+
+int compute_caisson_buoyancy(int slot, std::FILE* pdt) {
+    const CaissonGeometry g = caisson_geometry(slot);
+    const CaissonWaterBand w = caisson_water_band(g, tide_level[2]);
+    BlockLoadResult& res = block_results[slot][kPassBuoyancy];
+    char table_name[32], centroid_name[32];
+    std::snprintf(table_name, sizeof table_name, "FRKVV_%02d.PFM", slot);
+    std::snprintf(centroid_name, sizeof centroid_name, "FRKVVV%02d.PFM", slot);
+    if (w.band == 4) {
+        TextForm note(pdt, table_name, 2);
+        note.line("");
+        note.line(std::string("《") + g.name + "》 浮力は作用しない");
+        note.close();
+        res.load = 0.0;
+        return -1;
+    }
+
+    const FootingCentres fc = footing_centres(g, w.e, w.s);
+    const bool split = w.band == 2;
+    const double haunch_height = g.fh - w.e;
+    std::vector<BuoyancyRow> rows;
+    rows.push_back({"ケーソン  ", g.Wb, w.d0, 1, 1, g.x_off + g.Wb / 2.0, w.d0 / 2.0, 0, 0, 0});
+    rows.push_back({"ﾌｰﾁﾝｸﾞ    ", g.f, w.d1, 1, g.nF, fc.footing, w.d1 / 2.0, 0, 0, 0});
+    if (w.band != 3)
+        rows.push_back({split ? "ﾌｰﾁﾝｸﾞﾊﾝﾁ1" : "ﾌｰﾁﾝｸﾞﾊﾝﾁ ", w.a2, haunch_height, 2, g.nF, fc.haunch,
+                        w.d1 + haunch_height / 3.0, 0, 0, 0});
+    if (split)
+        rows.push_back({"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", w.a3, haunch_height, 1, g.nF, fc.haunch_rest,
+                        w.d1 + haunch_height / 2.0, 0, 0, 0});
+
+    const double gw = water_gamma;
+    res.load = res.sum_load_x = res.sum_load_y = 0.0;
+    for (BuoyancyRow& row : rows) {
+        row.cx = r(row.cx + g.x0);
+        row.cy = r(row.cy + g.y0);
+        row.load = r(row.a * row.b * gw / row.divisor * row.count);
+        row.moment_x = r(row.load * row.cx);
+        row.moment_y = r(row.load * row.cy);
+        res.load += row.load;
+        res.sum_load_x += row.moment_x;
+        res.sum_load_y += row.moment_y;
+    }
+    if (r(res.load) == 0.0) {
+        res.centroid_x = res.centroid_y = 0.0;
+    } else {
+        res.centroid_x = r(res.sum_load_x / res.load);
+        res.centroid_y = r(res.sum_load_y / res.load);
+    }
+
+    const char* const border = "1010,1010,1010,1010";
+    TableForm table(pdt, table_name, {12, 30, 4, 12});
+    table.add_row("2,@,@,@", form_text("《%s》,@,@,@", g.name), "0100,@,@,@");
+    table.add_row("3,2,3,3", "名 称,  形状寸法,数,重 量", "1011,1011,1011,1011");
+    table.add_row("3,1,3,3", ",(m$U3$Z/m) ,,W (kN/m)", "1110,1110,1110,1110");
+    for (const BuoyancyRow& row : rows) {
+        if (row.count < 1) continue;
+        table.add_row("2,2,1,1",
+                      form_text(" %-10s, %6.3f×%6.3f×%6.3f%4s,%2d ,%10.3f ", row.name, row.a, row.b, gw,
+                                row.divisor == 1 ? "     " : "×1/2", row.count, row.load),
+                      border);
+    }
+    table.add_row("3,3,3,1", form_text("計,,,%10.3f ", res.load), "1111,1101,0111,1111");
+    table.close();
+
+    const char* const centroid_border = "1010,1010,1010,1010,1010,1010";
+    TableForm centroid(pdt, centroid_name, {12, 12, 10, 10, 14, 14});
+    centroid.add_row("3,3,3,3,3,3", "名 称,重 量,重心座標,重心座標,W･x,W･y", "1011,1011,1011,1011,1011,1011");
+    centroid.add_row("3,3,3,3,3,3", ",W (kN/m),x (m),y (m),(kN･m/m),(kN･m/m)",
+                     "1110,1110,1110,1110,1110,1110");
+    for (const BuoyancyRow& row : rows) {
+        if (row.count < 1) continue;
+        centroid.add_row("2,1,1,1,1,1",
+                         form_text(" %-10s,%10.3f ,%8.3f ,%8.3f ,%12.3f ,%12.3f ", row.name, row.load, row.cx,
+                                   row.cy, row.moment_x, row.moment_y),
+                         centroid_border);
+    }
+    centroid.add_row("3,1,1,1,1,1",
+                     form_text("計,%10.3f ,*%7.3f ,*%7.3f ,%12.3f ,%12.3f ", res.load, res.centroid_x,
+                               res.centroid_y, res.sum_load_x, res.sum_load_y),
+                     "1111,1111,1111,1111,1111,1111");
+    centroid.close();
+    return 0;
+}

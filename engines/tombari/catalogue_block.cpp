@@ -1,0 +1,104 @@
+#include "engines/tombari/catalogue_block.h"
+
+#include <cmath>
+#include <string>
+
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/generated_forms.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/tombari/block_engine_data.h"
+#include "engines/tombari/block_engine_errors.h"
+
+namespace {
+
+double r(double v) {
+    return round_to_unit(v, 0.001, 0);
+}
+
+enum class Submersion { kSubmerged, kPartly, kDry };
+
+Submersion submersion(double base, double top, double rwl) {
+    if (std::fabs(rwl - top) < 0.0001) return Submersion::kSubmerged;
+    if (std::fabs(rwl - base) < 0.0001) return Submersion::kDry;
+    if (rwl > top) return Submersion::kSubmerged;
+    if (rwl > base) return Submersion::kPartly;
+    return Submersion::kDry;
+}
+
+// The block volume below the water depth d (0 < d < Hs) from the submersion table. A table that stops
+// short of d is continued to the whole volume at the block's height.
+double submerged_volume(const ShapeCatalogEntry& shape, double d) {
+    double depth0 = 0.0, volume0 = 0.0;
+    for (int k = 0; k < shape.point_count; ++k) {
+        if (std::fabs(shape.point_x[k] - d) < 0.0001) return r(shape.point_z[k]);
+        if (shape.point_x[k] > d)
+            return r(volume0 + (d - depth0) * (shape.point_z[k] - volume0) / (shape.point_x[k] - depth0));
+        depth0 = shape.point_x[k];
+        volume0 = shape.point_z[k];
+    }
+    const double height = shape.shape_value[2], volume = shape.shape_value[5];
+    return r(volume0 + (d - depth0) * (volume - volume0) / (height - depth0));
+}
+
+}  // namespace
+
+void check_catalogue_block(int slot) {
+    const int index = wall_blk[slot].cat.shape_index;
+    if (index < 0 || index >= shape_cnt || index >= kShapeCatalogCapacity)
+        fail_invalid_item(wall_blk[slot].head.name, "形状カタログの番号");
+}
+
+int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass) {
+    const WallBlock& blk = wall_blk[slot];
+    const WallBlockHead& head = blk.head;
+    const bool buoyancy = pass == kPassBuoyancy;
+    BlockLoadResult& res = block_results[slot][pass];
+    check_catalogue_block(slot);
+    const ShapeCatalogEntry& shape = shape_cat[blk.cat.shape_index];
+    const double Bs = shape.shape_value[0], L = shape.shape_value[1], Hs = shape.shape_value[2];
+    const double gx = shape.shape_value[3], gy = shape.shape_value[4], Vs = shape.shape_value[5];
+    const double x0 = head.origin_x, y0 = head.origin_y, rwl = tide_level[2];
+    const Submersion state = submersion(y0, y0 + Hs, rwl);
+
+    char form_name[32];
+    std::snprintf(form_name, sizeof form_name, buoyancy ? "FKST_%02d.PFM" : "BKST_%02d.PFM", slot);
+    if (buoyancy && state == Submersion::kDry) {
+        TextForm note(pdt, form_name, 2);
+        note.line("");
+        note.line(std::string("《") + head.name + "》 浮力は作用しない");
+        note.close();
+        res.load = 0.0;
+        return -1;
+    }
+
+    double V = Vs, gamma = head.unit_weight[0];
+    if (buoyancy) {
+        gamma = water_gamma;
+        if (state == Submersion::kPartly) V = submerged_volume(shape, rwl - y0);
+    }
+    const double X = blk.cat.mirror != 0 ? x0 + Bs - gx : x0 + gx;
+    const double Y = y0 + gy;
+    if (L == 0.0) fail_uncomputable(head.name, "1 m あたりの荷重（ブロック長さが 0）");
+    const double W = r(V * gamma / L);
+    res.load = W;
+    res.centroid_x = X;
+    res.centroid_y = Y;
+    res.sum_load_x = r(W * X);
+    res.sum_load_y = r(W * Y);
+
+    TableForm form(pdt, form_name, {4, 28, 10, 10, 12, 12});
+    form.add_row("2,@,@,@,@,@", form_text("《%s》,@,@,@,@,@", head.name), "0100,@,@,@,@,@");
+    form.add_row("3,2,3,3,3,3",
+                 form_text("No, V × %s / L,重心座標,重心座標,W･x,W･y", buoyancy ? " γw  " : " γ   "),
+                 "1011,1011,1011,1011,1011,1011");
+    form.add_row("3,1,3,3,3,3", ",W(kN/m) ,x (m),y (m),(kN･m/m),(kN･m/m)", "1110,1110,1110,1110,1110,1110");
+    form.add_row("1,2,1,1,1,1", form_text("1 , %6.3f×%6.3f/%6.3f,,,,", V, gamma, L),
+                 "1011,1011,1011,1011,1011,1011");
+    form.add_row(
+        "3,1,1,1,1,1",
+        form_text(",= %9.3f ,%8.3f ,%8.3f ,%10.3f ,%10.3f ", W, X, Y, res.sum_load_x, res.sum_load_y),
+        "1110,1110,1110,1110,1110,1110");
+    form.close();
+    return 0;
+}

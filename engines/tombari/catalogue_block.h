@@ -1,0 +1,14 @@
+#pragma once
+// Catalogue blocks (type 8): blocks of a ready-made shape from the shape catalogue, weighed per metre of
+// wall from the shape's volume, length and centroid; the buoyancy of a partly submerged block takes its
+// volume below the water from the shape's submersion table. Writes "BKST_%02d.PFM" (weight) or
+// "FKST_%02d.PFM" (buoyancy, or the note that none acts).
+
+#include <cstdio>
+
+// A shape index that names no entry of the catalogue ends the run with an "error" box.
+void check_catalogue_block(int slot);
+
+// Leaves the load in block_results[slot][pass]. Returns -1 when the buoyancy pass finds the block dry,
+// else 0.
+int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass);
