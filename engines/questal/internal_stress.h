@@ -10,9 +10,9 @@
 struct InternalStressCase {
     int load_case = 0;
     double q = 0, b = 0, alpha = 0, check_y = 0;  // the case's check point
-    double top = 0;                                // top of the improved body, printed only
-    double spread_width = 0, spread_load = 0;      // B', q'
-    double P = 0;                                  // wall blocks at the plane
+    double top = 0;                               // top of the improved body, printed only
+    double spread_width = 0, spread_load = 0;     // B', q'
+    double P = 0;                                 // wall blocks at the plane
     std::string pressure_text;
     double P_prime = 0;  // P + q'
     double q1 = 0;

@@ -11,6 +11,7 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_block_weight.h"
 #include "platform/message_box.h"
 
@@ -33,7 +34,8 @@ bool read_int(std::FILE* f, std::int32_t& v) {
 }
 
 bool read_doubles(std::FILE* f, double* v, int count) {
-    return std::fread(v, sizeof(double), static_cast<std::size_t>(count), f) == static_cast<std::size_t>(count);
+    return std::fread(v, sizeof(double), static_cast<std::size_t>(count), f) ==
+           static_cast<std::size_t>(count);
 }
 
 bool read_count(std::FILE* f, std::int32_t& n) {
@@ -93,8 +95,8 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
                  const PullOutLevel& lv, const PullOutLayerRow& first) {
     bool seismic = in.load_case == 1;
     const PullOutLayerRow& row = rows[static_cast<std::size_t>(lv.row)];
-    const char* name = seismic ? (lv.first ? "JJ_NUK16.PFM" : "JJ_NUK17.PFM")
-                               : (lv.first ? "JJ_NUK06.PFM" : "JJ_NUK07.PFM");
+    const char* name =
+        seismic ? (lv.first ? "JJ_NUK16.PFM" : "JJ_NUK17.PFM") : (lv.first ? "JJ_NUK06.PFM" : "JJ_NUK07.PFM");
     pdt_template(f, 0, name);
     pdt_value(f, 0, "%d", lv.row);
     pdt_value(f, 1, "%8.3lf", lv.R);
@@ -138,7 +140,8 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
 }
 
 [[noreturn]] void profile_damaged() {
-    engine_fatal("計算結果ファイル (DAT_ANS.DAT) の内容が正しくありません。", kova::MB_OK | kova::MB_ICONERROR);
+    engine_fatal("計算結果ファイル (DAT_ANS.DAT) の内容が正しくありません。",
+                 kova::MB_OK | kova::MB_ICONERROR);
 }
 
 }  // namespace
@@ -169,8 +172,8 @@ bool merge_pull_out_rows(const PressureProfileBlock& block, const PullOutInput& 
     for (const ProfileLandEntry& e : block.land) {
         if (above_short_wall(e.bottom, in.z_s)) continue;
         Part parts[2];
-        int n = split_at(e.top, e.bottom, {e.active_top, e.active_bottom}, {e.water_top, e.water_bottom}, in.z_s,
-                         parts);
+        int n = split_at(e.top, e.bottom, {e.active_top, e.active_bottom}, {e.water_top, e.water_bottom},
+                         in.z_s, parts);
         const LayerRow& layer = in.land_layers[e.row];
         for (int i = 0; i < n; ++i) {
             PullOutLayerRow row;
@@ -214,7 +217,8 @@ void subdivide_pull_out_rows(std::vector<PullOutLayerRow>& rows, const PullOutIn
             if (std::fabs(row.top - level) < 0.0001 || std::fabs(row.bottom - level) < 0.0001) break;
             if (row.bottom >= level) continue;
             if (rows.size() >= kPullOutRowLimit) {
-                engine_fatal("無改良土の抜け出し：検討深さの分割数が上限を超えました。", kova::MB_OK | kova::MB_ICONERROR);
+                engine_fatal("無改良土の抜け出し：検討深さの分割数が上限を超えました。",
+                             kova::MB_OK | kova::MB_ICONERROR);
             }
             PullOutLayerRow lower = row;
             lower.top = level;
@@ -348,4 +352,10 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
     }
     std::fclose(profile);
     return result;
+}
+
+int check_pull_out() {
+    const ResultantsSecondStage& stage = cal_ans.third.second;
+    return run_pull_out_check(stage.first.improvement.improvement_width, stage.land_layers,
+                              internal_stability.pull_out_fs);
 }

@@ -44,12 +44,12 @@ struct PullOutLayerRow {
 
 struct PullOutInput {
     int load_case = 0;
-    double B = 0;                 // improvement width of the run
-    double Ls = 0;                // short-wall length
-    double z_s = 0;               // short-wall bottom
-    double pitch = 0;             // depth pitch; its magnitude is used
+    double B = 0;      // improvement width of the run
+    double Ls = 0;     // short-wall length
+    double z_s = 0;    // short-wall bottom
+    double pitch = 0;  // depth pitch; its magnitude is used
     double coh_datum = 0;
-    double kh = 0;                // seismic coefficient of the inertia forces
+    double kh = 0;  // seismic coefficient of the inertia forces
     double required_fs = 0;
     const LayerRow* land_layers = nullptr;  // the land-side layer table (25 rows)
 };

@@ -6,23 +6,13 @@
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/improved_ground_origin.h"
+#include "engines/common/run_stamp.h"
 #include "engines/questal/eccentric_load_data.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/stability_summary.h"
-#include "platform/run_clock.h"
 
 namespace {
-
-void stamp_run() {
-    kova::RunStamp now = kova::run_clock_now();
-    run_date[0] = now.year % 100;
-    run_date[1] = now.month;
-    run_date[2] = now.day;
-    run_time[0] = now.hour;
-    run_time[1] = now.minute;
-    run_time[2] = now.second;
-}
 
 // The checks that the improvement shape calls for, then its summary report.
 void run_checks() {
@@ -60,7 +50,7 @@ void engine_main() {
     read_block_file();
     read_cal_ans();
     read_check_summary();
-    stamp_run();
+    stamp_run_date_time();
     find_improved_ground_origin();
     run_checks();
     write_cal_ans();

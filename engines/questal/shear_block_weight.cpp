@@ -81,7 +81,8 @@ bool clip_rectangle(double& x0, double& x1, double y0, double y1, double lo, dou
     return x1 > x0 && y1 > y0;
 }
 
-double weigh_outline(int slot, const double* x, const double* y, int n, int mode, std::vector<WeightRow>& rows) {
+double weigh_outline(int slot, const double* x, const double* y, int n, int mode,
+                     std::vector<WeightRow>& rows) {
     PolygonDivision pieces;
     divide_polygon(x, y, n, pieces, block_name(wall_blk[slot]));
     return write_weight_rows(slot, pieces, mode, rows);
@@ -168,7 +169,8 @@ double write_weight_rows(int slot, const PolygonDivision& pieces, int mode, std:
         row.h = rnd(pieces.piece_height[i]);
         row.gamma = gamma;
         row.mode = mode;
-        row.weight = row.kind == kPieceTriangle ? rnd(row.b * row.h * 0.5 * gamma) : rnd(row.b * row.h * 1.0 * gamma);
+        row.weight =
+            row.kind == kPieceTriangle ? rnd(row.b * row.h * 0.5 * gamma) : rnd(row.b * row.h * 1.0 * gamma);
         if (wall_forms && mode != 0) {
             row.shared = true;
             row.share = mode == 1 ? shares.a : shares.s;

@@ -31,7 +31,7 @@ struct WeightRow {
     std::string name;    // the block's name, code page 932
     int kind = 0;        // kPieceTriangle or kPieceRectangle
     double b = 0, h = 0, gamma = 0;
-    int mode = 0;        // 0 whole, 1 long-wall share, 2 short-wall share
+    int mode = 0;         // 0 whole, 1 long-wall share, 2 short-wall share
     bool shared = false;  // the wall forms print the share of modes 1 and 2
     double share = 0;
     double weight = 0;

@@ -9,6 +9,7 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_plane_search.h"
 #include "platform/message_box.h"
 
@@ -121,6 +122,19 @@ void tell_no_plane() {
 
 const char* report_name(int c) {
     return c == 0 ? "DM008SEN.PDT" : "DM108SEN.PDT";
+}
+
+// What the cases bring from the stage read: the ground reaction, its width and the passive forces.
+void stage_inputs(ShearCaseInput (&in)[2]) {
+    for (int c = 0; c < 2; ++c) {
+        const ResultantRecord& r = cal_ans.third.second.first.record[c];
+        in[c].q1 = external_stability.ground_reaction[c][0];
+        in[c].q2 = external_stability.ground_reaction[c][1];
+        in[c].reaction_width = reaction_width[c];
+        in[c].passive_v = r.passive_v;
+        in[c].adhesion_passive = r.adhesion_passive;
+        in[c].tau_a = allow_stress[1][c];
+    }
 }
 
 }  // namespace
@@ -321,4 +335,16 @@ int run_shear_check_wall(const ShearCaseInput (&in)[2], double (&shear_stress)[2
         check_summary[c].flag[5] = s.short_greater ? 1 : 0;
     }
     return 0;
+}
+
+int check_shear() {
+    ShearCaseInput in[2];
+    stage_inputs(in);
+    return run_shear_check(in, internal_stability.shear_stress);
+}
+
+int check_shear_wall() {
+    ShearCaseInput in[2];
+    stage_inputs(in);
+    return run_shear_check_wall(in, internal_stability.shear_stress, internal_stability.short_wall_shear);
 }

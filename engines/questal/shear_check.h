@@ -13,11 +13,11 @@
 
 // What a load case brings from the external stability and the resultants.
 struct ShearCaseInput {
-    double q1 = 0, q2 = 0;          // ground reaction at the sea-side and at the land-side end, kN/m2
-    double reaction_width = 0;      // Bw; not positive: the resultant lies at or behind the toe
-    double passive_v = 0;           // V, vertical component of the passive earth pressure, kN/m
-    double adhesion_passive = 0;    // F, side adhesion on the passive side, kN/m
-    double tau_a = 0;               // allowable shear stress, kN/m2
+    double q1 = 0, q2 = 0;        // ground reaction at the sea-side and at the land-side end, kN/m2
+    double reaction_width = 0;    // Bw; not positive: the resultant lies at or behind the toe
+    double passive_v = 0;         // V, vertical component of the passive earth pressure, kN/m
+    double adhesion_passive = 0;  // F, side adhesion on the passive side, kN/m
+    double tau_a = 0;             // allowable shear stress, kN/m2
 };
 
 // The template family of the reports: the backfill's vertical forces left out ("e"), the passive
@@ -36,7 +36,7 @@ double reaction_ratio(double L);
 struct ShearCase {
     int load_case = 0;
     ShearVariant variant = ShearVariant::plain;
-    bool sloped = false;   // block form: the top of the improved body is sloped
+    bool sloped = false;    // block form: the top of the improved body is sloped
     double o1 = 0, o2 = 0;  // block form: offsets of the check point, or the intersection point; wall: dx, dh
     double angle = 0;       // the dispersion angle as entered, degrees
     double L = 0, q1 = 0, q2 = 0, Bw = 0, qL = 0, A = 0, W = 0, Z = 0, F = 0, V = 0;
@@ -66,4 +66,5 @@ void write_shear_report_wall(std::FILE* file, const ShearCase& s);
 // plane, tau into shear_stress[c] (and tau_s into short_wall_shear[c]) and rows 4 (and 5) of the check
 // summary. A case without a plane is told in a box and keeps its start values. Return 0.
 int run_shear_check(const ShearCaseInput (&in)[2], double (&shear_stress)[2]);
-int run_shear_check_wall(const ShearCaseInput (&in)[2], double (&shear_stress)[2], double (&short_wall_shear)[2]);
+int run_shear_check_wall(const ShearCaseInput (&in)[2], double (&shear_stress)[2],
+                         double (&short_wall_shear)[2]);

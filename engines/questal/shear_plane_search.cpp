@@ -149,7 +149,8 @@ int find_shear_plane_level(double& out1, double& out2) {
     double d = rnd(shear_check_data.check_x - left);
     double h = rnd(shear_check_data.check_y - top);
     for (int c = 0; c < 2; ++c) {
-        shear_check_data.plane_distance[c] = rnd(d - std::tan(shear_check_data.spread_angle[c] + kPiSixth) * h);
+        shear_check_data.plane_distance[c] =
+            rnd(d - std::tan(shear_check_data.spread_angle[c] + kPiSixth) * h);
     }
     shear_check_data.plane_height[0] = shear_check_data.plane_height[1] = rnd(top - ground_origin[1]);
     out1 = d;

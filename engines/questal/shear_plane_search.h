@@ -9,9 +9,9 @@
 // The engine's state of the shear check per load case, shared by the plane search, the weight of the
 // shear block, the shear check itself and the internal stress of the tangent circles.
 struct ShearCheckData {
-    double check_x, check_y;  // the normal case's check point; the searches use it for both cases
-    double spread_angle[2];   // stored dispersion angle, radians
-    double spread_load[2];    // q', kN/m2
+    double check_x, check_y;   // the normal case's check point; the searches use it for both cases
+    double spread_angle[2];    // stored dispersion angle, radians
+    double spread_load[2];     // q', kN/m2
     double plane_distance[2];  // L from the sea-side edge, m
     double plane_height[2];    // Z, m
     double block_weight[2];    // W of the shear block, kN/m

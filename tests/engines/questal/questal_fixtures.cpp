@@ -4,6 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "engines/common/check_summary.h"
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/questal/shear_plane_search.h"
+
 std::unique_ptr<ResultantsThirdStage> sample_third_stage() {
     auto s = std::make_unique<ResultantsThirdStage>();
     std::memset(s.get(), 0, sizeof *s);
@@ -74,4 +79,71 @@ InFolder::InFolder(const kova::test::EngineFolder& folder) : before_(std::filesy
 
 InFolder::~InFolder() {
     std::filesystem::current_path(before_);
+}
+
+void reset_questal_design() {
+    reset_engine_design_data();
+    reset_engine_block_data();
+    reset_shear_check_data();
+    for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
+    std::memset(check_summary, 0, sizeof check_summary);
+    std::strcpy(file_title, "untitled");
+    run_date[0] = 6;
+    run_date[1] = 3;
+    run_date[2] = 24;
+    run_time[0] = 8;
+}
+
+namespace {
+
+void block_head(int slot, int type, const char* name, double x, double y, double sub_gamma) {
+    WallBlockHead& h = wall_blk[slot].head;
+    h.type = static_cast<std::int16_t>(type);
+    std::strncpy(h.name, name, sizeof h.name - 1);
+    h.origin_x = x;
+    h.origin_y = y;
+    h.unit_weight[1] = sub_gamma;
+}
+
+}  // namespace
+
+void block_rectangle(int slot, int type, const char* name, double x, double y, double width, double height,
+                     double sub_gamma) {
+    block_head(slot, type, name, x, y, sub_gamma);
+    wall_blk[slot].vtx.x[0] = width;
+    wall_blk[slot].vtx.y[0] = height;
+}
+
+void block_polygon(int slot, int type, const char* name, double x, double y, const std::vector<double>& dx,
+                   const std::vector<double>& dy, double sub_gamma) {
+    block_head(slot, type, name, x, y, sub_gamma);
+    wall_blk[slot].vtx.vertex_count = static_cast<std::int16_t>(dx.size());
+    for (std::size_t j = 0; j < dx.size(); ++j) {
+        wall_blk[slot].vtx.x[j] = dx[j];
+        wall_blk[slot].vtx.y[j] = dy[j];
+    }
+}
+
+void set_check_point(int load_case, double x, double y, double b, double alpha, double q) {
+    const double values[6] = {x, y, b, alpha, q, 0};
+    for (int i = 0; i < 6; ++i) check_pt[load_case][i] = values[i];
+}
+
+std::string pressure_profile_block(const std::vector<ProfileLandEntry>& land,
+                                   const std::vector<ProfileSeaEntry>& sea) {
+    std::string bytes;
+    auto put = [&](const void* p, std::size_t n) { bytes.append(static_cast<const char*>(p), n); };
+    std::int32_t n = static_cast<std::int32_t>(land.size());
+    put(&n, 4);
+    for (const ProfileLandEntry& e : land) {
+        put(&e.row, 4);
+        put(&e.top, 6 * sizeof(double));
+    }
+    n = static_cast<std::int32_t>(sea.size());
+    put(&n, 4);
+    for (const ProfileSeaEntry& e : sea) {
+        put(&e.row, 4);
+        put(&e.top, 4 * sizeof(double));
+    }
+    return bytes;
 }

@@ -2,11 +2,14 @@
 // What the QUESTAL tests share: the third stage of "CAL_ANS.DAT" of a sample design, the custom data
 // with the toe options, and a scope that works in a fixture folder.
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engines/common/resultants_stage3.h"
+#include "engines/questal/pull_out_check.h"
 #include "tests/engine_kit/engine_kit.h"
 
 // Sea side: row 0 at -8 lies above the seabed (-10); rows 1 (-10, γ' 10) and 2 (-12, γ' 9) lie
@@ -31,3 +34,34 @@ class InFolder {
   private:
     std::filesystem::path before_;
 };
+
+// In-process designs of the checks: design data, blocks, shear state and check summary cleared, every
+// slot empty, the run stamped 6-3-24 8:00:00 with the title "untitled" (kReportHeader).
+void reset_questal_design();
+inline constexpr const char kReportHeader[] = "   6   3  24   8   0   0       untitled";
+
+// A block of type 1 or 7 (width and height) or of type 0 or 6 (vertices relative to its origin) with its
+// submerged unit weight; names are ASCII.
+void block_rectangle(int slot, int type, const char* name, double x, double y, double width, double height,
+                     double sub_gamma);
+void block_polygon(int slot, int type, const char* name, double x, double y, const std::vector<double>& dx,
+                   const std::vector<double>& dy, double sub_gamma);
+// The six values of check_pt of a case (the sixth 0).
+void set_check_point(int load_case, double x, double y, double b, double alpha, double q);
+
+// A case's block of "DAT_ANS.DAT" as the earth-pressure engine writes it.
+std::string pressure_profile_block(const std::vector<ProfileLandEntry>& land,
+                                   const std::vector<ProfileSeaEntry>& sea);
+
+// What a writer puts into a file.
+template <class Write>
+std::string written(Write write) {
+    std::FILE* f = std::tmpfile();
+    write(f);
+    std::fflush(f);
+    std::string out(static_cast<std::size_t>(std::ftell(f)), '\0');
+    std::rewind(f);
+    out.resize(std::fread(out.data(), 1, out.size(), f));
+    std::fclose(f);
+    return out;
+}

@@ -170,37 +170,6 @@ TEST(QuestalRun, WithoutSeismicCaseTheSecondValuesAreZeroAndTheTitleKeepsItsComm
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 40);
 }
 
-// The checks of shear, pull-out and internal stress are not available: the shapes that need them are
-// refused by name and leave the earlier engines' files as they were.
-TEST(QuestalRun, ShapesThatNeedShearPullOutOrInternalStressAreRefused) {
-    struct Refusal {
-        int shape;
-        const char* text;
-        bool toe_report;
-    };
-    const Refusal refusals[] = {
-        {0, "改良地盤のせん断応力度の照査には対応していません。", true},
-        {1, "改良地盤のせん断応力度の照査には対応していません。", true},
-        {2, "改良地盤の内部応力の照査には対応していません。", false},
-        {3, "改良地盤のせん断応力度の照査には対応していません。", true},
-    };
-    for (const Refusal& r : refusals) {
-        EngineFolder folder;
-        auto stage = sample_third_stage();
-        put_files(folder, conditions(r.shape, true), *stage);
-        EngineRun run = run_engine(kQuestal, folder);
-        EXPECT_EQ(run.exit_code, 1) << r.shape;
-        ASSERT_EQ(run.boxes.size(), 1u) << r.shape;
-        EXPECT_EQ(run.boxes[0].caption, "error");
-        EXPECT_EQ(run.boxes[0].text, r.text);
-        EXPECT_TRUE(folder.read("CAL_ANS.DAT") == third_stage_bytes(*stage)) << r.shape;
-        EXPECT_TRUE(same_bytes(folder.read("CAL_ANZ.DAT"), summary_file()));
-        EXPECT_FALSE(folder.exists("CAL_HEN.DAT"));
-        EXPECT_FALSE(folder.exists("DMMCALAS.PDT"));
-        EXPECT_EQ(folder.exists("DM007TAN.PDT"), r.toe_report) << r.shape;
-    }
-}
-
 TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
     struct Damage {
         const char* name;

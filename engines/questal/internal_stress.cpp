@@ -1,0 +1,107 @@
+#include "engines/questal/internal_stress.h"
+
+#include <cmath>
+
+#include "engines/common/check_summary.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/output_file.h"
+#include "engines/common/print_description.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/questal/internal_checks.h"
+#include "engines/questal/resultants_stage4.h"
+#include "engines/questal/shear_block_weight.h"
+#include "engines/questal/shear_plane_search.h"
+
+namespace {
+
+const char* const kInternalStress = "改良地盤の内部応力 σ";
+
+}  // namespace
+
+InternalStressCase compute_internal_stress(int c, double q1, double strength, bool behind_toe) {
+    InternalStressCase s;
+    s.load_case = c;
+    s.q = check_pt[c][4];
+    s.b = check_pt[c][2];
+    s.alpha = check_pt[c][3];
+    s.check_y = check_pt[c][1];
+    s.top = improved_body_top();
+
+    double spread_width[2] = {0, 0};
+    spread_load_at_depth(spread_width);
+    double d = 0.0, h = 0.0;
+    find_shear_plane_level(d, h);
+    compute_plane_wall_pressure(c);
+
+    s.spread_width = spread_width[c];
+    s.spread_load = shear_check_data.spread_load[c];
+    s.P = shear_check_data.block_pressure[c];
+    s.pressure_text = shear_check_data.block_pressure_text[c];
+    s.P_prime = s.P + s.spread_load;
+    s.q1 = q1;
+    s.spread_governs = s.P_prime > q1;
+    s.governing = s.spread_governs ? s.P_prime : q1;
+    s.improve_ratio = improve_ratio;
+    if (improve_ratio == 0.0) refuse_not_computable(kInternalStress);
+    s.sigma = round_to_unit(s.governing / (improve_ratio / 100.0), 0.001, 0);
+    if (!behind_toe) checked_value(s.sigma, kInternalStress);
+    s.strength = strength;
+    s.greater = s.sigma > strength;
+    s.out = s.greater || behind_toe;
+    return s;
+}
+
+void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
+    put_line(f, s.load_case == 0 ? "改良地盤の内部応力    〈常  時〉" : "改良地盤の内部応力    〈地震時〉");
+    write_pdt_header_right15(f, run_date, run_time, file_title);
+    pdt_template(f, 1, "JJ_ORK01.PFM");
+    pdt_value(f, 9, "%8.3lf", s.q);
+    pdt_value(f, 11, "%8.3lf", s.b);
+    pdt_value(f, 12, "%8.3lf", s.alpha + 30.0);
+    pdt_value(f, 20, "%6.3lf", std::fabs(s.top));
+    pdt_value(f, 21, "%6.3lf", std::fabs(s.check_y));
+    pdt_value(f, 22, "%6.3lf", s.alpha + 30.0);
+    pdt_value(f, 23, "%6.3lf", 30.0 - s.alpha);
+    pdt_value(f, 13, "%8.3lf", s.spread_width);
+    pdt_value(f, 14, "%8.3lf", s.spread_load);
+    pdt_value(f, 15, "%8.3lf", s.P);
+    pdt_value(f, 16, "%8.3lf", s.P_prime);
+    pdt_value(f, 17, "%8.3lf", s.q1);
+    pdt_value(f, 30, "%s", s.pressure_text.c_str());
+    if (s.spread_governs) {
+        pdt_value(f, 26, "%s", "＞");
+        pdt_value(f, 25, "%s", "Ｐ'$S1$Z");
+    } else {
+        pdt_value(f, 26, "%s", "＜");
+        pdt_value(f, 25, "%s", "Ｐ$S1$Z");
+    }
+    pdt_value(f, 0, "%8.3lf", s.governing);
+    pdt_value(f, 1, "%5.1lf", s.improve_ratio);
+    pdt_value(f, 6, "%5.3lf", s.improve_ratio / 100.0);
+    pdt_value(f, 2, "%8.3lf", s.sigma);
+    pdt_value(f, 3, "%8.3lf", s.strength);
+    pdt_value(f, 4, "%s", s.greater ? "＞ " : "≦ ");
+    pdt_value(f, 5, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
+}
+
+int run_internal_stress_check(const double (&reaction_width)[2], double (&internal_stress)[2]) {
+    for (int c = 0; c < computed_cases(); ++c) {
+        double strength = allow_stress[2][c];
+        InternalStressCase s =
+            compute_internal_stress(c, check_summary[c].value[2], strength, !(reaction_width[c] > 0.0));
+        const char* name = c == 0 ? "DM008ORK.PDT" : "DM108ORK.PDT";
+        std::FILE* f = open_print_description(name);
+        write_internal_stress_report(f, s);
+        close_print_description(f, name);
+
+        internal_stress[c] = s.sigma;
+        check_summary[c].value[9] = s.sigma;
+        check_summary[c].limit[6] = strength;
+        check_summary[c].flag[7] = s.out ? 1 : 0;
+    }
+    return 0;
+}
+
+int check_internal_stress() {
+    return run_internal_stress_check(reaction_width, internal_stability.internal_stress);
+}

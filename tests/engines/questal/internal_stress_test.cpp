@@ -1,0 +1,156 @@
+// The internal stress of the tangent-circle improvement: report, result and check summary, worked by hand.
+#include "engines/questal/internal_stress.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engines/common/check_summary.h"
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/improved_ground_origin.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/questal/shear_plane_search.h"
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engines/questal/questal_fixtures.h"
+
+namespace {
+using kova::test::cp932_lines;
+using kova::test::same_bytes;
+
+// The improved body (0, -20), 10 x 15, top -5; the wall block (0, -5), 6 x 3, gamma' 20; the check point
+// (3, -2) with b = 2 and q = 120 (seismic: the same at 30 +- 10 degrees). Ratio 80 per cent.
+void circle_design() {
+    reset_questal_design();
+    improve_type = 2;
+    improve_ratio = 80;
+    block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
+    block_rectangle(1, kBlockRectangle, "WALL", 0, -5, 6, 3, 20);
+    find_improved_ground_origin();
+    const double normal[6] = {3, -2, 2, 0, 120, 0}, seismic[6] = {3, -2, 2, 10, 120, 0};
+    for (int i = 0; i < 6; ++i) {
+        check_pt[0][i] = normal[i];
+        check_pt[1][i] = seismic[i];
+    }
+    allow_stress[2][0] = 150;
+    allow_stress[2][1] = 200;
+    check_summary[0].value[2] = 90;
+    check_summary[1].value[2] = 250;
+}
+
+TEST(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
+    circle_design();
+    seismic_sw = 2;
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    double sigma[2] = {0, 0};
+    const double width[2] = {10, 10};
+    EXPECT_EQ(run_internal_stress_check(width, sigma), 0);
+    // B' = 2 tan 30 x 3 + 2 = 5.464, q' = 2 / 5.464 x 120 = 43.924; the plane at 1.268 cuts WALL: P = 60.
+    // P' = 103.924 > q1 = 90; sigma = 103.924 / 0.8 = 129.905 <= 150.
+    EXPECT_TRUE(same_bytes(folder.read("DM008ORK.PDT"), cp932_lines({"改良地盤の内部応力    〈常  時〉",
+                                                                     kReportHeader,
+                                                                     "$1  JJ_ORK01.PFM",
+                                                                     "09   120.000",
+                                                                     "11     2.000",
+                                                                     "12    30.000",
+                                                                     "20   5.000",
+                                                                     "21   2.000",
+                                                                     "22  30.000",
+                                                                     "23  30.000",
+                                                                     "13     5.464",
+                                                                     "14    43.924",
+                                                                     "15    60.000",
+                                                                     "16   103.924",
+                                                                     "17    90.000",
+                                                                     "30  20.000x 3.000 ＝   60.000kN/㎡",
+                                                                     "26  ＞",
+                                                                     "25  Ｐ'$S1$Z",
+                                                                     "00   103.924",
+                                                                     "01   80.0",
+                                                                     "06  0.800",
+                                                                     "02   129.905",
+                                                                     "03   150.000",
+                                                                     "04  ≦ ",
+                                                                     "05  Ｏ.Ｋ."})));
+    // Seismic: B' = 5.609, q' = 2 / 5.609 x 120 = 42.788; the plane at 0.483 cuts WALL: P' = 102.788
+    // < q1 = 250, which governs: sigma = 250 / 0.8 = 312.5 > 200.
+    std::string seismic = folder.read("DM108ORK.PDT");
+    EXPECT_NE(seismic.find(cp932_lines({"12    40.000",
+                                        "20   5.000",
+                                        "21   2.000",
+                                        "22  40.000",
+                                        "23  20.000",
+                                        "13     5.609",
+                                        "14    42.788",
+                                        "15    60.000",
+                                        "16   102.788",
+                                        "17   250.000",
+                                        "30  20.000x 3.000 ＝   60.000kN/㎡",
+                                        "26  ＜",
+                                        "25  Ｐ$S1$Z",
+                                        "00   250.000",
+                                        "01   80.0",
+                                        "06  0.800",
+                                        "02   312.500",
+                                        "03   200.000",
+                                        "04  ＞ ",
+                                        "05  ＯＵＴ"})),
+              std::string::npos);
+    EXPECT_DOUBLE_EQ(sigma[0], 129.905);
+    EXPECT_DOUBLE_EQ(sigma[1], 312.5);
+    EXPECT_DOUBLE_EQ(check_summary[0].value[9], 129.905);
+    EXPECT_DOUBLE_EQ(check_summary[0].limit[6], 150.0);
+    EXPECT_EQ(check_summary[0].flag[7], 0);
+    EXPECT_DOUBLE_EQ(check_summary[1].value[9], 312.5);
+    EXPECT_EQ(check_summary[1].flag[7], 1);
+}
+
+TEST(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
+    circle_design();
+    check_summary[0].value[2] = 103.924;  // P' = q1
+    allow_stress[2][0] = round_to_unit(129.905, 0.001, 0);
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    double sigma[2] = {0, 0};
+    const double width[2] = {10, 10};
+    run_internal_stress_check(width, sigma);
+    std::string report = folder.read("DM008ORK.PDT");
+    EXPECT_NE(report.find(cp932_lines({"26  ＜", "25  Ｐ$S1$Z", "00   103.924"})), std::string::npos);
+    EXPECT_NE(report.find(cp932_lines({"04  ≦ ", "05  Ｏ.Ｋ."})), std::string::npos);
+    EXPECT_EQ(check_summary[0].flag[7], 0);
+    // Without a seismic case: no seismic report, the seismic stress stays 0.
+    EXPECT_FALSE(folder.exists("DM108ORK.PDT"));
+    EXPECT_DOUBLE_EQ(sigma[1], 0.0);
+}
+
+TEST(InternalStress, NoWallBlockOverThePlaneLeavesTheSpreadLoad) {
+    circle_design();
+    wall_blk[1].head.type = kBlockEmpty;
+    InternalStressCase s = compute_internal_stress(0, 10, 150, false);
+    EXPECT_DOUBLE_EQ(s.P, 0.0);
+    EXPECT_DOUBLE_EQ(s.P_prime, 43.924);
+    EXPECT_DOUBLE_EQ(s.sigma, 54.905);  // 43.924 / 0.8
+}
+
+TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
+    circle_design();
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    double sigma[2] = {0, 0};
+    const double width[2] = {-3, 10};
+    run_internal_stress_check(width, sigma);
+    EXPECT_DOUBLE_EQ(sigma[0], 129.905);
+    EXPECT_EQ(check_summary[0].flag[7], 1);
+    EXPECT_NE(folder.read("DM008ORK.PDT").find(cp932_lines({"04  ≦ ", "05  ＯＵＴ"})), std::string::npos);
+}
+
+TEST(InternalStressDeathTest, ImprovementRatioOfZeroIsRefused) {
+    circle_design();
+    improve_ratio = 0;
+    EXPECT_EXIT(compute_internal_stress(0, 90, 150, false), testing::ExitedWithCode(1),
+                "改良地盤の内部応力 σ が計算できません");
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The four calculation engines one after the other on the calculation files of one design, as a
+// calculation run starts them: designs of every improvement shape, with the normal case alone and with
+// both cases. Every engine must end with exit code 0, and the verdict table must carry every row that
+// the shape calls for.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_data.h"
+#include "kova_win/design/design_files.h"
+#include "tests/engine_kit/engine_kit.h"
+
+namespace {
+using namespace kova::test;
+
+struct Chain {
+    int improve_type;
+    int seismic_sw;
+};
+
+void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
+               double height, double wet, double submerged) {
+    kova::WallBlock& b = d.wall_blk[slot];
+    b.type = type;
+    kova::VertexLayout& v = b.vtx;
+    v.name = name;
+    v.origin_x = x;
+    v.origin_y = y;
+    v.unit_weight[0] = wet;
+    v.unit_weight[1] = submerged;
+    v.unit_weight[2] = wet;
+    v.x[0] = width;
+    v.y[0] = height;
+    const double cx[4] = {x, x, x + width, x + width};
+    const double cy[4] = {y, y + height, y + height, y};
+    for (int i = 0; i < 4; ++i) {
+        v.x[10 + i] = cx[i];
+        v.y[10 + i] = cy[i];
+    }
+}
+
+kova::SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
+    kova::SoilLayerProps s;
+    s.top = top;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.phi = phi;
+    return s;
+}
+
+kova::SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double grad) {
+    kova::SoilLayerProps s;
+    s.top = top;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.clay = 1;
+    s.cohesion = cohesion;
+    s.cohesion_grad = grad;
+    return s;
+}
+
+// A wall block 8 m wide on an improved body 12 m wide from -20 to -8 (the seabed); the land side sand
+// over clay, the sea side sand. The check point at the foot of the wall block, 3 m from the sea-side edge.
+// Below the short-wall bottom (-11) both sides change layer at -18: the land side by its clay, the sea
+// side 10 m below its seabed, as the pull-out check needs them to line up.
+std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
+    auto d = std::make_unique<kova::DesignData>();
+    kova::ResetDesignData(*d);
+    d->file_title = "untitled";
+    d->seismic_sw = c.seismic_sw;
+    d->improve_type = c.improve_type;
+    d->improve_ratio = 80;
+    d->tide_level = {2.0, 0.0, 1.0};
+    d->coh_datum = -12.0;
+    d->allow_stress[2][0] = 2000;
+    d->allow_stress[2][1] = 3000;
+    d->seismic_coef.design_ep = 0.15;
+    d->seismic_coef.apparent = 0.2;
+    d->seismic_coef.design_inertia = 0.15;
+    d->seabed_opt = 1;
+    d->seabed_level = -8.0;
+    d->action_pt[kova::kPassiveSide].count = 2;  // one layer
+    d->action_pt[kova::kActiveSide].count = 4;   // three layers
+    d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[0][kova::kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[1][kova::kActiveSide] = sand(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[2][kova::kActiveSide] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
+    // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
+    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
+    d->bear_layer.gamma = 10;
+    d->bear_layer.beta = 0.5;
+    d->bear_layer.phi = 35;
+    d->bear_layer.nr = 42;
+    d->bear_layer.nq = 33;
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
+    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
+    d->blk_label[0] = 2;
+    d->blk_label[1] = 1;
+    for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
+    d->cst_value.WallFrictionAngle = 15;
+    d->cst_value.ClayCollapseAngle = {45, 45};
+    d->cst_value.ConsolidationCoefficient = 0.5;
+    d->cst_value.RestPressureCoefficient = 0.5;
+    d->cst_value.PullOutPitch = 1.0;
+    return d;
+}
+
+// The lines of "CAL_ANZ.DAT" split into their items.
+std::vector<std::vector<double>> summary_items(const std::string& bytes) {
+    std::vector<std::vector<double>> lines;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", at);
+        if (end == std::string::npos) break;
+        std::vector<double> items;
+        std::string line = bytes.substr(at, end - at);
+        std::size_t p = 0;
+        while (p <= line.size()) {
+            std::size_t comma = line.find(',', p);
+            items.push_back(std::stod(line.substr(p, comma - p)));
+            if (comma == std::string::npos) break;
+            p = comma + 1;
+        }
+        lines.push_back(items);
+        at = end + 2;
+    }
+    return lines;
+}
+
+class QuestalChain : public ::testing::TestWithParam<Chain> {};
+
+TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
+    const Chain c = GetParam();
+    auto design = chain_design(c);
+    EngineFolder folder;
+    ASSERT_TRUE(kova::WriteCustomDataFile(folder.path() / "DUZ_DAT.CST", design->cst_value));
+    ASSERT_EQ(kova::WriteCalculationFiles(*design, folder.path()), 0);
+    RunOptions options;
+    options.message_pipe = true;  // boxes of every caption
+    for (const char* engine : {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"}) {
+        EngineRun run = run_engine(program_path(engine), folder, options);
+        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
+        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
+    }
+    EXPECT_EQ(folder.read("CAL_ANS.DAT").size(), 5600u);
+    std::vector<std::vector<double>> lines = summary_items(folder.read("CAL_ANZ.DAT"));
+    ASSERT_EQ(lines.size(), 16u);
+
+    // Rows by shape: 3 toe pressure, 4 shear, 5 short wall, 6 pull-out, 7 internal stress.
+    std::vector<int> rows;
+    switch (c.improve_type) {
+        case 0:
+            rows = {3, 4};
+            break;
+        case 1:
+            rows = {3, 4, 5, 6};
+            break;
+        case 2:
+            rows = {7};
+            break;
+        default:
+            rows = {3, 4, 5};
+            break;
+    }
+    const int cases = c.seismic_sw != 0 ? 2 : 1;
+    for (int k = 0; k < cases; ++k) {
+        const auto* line = &lines[static_cast<std::size_t>(8 * k)];
+        for (int row = 0; row < 3; ++row) EXPECT_NE(line[row][1], 0.0) << "case " << k << " row " << row;
+        for (int row = 3; row < 8; ++row) {
+            bool filled = std::find(rows.begin(), rows.end(), row) != rows.end();
+            const std::vector<double>& items = line[row];
+            double value = items[0];
+            double limit = items[items.size() - 2];
+            SCOPED_TRACE(testing::Message() << "case " << k << " row " << row);
+            if (row == 5) limit = line[4][1];  // the short wall repeats the shear limit
+            if (filled) {
+                EXPECT_NE(value, 0.0);
+                EXPECT_NE(limit, 0.0);
+                EXPECT_NE(value, 9999.999);
+                double flag = items.back();
+                bool out = row == 6 ? value < limit : value > limit;
+                // A resultant behind the toe fails a check whatever its value; these designs have none.
+                EXPECT_EQ(flag, out ? 1.0 : 0.0);
+            } else if (row != 5) {
+                EXPECT_EQ(value, 0.0);
+            }
+        }
+    }
+    if (cases == 1) {
+        for (std::size_t i = 8; i < 16; ++i) {
+            double expected = (i == 14 && c.improve_type == 1) ? 9999.999 : 0.0;
+            EXPECT_EQ(lines[i][0], expected) << i;
+        }
+    }
+
+    // The reports of the checks by shape and case.
+    std::vector<std::string> reports;
+    for (int k = 0; k < cases; ++k) {
+        auto name = [&](const char* tag) { return std::string("DM") + char('0' + k) + tag + ".PDT"; };
+        if (c.improve_type != 2) {
+            reports.push_back(name("07TAN"));
+            reports.push_back(name("08SEN"));
+        } else {
+            reports.push_back(name("08ORK"));
+        }
+        if (c.improve_type == 1) reports.push_back(name("09NUK"));
+    }
+    reports.push_back("DMMCALAS.PDT");
+    reports.push_back("CAL_HEN.DAT");
+    for (const std::string& r : reports) EXPECT_TRUE(folder.exists(r)) << r;
+    if (cases == 1) {
+        EXPECT_FALSE(folder.exists("DM108SEN.PDT"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImprovementShapes, QuestalChain,
+                         ::testing::Values(Chain{0, 0}, Chain{0, 2}, Chain{1, 0}, Chain{1, 2}, Chain{2, 0},
+                                           Chain{2, 2}, Chain{3, 0}, Chain{3, 2}),
+                         [](const ::testing::TestParamInfo<Chain>& info) {
+                             return "Type" + std::to_string(info.param.improve_type) +
+                                    (info.param.seismic_sw == 0 ? "Normal" : "BothCases");
+                         });
+
+}  // namespace

@@ -1,0 +1,413 @@
+// The shear check over the engine's data in a folder of its own: the reports of the block, wall and grid
+// forms, the results and the check summary, every number worked by hand in the comments.
+#include "engines/questal/shear_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "engines/common/check_summary.h"
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/improved_ground_origin.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/questal/shear_plane_search.h"
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engines/questal/questal_fixtures.h"
+
+namespace {
+using kova::test::cp932_lines;
+using kova::test::same_bytes;
+
+constexpr double kStart = -9999.99;
+
+// The improved rectangle (0, -20), 10 x 15, gamma' 8, under the check point (3, -2): level top -5, the
+// plane at L = 3 - 3 tan 30 = 1.268 (normal) and 3 - 3 tan 40 = 0.483 (seismic), Z = 15.
+void block_design() {
+    reset_questal_design();
+    seismic_sw = 2;
+    body_dim[2] = 10;
+    block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
+    find_improved_ground_origin();
+    set_check_point(0, 3, -2, 2, 0, 100);
+    set_check_point(1, 3, -2, 2, 10, 150);
+}
+
+void block_inputs(ShearCaseInput (&in)[2]) {
+    in[0] = {200, 100, 10, 30, -5, 50};
+    in[1] = {220, 80, 9, 40, -5, 75};
+}
+
+TEST(ShearCheck, BlockFormLevelTopReportsBothCases) {
+    block_design();
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    ShearCaseInput in[2];
+    block_inputs(in);
+    double tau[2] = {kStart, kStart};
+    EXPECT_EQ(run_shear_check(in, tau), 0);
+
+    // W = 1.268 x 15 x 8 = 152.16. qL = (10 - 1.268) x 100 / 10 + 100 = 187.32;
+    // A = (200 + 187.32) x 0.5 x 1.268 = 245.56088 -> 245.561;
+    // tau = (245.561 - 152.16 + 5 - 30) / 15 = 68.401 / 15 = 4.56007 -> 4.560 < 50.
+    EXPECT_TRUE(same_bytes(folder.read("DM008SEN.PDT"), cp932_lines({"改良地盤のせん断応力度〈常  時〉",
+                                                                     kReportHeader,
+                                                                     "$1  JJ_SEN01.PFM    JJ_SEN01.PZK",
+                                                                     "$1  DUZ_BW00.PFM",
+                                                                     "00  Ｂ$SＬ$Z間の有効重量（Ｗ）",
+                                                                     "$0  DUZ_BW01.PFM",
+                                                                     "00  KAIRYO",
+                                                                     "01      ",
+                                                                     "02   1.268",
+                                                                     "03  15.000",
+                                                                     "04   8.000",
+                                                                     "06    152.160",
+                                                                     "$0  DUZ_BW02.PFM",
+                                                                     "00     152.160",
+                                                                     "$0  JJ_SEN02.PFM",
+                                                                     "00   3.000",
+                                                                     "01   3.000",
+                                                                     "02  30.000",
+                                                                     "03     1.268",
+                                                                     "04   200.000",
+                                                                     "05   100.000",
+                                                                     "06  10.000",
+                                                                     "07  10.000",
+                                                                     "08   1.268",
+                                                                     "09   100.000",
+                                                                     "10   187.320",
+                                                                     "11   200.000",
+                                                                     "12   187.320",
+                                                                     "13   1.268",
+                                                                     "14   245.561",
+                                                                     "15   152.160",
+                                                                     "16  15.000",
+                                                                     "17    15.000",
+                                                                     "18   245.561",
+                                                                     "19   152.160",
+                                                                     "20    15.000",
+                                                                     "30     5.000",
+                                                                     "31   -30.000",
+                                                                     "21     4.560",
+                                                                     "22  ＜ ",
+                                                                     "23    50.000",
+                                                                     "24  Ｏ.Ｋ."})));
+    // Seismic: W = 0.483 x 15 x 8 = 57.96; qL = (9 - 0.483) x 140 / 9 + 80 = 212.4867 -> 212.487;
+    // A = 432.487 x 0.5 x 0.483 = 104.4456 -> 104.446; tau = (104.446 - 57.96 + 5 - 40) / 15 = 0.7657 ->
+    // 0.766.
+    std::string seismic = folder.read("DM108SEN.PDT");
+    EXPECT_EQ(seismic.substr(0, seismic.find("$1")),
+              cp932_lines({"改良地盤のせん断応力度〈地震時〉", kReportHeader}));
+    std::string tail = seismic.substr(seismic.find("$0  JJ_SEN02.PFM"));
+    EXPECT_TRUE(same_bytes(
+        tail, cp932_lines({"$0  JJ_SEN02.PFM", "00   3.000",   "01   3.000",   "02  40.000",   "03     0.483",
+                           "04   220.000",     "05    80.000", "06   9.000",   "07   9.000",   "08   0.483",
+                           "09    80.000",     "10   212.487", "11   220.000", "12   212.487", "13   0.483",
+                           "14   104.446",     "15    57.960", "16  15.000",   "17    15.000", "18   104.446",
+                           "19    57.960",     "20    15.000", "30     5.000", "31   -40.000", "21     0.766",
+                           "22  ＜ ",          "23    75.000", "24  Ｏ.Ｋ."})));
+
+    EXPECT_DOUBLE_EQ(tau[0], 4.56);
+    EXPECT_DOUBLE_EQ(tau[1], 0.766);
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_DOUBLE_EQ(check_summary[c].value[4], tau[c]);
+        EXPECT_DOUBLE_EQ(check_summary[c].limit[4], in[c].tau_a);
+        EXPECT_EQ(check_summary[c].flag[4], 0);
+        EXPECT_DOUBLE_EQ(check_summary[c].value[5], 0.0);  // the block form has no short wall
+    }
+}
+
+struct VariantCase {
+    int backfill, passive;
+    const char *page, *block;
+    double tau0, tau1;
+};
+
+TEST(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
+    // Without V: tau = (245.561 - 152.16 + 5) / 15 = 6.5601 -> 6.560; (104.446 - 57.96 + 5) / 15 = 3.4324.
+    const VariantCase cases[] = {
+        {1, 1, "$1  JJ_SE01e.PFM    JJ_SEN01.PZK", "$0  JJ_SE02e.PFM", 6.56, 3.432},
+        {0, 1, "$1  JJ_SE01B.PFM    JJ_SEN01.PZK", "$0  JJ_SE02B.PFM", 6.56, 3.432},
+        {0, 0, "$1  JJ_SEN01.PFM    JJ_SEN01.PZK", "$0  JJ_SEN02.PFM", 4.56, 0.766},
+    };
+    for (const VariantCase& v : cases) {
+        block_design();
+        BackfillVerticalOption = v.backfill;
+        PassiveVerticalOption = v.passive;
+        kova::test::EngineFolder folder;
+        InFolder in_folder(folder);
+        ShearCaseInput in[2];
+        block_inputs(in);
+        double tau[2] = {kStart, kStart};
+        run_shear_check(in, tau);
+        EXPECT_DOUBLE_EQ(tau[0], v.tau0);
+        EXPECT_DOUBLE_EQ(tau[1], v.tau1);
+        std::string report = folder.read("DM108SEN.PDT");
+        EXPECT_NE(report.find(cp932_lines({v.page})), std::string::npos) << v.page;
+        EXPECT_NE(report.find(cp932_lines({v.block})), std::string::npos) << v.block;
+        EXPECT_NE(report.find(cp932_lines({"31   -40.000"})), std::string::npos);  // -V is printed always
+    }
+}
+
+TEST(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
+    block_design();
+    body_dim[2] = 1.0;  // the normal plane (1.268) lies beyond B, the seismic one (0.483) within
+    check_summary[0].value[4] = 1.5;
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    ShearCaseInput in[2];
+    block_inputs(in);
+    double tau[2] = {kStart, kStart};
+    testing::internal::CaptureStderr();
+    run_shear_check(in, tau);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "せん断応力度: 改良体内にせん断面がありません。\n");
+    EXPECT_FALSE(folder.exists("DM008SEN.PDT"));
+    EXPECT_TRUE(folder.exists("DM108SEN.PDT"));
+    EXPECT_DOUBLE_EQ(tau[0], kStart);
+    EXPECT_DOUBLE_EQ(check_summary[0].value[4], 1.5);
+    EXPECT_DOUBLE_EQ(tau[1], 0.766);
+}
+
+TEST(ShearCheck, WithoutSeismicCaseOnlyTheNormalReport) {
+    block_design();
+    seismic_sw = 0;
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    ShearCaseInput in[2];
+    block_inputs(in);
+    double tau[2] = {kStart, kStart};
+    run_shear_check(in, tau);
+    EXPECT_TRUE(folder.exists("DM008SEN.PDT"));
+    EXPECT_FALSE(folder.exists("DM108SEN.PDT"));
+    EXPECT_DOUBLE_EQ(tau[1], kStart);
+    EXPECT_DOUBLE_EQ(check_summary[1].value[4], 0.0);
+}
+
+TEST(ShearCheck, EqualToTheAllowableStressPasses) {
+    block_design();
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    ShearCaseInput in[2];
+    block_inputs(in);
+    in[0].tau_a = round_to_unit(4.56, 0.001, 0);  // the same double as the rounded tau
+    in[1].tau_a = 0.765;
+    double tau[2] = {kStart, kStart};
+    run_shear_check(in, tau);
+    EXPECT_EQ(check_summary[0].flag[4], 0);
+    EXPECT_EQ(check_summary[1].flag[4], 1);
+    EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932_lines({"22  ＜ ", "23     4.560", "24  Ｏ.Ｋ."})),
+              std::string::npos);
+    EXPECT_NE(folder.read("DM108SEN.PDT").find(cp932_lines({"22  ＞ ", "23     0.765", "24  ＯＵＴ"})),
+              std::string::npos);
+}
+
+TEST(ShearCheck, ResultantBehindTheToeIsNeverAPass) {
+    block_design();
+    seismic_sw = 0;
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    ShearCaseInput in[2];
+    block_inputs(in);
+    in[0] = {-50, 0, -3, 30, -5, 50};
+    double tau[2] = {kStart, kStart};
+    run_shear_check(in, tau);
+    // qL = (-3 - 1.268) x (-50) / (-3) = -71.133; A = (-50 - 71.133) x 0.5 x 1.268 = -76.798;
+    // tau = (-76.798 - 152.16 + 5 - 30) / 15 = -16.931, below 50 but not satisfied.
+    EXPECT_DOUBLE_EQ(tau[0], -16.931);
+    EXPECT_EQ(check_summary[0].flag[4], 1);
+    EXPECT_NE(folder.read("DM008SEN.PDT")
+                  .find(cp932_lines({"21   -16.931", "22  ＜ ", "23    50.000", "24  ＯＵＴ"})),
+              std::string::npos);
+}
+
+TEST(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {
+    block_design();
+    // Top from (0, -6) up to (10, -4), check point (8, 0).
+    block_polygon(0, kBlockImprovedPolygon, "SLOPE", 0, -20, {0, 0, 10, 10}, {0, 14, 16, 0}, 8);
+    find_improved_ground_origin();
+    set_check_point(0, 8, 0, 2, 0, 100);
+    set_check_point(1, 8, 0, 2, 10, 100);
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    ShearCaseInput in[2];
+    block_inputs(in);
+    double tau[2] = {kStart, kStart};
+    run_shear_check(in, tau);
+    // Normal plane at (5.128, -4.974): the strip's outline (0, -6), (5.128, -4.974), (5.128, -20), (0, -20)
+    // gives a triangle 5.128 x 1.026 (21.045) over a rectangle 5.128 x 14 (574.336): W = 595.381.
+    // qL = 4.872 x 100 / 10 + 100 = 148.72; A = 348.72 x 0.5 x 5.128 = 894.118;
+    // tau = (894.118 - 595.381 + 5 - 30) / 15.026 = 18.2176 -> 18.218.
+    std::string normal = folder.read("DM008SEN.PDT");
+    EXPECT_NE(
+        normal.find(cp932_lines({"$0  DUZ_BW01.PFM", "00  SLOPE",        "01  1/2x",       "02   5.128",
+                                 "03   1.026",       "04   8.000",       "06     21.045",  "$0  DUZ_BW01.PFM",
+                                 "01      ",         "02   5.128",       "03  14.000",     "04   8.000",
+                                 "06    574.336",    "$0  DUZ_BW02.PFM", "00     595.381", "$0  JJ_SEN03.PFM",
+                                 "00   5.128",       "01  -4.974",       "02  30.000",     "03     5.128"})),
+        std::string::npos);
+    EXPECT_NE(normal.find(cp932_lines({"16  15.026", "17    15.026"})), std::string::npos);
+    EXPECT_DOUBLE_EQ(tau[0], 18.218);
+    std::string seismic = folder.read("DM108SEN.PDT");
+    EXPECT_NE(seismic.find(cp932_lines(
+                  {"$0  JJ_SEN03.PFM", "00   3.563", "01  -5.287", "02  40.000", "03     3.563"})),
+              std::string::npos);
+}
+
+// Wall form: the improved rectangle with Ds = 6, Dl = 9, Ll = 3, Ls = 2 (a = 0.6, s = 0.4), Bl1 = 1,
+// Bl2 = 2 under a wall block (0, -5), 6 x 3, gamma' 20; the check point (3, -2), b = 2, q = 120.
+void wall_design(int shape) {
+    block_design();
+    seismic_sw = 0;
+    improve_type = shape;
+    body_dim[5] = 6;
+    body_dim[6] = 2;
+    body_dim[8] = 9;
+    body_dim[9] = 3;
+    body_dim[10] = 1;
+    body_dim[11] = 2;
+    block_rectangle(1, kBlockRectangle, "WALL", 0, -5, 6, 3, 20);
+    set_check_point(0, 3, -2, 2, 0, 120);
+}
+
+TEST(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
+    wall_design(1);
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    ShearCaseInput in[2];
+    in[0] = {400, 200, 10, 30, -5, 8};
+    double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};
+    EXPECT_EQ(run_shear_check_wall(in, tau, tau_s), 0);
+    // W: 1.268 x 15 x 8 x 0.6 = 91.296; between the long walls x 1 .. 1.268, -11 .. -5:
+    // 0.268 x 6 x 8 x 0.4 = 5.1456 -> 5.146; WALL 1.268 x 3 x 20 = 76.08; W = 172.522.
+    // Z = 15 x 0.6 + 6 x 0.4 = 11.4. qL = 8.732 x 200 / 10 + 200 = 374.64;
+    // A = 774.64 x 0.5 x 1.268 x 0.6 = 294.673; tau = (294.673 - 172.522 + 5 - 30) / 11.4 = 8.522 > 8.
+    // Short wall: B' = 5.464, q' = 2 / 5.464 x 120 = 43.924; P = 3 x 20 = 60; w = 6 x 8 = 48;
+    // tau_s = (43.924 + 60 + 48) x 2 / 12 = 25.3207 -> 25.321 > 8.
+    EXPECT_TRUE(same_bytes(folder.read("DM008SEN.PDT"), cp932_lines({"改良地盤のせん断応力度〈常  時〉",
+                                                                     kReportHeader,
+                                                                     "$1  JJ_SEN11.PFM    JJ_SEN11.PZK",
+                                                                     "$1  DUZ_BW00.PFM",
+                                                                     "00  Ｂ$SＬ$Z間の有効重量（Ｗ）",
+                                                                     "01  x壁割合",
+                                                                     "$0  DUZ_BW01.PFM",
+                                                                     "00  KAIRYO",
+                                                                     "01      ",
+                                                                     "02   1.268",
+                                                                     "03  15.000",
+                                                                     "04   8.000",
+                                                                     "05  x0.600",
+                                                                     "06     91.296",
+                                                                     "$0  DUZ_BW01.PFM",
+                                                                     "01      ",
+                                                                     "02   0.268",
+                                                                     "03   6.000",
+                                                                     "04   8.000",
+                                                                     "05  x0.400",
+                                                                     "06      5.146",
+                                                                     "$0  DUZ_BW01.PFM",
+                                                                     "00  WALL",
+                                                                     "01      ",
+                                                                     "02   1.268",
+                                                                     "03   3.000",
+                                                                     "04  20.000",
+                                                                     "06     76.080",
+                                                                     "$0  DUZ_BW02.PFM",
+                                                                     "00     172.522",
+                                                                     "$0  JJ_SEN12.PFM",
+                                                                     "00   3.000",
+                                                                     "01   3.000",
+                                                                     "02  30.000",
+                                                                     "03     1.268",
+                                                                     "04   400.000",
+                                                                     "05   200.000",
+                                                                     "06  10.000",
+                                                                     "07  10.000",
+                                                                     "08   1.268",
+                                                                     "09   200.000",
+                                                                     "10   374.640",
+                                                                     "11   400.000",
+                                                                     "12   374.640",
+                                                                     "13   1.268",
+                                                                     "29   0.600",
+                                                                     "14   294.673",
+                                                                     "15   172.522",
+                                                                     "16  15.000",
+                                                                     "17   0.600",
+                                                                     "18   6.000",
+                                                                     "19   0.400",
+                                                                     "20    11.400",
+                                                                     "22   294.673",
+                                                                     "23   172.522",
+                                                                     "30     5.000",
+                                                                     "31   -30.000",
+                                                                     "24    11.400",
+                                                                     "25     8.522",
+                                                                     "26  ＞ ",
+                                                                     "27     8.000",
+                                                                     "28  ＯＵＴ",
+                                                                     "$1  JJ_SEN13.PFM    JJ_SEN13.PZK",
+                                                                     "30  20.000x 3.000 ＝   60.000kN/㎡",
+                                                                     "31   8.000x 6.000 ＝   48.000kN/㎡",
+                                                                     "01    43.924",
+                                                                     "10    60.000",
+                                                                     "02    48.000",
+                                                                     "03  2.000",
+                                                                     "04     6.000",
+                                                                     "05    25.321",
+                                                                     "09   120.000",
+                                                                     "11     2.000",
+                                                                     "12    30.000",
+                                                                     "20   5.000",
+                                                                     "21   2.000",
+                                                                     "22  30.000",
+                                                                     "23  30.000",
+                                                                     "13     5.464",
+                                                                     "14    43.924",
+                                                                     "06  ＞ ",
+                                                                     "07     8.000",
+                                                                     "08  ＯＵＴ"})));
+    EXPECT_FALSE(folder.exists("DM108SEN.PDT"));
+    EXPECT_DOUBLE_EQ(tau[0], 8.522);
+    EXPECT_DOUBLE_EQ(tau_s[0], 25.321);
+    EXPECT_DOUBLE_EQ(tau[1], kStart);
+    EXPECT_DOUBLE_EQ(check_summary[0].value[4], 8.522);
+    EXPECT_DOUBLE_EQ(check_summary[0].limit[4], 8.0);
+    EXPECT_EQ(check_summary[0].flag[4], 1);
+    EXPECT_DOUBLE_EQ(check_summary[0].value[5], 25.321);
+    EXPECT_EQ(check_summary[0].flag[5], 1);
+}
+
+TEST(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
+    wall_design(3);
+    body_dim[10] = 2;  // Bl1 beyond the plane at 1.268
+    kova::test::EngineFolder folder;
+    InFolder in_folder(folder);
+    ShearCaseInput in[2];
+    in[0] = {400, 200, 10, 30, -5, 20};
+    double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};
+    run_shear_check_wall(in, tau, tau_s);
+    // k = 1, Z = 15. W: 91.296, the full width above -11: 1.268 x 6 x 8 x 0.4 = 24.346, the Bl1 column
+    // below: 1.268 x 9 x 8 x 0.4 = 36.518, WALL 76.08: 228.24. A = 774.64 x 0.5 x 1.268 = 491.122;
+    // tau = (491.122 - 228.24 + 5 - 30) / 15 = 15.8588 -> 15.859.
+    std::string report = folder.read("DM008SEN.PDT");
+    EXPECT_NE(report.find(cp932_lines({"00     228.240"})), std::string::npos);
+    EXPECT_NE(
+        report.find(cp932_lines({"13   1.268", "29   1.000", "14   491.122", "15   228.240", "16  15.000",
+                                 "17   0.600", "18  15.000", "19   0.400", "20    15.000"})),
+        std::string::npos);
+    EXPECT_DOUBLE_EQ(tau[0], 15.859);
+}
+
+TEST(ShearCheck, GridReactionRatioOfAPlaneBeyondTheSeaSideLongWall) {
+    wall_design(3);
+    // Bl1 = 1: k = 1 / L x 2 / 5 + 3 / 5; L = 1.268 gives 0.91546 -> 0.915.
+    EXPECT_DOUBLE_EQ(reaction_ratio(1.268), 0.915);
+    EXPECT_DOUBLE_EQ(reaction_ratio(1.0), 1.0);
+    improve_type = 1;
+    EXPECT_DOUBLE_EQ(reaction_ratio(1.268), 0.6);
+}
+
+}  // namespace
