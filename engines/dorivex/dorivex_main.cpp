@@ -7,22 +7,12 @@
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/run_stamp.h"
 #include "engines/dorivex/check_values.h"
 #include "engines/dorivex/external_checks.h"
 #include "engines/dorivex/resultants_stage3.h"
-#include "platform/run_clock.h"
 
 namespace {
-
-void stamp_run() {
-    kova::RunStamp now = kova::run_clock_now();
-    run_date[0] = now.year % 100;
-    run_date[1] = now.month;
-    run_date[2] = now.day;
-    run_time[0] = now.hour;
-    run_time[1] = now.minute;
-    run_time[2] = now.second;
-}
 
 void run_checks() {
     switch (improve_type) {
@@ -57,7 +47,7 @@ void engine_main() {
     read_condition_files();
     read_block_file();
     read_cal_ans();
-    stamp_run();
+    stamp_run_date_time();
     try {
         run_checks();
     } catch (const NotComputable& e) {

@@ -8,6 +8,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/improved_ground_origin.h"
 #include "engines/common/output_file.h"
+#include "engines/common/run_stamp.h"
 #include "engines/hemiron/case_calculations.h"
 #include "engines/hemiron/force_table.h"
 #include "engines/hemiron/hemiron_state.h"
@@ -15,7 +16,6 @@
 #include "engines/hemiron/pressure_profile.h"
 #include "engines/hemiron/resultants_stage.h"
 #include "engines/hemiron/soil_profile.h"
-#include "platform/run_clock.h"
 
 namespace {
 
@@ -178,13 +178,7 @@ void engine_main() {
     read_block_file();
     find_improved_ground_origin();
 
-    kova::RunStamp now = kova::run_clock_now();
-    run_date[0] = now.year % 100;
-    run_date[1] = now.month;
-    run_date[2] = now.day;
-    run_time[0] = now.hour;
-    run_time[1] = now.minute;
-    run_time[2] = now.second;
+    stamp_run_date_time();
 
     clear_unused_inputs();
     check_surcharge_overlap();

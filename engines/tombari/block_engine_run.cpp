@@ -16,6 +16,7 @@
 #include "engines/common/polygon_division.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
+#include "engines/common/run_stamp.h"
 #include "engines/common/surcharge_flags.h"
 #include "engines/common/surcharge_strips.h"
 #include "engines/tombari/block_engine_data.h"
@@ -29,7 +30,6 @@
 #include "engines/tombari/polygon_blocks.h"
 #include "engines/tombari/rect_blocks.h"
 #include "engines/tombari/side_adhesion.h"
-#include "platform/run_clock.h"
 
 namespace {
 
@@ -282,13 +282,7 @@ void engine_main() {
     read_block_file();
     check_block_data();
 
-    const kova::RunStamp now = kova::run_clock_now();
-    run_date[0] = now.year % 100;
-    run_date[1] = now.month;
-    run_date[2] = now.day;
-    run_time[0] = now.hour;
-    run_time[1] = now.minute;
-    run_time[2] = now.second;
+    stamp_run_date_time();
 
     flag_surcharge_loads();
     find_improved_ground_origin();

@@ -1,0 +1,14 @@
+#include "engines/common/run_stamp.h"
+
+#include "engines/common/engine_design_data.h"
+#include "platform/run_clock.h"
+
+void stamp_run_date_time() {
+    const kova::RunStamp now = kova::run_clock_now();
+    run_date[0] = now.year % 100;
+    run_date[1] = now.month;
+    run_date[2] = now.day;
+    run_time[0] = now.hour;
+    run_time[1] = now.minute;
+    run_time[2] = now.second;
+}
