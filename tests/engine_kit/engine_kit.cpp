@@ -83,7 +83,8 @@ std::string slurp(const fs::path& p) {
     return s.str();
 }
 
-// Boxes in the standard-error form: "caption: text", one box a line.
+// Boxes in the standard-error form: "caption: text", one box a line. Only the engines' usual captions are
+// recognised here; a test that must see boxes of other captions runs the engine with message_pipe.
 std::vector<MessageBoxSeen> boxes_from_stderr(const std::string& err) {
     std::vector<MessageBoxSeen> boxes;
     std::istringstream in(err);
