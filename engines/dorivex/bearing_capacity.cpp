@@ -90,7 +90,8 @@ BearingResult compute_bearing_capacity_wall(const BearingInput& in) {
     b.overburden = compute_overburden(in.rows, in.seabed, in.lwl);
     double s = b.overburden.sum;
     b.alpha = rnd(checked_quotient(in.Ll, in.Ll + in.Ls, kBearing));
-    b.ratio = rnd(1.0 / b.alpha);
+    // Without long walls the ratio has no number: refused rather than taken as infinite.
+    b.ratio = rnd(checked_quotient(1.0, b.alpha, kBearing));
     b.qa1 = rnd(s * bear.nq / Fs + s);
     b.qL = rnd(0.5 * bear.gamma * in.Ll * bear.nr / Fs);
     if (b.ratio >= 3.0) {

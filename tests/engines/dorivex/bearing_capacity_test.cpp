@@ -224,6 +224,12 @@ TEST(Bearing, WallFormBetweenTheStripsOverTheLongWallsAndOverTheWidth) {
     in.Ls = -1;
     EXPECT_FALSE(compute_bearing_capacity_wall(in).computed);
 
+    // No long walls: alpha = 0 and the ratio 1 / alpha has no number.
+    in.Ll = 0;
+    in.Ls = 4;
+    EXPECT_THROW(compute_bearing_capacity_wall(in), NotComputable);
+    in.Ll = 6;
+
     // Cohesive ground takes the block form's formula with B'.
     in.Ls = 4;
     in.bear.bear_type = 1;

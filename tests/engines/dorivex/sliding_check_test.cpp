@@ -158,6 +158,48 @@ TEST(Sliding, FloatingBodyOnCohesiveGroundResistsByTheCohesionAtTheBase) {
     EXPECT_EQ(compute_sliding(in, BodyForm::block).branch, SlidingBranch::level_friction);
 }
 
+TEST(Sliding, InclinedCohesionSeismicReportPutsTheResistanceFirst) {
+    SlidingInput in = level_block();
+    in.load_case = 1;
+    in.required_fs = 1.0;
+    in.dims.Dh1 = -10.0;
+    in.dims.Dh2 = -11.0;
+    in.bear.bear_type = 1;
+    in.bear.landing = 1;
+    in.bear.incl_width = 1;
+    in.bear.co = 10.0;
+    in.bear.k_grad = 2.0;
+    in.base_level = -20.0;  // c = 20 x 2 + 10 = 50
+    in.r[9] = 100;
+    in.r[6] = 200;
+    in.r[7] = 30;
+    in.r[3] = 50;
+    in.r[12] = 10;
+    in.r[8] = 10;
+    // alpha = 5.71, B' = 10.050, R = 50 x 10.05 = 502.5;
+    // Fs = (100 + 502.5) / (cos a sin a 1000 + 300) = 602.5 / 398.9998 = 1.51003 -> 1.510
+    SlidingResult s = compute_sliding(in, BodyForm::block);
+    EXPECT_EQ(s.branch, SlidingBranch::inclined_cohesion);
+    EXPECT_DOUBLE_EQ(s.R, 502.5);
+    EXPECT_DOUBLE_EQ(s.fs, 1.51);
+    std::string text = written([&](std::FILE* f) { write_sliding_report(f, in, s, BodyForm::block); });
+    EXPECT_TRUE(same_bytes(text, cp932_lines({
+                                     "$1  JS_KAT5A.PFM", "00   1.0",
+                                     "05   50.000",      "06   10.050",
+                                     "07    502.500",    "01  1000.000",
+                                     "02     0.000",     "30     0.000",
+                                     "31    -0.000",     "35    -0.000",
+                                     "32     0.000",     "40   1000.000",
+                                     "41   5.71",        "80  （傾斜長10.050mを用いる）",
+                                     "10   100.000",     "11    502.500",
+                                     "12   200.000",     "33    10.000",
+                                     "34    10.000",     "13    30.000",
+                                     "14  50.000",       "15   1.510",
+                                     "16  ＞ ",          "17   1.000",
+                                     "18  Ｏ.Ｋ.",
+                                 })));
+}
+
 TEST(Sliding, WallFormSharesTheBaseBetweenLongWallsAndUnimprovedSoil) {
     SlidingInput in = level_block();
     in.r[0] = 1000;
@@ -185,6 +227,21 @@ TEST(Sliding, WallFormSharesTheBaseBetweenLongWallsAndUnimprovedSoil) {
                   "33     0.000",     "24     0.000", "25   1.600",    "26  ＞ ",       "27   1.200",
                   "28  Ｏ.Ｋ.",
               })));
+
+    // Seismic: the inertia and the hydrodynamic force join H = 300 + 20 + 50 = 370; Fs = 480 / 370
+    // = 1.2973 -> 1.297, and the fields from 25 on shift by one.
+    in.load_case = 1;
+    in.r[3] = 50;
+    in.r[8] = 20;
+    s = compute_sliding(in, BodyForm::wall);
+    EXPECT_DOUBLE_EQ(s.fs, 1.297);
+    text = written([&](std::FILE* f) { write_sliding_report(f, in, s, BodyForm::wall); });
+    EXPECT_EQ(text.substr(0, 18), "$1  JS_KA11M.PFM\r\n");
+    EXPECT_NE(text.find(cp932_lines({"24     0.000", "25    50.000", "34    20.000", "26   1.297", "27  ＞ ",
+                                     "28   1.200", "29  Ｏ.Ｋ."})),
+              std::string::npos);
+    in.load_case = 0;
+    in.r[3] = in.r[8] = 0;
 
     // Grid: f1 = (4/10)(5/10) + 6/10 = 0.8, f2 = (5/10)(4/10) = 0.2.
     in.dims.Bs = 5;
