@@ -290,9 +290,10 @@ int compute_plane_wall_pressure(int c) {
             append_term(text, terms, gamma, d);
         } else if (head.type == kBlockRectangle) {
             double x0 = head.origin_x, x1 = head.origin_x + block.vtx.x[0];
-            double y0 = head.origin_y, y1 = head.origin_y + block.vtx.y[0];
-            bool crossed = plane_x < x1;
-            if (!clip_rectangle(x0, x1, y0, y1, ground_origin[0], plane_x) || !crossed) continue;
+            // Only the strip's skip test: nothing is weighed here, and a plane seaward of the origin
+            // (the tangent circles do not exclude it) still meets the block it cuts.
+            bool skipped = plane_x <= x0 || x1 <= ground_origin[0];
+            if (skipped || !(plane_x < x1)) continue;
             pressure += rnd(block.vtx.y[0] * gamma);
             append_term(text, terms, gamma, block.vtx.y[0]);
         }

@@ -134,6 +134,25 @@ TEST(InternalStress, NoWallBlockOverThePlaneLeavesTheSpreadLoad) {
     EXPECT_DOUBLE_EQ(s.sigma, 54.905);  // 43.924 / 0.8
 }
 
+TEST(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
+    circle_design();
+    // The check point (1, -2): L = 1 - 3 tan 30 = -0.7321 -> -0.732, the plane at x = -0.732, seaward of
+    // the body's edge. WALL from -2 to 4 spans it and reaches past the edge: P = 3 x 20 = 60.
+    set_check_point(0, 1, -2, 2, 0, 120);
+    wall_blk[1].head.origin_x = -2;
+    InternalStressCase s = compute_internal_stress(0, 90, 150, false);
+    EXPECT_DOUBLE_EQ(shear_check_data.plane_distance[0], -0.732);
+    EXPECT_DOUBLE_EQ(s.P, 60.0);
+    EXPECT_EQ(s.pressure_text, kova::test::cp932("20.000x 3.000 ＝   60.000kN/㎡"));
+    // P' = 60 + 43.924 = 103.924 > q1 90: sigma = 103.924 / 0.8 = 129.905.
+    EXPECT_DOUBLE_EQ(s.P_prime, 103.924);
+    EXPECT_DOUBLE_EQ(s.sigma, 129.905);
+
+    // A block wholly seaward of the plane, or wholly landward of the origin's line, is not cut.
+    wall_blk[1].head.origin_x = -8;  // -8 .. -2
+    EXPECT_DOUBLE_EQ(compute_internal_stress(0, 90, 150, false).P, 0.0);
+}
+
 TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
     circle_design();
     kova::test::EngineFolder folder;
