@@ -380,4 +380,22 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
 
 INSTANTIATE_TEST_SUITE_P(ProjectPairs, ConditionsVersion, testing::Values(0, 1, 2, 12, 13));
 
+TEST(ConditionsFile, AVersionAbove13IsReadLike13) {
+    TempFolder dir;
+    const fs::path fixtures(KOVA_DESIGN_FIXTURES);
+    std::string conditions = read_bytes(fixtures / "V13.MSJ");
+    ASSERT_EQ(conditions.substr(0, 9), "*000013\r\n");
+    write_bytes(dir / "P.MSJ", "*000014" + conditions.substr(7));
+    fs::copy_file(fixtures / "V13.MBJ", dir / "P.MBJ");
+    RecordingPrompt prompt;
+    auto newer = new_design();
+    ReadProjectFiles(*newer, (dir / "P").string(), prompt);
+    auto v13 = new_design();
+    ReadProjectFiles(*v13, (fixtures / "V13").string(), prompt);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(newer->file_ver, 14);
+    newer->file_ver = 13;
+    EXPECT_TRUE(*newer == *v13);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "design_test_kit.h"
 #include "kova_win/design/block_file.h"
 #include "kova_win/design/conditions_file.h"
+#include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_text_io.h"
 
 namespace {
@@ -109,6 +110,30 @@ TEST(DesignFiles, ASlopingBearingSurfaceRefusesTheCalculation) {
     WriteDesignFiles(*d, "EDT", 1, status, prompt);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(prompt.boxes.empty());
+}
+
+// The clay-layer notice comes with line 25, before the check of the bearing surface after line 56.
+TEST(DesignFiles, TheClayNoticePrecedesTheRefusalAndItsLineStaysInTheShortFile) {
+    TempFolder dir;
+    CustomData custom;
+    custom.SurchargeLoadMethod = 2;
+    ASSERT_TRUE(WriteCustomDataFile(dir / "DUZ_DAT.CST", custom));
+    auto d = new_design(dir.path());
+    d->grd_arb = 1;
+    d->seismic_opt[5] = 3;
+    d->body_dim[3] = -10;
+    d->body_dim[4] = -12;
+    RecordingPrompt prompt;
+    int status = 0;
+    WriteDesignFiles(*d, "CAL", 1, status, prompt);
+    EXPECT_EQ(status, -1);
+    ASSERT_EQ(prompt.boxes.size(), 2u);
+    EXPECT_EQ(prompt.boxes[0].title, "粘土層の土圧");
+    EXPECT_EQ(prompt.boxes[1].text, "支持層面が傾斜する場合は海側方向に下り傾斜として下さい。");
+    std::vector<std::string> lines = file_lines(dir / "KOVAJKN.CAL");
+    ASSERT_EQ(lines.size(), 56u);
+    EXPECT_EQ(lines[24], "1");
+    EXPECT_EQ(d->seismic_opt[5], 3);
 }
 
 TEST(DesignFiles, AnImprovedSoilPolygonUnderAWallTypeImprovementRefusesTheCalculation) {
