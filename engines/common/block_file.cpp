@@ -21,7 +21,7 @@ constexpr int kGenericSectionRest = 36;
 }
 
 void check_count(int count, int capacity) {
-    if (count > capacity) unreadable();
+    if (count < 0 || count > capacity) unreadable();
 }
 
 // count values, ten a line.

@@ -171,10 +171,13 @@ void read_conditions(CalcFileInput& in) {
 
 // The counts that later index the arrays; one beyond its array makes the file unreadable.
 bool counts_fit() {
-    auto within = [](std::int32_t count, int capacity) { return count <= capacity; };
+    // A soil-layer count is one less than its action points and so may be -1; no other count is negative.
+    auto within = [](std::int32_t count, int capacity, int lowest = 0) {
+        return count >= lowest && count <= capacity;
+    };
     return within(grd_cnt, kGroundPointCapacity) && within(emb_cnt, kEmbankmentCapacity) &&
-           within(load_cnt, kLoadStripCapacity) && within(layer_cnt[0], kSoilLayerCapacity) &&
-           within(layer_cnt[1], kSoilLayerCapacity) && within(force_cnt[0], kForceRowCapacity) &&
+           within(load_cnt, kLoadStripCapacity) && within(layer_cnt[0], kSoilLayerCapacity, -1) &&
+           within(layer_cnt[1], kSoilLayerCapacity, -1) && within(force_cnt[0], kForceRowCapacity) &&
            within(force_cnt[1], kForceRowCapacity) && within(dim_cnt[0], kDimPointCapacity) &&
            within(dim_cnt[1], kDimPointCapacity);
 }

@@ -11,4 +11,6 @@ void engine_start(int, char**) {
     std::exit(kEngineDone);
 }
 
-int main(int argc, char** argv) { engine_start(argc, argv); }
+int main(int argc, char** argv) {
+    engine_start(argc, argv);
+}

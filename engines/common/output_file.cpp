@@ -32,7 +32,9 @@ void write_output_bytes(std::FILE* file, const char* name, const void* data, std
     if (size != 0 && std::fwrite(data, 1, size, file) != size) fail_on_file(name, " に書き込みできません。");
 }
 
-void put_line(std::FILE* file, std::string_view text) { kova::write_line(file, text); }
+void put_line(std::FILE* file, std::string_view text) {
+    kova::write_line(file, text);
+}
 
 void put_linev(std::FILE* file, const char* format, va_list args) {
     va_list copy;

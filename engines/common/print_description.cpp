@@ -6,9 +6,13 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
 
-std::FILE* open_print_description(const char* name) { return create_output_file(name); }
+std::FILE* open_print_description(const char* name) {
+    return create_output_file(name);
+}
 
-void close_print_description(std::FILE* file, const char* name) { close_output_file(file, name); }
+void close_print_description(std::FILE* file, const char* name) {
+    close_output_file(file, name);
+}
 
 int write_pdt_header(std::FILE* file, const int run_date[3], const int run_time[3], const char* file_title) {
     put_linef(file, "%4d%4d%4d%4d%4d%4d        %s", run_date[0], run_date[1], run_date[2], run_time[0],
@@ -38,15 +42,25 @@ void pdt_drawing(std::FILE* file, int new_page, const char* drawing) {
     put_linef(file, "$%d%18s%s", new_page ? 1 : 0, "", drawing);
 }
 
-void pdt_row_count(std::FILE* file, int count) { put_linef(file, "$R  %d", count); }
+void pdt_row_count(std::FILE* file, int count) {
+    put_linef(file, "$R  %d", count);
+}
 
-void pdt_table_begin(std::FILE* file) { put_line(file, "$T  "); }
+void pdt_table_begin(std::FILE* file) {
+    put_line(file, "$T  ");
+}
 
-void pdt_running_header(std::FILE* file, const char* name) { put_linef(file, "$H  %s", name ? name : ""); }
+void pdt_running_header(std::FILE* file, const char* name) {
+    put_linef(file, "$H  %s", name ? name : "");
+}
 
-void pdt_table_end(std::FILE* file) { put_line(file, "$L  "); }
+void pdt_table_end(std::FILE* file) {
+    put_line(file, "$L  ");
+}
 
-void pdt_end(std::FILE* file) { put_line(file, "$E"); }
+void pdt_end(std::FILE* file) {
+    put_line(file, "$E");
+}
 
 void pdt_value(std::FILE* file, int field, const char* format, ...) {
     va_list args;

@@ -26,9 +26,9 @@ void pdt_template_with_drawing(std::FILE* file, int new_page, const char* name, 
 void pdt_drawing(std::FILE* file, int new_page, const char* drawing);
 // "$R  count": rows of the table block that follows.
 void pdt_row_count(std::FILE* file, int count);
-void pdt_table_begin(std::FILE* file);                    // "$T  "
+void pdt_table_begin(std::FILE* file);                       // "$T  "
 void pdt_running_header(std::FILE* file, const char* name);  // "$H  name"; null or "" ends it
-void pdt_table_end(std::FILE* file);                      // "$L  "
-void pdt_end(std::FILE* file);                            // "$E"
+void pdt_table_end(std::FILE* file);                         // "$L  "
+void pdt_end(std::FILE* file);                               // "$E"
 // Value of field nn: "NN  " then the formatted text.
 void pdt_value(std::FILE* file, int field, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -11,7 +11,9 @@ double fifteen_digit_tolerance(double q) {
     return 1.0 / std::pow(10.0, 15.0 - e);
 }
 
-bool is_even(double whole) { return std::fmod(whole, 2.0) == 0.0; }
+bool is_even(double whole) {
+    return std::fmod(whole, 2.0) == 0.0;
+}
 
 double by_first_decimal(double q) {
     double tenths = 10.0 * q + 0.001;

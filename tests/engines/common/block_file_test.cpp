@@ -408,7 +408,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, BlockFileDeathTest,
                                            CapacityCase{"shapes", kCatalogueTail + 1, true, "21"},
                                            CapacityCase{"points", kCatalogueTail - 3, true, "51"},
                                            CapacityCase{"pairs", kCatalogueTail - 6, true, "100"},
-                                           CapacityCase{"segments", kCatalogueTail - 10, true, "100"}));
+                                           CapacityCase{"segments", kCatalogueTail - 10, true, "100"},
+                                           CapacityCase{"negative vertices", 2 + 10, false, "-1"},
+                                           CapacityCase{"negative caisson parts", kSlot2 + 18, false, "-1"},
+                                           CapacityCase{"negative points", kCatalogueTail - 3, true, "-2"}));
 
 TEST(BlockFileMissingDeathTest, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
     InFolder f;

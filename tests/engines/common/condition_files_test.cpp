@@ -281,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, ConditionFilesDeathTest,
                          ::testing::Values(CountCase{69, "81"}, CountCase{70, "4"}, CountCase{71, "6"},
                                            CountCase{72, "16"}, CountCase{73, "16"}, CountCase{74, "4"},
                                            CountCase{75, "4"}, CountCase{487, "51,0"},
-                                           CountCase{487, "0,51"}));
+                                           CountCase{487, "0,51"},
+                                           // a damaged file's negative count would index before the array
+                                           CountCase{69, "-1"}, CountCase{74, "-1"}, CountCase{72, "-2"},
+                                           CountCase{487, "0,-3"}));
 
 TEST(ConditionFilesMissingDeathTest, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
     struct Missing {

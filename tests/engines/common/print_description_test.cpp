@@ -25,7 +25,8 @@ const int kDate[3] = {1, 4, 5};
 const int kTime[3] = {9, 3, 7};
 
 TEST(PdtHeader, FirstFormPutsEightBlanksBeforeTheTitle) {
-    std::string line = written([](std::FILE* f) { EXPECT_EQ(write_pdt_header(f, kDate, kTime, "untitled"), 0); });
+    std::string line =
+        written([](std::FILE* f) { EXPECT_EQ(write_pdt_header(f, kDate, kTime, "untitled"), 0); });
     EXPECT_EQ(line, "   1   4   5   9   3   7        untitled\r\n");
     EXPECT_EQ(line.size() - 2, 40u);
 }
@@ -34,8 +35,9 @@ TEST(PdtHeader, SecondFormRightAlignsTheTitleInFifteenColumns) {
     EXPECT_EQ(written([](std::FILE* f) { write_pdt_header_right15(f, kDate, kTime, "untitled"); }),
               "   1   4   5   9   3   7       untitled\r\n");
     // a longer title runs on
-    EXPECT_EQ(written([](std::FILE* f) { write_pdt_header_right15(f, kDate, kTime, "a title of twenty ch"); }),
-              "   1   4   5   9   3   7a title of twenty ch\r\n");
+    EXPECT_EQ(
+        written([](std::FILE* f) { write_pdt_header_right15(f, kDate, kTime, "a title of twenty ch"); }),
+        "   1   4   5   9   3   7a title of twenty ch\r\n");
     const int date[3] = {2026, 12, 12}, time[3] = {15, 0, 59};
     EXPECT_EQ(written([&](std::FILE* f) { write_pdt_header(f, date, time, ""); }),
               "2026  12  12  15   0  59        \r\n");

@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         // mode 3: first decimal when 10q lies just below a whole number, else half up; the test is made
         // in double precision, where 25.001 lies above 25.001 and so 2.5 itself rounds half up
         Case{2.4999, 1.0, 3, 2.0}, Case{3.4999, 1.0, 3, 4.0}, Case{2.5, 1.0, 3, 3.0}, Case{2.56, 1.0, 3, 3.0},
-        Case{2.44, 1.0, 3, 2.0},
-        Case{0.0, 0.001, 3, 0.0},
+        Case{2.44, 1.0, 3, 2.0}, Case{0.0, 0.001, 3, 0.0},
         // any other mode: by the first decimal
         Case{2.5, 1.0, 5, 2.0}, Case{3.5, 1.0, 5, 4.0}, Case{2.45, 1.0, 5, 2.0}, Case{2.9995, 1.0, 5, 3.0},
         Case{2.6, 1.0, -1, 3.0}, Case{0.0, 0.001, 7, 0.0},
