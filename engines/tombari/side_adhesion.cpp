@@ -179,8 +179,10 @@ void write_side_adhesion(int side) {
                 } else {
                     strip_rule(top - bottom, area, share);
                 }
-                area = r(area);
             }
+            // Only the face of a rectangle below the short-wall bottom, or its whole face, has its area
+            // rounded; the part above the short-wall bottom keeps the full product.
+            if (type == kBlockImprovedRectangle && !upper_part) area = r(area);
             contacts.add(top, bottom, layer, area, share, patterned);
         };
         if (split) {

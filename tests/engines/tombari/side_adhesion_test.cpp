@@ -91,6 +91,34 @@ TEST_F(SideAdhesion, TheActiveSideListsTheClayAboveTheBodyAndTheBodyFaceSplitAtT
     }
 }
 
+TEST_F(SideAdhesion, OnlyThePartBelowTheShortWallBottomHasItsAreaRounded) {
+    // a rear strip, so both parts take the long share r(1 / (3 / 2)) = 0.667; the clay at -5 has 30
+    body_dim[6] = 1;
+    body_dim[9] = 2;
+    body_dim[11] = 1;
+    short_wall_bottom = -7.3;
+    layer(kSideActive, 1, -5, -20, 1, 30, 0);
+    SheetRun run([](std::FILE*) { write_side_adhesion(0); });
+    const char* const b1 = "1011,1011,1011,1011,1011,1011";
+    const char* const b2 = "1110,1110,1110,1110,1110,1110";
+    const char* const shared = "%7.3lf ,1/2×(%6.3lf+%6.3lf) , (%6.3lf-%6.3lf)×%5.3lf,,,";
+    const char* const second = "%7.3lf ,=%8.3lf ,=%8.3lf ,%8.3lf ,%8.3lf ,%10.3lf ";
+    const std::string form = run.form("M_FTYA_A.PFM");
+    // above: 0.667 x 2.3 = 1.5341 kept whole, 1.5341 x 30 = 46.023 (46.020 from a rounded 1.534)
+    const std::string above =
+        kova::test::cp932_lines({"1,1,2,1,1,1", f(shared, -5.0, 30.0, 30.0, 7.3, 5.0, 0.667), b1,
+                                 "1,1,1,1,1,1", f(second, -7.3, 30.0, 1.534, 46.023, 10.0, 460.23), b2});
+    EXPECT_NE(form.find(above), std::string::npos);
+    // below: 0.667 x 7.7 = 5.1359, rounded 5.136, x 30 = 154.08
+    const std::string below =
+        kova::test::cp932_lines({"1,1,2,1,1,1", f(shared, -7.3, 30.0, 30.0, 15.0, 7.3, 0.667), b1,
+                                 "1,1,1,1,1,1", f(second, -15.0, 30.0, 5.136, 154.08, 10.0, 1540.8), b2});
+    EXPECT_NE(form.find(below), std::string::npos);
+    // with the clay above the body: 91 + 46.023 + 154.08, 910 + 460.23 + 1540.8
+    EXPECT_NEAR(cal_ans.record[0].adhesion_active, 291.103, 1e-9);
+    EXPECT_NEAR(cal_ans.record[0].adhesion_active_moment, 2911.03, 1e-9);
+}
+
 TEST_F(SideAdhesion, ThePassiveSideEntersTheResultantsWithTheOppositeSign) {
     SheetRun run([](std::FILE*) { write_side_adhesion(1); });
     const char* const b1 = "1011,1011,1011,1011";
