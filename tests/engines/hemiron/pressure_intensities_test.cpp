@@ -131,6 +131,69 @@ TEST(ClayZone, InterpolationRules) {
     EXPECT_EQ(p[1], 30.0);
 }
 
+// The clay row from -12 to -18 of the straight-ground design (cohesion 60 at -12, 2 more per metre
+// down) in the seismic case, with the 二建 coefficient and the seabed values of ClayZoneMethod 2:
+// seabed -8, R.W.L. 1.0, seismic surcharge 5.
+class ClayZoneMethodTwo : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        straight_ground_design();
+        seismic_sw = 2;
+        soil_layer[kSideActive][2] = clay(-12.0, 17.0, 7.0, 60.0, 2.0);
+        ClayZoneMethod = 2;
+        ApparentSeismicMethod = 2;
+        ClayFormulaChoice = 1;
+        seismic_coef.design_ep = 0.15;
+        surf_load[0] = 10.0;
+        surf_load[1] = 5.0;
+    }
+    const ActiveResultRow& compute(bool compare_with_zone_value) {
+        seismic_opt[6] = compare_with_zone_value ? 1 : 0;
+        build_soil_profile();
+        cur_case = 1;
+        prepare_seismic_case();
+        compute_active_pressures();
+        return active_results[5];
+    }
+};
+
+TEST_F(ClayZoneMethodTwo, SeabedValuesInterpolatedOverTheRow) {
+    const ActiveResultRow& r = compute(false);
+    const LandWorkRow& w = land_rows[5];
+    ASSERT_EQ(w.top, -12.0);
+    ASSERT_EQ(w.thickness, 6.0);
+    // Overburden 36 in air to the R.W.L., then 6 x 10, 3 x 10 and 4 x 10 under water: 126 at the
+    // seabed; 10 m of clay below it, 10 x 7, gives 196. Cohesion (-12 - z) x 2 + 60: 52 and 72.
+    EXPECT_EQ(w.zone_overburden[0], 126.0);
+    EXPECT_EQ(w.zone_overburden[1], 196.0);
+    EXPECT_EQ(w.zone_cohesion[0], 52.0);
+    EXPECT_EQ(w.zone_cohesion[1], 72.0);
+    // The coefficient at the seabed for the row: (126 + 10.1 x 9 + 5) / (126 + 5) x 0.15 = 0.2541 -> 0.25;
+    // none at seabed - 10
+    EXPECT_EQ(w.layer_k[0], 0.25);
+    EXPECT_EQ(w.layer_k[1], 0.0);
+    EXPECT_EQ(w.zone_k[0], 0.25);
+    // theta = atan 0.25 = 14.036 -> 14.0 degrees
+    EXPECT_NEAR(w.zone_theta[0], 14.0 * kDeg, 1e-15);
+    // Top, with the seabed values: t = 1 - tan 14 x (126 + 10) / 104 = 0.67396, zeta = 39.384 -> 39.4;
+    // 131 sin 53.4 / (cos 14 sin 39.4) - 52 / (cos 39.4 sin 39.4) = 170.767 - 106.023 = 64.744.
+    EXPECT_NEAR(w.fail_angle[0], 39.4 * kDeg, 1e-15);
+    EXPECT_EQ(r.zone_p, 64.744);
+    // Bottom, at seabed - 10 with its values and no seismic angle: 196 + 5 - 2 x 72 = 57
+    EXPECT_EQ(r.clay_p1[1], 57.0);
+    EXPECT_EQ(w.zone_interp, 2);
+    // Between the seabed (64.744) and seabed - 10 (57): at -12, 4 m down, 64.744 - 7.744 x 0.4 = 61.646;
+    // at -18 the value there
+    EXPECT_EQ(r.p_h[0], 61.646);
+    EXPECT_EQ(r.p_h[1], 57.0);
+}
+
+TEST_F(ClayZoneMethodTwo, TheSeabedValueAsLowerLimit) {
+    const ActiveResultRow& r = compute(true);
+    EXPECT_EQ(r.p_h[0], 64.744);
+    EXPECT_EQ(r.p_h[1], 64.744);
+}
+
 TEST(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
     reset_all();
     LandWorkRow w{};

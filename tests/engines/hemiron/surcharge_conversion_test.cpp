@@ -102,6 +102,30 @@ TEST(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
     EXPECT_DOUBLE_EQ(land_rows[2].wedge_load[1], 24.0);
 }
 
+TEST(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
+    wedge_design(1);
+    seismic_coef.design_ep = 0.1;
+    run_case(1);
+    // Row 1 lies above the R.W.L.: k 0.1, theta = atan 0.1 unrounded. Its clay angle is the mean of
+    // atan sqrt(1 - 0.1 x 2q / 20) at the top (overburden 0) and atan sqrt(1 - 0.1 x (54 + 2q) / 20) at
+    // the bottom, each to whole seconds; then L = 3 / tan a, the line meets the embankment top 2 at
+    // X = L + 2 / tan a, the wedge is 16 (L + X - 2) and the strip 4 (X - 4), and q = (W + Q) / L:
+    //   q 1       : a 42.58583, L 3.2641, q 34.6281
+    //   q 34.6281 : a 35.36639, L 4.2267, q 37.977
+    //   q 37.977  : a 34.41972, L 4.3782, q 38.3699
+    //   q 38.3699 : a 34.30458, L 4.3971, q 38.417
+    //   q 38.417  : a 34.29083, L 4.3993, q 38.4227
+    //   q 38.4227 : a 34.28917, L 4.3996, X 7.3327, W 155.7168, Q 13.3308, q 38.4234 (within 0.001)
+    const LandWorkRow& r1 = land_rows[1];
+    EXPECT_EQ(r1.surcharge[0], 0.0);
+    EXPECT_DOUBLE_EQ(r1.surcharge[1], 38.4234);
+    EXPECT_DOUBLE_EQ(r1.wedge_length[1], 4.3996);
+    EXPECT_DOUBLE_EQ(r1.wedge_x[1], 7.3327);
+    EXPECT_DOUBLE_EQ(r1.wedge_fill[1], 155.7168);
+    EXPECT_DOUBLE_EQ(r1.wedge_load[1], 13.3308);
+    EXPECT_NEAR(r1.fail_angle_for[1] / (3.141592653589793 / 180.0), 34.28917, 0.000005);
+}
+
 TEST(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
     wedge_design(1);
     collapse_opt = 1;
