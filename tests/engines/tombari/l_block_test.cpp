@@ -142,7 +142,7 @@ TEST_F(LBlocks, WeightOfAnLBlockWithItsFillAboveAndBelowTheWater) {
     EXPECT_NEAR(block_results[7][kPassWeight].load, expected.totals.load, 1e-9);
     EXPECT_NEAR(block_results[7][kPassWeight].volume, expected.totals.volume, 1e-9);
 
-    // A counterfort's side is the heel part 4.5 x 1 and the slope (0.5 + 4.5) / 2 x 4: 14.5 m2, as the rows
+    // A counterfort's side is the heel piece 4.5 x 1 and the slope (0.5 + 4.5) / 2 x 4: 14.5 m2, as the rows
     // 0.5 x 5 + 4 x 4 / 2 + 4 x 1 have it. The fill of F1 above the water is the heel 4.5 x 4 x 2 less the
     // counterforts (0.5 + 2.5) / 2 x 2 x 0.4 x 2 and the haunches 0.2 x 0.2 / 2 x 2 x 4.
     EXPECT_NEAR(0.5 * 5 + 4.0 * 4 / 2 + 4.0 * 1, 4.5 * 1 + (0.5 + 4.5) / 2 * 4, 1e-9);
