@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include "kova_win/mainwin/main_window.h"
 
@@ -9,6 +10,10 @@ int main(int argc, char** argv) {
     const QString app_path = QCoreApplication::applicationDirPath();
     QDir::setCurrent(app_path);
     kova::Form1 window(app_path);
+    // 800 by 600 pixels, centred on the screen.
+    window.resize(800, 600);
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
     return app.exec();
 }
