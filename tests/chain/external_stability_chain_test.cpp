@@ -6,12 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
 namespace {
@@ -65,17 +65,6 @@ void chain_design(const Chain& c) {
     bear_layer.mu_opt = 0;
     bear_layer.mu = 0.6;
     bear_layer.landing = 0;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 class ExternalStabilityChain : public ::testing::TestWithParam<Chain> {};

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/cp932_codec.h"
+#include "tests/engine_kit/test_bytes.h"
 
 extern char** environ;
 
@@ -25,7 +26,9 @@ fs::path program_path(std::string_view name) {
     return base / std::string(name);
 }
 
-std::string cp932(std::string_view utf8) { return cp932_from_utf8(utf8); }
+std::string cp932(std::string_view utf8) {
+    return cp932_from_utf8(utf8);
+}
 
 std::string cp932_lines(const std::vector<std::string>& utf8_lines) {
     std::string all;
@@ -65,23 +68,23 @@ void EngineFolder::copy_in(const fs::path& source, const std::string& name) cons
                   fs::copy_options::overwrite_existing);
 }
 
-bool EngineFolder::exists(const std::string& name) const { return fs::exists(path_ / name); }
+bool EngineFolder::exists(const std::string& name) const {
+    return fs::exists(path_ / name);
+}
 
 std::string EngineFolder::read(const std::string& name) const {
-    std::ifstream in(path_ / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return read_bytes(path_ / name);
+}
+
+CurrentFolder::CurrentFolder(const EngineFolder& folder) : before_(fs::current_path()) {
+    fs::current_path(folder.path());
+}
+
+CurrentFolder::~CurrentFolder() {
+    fs::current_path(before_);
 }
 
 namespace {
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // Boxes in the standard-error form: "caption: text", one box a line. Only the engines' usual captions are
 // recognised here; a test that must see boxes of other captions runs the engine with message_pipe.
@@ -176,8 +179,8 @@ EngineRun run_engine(const fs::path& program, const EngineFolder& folder, const 
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = slurp(out_path);
-    run.err = slurp(err_path);
+    run.out = read_bytes(out_path);
+    run.err = read_bytes(err_path);
     run.boxes = options.message_pipe ? boxes_from_pipe(run.out) : boxes_from_stderr(run.err);
     return run;
 }
@@ -193,10 +196,10 @@ EngineRun run_engine(const fs::path& program, const EngineFolder& folder, const 
         std::size_t from = i > 40 ? i - 40 : 0;
         return utf8_from_cp932_lenient(s.substr(from, 80));
     };
-    return ::testing::AssertionFailure() << "sizes " << actual.size() << " vs expected " << expected.size()
-                                         << ", first difference at byte " << i << " (line " << line
-                                         << ")\n  actual:   [" << around(actual) << "]\n  expected: ["
-                                         << around(expected) << "]";
+    return ::testing::AssertionFailure()
+           << "sizes " << actual.size() << " vs expected " << expected.size() << ", first difference at byte "
+           << i << " (line " << line << ")\n  actual:   [" << around(actual) << "]\n  expected: ["
+           << around(expected) << "]";
 }
 
 }  // namespace kova::test

@@ -23,7 +23,7 @@ std::string cp932(std::string_view utf8);
 
 // A temporary folder, removed with the object.
 class EngineFolder {
-public:
+  public:
     EngineFolder();
     ~EngineFolder();
     EngineFolder(const EngineFolder&) = delete;
@@ -36,8 +36,30 @@ public:
     bool exists(const std::string& name) const;
     std::string read(const std::string& name) const;  // bytes; empty when missing
 
-private:
+  private:
     std::filesystem::path path_;
+};
+
+// Makes a folder the current folder for the life of the object: engine routines open bare file names.
+class CurrentFolder {
+  public:
+    explicit CurrentFolder(const EngineFolder& folder);
+    ~CurrentFolder();
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+  private:
+    std::filesystem::path before_;
+};
+
+// A fresh temporary folder as the current folder, for the life of the object.
+class InFolder {
+  public:
+    const EngineFolder& folder() const { return folder_; }
+
+  private:
+    EngineFolder folder_;
+    CurrentFolder current_{folder_};
 };
 
 struct MessageBoxSeen {
@@ -54,9 +76,9 @@ struct EngineRun {
 
 struct RunOptions {
     std::string source_date_epoch = "1143187200";  // 2006-03-24 08:00:00 UTC
-    std::string message_answer;                     // "yes", "no" or empty (unset)
-    bool message_pipe = false;                      // KOVA_MESSAGE_PIPE=1
-    std::string input;                              // standard input
+    std::string message_answer;                    // "yes", "no" or empty (unset)
+    bool message_pipe = false;                     // KOVA_MESSAGE_PIPE=1
+    std::string input;                             // standard input
     std::vector<std::string> args;
     std::map<std::string, std::string> extra_env;
     int timeout_seconds = 120;

@@ -5,23 +5,18 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <sstream>
+
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using kova::test::read_bytes;
 
 class AtomicFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("kova_atomic_" + std::to_string(getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         std::ofstream(dir_ / "P.MSJ", std::ios::binary) << "old contents\r\n";
     }
@@ -29,7 +24,9 @@ protected:
         chmod(dir_.c_str(), 0755);
         fs::remove_all(dir_);
     }
-    std::size_t entries() const { return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {})); }
+    std::size_t entries() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
+    }
     fs::path dir_;
 };
 
@@ -37,9 +34,9 @@ TEST_F(AtomicFileTest, ReplacesTheTargetOnlyOnCommit) {
     kova::AtomicFile f(dir_ / "P.MSJ");
     ASSERT_TRUE(f.open());
     std::fputs("new\r\n", f.file());
-    EXPECT_EQ(read_all(dir_ / "P.MSJ"), "old contents\r\n");
+    EXPECT_EQ(read_bytes(dir_ / "P.MSJ"), "old contents\r\n");
     ASSERT_TRUE(f.commit());
-    EXPECT_EQ(read_all(dir_ / "P.MSJ"), "new\r\n");
+    EXPECT_EQ(read_bytes(dir_ / "P.MSJ"), "new\r\n");
     EXPECT_EQ(entries(), 1u);
 }
 
@@ -49,7 +46,7 @@ TEST_F(AtomicFileTest, AnAbandonedWriteLeavesTheOldFileAndNoTemporary) {
         ASSERT_TRUE(f.open());
         std::fputs("half", f.file());
     }
-    EXPECT_EQ(read_all(dir_ / "P.MSJ"), "old contents\r\n");
+    EXPECT_EQ(read_bytes(dir_ / "P.MSJ"), "old contents\r\n");
     EXPECT_EQ(entries(), 1u);
 }
 
@@ -59,7 +56,7 @@ TEST_F(AtomicFileTest, AReadOnlyFolderRefusesAndKeepsTheOldFile) {
     kova::AtomicFile f(dir_ / "P.MSJ");
     EXPECT_FALSE(f.open());
     EXPECT_FALSE(f.commit());
-    EXPECT_EQ(read_all(dir_ / "P.MSJ"), "old contents\r\n");
+    EXPECT_EQ(read_bytes(dir_ / "P.MSJ"), "old contents\r\n");
 }
 
 TEST_F(AtomicFileTest, AFailingWriteIsNotCommitted) {
@@ -71,7 +68,7 @@ TEST_F(AtomicFileTest, AFailingWriteIsNotCommitted) {
     ASSERT_NE(full, nullptr);
     std::fputs(std::string(70000, 'x').c_str(), full);
     EXPECT_FALSE(f.commit());
-    EXPECT_EQ(read_all(dir_ / "P.MSJ"), "old contents\r\n");
+    EXPECT_EQ(read_bytes(dir_ / "P.MSJ"), "old contents\r\n");
 }
 
 }  // namespace

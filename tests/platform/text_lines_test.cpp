@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine_kit/test_bytes.h"
+
 namespace {
 using namespace kova;
-
-std::FILE* file_with(const std::string& bytes) {
-    std::FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
+using kova::test::stream_of;
+using kova::test::written;
 
 TEST(LineReader, StripsCrLfAndLfAndAcceptsALastLineWithoutEnd) {
-    std::FILE* f = file_with("a\r\nb\n\r\nlast");
+    std::FILE* f = stream_of("a\r\nb\n\r\nlast");
     LineReader r(f);
     std::string line;
     std::vector<std::pair<std::string, bool>> got;
@@ -29,7 +26,7 @@ TEST(LineReader, StripsCrLfAndLfAndAcceptsALastLineWithoutEnd) {
 
 TEST(LineReader, ReadsALongLineWholeSoLaterLinesStayInStep) {
     std::string long_line(1000, 'x');
-    std::FILE* f = file_with(long_line + "\r\nnext\r\n");
+    std::FILE* f = stream_of(long_line + "\r\nnext\r\n");
     LineReader r(f);
     std::string line;
     ASSERT_TRUE(r.next(line));
@@ -41,14 +38,11 @@ TEST(LineReader, ReadsALongLineWholeSoLaterLinesStayInStep) {
 }
 
 TEST(WriteLine, EndsEveryLineWithCrLf) {
-    std::FILE* f = std::tmpfile();
-    EXPECT_TRUE(write_line(f, "abc"));
-    EXPECT_TRUE(write_line(f, ""));
-    std::rewind(f);
-    char buf[16] = {};
-    size_t n = std::fread(buf, 1, sizeof buf, f);
-    std::fclose(f);
-    EXPECT_EQ(std::string(buf, n), "abc\r\n\r\n");
+    EXPECT_EQ(written([](std::FILE* f) {
+                  EXPECT_TRUE(write_line(f, "abc"));
+                  EXPECT_TRUE(write_line(f, ""));
+              }),
+              "abc\r\n\r\n");
 }
 
 }  // namespace

@@ -20,21 +20,14 @@
 namespace calc_files_test {
 
 // A fresh folder as the current folder, and fresh engine data, for the life of the object.
-class InFolder {
+class InFolder : public kova::test::InFolder {
   public:
-    InFolder() : previous_(std::filesystem::current_path()) {
-        std::filesystem::current_path(folder_.path());
+    InFolder() {
         reset_engine_design_data();
         reset_engine_block_data();
     }
-    ~InFolder() { std::filesystem::current_path(previous_); }
-    const kova::test::EngineFolder& folder() const { return folder_; }
-    void put(const std::string& name, const std::string& bytes) const { folder_.put(name, bytes); }
-    std::string read(const std::string& name) const { return folder_.read(name); }
-
-  private:
-    kova::test::EngineFolder folder_;
-    std::filesystem::path previous_;
+    void put(const std::string& name, const std::string& bytes) const { folder().put(name, bytes); }
+    std::string read(const std::string& name) const { return folder().read(name); }
 };
 
 // Values that tell every item of every line apart and are exact in binary: item k (1-based) of line L

@@ -8,16 +8,12 @@
 #include <string>
 
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
-
-std::string read_stream(std::FILE* f) {
-    std::fflush(f);
-    std::string out(static_cast<std::size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    out.resize(std::fread(out.data(), 1, out.size(), f));
-    return out;
-}
+using kova::test::CurrentFolder;
+using kova::test::stream_of;
+using kova::test::written;
 
 CheckSummary zero_case() {
     CheckSummary s;
@@ -52,10 +48,7 @@ TEST(CheckSummaryFile, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
     n.flag[7] = 1;
     cases[1].value[6] = 9999.999;
 
-    std::FILE* f = std::tmpfile();
-    write_check_summary_lines(f, cases);
-    std::string text = read_stream(f);
-    std::fclose(f);
+    std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
 
     EXPECT_EQ(text,
               "1.234000,1.200000,0\r\n"
@@ -79,26 +72,19 @@ TEST(CheckSummaryFile, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
 TEST(CheckSummaryFile, WriteCheckSummaryReplacesTheFileInTheCurrentFolder) {
     kova::test::EngineFolder folder;
     folder.put("CAL_ANZ.DAT", std::string(5000, 'x'));
-    std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
-    std::memset(check_summary, 0, sizeof check_summary);
-    check_summary[1].value[0] = 0.5;
-    check_summary[1].flag[0] = 1;
-    EXPECT_EQ(write_check_summary(), 0);
-    std::filesystem::current_path(before);
+    {
+        CurrentFolder current(folder);
+        std::memset(check_summary, 0, sizeof check_summary);
+        check_summary[1].value[0] = 0.5;
+        check_summary[1].flag[0] = 1;
+        EXPECT_EQ(write_check_summary(), 0);
+    }
 
     std::string zero = "0.000000,0.000000,0\r\n";
     std::string case0 =
         zero + zero + zero + zero + zero + zero + "0.000000,0.000000,0.000000,0.000000,0\r\n" + zero;
     std::string case1 = "0.500000,0.000000,1\r\n" + case0.substr(zero.size());
     EXPECT_EQ(folder.read("CAL_ANZ.DAT"), case0 + case1);
-}
-
-std::FILE* stream_of(const std::string& text) {
-    std::FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
 }
 
 TEST(CheckSummaryFile, ReadsTheSixteenLinesIntoTheirSlots) {
@@ -145,10 +131,7 @@ TEST(CheckSummaryFile, ReadsTheSixteenLinesIntoTheirSlots) {
     EXPECT_EQ(cases[1].limit[6], 14.0);
 
     // What the writer writes is read back as it was.
-    std::FILE* out = std::tmpfile();
-    write_check_summary_lines(out, cases);
-    std::string again = read_stream(out);
-    std::fclose(out);
+    std::string again = written([&](std::FILE* out) { write_check_summary_lines(out, cases); });
     CheckSummary back[2] = {zero_case(), zero_case()};
     f = stream_of(again);
     ASSERT_TRUE(read_check_summary_lines(f, back));

@@ -18,11 +18,13 @@
 #include "kova_win/design/design_files.h"
 #include "kova_win/design/user_prompt.h"
 #include "platform/cp932_clip.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
 namespace {
 using calc_files_test::InFolder;
 using kova::test::cp932;
+using kova::test::lines_of;
 
 // Distinct values that the writer's shortest form and its three-decimal catalogue form both keep.
 struct Values {
@@ -530,18 +532,6 @@ TEST(DesignFilesRoundTrip, AnEmptyDesignReachesTheEngineAndTheBackfillOptionOver
     EXPECT_EQ(std::string(project_name), std::string(63, ' '));
 }
 
-// Lines of a file, bytes, without their CR LF.
-std::vector<std::string> split_lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", start);
-        lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
-}
-
 std::string join_lines(const std::vector<std::string>& lines) {
     std::string s;
     for (const std::string& l : lines) s += l + "\r\n";
@@ -550,7 +540,7 @@ std::string join_lines(const std::vector<std::string>& lines) {
 
 // A version-13 conditions file made version 0: the lines that version 0 lacks are taken out.
 std::string conditions_as_version_0(const std::string& v13) {
-    std::vector<std::string> in = split_lines(v13), out;
+    std::vector<std::string> in = lines_of(v13), out;
     auto lacks = [](int line) {
         if (line >= 187 && line <= 486) return (line - 187) % 10 >= 8;  // liquefied, mud_gamma
         for (int l : {1, 8, 19, 26, 27, 34, 35, 36, 37, 78, 133, 153, 154, 155, 156})
@@ -564,7 +554,7 @@ std::string conditions_as_version_0(const std::string& v13) {
 
 // A block file made version 0: caisson outlines of 74 values and no labels or catalogue.
 std::string blocks_as_version_0(const std::string& v13) {
-    std::vector<std::string> in = split_lines(v13), out(in.begin(), in.begin() + 2);
+    std::vector<std::string> in = lines_of(v13), out(in.begin(), in.begin() + 2);
     std::size_t at = 2;
     for (int slot = 0; slot < 20; ++slot) {
         int type = std::stoi(in[at]);

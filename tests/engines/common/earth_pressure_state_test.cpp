@@ -9,26 +9,18 @@
 #include <string>
 
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
-using kova::test::EngineFolder;
+using kova::test::double_at;
+using kova::test::InFolder;
+using kova::test::int_at;
 
 // File offsets of the tables and record sizes as the format gives them, written out here on purpose.
 constexpr std::size_t kLand = 28, kSea = 17028, kActive = 22828, kPassive = 27028, kCommon = 29828,
                       kForces = 29964, kProfile = 30124;
 
 using Image = unsigned char[kEarthPressureStateSize];
-
-double double_at(const Image& b, std::size_t offset) {
-    double v;
-    std::memcpy(&v, b + offset, 8);
-    return v;
-}
-std::int32_t int_at(const Image& b, std::size_t offset) {
-    std::int32_t v;
-    std::memcpy(&v, b + offset, 4);
-    return v;
-}
 
 std::unique_ptr<EarthPressureState> sample_state() {
     auto s = std::make_unique<EarthPressureState>();
@@ -150,18 +142,6 @@ TEST(EarthPressureStateHeadLimits, FullTablesAndUnsetRowsAreAccepted) {
     EXPECT_TRUE(decode_earth_pressure_state(b, *into));
     EXPECT_EQ(into->surcharge_ref_row, -1);
 }
-
-// Runs the file routines inside a temporary folder.
-class InFolder {
-  public:
-    InFolder() : before_(std::filesystem::current_path()) { std::filesystem::current_path(folder_.path()); }
-    ~InFolder() { std::filesystem::current_path(before_); }
-    const EngineFolder& folder() const { return folder_; }
-
-  private:
-    EngineFolder folder_;
-    std::filesystem::path before_;
-};
 
 TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
     InFolder in;

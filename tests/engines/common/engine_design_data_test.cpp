@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/common/print_description.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
 
@@ -17,14 +18,8 @@ TEST(EngineDesignData, TheReportHeaderTakesTheRunStampAndTitleOfTheDesign) {
     std::memcpy(run_date, date, sizeof date);
     std::memcpy(run_time, time, sizeof time);
     std::strcpy(file_title, "untitled");
-    std::FILE* file = std::tmpfile();
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(write_pdt_header(file), 0);
-    std::rewind(file);
-    char line[128] = {};
-    std::size_t n = std::fread(line, 1, sizeof line - 1, file);
-    std::fclose(file);
-    EXPECT_EQ(std::string(line, n), "   1   4   5   9   3   7        untitled\r\n");
+    EXPECT_EQ(kova::test::written([](std::FILE* file) { EXPECT_EQ(write_pdt_header(file), 0); }),
+              "   1   4   5   9   3   7        untitled\r\n");
 }
 
 TEST(EngineDesignData, ResetZeroesEveryItemAndTheOriginSharesItsRoomWithTheQuayReference) {

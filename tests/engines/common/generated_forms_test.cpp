@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "tests/engine_kit/engine_kit.h"
@@ -14,12 +13,10 @@ using namespace kova::test;
 // "TEST.PDT" there.
 template <class Write>
 void in_folder(const EngineFolder& folder, Write write) {
-    std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    CurrentFolder current(folder);
     std::FILE* pdt = std::fopen("TEST.PDT", "wb");
     write(pdt);
     std::fclose(pdt);
-    std::filesystem::current_path(before);
 }
 
 TEST(TableForm, WritesNameSizeWidthsAndRowGroupsAndIsNamedInThePrintDescription) {
@@ -89,11 +86,9 @@ TEST(TextForm, WritesNameNumberAndLinesWithALeadingEmptyLine) {
 TEST(GeneratedFormsDeathTest, AFormThatCannotBeCreatedEndsTheRunWithExitCodeOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EngineFolder folder;
-    std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
+    CurrentFolder current(folder);
     EXPECT_EXIT({ TableForm form(nullptr, "NO_SUCH_DIR/T.PFM", {4}); }, ::testing::ExitedWithCode(1),
                 "NO_SUCH_DIR/T.PFM");
-    std::filesystem::current_path(before);
 }
 
 }  // namespace

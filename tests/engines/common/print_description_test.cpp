@@ -5,21 +5,10 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+#include "tests/engine_kit/test_bytes.h"
 
-// Collects what a writer puts into a file.
-template <class Write>
-std::string written(Write write) {
-    std::FILE* f = std::tmpfile();
-    write(f);
-    std::fflush(f);
-    std::string out(static_cast<std::size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    size_t n = std::fread(out.data(), 1, out.size(), f);
-    out.resize(n);
-    std::fclose(f);
-    return out;
-}
+namespace {
+using kova::test::written;
 
 const int kDate[3] = {1, 4, 5};
 const int kTime[3] = {9, 3, 7};

@@ -9,18 +9,10 @@
 #include <vector>
 
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
 using namespace kova::test;
-
-// Runs the writer with the temporary folder as the current folder.
-template <class Write>
-void in_folder(const EngineFolder& folder, Write write) {
-    std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.path());
-    write();
-    std::filesystem::current_path(before);
-}
 
 // The little-endian bytes of a double, built from its bit pattern rather than from memory.
 std::string le_bytes(double v) {
@@ -29,14 +21,6 @@ std::string le_bytes(double v) {
     std::string out;
     for (int i = 0; i < 8; ++i) out += static_cast<char>((bits >> (8 * i)) & 0xFF);
     return out;
-}
-
-double at(const std::string& file, std::size_t offset) {
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(file.at(offset + i));
-    double v;
-    std::memcpy(&v, &bits, 8);
-    return v;
 }
 
 TEST(ResultantsFile, EveryValueLandsAtItsOffsetAndTheFileIsExactly632Bytes) {
@@ -90,7 +74,10 @@ TEST(ResultantsFile, EveryValueLandsAtItsOffsetAndTheFileIsExactly632Bytes) {
     stage.improvement.polygon_strip_weight[1] = -9.25;
 
     EngineFolder folder;
-    in_folder(folder, [&] { write_resultants_file(stage); });
+    {
+        CurrentFolder current(folder);
+        write_resultants_file(stage);
+    }
     const std::string file = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(file.size(), 632u);
 
@@ -103,11 +90,11 @@ TEST(ResultantsFile, EveryValueLandsAtItsOffsetAndTheFileIsExactly632Bytes) {
     for (double v : {7.25, 8.25, -9.25}) expected += le_bytes(v);
     EXPECT_TRUE(same_bytes(file, expected));
     // a few offsets named outright
-    EXPECT_EQ(at(file, 48), 101.5);
-    EXPECT_EQ(at(file, 128 + 8 * 8), 1008.0);   // normal hydrodynamic
-    EXPECT_EQ(at(file, 368 + 24 * 8), 2024.0);  // seismic hydrodynamic moment
-    EXPECT_EQ(at(file, 608), 7.25);
-    EXPECT_EQ(at(file, 624), -9.25);
+    EXPECT_EQ(double_at(file, 48), 101.5);
+    EXPECT_EQ(double_at(file, 128 + 8 * 8), 1008.0);   // normal hydrodynamic
+    EXPECT_EQ(double_at(file, 368 + 24 * 8), 2024.0);  // seismic hydrodynamic moment
+    EXPECT_EQ(double_at(file, 608), 7.25);
+    EXPECT_EQ(double_at(file, 624), -9.25);
 }
 
 TEST(ResultantsFile, ReadsBackWhatWasWrittenAndAShortFileLeavesTheRestAsItWas) {
@@ -124,12 +111,10 @@ TEST(ResultantsFile, ReadsBackWhatWasWrittenAndAShortFileLeavesTheRestAsItWas) {
     std::fclose(f);
 
     // only the weight totals and the first 16 bytes of the normal record are present
-    f = std::tmpfile();
     std::string part;
     for (int i = 0; i < 16; ++i) part += le_bytes(i == 6 ? 55.5 : 0.0);
     part += le_bytes(1.5) + le_bytes(2.5);
-    std::fwrite(part.data(), 1, part.size(), f);
-    std::rewind(f);
+    f = stream_of(part);
     ResultantsFirstStage kept{};
     kept.record[0].eff_weight_unimproved = -4.0;
     kept.improvement.improvement_width = 6.0;
@@ -170,12 +155,7 @@ TEST(ResultantsText, ListsBothCasesWithPaddedLabelsAndTheNormalInertiaAsDashes) 
     r[1].inertia_moment = -310.125;
     r[1].hydrodynamic = 20.0;
 
-    std::FILE* f = std::tmpfile();
-    write_resultants_text(f, r);
-    std::string text(static_cast<std::size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    text.resize(std::fread(text.data(), 1, text.size(), f));
-    std::fclose(f);
+    std::string text = written([&](std::FILE* f) { write_resultants_text(f, r); });
 
     const std::string zero = "     0.000";
     const std::string dash3 = "---------- ---------- ----------";
@@ -218,7 +198,10 @@ TEST(ResultantsText, TheFileIsReplacedWhole) {
     EngineFolder folder;
     folder.put("CAL_ANS.TXT", std::string(5000, 'x'));
     ResultantRecord r[2]{};
-    in_folder(folder, [&] { write_resultants_text_file(r); });
+    {
+        CurrentFolder current(folder);
+        write_resultants_text_file(r);
+    }
     std::string text = folder.read("CAL_ANS.TXT");
     EXPECT_EQ(text.find('x'), std::string::npos);
     EXPECT_EQ(text.substr(0, cp932("【常時】\r\n").size()), cp932("【常時】\r\n"));

@@ -8,18 +8,12 @@
 #include <memory>
 #include <string>
 
-namespace {
+#include "tests/engine_kit/test_bytes.h"
 
-double double_at(const std::string& b, std::size_t offset) {
-    double v;
-    std::memcpy(&v, b.data() + offset, 8);
-    return v;
-}
-std::int32_t int_at(const std::string& b, std::size_t offset) {
-    std::int32_t v;
-    std::memcpy(&v, b.data() + offset, 4);
-    return v;
-}
+namespace {
+using kova::test::double_at;
+using kova::test::int_at;
+using kova::test::stream_of;
 
 std::unique_ptr<ResultantsSecondStage> sample_stage() {
     auto s = std::make_unique<ResultantsSecondStage>();
@@ -41,13 +35,7 @@ std::unique_ptr<ResultantsSecondStage> sample_stage() {
 
 // Writes the stage through a temporary stream and gives the bytes back.
 std::string written(const ResultantsSecondStage& s) {
-    std::FILE* f = std::tmpfile();
-    write_resultants_second_stage(f, "CAL_ANS.DAT", s);
-    std::string bytes(static_cast<std::size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
-    return bytes;
+    return kova::test::written([&](std::FILE* f) { write_resultants_second_stage(f, "CAL_ANS.DAT", s); });
 }
 
 TEST(ResultantsSecondStage, LaysTheLayerTablesAfterTheFirstStageAt632) {
@@ -73,10 +61,7 @@ TEST(ResultantsSecondStage, LaysTheLayerTablesAfterTheFirstStageAt632) {
 
 TEST(ResultantsSecondStage, ReadsBackWhatWasWritten) {
     auto s = sample_stage();
-    std::string b = written(*s);
-    std::FILE* f = std::tmpfile();
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::rewind(f);
+    std::FILE* f = stream_of(written(*s));
     auto back = std::make_unique<ResultantsSecondStage>();
     EXPECT_TRUE(read_resultants_second_stage(f, *back));
     std::fclose(f);
@@ -96,9 +81,7 @@ TEST_P(DamagedSecondStage, IsRefusedAndLeavesTheStageAsItWas) {
     const Damage& d = GetParam();
     if (d.count_offset) std::memcpy(b.data() + d.count_offset, &d.count_value, 4);
     b.resize(d.length);
-    std::FILE* f = std::tmpfile();
-    std::fwrite(b.data(), 1, b.size(), f);
-    std::rewind(f);
+    std::FILE* f = stream_of(b);
     auto into = std::make_unique<ResultantsSecondStage>();
     into->land_layer_cnt = 3;
     EXPECT_FALSE(read_resultants_second_stage(f, *into));

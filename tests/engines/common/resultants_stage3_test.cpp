@@ -8,13 +8,11 @@
 #include <memory>
 #include <string>
 
-namespace {
+#include "tests/engine_kit/test_bytes.h"
 
-double double_at(const std::string& b, std::size_t offset) {
-    double v;
-    std::memcpy(&v, b.data() + offset, 8);
-    return v;
-}
+namespace {
+using kova::test::double_at;
+using kova::test::stream_of;
 
 std::unique_ptr<ResultantsThirdStage> sample_stage() {
     auto s = std::make_unique<ResultantsThirdStage>();
@@ -33,20 +31,7 @@ std::unique_ptr<ResultantsThirdStage> sample_stage() {
 }
 
 std::string written(const ResultantsThirdStage& s) {
-    std::FILE* f = std::tmpfile();
-    write_resultants_third_stage(f, "CAL_ANS.DAT", s);
-    std::string bytes(static_cast<std::size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    EXPECT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
-    std::fclose(f);
-    return bytes;
-}
-
-std::FILE* stream_of(const std::string& bytes) {
-    std::FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
+    return kova::test::written([&](std::FILE* f) { write_resultants_third_stage(f, "CAL_ANS.DAT", s); });
 }
 
 TEST(ResultantsThirdStage, AppendsTheExternalResultsAndWidthsAfterTheSecondStage) {

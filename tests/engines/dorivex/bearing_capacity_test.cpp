@@ -4,12 +4,13 @@
 
 #include "engines/common/round_to_unit.h"
 #include "tests/engine_kit/engine_kit.h"
-#include "tests/engines/dorivex/report_text.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
 using kova::test::cp932;
 using kova::test::cp932_lines;
 using kova::test::same_bytes;
+using kova::test::written;
 
 // Seabed -10, L.W.L. 0: 2 m of 10 kN/m3 and 3 m of 9 kN/m3 under water above the base at -15.
 std::vector<SeaLayerRow> two_layers() {

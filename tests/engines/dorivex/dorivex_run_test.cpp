@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/dorivex/fixture_files.h"
 
 namespace {
@@ -15,12 +16,6 @@ using namespace kova::test;
 const std::filesystem::path kDorivex = program_path("DORIVEX");
 // SOURCE_DATE_EPOCH of the kit: 2006-03-24 08:00:00, the year printed with two digits.
 const std::string kHeader = "   6   3  24   8   0   0       untitled";
-
-double value_at(const std::string& bytes, std::size_t offset) {
-    double v;
-    std::memcpy(&v, bytes.data() + offset, sizeof v);
-    return v;
-}
 
 // Block form, both cases, sandy ground with mu entered as 0.6.
 ConditionsFixture block_conditions() {
@@ -253,10 +248,10 @@ TEST(DorivexRun, BlockFormWithBothCasesWritesItsReportsStageAndSummary) {
 
     std::string ans = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(ans.size(), 5136u);
-    EXPECT_EQ(ans.substr(0, 5040), stage_bytes(stage));
+    EXPECT_EQ(ans.substr(0, 5040), record_bytes(stage));
     const double results[] = {2.929,   1.648, 5.490,   2.766, 151.009, 69.991,
                               214.994, 8.006, 662.333, 970.0, 10.0,    10.0};
-    for (int i = 0; i < 12; ++i) EXPECT_NEAR(value_at(ans, 5040 + 8 * i), results[i], 1e-9) << "slot " << i;
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(double_at(ans, 5040 + 8 * i), results[i], 1e-9) << "slot " << i;
 
     std::string zero = "0.000000,0.000000,0\r\n";
     std::string tail = zero + zero + zero + "0.000000,0.000000,0.000000,0.000000,0\r\n" + zero;
@@ -345,19 +340,19 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearing) {
 
     std::string ans = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(ans.size(), 5136u);
-    EXPECT_EQ(ans.substr(0, 5040), stage_bytes(s));
-    EXPECT_DOUBLE_EQ(value_at(ans, 5040), 1.6);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5048), -9999.99);  // the seismic half keeps its start values
-    EXPECT_DOUBLE_EQ(value_at(ans, 5056), 0.333);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5064), -9999.99);
-    EXPECT_NEAR(value_at(ans, 5072), -888.889, 1e-9);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5080), 0.0);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5088), -9999.99);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5096), -9999.99);
-    EXPECT_NEAR(value_at(ans, 5104), 617.889, 1e-9);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5112), -9999.99);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5120), -3.0);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5128), 0.0);
+    EXPECT_EQ(ans.substr(0, 5040), record_bytes(s));
+    EXPECT_DOUBLE_EQ(double_at(ans, 5040), 1.6);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5048), -9999.99);  // the seismic half keeps its start values
+    EXPECT_DOUBLE_EQ(double_at(ans, 5056), 0.333);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5064), -9999.99);
+    EXPECT_NEAR(double_at(ans, 5072), -888.889, 1e-9);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5080), 0.0);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5088), -9999.99);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5096), -9999.99);
+    EXPECT_NEAR(double_at(ans, 5104), 617.889, 1e-9);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5112), -9999.99);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5120), -3.0);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5128), 0.0);
 
     std::string anz = folder.read("CAL_ANZ.DAT");
     EXPECT_EQ(anz.substr(0, anz.find("0.000000,0.000000,0\r\n")),
@@ -378,8 +373,8 @@ TEST(DorivexRun, ABearingSafetyFactorOfZeroIsNotShownAsAPass) {
     EXPECT_FALSE(folder.exists("DM006SIJ.PDT"));
     EXPECT_FALSE(folder.exists("DM106SIJ.PDT"));
     std::string ans = folder.read("CAL_ANS.DAT");
-    EXPECT_DOUBLE_EQ(value_at(ans, 5104), -9999.99);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5112), -9999.99);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5104), -9999.99);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5112), -9999.99);
     std::string anz = folder.read("CAL_ANZ.DAT");
     EXPECT_NE(anz.find("151.009000,0.000000,1\r\n"), std::string::npos);
     EXPECT_NE(anz.find("214.994000,0.000000,1\r\n"), std::string::npos);
@@ -416,9 +411,9 @@ TEST(DorivexRun, AShapeWithoutChecksWritesStartValuesOnly) {
     EXPECT_FALSE(folder.exists("DM003KAT.PDT"));
     std::string ans = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(ans.size(), 5136u);
-    for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(value_at(ans, 5040 + 8 * i), -9999.99);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5120), 0.0);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5128), 0.0);
+    for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(double_at(ans, 5040 + 8 * i), -9999.99);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5120), 0.0);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5128), 0.0);
     std::string anz = folder.read("CAL_ANZ.DAT");
     EXPECT_EQ(anz.find_first_not_of("0.,\r\n"), std::string::npos);
     EXPECT_EQ(std::count(anz.begin(), anz.end(), '\n'), 16);
@@ -453,7 +448,7 @@ TEST(DorivexRun, BadResultantsFilesAndUncomputableChecksEndWithAnErrorBox) {
         put_run_files(folder, block_conditions(), custom_data_file(0, 0), s);
         std::string what = c.what;
         if (what == "missing") std::filesystem::remove(folder.path() / "CAL_ANS.DAT");
-        if (what == "first stage only") folder.put("CAL_ANS.DAT", stage_bytes(s).substr(0, 632));
+        if (what == "first stage only") folder.put("CAL_ANS.DAT", record_bytes(s).substr(0, 632));
         EngineRun run = run_engine(kDorivex, folder);
         EXPECT_EQ(run.exit_code, 1) << what;
         ASSERT_EQ(run.boxes.size(), 1u) << what;

@@ -1,6 +1,6 @@
 #include "tests/engines/dorivex/fixture_files.h"
 
-#include <cstring>
+#include "tests/engine_kit/test_bytes.h"
 
 using kova::test::cp932_lines;
 
@@ -55,16 +55,10 @@ std::string empty_block_file() {
     return cp932_lines(lines);
 }
 
-std::string stage_bytes(const ResultantsSecondStage& stage) {
-    std::string bytes(sizeof stage, '\0');
-    std::memcpy(bytes.data(), &stage, sizeof stage);
-    return bytes;
-}
-
 void put_run_files(const kova::test::EngineFolder& folder, const ConditionsFixture& conditions,
                    const std::string& custom_data, const ResultantsSecondStage& stage) {
     folder.put("KOVAJKN.CAL", conditions.bytes());
     folder.put("DUZ_DAT.CST", custom_data);
     folder.put("KOVABLK.CAL", empty_block_file());
-    folder.put("CAL_ANS.DAT", stage_bytes(stage));
+    folder.put("CAL_ANS.DAT", kova::test::record_bytes(stage));
 }

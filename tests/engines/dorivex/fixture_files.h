@@ -25,9 +25,6 @@ std::string custom_data_file(int backfill_vertical, int passive_vertical);
 // "KOVABLK.CAL" with its twenty slots empty.
 std::string empty_block_file();
 
-// The bytes of a record as the engines write it.
-std::string stage_bytes(const ResultantsSecondStage& stage);
-
 // Puts the four files into the folder.
 void put_run_files(const kova::test::EngineFolder& folder, const ConditionsFixture& conditions,
                    const std::string& custom_data, const ResultantsSecondStage& stage);

@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "tests/engine_kit/engine_kit.h"
-#include "tests/engines/dorivex/report_text.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
 using kova::test::cp932_lines;
 using kova::test::same_bytes;
+using kova::test::written;
 
 // V = 1000 kN/m acting at x = arm from the toe of a base of width B.
 GroundReactionInput block_at(double B, double arm) {

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine_kit/engine_kit.h"
-#include "tests/engines/dorivex/report_text.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
 using kova::test::cp932_lines;
 using kova::test::same_bytes;
+using kova::test::written;
 
 TEST(Overturning, SafetyFactorIsCutTowardZeroAgainstTheRequiredValue) {
     ResultantSlots r{};

@@ -9,6 +9,7 @@
 
 #include "engines/hemiron/force_table.h"
 #include "engines/hemiron/hemiron_state.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
 namespace {
@@ -92,7 +93,7 @@ class HemironProgram : public ::testing::Test {
         stage_ = {};
         stage_.record[0].eff_weight = 700.25;
         stage_.record[1].hydrodynamic = 12.5;
-        folder_.put("CAL_ANS.DAT", first_stage_bytes(stage_));
+        folder_.put("CAL_ANS.DAT", record_bytes(stage_));
     }
     EngineFolder folder_;
     ResultantsFirstStage stage_{};
@@ -131,7 +132,7 @@ TEST_F(HemironProgram, TheInputChecksComeBeforeTheResultantsFileAndTheLevelCheck
     EXPECT_EQ(r.exit_code, 1);
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0].text, "(ERROR)-陸側の土層内に残留水位がありません.");
-    EXPECT_TRUE(same_bytes(folder_.read("CAL_ANS.DAT"), first_stage_bytes(stage_)));
+    EXPECT_TRUE(same_bytes(folder_.read("CAL_ANS.DAT"), record_bytes(stage_)));
 }
 
 TEST_F(HemironProgram, AShortResultantsFileIsRefusedWithABox) {
@@ -228,15 +229,10 @@ TEST_F(HemironProgram, AHandCheckedDesign) {
     // The intensities in the pressure profile: land rows 1 and 2, then the sea row.
     const std::string profile = folder_.read("DAT_ANS.DAT");
     ASSERT_EQ(profile.size(), 2 * (4 + 2 * 52 + 4 + 36u));
-    auto at = [&](std::size_t offset) {
-        double v;
-        std::memcpy(&v, profile.data() + offset, 8);
-        return v;
-    };
-    EXPECT_EQ(at(4 + 4 + 16), 2.911);
-    EXPECT_EQ(at(4 + 4 + 24), 17.466);
-    EXPECT_EQ(at(4 + 52 + 4 + 24), 32.021);
-    EXPECT_EQ(at(4 + 104 + 4 + 4 + 24), 240.345);
+    EXPECT_EQ(double_at(profile, 4 + 4 + 16), 2.911);
+    EXPECT_EQ(double_at(profile, 4 + 4 + 24), 17.466);
+    EXPECT_EQ(double_at(profile, 4 + 52 + 4 + 24), 32.021);
+    EXPECT_EQ(double_at(profile, 4 + 104 + 4 + 4 + 24), 240.345);
 }
 
 // A ground surface inclined more steeply than the friction angle: the root of the active coefficient is

@@ -8,21 +8,13 @@
 #include <string>
 
 #include "engines/hemiron/hemiron_state.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
 namespace {
 using namespace hemiron_test;
-
-double double_at(const std::string& b, std::size_t offset) {
-    double v;
-    std::memcpy(&v, b.data() + offset, 8);
-    return v;
-}
-std::int32_t int_at(const std::string& b, std::size_t offset) {
-    std::int32_t v;
-    std::memcpy(&v, b.data() + offset, 4);
-    return v;
-}
+using kova::test::double_at;
+using kova::test::int_at;
 
 // Three pieces of the normal case and whatever an earlier kind left after them.
 void sample_pieces() {

@@ -362,8 +362,4 @@ void put_calc_files(const kova::test::EngineFolder& folder) {
     folder.put("KOVABLK.CAL", kova::test::cp932_lines(block_lines()));
 }
 
-std::string first_stage_bytes(const ResultantsFirstStage& stage) {
-    return std::string(reinterpret_cast<const char*>(&stage), sizeof stage);
-}
-
 }  // namespace hemiron_test

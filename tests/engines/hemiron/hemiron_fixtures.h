@@ -2,7 +2,6 @@
 // Designs for the earth-pressure engine's tests, set straight into the engine's design data, and the
 // calculation files written from that data for runs of the program.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,19 +43,7 @@ void build_soil_profile();
 // The calculation files of the current design data into folder.
 void put_calc_files(const kova::test::EngineFolder& folder);
 
-// "CAL_ANS.DAT" as the block engine leaves it.
-std::string first_stage_bytes(const ResultantsFirstStage& stage);
-
-// The current folder for the life of the object.
-class InFolder {
-  public:
-    InFolder() : before_(std::filesystem::current_path()) { std::filesystem::current_path(folder_.path()); }
-    ~InFolder() { std::filesystem::current_path(before_); }
-    const kova::test::EngineFolder& folder() const { return folder_; }
-
-  private:
-    kova::test::EngineFolder folder_;
-    std::filesystem::path before_;
-};
+// A fresh folder as the current folder for the life of the object.
+using kova::test::InFolder;
 
 }  // namespace hemiron_test

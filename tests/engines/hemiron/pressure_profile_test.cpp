@@ -7,30 +7,17 @@
 #include <string>
 
 #include "engines/hemiron/hemiron_state.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
 namespace {
 using namespace hemiron_test;
-
-double double_at(const std::string& b, std::size_t offset) {
-    double v;
-    std::memcpy(&v, b.data() + offset, 8);
-    return v;
-}
-std::int32_t int_at(const std::string& b, std::size_t offset) {
-    std::int32_t v;
-    std::memcpy(&v, b.data() + offset, 4);
-    return v;
-}
+using kova::test::double_at;
+using kova::test::int_at;
+using kova::test::written;
 
 std::string block_bytes() {
-    std::FILE* f = std::tmpfile();
-    write_pressure_profile_block(f);
-    std::string b(static_cast<std::size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    EXPECT_EQ(std::fread(b.data(), 1, b.size(), f), b.size());
-    std::fclose(f);
-    return b;
+    return written([](std::FILE* f) { write_pressure_profile_block(f); });
 }
 
 TEST(PressureProfile, OneBlockHoldsTheLandLayersFromTheGroundTopAndTheSeaLayersFromTheSeabed) {

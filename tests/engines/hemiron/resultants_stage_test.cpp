@@ -8,22 +8,15 @@
 #include <string>
 
 #include "engines/hemiron/hemiron_state.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
 namespace {
 using namespace hemiron_test;
 using kova::test::cp932;
-
-double double_at(const std::string& b, std::size_t offset) {
-    double v;
-    std::memcpy(&v, b.data() + offset, 8);
-    return v;
-}
-std::int32_t int_at(const std::string& b, std::size_t offset) {
-    std::int32_t v;
-    std::memcpy(&v, b.data() + offset, 4);
-    return v;
-}
+using kova::test::double_at;
+using kova::test::int_at;
+using kova::test::record_bytes;
 
 ResultantsFirstStage block_engine_stage() {
     ResultantsFirstStage s{};
@@ -39,7 +32,7 @@ TEST(ReadCalAns, TakesTheFirstStageAndNothingBeyondIt) {
     InFolder in;
     reset_all();
     // a file that a previous run of this engine extended: only its first 632 bytes are read
-    std::string file = first_stage_bytes(block_engine_stage()) + std::string(5040 - 632, '\x7f');
+    std::string file = record_bytes(block_engine_stage()) + std::string(5040 - 632, '\x7f');
     in.folder().put("CAL_ANS.DAT", file);
     land_layer_cnt = 4;
     EXPECT_EQ(read_cal_ans(), 0);
@@ -67,7 +60,7 @@ TEST(ReadCalAns, AMissingFileIsReportedOnTheConsoleWithoutABox) {
 TEST(ReadCalAns, AFileShorterThanTheFirstStageEndsTheRunWithABox) {
     unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
-    in.folder().put("CAL_ANS.DAT", first_stage_bytes(block_engine_stage()).substr(0, 631));
+    in.folder().put("CAL_ANS.DAT", record_bytes(block_engine_stage()).substr(0, 631));
     EXPECT_EXIT(
         read_cal_ans(), ::testing::ExitedWithCode(1),
         ::testing::Eq(std::string("error: (ERROR)-計算結果ファイル(CAL_ANS.DAT)が読み込めません.\n")));

@@ -17,6 +17,7 @@
 
 namespace {
 using kova::test::cp932_lines;
+using kova::test::CurrentFolder;
 using kova::test::same_bytes;
 
 // The improved body (0, -20), 10 x 15, top -5; the wall block (0, -5), 6 x 3, gamma' 20; the check point
@@ -43,7 +44,7 @@ TEST(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
     circle_design();
     seismic_sw = 2;
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
     const double width[2] = {10, 10};
     EXPECT_EQ(run_internal_stress_check(width, sigma), 0);
@@ -112,7 +113,7 @@ TEST(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
     check_summary[0].value[2] = 103.924;  // P' = q1
     allow_stress[2][0] = round_to_unit(129.905, 0.001, 0);
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
     const double width[2] = {10, 10};
     run_internal_stress_check(width, sigma);
@@ -156,7 +157,7 @@ TEST(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
 TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
     circle_design();
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
     const double width[2] = {-3, 10};
     run_internal_stress_check(width, sigma);

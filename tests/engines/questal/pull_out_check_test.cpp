@@ -17,6 +17,7 @@
 
 namespace {
 using kova::test::cp932_lines;
+using kova::test::CurrentFolder;
 using kova::test::same_bytes;
 
 // Short-wall bottom -20 + 15 - 6 = -11. Land side: -8 .. -14 a clay (c0 20, k 1, gamma' 8: c = 20 - z, so
@@ -181,7 +182,7 @@ TEST(PullOut, ReportsAndSummaryOfBothCases) {
     seismic_sw = 2;
     PullOutPitch = 0;
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea) + pressure_profile_block(kLand, kSea));
     double fs[2][kLayerTableRows];
     for (auto& c : fs)
@@ -324,7 +325,7 @@ TEST(PullOut, LeastFactorBelowTheRequiredOneFails) {
     pull_out_design();
     safety_fs[0][3] = 3.2;
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
     double fs[2][kLayerTableRows] = {};
     run_pull_out_check(10, land_layers, fs);
@@ -345,7 +346,7 @@ TEST(PullOut, MismatchEndsTheCheckWithoutAReport) {
     seismic_sw = 2;
     check_summary[0].value[7] = 7.0;
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     std::vector<ProfileSeaEntry> sea = {{3, -8, -13, 10, 70}, {4, -13, -20, 100, 160}};
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, sea) + pressure_profile_block(kLand, kSea));
     double fs[2][kLayerTableRows] = {};
@@ -364,13 +365,13 @@ TEST(PullOutDeathTest, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
     double fs[2][kLayerTableRows] = {};
     {
         kova::test::EngineFolder folder;
-        InFolder in_folder(folder);
+        CurrentFolder in_folder(folder);
         EXPECT_EXIT(run_pull_out_check(10, land_layers, fs), testing::ExitedWithCode(1),
                     "計算結果ファイル \\(DAT_ANS.DAT\\) が見つかりません。");
     }
     {
         kova::test::EngineFolder folder;
-        InFolder in_folder(folder);
+        CurrentFolder in_folder(folder);
         std::string bytes = pressure_profile_block(kLand, kSea);
         folder.put("DAT_ANS.DAT", bytes.substr(0, bytes.size() - 8));
         EXPECT_EXIT(run_pull_out_check(10, land_layers, fs), testing::ExitedWithCode(1),
@@ -378,7 +379,7 @@ TEST(PullOutDeathTest, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
     }
     {
         kova::test::EngineFolder folder;
-        InFolder in_folder(folder);
+        CurrentFolder in_folder(folder);
         folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
         PullOutPitch = 0.0001;
         EXPECT_EXIT(run_pull_out_check(10, land_layers, fs), testing::ExitedWithCode(1),

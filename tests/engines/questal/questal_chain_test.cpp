@@ -13,6 +13,7 @@
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/design_files.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
 using namespace kova::test;
@@ -112,12 +113,8 @@ std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
 // The lines of "CAL_ANZ.DAT" split into their items.
 std::vector<std::vector<double>> summary_items(const std::string& bytes) {
     std::vector<std::vector<double>> lines;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t end = bytes.find("\r\n", at);
-        if (end == std::string::npos) break;
+    for (const std::string& line : lines_of(bytes)) {
         std::vector<double> items;
-        std::string line = bytes.substr(at, end - at);
         std::size_t p = 0;
         while (p <= line.size()) {
             std::size_t comma = line.find(',', p);
@@ -126,7 +123,6 @@ std::vector<std::vector<double>> summary_items(const std::string& bytes) {
             p = comma + 1;
         }
         lines.push_back(items);
-        at = end + 2;
     }
     return lines;
 }

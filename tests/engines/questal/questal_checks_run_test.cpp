@@ -13,18 +13,13 @@
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/design_files.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
 namespace {
 using namespace kova::test;
 
 const std::filesystem::path kQuestal = program_path("QUESTAL");
-
-double value_at(const std::string& bytes, std::size_t offset) {
-    double v;
-    std::memcpy(&v, bytes.data() + offset, sizeof v);
-    return v;
-}
 
 void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
                double height, double submerged) {
@@ -59,31 +54,11 @@ std::unique_ptr<kova::DesignData> design(int shape, int seismic_sw) {
     return d;
 }
 
-// The verdict table as the external-stability engine leaves it: rows 0 to 2 filled (q1 151.009, 200.5).
-const std::vector<std::string> kSummary = {
-    "2.929000,1.200000,0",
-    "5.490000,1.200000,0",
-    "151.009000,400.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "1.648000,1.000000,0",
-    "2.766000,1.100000,0",
-    "200.500000,150.000000,1",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-};
-
 void put_files(const EngineFolder& folder, kova::DesignData& d, const ResultantsThirdStage& stage) {
     ASSERT_TRUE(kova::WriteCustomDataFile(folder.path() / "DUZ_DAT.CST", d.cst_value));
     ASSERT_EQ(kova::WriteCalculationFiles(d, folder.path()), 0);
-    folder.put("CAL_ANS.DAT", third_stage_bytes(stage));
-    folder.put("CAL_ANZ.DAT", cp932_lines(kSummary));
+    folder.put("CAL_ANS.DAT", record_bytes(stage));
+    folder.put("CAL_ANZ.DAT", cp932_lines(external_summary_lines()));
 }
 
 // Boxes of every caption are seen through the message pipe.
@@ -91,13 +66,6 @@ EngineRun run_questal(const EngineFolder& folder) {
     RunOptions options;
     options.message_pipe = true;
     return run_engine(kQuestal, folder, options);
-}
-
-std::vector<std::string> summary_lines(const std::string& bytes) {
-    std::vector<std::string> lines;
-    for (std::size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
-        lines.push_back(bytes.substr(at, end - at));
-    return lines;
 }
 
 TEST(QuestalChecksRun, BlockFormShearOfBothCases) {
@@ -114,11 +82,11 @@ TEST(QuestalChecksRun, BlockFormShearOfBothCases) {
     // tau = (154.258 - 57.96 + 5 - 30) / 15 = 4.7532 -> 4.753.
     std::string ans = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(ans.size(), 5600u);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5152), 0.46);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5160), 4.753);
-    EXPECT_EQ(value_at(ans, 5168), -9999.99);  // no short wall
-    EXPECT_EQ(value_at(ans, 5184), -9999.99);  // no pull-out
-    std::vector<std::string> lines = summary_lines(folder.read("CAL_ANZ.DAT"));
+    EXPECT_DOUBLE_EQ(double_at(ans, 5152), 0.46);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5160), 4.753);
+    EXPECT_EQ(double_at(ans, 5168), -9999.99);  // no short wall
+    EXPECT_EQ(double_at(ans, 5184), -9999.99);  // no pull-out
+    std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[4], "0.460000,50.000000,0");
     EXPECT_EQ(lines[12], "4.753000,75.000000,0");
@@ -141,8 +109,8 @@ TEST(QuestalChecksRun, CaseWithoutAPlaneIsToldAndTheRunGoesOn) {
     EXPECT_FALSE(folder.exists("DM008SEN.PDT"));
     EXPECT_TRUE(folder.exists("DM108SEN.PDT"));
     std::string ans = folder.read("CAL_ANS.DAT");
-    EXPECT_EQ(value_at(ans, 5152), -9999.99);
-    std::vector<std::string> lines = summary_lines(folder.read("CAL_ANZ.DAT"));
+    EXPECT_EQ(double_at(ans, 5152), -9999.99);
+    std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
     EXPECT_EQ(lines[4], "0.000000,0.000000,0");  // as the external-stability engine left it
     EXPECT_EQ(lines[12], "4.753000,75.000000,0");
     EXPECT_TRUE(folder.exists("CAL_HEN.DAT"));
@@ -182,14 +150,14 @@ TEST(QuestalChecksRun, WallFormShearShortWallAndPullOut) {
     // Short wall: (43.924 + 60 + 48) x 2 / 12 = 25.321.
     // Pull-out (B 10, Ls 2, no pitch): Fs 9.546 at -14 and 3.197 at -20.
     std::string ans = folder.read("CAL_ANS.DAT");
-    EXPECT_DOUBLE_EQ(value_at(ans, 5152), -7.639);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5168), 25.321);
-    EXPECT_EQ(value_at(ans, 5176), -9999.99);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5184), 9.546);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5192), 3.197);
-    EXPECT_EQ(value_at(ans, 5200), -9999.99);
-    EXPECT_EQ(value_at(ans, 5384), -9999.99);
-    std::vector<std::string> lines = summary_lines(folder.read("CAL_ANZ.DAT"));
+    EXPECT_DOUBLE_EQ(double_at(ans, 5152), -7.639);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5168), 25.321);
+    EXPECT_EQ(double_at(ans, 5176), -9999.99);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5184), 9.546);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5192), 3.197);
+    EXPECT_EQ(double_at(ans, 5200), -9999.99);
+    EXPECT_EQ(double_at(ans, 5384), -9999.99);
+    std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
     EXPECT_EQ(lines[4], "-7.639000,50.000000,0");
     EXPECT_EQ(lines[5], "25.321000,50.000000,0");
     EXPECT_EQ(lines[6], "3.197000,-11.000000,-20.000000,1.200000,0");
@@ -209,7 +177,7 @@ TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
     EXPECT_EQ(run.boxes[0].caption, "error");
     EXPECT_EQ(run.boxes[0].text, "受働と主働の土層が合いません、抜け出しの検討を終了します。");
     EXPECT_FALSE(folder.exists("DM009NUK.PDT"));
-    std::vector<std::string> lines = summary_lines(folder.read("CAL_ANZ.DAT"));
+    std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
     EXPECT_EQ(lines[6], "9999.999000,0.000000,0.000000,0.000000,0");
     EXPECT_TRUE(folder.exists("CAL_HEN.DAT"));
 }
@@ -226,10 +194,10 @@ TEST(QuestalChecksRun, TangentCirclesInternalStress) {
     // Normal: P' = 60 + 43.924 = 103.924 < q1 151.009: sigma = 151.009 / 0.8 = 188.761 > 150.
     // Seismic: P' = 60 + 42.788 < q1 200.5: sigma = 250.625 > 200.
     std::string ans = folder.read("CAL_ANS.DAT");
-    EXPECT_DOUBLE_EQ(value_at(ans, 5584), 188.761);
-    EXPECT_DOUBLE_EQ(value_at(ans, 5592), 250.625);
-    EXPECT_EQ(value_at(ans, 5136), -9999.99);  // no toe pressure for tangent circles
-    std::vector<std::string> lines = summary_lines(folder.read("CAL_ANZ.DAT"));
+    EXPECT_DOUBLE_EQ(double_at(ans, 5584), 188.761);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5592), 250.625);
+    EXPECT_EQ(double_at(ans, 5136), -9999.99);  // no toe pressure for tangent circles
+    std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
     EXPECT_EQ(lines[7], "188.761000,150.000000,1");
     EXPECT_EQ(lines[15], "250.625000,200.000000,1");
     EXPECT_EQ(lines[3], "0.000000,0.000000,0");

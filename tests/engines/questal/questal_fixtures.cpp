@@ -60,10 +60,25 @@ std::unique_ptr<ResultantsThirdStage> sample_third_stage() {
     return s;
 }
 
-std::string third_stage_bytes(const ResultantsThirdStage& stage) {
-    std::string bytes(sizeof stage, '\0');
-    std::memcpy(bytes.data(), &stage, sizeof stage);
-    return bytes;
+std::vector<std::string> external_summary_lines() {
+    return {
+        "2.929000,1.200000,0",
+        "5.490000,1.200000,0",
+        "151.009000,400.000000,0",
+        "0.000000,0.000000,0",
+        "0.000000,0.000000,0",
+        "0.000000,0.000000,0",
+        "0.000000,0.000000,0.000000,0.000000,0",
+        "0.000000,0.000000,0",
+        "1.648000,1.000000,0",
+        "2.766000,1.100000,0",
+        "200.500000,150.000000,1",
+        "0.000000,0.000000,0",
+        "0.000000,0.000000,0",
+        "0.000000,0.000000,0",
+        "0.000000,0.000000,0.000000,0.000000,0",
+        "0.000000,0.000000,0",
+    };
 }
 
 std::string toe_custom_data(const std::string& k0, int toe_option) {
@@ -71,14 +86,6 @@ std::string toe_custom_data(const std::string& k0, int toe_option) {
     lines[3] = k0;
     lines[6] = std::to_string(toe_option);
     return kova::test::cp932_lines(lines);
-}
-
-InFolder::InFolder(const kova::test::EngineFolder& folder) : before_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder.path());
-}
-
-InFolder::~InFolder() {
-    std::filesystem::current_path(before_);
 }
 
 void reset_questal_design() {

@@ -1,9 +1,7 @@
 #pragma once
-// What the QUESTAL tests share: the third stage of "CAL_ANS.DAT" of a sample design, the custom data
-// with the toe options, and a scope that works in a fixture folder.
+// What the QUESTAL tests share: the third stage of "CAL_ANS.DAT" of a sample design, the verdict table
+// that the external-stability engine leaves, and the custom data with the toe options.
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,23 +15,12 @@
 // q1 150.25 (normal) and 330 (seismic), reaction widths 10 and 7.5; every slot of the records set.
 std::unique_ptr<ResultantsThirdStage> sample_third_stage();
 
-// The bytes of a third stage as the engines write it.
-std::string third_stage_bytes(const ResultantsThirdStage& stage);
+// The lines of "CAL_ANZ.DAT" as the external-stability engine leaves it for the sample stage: rows 0
+// to 2 of both cases filled (q1 151.009 and 200.5), the rest 0.
+std::vector<std::string> external_summary_lines();
 
 // The fourteen lines of "DUZ_DAT.CST" with K0 (line 4) and the toe restraint option (line 7).
 std::string toe_custom_data(const std::string& k0, int toe_option);
-
-// Works in the folder for the lifetime of the object.
-class InFolder {
-  public:
-    explicit InFolder(const kova::test::EngineFolder& folder);
-    ~InFolder();
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-
-  private:
-    std::filesystem::path before_;
-};
 
 // In-process designs of the checks: design data, blocks, shear state and check summary cleared, every
 // slot empty, the run stamped 6-3-24 8:00:00 with the title "untitled" (kReportHeader).
@@ -52,16 +39,3 @@ void set_check_point(int load_case, double x, double y, double b, double alpha, 
 // A case's block of "DAT_ANS.DAT" as the earth-pressure engine writes it.
 std::string pressure_profile_block(const std::vector<ProfileLandEntry>& land,
                                    const std::vector<ProfileSeaEntry>& sea);
-
-// What a writer puts into a file.
-template <class Write>
-std::string written(Write write) {
-    std::FILE* f = std::tmpfile();
-    write(f);
-    std::fflush(f);
-    std::string out(static_cast<std::size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    out.resize(std::fread(out.data(), 1, out.size(), f));
-    std::fclose(f);
-    return out;
-}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/dorivex/fixture_files.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
@@ -14,12 +15,6 @@ namespace {
 using namespace kova::test;
 
 const std::filesystem::path kQuestal = program_path("QUESTAL");
-
-double value_at(const std::string& bytes, std::size_t offset) {
-    double v;
-    std::memcpy(&v, bytes.data() + offset, sizeof v);
-    return v;
-}
 
 // Shape 4 has no internal checks. Seabed -10, cohesion datum -5; bearing layer γ 18, Co 20, K 2.
 ConditionsFixture conditions(int shape, bool seismic) {
@@ -36,42 +31,18 @@ ConditionsFixture conditions(int shape, bool seismic) {
     return c;
 }
 
-// As the external-stability engine leaves it: rows 0 to 2 of both cases filled.
-const std::vector<std::string> kSummaryLines = {
-    "2.929000,1.200000,0",
-    "5.490000,1.200000,0",
-    "151.009000,400.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "1.648000,1.000000,0",
-    "2.766000,1.100000,0",
-    "200.500000,150.000000,1",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-    "0.000000,0.000000,0.000000,0.000000,0",
-    "0.000000,0.000000,0",
-};
-
-std::string summary_file() {
-    return cp932_lines(kSummaryLines);
-}
-
 void put_files(const EngineFolder& folder, const ConditionsFixture& c, const ResultantsThirdStage& stage) {
     folder.put("KOVAJKN.CAL", c.bytes());
     folder.put("DUZ_DAT.CST", toe_custom_data("0.5", 0));
     folder.put("KOVABLK.CAL", empty_block_file());
-    folder.put("CAL_ANS.DAT", third_stage_bytes(stage));
-    folder.put("CAL_ANZ.DAT", summary_file());
+    folder.put("CAL_ANS.DAT", record_bytes(stage));
+    folder.put("CAL_ANZ.DAT", cp932_lines(external_summary_lines()));
 }
 
 TEST(QuestalRun, ShapeWithoutInternalChecksWritesTheFinalFiles) {
     EngineFolder folder;
     auto stage = sample_third_stage();
-    std::string stage_in = third_stage_bytes(*stage);
+    std::string stage_in = record_bytes(*stage);
     put_files(folder, conditions(4, true), *stage);
     EngineRun run = run_engine(kQuestal, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -81,12 +52,12 @@ TEST(QuestalRun, ShapeWithoutInternalChecksWritesTheFinalFiles) {
     std::string ans = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(ans.size(), 5600u);
     EXPECT_TRUE(ans.substr(0, 5136) == stage_in);
-    for (std::size_t i = 0; i < 56; ++i) EXPECT_EQ(value_at(ans, 5136 + 8 * i), -9999.99) << i;
-    EXPECT_EQ(value_at(ans, 5584), 0.0);
-    EXPECT_EQ(value_at(ans, 5592), 0.0);
+    for (std::size_t i = 0; i < 56; ++i) EXPECT_EQ(double_at(ans, 5136 + 8 * i), -9999.99) << i;
+    EXPECT_EQ(double_at(ans, 5584), 0.0);
+    EXPECT_EQ(double_at(ans, 5592), 0.0);
 
     // No check ran: the summary goes out as it came in; no report.
-    EXPECT_TRUE(same_bytes(folder.read("CAL_ANZ.DAT"), summary_file()));
+    EXPECT_TRUE(same_bytes(folder.read("CAL_ANZ.DAT"), cp932_lines(external_summary_lines())));
     EXPECT_FALSE(folder.exists("DMMCALAS.PDT"));
     EXPECT_FALSE(folder.exists("DM007TAN.PDT"));
 
@@ -151,7 +122,7 @@ TEST(QuestalRun, WithoutSeismicCaseTheSecondValuesAreZeroAndTheTitleKeepsItsComm
     ConditionsFixture c = conditions(7, false);
     c.set(2, "岸壁,A-1,改良");
     put_files(folder, c, *stage);
-    std::vector<std::string> lines = kSummaryLines;
+    std::vector<std::string> lines = external_summary_lines();
     for (std::size_t i = 8; i < 16; ++i)
         lines[i] = i == 14 ? "0.000000,0.000000,0.000000,0.000000,0" : "0.000000,0.000000,0";
     folder.put("CAL_ANZ.DAT", cp932_lines(lines));
@@ -165,7 +136,7 @@ TEST(QuestalRun, WithoutSeismicCaseTheSecondValuesAreZeroAndTheTitleKeepsItsComm
                                 "2.000000", "40.000000", "18.000000", "47.000000", "151.009000,0.000000"})));
     std::string ans = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(ans.size(), 5600u);
-    EXPECT_EQ(value_at(ans, 5144), -9999.99);  // toe pressure of the seismic case
+    EXPECT_EQ(double_at(ans, 5144), -9999.99);  // toe pressure of the seismic case
     std::string text = folder.read("CAL_ANS.TXT");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 40);
 }
@@ -177,9 +148,10 @@ TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
         const char* text;
     };
     auto stage = sample_third_stage();
-    std::string short_stage = third_stage_bytes(*stage).substr(0, 5120);
-    std::vector<std::string> fifteen(kSummaryLines.begin(), kSummaryLines.end() - 1);
-    std::vector<std::string> cut = kSummaryLines;
+    std::string short_stage = record_bytes(*stage).substr(0, 5120);
+    std::vector<std::string> fifteen = external_summary_lines();
+    fifteen.pop_back();
+    std::vector<std::string> cut = external_summary_lines();
     cut[10] = "200.500000,150.000000";  // the flag of the failed bearing check is lost
     const Damage damages[] = {
         {"CAL_ANS.DAT", "", "計算結果ファイル (CAL_ANS.DAT) が見つかりません。"},
@@ -217,7 +189,7 @@ TEST(QuestalRun, PassiveToeOptionWithoutTheStateFileEndsTheRunBeforeTheReport) {
     EXPECT_EQ(run.boxes[0].caption, "error");
     EXPECT_EQ(run.boxes[0].text, "(ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.");
     EXPECT_FALSE(folder.exists("DM007TAN.PDT"));
-    EXPECT_TRUE(folder.read("CAL_ANS.DAT") == third_stage_bytes(*stage));
+    EXPECT_TRUE(folder.read("CAL_ANS.DAT") == record_bytes(*stage));
 }
 
 TEST(QuestalRun, NoEccentricityWithoutVerticalForceOrWidth) {

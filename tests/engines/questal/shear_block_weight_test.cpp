@@ -12,12 +12,14 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/questal/shear_plane_search.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
 namespace {
 using kova::test::cp932;
 using kova::test::cp932_lines;
 using kova::test::same_bytes;
+using kova::test::written;
 
 // The strip of every test: from the origin (0, -20) to the plane at x = 4.
 void strip_to_four() {

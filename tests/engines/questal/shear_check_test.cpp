@@ -19,6 +19,7 @@
 
 namespace {
 using kova::test::cp932_lines;
+using kova::test::CurrentFolder;
 using kova::test::same_bytes;
 
 constexpr double kStart = -9999.99;
@@ -43,7 +44,7 @@ void block_inputs(ShearCaseInput (&in)[2]) {
 TEST(ShearCheck, BlockFormLevelTopReportsBothCases) {
     block_design();
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     block_inputs(in);
     double tau[2] = {kStart, kStart};
@@ -137,7 +138,7 @@ TEST(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
         BackfillVerticalOption = v.backfill;
         PassiveVerticalOption = v.passive;
         kova::test::EngineFolder folder;
-        InFolder in_folder(folder);
+        CurrentFolder in_folder(folder);
         ShearCaseInput in[2];
         block_inputs(in);
         double tau[2] = {kStart, kStart};
@@ -156,7 +157,7 @@ TEST(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     body_dim[2] = 1.0;  // the normal plane (1.268) lies beyond B, the seismic one (0.483) within
     check_summary[0].value[4] = 1.5;
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     block_inputs(in);
     double tau[2] = {kStart, kStart};
@@ -175,7 +176,7 @@ TEST(ShearCheck, WithoutSeismicCaseOnlyTheNormalReport) {
     block_design();
     seismic_sw = 0;
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     block_inputs(in);
     double tau[2] = {kStart, kStart};
@@ -189,7 +190,7 @@ TEST(ShearCheck, WithoutSeismicCaseOnlyTheNormalReport) {
 TEST(ShearCheck, EqualToTheAllowableStressPasses) {
     block_design();
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     block_inputs(in);
     in[0].tau_a = round_to_unit(4.56, 0.001, 0);  // the same double as the rounded tau
@@ -208,7 +209,7 @@ TEST(ShearCheck, ResultantBehindTheToeIsNeverAPass) {
     block_design();
     seismic_sw = 0;
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     block_inputs(in);
     in[0] = {-50, 0, -3, 30, -5, 50};
@@ -231,7 +232,7 @@ TEST(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {
     set_check_point(0, 8, 0, 2, 0, 100);
     set_check_point(1, 8, 0, 2, 10, 100);
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     block_inputs(in);
     double tau[2] = {kStart, kStart};
@@ -275,7 +276,7 @@ void wall_design(int shape) {
 TEST(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
     wall_design(1);
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     in[0] = {400, 200, 10, 30, -5, 8};
     double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};
@@ -384,7 +385,7 @@ TEST(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
     wall_design(3);
     body_dim[10] = 2;  // Bl1 beyond the plane at 1.268
     kova::test::EngineFolder folder;
-    InFolder in_folder(folder);
+    CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     in[0] = {400, 200, 10, 30, -5, 20};
     double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};

@@ -10,6 +10,7 @@
 
 #include "engines/common/engine_design_data.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace {
 using namespace kova::test;
@@ -19,14 +20,7 @@ std::string summary(SummaryForm form, const CheckSummary cases[2], bool seismic)
     const int date[3] = {6, 3, 24}, time[3] = {8, 0, 0};
     std::memcpy(run_date, date, sizeof date);
     std::memcpy(run_time, time, sizeof time);
-    std::FILE* f = std::tmpfile();
-    write_stability_summary_lines(f, form, cases, seismic);
-    std::fflush(f);
-    std::string out(static_cast<std::size_t>(std::ftell(f)), '\0');
-    std::rewind(f);
-    out.resize(std::fread(out.data(), 1, out.size(), f));
-    std::fclose(f);
-    return out;
+    return written([&](std::FILE* f) { write_stability_summary_lines(f, form, cases, seismic); });
 }
 
 std::vector<std::string> head(const char* template_line) {

@@ -154,7 +154,7 @@ TEST(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
     EngineFolder folder;
     set_up_engine(0);
     {
-        InFolder here(folder);
+        CurrentFolder here(folder);
         EXPECT_EQ(check_toe_pressure(), 0);
     }
     // Σγ'h = 10 x 2 + 9 x 3 = 47; P = 47 x 0.5 = 23.5; σ = 150.25 - 23.5 = 126.75 <= 200.
@@ -184,7 +184,7 @@ TEST(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
     set_up_engine(1);
     seismic_sw = 0;
     {
-        InFolder here(folder);
+        CurrentFolder here(folder);
         check_toe_pressure();
     }
     EXPECT_TRUE(
@@ -203,7 +203,7 @@ TEST(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBoth
     folder.put("DAT_PRN1.DAT", state_file());
     set_up_engine(2);
     {
-        InFolder here(folder);
+        CurrentFolder here(folder);
         check_toe_pressure();
     }
     // P = 30.125; σ = 150.25 - 30.125 = 120.125 and 330 - 30.125 = 299.875 <= 300.
@@ -224,7 +224,7 @@ TEST(ToePressureReport, ResultantBehindTheToeIsShownAsNotSatisfied) {
     cal_ans.third.external.ground_reaction[1][0] = -1234.5;
     cal_ans.third.reaction_width[1] = -3.7;
     {
-        InFolder here(folder);
+        CurrentFolder here(folder);
         check_toe_pressure();
     }
     std::string report = folder.read("DM107TAN.PDT");

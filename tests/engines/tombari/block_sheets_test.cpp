@@ -10,44 +10,14 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/polygon_blocks.h"
 #include "engines/tombari/rect_blocks.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
 namespace {
 using namespace tombari_test;
+using kova::test::append;
 using kova::test::cp932_lines;
 using kova::test::same_bytes;
-
-// The opening lines of a sheet with a row count.
-std::vector<std::string> opening(int rows, const char* name, const char* label) {
-    return {f("$R  %d", rows),  "$T  ",
-            "$0  DUZ_BK00.PFM", f("00  《%s》 ", name),
-            f("01  %s", label), "$H  DUZ_BK03.PFM",
-            f("01  %s", label)};
-}
-
-void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
-
-// One slice line group of a rectangle sheet.
-std::vector<std::string> slice(int n, double b, double h, double g, double w, double x, double y, double mx,
-                               double my) {
-    return {"$0  DUZ_BK01.PFM",   f("00  %2d ", n),    f("02        %6.3f", b), f("03  %6.3f", h),
-            f("04  %6.3f", g),    f("05  %9.3f ", w),  f("06  %8.3f ", x),      f("07  %8.3f ", y),
-            f("08  %10.3f ", mx), f("09  %12.3f ", my)};
-}
-
-std::vector<std::string> totals(double w, double x, double y, double mx, double my,
-                                const char* last = "%12.3f ") {
-    return {"$0  DUZ_BK02.PFM",
-            f("00  %9.3f ", w),
-            f("01  %7.3f ", x),
-            f("02  %7.3f ", y),
-            f("03  %10.3f ", mx),
-            f(("04  " + std::string(last)).c_str(), my),
-            "$H  ",
-            "$L  "};
-}
 
 class BlockSheets : public ::testing::Test {
   protected:
@@ -65,8 +35,8 @@ TEST_F(BlockSheets, RectangleHalfBelowTheWaterIsWeighedInTwoSlices) {
 
     std::vector<std::string> lines = opening(9, "RECT", " γ   ");
     // upper: 4 x 1 x 18 = 72 at x 2, y 1/2 + 5 - 5 = 0.5; lower: 4 x 5 x 20 = 400 at y -2.5
-    append(lines, slice(1, 4, 1, 18, 72, 2, 0.5, 144, 36));
-    append(lines, slice(2, 4, 5, 20, 400, 2, -2.5, 800, -1000));
+    append(lines, slice(1, nullptr, 4, 1, 18, 72, 2, 0.5, 144, 36));
+    append(lines, slice(2, nullptr, 4, 5, 20, 400, 2, -2.5, 800, -1000));
     // 472 kN/m; centroid y = -964 / 472 = -2.0424
     append(lines, totals(472, 2, -2.042, 944, -964));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(lines)));
@@ -79,7 +49,7 @@ TEST_F(BlockSheets, RectangleHalfBelowTheWaterIsWeighedInTwoSlices) {
     // buoyancy: the 5 m below the water with 20 - 10
     SheetRun wet([](std::FILE* pdt) { compute_rect_block_loads(2, pdt, kPassBuoyancy); });
     lines = opening(7, "RECT", "γ-γ'");
-    append(lines, slice(1, 4, 5, 10, 200, 2, -2.5, 400, -500));
+    append(lines, slice(1, nullptr, 4, 5, 10, 200, 2, -2.5, 400, -500));
     append(lines, totals(200, 2, -2.5, 400, -500));
     EXPECT_TRUE(same_bytes(wet.pdt(), cp932_lines(lines)));
     EXPECT_EQ(block_results[2][kPassBuoyancy].load, 200.0);
@@ -89,8 +59,8 @@ TEST_F(BlockSheets, RectangleWithItsTopAtTheWaterLevelIsPartlySubmergedWithAnEmp
     set_rectangle(0, kBlockRectangle, "R", 0.0, -6.0, 4.0, 6.0, 18.0, 10.0, 20.0);
     SheetRun run([](std::FILE* pdt) { compute_rect_block_loads(0, pdt, kPassWeight); });
     std::vector<std::string> lines = opening(9, "R", " γ   ");
-    append(lines, slice(1, 4, 0, 18, 0, 2, 0, 0, 0));
-    append(lines, slice(2, 4, 6, 20, 480, 2, -3, 960, -1440));
+    append(lines, slice(1, nullptr, 4, 0, 18, 0, 2, 0, 0, 0));
+    append(lines, slice(2, nullptr, 4, 6, 20, 480, 2, -3, 960, -1440));
     append(lines, totals(480, 2, -3, 960, -1440));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(lines)));
 }
@@ -128,13 +98,6 @@ class WallBody : public BlockSheets {
         set_rectangle(0, kBlockImprovedRectangle, "BODY", 0.0, -10.0, 12.0, 5.0, 17.0, 8.0, 18.0);
     }
 };
-
-std::vector<std::string> piece(int n, double w, double h, double g, double share, double load, double x,
-                               double y, double mx, double my) {
-    return {"$0  DUZ_BK01.PFM", f("00  %2d ", n),      f("01   %6.3f×", w),   f("02  %5.3f", h),
-            f("03  %5.3f", g),  f("04  %5.3f", share), f("05  %9.3f ", load), f("06  %8.3f ", x),
-            f("07  %8.3f ", y), f("08  %10.3f ", mx),  f("09  %12.3f ", my)};
-}
 
 TEST_F(WallBody, AcrossTheShortWallBottomItSplitsIntoImprovedAndUnimprovedPieces) {
     SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_rect_body_loads_wall(0, pdt, kPassWeight), 0); });
@@ -279,12 +242,9 @@ class QuadBlock : public BlockSheets {
 
 std::vector<std::string> quad_sheet(const char* label, double b, double hw, double g, double w, double x,
                                     double y, double mx, double my) {
-    std::vector<std::string> lines = {"$0  DUZ_BK00.PFM", "00  《QUAD》 ", f("01  %s", label),
-                                      "$H  DUZ_BK03.PFM", f("01  %s", label)};
-    append(lines, {"$0  DUZ_BK01.PFM", "00   1 ", f("02        %6.3f", b), f("03  %6.3f", hw),
-                   f("04  %6.3f", g), f("05  %9.3f ", w), f("06  %8.3f ", x), f("07  %8.3f ", y),
-                   f("08  %10.3f ", mx), f("09  %10.3f ", my)});
-    append(lines, totals(w, x, y, mx, my, "%10.3f "));
+    std::vector<std::string> lines = opening(0, "QUAD", label);
+    append(lines, slice(1, nullptr, b, hw, g, w, x, y, mx, my, "09  %10.3f "));
+    append(lines, totals(w, x, y, mx, my, "04  %10.3f "));
     return lines;
 }
 

@@ -9,26 +9,14 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/tombari/block_engine_data.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
 namespace {
 using namespace tombari_test;
+using kova::test::append;
 using kova::test::cp932_lines;
 using kova::test::same_bytes;
-
-const std::vector<std::string> kWeightHeader = {
-    "4,18,12,18,10,14",           "3,3,3,@,3,3", "No,名 称,重 量  W$SV$Z,@,作用長さ,M$SWV$Z",
-    "1011,1011,1011,@,1011,1011", "3,3,3,@,3,3", ",,(KN/m),@,x(m),(kN･m/m)",
-    "1110,1110,1110,@,1110,1110",
-};
-const char* const kRow = "1010,1010,1010,@,1010,1010";
-const char* const kRowBelow = "1110,1110,1110,@,1110,1110";
-const char* const kPart = "1010,1010,1000,0010,1010,1010";
-const char* const kPartBelow = "1110,1110,1110,1110,1110,1110";
-
-void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
 
 // A design of a wall-form body (label 0), a rectangular block (label 1), a caisson 15 m long (label 2)
 // and a block whose label lies outside 0 to 19; origin of the lever arms (2, -12).

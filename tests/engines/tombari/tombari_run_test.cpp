@@ -11,16 +11,13 @@
 #include <vector>
 
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/calc_files.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
 namespace {
 using namespace tombari_test;
 using namespace kova::test;
-
-void append(std::vector<std::string>& to, const std::vector<std::string>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
 
 // The body's name takes 7 bytes of code page 932; "%-16s" pads it with 9 blanks.
 const char* const kBody = "改良体A";
@@ -101,40 +98,6 @@ void put_design(const EngineFolder& folder, const Conditions& c, const std::vect
     folder.put("DUZ_DAT.CST", custom_data_file(c.backfill_vertical_option));
 }
 
-// Sheet line groups, with the formats of the block report.
-std::vector<std::string> opening(int rows, const std::string& name, const char* label) {
-    std::vector<std::string> l;
-    if (rows > 0) append(l, {f("$R  %d", rows), "$T  "});
-    append(l, {"$0  DUZ_BK00.PFM", "00  《" + name + "》 ", f("01  %s", label), "$H  DUZ_BK03.PFM",
-               f("01  %s", label)});
-    return l;
-}
-std::vector<std::string> slice(int n, const char* factor, double b, double h, double g, double w, double x,
-                               double y, double mx, double my, const char* last = "09  %12.3f ") {
-    std::vector<std::string> l = {"$0  DUZ_BK01.PFM", f("00  %2d ", n)};
-    if (factor) l.push_back(f("01   %s", factor));
-    const std::string bf = factor ? "02  %6.3f" : "02        %6.3f";
-    append(l, {f(bf.c_str(), b), f("03  %6.3f", h), f("04  %6.3f", g), f("05  %9.3f ", w), f("06  %8.3f ", x),
-               f("07  %8.3f ", y), f("08  %10.3f ", mx), f(last, my)});
-    return l;
-}
-std::vector<std::string> totals(double w, double x, double y, double mx, double my,
-                                const char* last = "04  %12.3f ") {
-    return {"$0  DUZ_BK02.PFM",
-            f("00  %9.3f ", w),
-            f("01  %7.3f ", x),
-            f("02  %7.3f ", y),
-            f("03  %10.3f ", mx),
-            f(last, my),
-            "$H  ",
-            "$L  "};
-}
-std::vector<std::string> piece(int n, double w, double h, double g, double share, double load, double x,
-                               double y, double mx, double my) {
-    return {"$0  DUZ_BK01.PFM", f("00  %2d ", n),      f("01   %6.3f×", w),   f("02  %5.3f", h),
-            f("03  %5.3f", g),  f("04  %5.3f", share), f("05  %9.3f ", load), f("06  %8.3f ", x),
-            f("07  %8.3f ", y), f("08  %10.3f ", mx),  f("09  %12.3f ", my)};
-}
 std::vector<std::string> parts(double iw, double ix, double iy, double imx, double imy, double uw, double ux,
                                double uy, double umx, double umy) {
     return {"$0  DUZ_BK04.PFM",
@@ -154,40 +117,26 @@ std::vector<std::string> parts(double iw, double ix, double iy, double imx, doub
 
 std::vector<std::string> weight_table(const char* name, double strip_weight, double strip_moment,
                                       double total, double total_moment) {
-    const char* b = "1010,1010,1010,@,1010,1010";
-    const char* bb = "1110,1110,1110,@,1110,1110";
-    std::vector<std::string> l = {name,
-                                  "10,6,0,1",
-                                  "4,18,12,18,10,14",
-                                  "3,3,3,@,3,3",
-                                  "No,名 称,重 量  W$SV$Z,@,作用長さ,M$SWV$Z",
-                                  "1011,1011,1011,@,1011,1011",
-                                  "3,3,3,@,3,3",
-                                  ",,(KN/m),@,x(m),(kN･m/m)",
-                                  "1110,1110,1110,@,1110,1110"};
+    std::vector<std::string> l = {name, "10,6,0,1"};
+    append(l, kWeightHeader);
     // the body: improved 945 at arm 6.143 (945 x 6.143 = 5805.135), unimproved 135 at 5
     append(l, {"3,2,2,1,1,1",
                f("%2d, %-16s, 改 良 体,%8.3f ,%8.3f ,%12.3f ", 1, kBody16.c_str(), 945.0, 6.143, 5805.135),
-               "1010,1010,1000,0010,1010,1010", "1110,1110,1110,1110,1110,1110"});
-    append(l, {"3,2,2,1,1,1", f(",, 未改良体,%8.3f ,%8.3f ,%12.3f ", 135.0, 5.0, 675.0),
-               "1010,1010,1000,0010,1010,1010", "1110,1110,1110,1110,1110,1110"});
-    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 2, "SUB", 432.0, 6.0, 2592.0), b, bb});
-    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 3, "RECT", 472.0, 2.0, 944.0), b, bb});
-    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 4, "POLY", 476.0, 6.0, 2856.0), b, bb});
-    append(l,
-           {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 5, "QUAD", 528.0, 10.0, 5280.0), b, bb});
+               kPart, kPartBelow});
+    append(l, {"3,2,2,1,1,1", f(",, 未改良体,%8.3f ,%8.3f ,%12.3f ", 135.0, 5.0, 675.0), kPart, kPartBelow});
+    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 2, "SUB", 432.0, 6.0, 2592.0), kRow,
+               kRowBelow});
+    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 3, "RECT", 472.0, 2.0, 944.0), kRow,
+               kRowBelow});
+    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 4, "POLY", 476.0, 6.0, 2856.0), kRow,
+               kRowBelow});
+    append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 5, "QUAD", 528.0, 10.0, 5280.0), kRow,
+               kRowBelow});
     append(l, {"3,2,1,@,1,1",
-               f("%2d, 上載荷重%-2d,%8.3f ,@,%8.3f ,%12.3f ", 6, 1, strip_weight, 4.0, strip_moment), b, bb});
+               f("%2d, 上載荷重%-2d,%8.3f ,@,%8.3f ,%12.3f ", 6, 1, strip_weight, 4.0, strip_moment), kRow,
+               kRowBelow});
     append(l, {"3,@,1,@,3,1", f("計,@,%10.3f ,@,,%12.3f ,", total, total_moment), "1111,@,1111,@,1111,1111"});
     return l;
-}
-
-double at(const std::string& file, std::size_t offset) {
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(file.at(offset + i));
-    double v;
-    std::memcpy(&v, &bits, 8);
-    return v;
 }
 
 TEST(TombariRun, WritesEveryReportFormAndResultOfADesignWithEachBlockType) {
@@ -264,32 +213,23 @@ TEST(TombariRun, WritesEveryReportFormAndResultOfADesignWithEachBlockType) {
                            cp932_lines(weight_table("M_BLKV_A.PFM", 40, 160, 3028, 18312.135))));
 
     {
-        const char* b = "1010,1010,1010,@,1010,1010";
-        const char* bb = "1110,1110,1110,@,1110,1110";
-        std::vector<std::string> l = {"M_FRKV_A.PFM",
-                                      "9,6,0,1",
-                                      "4,18,12,18,10,14",
-                                      "3,3,3,@,3,3",
-                                      "No,名 称,重 量  W$SV$Z,@,作用長さ,M$SWV$Z",
-                                      "1011,1011,1011,@,1011,1011",
-                                      "3,3,3,@,3,3",
-                                      ",,(KN/m),@,x(m),(kN･m/m)",
-                                      "1110,1110,1110,@,1110,1110"};
+        std::vector<std::string> l = {"M_FRKV_A.PFM", "9,6,0,1"};
+        append(l, kWeightHeader);
         // 525 x 6.143 = 3225.075
         append(l,
                {"3,2,2,1,1,1",
                 f("%2d, %-16s, 改 良 体,%8.3f ,%8.3f ,%12.3f ", 1, kBody16.c_str(), 525.0, 6.143, 3225.075),
-                "1010,1010,1000,0010,1010,1010", "1110,1110,1110,1110,1110,1110"});
-        append(l, {"3,2,2,1,1,1", f(",, 未改良体,%8.3f ,%8.3f ,%12.3f ", 75.0, 5.0, 375.0),
-                   "1010,1010,1000,0010,1010,1010", "1110,1110,1110,1110,1110,1110"});
+                kPart, kPartBelow});
         append(l,
-               {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 2, "SUB", 240.0, 6.0, 1440.0), b, bb});
-        append(l,
-               {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 3, "RECT", 200.0, 2.0, 400.0), b, bb});
-        append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 4, "POLY", 200.0, 6.0, 1200.0), b,
-                   bb});
-        append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 5, "QUAD", 166.66, 10.0, 1666.6), b,
-                   bb});
+               {"3,2,2,1,1,1", f(",, 未改良体,%8.3f ,%8.3f ,%12.3f ", 75.0, 5.0, 375.0), kPart, kPartBelow});
+        append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 2, "SUB", 240.0, 6.0, 1440.0), kRow,
+                   kRowBelow});
+        append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 3, "RECT", 200.0, 2.0, 400.0), kRow,
+                   kRowBelow});
+        append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 4, "POLY", 200.0, 6.0, 1200.0),
+                   kRow, kRowBelow});
+        append(l, {"3,2,1,@,1,1", f("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", 5, "QUAD", 166.66, 10.0, 1666.6),
+                   kRow, kRowBelow});
         // 525 + 75 + 240 + 200 + 200 + 166.66; 3225.075 + 375 + 1440 + 400 + 1200 + 1666.6
         append(l,
                {"3,@,1,@,3,1", f("計,@,%10.3f ,@,,%12.3f ,", 1406.66, 8306.675), "1111,@,1111,@,1111,1111"});
@@ -391,9 +331,9 @@ TEST(TombariRun, WritesEveryReportFormAndResultOfADesignWithEachBlockType) {
         {616, 516},
         {624, 496},
     };
-    for (const Slot& s : slots) EXPECT_NEAR(at(dat, s.offset), s.value, 1e-9) << "offset " << s.offset;
+    for (const Slot& s : slots) EXPECT_NEAR(double_at(dat, s.offset), s.value, 1e-9) << "offset " << s.offset;
     for (std::size_t off : {0u, 40u, 96u, 120u, 128u + 6 * 8, 128u + 14 * 8, 128u + 29 * 8, 368u + 10 * 8})
-        EXPECT_EQ(at(dat, off), 0.0) << "offset " << off;
+        EXPECT_EQ(double_at(dat, off), 0.0) << "offset " << off;
 
     const std::string text = folder.read("CAL_ANS.TXT");
     auto has = [&](const char* label, const std::string& values) {
@@ -428,14 +368,15 @@ TEST(TombariRun, WithoutTheSeismicCaseOnlyTheNormalReportIsWrittenAndTheSeismicR
     EXPECT_FALSE(folder.exists("M_BLKH_A.PFM"));
     const std::string dat = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(dat.size(), 632u);
-    EXPECT_NEAR(at(dat, 6 * 8), 3028, 1e-9);  // the normal weight table was the last
-    EXPECT_EQ(at(dat, 8 * 8), 0.0);
+    EXPECT_NEAR(double_at(dat, 6 * 8), 3028, 1e-9);  // the normal weight table was the last
+    EXPECT_EQ(double_at(dat, 8 * 8), 0.0);
     for (int k = 0; k < 30; ++k) {
         const double expected = k == 8 ? 30.0 : k == 24 ? 300.0 : 0.0;
-        EXPECT_NEAR(at(dat, 368 + 8 * static_cast<std::size_t>(k)), expected, 1e-9) << "seismic slot " << k;
+        EXPECT_NEAR(double_at(dat, 368 + 8 * static_cast<std::size_t>(k)), expected, 1e-9)
+            << "seismic slot " << k;
     }
-    EXPECT_NEAR(at(dat, 616), 516, 1e-9);
-    EXPECT_NEAR(at(dat, 624), 476, 1e-9);  // the polygon block alone
+    EXPECT_NEAR(double_at(dat, 616), 516, 1e-9);
+    EXPECT_NEAR(double_at(dat, 624), 476, 1e-9);  // the polygon block alone
     const std::string text = folder.read("CAL_ANS.TXT");
     std::string seismic_weight = cp932("有効重量の合力");
     seismic_weight.resize(36, ' ');
@@ -462,7 +403,7 @@ TEST(TombariRun, WaterBelowTheImprovedGroundLeavesNoBuoyancy) {
     EXPECT_TRUE(same_bytes(folder.read("FRKNI_00.PFM"),
                            cp932_lines({"FRKNI_00.PFM", "2", "", "《改良体A》 浮力は作用しない"})));
     const std::string dat = folder.read("CAL_ANS.DAT");
-    EXPECT_EQ(at(dat, 10 * 8), 0.0);
+    EXPECT_EQ(double_at(dat, 10 * 8), 0.0);
 }
 
 }  // namespace
@@ -626,9 +567,9 @@ TEST(TombariRun, ADesignHoldingEveryBlockTypeRunsThroughWithTheSideAdhesion) {
     const std::string dat = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(dat.size(), 632u);
     for (std::size_t record : {128u, 368u}) {
-        EXPECT_NEAR(at(dat, record + 14 * 8), 70.0, 1e-9);
-        EXPECT_EQ(at(dat, record + 15 * 8), 0.0);
-        EXPECT_NEAR(at(dat, record + 29 * 8), 840.0, 1e-9);
+        EXPECT_NEAR(double_at(dat, record + 14 * 8), 70.0, 1e-9);
+        EXPECT_EQ(double_at(dat, record + 15 * 8), 0.0);
+        EXPECT_NEAR(double_at(dat, record + 29 * 8), 840.0, 1e-9);
     }
 }
 
@@ -663,7 +604,12 @@ TEST_P(TombariRefuses, BlockDataOutOfRangeWithAnErrorBeforeAnythingIsWritten) {
     EXPECT_EQ(run.exit_code, 1) << bad.what;
     ASSERT_EQ(run.boxes.size(), 1u) << bad.what;
     EXPECT_EQ(run.boxes[0].caption, "error");
-    EXPECT_EQ(run.boxes[0].text, std::string("《BAD》 ") + bad.text + "が正しくありません。");
+    // A negative count never reaches the engine: the block-file reader refuses the file as unreadable.
+    const std::string expected =
+        bad.field == 3 ? "初期条件設定ファイル (KOVABLK.CAL) "
+                         "が見つかりません。\\nインストールが正常に行われていない可能性があります。"
+                       : std::string("《BAD》 ") + bad.text + "が正しくありません。";
+    EXPECT_EQ(run.boxes[0].text, expected);
     EXPECT_FALSE(folder.exists("DM000BLK.PDT"));
     EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
 }

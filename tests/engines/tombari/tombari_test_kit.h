@@ -1,6 +1,6 @@
 #pragma once
 // In-process runs of the block engine's routines: a fresh design, a temporary current folder for the
-// forms they write, and the print-description lines they leave.
+// forms they write, the print-description lines they leave, and the block-sheet lines expected of them.
 
 #include <cstdio>
 #include <functional>
@@ -37,5 +37,24 @@ class SheetRun {
 
 // printf into a string (C locale).
 std::string f(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Line groups of a block sheet as the block report writes them (UTF-8). The opening of a sheet, with its
+// row count unless rows is 0; a slice of a rectangle or polygon, with its factor (nullptr: none) and the
+// format of its last line; the totals, with the format of their last line; a piece of an improved body.
+std::vector<std::string> opening(int rows, const std::string& name, const char* label);
+std::vector<std::string> slice(int n, const char* factor, double b, double h, double g, double w, double x,
+                               double y, double mx, double my, const char* last = "09  %12.3f ");
+std::vector<std::string> totals(double w, double x, double y, double mx, double my,
+                                const char* last = "04  %12.3f ");
+std::vector<std::string> piece(int n, double w, double h, double g, double share, double load, double x,
+                               double y, double mx, double my);
+
+// The table form of the weight and buoyancy summaries: its header rows after the size line, and the
+// border codes of a block's row and of the row below it, and of a row of a part of the improved body.
+extern const std::vector<std::string> kWeightHeader;
+inline constexpr const char* kRow = "1010,1010,1010,@,1010,1010";
+inline constexpr const char* kRowBelow = "1110,1110,1110,@,1110,1110";
+inline constexpr const char* kPart = "1010,1010,1000,0010,1010,1010";
+inline constexpr const char* kPartBelow = "1110,1110,1110,1110,1110,1110";
 
 }  // namespace tombari_test

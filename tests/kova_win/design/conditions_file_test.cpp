@@ -18,10 +18,6 @@ std::vector<std::string> repeat(int times, const std::string& line) {
     return std::vector<std::string>(times, line);
 }
 
-void append(std::vector<std::string>& to, const std::vector<std::string>& lines) {
-    to.insert(to.end(), lines.begin(), lines.end());
-}
-
 // The conditions file of a new design, line by line from the layout table.
 std::vector<std::string> default_conditions() {
     std::vector<std::string> l = {"*000013", "untitled", "0,0,0",   "0,0,0",   std::string(64, ' '),

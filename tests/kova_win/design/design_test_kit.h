@@ -14,17 +14,11 @@
 
 #include "kova_win/design/design_data.h"
 #include "platform/cp932_codec.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace kova::test {
 
 namespace fs = std::filesystem;
-
-inline std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 inline void write_bytes(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
