@@ -91,14 +91,7 @@ int write_triangle_tables(int slot, const double* cx, const double* cy, double* 
         res.centroid_y = r(res.sum_load_y / res.load);
     }
 
-    pdt_template(pdt, 0, "DUZ_BK02.PFM");
-    pdt_value(pdt, 0, "%9.3f ", res.load);
-    pdt_value(pdt, 1, "%7.3f ", res.centroid_x);
-    pdt_value(pdt, 2, "%7.3f ", res.centroid_y);
-    pdt_value(pdt, 3, "%10.3f ", res.sum_load_x);
-    pdt_value(pdt, 4, "%12.3f ", res.sum_load_y);
-    pdt_running_header(pdt, nullptr);
-    pdt_table_end(pdt);
+    write_sheet_totals(pdt, res);
     return 0;
 }
 
@@ -175,4 +168,15 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
     pdt_running_header(pdt, nullptr);
     pdt_table_end(pdt);
     return 0;
+}
+
+void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res) {
+    pdt_template(pdt, 0, "DUZ_BK02.PFM");
+    pdt_value(pdt, 0, "%9.3f ", res.load);
+    pdt_value(pdt, 1, "%7.3f ", res.centroid_x);
+    pdt_value(pdt, 2, "%7.3f ", res.centroid_y);
+    pdt_value(pdt, 3, "%10.3f ", res.sum_load_x);
+    pdt_value(pdt, 4, "%12.3f ", res.sum_load_y);
+    pdt_running_header(pdt, nullptr);
+    pdt_table_end(pdt);
 }

@@ -18,5 +18,10 @@ int write_triangle_tables(int slot, const double* cx, const double* cy, double* 
                           const std::int32_t* shape, const std::int32_t* selector, int n, int pass,
                           std::FILE* pdt);
 
+struct BlockLoadResult;
+
+// The sheet's closing line of totals (load, its centroid and first moments) and the end of its table.
+void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res);
+
 // Four-corner block of the slot. Returns -1 when no buoyancy acts (the note was written), else 0.
 int compute_quad_block_loads(int slot, std::FILE* pdt, int pass);

@@ -263,13 +263,7 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
         res.centroid_x = r(res.sum_load_x / res.load);
         res.centroid_y = r(res.sum_load_y / res.load);
     }
-    pdt_template(pdt, 0, "DUZ_BK02.PFM");
-    pdt_value(pdt, 0, "%9.3f ", res.load);
-    pdt_value(pdt, 1, "%7.3f ", res.centroid_x);
-    pdt_value(pdt, 2, "%7.3f ", res.centroid_y);
-    pdt_value(pdt, 3, "%10.3f ", res.sum_load_x);
-    pdt_value(pdt, 4, "%12.3f ", res.sum_load_y);
-    write_sheet_closing(pdt);
+    write_sheet_totals(pdt, res);
     return 0;
 }
 
