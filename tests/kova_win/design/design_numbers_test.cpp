@@ -39,6 +39,30 @@ TEST(DesignNumbers, CatalogueValuesHaveThreeDecimalsWithHalvesAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(format_fixed3(c.value), c.text) << c.text;
 }
 
+TEST(DesignNumbers, DisplayPatternsFixTheDecimalsAndKeepTheMinusOfNegatives) {
+    const struct {
+        double value;
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {3.14159, "####0.00", "3.14"},
+        {-2.5, "####0.00", "-2.50"},
+        {-999.99, "####0.00", "-999.99"},
+        {0.005, "####0.00", "0.01"},
+        {-0.001, "####0.00", "-0.00"},
+        {150, "##0.000", "150.000"},
+        {-1.5, "#0.000", "-1.500"},
+        {0, "0.000", "0.000"},
+        {12, "###0", "12"},
+        {0.5, "###0", "1"},
+        {9.5, "###0", "10"},
+        {-0.4, "###0", "-0"},
+        {99.9996, "#0.000", "100.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kova::format_number_pattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
 TEST(DesignNumbers, ReadersAcceptEveryPlainDecimalAndExponentForm) {
     const struct {
         const char* text;
