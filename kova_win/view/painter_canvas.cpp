@@ -27,7 +27,9 @@ PainterCanvas::PainterCanvas(QPainter& painter, const QRect& area) : p_(painter)
     p_.setRenderHint(QPainter::TextAntialiasing, true);
     p_.setFont(SectionPictureFont());
     p_.setBrush(Qt::NoBrush);
-    ascent_ = QFontMetrics(p_.font()).ascent();
+    // The given point is the top of the letters, not of the font's line box: the labels' offsets
+    // put the letters just above the lines under them and centre a block letter on its point.
+    ascent_ = static_cast<int>(std::ceil(QFontMetricsF(p_.font()).capHeight())) + 1;
     for (int i = 0; i < 16; ++i) {
         const Rgb c = PaletteRgb(i);
         colours_[i] = QColor(c.r, c.g, c.b);

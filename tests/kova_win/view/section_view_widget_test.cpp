@@ -46,7 +46,7 @@ class SectionViewTest : public ::testing::Test {
         for (int i = 0; i < 4; ++i) b.vtx.x[10 + i] = xs[i], b.vtx.y[10 + i] = ys[i];
         d->check_pt[kova::kNormalCase][0] = 8;
         d->check_pt[kova::kNormalCase][1] = 8;
-        d->tide_level[2] = 4;
+        d->tide_level[2] = 2;
 
         view = std::make_unique<SectionView>(*d, &owner);
         view->pic_gm->setGeometry(0, 0, 300, 200);
@@ -113,12 +113,12 @@ TEST_F(SectionViewTest, TheGrabShowsThePaletteColoursWhereTheDrawingPutsThem) {
     EXPECT_EQ(at(img, 119, 80), kRed);       // reference cross left of the corner (2, 2)
     EXPECT_EQ(at(img, 120, 81), kRed);       // and below it
     EXPECT_EQ(at(img, 178, 20), kMagenta);   // check-point box around (8, 8)
-    EXPECT_EQ(at(img, 80, 60), kRed);        // line under the R.W.L. label at 4
+    EXPECT_EQ(at(img, 80, 80), kRed);        // line under the R.W.L. label at 2
     EXPECT_EQ(at(img, 80, 50), kRed);        // line under the top label at 5
     EXPECT_TRUE(has_hue(img, QRect(135, 60, 15, 15), true, false, true));   // letter A, magenta
-    EXPECT_TRUE(has_hue(img, QRect(38, 48, 80, 12), false, true, false));   // R.W.L. text, green
-    EXPECT_TRUE(has_hue(img, QRect(38, 38, 80, 12), false, true, true));    // top label, cyan
-    EXPECT_FALSE(has_hue(img, QRect(38, 38, 80, 12), false, true, false));  // ... and not green
+    EXPECT_TRUE(has_hue(img, QRect(38, 68, 80, 10), false, true, false));   // R.W.L. text, green
+    EXPECT_TRUE(has_hue(img, QRect(38, 38, 80, 10), false, true, true));    // top label, cyan
+    EXPECT_FALSE(has_hue(img, QRect(38, 38, 80, 10), false, true, false));  // ... and not green
 
     // The chosen block on the wall-block page is drawn again in yellow.
     view->page_source = [] { return kova::SectionPage{1, 0, false, {}}; };
