@@ -6,7 +6,10 @@ namespace {
 
 std::string numbers(std::initializer_list<int> values) {
     std::string s;
-    for (int v : values) s += " " + std::to_string(v);
+    for (int v : values) {
+        s += ' ';
+        s += std::to_string(v);
+    }
     return s;
 }
 

@@ -332,7 +332,8 @@ void SectionDrawing::DrawDimPoints() {
             const Pt p = at(d_.dim_x[l][i], d_.dim_y[l][i]);
             three_strokes(p, colours[l]);
             const int number = i + 1;
-            c_.text(p.x - (number < 10 ? 190 : 290), p.y - 75, " " + std::to_string(number), colours[l]);
+            c_.text(p.x - (number < 10 ? 190 : 290), p.y - 75,
+                    std::string(1, ' ').append(std::to_string(number)), colours[l]);
         }
     }
 }
