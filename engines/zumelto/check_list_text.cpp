@@ -8,6 +8,7 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/output_file.h"
+#include "engines/common/seismic_options.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class CheckList {
         line("    地盤種別係数：          %10.1lf%10.1lf", s.ground_type[0], s.ground_type[1]);
         line("    重要度係数：            %10.1lf%10.1lf", s.importance[0], s.importance[1]);
         line("    設計震度：              %10.2lf%10.2lf", s.design_ep, s.design_inertia);
-        switch (seismic_opt[1]) {
+        switch (ApparentSeismicMethod) {
             case 0:
                 line("    見かけの震度：直接入力（%1.3lf）", s.apparent);
                 break;
@@ -86,10 +87,11 @@ class CheckList {
             default:
                 break;
         }
-        text(seismic_opt[3] == 0 ? "    RWL位置の震度の取り扱い：上側は空中震度、下側は見かけの震度を用いる"
-                                 : "    RWL位置の震度の取り扱い：上・下共に空中震度を用いる");
-        clay_formula_line(seismic_opt[4]);
-        switch (seismic_opt[5]) {
+        text(RwlCoefficientOption == 0
+                 ? "    RWL位置の震度の取り扱い：上側は空中震度、下側は見かけの震度を用いる"
+                 : "    RWL位置の震度の取り扱い：上・下共に空中震度を用いる");
+        clay_formula_line(ClayFormulaChoice);
+        switch (ClayZoneMethod) {
             case 0:
                 text("    粘性土土圧計算方法：海底面-10m位置の見かけの震度を0として計算した土圧と直線補間");
                 break;
@@ -105,10 +107,10 @@ class CheckList {
             default:
                 break;
         }
-        if (seismic_opt[6] == 0) text("    海底面～海底面-10m：土層上限(海底面)の土圧強度と比較しない");
-        if (seismic_opt[6] == 1) text("    海底面～海底面-10m：土層上限(海底面)の土圧強度と比較する");
-        if (seismic_opt[7] == 0) text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較しない");
-        if (seismic_opt[7] == 1) text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較する");
+        if (ClayTopComparison == 0) text("    海底面～海底面-10m：土層上限(海底面)の土圧強度と比較しない");
+        if (ClayTopComparison == 1) text("    海底面～海底面-10m：土層上限(海底面)の土圧強度と比較する");
+        if (ClayDeepComparison == 0) text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較しない");
+        if (ClayDeepComparison == 1) text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較する");
         if (seabed_opt == 0) text("    主働土圧を計算する際の海底面は受働側土層の上限とする");
         if (seabed_opt == 1) line("    主働土圧を計算する際の海底面は入力値を使用 （%1.3lf）", seabed_level);
     }
