@@ -1,6 +1,7 @@
 #include "engines/zumelto/design_conditions_report.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"

@@ -46,6 +46,11 @@ class CheckListPieces {
     bool in_line_ = false;
 };
 
+[[noreturn]] void check_list_unreadable() {
+    const std::string text = std::string(kCheckListName) + " が読み込めません。";
+    engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+}
+
 }  // namespace
 
 void write_input_check_pdt() {
@@ -54,10 +59,7 @@ void write_input_check_pdt() {
     write_pdt_header(pdt);
 
     std::FILE* list = std::fopen(kCheckListName, "rb");
-    if (!list) {
-        const std::string text = std::string(kCheckListName) + " が読み込めません。";
-        engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
-    }
+    if (!list) check_list_unreadable();
     CheckListPieces pieces(list);
     std::string piece;
     for (int page = 1; page <= kPages && pieces.next(piece); ++page) {
@@ -70,10 +72,7 @@ void write_input_check_pdt() {
     }
     const bool read_fault = std::ferror(list) != 0;
     std::fclose(list);
-    if (read_fault) {
-        const std::string text = std::string(kCheckListName) + " が読み込めません。";
-        engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
-    }
+    if (read_fault) check_list_unreadable();
 
     write_block_pages(pdt);
     pdt_end(pdt);
