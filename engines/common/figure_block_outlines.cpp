@@ -12,12 +12,11 @@ constexpr int kSolid = 0;
 constexpr int kDashed = 1;
 
 struct Pen {
-    std::FILE* file;
+    DrawingFile& file;
     const FigurePage& page;
 
     void line(double x1, double y1, double x2, double y2, int type = kSolid) const {
-        figure_line(file, page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), type,
-                    kOutlineWeight);
+        file.line(page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), type, kOutlineWeight);
     }
 };
 
@@ -120,7 +119,7 @@ char block_letter(int label) {
     return static_cast<char>('A' + ((label % 26) + 26) % 26);
 }
 
-void draw_block_outlines_and_letters(std::FILE* file, const FigurePage& page) {
+void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) {
     const Pen pen{file, page};
     bool pattern_drawn = false;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
@@ -136,7 +135,8 @@ void draw_block_outlines_and_letters(std::FILE* file, const FigurePage& page) {
             }
             case kBlockRectangle:
             case kBlockImprovedRectangle:
-                closed_polygon(pen, block.vtx.x + kRectangleCornerFirst, block.vtx.y + kRectangleCornerFirst, 4);
+                closed_polygon(pen, block.vtx.x + kRectangleCornerFirst, block.vtx.y + kRectangleCornerFirst,
+                               4);
                 if (head.type == kBlockImprovedRectangle && !pattern_drawn &&
                     (improve_type == 1 || improve_type == 3)) {
                     improvement_lines(pen, block);
@@ -163,6 +163,7 @@ void draw_block_outlines_and_letters(std::FILE* file, const FigurePage& page) {
         }
         const char letter[2] = {block_letter(blk_label[slot]), '\0'};
         const int L = page.label_size;
-        figure_text(file, page.page_x(head.label_y) + L / 2, page.page_y(head.label_x) + (1 * L) / 4, L, letter);
+        put_figure_text(file, page.page_x(head.label_y) + L / 2, page.page_y(head.label_x) + (1 * L) / 4, L,
+                        letter);
     }
 }

@@ -8,7 +8,6 @@
 #include "engines/common/block_outline.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
-#include "engines/common/output_file.h"
 #include "engines/common/round_to_unit.h"
 
 std::int32_t page_trunc(double value) {
@@ -31,30 +30,18 @@ std::int32_t FigurePage::page_y(double x) const {
     return Y0 - page_trunc((x - xmin) * s);
 }
 
-void figure_line(std::FILE* file, int x1, int y1, int x2, int y2, int type, int weight) {
-    put_linef(file, "L %4d %4d %4d %4d %1d %1d", x1, y1, x2, y2, type, weight);
+void put_figure_text(DrawingFile& file, int x, int y, int size, const char* text) {
+    file.text(x, y, size, size, 90, 2, text);
 }
 
-void figure_text(std::FILE* file, int x, int y, int size, const char* text) {
-    put_linef(file, "K %4d %4d %4d %4d   90 2", x, y, size, size);
-    put_line(file, text);
-}
-
-void figure_arrow(std::FILE* file, int x1, int y1, int x2, int y2, int head_length, int head_width,
-                  int style) {
-    put_linef(file, "Y %4d %4d %4d %4d %4d %4d %1d", x1, y1, x2, y2, head_length, head_width, style);
-}
-
-void write_figure_head(std::FILE* file, const char* name, const char* title) {
-    put_line(file, name);
-    put_line(file, "46  65");
-    figure_line(file, 100, 300, 4000, 300, 0, 3);
-    figure_line(file, 4000, 300, 4000, 6200, 0, 3);
-    figure_line(file, 4000, 6200, 100, 6200, 0, 3);
-    figure_line(file, 100, 6200, 100, 300, 0, 3);
-    figure_line(file, 400, 300, 400, 6200, 0, 3);
-    put_linef(file, "K %4d %4d %4d %4d   90 2", 325, 6000, 150, 150);
-    put_line(file, title);
+void write_figure_head(DrawingFile& file, const char* name, const char* title) {
+    file.begin(name);
+    file.line(100, 300, 4000, 300, 0, 3);
+    file.line(4000, 300, 4000, 6200, 0, 3);
+    file.line(4000, 6200, 100, 6200, 0, 3);
+    file.line(100, 6200, 100, 300, 0, 3);
+    file.line(400, 300, 400, 6200, 0, 3);
+    file.text(325, 6000, 150, 150, 90, 2, title);
 }
 
 namespace {
@@ -95,7 +82,8 @@ void widen_extent_by_blocks(FigurePage& page) {
             case kBlockCaisson:
             case kBlockCaissonNoSlab: {
                 const int n = std::clamp<int>(block.cais.outline_count, 0, kCaissonOutlineCapacity);
-                for (int j = 0; j < n; ++j) widen_rounded(page, block.cais.outline_x[j], block.cais.outline_y[j]);
+                for (int j = 0; j < n; ++j)
+                    widen_rounded(page, block.cais.outline_x[j], block.cais.outline_y[j]);
                 break;
             }
             case kBlockFourCorner:
@@ -131,28 +119,28 @@ int find_blocks_extent(FigurePage& page) {
     return 0;
 }
 
-int put_world_line(std::FILE* file, const FigurePage& page, double x1, double y1, double x2, double y2,
+int put_world_line(DrawingFile& file, const FigurePage& page, double x1, double y1, double x2, double y2,
                    int type) {
-    figure_line(file, page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), type, 1);
+    file.line(page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), type, 1);
     return 0;
 }
 
-int put_piece_number(std::FILE* file, const FigurePage& page, double x, double y, int number) {
+int put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", number);
     const int n = page.number_size;
     const int length = static_cast<int>(std::strlen(text));
-    figure_text(file, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text);
+    put_figure_text(file, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text);
     return 0;
 }
 
-int put_water_level_mark(std::FILE* file, int px, int py) {
+int put_water_level_mark(DrawingFile& file, int px, int py) {
     // The symbol upright, turned a quarter onto the page: (px + u, py + v) goes to (px + v, py - u).
-    figure_line(file, px, py, px - 50, py + 25, 0, 2);
-    figure_line(file, px - 50, py + 25, px - 50, py - 25, 0, 2);
-    figure_line(file, px - 50, py - 25, px, py, 0, 2);
-    figure_line(file, px + 10, py + 75, px + 10, py - 75, 0, 2);
-    figure_line(file, px + 20, py + 50, px + 20, py - 50, 0, 2);
-    figure_line(file, px + 30, py + 25, px + 30, py - 25, 0, 2);
+    file.line(px, py, px - 50, py + 25, 0, 2);
+    file.line(px - 50, py + 25, px - 50, py - 25, 0, 2);
+    file.line(px - 50, py - 25, px, py, 0, 2);
+    file.line(px + 10, py + 75, px + 10, py - 75, 0, 2);
+    file.line(px + 20, py + 50, px + 20, py - 50, 0, 2);
+    file.line(px + 30, py + 25, px + 30, py - 25, 0, 2);
     return 0;
 }

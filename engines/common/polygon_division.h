@@ -37,4 +37,5 @@ struct PolygonDivision {
 // Returns 0, or -1 after a division that stopped.
 enum class DivisionFailure { end_run, report_and_go_on };
 std::int32_t divide_polygon(const double* x, const double* y, std::int32_t n, PolygonDivision& division,
-                            std::string_view block_name, DivisionFailure on_failure = DivisionFailure::end_run);
+                            std::string_view block_name,
+                            DivisionFailure on_failure = DivisionFailure::end_run);

@@ -80,7 +80,8 @@ OutlinePart water_part(const WallBlockHead& head, const std::vector<double>& x, 
 }
 
 // Numbers first, then the cut lines; the buoyancy figure leaves out cut lines along the water level.
-void draw_pieces(std::FILE* file, const FigurePage& page, const BlockPieces& pieces, bool skip_water_lines) {
+void draw_pieces(DrawingFile& file, const FigurePage& page, const BlockPieces& pieces,
+                 bool skip_water_lines) {
     for (std::size_t i = 0; i < pieces.cx.size(); ++i)
         put_piece_number(file, page, pieces.cx[i], pieces.cy[i], static_cast<int>(i) + 1);
     const double rwl = tide_level[2];
@@ -90,24 +91,24 @@ void draw_pieces(std::FILE* file, const FigurePage& page, const BlockPieces& pie
     }
 }
 
-void draw_plane_dimension(std::FILE* file, const FigurePage& page, const ShearPlane& plane) {
+void draw_plane_dimension(DrawingFile& file, const FigurePage& page, const ShearPlane& plane) {
     const int p = page.X0 - page_trunc((plane.cy + 1.0 - page.ymin) * page.s);
     const int q0 = page.Y0;
     const int q1 = page.page_y(plane.sx);
     const int tick = static_cast<int>(0.2 * kDimensionSize);
-    figure_line(file, p - tick, q0, p + tick, q0, 0, 2);
-    figure_line(file, p - tick, q1, p + tick, q1, 0, 2);
-    figure_arrow(file, p, q0, p, q1, 40, 20, 2);
+    file.line(p - tick, q0, p + tick, q0, 0, 2);
+    file.line(p - tick, q1, p + tick, q1, 0, 2);
+    file.arrow(p, q0, p, q1, 40, 20, 2);
     char text[64];
     std::snprintf(text, sizeof text, "%1.3f", round_to_unit(plane.sx - page.xmin, 0.001, 0));
     const int length = static_cast<int>(std::strlen(text));
     const int y = page_trunc((q0 + q1) / 2.0 + (length * kDimensionSize) / 4);
-    figure_text(file, p - static_cast<int>(0.4 * kDimensionSize), y, kDimensionSize, text);
+    put_figure_text(file, p - static_cast<int>(0.4 * kDimensionSize), y, kDimensionSize, text);
 }
 
 }  // namespace
 
-int draw_block_division(std::FILE* file, const FigurePage& page, int t) {
+int draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
     std::vector<double> x, y;
     for (const WallBlock& block : wall_blk) {
         if (!is_polygon_block(block)) continue;
@@ -133,7 +134,7 @@ int draw_block_division(std::FILE* file, const FigurePage& page, int t) {
     return 0;
 }
 
-int draw_shear_division(std::FILE* file, const FigurePage& page, int t) {
+int draw_shear_division(DrawingFile& file, const FigurePage& page, int t) {
     const ShearPlane plane = find_shear_plane(t - 2);
     if (!shear_plane_drawable(plane)) return -1;
     std::vector<double> x, y;
@@ -153,7 +154,8 @@ int draw_shear_division(std::FILE* file, const FigurePage& page, int t) {
         OutlinePart part;
         auto keep = [&](double px, double) { return px <= plane.sx; };
         if (!clip_outline(x.data(), y.data(), static_cast<int>(x.size()),
-                          CutLine{plane.sx, -100.0, plane.sx, 100.0}, keep, kPartPointCapacity, part, plane_segment))
+                          CutLine{plane.sx, -100.0, plane.sx, 100.0}, keep, kPartPointCapacity, part,
+                          plane_segment))
             fail_figure_bound(head.name, "せん断面による分割");
         BlockPieces pieces;
         divide_part(head, part.x, part.y, pieces);

@@ -22,20 +22,20 @@ void dimension_text(double value, char (&text)[64], int& half_length) {
 
 // The measured stretch from y1 to y2 (y1 > y2 when the points rise): an arrow when it is long enough
 // for its head, else a plain line.
-void dimension_line(std::FILE* file, int d, int y1, int y2) {
+void dimension_line(DrawingFile& file, int d, int y1, int y2) {
     if (y1 - y2 > 3 * kHead)
-        figure_arrow(file, d, y1, d, y2, kHead, 20, 2);
+        file.arrow(d, y1, d, y2, kHead, 20, 2);
     else
-        figure_line(file, d, y1, d, y2, 0, 2);
+        file.line(d, y1, d, y2, 0, 2);
 }
 
-void tick(std::FILE* file, int d, int y) {
-    figure_line(file, d - kTick, y, d + kTick, y, 0, 2);
+void tick(DrawingFile& file, int d, int y) {
+    file.line(d - kTick, y, d + kTick, y, 0, 2);
 }
 
 }  // namespace
 
-int draw_level_marks(std::FILE* file, const FigurePage& page, int side) {
+int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
     const int n = std::clamp<int>(dim_cnt[side], 0, kDimPointCapacity);
     const double* v = dim_x[side];
     if (n < 2) return -1;
@@ -77,7 +77,7 @@ int draw_level_marks(std::FILE* file, const FigurePage& page, int side) {
             m = free_a - 30;
             free_a = m - 2 * h;
         }
-        figure_text(file, column, m, kSize, text);
+        put_figure_text(file, column, m, kSize, text);
         yp = yk;
         ++count;
         last = k;
@@ -91,7 +91,7 @@ int draw_level_marks(std::FILE* file, const FigurePage& page, int side) {
         char text[64];
         int h = 0;
         dimension_text(v[last] - v[f], text, h);
-        figure_text(file, d2 - kInner, (y1 + y2) / 2 + h, kSize, text);
+        put_figure_text(file, d2 - kInner, (y1 + y2) / 2 + h, kSize, text);
     }
     return 0;
 }

@@ -43,7 +43,8 @@ int write_division_figure(std::FILE* pdt, int t) {
     if (!division_extent_usable(page)) fail_figure_extent(name);
 
     pdt_drawing(pdt, 1, name);
-    std::FILE* file = create_output_file(name);
+    std::FILE* stream = create_output_file(name);
+    DrawingFile file(stream, DrawingWriter::Division);
     write_figure_head(file, name, kFigures[t].title);
     fit_division_scale(page);
     find_blocks_extent(page);
@@ -56,6 +57,6 @@ int write_division_figure(std::FILE* pdt, int t) {
     draw_level_marks(file, page, 0);
     draw_level_marks(file, page, 1);
     draw_elevation_labels(file, page, t);
-    close_output_file(file, name);
+    close_output_file(stream, name);
     return 0;
 }

@@ -32,24 +32,24 @@ int land_base(const FigurePage& page) {
     return page.Y0 - page_trunc((page.xmax - page.xmin) * page.s) - 100;
 }
 
-void label_text(std::FILE* file, const FigurePage& page, int x, int y, double shown) {
+void label_text(DrawingFile& file, const FigurePage& page, int x, int y, double shown) {
     char text[64];
     std::snprintf(text, sizeof text, "%+8.3f", shown);
-    figure_text(file, x, y, page.label_size, text);
+    put_figure_text(file, x, y, page.label_size, text);
 }
 
 // An elevation on the sea side; the text may show a rounded value.
-void sea_label(std::FILE* file, const FigurePage& page, double z, double shown) {
+void sea_label(DrawingFile& file, const FigurePage& page, double z, double shown) {
     const int L = page.label_size, half = L / 2;
     const int ys = sea_base(page), a = page.page_x(z);
-    figure_line(file, a, ys, a, ys + L + half * 11, 0, 2);
+    file.line(a, ys, a, ys + L + half * 11, 0, 2);
     label_text(file, page, a - static_cast<int>(0.2 * L), ys + L + half * 11 - half, shown);
 }
 
-void land_label(std::FILE* file, const FigurePage& page, double z) {
+void land_label(DrawingFile& file, const FigurePage& page, double z) {
     const int L = page.label_size, half = L / 2;
     const int yl = land_base(page), a = page.page_x(z);
-    figure_line(file, a, yl, a, yl - (L + half * 11), 0, 2);
+    file.line(a, yl, a, yl - (L + half * 11), 0, 2);
     label_text(file, page, a - static_cast<int>(0.2 * L), yl - (L + half * 11) + half * 9, z);
 }
 
@@ -69,7 +69,7 @@ double improved_top() {
 
 // The shear plane of the figure's case where it crosses the wall blocks, at the top of the improved
 // ground.
-void shear_plane_labels(std::FILE* file, const FigurePage& page, int t, double zi) {
+void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double zi) {
     const ShearPlane plane = find_shear_plane(t - 2);
     if (!plane.has_improved_ground) return;
     const double xp = r(plane.cx - std::tan(plane.phi) * (plane.cy - zi));
@@ -81,8 +81,8 @@ void shear_plane_labels(std::FILE* file, const FigurePage& page, int t, double z
                 const int k = j + 1 < n ? j + 1 : 0;
                 double cx = 0.0, cy = 0.0;
                 if (intersect_segments(r(head.origin_x + block.vtx.x[j]), r(head.origin_y + block.vtx.y[j]),
-                                       r(head.origin_x + block.vtx.x[k]), r(head.origin_y + block.vtx.y[k]), xp,
-                                       -100.0, xp, 100.0, cx, cy) == 0)
+                                       r(head.origin_x + block.vtx.x[k]), r(head.origin_y + block.vtx.y[k]),
+                                       xp, -100.0, xp, 100.0, cx, cy) == 0)
                     sea_label(file, page, cy, r(cy));
             }
         } else if (head.type == kBlockRectangle) {
@@ -92,7 +92,7 @@ void shear_plane_labels(std::FILE* file, const FigurePage& page, int t, double z
                 sea_label(file, page, bottom, r(bottom));
                 sea_label(file, page, top, r(top));
                 const int q = page.page_y(xp);
-                figure_line(file, page.page_x(bottom), q, page.page_x(top), q, 1, 1);
+                file.line(page.page_x(bottom), q, page.page_x(top), q, 1, 1);
             }
         }
     }
@@ -100,7 +100,7 @@ void shear_plane_labels(std::FILE* file, const FigurePage& page, int t, double z
 
 }  // namespace
 
-int draw_division_water_levels(std::FILE* file, const FigurePage& page) {
+int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
     Level levels[5] = {{tide_level[0], kWaterLevel, "H.W.L"},
                        {tide_level[1], kWaterLevel, "L.W.L"},
                        {page.zt, kStructureLevel, "     "},
@@ -119,22 +119,22 @@ int draw_division_water_levels(std::FILE* file, const FigurePage& page) {
         const int c = a - previous >= gap ? a : previous + gap;
         const int end = level.kind == kWaterLevel ? ys + L + half * 17 + 150 : ys + L + half * 11;
         if (c == a) {
-            figure_line(file, a, ys, c, end, 0, 2);
+            file.line(a, ys, c, end, 0, 2);
         } else {
-            figure_line(file, a, ys, a, ys + half, 0, 2);
-            figure_line(file, a, ys + half, c, ys + L, 0, 2);
-            figure_line(file, c, ys + L, c, end, 0, 2);
+            file.line(a, ys, a, ys + half, 0, 2);
+            file.line(a, ys + half, c, ys + L, 0, 2);
+            file.line(c, ys + L, c, end, 0, 2);
         }
         char text[64];
         std::snprintf(text, sizeof text, "%s%+8.3f", level.name, level.value);
-        figure_text(file, c - static_cast<int>(0.2 * L), ys + L + half, L, text);
+        put_figure_text(file, c - static_cast<int>(0.2 * L), ys + L + half, L, text);
         if (level.kind == kWaterLevel) put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }
     return 0;
 }
 
-int draw_elevation_labels(std::FILE* file, const FigurePage& page, int t) {
+int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
     const double zi = improved_top();
     const bool pattern = improve_type == 1 || improve_type == 3;
     for (int i = 0; i < layer_cnt[kSidePassive] && i < kSoilLayerCapacity; ++i) {

@@ -3,9 +3,7 @@
 // sea side, the soil-layer tops on both sides and, in the shear figures, where the shear plane crosses
 // the wall blocks.
 
-#include <cstdio>
-
 #include "engines/common/figure_page.h"
 
-int draw_division_water_levels(std::FILE* file, const FigurePage& page);
-int draw_elevation_labels(std::FILE* file, const FigurePage& page, int t);
+int draw_division_water_levels(DrawingFile& file, const FigurePage& page);
+int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t);
