@@ -8,11 +8,17 @@
 #include "engines/common/print_description.h"
 #include "engines/common/run_stamp.h"
 #include "engines/fentola/division_figure.h"
+#include "engines/fentola/division_scale.h"
 
 void engine_main() {
     read_condition_files();
     read_block_file();
     stamp_run_date_time();
+    // Every figure spans the same section: one that cannot be scaled is refused before any file is
+    // written.
+    FigurePage page;
+    find_division_extent(page);
+    if (!division_extent_usable(page)) fail_figure_extent(division_figure_name(0));
     const char* name = "DMBLOCKZ.PDT";
     std::FILE* pdt = open_print_description(name);
     put_line(pdt, "ブロック分割図、浮力部分分割図");
