@@ -30,6 +30,7 @@ std::string format_design_double(double value) {
 }
 
 std::string format_fixed(double value, int decimals) {
+    // A value that is no number has no decimal form to round; it shows as zero.
     if (!std::isfinite(value)) value = 0;
     if (decimals < 0) decimals = 0;
     // Round the 15-digit decimal form, not the binary value, so that 1.0005 gives 1.001.
@@ -54,18 +55,17 @@ std::string format_fixed(double value, int decimals) {
     digits.resize(keep);
     if (round_up) {
         std::size_t i = keep;
-        bool carried_out = true;
-        while (i > 0) {
+        bool carried = true;
+        while (i > 0 && carried) {
             --i;
             if (digits[i] == '9') {
                 digits[i] = '0';
             } else {
                 ++digits[i];
-                carried_out = false;
-                break;
+                carried = false;
             }
         }
-        if (carried_out) {
+        if (carried) {
             digits.insert(digits.begin(), '1');
             ++int_len;
         }
@@ -75,19 +75,11 @@ std::string format_fixed(double value, int decimals) {
     int_part = nz == std::string::npos ? "0" : int_part.substr(nz);
     std::string frac = digits.substr(static_cast<std::size_t>(int_len));
     bool zero = int_part == "0" && frac.find_first_not_of('0') == std::string::npos;
-    return (value < 0 && !zero ? "-" : "") + int_part + (decimals > 0 ? "." + frac : "");
+    return (value < 0 && !zero ? "-" : "") + int_part + (decimals > 0 ? "." + frac : std::string());
 }
 
 std::string format_fixed3(double value) {
     return format_fixed(value, 3);
-}
-
-std::string format_number_pattern(double value, std::string_view pattern) {
-    const std::size_t dot = pattern.find('.');
-    const int decimals = dot == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - dot - 1);
-    std::string text = format_fixed(value, decimals);
-    if (value < 0 && text.front() != '-') text.insert(0, 1, '-');
-    return text;
 }
 
 std::string format_plain_double(double value) {

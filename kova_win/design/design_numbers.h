@@ -10,18 +10,13 @@ namespace kova {
 // "1.5E-07". The same value always gives the same text.
 std::string format_design_double(double value);
 
-// Three fixed decimals, halves of the 15-digit decimal form rounded away from zero: "1.235", "0.000".
-std::string format_fixed3(double value);
-
-// The same rounding to any number of decimals (none: no decimal sign). A value that is not finite
-// gives the form of 0.
+// Fixed decimals, halves of the 15-digit decimal form rounded away from zero, at least one integer
+// digit, no "-" on a value that shows as zero: format_fixed(1.2345, 3) "1.235", (-0.0001, 3) "0.000",
+// (99.96, 1) "100.0", (2.5, 0) "3". A value that is not finite shows as zero.
 std::string format_fixed(double value, int decimals);
 
-// A number by a display pattern such as "##0.000", "####0.00" or "###0": as many decimals as the
-// pattern has places after its ".", at least one integer digit, nothing in front of the number.
-// A negative value keeps its minus also when it rounds to zero ("-0.000"), so that every number of a
-// pattern in one range has the same width.
-std::string format_number_pattern(double value, std::string_view pattern);
+// format_fixed(value, 3).
+std::string format_fixed3(double value);
 
 // Shortest plain decimal (no exponent) that reads back to the same double.
 std::string format_plain_double(double value);

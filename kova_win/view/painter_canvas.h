@@ -1,5 +1,5 @@
 #pragma once
-// The canvas on a QPainter: twips become pixels (15 twips a pixel), lines are one pixel wide and
+// The canvas on a QPainter: twips become pixels (kTwipsPerPixel), lines are one pixel wide and
 // not smoothed, texts are set in the picture's font.
 
 #include <QFont>
@@ -7,11 +7,10 @@
 #include <QRect>
 #include <array>
 
+#include "kova_win/forms/controls.h"
 #include "kova_win/view/canvas.h"
 
 namespace kova {
-
-inline constexpr int kTwipsPerPixel = 15;
 
 // The font of the section picture's texts.
 QFont SectionPictureFont();

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "kova_win/design/design_numbers.h"
+#include "kova_win/forms/control_numbers.h"
 
 namespace kova {
 
 namespace {
 
 std::string padded(double value) {
-    std::string text = format_number_pattern(std::clamp(value, -999.99, 999.99), "####0.00");
+    std::string text = format_pattern(std::clamp(value, -999.99, 999.99), "####0.00");
     if (text.size() < 7) text.insert(0, 7 - text.size(), ' ');
     return text;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "kova_win/design/design_numbers.h"
+#include "kova_win/forms/control_numbers.h"
 #include "kova_win/view/section_transform.h"
 
 namespace kova {
@@ -271,26 +271,26 @@ void SectionDrawing::DrawLevelLabels() {
     int step;
     // Each magnitude class writes its sign and digits so that the label keeps 14 characters.
     if (a >= 100) {
-        text = r > 0 ? "R.W.L.+" + format_number_pattern(r, "##0.000")
-                     : "R.W.L." + format_number_pattern(r, "###0.000");
+        text = r > 0 ? "R.W.L.+" + format_pattern(r, "##0.000")
+                     : "R.W.L." + format_pattern(r, "###0.000");
         step = 1240;
     } else if (a >= 10) {
-        text = r > 0 ? "R.W.L. +" + format_number_pattern(r, "#0.000")
-                     : "R.W.L. " + format_number_pattern(r, "##0.000");
+        text = r > 0 ? "R.W.L. +" + format_pattern(r, "#0.000")
+                     : "R.W.L. " + format_pattern(r, "##0.000");
         step = 1210;
     } else {
         if (r > 0) {
-            text = "R.W.L.  +" + format_number_pattern(r, "0.000");
+            text = "R.W.L.  +" + format_pattern(r, "0.000");
         } else if (r == 0) {
             text = "R.W.L.   0.000";
         } else {
-            text = "R.W.L.  " + format_number_pattern(r, "#0.000");
+            text = "R.W.L.  " + format_pattern(r, "#0.000");
         }
         step = 1180;
     }
     level_label(text, r, kLightGreen, step);
-    level_label("天端高 " + format_number_pattern(v_.sect_ymax, "0.000"), v_.sect_ymax, kLightCyan, step);
-    level_label("下限高 " + format_number_pattern(v_.sect_ymin, "0.000"), v_.sect_ymin, kLightCyan, step);
+    level_label("天端高 " + format_pattern(v_.sect_ymax, "0.000"), v_.sect_ymax, kLightCyan, step);
+    level_label("下限高 " + format_pattern(v_.sect_ymin, "0.000"), v_.sect_ymin, kLightCyan, step);
 }
 
 void SectionDrawing::DrawGroundLine() {
@@ -301,7 +301,7 @@ void SectionDrawing::DrawGroundLine() {
     open(pts, kLightGreen);
     if (page_.visible_page != kPageGroundSurface) return;
     for (std::size_t i = 0; i < pts.size(); ++i)
-        c_.text(pts[i].x + 100, pts[i].y - 75, format_number_pattern(static_cast<double>(i + 1), "###0"),
+        c_.text(pts[i].x + 100, pts[i].y - 75, format_pattern(static_cast<double>(i + 1), "###0"),
                 kLightGreen);
 }
 
@@ -312,7 +312,7 @@ void SectionDrawing::DrawActionPoints() {
             if (list.x[j] == kNoVertex) continue;
             const Pt p = at(list.x[j], list.y[j]);
             c_.box(p.x - kActionMark, p.y - kActionMark, p.x + kActionMark, p.y + kActionMark, kLightCyan);
-            c_.text(p.x + 100, p.y - 75, format_number_pattern(j + 1, "###0"), kLightCyan);
+            c_.text(p.x + 100, p.y - 75, format_pattern(j + 1, "###0"), kLightCyan);
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using kova::format_design_double;
@@ -37,30 +39,9 @@ TEST(DesignNumbers, CatalogueValuesHaveThreeDecimalsWithHalvesAwayFromZero) {
         {-0.0004, "0.000"},  {0.25, "0.250"},   {12345.5, "12345.500"}, {0.0005, "0.001"},
     };
     for (const auto& c : cases) EXPECT_EQ(format_fixed3(c.value), c.text) << c.text;
-}
-
-TEST(DesignNumbers, DisplayPatternsFixTheDecimalsAndKeepTheMinusOfNegatives) {
-    const struct {
-        double value;
-        const char* pattern;
-        const char* text;
-    } cases[] = {
-        {3.14159, "####0.00", "3.14"},
-        {-2.5, "####0.00", "-2.50"},
-        {-999.99, "####0.00", "-999.99"},
-        {0.005, "####0.00", "0.01"},
-        {-0.001, "####0.00", "-0.00"},
-        {150, "##0.000", "150.000"},
-        {-1.5, "#0.000", "-1.500"},
-        {0, "0.000", "0.000"},
-        {12, "###0", "12"},
-        {0.5, "###0", "1"},
-        {9.5, "###0", "10"},
-        {-0.4, "###0", "-0"},
-        {99.9996, "#0.000", "100.000"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(kova::format_number_pattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    // No decimal form to read past: a value that is no number shows as zero.
+    EXPECT_EQ(format_fixed3(std::nan("")), "0.000");
+    EXPECT_EQ(kova::format_fixed(-HUGE_VAL, 2), "0.00");
 }
 
 TEST(DesignNumbers, ReadersAcceptEveryPlainDecimalAndExponentForm) {

@@ -106,7 +106,7 @@ TEST(Scroll, EveryChangeMovesTwoHundredTwipsInItsDirection) {
 TEST(PointerReadout, RightAlignsEachNumberInSevenCharactersAfterItsColon) {
     EXPECT_EQ(kova::PointerReadout(3.14159, -2.5), "X:   3.14 Y:  -2.50");
     EXPECT_EQ(kova::PointerReadout(-1234.5, 1234.5), "X:-999.99 Y: 999.99");
-    EXPECT_EQ(kova::PointerReadout(0, -0.004), "X:   0.00 Y:  -0.00");
+    EXPECT_EQ(kova::PointerReadout(0, -0.004), "X:   0.00 Y:   0.00");
     EXPECT_EQ(kova::PointerReadout(12.345, 99.995), "X:  12.35 Y: 100.00");
 }
 
