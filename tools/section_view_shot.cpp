@@ -210,9 +210,13 @@ int main(int argc, char** argv) {
     window.statusBar()->addWidget(panel1, 1);
     window.statusBar()->addWidget(panel2);
 
-    SectionView view(*d, area);
+    SectionViewState state;
+    SectionView view(*d, state, area);
     view.page_source = [&] {
-        SectionPage p{page, sub_tab, d->grd_arb == 1, {}};
+        SectionPage p;
+        p.visible_page = page;
+        p.sub_tab = sub_tab;
+        p.arbitrary_ground = d->grd_arb == 1;
         for (int i = 0; i < d->grd_cnt; ++i) p.kj_row.push_back({i + 1, d->grd_x[i], d->grd_y[i]});
         return p;
     };

@@ -102,10 +102,10 @@ void SectionDrawing::PaintSection() {
 
     const int page = page_.visible_page;
     if (page == kPageWallBlocks || page == kPageImprovedBody) {
-        if (v_.ed_mode == 1 && v_.sel_blk >= 0) {
-            DrawBlock(v_.sel_blk, 1);
-        } else if (v_.ed_mode == 3 || (v_.ed_mode == 4 && v_.sel_blk >= 0)) {
-            DrawBlock(v_.sel_blk, 1);
+        if (page_.ed_mode == 1 && page_.sel_blk >= 0) {
+            DrawBlock(page_.sel_blk, 1);
+        } else if (page_.ed_mode == 3 || (page_.ed_mode == 4 && page_.sel_blk >= 0)) {
+            DrawBlock(page_.sel_blk, 1);
             DrawBasePointMark();
         }
     }
@@ -114,7 +114,7 @@ void SectionDrawing::PaintSection() {
             DrawActionPoints();
         } else if (page_.sub_tab == 1) {
             DrawActionPoints();
-            if (v_.cur_pt >= 0) DrawActionSegment(v_.cur_pt);
+            if (page_.cur_pt >= 0) DrawActionSegment(page_.cur_pt);
         }
     }
     if (page_.arbitrary_ground) DrawGroundLine();
@@ -318,8 +318,8 @@ void SectionDrawing::DrawActionPoints() {
 }
 
 void SectionDrawing::DrawActionSegment(int i) {
-    if (v_.cur_side < 0 || v_.cur_side > 1) return;
-    const ActionPointList& list = d_.action_pt[v_.cur_side];
+    if (page_.cur_side < 0 || page_.cur_side > 1) return;
+    const ActionPointList& list = d_.action_pt[page_.cur_side];
     if (i < 0 || i + 1 >= static_cast<int>(list.x.size())) return;
     seg(at(list.x[i], list.y[i]), at(list.x[i + 1], list.y[i + 1]), kLightCyan);
 }

@@ -19,12 +19,16 @@ struct GroundRow {
     double y = 0;
 };
 
-// What of the input pages the drawing depends on.
+// What the input pages and the mouse editors say at the time of a paint.
 struct SectionPage {
-    int visible_page = 0;           // index of the input page shown (tab_gm)
+    int visible_page = -1;          // index of the input page shown (tab_gm), -1 none
     int sub_tab = 0;                // the sub-tab chosen on that page
     bool arbitrary_ground = false;  // the ground-surface option 任意形状 (opt_gm8(1)) is chosen
     std::vector<GroundRow> kj_row;  // rows of the ground-point grid, kj_cnt of them
+    int ed_mode = 0;                // state of the mouse editors
+    int sel_blk = -1;               // chosen block slot, -1 none
+    int cur_pt = -1;                // current action point or soil layer, 0-based, -1 none
+    int cur_side = 0;               // PressureSide of cur_pt
 };
 
 class SectionDrawing {

@@ -10,8 +10,9 @@
 
 namespace kova {
 
-SectionView::SectionView(DesignData& design, QWidget* owner)
+SectionView::SectionView(DesignData& design, SectionViewState& state, QWidget* owner)
     : QObject(owner),
+      view(state),
       pic_gm(new SectionPicture(owner)),
       hsb_gm(new QScrollBar(Qt::Horizontal, owner)),
       vsb_gm(new QScrollBar(Qt::Vertical, owner)),
@@ -86,7 +87,7 @@ void SectionView::Repaint() {
 }
 
 void SectionView::pic_gm_Paint(Canvas& canvas) {
-    const SectionPage page = page_source ? page_source() : SectionPage{-1, 0, false, {}};
+    const SectionPage page = page_source ? page_source() : SectionPage{};
     SectionDrawing(canvas, d_, view, page).PaintSection();
 }
 

@@ -25,10 +25,10 @@ inline constexpr int kToolZoomOut = 10;
 class SectionView : public QObject {
     Q_OBJECT
   public:
-    // The three controls become children of `owner`.
-    SectionView(DesignData& design, QWidget* owner);
+    // The three controls become children of `owner`; `state` is kept by the caller.
+    SectionView(DesignData& design, SectionViewState& state, QWidget* owner);
 
-    SectionViewState view;
+    SectionViewState& view;
     SectionPicture* pic_gm;
     QScrollBar* hsb_gm;
     QScrollBar* vsb_gm;

@@ -1,6 +1,5 @@
 #pragma once
-// Where the section view looks and at what scale, with the editing state that the drawing and the
-// mouse editors share. Section coordinates are metres (X right, Y up); picture coordinates are twips
+// Where the section view looks and at what scale. Section coordinates are metres (X right, Y up); picture coordinates are twips
 // from the picture's top-left corner (x right, y down).
 
 #include "kova_win/design/design_data.h"
@@ -26,12 +25,8 @@ struct SectionViewState {
 
     double base_pt_x = 0;  // base point of a block move or copy
     double base_pt_y = 0;
-    int sel_blk = -1;  // chosen block slot, -1 none
-    int cur_pt = -1;   // current action point or soil layer, 0-based
-    int cur_side = 0;  // PressureSide
 
     int bs_mode = 0;  // zoom mode: 0 none, 1 zoom in, 2 zoom out
-    int ed_mode = 0;  // state of the mouse editors
 };
 
 // Whether any of the block slots 0 to 19 holds a block.

@@ -429,8 +429,8 @@ TEST_F(SectionDrawingTest, ActionPointsAndTheCurrentLayerOnTheEarthPressurePage)
     EXPECT_EQ(paint(), want);
 
     page.sub_tab = 1;
-    v.cur_side = kova::kActiveSide;
-    v.cur_pt = 0;
+    page.cur_side = kova::kActiveSide;
+    page.cur_pt = 0;
     want.push_back("line 11 300 400 300 600");
     EXPECT_EQ(paint(), want);
 
@@ -458,7 +458,7 @@ TEST_F(SectionDrawingTest, DimensionPointNumbersMoveLeftFromTen) {
 TEST_F(SectionDrawingTest, TheEditedBlockIsDrawnAgainInYellowWithTheBasePoint) {
     every_type();
     page.visible_page = 1;
-    v.sel_blk = 1;
+    page.sel_blk = 1;
     v.base_pt_x = 2;
     v.base_pt_y = 2;
     const Ops rectangle = {"line 14 285 900 315 900", "line 14 300 885 300 915", "text 14 280 725 B",
@@ -482,8 +482,8 @@ TEST_F(SectionDrawingTest, TheEditedBlockIsDrawnAgainInYellowWithTheBasePoint) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "ed_mode " << c.ed_mode << " sel_blk " << c.sel_blk);
-        v.ed_mode = c.ed_mode;
-        v.sel_blk = c.sel_blk;
+        page.ed_mode = c.ed_mode;
+        page.sel_blk = c.sel_blk;
         page.visible_page = c.page;
         Ops want = plain;
         if (c.block) want.insert(want.end(), rectangle.begin(), rectangle.end());

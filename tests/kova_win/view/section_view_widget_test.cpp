@@ -48,7 +48,7 @@ class SectionViewTest : public ::testing::Test {
         d->check_pt[kova::kNormalCase][1] = 8;
         d->tide_level[2] = 2;
 
-        view = std::make_unique<SectionView>(*d, &owner);
+        view = std::make_unique<SectionView>(*d, state, &owner);
         view->pic_gm->setGeometry(0, 0, 300, 200);
         // Ten pixels a metre with section (-10, 10) at the drawing area's corner: pixel x = 10 (X + 10),
         // pixel y = 10 (10 - Y), plus the two-pixel border.
@@ -96,6 +96,7 @@ class SectionViewTest : public ::testing::Test {
     QApplication& app_ = app();  // before any widget
     std::unique_ptr<kova::DesignData> d = std::make_unique<kova::DesignData>();
     QWidget owner;
+    kova::SectionViewState state;
     std::unique_ptr<SectionView> view;
     std::vector<std::pair<int, bool>> toolbar;
     std::vector<std::pair<int, std::string>> status;
@@ -121,9 +122,13 @@ TEST_F(SectionViewTest, TheGrabShowsThePaletteColoursWhereTheDrawingPutsThem) {
     EXPECT_FALSE(has_hue(img, QRect(38, 38, 80, 10), false, true, false));  // ... and not green
 
     // The chosen block on the wall-block page is drawn again in yellow.
-    view->page_source = [] { return kova::SectionPage{1, 0, false, {}}; };
-    view->view.ed_mode = 1;
-    view->view.sel_blk = 0;
+    view->page_source = [] {
+        kova::SectionPage page;
+        page.visible_page = 1;
+        page.ed_mode = 1;
+        page.sel_blk = 0;
+        return page;
+    };
     const QImage chosen = grab();
     EXPECT_EQ(at(chosen, 140, 50), kYellowRgb);
     EXPECT_EQ(at(chosen, 119, 80), kYellowRgb);
