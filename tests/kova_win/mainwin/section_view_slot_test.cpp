@@ -2,7 +2,6 @@
 // visible page and the shared editing state, and writes its read-out into status panel 2.
 
 #include <QImage>
-#include <QMouseEvent>
 
 #include "kova_win/view/pointer_readout.h"
 #include "kova_win/view/section_extents.h"
@@ -71,10 +70,8 @@ TEST_F(SectionViewSlot, ThePointerReadOutGoesToStatusPanelTwo) {
     form->ViewAll();
     form->opt_menu_Click(3);
     const SectionViewState& v = form->section_state;
-    // The drawing area's corner, two pixels inside the picture's border, is (view_xmin, view_ymax).
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(form->pic_gm, &move);
+    // The drawing area's corner is (view_xmin, view_ymax).
+    form->section_view->pic_gm_MouseMove(0, 0, 0, 0);
     EXPECT_EQ(form->status_text(2).toStdString(), PointerReadout(v.view_xmin, v.view_ymax));
     EXPECT_EQ(form->status_text(2).size(), 19);
 }
