@@ -126,6 +126,18 @@ TEST(PrintDescription, AnEmptyFileOrATitleAloneIsNotedAndAMissingOneIsUnreadable
     EXPECT_EQ(title_only.entries[0].problem, "2行目（日付・時刻・表題）がありません");
 }
 
+TEST(PrintDescription, AFileCutOffInItsLastLineIsNoted) {
+    const std::string whole =
+        cp932_lines({"t", "  26   3   7   9   5   3        untitled", "$1  A.PFM", "00  《壁体》"});
+    const PrintDescription d =
+        parse_print_description("X.PDT", split_lines(whole.substr(0, whole.size() - 5)));
+    ASSERT_EQ(d.entries.size(), 2u);
+    // the value is shown as far as it goes
+    EXPECT_EQ(d.entries[0].values, (std::vector<FieldValue>{{0, cp932("《壁体》").substr(0, 5), 4}}));
+    EXPECT_EQ(d.entries[1].problem, std::string("4行目: ") + kUnendedNote);
+    EXPECT_TRUE(parse_print_description("X.PDT", split_lines(whole)).entries.size() == 1);
+}
+
 TEST(PrintDescription, BinaryGarbageIsReadAsFarAsItGoesWithoutFailing) {
     std::string garbage;
     for (int i = 0; i < 3000; ++i) garbage.push_back(static_cast<char>((i * 131 + 7) % 256));

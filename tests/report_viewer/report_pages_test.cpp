@@ -176,6 +176,15 @@ TEST(PageRenderer, ATableIsSetOutInItsColumnsWithItsBorders) {
     EXPECT_TRUE(same_calls(items, expected));
 }
 
+TEST(PageRenderer, ATitleLongerThanTheBandIsCutAndMarked) {
+    RecordingCanvas canvas;
+    draw_page(canvas, {"X.PDT", std::string(100, 'A'), "26/03/07 09:05:03  untitled", 1, 1, {}});
+    // the stamp takes 27 × 1.5 mm; (180 - 40.5 - 4) / 2.25 leaves 60 cells for the title, "…" included
+    const std::vector<CanvasCall> texts = canvas.of("text");
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].runs, (TextRuns{{std::string(58, 'A') + "…", 60, 0}}));
+}
+
 TEST(PageRenderer, AMissingTemplateIsNamedInWarningInkAndItsFieldsListed) {
     EngineFolder folder;
     const auto pages = lay_out(folder, {"$1  DUZ_BWT.PFM", "05  12.500"});
