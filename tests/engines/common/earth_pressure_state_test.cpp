@@ -166,7 +166,7 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
 
 const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.\n";
 
-TEST(DatPrnFiles, AMissingShortOrInconsistentFileEndsTheRunWithTheStateFileMessage) {
+TEST(DatPrnFiles, AMissingShortLongOrInconsistentFileEndsTheRunWithTheStateFileMessage) {
     unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
     EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
@@ -175,6 +175,8 @@ TEST(DatPrnFiles, AMissingShortOrInconsistentFileEndsTheRunWithTheStateFileMessa
     static Image b;
     encode_earth_pressure_state(*s, b);
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b - 1));
+    EXPECT_EXIT(read_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b) + '\0');
     EXPECT_EXIT(read_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
 
     std::int32_t too_many = 26;

@@ -1,0 +1,13 @@
+#include "engines/seluvot/pressure_coefficients.h"
+
+int write_active_coefficients(std::FILE*, std::int32_t) {
+    return 0;
+}
+
+int write_passive_pressures(std::FILE*) {
+    return 0;
+}
+
+int write_residual_water_section(std::FILE*) {
+    return 0;
+}
