@@ -30,6 +30,7 @@ FileLines split_lines(std::string_view bytes) {
             break;
         }
         out.lines.push_back(line);
+        out.unended = !reader.last_had_end();
     }
     std::fclose(f);
     return out;
