@@ -89,10 +89,17 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
     lines.clear();
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return false;
+    // Far beyond any design file; a file past it (a link to an endless device) is not one.
+    constexpr std::size_t kLargestFile = 32u << 20;
     LineReader reader(file.get());
     std::string line;
-    while (reader.next(line)) lines.push_back(line);
-    return !std::ferror(file.get());
+    std::size_t total = 0;
+    while (reader.next(line)) {
+        total += line.size() + 2;
+        if (total > kLargestFile) return false;
+        lines.push_back(line);
+    }
+    return !reader.overlong() && !std::ferror(file.get());
 }
 
 bool FieldReader::field(std::string_view& out) {

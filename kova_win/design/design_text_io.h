@@ -47,7 +47,7 @@ bool open_for_output(AtomicFile& file);
 bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines);
 
 // Reads every line of a file (CR LF or LF ends, a last line without an end). False when it cannot be
-// opened or read.
+// opened or read, or holds a line or a size far beyond any design file.
 bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines);
 
 // Reads fields in file order: a number ends at "," or at the line end; a text is a whole line. Once a
