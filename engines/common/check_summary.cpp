@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "engines/common/calc_file_input.h"
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/output_file.h"
 #include "platform/text_lines.h"
@@ -12,23 +14,39 @@ CheckSummary check_summary[2];
 namespace {
 
 constexpr const char kSummaryFileName[] = "CAL_ANZ.DAT";
-// The engines' line buffer.
-constexpr std::size_t kLineRoom = 255;
 
-// Scans one line into the slots of its row; true when every item was found.
+// Reads one line of a row as count finite numbers and a flag of 0 or 1, nothing else.
+bool scan_row_items(const std::string& line, double* values, int count, int32_t& flag) {
+    std::size_t last = line.rfind(',');
+    if (last == std::string::npos) return false;
+    if (!CalcFileInput::scan_exact_doubles(line.substr(0, last).c_str(), values, count)) return false;
+    int32_t f = -1;
+    if (!CalcFileInput::scan_exact_ints(line.c_str() + last + 1, &f, 1) || (f != 0 && f != 1)) return false;
+    flag = f;
+    return true;
+}
+
+// Scans one line into the slots of its row; true when it holds every item and nothing else.
 bool scan_row(const std::string& line, int row, CheckSummary& s) {
-    const char* text = line.c_str();
+    double v[4];
     switch (row) {
         case 6:
-            return std::sscanf(text, "%lf,%lf,%lf,%lf,%d", &s.value[6], &s.value[7], &s.value[8], &s.limit[5],
-                               &s.flag[6]) == 5;
+            if (!scan_row_items(line, v, 4, s.flag[6])) return false;
+            s.value[6] = v[0], s.value[7] = v[1], s.value[8] = v[2], s.limit[5] = v[3];
+            return true;
         case 7:
-            return std::sscanf(text, "%lf,%lf,%d", &s.value[9], &s.limit[6], &s.flag[7]) == 3;
+            if (!scan_row_items(line, v, 2, s.flag[7])) return false;
+            s.value[9] = v[0], s.limit[6] = v[1];
+            return true;
         case 5:
             // The second copy of the shear limit goes into the same slot again.
-            return std::sscanf(text, "%lf,%lf,%d", &s.value[5], &s.limit[4], &s.flag[5]) == 3;
+            if (!scan_row_items(line, v, 2, s.flag[5])) return false;
+            s.value[5] = v[0], s.limit[4] = v[1];
+            return true;
         default:
-            return std::sscanf(text, "%lf,%lf,%d", &s.value[row], &s.limit[row], &s.flag[row]) == 3;
+            if (!scan_row_items(line, v, 2, s.flag[row])) return false;
+            s.value[row] = v[0], s.limit[row] = v[1];
+            return true;
     }
 }
 
@@ -64,9 +82,7 @@ bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2]) {
     std::string line;
     for (CheckSummary& s : read) {
         for (int row = 0; row < 8; ++row) {
-            if (!lines.next(line)) return false;
-            if (line.size() > kLineRoom) line.resize(kLineRoom);
-            if (!scan_row(line, row, s)) return false;
+            if (!lines.next(line) || !scan_row(line, row, s)) return false;
         }
     }
     std::memcpy(cases, read, sizeof read);
@@ -78,9 +94,6 @@ int read_check_summary() {
     if (!file) engine_fatal("計算結果ファイル (CAL_ANZ.DAT) が見つかりません。", kova::MB_OK);
     bool complete = read_check_summary_lines(file, check_summary);
     std::fclose(file);
-    if (!complete) {
-        engine_fatal("計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。",
-                     kova::MB_OK | kova::MB_ICONERROR);
-    }
+    if (!complete) fail_damaged_file("計算結果ファイル (CAL_ANZ.DAT)");
     return 0;
 }

@@ -1,9 +1,23 @@
 #include "engines/common/resultants_file.h"
 
+#include <cmath>
+#include <cstring>
+
 #include "engines/common/output_file.h"
 
 std::size_t read_resultants_first_stage(std::FILE* file, ResultantsFirstStage& stage) {
     return std::fread(&stage, 1, sizeof stage, file);
+}
+
+bool resultants_first_stage_finite(const ResultantsFirstStage& stage) {
+    constexpr std::size_t kCount = sizeof stage / sizeof(double);
+    static_assert(kCount * sizeof(double) == sizeof stage, "doubles only");
+    double values[kCount];
+    std::memcpy(values, &stage, sizeof stage);
+    for (double v : values) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
 }
 
 void write_resultants_first_stage(std::FILE* file, const char* file_name, const ResultantsFirstStage& stage) {

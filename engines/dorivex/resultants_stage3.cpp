@@ -1,5 +1,6 @@
 #include "engines/dorivex/resultants_stage3.h"
 
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/output_file.h"
 
@@ -25,8 +26,7 @@ int read_cal_ans() {
     std::fclose(file);
     // The checks read the base row and the row above it.
     if (!complete || cal_ans.second.sea_layer_cnt < 2) {
-        engine_fatal("計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。",
-                     kova::MB_OK | kova::MB_ICONERROR);
+        fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
     }
     return 0;
 }

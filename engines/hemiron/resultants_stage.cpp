@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
@@ -30,9 +31,10 @@ int read_cal_ans() {
     }
     std::size_t got = read_resultants_first_stage(f, cal_ans.first);
     std::fclose(f);
-    // Computing on from a part of the block engine's loads would hand on wrong resultants.
-    if (got != sizeof cal_ans.first)
-        fail_with_message(-1, "(ERROR)-計算結果ファイル(CAL_ANS.DAT)が読み込めません.");
+    // Computing on from a part of the block engine's loads, or from one it could not compute, would hand
+    // on wrong resultants.
+    if (got != sizeof cal_ans.first || !resultants_first_stage_finite(cal_ans.first))
+        fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engines/common/check_summary.h"
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/output_file.h"
@@ -33,9 +34,14 @@ bool read_int(std::FILE* f, std::int32_t& v) {
     return std::fread(&v, sizeof v, 1, f) == 1;
 }
 
+// A value that is not finite was never computed: the file is damaged.
 bool read_doubles(std::FILE* f, double* v, int count) {
-    return std::fread(v, sizeof(double), static_cast<std::size_t>(count), f) ==
-           static_cast<std::size_t>(count);
+    if (std::fread(v, sizeof(double), static_cast<std::size_t>(count), f) != static_cast<std::size_t>(count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(v[i])) return false;
+    }
+    return true;
 }
 
 bool read_count(std::FILE* f, std::int32_t& n) {
@@ -140,8 +146,7 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
 }
 
 [[noreturn]] void profile_damaged() {
-    engine_fatal("計算結果ファイル (DAT_ANS.DAT) の内容が正しくありません。",
-                 kova::MB_OK | kova::MB_ICONERROR);
+    fail_damaged_file("計算結果ファイル (DAT_ANS.DAT)");
 }
 
 }  // namespace
@@ -160,6 +165,7 @@ bool read_pressure_profile_block(std::FILE* f, PressureProfileBlock& block) {
     for (int i = 0; i < n; ++i) {
         ProfileSeaEntry e;
         if (!read_int(f, e.row) || !read_doubles(f, &e.top, 4)) return false;
+        if (e.row < 0 || e.row >= kLayerTableRows) return false;
         read.sea.push_back(e);
     }
     block = std::move(read);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -428,6 +429,12 @@ TEST(DorivexRun, BadResultantsFilesAndUncomputableChecksEndWithAnErrorBox) {
         {"one sea row", [](EngineFolder&, ResultantsSecondStage& s) { s.sea_layer_cnt = 1; },
          "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
         {"26 land rows", [](EngineFolder&, ResultantsSecondStage& s) { s.land_layer_cnt = 26; },
+         "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
+        {"a force never computed",
+         [](EngineFolder&, ResultantsSecondStage& s) { s.first.record[1].active_h = std::nan(""); },
+         "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
+        {"a layer top never computed",
+         [](EngineFolder&, ResultantsSecondStage& s) { s.sea_layers[0].top = -HUGE_VAL; },
          "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
         {"no horizontal force",
          [](EngineFolder&, ResultantsSecondStage& s) {

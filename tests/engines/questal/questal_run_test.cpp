@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -158,12 +159,24 @@ TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
     fifteen.pop_back();
     std::vector<std::string> cut = external_summary_lines();
     cut[10] = "200.500000,150.000000";  // the flag of the failed bearing check is lost
+    std::vector<std::string> nan_row = external_summary_lines();
+    nan_row[8] = "nan,1.000000,0";  // a sliding factor never computed
+    std::vector<std::string> flag_2 = external_summary_lines();
+    flag_2[0] = "2.929000,1.200000,2";
+    std::vector<std::string> more = external_summary_lines();
+    more[1] = "5.490000,1.200000,0,0";
+    auto infinite = sample_third_stage();
+    infinite->external.ground_reaction[1][0] = std::numeric_limits<double>::infinity();
     const Damage damages[] = {
         {"CAL_ANS.DAT", "", "計算結果ファイル (CAL_ANS.DAT) が見つかりません。"},
         {"CAL_ANS.DAT", short_stage, "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
         {"CAL_ANZ.DAT", "", "計算結果ファイル (CAL_ANZ.DAT) が見つかりません。"},
         {"CAL_ANZ.DAT", cp932_lines(fifteen), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
         {"CAL_ANZ.DAT", cp932_lines(cut), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+        {"CAL_ANZ.DAT", cp932_lines(nan_row), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+        {"CAL_ANZ.DAT", cp932_lines(flag_2), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+        {"CAL_ANZ.DAT", cp932_lines(more), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+        {"CAL_ANS.DAT", record_bytes(*infinite), "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
     };
     for (const Damage& d : damages) {
         EngineFolder folder;
