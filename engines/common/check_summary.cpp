@@ -1,5 +1,6 @@
 #include "engines/common/check_summary.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -67,7 +68,36 @@ void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]) {
     }
 }
 
+namespace {
+
+// A check whose value or limit could not be computed is never written as a verdict.
+void require_finite_summary(const CheckSummary cases[2]) {
+    static const char* const kValueNames[10] = {"滑動の安全率",     "転倒の安全率",   "地盤反力 q1",
+                                                "端趾圧",           "せん断応力度",   "短壁のせん断応力度",
+                                                "抜け出しの安全率", "短壁下端の標高", "抜け出しの検討位置",
+                                                "内部応力"};
+    static const char* const kLimitNames[7] = {
+        "所要安全率（滑動）", "所要安全率（転倒）",     "許容支持力 qa", "許容圧縮応力度",
+        "許容せん断応力度",   "所要安全率（抜け出し）", "設計基準強度"};
+    for (int c = 0; c < 2; ++c) {
+        const char* name = nullptr;
+        for (int i = 0; i < 10 && !name; ++i) {
+            if (!std::isfinite(cases[c].value[i])) name = kValueNames[i];
+        }
+        for (int i = 0; i < 7 && !name; ++i) {
+            if (!std::isfinite(cases[c].limit[i])) name = kLimitNames[i];
+        }
+        if (!name) continue;
+        std::string text = std::string("計算結果ファイル (CAL_ANZ.DAT) の値（") +
+                           (c == 0 ? "常時 " : "地震時 ") + name + "）が計算できません。";
+        engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+    }
+}
+
+}  // namespace
+
 int write_check_summary() {
+    require_finite_summary(check_summary);
     const char* name = kSummaryFileName;
     std::FILE* file = create_output_file(name);
     write_check_summary_lines(file, check_summary);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
@@ -39,6 +40,16 @@ int read_cal_ans() {
 }
 
 int write_cal_ans() {
+    require_finite_first_stage(cal_ans.first);
+    for (const auto* rows : {cal_ans.land_layers, cal_ans.sea_layers}) {
+        const char* group = rows == cal_ans.land_layers ? "主働側土層" : "受働側土層";
+        for (int i = 0; i < kLayerTableRows; ++i) {
+            const LayerRow& r = rows[i];
+            const double values[] = {r.top,           r.gamma,   r.gamma_sub,  r.phi,      r.cohesion,
+                                     r.cohesion_grad, r.coh_top, r.coh_bottom, r.mud_gamma};
+            require_finite_values(values, static_cast<int>(std::size(values)), group);
+        }
+    }
     std::FILE* f = create_output_file(kResultantsFileName);
     write_resultants_second_stage(f, kResultantsFileName, cal_ans);
     close_output_file(f, kResultantsFileName);

@@ -106,6 +106,10 @@ void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2
 }
 
 int write_cal_ans() {
+    constexpr int kResults = sizeof(InternalStabilityBlock) / sizeof(double);
+    double results[kResults];
+    std::memcpy(results, &internal_stability, sizeof results);
+    require_finite_values(results, kResults, "内的安定");
     std::FILE* file = create_output_file(kResultantsFileName);
     write_output_bytes(file, kResultantsFileName, &cal_ans, sizeof cal_ans);
     close_output_file(file, kResultantsFileName);
