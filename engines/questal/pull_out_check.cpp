@@ -331,6 +331,9 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
         if (!merge_pull_out_rows(block, in, rows)) {
             kova::engine_message_box("受働と主働の土層が合いません、抜け出しの検討を終了します。", "error",
                                      kova::MB_OK);
+            // A check that could not be made is not satisfied: this case and those after it are out,
+            // with the value 9999.999 that tells it.
+            for (int rest = c; rest < computed_cases(); ++rest) check_summary[rest].flag[6] = 1;
             result = -1;
             break;
         }
@@ -343,6 +346,8 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
         close_print_description(f, name);
 
         CheckSummary& summary = check_summary[c];
+        // Without a level below the short-wall bottom no safety factor was found: not satisfied.
+        if (levels.empty()) summary.flag[6] = 1;
         for (const PullOutLevel& lv : levels) {
             std::size_t index = static_cast<std::size_t>(lv.row - levels.front().row);
             if (index < kLayerTableRows) pull_out_fs[c][index] = lv.fs;
