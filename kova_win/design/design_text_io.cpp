@@ -69,7 +69,7 @@ bool open_for_output(AtomicFile& file) {
     return file.open();
 }
 
-bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines) {
+bool write_lines_to(AtomicFile& file, const std::vector<std::string>& lines) {
     if (!file.file()) return false;
     for (const std::string& line : lines) {
         if (!write_line(file.file(), line)) {
@@ -77,7 +77,11 @@ bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines) {
             return false;
         }
     }
-    return file.commit();
+    return true;
+}
+
+bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines) {
+    return write_lines_to(file, lines) && file.commit();
 }
 
 bool write_lines_atomically(const std::filesystem::path& path, const std::vector<std::string>& lines) {
