@@ -25,9 +25,9 @@ std::string form_text(const char* format, ...) {
 
 namespace {
 
-std::FILE* open_form(std::FILE* print_description, const char* name) {
+std::FILE* open_form(std::FILE* print_description, const char* name, FormFileCreator create = nullptr) {
     if (print_description) pdt_template(print_description, 0, name);
-    std::FILE* f = create_output_file(name);
+    std::FILE* f = create ? create(name) : create_output_file(name);
     put_line(f, name);
     return f;
 }
@@ -39,8 +39,9 @@ void append_line(std::string& lines, std::string_view text) {
 
 }  // namespace
 
-TableForm::TableForm(std::FILE* print_description, const char* name, std::vector<int> widths)
-    : file_(open_form(print_description, name)), name_(name), widths_(std::move(widths)) {}
+TableForm::TableForm(std::FILE* print_description, const char* name, std::vector<int> widths,
+                     FormFileCreator create)
+    : file_(open_form(print_description, name, create)), name_(name), widths_(std::move(widths)) {}
 
 TableForm::~TableForm() {
     if (file_) close();
