@@ -1,5 +1,6 @@
 #include "tests/engines/seluvot/seluvot_fixtures.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engines/common/earth_pressure_state.h"
@@ -42,6 +43,29 @@ void sea_row(int i, double top, double thickness, double phi_degrees, double gam
     r.gamma_used = gamma;
     r.cohesion[0] = c_top;
     r.cohesion[1] = c_bottom;
+}
+
+void put_force_table(const std::string& name, const std::vector<ForcePiece>& pieces, double total_force,
+                     double total_moment) {
+    std::string bytes(kForceTableSize, '\0');
+    for (std::size_t i = 0; i < pieces.size() && i < kForcePieceRows; ++i)
+        std::memcpy(bytes.data() + i * sizeof(ForcePiece), &pieces[i], sizeof(ForcePiece));
+    const std::int32_t count = static_cast<std::int32_t>(pieces.size());
+    std::memcpy(bytes.data() + kForceTableTotalsOffset, &total_force, 8);
+    std::memcpy(bytes.data() + kForceTableTotalsOffset + 8, &total_moment, 8);
+    std::memcpy(bytes.data() + kForceTableTotalsOffset + 16, &count, 4);
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << name;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+void put_empty_force_tables(int c) {
+    const char digit = c == 0 ? '1' : '2';
+    for (const char* kind : {"SYU", "JYU", "SUI", "ENT"})
+        put_force_table(std::string("DAT_") + kind + digit + ".DAT", {}, 0, 0);
+    put_force_table(std::string("DAT_ENT") + (c == 0 ? '3' : '4') + ".DAT", {}, 0, 0);
+    put_force_table("DAT_EKI2.DAT", {}, 0, 0);
 }
 
 std::vector<std::string> utf8_lines(const std::string& bytes) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/force_table_file.h"
 #include "kova_win/design/design_data.h"
 #include "tests/engine_kit/engine_kit.h"
 
@@ -21,6 +22,12 @@ void land_row(int i, double top, double thickness, double phi_degrees, double ga
               double c_bottom = 0);
 void sea_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top = 0,
              double c_bottom = 0);
+
+// A force table in the current folder: the pieces given, the totals and the count of the pieces.
+void put_force_table(const std::string& name, const std::vector<ForcePiece>& pieces, double total_force,
+                     double total_moment);
+// Empty force tables of every kind of the case, for a report whose tables are not under test.
+void put_empty_force_tables(int load_case);
 
 // The lines of code-page-932 text ended by CR LF, converted to UTF-8.
 std::vector<std::string> utf8_lines(const std::string& bytes);

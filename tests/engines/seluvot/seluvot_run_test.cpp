@@ -2,6 +2,7 @@
 // calculation files of one design, and with the files it needs missing or its output blocked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,6 +52,19 @@ TEST_P(SeluvotChain, RunsAfterTheEarthPressureEngineAndWritesTheReportOfEachCase
         EXPECT_EQ(lines[0], k == 0 ? "土圧及び残留水圧      〈常  時〉" : "土圧及び残留水圧      〈地震時〉");
         EXPECT_EQ(lines[1], "  26   3   7   9   5   3       untitled");
         EXPECT_EQ(lines[3], k == 0 ? "99  常時の検討" : "99  地震時の検討");
+        // the figure and the generated forms it names are there
+        const std::string digit(1, char('0' + k));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "$1                  DOATU_Z" + digit + ".PZK"), 1);
+        EXPECT_TRUE(folder.exists("DOATU_Z" + digit + ".PZK"));
+        EXPECT_TRUE(folder.exists(std::string("SD_SUI_") + char('1' + k) + ".PFM"));
+        EXPECT_TRUE(folder.exists(std::string("JD_SUI_") + char('1' + k) + ".PFM"));
+        EXPECT_EQ(folder.exists("DOUSUI.PFM"), seismic);
+        for (const std::string& l : lines) {
+            for (const char* form : {"$0  SD_", "$0  JD_", "$0  SONOTA", "$0  DOUSUI"})
+                if (l.rfind(form, 0) == 0) {
+                    EXPECT_TRUE(folder.exists(l.substr(4))) << l;
+                }
+        }
     }
 }
 
