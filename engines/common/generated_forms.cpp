@@ -3,12 +3,14 @@
 #include <cstdarg>
 #include <utility>
 
+#include "engines/common/finite_format.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 
 std::string form_text(const char* format, ...) {
     va_list args;
     va_start(args, format);
+    require_finite_arguments(format, args);
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -25,10 +27,11 @@ std::string form_text(const char* format, ...) {
 
 namespace {
 
-std::FILE* open_form(std::FILE* print_description, const char* name, FormFileCreator create = nullptr) {
+std::FILE* open_form(std::FILE* print_description, const char* name, const char* name_line,
+                     FormFileCreator create = nullptr) {
     if (print_description) pdt_template(print_description, 0, name);
     std::FILE* f = create ? create(name) : create_output_file(name);
-    put_line(f, name);
+    put_line(f, name_line);
     return f;
 }
 
@@ -41,7 +44,7 @@ void append_line(std::string& lines, std::string_view text) {
 
 TableForm::TableForm(std::FILE* print_description, const char* name, std::vector<int> widths,
                      FormFileCreator create)
-    : file_(open_form(print_description, name, create)), name_(name), widths_(std::move(widths)) {}
+    : file_(open_form(print_description, name, name, create)), name_(name), widths_(std::move(widths)) {}
 
 TableForm::~TableForm() {
     if (file_) close();
@@ -73,7 +76,10 @@ void TableForm::close() {
 }
 
 TextForm::TextForm(std::FILE* print_description, const char* name, int number)
-    : file_(open_form(print_description, name)), name_(name) {
+    : TextForm(print_description, name, name, number) {}
+
+TextForm::TextForm(std::FILE* print_description, const char* name, const char* template_name, int number)
+    : file_(open_form(print_description, name, template_name)), name_(name) {
     put_linef(file_, "%d", number);
 }
 
