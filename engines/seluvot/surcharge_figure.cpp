@@ -120,7 +120,8 @@ void prepare_surcharge_figure() {
         if (intersect_segments(x0, y0, x1, y1, f.pt_x[i], f.pt_y[i], f.pt_x[i + 1], f.pt_y[i + 1], cx, cy) ==
             0) {
             x0 = static_cast<int>(cx);
-            y0 = static_cast<int>(cy);
+            // A level line stays level: the crossing's y is its own, whatever the last bit of the division.
+            if (y0 != y1) y0 = static_cast<int>(cy);
         }
     };
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -173,7 +174,7 @@ void draw_rwl_line(DrawingFile& d) {
     std::snprintf(text, sizeof text, "R.W.L. %+1.2lf", tide_level[2]);
     const int x = level_text_x(f.rwl_x_end, text);
     page_text(d, x, f.rwl_y_end, text);
-    draw_water_level_mark(d, static_cast<int>(x - 1.5 * diagram_layout.text_width), f.rwl_y_start);
+    draw_water_level_mark(d, static_cast<int>(x - 1.5 * diagram_layout.text_width), f.rwl_y_end);
 }
 
 void draw_surcharge_loads(DrawingFile& d, std::int32_t c) {
