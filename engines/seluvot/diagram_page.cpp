@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/common/engine_messages.h"
 #include "engines/common/transform_point.h"
 #include "engines/seluvot/seluvot_state.h"
 
@@ -24,6 +25,11 @@ double exact_zero(double v) {
 }
 
 }  // namespace
+
+int whole_units(double value) {
+    if (!(std::fabs(value) < 1e9)) fail_with_message(-1, "(ERROR)-作図の座標値が計算できません.");
+    return static_cast<int>(value);
+}
 
 void set_page_angle(double degrees) {
     DiagramLayout& l = diagram_layout;
@@ -84,16 +90,16 @@ void world_to_layout(double x, double elevation, double& lx, double& ly) {
 void world_to_layout_int(double x, double elevation, int& lx, int& ly) {
     double fx, fy;
     world_to_layout(x, elevation, fx, fy);
-    lx = static_cast<int>(fx);
-    ly = static_cast<int>(fy);
+    lx = whole_units(fx);
+    ly = whole_units(fy);
 }
 
 void layout_to_page(double lx, double ly, int& px, int& py) {
     const DiagramLayout& l = diagram_layout;
     double fx, fy;
     transform_point(lx, ly, 0, 0, l.page_cos, l.page_sin, 1, l.page_offset_x, l.page_offset_y, fx, fy);
-    px = static_cast<int>(fx);
-    py = static_cast<int>(fy);
+    px = whole_units(fx);
+    py = whole_units(fy);
 }
 
 void page_line(DrawingFile& d, double x1, double y1, double x2, double y2, int type, int weight) {
@@ -122,7 +128,7 @@ void page_text(DrawingFile& d, double x, double y, std::string_view text) {
     const DiagramLayout& l = diagram_layout;
     int px, py;
     layout_to_page(x, y, px, py);
-    d.text(px, py, l.text_height, l.text_width, static_cast<int>(l.page_angle), 2, text);
+    d.text(px, py, l.text_height, l.text_width, whole_units(l.page_angle), 2, text);
 }
 
 void put_frame_and_title(DrawingFile& d, std::string_view title, int turned) {
@@ -141,9 +147,9 @@ void angle_to_dms(double angle, int& deg, int& min, int& sec) {
     const double s = angle * 180.0 / kPi * 3600.0;
     const double m = std::floor(s / 60.0) * 60.0;
     const double d = std::floor(m / 3600.0) * 3600.0;
-    deg = static_cast<int>(d / 3600.0);
-    min = static_cast<int>((m - d) / 60.0);
-    sec = static_cast<int>(s - m);
+    deg = whole_units(d / 3600.0);
+    min = whole_units((m - d) / 60.0);
+    sec = whole_units(s - m);
 }
 
 void draw_water_level_mark(DrawingFile& d, int x, int y) {

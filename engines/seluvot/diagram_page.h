@@ -35,6 +35,10 @@ void set_turned_layout();
 // Sets page_cos and page_sin from page_angle; a quarter turn is exact, so that page x is layout y.
 void set_page_angle(double degrees);
 
+// A coordinate (or a count of them) cut toward zero to whole units. One that cannot be computed, not finite
+// or beyond any page, ends the run with an "error" box: a figure never draws a value it could not form.
+int whole_units(double value);
+
 // A section point (x, elevation) in layout units, not yet truncated.
 void world_to_layout(double x, double elevation, double& lx, double& ly);
 // The same truncated toward zero, as the work records hold it.

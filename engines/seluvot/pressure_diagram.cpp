@@ -43,8 +43,7 @@ PagePoint page_point(int lx, int ly) {
 }
 
 void line(DrawingFile& d, const PagePoint& a, const PagePoint& b, int type = 0) {
-    d.line(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y), type,
-           2);
+    d.line(whole_units(a.x), whole_units(a.y), whole_units(b.x), whole_units(b.y), type, 2);
 }
 
 // An area number at the mean of its corners.
@@ -53,13 +52,13 @@ void number_at(DrawingFile& d, int number, std::initializer_list<PagePoint> corn
     for (const PagePoint& p : corners) x += p.x, y += p.y;
     x /= static_cast<double>(corners.size());
     y /= static_cast<double>(corners.size());
-    d.text(static_cast<int>(x) + 30, static_cast<int>(y) + 15, 60, 60, 90, 2, std::to_string(number));
+    d.text(whole_units(x) + 30, whole_units(y) + 15, 60, 60, 90, 2, std::to_string(number));
 }
 
 void diagram_title(DrawingFile& d, double lx, double ly, const char* title) {
     int px, py;
-    layout_to_page(static_cast<int>(lx), static_cast<int>(ly), px, py);
-    d.text(px, py, 100, 100, static_cast<int>(diagram_layout.page_angle), 2, title);
+    layout_to_page(whole_units(lx), whole_units(ly), px, py);
+    d.text(px, py, 100, 100, whole_units(diagram_layout.page_angle), 2, title);
 }
 
 // The outline and the numbers of one layer, its pieces as the force tables list them.
@@ -227,8 +226,8 @@ void earth_point(double p, double z, int& x, int& y) {
     double fx, fy;
     transform_point_xy(p, -z, s.earth_world_cx, -s.earth_world_cy, l.world_cos, l.world_sin,
                        s.intensity_scale, l.draw_scale, s.earth_layout_cx, s.earth_layout_cy, fx, fy);
-    x = static_cast<int>(fx);
-    y = static_cast<int>(fy);
+    x = whole_units(fx);
+    y = whole_units(fy);
 }
 
 void water_point(double q, double z, int& x, int& y) {
@@ -237,8 +236,8 @@ void water_point(double q, double z, int& x, int& y) {
     double fx, fy;
     transform_point_xy(q, -z, s.water_world_cx, -s.earth_world_cy, l.world_cos, l.world_sin,
                        s.intensity_scale, l.draw_scale, l.layout_cx, l.layout_cy, fx, fy);
-    x = static_cast<int>(fx);
-    y = static_cast<int>(fy);
+    x = whole_units(fx);
+    y = whole_units(fy);
 }
 
 void prepare_pressure_figure() {
@@ -302,7 +301,7 @@ int write_pressure_diagram(std::FILE* report, std::int32_t c) {
     fit_diagram_scales();
     prepare_pressure_figure();
     char name[32];
-    std::snprintf(name, sizeof name, "DOATU_Z%1d.PZK", static_cast<int>(c));
+    std::snprintf(name, sizeof name, "DOATU_Z%1d.PZK", whole_units(c));
     std::FILE* f = open_print_file(name);
     DrawingFile d(f, DrawingWriter::Report);
     const std::string first = std::string(name) + "  土圧・残留水圧図[" + case_caption(c) + "]";

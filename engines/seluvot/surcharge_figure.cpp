@@ -55,8 +55,7 @@ double strip_x(int strip, int bound) {
 }
 
 bool strip_loaded(int strip) {
-    return static_cast<int>(load_strip[strip][2] * 100.0) != 0 ||
-           static_cast<int>(load_strip[strip][3] * 100.0) != 0;
+    return whole_units(load_strip[strip][2] * 100.0) != 0 || whole_units(load_strip[strip][3] * 100.0) != 0;
 }
 
 std::int32_t last_land_layer() {
@@ -107,11 +106,11 @@ void prepare_surcharge_figure() {
     for (std::int32_t r = 0; r < row_cnt; ++r) {
         if (is_top_marker(land_rows[r].top)) continue;
         world_to_layout_int(0, land_rows[r].top, f.level_x[r][0], f.level_y[r][0]);
-        f.level_x[r][1] = static_cast<int>(l.area_right);
+        f.level_x[r][1] = whole_units(l.area_right);
         f.level_y[r][1] = f.level_y[r][0];
     }
     world_to_layout_int(0, tide_level[2], f.rwl_x_start, f.rwl_y_start);
-    f.rwl_x_end = static_cast<int>(l.area_right);
+    f.rwl_x_end = whole_units(l.area_right);
     f.rwl_y_end = f.rwl_y_start;
 
     // Each line starts at its last crossing with the ground surface.
@@ -119,9 +118,9 @@ void prepare_surcharge_figure() {
         double cx, cy;
         if (intersect_segments(x0, y0, x1, y1, f.pt_x[i], f.pt_y[i], f.pt_x[i + 1], f.pt_y[i + 1], cx, cy) ==
             0) {
-            x0 = static_cast<int>(cx);
+            x0 = whole_units(cx);
             // A level line stays level: the crossing's y is its own, whatever the last bit of the division.
-            if (y0 != y1) y0 = static_cast<int>(cy);
+            if (y0 != y1) y0 = whole_units(cy);
         }
     };
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -174,7 +173,7 @@ void draw_rwl_line(DrawingFile& d) {
     std::snprintf(text, sizeof text, "R.W.L. %+1.2lf", tide_level[2]);
     const int x = level_text_x(f.rwl_x_end, text);
     page_text(d, x, f.rwl_y_end, text);
-    draw_water_level_mark(d, static_cast<int>(x - 1.5 * diagram_layout.text_width), f.rwl_y_end);
+    draw_water_level_mark(d, whole_units(x - 1.5 * diagram_layout.text_width), f.rwl_y_end);
 }
 
 void draw_surcharge_loads(DrawingFile& d, std::int32_t c) {
@@ -199,23 +198,22 @@ void draw_surcharge_loads(DrawingFile& d, std::int32_t c) {
         }
         const double h = q * l.arrow_scale;
         top = std::min({top, y1 - h, y2 - h});
-        if (previous != q) page_line(d, x1, y1, x1, static_cast<int>(y1 - h), 0, 1);
-        page_line(d, x1, static_cast<int>(y1 - h), x2, static_cast<int>(y2 - h), 0, 1);
-        if (q_next != q) page_line(d, x2, static_cast<int>(y2 - h), x2, y2, 0, 1);
+        if (previous != q) page_line(d, x1, y1, x1, whole_units(y1 - h), 0, 1);
+        page_line(d, x1, whole_units(y1 - h), x2, whole_units(y2 - h), 0, 1);
+        if (q_next != q) page_line(d, x2, whole_units(y2 - h), x2, y2, 0, 1);
 
         // Arrows at the pitch along the block, the spacing carried over from the segment before.
         const double length = (b.x - a.x) * l.draw_scale, p = l.arrow_pitch;
-        const int m = static_cast<int>(length / p);
+        const int m = whole_units(length / p);
         const double rest = length - (m * p - carry);
-        int count = m + static_cast<int>(rest / p);
+        int count = m + whole_units(rest / p);
         if (std::fabs(rest) < 0.0001) --count;
         if (std::fabs(rest - p) < 0.0001) --count;
         double last_xa = 0.0;
         for (int k = 0; k < count; ++k) {
             const double xa = x1 - carry + p * (k + 1);
             const double ya = y1 - (k * p + p - carry) * (b.elevation - a.elevation) * l.draw_scale / length;
-            page_arrow(d, static_cast<int>(xa), static_cast<int>(ya - h), static_cast<int>(xa),
-                       static_cast<int>(ya), 1);
+            page_arrow(d, whole_units(xa), whole_units(ya - h), whole_units(xa), whole_units(ya), 1);
             last_xa = xa;
         }
         const bool ends_drawing = is_last_failure_point(b);
@@ -233,8 +231,8 @@ void draw_surcharge_loads(DrawingFile& d, std::int32_t c) {
                                   grd_point[0].grd_x;
                 double lx, ly;
                 world_to_layout(xs, 0.0, lx, ly);
-                page_text(d, static_cast<int>(lx - (byte_length(text) - 2) * l.text_width / 4.0),
-                          static_cast<int>(top - l.text_height / 4.0), text);
+                page_text(d, whole_units(lx - (byte_length(text) - 2) * l.text_width / 4.0),
+                          whole_units(top - l.text_height / 4.0), text);
             }
             ++block;
             top = 99999.99;
@@ -246,8 +244,8 @@ void draw_surcharge_loads(DrawingFile& d, std::int32_t c) {
 
 void put_angle_mark(DrawingFile& d, int x, int y, double angle) {
     const double r = 1.5 * diagram_layout.text_width;
-    page_triangle(d, static_cast<int>(x + r), y, x, y, static_cast<int>(x + std::cos(angle) * r),
-                  static_cast<int>(y - std::sin(angle) * r));
+    page_triangle(d, whole_units(x + r), y, x, y, whole_units(x + std::cos(angle) * r),
+                  whole_units(y - std::sin(angle) * r));
 }
 
 void put_angle_text(DrawingFile& d, int x, int y, double angle) {
@@ -255,7 +253,7 @@ void put_angle_text(DrawingFile& d, int x, int y, double angle) {
     angle_to_dms(angle, deg, min, sec);
     char text[40];
     std::snprintf(text, sizeof text, "ζ=%3d°%2d′%2d″", deg, min, sec);
-    page_text(d, static_cast<int>(x + 1.5 * diagram_layout.text_width), y, text);
+    page_text(d, whole_units(x + 1.5 * diagram_layout.text_width), y, text);
 }
 
 void draw_failure_line(DrawingFile& d, std::int32_t layer) {
@@ -266,8 +264,8 @@ void draw_failure_line(DrawingFile& d, std::int32_t layer) {
     for (std::int32_t r = layer; r >= land_layer_rows().first; --r) {
         const double angle = land_rows[r].fail_angle_for[layer];
         const double thickness = land_rows[r].thickness;
-        const int ex = x + static_cast<int>(thickness / std::tan(angle) * scale);
-        const int ey = y - static_cast<int>(thickness * scale);
+        const int ex = x + whole_units(thickness / std::tan(angle) * scale);
+        const int ey = y - whole_units(thickness * scale);
         page_line(d, x, y, ex, ey, 0, 1);
         put_angle_mark(d, x, y, angle);
         put_angle_text(d, x, y, angle);
@@ -287,8 +285,7 @@ void put_strip_numbers(DrawingFile& d, std::int32_t layer) {
         world_to_layout(r.fill_cx[i], r.fill_cy[i], lx, ly);
         char text[8];
         std::snprintf(text, sizeof text, "%d", i + 1);
-        page_text(d, static_cast<int>(lx - l.text_width / 4.0), static_cast<int>(ly + l.text_height / 2.0),
-                  text);
+        page_text(d, whole_units(lx - l.text_width / 4.0), whole_units(ly + l.text_height / 2.0), text);
     }
 }
 
@@ -309,7 +306,7 @@ void place_dimension_label(int index, std::vector<DimensionLabel>& slots, int te
     }
     x = a;
     y = y0 - l.text_height / 4.0 - (level - 1) * 1.25 * l.text_height;
-    slots[index] = {level, static_cast<int>(x), static_cast<int>(y), text_bytes};
+    slots[index] = {level, whole_units(x), whole_units(y), text_bytes};
 }
 
 void draw_strip_dimensions(DrawingFile& d, std::int32_t layer) {
@@ -329,7 +326,7 @@ void draw_strip_dimensions(DrawingFile& d, std::int32_t layer) {
         double ax, ay, bx, by;
         world_to_layout(x_min, 0.0, ax, ay);
         world_to_layout(x_end, 0.0, bx, by);
-        const int xa = static_cast<int>(ax), xb = static_cast<int>(bx);
+        const int xa = whole_units(ax), xb = whole_units(bx);
         page_arrow(d, xa, 600, xb, 600, 2);
         page_line(d, xa, 580, xa, 620, 0, 1);
         page_line(d, xb, 580, xb, 620, 0, 1);
@@ -337,7 +334,7 @@ void draw_strip_dimensions(DrawingFile& d, std::int32_t layer) {
         std::snprintf(text, sizeof text, "%1.4lfm", x_end - x_min);
         double tx, ty;
         place_dimension_label(used++, slots, byte_length(text), x_end - x_min, xa, 600, tx, ty);
-        page_text(d, static_cast<int>(tx), static_cast<int>(ty), text);
+        page_text(d, whole_units(tx), whole_units(ty), text);
     }
 }
 
@@ -347,13 +344,13 @@ void draw_zone_width(DrawingFile& d, std::int32_t layer) {
     if (f.pt_x.empty()) return;
     const double width = land_rows[layer].wedge_length[1];
     const int x0 = f.pt_x[0];
-    const int y0 = static_cast<int>(f.pt_y[0] - l.text_height / 2.0);
-    const int x1 = static_cast<int>(x0 + width * l.draw_scale);
+    const int y0 = whole_units(f.pt_y[0] - l.text_height / 2.0);
+    const int x1 = whole_units(x0 + width * l.draw_scale);
     page_arrow(d, x0, y0, x1, y0, 2);
     page_line(d, x0, y0 - 20, x0, y0 + 20, 0, 1);
     page_line(d, x1, y0 - 20, x1, y0 + 20, 0, 1);
     char text[32];
     std::snprintf(text, sizeof text, "%1.4lfm", width);
-    page_text(d, static_cast<int>(x0 + width * l.draw_scale / 2.0 - byte_length(text) * l.text_width / 4.0),
-              static_cast<int>(y0 + 1.5 * l.text_height), text);
+    page_text(d, whole_units(x0 + width * l.draw_scale / 2.0 - byte_length(text) * l.text_width / 4.0),
+              whole_units(y0 + 1.5 * l.text_height), text);
 }

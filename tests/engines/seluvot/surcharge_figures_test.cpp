@@ -302,4 +302,14 @@ TEST(SurchargeDiagrams, AGroundSurfaceOfOneXEndsTheRunWithTheScaleMessage) {
                 ::testing::Eq("error: (ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.\n"));
 }
 
+TEST(SurchargeDiagrams, AFailureLineThatCannotBeDrawnEndsTheRunInsteadOfAGarbledFigure) {
+    unsetenv("KOVA_MESSAGE_PIPE");
+    one_conversion();
+    land_rows[0].fail_angle_for[0] = 0.0;  // a level failure line never reaches the ground
+    InFolder in;
+    find_largest_surcharge();
+    EXPECT_EXIT(write_surcharge_diagrams(0), ::testing::ExitedWithCode(1),
+                ::testing::Eq("error: (ERROR)-作図の座標値が計算できません.\n"));
+}
+
 }  // namespace
