@@ -3,8 +3,10 @@
 #include <QScreen>
 
 #include "kova_win/mainwin/main_window.h"
+#include "platform/file_size_signal.h"
 
 int main(int argc, char** argv) {
+    kova::ignore_file_size_signal();
     QApplication app(argc, argv);
     // Every file of the program lives in its folder.
     const QString app_path = QCoreApplication::applicationDirPath();
