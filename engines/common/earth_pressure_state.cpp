@@ -120,10 +120,12 @@ int read_dat_prn(std::int32_t load_case) {
     if (!f) fail_with_message(-1, kStateFileMessage);
     static unsigned char bytes[kEarthPressureStateSize];
     std::size_t got = std::fread(bytes, 1, sizeof bytes, f);
+    const bool longer = std::fgetc(f) != EOF;
     std::fclose(f);
-    // A short file, one whose counts do not fit the tables (reading on would index past the rows) or one
-    // holding a value that was never computed is not a state this engine can use.
-    if (got != sizeof bytes || !decode_earth_pressure_state(bytes, earth_pressure)) {
+    // A file of another length is not this engine's state file at all; one whose counts do not fit the
+    // tables (reading on would index past the rows) or that holds a value never computed is damaged.
+    if (got != sizeof bytes || longer) fail_with_message(-1, kStateFileMessage);
+    if (!decode_earth_pressure_state(bytes, earth_pressure)) {
         const std::string file =
             std::string("土圧計算結果ファイル (") + earth_pressure_state_file_name(load_case) + ")";
         fail_damaged_file(file.c_str());

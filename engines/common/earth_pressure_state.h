@@ -234,7 +234,7 @@ const char* earth_pressure_state_file_name(std::int32_t load_case);
 // with a box naming it.
 int write_dat_prn(std::int32_t load_case);
 
-// Reads the file of the case into earth_pressure. A missing file shows the message of the state file,
-// a damaged one (short, inconsistent, a double not finite) the damaged-file text naming it; either ends
-// with exit code 1.
+// Reads the file of the case into earth_pressure. A missing, short or long file shows the message of the
+// state file, a damaged one (inconsistent counts, a double not finite) the damaged-file text naming it;
+// either ends with exit code 1.
 int read_dat_prn(std::int32_t load_case);

@@ -19,34 +19,10 @@
 
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_numbers.h"
+#include "kova_win/forms/controls.h"
 
 namespace kova {
 namespace {
-
-// The leading number of a text, as the fields take it: blanks before it are skipped and whatever
-// follows it is ignored; a text that does not begin with a number is 0.
-double text_value(const QString& text) {
-    const std::string s = text.trimmed().toStdString();
-    auto digit = [&](std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    int digits = 0;
-    for (; digit(i); ++i) ++digits;
-    if (i < s.size() && s[i] == '.')
-        for (++i; digit(i); ++i) ++digits;
-    if (digits == 0) return 0;
-    std::size_t end = i;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        std::size_t k = j;
-        while (digit(k)) ++k;
-        if (k > j) end = k;
-    }
-    double value = 0;
-    if (!parse_design_double(std::string_view(s).substr(0, end), value) || !std::isfinite(value)) return 0;
-    return value;
-}
 
 QString field_text(double value) {
     return QString::fromStdString(format_fixed3(value));
@@ -296,19 +272,19 @@ void Form3::txt_gm1_GotFocus(int index) {
 }
 
 void Form3::txt_gm1_LostFocus(int index) {
-    txt_gm1[index]->setText(field_text(text_value(txt_gm1[index]->text())));
+    txt_gm1[index]->setText(field_text(ReadNumber(txt_gm1[index]->text())));
     stv_opt_panel1->clear();
 }
 
 void Form3::StoreControls() {
     CustomData& c = design_.cst_value;
-    c.WallFrictionAngle = text_value(txt_gm1[2]->text());
-    c.ClayCollapseAngle[0] = text_value(txt_gm1[3]->text());
-    c.ClayCollapseAngle[1] = text_value(txt_gm1[4]->text());
-    c.ConsolidationCoefficient = text_value(txt_gm1[6]->text());
-    c.RestPressureCoefficient = text_value(txt_gm1[7]->text());
-    c.GroundDummyLength = text_value(txt_gm1[0]->text());
-    c.PullOutPitch = text_value(txt_gm1[1]->text());
+    c.WallFrictionAngle = ReadNumber(txt_gm1[2]->text());
+    c.ClayCollapseAngle[0] = ReadNumber(txt_gm1[3]->text());
+    c.ClayCollapseAngle[1] = ReadNumber(txt_gm1[4]->text());
+    c.ConsolidationCoefficient = ReadNumber(txt_gm1[6]->text());
+    c.RestPressureCoefficient = ReadNumber(txt_gm1[7]->text());
+    c.GroundDummyLength = ReadNumber(txt_gm1[0]->text());
+    c.PullOutPitch = ReadNumber(txt_gm1[1]->text());
 
     // A value that no button stands for stays as the file had it.
     c.ClayNegativeRootOption = chosen({Option3, Option4, Option2, Option5}, c.ClayNegativeRootOption);

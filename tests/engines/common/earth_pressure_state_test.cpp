@@ -168,7 +168,7 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
 
 const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.\n";
 
-TEST(DatPrnFiles, AMissingFileEndsTheRunWithTheStateFileMessageADamagedOneWithItsName) {
+TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsName) {
     unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
     EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
@@ -178,8 +178,9 @@ TEST(DatPrnFiles, AMissingFileEndsTheRunWithTheStateFileMessageADamagedOneWithIt
     static Image b;
     encode_earth_pressure_state(*s, b);
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b - 1));
-    EXPECT_EXIT(read_dat_prn(1), ::testing::ExitedWithCode(1),
-                ::testing::Eq("error: 土圧計算結果ファイル (DAT_PRN2.DAT) " + damaged));
+    EXPECT_EXIT(read_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b) + '\0');
+    EXPECT_EXIT(read_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
 
     static Image nan_image;
     std::memcpy(nan_image, b, sizeof b);

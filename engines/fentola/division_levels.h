@@ -1,0 +1,9 @@
+#pragma once
+// The levels around a division figure: the water levels with the top and bottom of the structure on the
+// sea side, the soil-layer tops on both sides and, in the shear figures, where the shear plane crosses
+// the wall blocks.
+
+#include "engines/common/figure_page.h"
+
+int draw_division_water_levels(DrawingFile& file, const FigurePage& page);
+int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t);

@@ -1,0 +1,12 @@
+#pragma once
+// The seismic case's account of the apparent seismic coefficient k' of every layer: the notes on the
+// method, the land-side and sea-side tables, and the interpolation in the clay zone below the seabed.
+
+#include <cstdio>
+
+int write_apparent_seismic_notes(std::FILE* file);
+int write_active_apparent_seismic(std::FILE* file);
+int write_passive_apparent_seismic(std::FILE* file);
+// The clay rows of the land side inside the band below the seabed: how k' or the intensities were
+// interpolated there (clay-zone methods 3 and 2); count is the number of those rows.
+int write_seismic_interpolation(std::FILE* file, int count);

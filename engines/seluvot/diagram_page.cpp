@@ -1,0 +1,3 @@
+#include "engines/seluvot/diagram_page.h"
+
+void init_drawing_frame() {}

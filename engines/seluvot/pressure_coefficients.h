@@ -1,0 +1,13 @@
+#pragma once
+// The earth-pressure coefficients and intensities of every layer of both sides, the clay intensities
+// at the seabed and 10 m below it, and the residual water pressure.
+
+#include <cstdint>
+#include <cstdio>
+
+int write_active_coefficients(std::FILE* file, std::int32_t load_case);
+// The clay rows in the band below the seabed: which 0 their intensities at the seabed, 1 at S - 10, 2 both;
+// count the number of those rows.
+int write_clay_zone_intensities(std::FILE* file, int count, int which);
+int write_passive_pressures(std::FILE* file);
+int write_residual_water_section(std::FILE* file);

@@ -1,0 +1,7 @@
+#include "engines/seluvot/surcharge_diagrams.h"
+
+void find_largest_surcharge() {}
+
+int write_surcharge_diagrams(std::int32_t) {
+    return 0;
+}
