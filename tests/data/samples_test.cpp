@@ -25,8 +25,10 @@ const char* const kRunOrder[] = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
 struct Sample {
     const char* name;
     int improve_type;
+    int failing_row;  // the one row of "CAL_ANZ.DAT" not satisfied, as data/README.md tells; -1 none
 };
-const Sample kSamples[] = {{"SAMPLE1", 0}, {"SAMPLE2", 1}, {"SAMPLE3", 2}};
+// SAMPLE2: the seismic toe pressure (line 12); SAMPLE3: the seismic bearing capacity (line 11).
+const Sample kSamples[] = {{"SAMPLE1", 0, -1}, {"SAMPLE2", 1, 11}, {"SAMPLE3", 2, 10}};
 
 class CountingPrompt : public kova::UserPrompt {
   public:
@@ -106,6 +108,10 @@ TEST(Samples, EachRunsThroughEveryEngineToAVerdictOfBothCases) {
                 EXPECT_NE(row.rfind("0.000000,0.000000,", 0), 0u) << row;
                 EXPECT_TRUE(row.back() == '0' || row.back() == '1') << row;
             }
+        }
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r].back(), static_cast<int>(r) == s.failing_row ? '1' : '0')
+                << r << " " << rows[r];
         }
         EXPECT_EQ(folder.read("CAL_ANS.DAT").size(), 5600u);
     }
