@@ -63,7 +63,7 @@ TEST(ReadCalAns, AFileShorterThanTheFirstStageEndsTheRunWithABox) {
     in.folder().put("CAL_ANS.DAT", record_bytes(block_engine_stage()).substr(0, 631));
     EXPECT_EXIT(
         read_cal_ans(), ::testing::ExitedWithCode(1),
-        ::testing::Eq(std::string("error: (ERROR)-計算結果ファイル(CAL_ANS.DAT)が読み込めません.\n")));
+        ::testing::Eq(std::string("error: 計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。\n")));
 }
 
 TEST(WriteCalAns, AppendsTheCountsAndAll25RowsOfBothTablesAndRewritesTheText) {
