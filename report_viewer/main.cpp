@@ -1,10 +1,14 @@
 // VODARUZ2: shows and prints the reports that a calculation run left in the current folder.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/file_size_signal.h"
 #include "report_viewer/viewer_arguments.h"
 #include "report_viewer/viewer_window.h"
 
@@ -25,6 +29,7 @@ bool has_display() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kova::ignore_file_size_signal();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string problem = kova::report::argument_problem(arguments);
     if (!problem.empty()) {
@@ -36,6 +41,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt's own dialogs (printing, saving) speak the language of the rest of the system.
+    QTranslator qt_texts;
+    if (qt_texts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt_texts);
     std::error_code ec;
     kova::report::ViewerWindow window(std::filesystem::current_path(ec));
     window.show();

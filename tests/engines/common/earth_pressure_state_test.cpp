@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -166,11 +168,12 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
 
 const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.\n";
 
-TEST(DatPrnFiles, AMissingShortLongOrInconsistentFileEndsTheRunWithTheStateFileMessage) {
+TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsName) {
     unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
     EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
 
+    const std::string damaged = "の内容が正しくありません。\n";
     auto s = sample_state();
     static Image b;
     encode_earth_pressure_state(*s, b);
@@ -179,10 +182,23 @@ TEST(DatPrnFiles, AMissingShortLongOrInconsistentFileEndsTheRunWithTheStateFileM
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b) + '\0');
     EXPECT_EXIT(read_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
 
+    static Image nan_image;
+    std::memcpy(nan_image, b, sizeof b);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::size_t passive_h =
+        kEarthPressureHeadSize +
+        (offsetof(EarthPressureState, passive_results) - kEarthPressureTablesOffset) +
+        3 * sizeof(PassiveResultRow) + offsetof(PassiveResultRow, p_h);
+    std::memcpy(nan_image + passive_h, &nan, 8);
+    in.folder().put("DAT_PRN1.DAT", std::string(reinterpret_cast<const char*>(nan_image), sizeof nan_image));
+    EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1),
+                ::testing::Eq("error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged));
+
     std::int32_t too_many = 26;
     std::memcpy(b + 16, &too_many, 4);
     in.folder().put("DAT_PRN1.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b));
-    EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1),
+                ::testing::Eq("error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged));
 }
 
 TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingEndsTheRunWithTheStateFileMessage) {

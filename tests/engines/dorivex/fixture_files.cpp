@@ -1,6 +1,7 @@
 #include "tests/engines/dorivex/fixture_files.h"
 
 #include "tests/engine_kit/test_bytes.h"
+#include "tests/engines/common/calc_files_test_kit.h"
 
 using kova::test::cp932_lines;
 
@@ -14,7 +15,12 @@ std::string repeated(const char* value, int count) {
 }
 }  // namespace
 
+// Every number of every line 0, as many numbers as the line holds.
 ConditionsFixture::ConditionsFixture() : lines_(kConditionsLines, "0") {
+    for (int line = 1; line <= kConditionsLines; ++line) {
+        calc_files_test::LineShape shape = calc_files_test::conditions_line_shape(line);
+        if (shape.kind != 'T') set(line, repeated("0", shape.count));
+    }
     set(1, "*000013");
     set(2, "untitled");
     set(5, "");
@@ -30,6 +36,7 @@ std::string ConditionsFixture::bytes() const {
 
 std::string custom_data_file(int backfill_vertical, int passive_vertical) {
     std::vector<std::string> lines(14, "0");
+    lines[1] = "0,0";  // the failure angles of both cases
     lines[12] = std::to_string(backfill_vertical);
     lines[13] = std::to_string(passive_vertical);
     return cp932_lines(lines);

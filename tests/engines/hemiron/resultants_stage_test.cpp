@@ -53,8 +53,8 @@ TEST(ReadCalAns, AMissingFileIsReportedOnTheConsoleWithoutABox) {
             read_cal_ans();
         },
         ::testing::ExitedWithCode(1),
-        ::testing::Eq("--- ERROR ---\n\n" + cp932("    計算結果ファイル (CAL_ANS.DAT) が見つかりません。") +
-                      "\n\n"));
+        ::testing::Eq(
+            std::string("--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n")));
 }
 
 TEST(ReadCalAns, AFileShorterThanTheFirstStageEndsTheRunWithABox) {
@@ -63,7 +63,7 @@ TEST(ReadCalAns, AFileShorterThanTheFirstStageEndsTheRunWithABox) {
     in.folder().put("CAL_ANS.DAT", record_bytes(block_engine_stage()).substr(0, 631));
     EXPECT_EXIT(
         read_cal_ans(), ::testing::ExitedWithCode(1),
-        ::testing::Eq(std::string("error: (ERROR)-計算結果ファイル(CAL_ANS.DAT)が読み込めません.\n")));
+        ::testing::Eq(std::string("error: 計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。\n")));
 }
 
 TEST(WriteCalAns, AppendsTheCountsAndAll25RowsOfBothTablesAndRewritesTheText) {

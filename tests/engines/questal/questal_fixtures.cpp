@@ -83,6 +83,7 @@ std::vector<std::string> external_summary_lines() {
 
 std::string toe_custom_data(const std::string& k0, int toe_option) {
     std::vector<std::string> lines(14, "0");
+    lines[1] = "0,0";  // the failure angles of both cases
     lines[3] = k0;
     lines[6] = std::to_string(toe_option);
     return kova::test::cp932_lines(lines);
