@@ -79,6 +79,15 @@ TEST(DrawingFile, AFileCutOffIsNotedAndDrawnAsFarAsItGoes) {
               (std::vector<std::string>{"4行目: 読み取れない記録「L  100  300 4000  9」", kUnendedNote}));
 }
 
+TEST(DrawingFile, AHugeFileIsReadWithinTheBoundsWithANote) {
+    std::string bytes = "X.PZK\r\n46 67\r\n";
+    for (std::size_t i = 0; i < kMaxFileLines; ++i) bytes += "L 1 2 3 4 0 2\r\n";
+    const DrawingFile d = parse_drawing_file(split_lines(bytes));
+    EXPECT_EQ(d.records.size(), kMaxFileLines - 2);
+    EXPECT_EQ(d.problems,
+              std::vector<std::string>{"ファイルが大きすぎるため、先頭の部分だけを表示しています"});
+}
+
 TEST(DrawingFile, AnEmptyOrMissingFileIsUnreadable) {
     EXPECT_FALSE(parse_drawing_file(split_lines("")).readable);
     const DrawingFile missing = read_drawing_file("/nonexistent/X.PZK");

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 
 #include "report_viewer/page_view.h"
+#include "report_viewer/report_files.h"
 #include "report_viewer/viewer_arguments.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "viewer_test_app.h"
@@ -71,6 +72,50 @@ TEST(ViewerWindow, WritesTheWholeReportOrTheChosenDescriptionAsPdf) {
     const QString nowhere = QString::fromStdString((folder.path() / "no/such/folder/x.pdf").string());
     EXPECT_FALSE(window.write_pdf(nowhere, true, &error));
     EXPECT_TRUE(error.contains(nowhere)) << error.toStdString();
+}
+
+TEST(ViewerWindow, GarbageAndCutOffFilesAreShownWithNotesAndWrittenOut) {
+    test_app();
+    EngineFolder folder;
+    std::string garbage;
+    for (int i = 0; i < 4000; ++i) garbage.push_back(static_cast<char>((i * 167 + 11) % 256));
+    folder.put("DM009XYZ.PDT", garbage);
+    folder.put("JUNK.PZK", garbage);
+    const std::string figure = cp932_lines({"CUT.PZK", "46 67", "Q    0    0 3900 5900 0 3",
+                                            "K  100  225  150  150    0 3", "土圧・残留水圧図"});
+    folder.put("CUT.PZK", figure.substr(0, figure.size() - 7));
+    put_description(folder, "DM002DAT.PDT", "t",
+                    {"$1                  CUT.PZK", "$1                  JUNK.PZK"});
+    const std::string cut = cp932_lines({"t", kHeader, "$1  A.PFM", "00  《壁体》"});
+    folder.put("DM000BLK.PDT", cut.substr(0, cut.size() - 5));
+
+    ViewerWindow window(folder.path());
+    ASSERT_EQ(window.description_list()->count(), 3);
+    const std::vector<ReportPage> pages = window.report_pages();
+    std::vector<std::string> notes;
+    int figures = 0;
+    for (const ReportPage& p : pages)
+        for (const PageItem& i : p.items) {
+            if (i.kind == ItemKind::Note) notes.push_back(i.note);
+            if (i.kind == ItemKind::Figure) ++figures;
+        }
+    EXPECT_EQ(figures, 1);  // the cut-off figure, drawn as far as it goes
+    auto noted = [&](const std::string& text) {
+        return std::any_of(notes.begin(), notes.end(),
+                           [&](const std::string& n) { return n.find(text) != n.npos; });
+    };
+    EXPECT_TRUE(noted(std::string("4行目: ") + kUnendedNote));  // DM000BLK.PDT
+    EXPECT_TRUE(noted(std::string("「CUT.PZK」 ") + kUnendedNote));
+    EXPECT_TRUE(noted("図「JUNK.PZK」に描く記録がありません"));
+    EXPECT_TRUE(noted("2行目（日付・時刻・表題）が読み取れません"));  // DM009XYZ.PDT
+
+    // drawn by the painter on every page, on screen and into a file
+    window.description_list()->setCurrentRow(2);
+    window.page_view()->grab();
+    QString error;
+    const std::filesystem::path pdf = folder.path() / "damaged.pdf";
+    ASSERT_TRUE(window.write_pdf(QString::fromStdString(pdf.string()), true, &error));
+    EXPECT_EQ(pdf_page_count(pdf), static_cast<int>(pages.size()));
 }
 
 TEST(ViewerWindow, AFolderWithoutDescriptionsSaysSoAndOffersNoOutput) {
