@@ -72,7 +72,7 @@ void Form1::CreateMenus() {
     add_save = item(mnu_file, "名前を付けて保存（&A）", "add_save", nullptr);
     connect(add_save, &QAction::triggered, this, [this] { add_save_Click(); });
     separator(mnu_file, "b");
-    printout = item(mnu_file, "帳票印刷（&P）", "printout", nullptr);
+    printout = item(mnu_file, "帳票印刷（&P）", "printout", &Form1::printout_Click);
     mnuRecentFile[0] = separator(mnu_file, "mnuRecentFile(0)");
     mnuRecentFile[0]->setVisible(false);
     for (int i = 1; i <= 5; ++i) {
@@ -103,10 +103,10 @@ void Form1::CreateMenus() {
     }
 
     mnu_cal = top("安定計算", "mnu_cal");
-    cal = item(mnu_cal, "実行", "cal", nullptr);
-    ans = item(mnu_cal, "結果表示", "ans", nullptr);
+    cal = item(mnu_cal, "実行", "cal", &Form1::cal_Click);
+    ans = item(mnu_cal, "結果表示", "ans", &Form1::ans_Click);
     separator(mnu_cal, "e");
-    hensin = item(mnu_cal, "偏心傾斜による検討", "hensin", nullptr);
+    hensin = item(mnu_cal, "偏心傾斜による検討", "hensin", &Form1::hensin_Click);
 
     mnu_hlp = top("ヘルプ", "mnu_hlp");
     help = item(mnu_hlp, "ミルドア処理システムのヘルプ", "help", &Form1::help_Click);
@@ -224,7 +224,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (Form_QueryUnload()) {
+    // Closing while an engine or the viewer runs would pull the window from under the wait.
+    if (outside_program_running_ || Form_QueryUnload()) {
         event->ignore();
         return;
     }

@@ -16,6 +16,7 @@
 #include "kova_win/forms/controls.h"
 #include "kova_win/forms/window_services.h"
 #include "kova_win/pages/page_host.h"
+#include "kova_win/view/section_view_state.h"
 
 class QAction;
 class QFrame;
@@ -28,6 +29,7 @@ class QToolButton;
 
 namespace kova {
 
+class SectionView;
 class BearingLayerPage;
 class DesignConditionsPage;
 class DimensionLinePage;
@@ -76,6 +78,20 @@ class Form1 : public QMainWindow, public PageHost {
     void GetRecentFiles();
     // The caption of mnuRecentFile(index), the file it opens.
     QString recent_caption(int index) const { return recent_caption_[index]; }
+
+    // --- calculation run and results ------------------------------------------------------------
+    void cal_Click();
+    void ans_Click();
+    void hensin_Click();
+    void printout_Click();
+    // Starts app_path/NAME and waits for it; true when it ended with 0 or 1 (`exit_code`). Otherwise
+    // one box has named the program and what happened.
+    bool RunAndWait(const QString& name, const QStringList& arguments, int& exit_code);
+    // The window takes no input while an engine or the viewer runs; it is still repainted.
+    void SetWindowEnabled(bool enabled);
+    bool WindowEnabled() const;
+    // The engines of a run, in their order.
+    static const std::array<const char*, 8> kEngineChain;
 
     // --- menus, toolbar, help, version box -------------------------------------------------------
     void Toolbar1_ButtonClick(int index);
@@ -156,6 +172,7 @@ class Form1 : public QMainWindow, public PageHost {
     DimensionLinePage* dimension_line_page = nullptr;
     EarthPressurePage* earth_pressure_page = nullptr;
 
+    SectionView* section_view = nullptr;  // the picture's paint, zoom, scroll and read-out
     QWidget* pic_gm = nullptr;
     QScrollBar* hsb_gm = nullptr;
     QScrollBar* vsb_gm = nullptr;
@@ -164,9 +181,10 @@ class Form1 : public QMainWindow, public PageHost {
     // --- variables of the window -----------------------------------------------------------------
     int tabs = 7;
     int tab_no = 0;
-    int bs_mode = 0;        // zoom mode of the section view: 0 none, 1 in, 2 out
-    int view_width = 6795;  // drawing area of the section view, twips
-    int view_height = 6375;
+    SectionViewState section_state;              // the section view's, with the next three
+    int& bs_mode = section_state.bs_mode;        // zoom mode of the section view: 0 none, 1 in, 2 out
+    int& view_width = section_state.view_width;  // drawing area of the section view, twips
+    int& view_height = section_state.view_height;
     bool second_instance = false;
     // The name of the current project as the file commands test it (the Open and Save As dialog's
     // file name): the project's path, "無題", or after an import the bare title.
@@ -193,6 +211,13 @@ class Form1 : public QMainWindow, public PageHost {
     void ReturnToFirstPage(bool update_file_menu);
     // hsb_gm and vsb_gm back to 0, no zoom mode, the view refitted (the end of a file command).
     void ResetSectionView();
+    // The first steps of the commands on the results: the pages stored and the "EDT" pair written.
+    void StorePagesForResults();
+    // The results, eccentric-check and print commands: false (after its box) when the result file
+    // is missing; the notice when the data changed since the run.
+    bool ResultsAvailable(const char* result_file, const char* missing_text, const char* changed_text,
+                          const char* title);
+    void ShowEccentricCheck();
 
     std::unique_ptr<DesignData> design_;
     WindowServices& services_;
@@ -201,7 +226,8 @@ class Form1 : public QMainWindow, public PageHost {
     std::unique_ptr<QLockFile> instance_lock_;
     bool closing_checked_ = false;  // Form_QueryUnload already let the window close
     std::array<QString, 6> recent_caption_{};
-    int quay_case_ = 0;  // the tide case an import keeps between imports
+    int quay_case_ = 0;                     // the tide case an import keeps between imports
+    bool outside_program_running_ = false;  // an engine or the viewer runs: the window cannot close
 };
 
 }  // namespace kova

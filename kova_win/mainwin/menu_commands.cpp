@@ -20,6 +20,12 @@ void Form1::Toolbar1_ButtonClick(int index) {
         case 3:
             save_Click();
             break;
+        case 5:
+            cal_Click();
+            break;
+        case 6:
+            printout_Click();
+            break;
         case 8:
             ViewAll();
             break;

@@ -73,6 +73,12 @@ TEST_F(Menus, ToolbarButtonsRunTheirCommands) {
     ASSERT_EQ(svc.files.calls.size(), 2u);
     EXPECT_TRUE(svc.files.calls[1].save);
 
+    form->Toolbar1_ButtonClick(6);
+    EXPECT_EQ(svc.prompt.boxes.back().text, "未計算の為、印刷する帳票はありません。");
+    form->Toolbar1_ButtonClick(5);  // no engine in the folder
+    EXPECT_EQ(svc.prompt.boxes.back().text, "プログラム ZUMELTO がプログラムのフォルダにありません。");
+    EXPECT_TRUE(fs::exists(folder / "KOVAJKN.CAL"));
+
     form->Toolbar1_ButtonClick(9);
     EXPECT_EQ(form->bs_mode, 1);
     EXPECT_TRUE(form->toolbar_button[9]->isChecked());
@@ -86,7 +92,8 @@ TEST_F(Menus, ToolbarButtonsRunTheirCommands) {
     EXPECT_FALSE(form->toolbar_button[8]->isChecked());
 
     form->Toolbar1_ButtonClick(12);
-    EXPECT_EQ(svc.prompt.boxes.size(), 1u);  // no help file in the folder
+    EXPECT_EQ(svc.prompt.boxes.back().text,
+              "ヘルプファイル(KOVA_WIN.HLP)がプログラムのフォルダにありません。");
 
     // Separators and unknown indexes do nothing.
     const std::size_t boxes = svc.prompt.boxes.size(), files = svc.files.calls.size();
