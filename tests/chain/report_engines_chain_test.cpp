@@ -84,9 +84,9 @@ TEST_P(RunOrder, EveryEngineEndsWellAndTheReportsCoverTheCasesComputed) {
         EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
     }
     const bool seismic = GetParam().seismic_sw != 0;
-    for (const char* name : {"DM0000JK.PDT", "DM0000JS.PDT", "DM0000CK.PDT", "DUZ_CHEK.TMP", "DUZ_CHE1.PFM",
-                             "DM0000JZ.PDT", "JY_KJKZ.PZK", "DMBLOCKZ.PDT", "M_BLKDV.PZK", "M_FRKDV.PZK",
-                             "M_SEN1DV.PZK", "CAL_ANZ.DAT"})
+    for (const char* name :
+         {"DM0000JK.PDT", "DM0000JS.PDT", "DM0000CK.PDT", "DUZ_CHEK.TMP", "DUZ_CHE1.PFM", "DM0000JZ.PDT",
+          "JY_KJKZ.PZK", "DMBLOCKZ.PDT", "M_BLKDV.PZK", "M_FRKDV.PZK", "M_SEN1DV.PZK", "CAL_ANZ.DAT"})
         EXPECT_TRUE(folder.exists(name)) << name;
     for (const char* name : {"DM1000JZ.PDT", "JS_KJKZ.PZK", "M_SEN2DV.PZK"})
         EXPECT_EQ(folder.exists(name), seismic) << name;
