@@ -3,46 +3,22 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_outline.h"
 #include "kova_win/blocks/clockwise_vertices.h"
 #include "kova_win/forms/control_numbers.h"
 #include "kova_win/forms/grid_control.h"
-#include "kova_win/view/painter_canvas.h"
+#include "kova_win/view/canvas.h"
 
 namespace kova {
 namespace {
 
 constexpr int kGridRows = 101;  // the header and 100 vertices
 constexpr const char* kCellPattern = "##0.000";
-
-// The black preview picture; its drawing is the dialog's.
-class PreviewPicture : public QWidget {
-  public:
-    PreviewPicture(std::function<void(Canvas&)> paint, QWidget* parent)
-        : QWidget(parent), paint_(std::move(paint)) {
-        setObjectName("pic_NB");
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        PainterCanvas canvas(painter, rect());
-        canvas.clear(kBlack);
-        paint_(canvas);
-    }
-
-  private:
-    std::function<void(Canvas&)> paint_;
-};
 
 }  // namespace
 
@@ -51,7 +27,9 @@ Form4::Form4(DesignData& design, int sel_blk, bool registering, UserPrompt& prom
     SetUpBlockDialog(*this, "Form4", QStringLiteral("任意形状ブロックの詳細設定"), 9690, 5280);
     blk_sw = registering ? 0 : 1;
 
-    pic_NB = new PreviewPicture([this](Canvas& canvas) { pic_NB_Paint(canvas); }, this);
+    pic_NB = new CanvasPicture(
+        kBlack, [this](Canvas& canvas) { pic_NB_Paint(canvas); }, this);
+    pic_NB->setObjectName("pic_NB");
     SetTwips(pic_NB, {0, 0, 5760, 5160});
 
     fra_NB = new QGroupBox(QStringLiteral("ﾌﾞﾛｯｸ設定"), this);

@@ -1,14 +1,35 @@
 #include "kova_win/pages/superstructure_page.h"
 
+#include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_slots.h"
 #include "kova_win/blocks/polygon_block_dialog.h"
 #include "kova_win/blocks/rectangle_block_dialog.h"
 #include "kova_win/forms/window_services.h"
+#include "kova_win/view/canvas.h"
 
 namespace kova {
 namespace {
 
 constexpr const char* kPattern = "###0.000";
+
+// A wall body of two blocks on the improved body, whose two soils are two blocks as well, and the
+// check point of the superstructure.
+void draw_wall_body(Canvas& c) {
+    c.box(1500, 300, 2700, 800, kBlack);
+    c.text(2040, 430, "A", 9);
+    const int body[][2] = {{1300, 800}, {2900, 800}, {2900, 1500}, {1000, 1500}, {1300, 800}};
+    for (int i = 1; i < 5; ++i) c.line(body[i - 1][0], body[i - 1][1], body[i][0], body[i][1], kBlack);
+    c.text(2000, 1030, "B", 9);
+    c.box(500, 1500, 3300, 2300, kBlack);
+    c.line(500, 1900, 3300, 1900, kBlack, LineStyle::Dotted);
+    c.text(1840, 1570, "C", 9);
+    c.text(1840, 1970, "D", 9);
+    c.line(1500, 1220, 1500, 1500, 12);
+    c.line(1400, 1500, 1600, 1500, 12);
+    c.line(1500, 1400, 1500, 1600, 12);
+    c.text(300, 1000, "検討点", 12);
+    c.line(780, 1200, 1460, 1460, 12);
+}
 
 }  // namespace
 
@@ -55,6 +76,9 @@ SuperstructurePage::SuperstructurePage(PageHost& host, QWidget* parent)
 
     lbl_gm3_0 = new Label(QStringLiteral("異なる土質をブロックに分けて登録します"), tab);
     SetTwips(lbl_gm3_0, {240, 3600, 3900, 300});
+    img_gm3 = new CanvasPicture(kWhite, draw_wall_body, tab);
+    img_gm3->setObjectName("img_gm3");
+    SetTwips(img_gm3, {240, 4020, 3810, 2520});
 
     SetValue(opt_gm3[0], true);
 }

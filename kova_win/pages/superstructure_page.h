@@ -30,6 +30,7 @@ class SuperstructurePage : public InputPage {
     QGroupBox* fra_check = nullptr;         // "上部工の検討点"
     std::array<QLineEdit*, 2> txt_gm3{};    // check point X, Y
     Label* lbl_gm3_0 = nullptr;
+    QWidget* img_gm3 = nullptr;  // the blocks of a wall body, drawn for explanation
 
     void cmd_gm3_Click(int index);
     void opt_gm3_Click(int index);
