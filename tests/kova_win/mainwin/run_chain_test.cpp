@@ -120,6 +120,7 @@ TEST_F(RunChain, APreRunRefusalDeletesNothing) {
     put_results();
     form->design().body_dim[3] = -10;  // Dh1 below Dh2: the bearing layer would rise to the sea
     form->design().body_dim[4] = -12;
+    form->ShowAllPages();  // as opening the design shows it: the run stores the pages first
     svc.prompt.answers = {IDNO};
     form->cal_Click();
     EXPECT_EQ(svc.prompt.boxes.back().text, "支持層面が傾斜する場合は海側方向に下り傾斜として下さい。");
