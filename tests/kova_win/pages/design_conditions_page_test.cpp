@@ -95,12 +95,13 @@ TEST_F(DesignConditionsPageTest, AProjectChangesOnlyWhereTheFieldsRoundAndTheFor
     std::vector<std::string> expected = file_lines(folder / "quay.MSJ");
     ASSERT_EQ(expected.size(), 521u);
 
-    svc.files.answers = {QString::fromStdString((folder / "quay.msj").string())};
-    form->open_Click();
-    ASSERT_EQ(d().project_name, "港湾 改良 検討");
+    // The page alone shows and stores the project; the other pages have items of their own.
+    ReadProjectFiles(d(), (folder / "quay").string(), svc.prompt);
+    ASSERT_TRUE(svc.prompt.boxes.empty());
+    page->ShowDesignConditionsPage();
     EXPECT_EQ(page->txt_gm1[1]->text(), QStringLiteral("1234.57"));  // tangent circles: the strength
     EXPECT_FALSE(ShownFlag(page->txt_gm1[3]));
-    form->StoreAllPages();
+    page->StoreDesignConditionsPage();
     WriteDesignFiles(d(), "EDT", 1, status, svc.prompt);
     ASSERT_EQ(status, 0);
 
@@ -128,6 +129,9 @@ TEST_F(DesignConditionsPageTest, AProjectChangesOnlyWhereTheFieldsRoundAndTheFor
     EXPECT_EQ(expected[74], "1");
     EXPECT_EQ(expected[156], "岸壁荷重");
     EXPECT_EQ(expected[16], "600.123,900");
+    const std::vector<std::string> edt = file_lines(folder / "KOVAJKN.EDT");
+    ASSERT_EQ(edt.size(), expected.size());
+    for (std::size_t i = 0; i < edt.size(); ++i) EXPECT_EQ(edt[i], expected[i]) << "line " << i + 1;
     EXPECT_EQ(read_bytes(folder / "KOVAJKN.EDT"), cp932_file(expected));
     EXPECT_EQ(read_bytes(folder / "KOVABLK.EDT"), read_bytes(folder / "quay.MBJ"));
 }
