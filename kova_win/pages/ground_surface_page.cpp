@@ -140,11 +140,11 @@ void GroundSurfacePage::BuildShapeTab() {
     fra_gm9[1] = frame("任意", "fra_gm9(1)", tab, {kFrameLeft, 60, kFrameWidth, 3300});
     Aflg_KJ = grid("Aflg_KJ", fra_gm9[1], {120, 270, 3250, 2910});
     fra_gm9[2] =
-        frame("盛土層の単位体積重量 （kN/m3）", "fra_gm9(2)", tab, {kFrameLeft, 3420, kFrameWidth, 1560});
-    Aflg_TJ = grid("Aflg_TJ", fra_gm9[2], {120, 270, 3650, 1200});
-    lbl_gm9[9] = caption("海底面傾斜角 （度）", tab, {210, 5160, 2100, kRowHeight});
+        frame("盛土層の単位体積重量 （kN/m3）", "fra_gm9(2)", tab, {kFrameLeft, 3420, kFrameWidth, 1740});
+    Aflg_TJ = grid("Aflg_TJ", fra_gm9[2], {120, 270, 3650, 1380});
+    lbl_gm9[9] = caption("海底面傾斜角 （度）", tab, {210, 5280, 2100, kRowHeight});
     lbl_gm9[9]->setObjectName("lbl_gm9(9)");
-    txt_gm9[5] = field("txt_gm9(5)", tab, {2490, 5130, 1080, 300});
+    txt_gm9[5] = field("txt_gm9(5)", tab, {2490, 5250, 1080, 300});
 }
 
 void GroundSurfacePage::BuildLoadTab() {
@@ -165,23 +165,23 @@ void GroundSurfacePage::BuildLoadTab() {
     fra_gm10[1] = new QWidget(tab);
     fra_gm10[1]->setObjectName("fra_gm10(1)");
     fra_gm10[1]->setWindowTitle(QStringLiteral("上載荷重（kN/m2）"));
-    SetTwips(fra_gm10[1], {kFrameLeft, 60, kFrameWidth, 3540});
+    SetTwips(fra_gm10[1], {kFrameLeft, 60, kFrameWidth, 3720});
     QWidget* f = fra_gm10[1];
     caption("地表面", f, {60, 0, 1500, kRowHeight});
     QLabel* range = caption("作用範囲（m）", f, {60 + 500, 270, 1600, kRowHeight});
     range->setAlignment(Qt::AlignCenter);
     QLabel* load = caption("上載荷重（kN/m2）", f, {60 + 2100, 270, 1600, kRowHeight});
     load->setAlignment(Qt::AlignCenter);
-    Aflg_JK = grid("Aflg_JK", f, {60, 540, 3780, 1830});
-    caption("海底面", f, {60, 2490, 1500, kRowHeight});
-    caption("常時", f, {300, 2850, 900, kRowHeight});
-    txt_gm10[2] = field("txt_gm10(2)", f, {1200, 2820, 1080, 300});
-    caption("地震時", f, {300, 3210, 900, kRowHeight});
-    txt_gm10[3] = field("txt_gm10(3)", f, {1200, 3180, 1080, 300});
+    Aflg_JK = grid("Aflg_JK", f, {60, 540, 3780, 2010});
+    caption("海底面", f, {60, 2670, 1500, kRowHeight});
+    caption("常時", f, {300, 3030, 900, kRowHeight});
+    txt_gm10[2] = field("txt_gm10(2)", f, {1200, 3000, 1080, 300});
+    caption("地震時", f, {300, 3390, 900, kRowHeight});
+    txt_gm10[3] = field("txt_gm10(3)", f, {1200, 3360, 1080, 300});
 
     Image2 = new GroundSurfacePicture(GroundSurfacePicture::kSurcharges, tab);
     Image2->setObjectName("Image2");
-    SetTwips(Image2, {kFrameLeft, 3720, kFrameWidth, 2400});
+    SetTwips(Image2, {kFrameLeft, 3900, kFrameWidth, 2340});
 }
 
 void GroundSurfacePage::ShowGroundSurfacePage() {

@@ -130,7 +130,7 @@ void angle_signs(QPainter& p, const QRectF& all) {
     sign(at(0.07, 0.34), "－");
     p.setPen(Qt::black);
     p.drawText(QRectF(at(0.56, 0.62), at(1.0, 0.80)), Qt::AlignCenter, QString::fromUtf8("地表面"));
-    p.drawText(QRectF(at(0.0, 0.0), at(0.42, 0.18)), Qt::AlignCenter, QString::fromUtf8("海底面"));
+    p.drawText(QRectF(at(0.14, 0.84), at(0.42, 1.0)), Qt::AlignCenter, QString::fromUtf8("海底面"));
 }
 
 }  // namespace
