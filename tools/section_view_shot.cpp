@@ -1,17 +1,17 @@
-// Shows the section view alone, laid out as the main window lays it out, for looking at it and for
-// screenshots: a quay wall section with a block of every type, or a project given by its path.
+// Shows the main window with a design in its section view, for looking at it and for screenshots: a
+// quay wall section with a block of every type, or a project given by its path. The window runs on a
+// fresh program folder of its own.
 //
 //   section_view_shot [--project BASE] [--page N] [--sub-tab N] [--zoom-at X Y] [--pointer X Y]
 //                     [--grab FILE.png] [--quit-after MS]
 //
-// --page chooses the input page whose marks are drawn (default 6, the action points); --zoom-at and
-// --pointer give a zoom-in click and a pointer position in picture pixels.
+// --page chooses the input page (default 6, the action points); --zoom-at and --pointer give a zoom-in
+// click and a pointer position in picture pixels.
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -20,7 +20,9 @@
 
 #include "kova_win/blocks/block_outline.h"
 #include "kova_win/design/design_files.h"
-#include "kova_win/view/painter_canvas.h"
+#include "kova_win/forms/qt_window_services.h"
+#include "kova_win/mainwin/main_window.h"
+#include "kova_win/pages/input_page.h"
 #include "kova_win/view/section_view.h"
 
 using namespace kova;
@@ -160,82 +162,62 @@ double arg_number(int argc, char** argv, int i) {
     return i < argc ? std::atof(argv[i]) : 0;
 }
 
+struct PrintedPrompt : UserPrompt {
+    int show(std::string_view text, std::string_view title, unsigned) override {
+        std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
+                     static_cast<int>(text.size()), text.data());
+        return 1;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    auto d = std::make_unique<DesignData>();
     std::string project, grab;
     int page = 6, sub_tab = 0, quit_after = 0;
     bool zoom = false, pointer = false;
     double zx = 0, zy = 0, px = 0, py = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--project" && i + 1 < argc)
+        if (a == "--project" && i + 1 < argc) {
             project = argv[++i];
-        else if (a == "--page")
+        } else if (a == "--page") {
             page = static_cast<int>(arg_number(argc, argv, ++i));
-        else if (a == "--sub-tab")
+        } else if (a == "--sub-tab") {
             sub_tab = static_cast<int>(arg_number(argc, argv, ++i));
-        else if (a == "--grab" && i + 1 < argc)
+        } else if (a == "--grab" && i + 1 < argc) {
             grab = argv[++i];
-        else if (a == "--quit-after")
+        } else if (a == "--quit-after") {
             quit_after = static_cast<int>(arg_number(argc, argv, ++i));
-        else if (a == "--zoom-at")
-            zoom = true, zx = arg_number(argc, argv, ++i), zy = arg_number(argc, argv, ++i);
-        else if (a == "--pointer")
-            pointer = true, px = arg_number(argc, argv, ++i), py = arg_number(argc, argv, ++i);
+        } else if (a == "--zoom-at") {
+            zoom = true;
+            zx = arg_number(argc, argv, ++i);
+            zy = arg_number(argc, argv, ++i);
+        } else if (a == "--pointer") {
+            pointer = true;
+            px = arg_number(argc, argv, ++i);
+            py = arg_number(argc, argv, ++i);
+        }
     }
+
+    QTemporaryDir folder;
+    QtWindowServices desktop;
+    Form1 window(folder.path(), desktop.services);
+    desktop.prompt.set_owner(&window);
+    if (!window.Form_Load(QString())) return 1;
+    DesignData& d = window.design();
     if (project.empty()) {
-        quay_wall(*d);
+        quay_wall(d);
     } else {
-        ResetDesignData(*d);
-        struct Printer : UserPrompt {
-            int show(std::string_view text, std::string_view title, unsigned) override {
-                std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(),
-                             static_cast<int>(text.size()), text.data());
-                return 1;
-            }
-        } printer;
-        ReadProjectFiles(*d, project, printer);
+        PrintedPrompt printer;
+        ReadProjectFiles(d, project, printer);
     }
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("section view"));
-    auto* area = new QWidget(&window);
-    window.setCentralWidget(area);
-    auto* panel1 = new QLabel;
-    auto* panel2 = new QLabel;
-    panel2->setMinimumWidth(180);
-    window.statusBar()->addWidget(panel1, 1);
-    window.statusBar()->addWidget(panel2);
-
-    SectionViewState state;
-    SectionView view(*d, state, area);
-    view.page_source = [&] {
-        SectionPage p;
-        p.visible_page = page;
-        p.sub_tab = sub_tab;
-        p.arbitrary_ground = d->grd_arb == 1;
-        for (int i = 0; i < d->grd_cnt; ++i) p.kj_row.push_back({i + 1, d->grd_x[i], d->grd_y[i]});
-        return p;
-    };
-    QObject::connect(&view, &SectionView::StatusPanelText,
-                     [&](int panel, const QString& text) { (panel == 1 ? panel1 : panel2)->setText(text); });
-
-    // The main window's placement: the picture in front of its scroll bars, whose arrow ends show
-    // 240 twips beyond each edge of the picture.
-    window.resize(1000, 720);
     window.show();
-    const int W = area->width() * kTwipsPerPixel, H = area->height() * kTwipsPerPixel;
-    const int pic_w = W - 360 - 4335 - 400, pic_h = H - 480 - 480;
-    auto twips = [](int t) { return t / kTwipsPerPixel; };
-    view.pic_gm->setGeometry(twips(360), twips(480), twips(pic_w), twips(pic_h));
-    view.hsb_gm->setGeometry(twips(120), twips(480), twips(pic_w + 480), twips(pic_h));
-    view.vsb_gm->setGeometry(twips(360), twips(240), twips(pic_w), twips(pic_h + 480));
-    view.view.view_width = view.pic_gm->width() * kTwipsPerPixel - 60;
-    view.view.view_height = view.pic_gm->height() * kTwipsPerPixel - 60;
-    view.ViewAll();
+    window.ViewAll();
+    if (page >= 0 && page < 7) SetValue(window.opt_menu[page], true);
+    if (InputPage* p = window.page(page)) p->setCurrentIndex(sub_tab);
+    SectionView& view = *window.section_view;
     if (zoom) {
         view.EnterZoomInMode();
         view.pic_gm_MouseDown(1, 0, static_cast<float>(zx * kTwipsPerPixel),
@@ -246,9 +228,9 @@ int main(int argc, char** argv) {
                               static_cast<float>(py * kTwipsPerPixel));
 
     if (!grab.empty() || quit_after > 0) {
-        QTimer::singleShot(quit_after > 0 ? quit_after : 200, [&] {
+        QTimer::singleShot(quit_after > 0 ? quit_after : 300, [&] {
             if (!grab.empty()) window.grab().save(QString::fromStdString(grab));
-            app.quit();
+            QCoreApplication::exit(0);  // no closing, so no save question
         });
     }
     return app.exec();

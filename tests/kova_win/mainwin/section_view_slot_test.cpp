@@ -2,7 +2,6 @@
 // visible page and the shared editing state, and writes its read-out into status panel 2.
 
 #include <QImage>
-#include <QMouseEvent>
 
 #include "kova_win/view/pointer_readout.h"
 #include "kova_win/view/section_extents.h"
@@ -71,12 +70,39 @@ TEST_F(SectionViewSlot, ThePointerReadOutGoesToStatusPanelTwo) {
     form->ViewAll();
     form->opt_menu_Click(3);
     const SectionViewState& v = form->section_state;
-    // The drawing area's corner, two pixels inside the picture's border, is (view_xmin, view_ymax).
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(form->pic_gm, &move);
+    // The drawing area's corner is (view_xmin, view_ymax).
+    form->section_view->pic_gm_MouseMove(0, 0, 0, 0);
     EXPECT_EQ(form->status_text(2).toStdString(), PointerReadout(v.view_xmin, v.view_ymax));
     EXPECT_EQ(form->status_text(2).size(), 19);
+}
+
+TEST_F(SectionViewSlot, ZoomCommandsPressAndReleaseTheToolbarButtons) {
+    ASSERT_TRUE(load());
+    form->design().wall_blk[0].type = kBlockFourCorner;
+    auto pressed = [this](int b) { return form->toolbar_button[b]->isChecked(); };
+    form->b_dsp_Click();
+    EXPECT_EQ(form->bs_mode, 1);
+    EXPECT_TRUE(pressed(9));
+    EXPECT_TRUE(form->pic_gm->testAttribute(Qt::WA_SetCursor));
+    form->section_view->pic_gm_MouseDown(2, 0, 100, 100);  // right click: the mode ends
+    EXPECT_EQ(form->bs_mode, 0);
+    EXPECT_FALSE(pressed(8) || pressed(9) || pressed(10));
+    EXPECT_FALSE(form->pic_gm->testAttribute(Qt::WA_SetCursor));
+
+    form->s_dsp_Click();
+    EXPECT_TRUE(pressed(10));
+    form->a_dsp_Click();  // presses 8, and view all releases it
+    EXPECT_EQ(form->bs_mode, 0);
+    EXPECT_FALSE(pressed(8));
+
+    // New starts the bars and the zoom mode afresh.
+    form->b_dsp_Click();
+    form->hsb_gm->setValue(5);
+    form->new_Click();
+    EXPECT_EQ(form->bs_mode, 0);
+    EXPECT_EQ(form->hsb_gm->value(), 0);
+    EXPECT_EQ(form->section_state.hsb_last, 0);
+    EXPECT_FALSE(form->pic_gm->testAttribute(Qt::WA_SetCursor));
 }
 
 }  // namespace
