@@ -19,6 +19,7 @@ class ImprovedBodyPageTest : public MainWindowTest {
     void show_with(std::array<double, 12> dim, int shape) {
         form->design().body_dim = dim;
         form->design().improve_type = shape;
+        form->ShowAllPages();  // as after opening the design: page 0 shows the shape it then stores
         form->opt_menu_Click(2);
     }
     // The layer dialog, when shown, takes the upper limits and accepts.
