@@ -63,20 +63,22 @@ void Form1::ViewAll() {
 }
 
 void Form1::EnterZoomInMode() {
-    bs_mode = 1;
-    if (toolbar_button[9]) toolbar_button[9]->setChecked(true);
+    section_view->EnterZoomInMode();
 }
 
 void Form1::EnterZoomOutMode() {
-    bs_mode = 2;
-    if (toolbar_button[10]) toolbar_button[10]->setChecked(true);
+    section_view->EnterZoomOutMode();
 }
 
+// After New and Open: refit, then the scroll bars and the zoom mode start afresh.
 void Form1::ResetSectionView() {
     CalcSectionExtents();
+    section_state.hsb_last = 0;
     hsb_gm->setValue(0);
+    section_state.vsb_last = 0;
     vsb_gm->setValue(0);
     bs_mode = 0;
+    pic_gm->unsetCursor();  // no zoom pointer outside a zoom mode
 }
 
 }  // namespace kova
