@@ -14,17 +14,25 @@ constexpr int kOriginX = 1950;
 constexpr int kOriginY = 3100;
 const double kScale = 1891.0 / 100.0;
 
+// A value from a damaged file may lie far beyond any page; it is held to a bound that still converts
+// to a page unit, so the figure keeps its records.
+constexpr double kFarOff = 1e6;
+
+double on_page(double v) {
+    return std::clamp(v, -kFarOff, kFarOff);
+}
+
 int px(double x) {
-    return kOriginX + static_cast<int>(std::trunc(kScale * x));
+    return kOriginX + static_cast<int>(std::trunc(on_page(kScale * x)));
 }
 
 int py(double y) {
-    return kOriginY - static_cast<int>(std::trunc(kScale * y));
+    return kOriginY - static_cast<int>(std::trunc(on_page(kScale * y)));
 }
 
 // To the nearest integer, a half to the even neighbour.
 int nearest(double v) {
-    return static_cast<int>(std::nearbyint(v));
+    return static_cast<int>(std::nearbyint(on_page(v)));
 }
 
 int length(const std::string& text) {

@@ -48,6 +48,7 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
         const QByteArray name = QStringLiteral("txt_1(%1)").arg(i).toLatin1();
         txt_1[i] = NumberBox(this, name.constData(), QString(), at(kClassLeft, i, kClassWidth));
         txt_1[i]->setReadOnly(true);
+        txt_1[i]->setAlignment(Qt::AlignLeft);
         focus_->watch(
             txt_1[i], [this, i] { txt_1_GotFocus(i); }, nullptr);
     }

@@ -185,6 +185,17 @@ TEST(SandyCheckReport, AFileThatCannotBeWrittenIsNamedAndKeepsItsOldBytes) {
     EXPECT_EQ(ReportUnwritableText("DM006SHK.PDT"), "帳票ﾌｧｲﾙ(DM006SHK.PDT)に書き込み出来ません。");
 }
 
+TEST(ChartFigure, AWorkingPointFarOffThePageIsHeldToABound) {
+    auto v = sandy_values();
+    const std::string figure = written([&](std::FILE* f) {
+        DrawingFile d(f, DrawingWriter::Chart);
+        WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], 0, 1e300, -1e300);
+    });
+    // px = 1950 + 1000000, py = 3100 + 1000000
+    EXPECT_NE(figure.find("L10019501003100 19501003100 0 2\r\n"), std::string::npos);
+    EXPECT_NE(figure.find("L100195010031001001950 3100 0 2\r\n"), std::string::npos);
+}
+
 TEST(CohesiveCheckReport, AsWorkedOut) {
     TempFolder folder;
     CohesiveCheckValues v;
