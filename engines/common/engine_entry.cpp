@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "engines/common/engine_frame.h"
+#include "platform/file_size_signal.h"
 #include "platform/hidden_window.h"
 
 void engine_start(int, char**) {
+    kova::ignore_file_size_signal();
     kova::create_hidden_window("duz", "ミルドア", 570, 400);
     engine_main();
     std::exit(kEngineDone);

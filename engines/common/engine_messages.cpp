@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engines/common/engine_frame.h"
+#include "platform/console_text.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -69,7 +70,7 @@ void fail_with_message(std::int32_t code, const char* text) {
 
 void zero_clear(void* buffer, std::int32_t count) {
     if (count > kLargestClear) {
-        std::fputs("(ERROR)-配列の０クリアーで　n  が大きすぎます.", stdout);
+        kova::write_console_text("(ERROR)-配列の０クリアーで　n  が大きすぎます.");
         std::exit(kEngineFailed);
     }
     if (count > 0) std::memset(buffer, 0, static_cast<std::size_t>(count));

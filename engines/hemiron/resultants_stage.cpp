@@ -11,6 +11,7 @@
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
+#include "platform/console_text.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ void wait_for_key() {
 int read_cal_ans() {
     std::FILE* f = std::fopen(kResultantsFileName, "rb");
     if (!f) {
-        std::fputs("--- ERROR ---\n\n", stdout);
-        std::fputs("    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n", stdout);
-        std::fflush(stdout);
+        kova::write_console_text(
+            "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n");
         wait_for_key();
         std::exit(kEngineFailed);
     }

@@ -109,7 +109,7 @@ TEST(ZeroClear, AboveTheLimitWritesItsMessageOnTheConsoleAndEndsWithOne) {
             zero_clear(buffer.data(), 65001);
         },
         ::testing::ExitedWithCode(1),
-        ::testing::Eq<std::string>(cp932("(ERROR)-配列の０クリアーで　n  が大きすぎます.")));
+        ::testing::Eq<std::string>("(ERROR)-配列の０クリアーで　n  が大きすぎます."));  // in UTF-8
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ TEST(ReadCalAns, AMissingFileIsReportedOnTheConsoleWithoutABox) {
             read_cal_ans();
         },
         ::testing::ExitedWithCode(1),
-        ::testing::Eq("--- ERROR ---\n\n" + cp932("    計算結果ファイル (CAL_ANS.DAT) が見つかりません。") +
-                      "\n\n"));
+        ::testing::Eq(
+            std::string("--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n")));
 }
 
 TEST(ReadCalAns, AFileShorterThanTheFirstStageEndsTheRunWithABox) {
