@@ -24,36 +24,36 @@ void small_font(QPainter& p, int pixels) {
     p.setFont(f);
 }
 
-// A wall face at x0 from top to bottom with two pressure distributions growing to the right of it:
-// line 1 from below zero at the top (the cohesion term), line 2 from zero; the larger of the two,
-// drawn thick in red, is the one taken.
+// A wall face on the left with two pressure distributions growing to the right of it with depth:
+// formula 1 from zero a little below the top (the cohesion term) to the largest value at the bottom,
+// formula 2 from zero at the top; the larger of the two, drawn thick in red, is the one taken. The
+// names of the formulas stand under the ends of their lines.
 void paint_two_distributions(QPainter& p, const QRectF& box) {
     const double x0 = box.left() + 24;
-    const double top = box.top() + 6;
-    const double bottom = box.bottom() - 6;
-    const double width = box.right() - x0 - 70;
+    const double top = box.top() + 4;
+    const double bottom = box.bottom() - 18;
+    const double width = box.width() - 60;
     p.setPen(Qt::NoPen);
     p.setBrush(kWall);
     p.drawRect(QRectF(box.left() + 8, top, 16, bottom - top));
     p.setPen(QPen(Qt::black, 1));
     p.drawLine(QPointF(x0, top), QPointF(x0, bottom));
+    p.drawLine(QPointF(x0, bottom), QPointF(x0 + width, bottom));
 
-    // Line 1: -0.25 w at the top to w at the bottom; line 2: 0 to 0.6 w. They cross at 0.385 of the
-    // height: above it line 2 is larger, below it line 1.
-    auto at = [&](double fraction, double value) {
-        return QPointF(x0 + value * width, top + fraction * (bottom - top));
-    };
-    const double cross = 0.25 / 0.65;
+    // Formula 1: 1.3 t - 0.3 of the width at depth t (0 to 1), zero at t = 0.3 / 1.3; formula 2:
+    // 0.55 t. They cross at t = 0.4: above it formula 2 is larger, below it formula 1.
+    auto at = [&](double t, double value) { return QPointF(x0 + value * width, top + t * (bottom - top)); };
     p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-    p.drawLine(at(0, -0.25), at(1, 1.0));
-    p.drawLine(at(0, 0), at(1, 0.6));
+    p.drawLine(at(0.3 / 1.3, 0), at(1, 1.0));
+    p.drawLine(at(0, 0), at(1, 0.55));
     p.setPen(QPen(kTaken, 2.5));
-    p.drawLine(at(0, 0), at(cross, 0.6 * cross));
-    p.drawLine(at(cross, 0.6 * cross), at(1, 1.0));
+    p.drawLine(at(0, 0), at(0.4, 0.22));
+    p.drawLine(at(0.4, 0.22), at(1, 1.0));
 
     p.setPen(Qt::black);
-    p.drawText(at(1, 1.0) + QPointF(4, -2), QStringLiteral("（式－1）"));
-    p.drawText(at(1, 0.6) + QPointF(-10, -10), QStringLiteral("（式－2）"));
+    const double label_top = bottom + 2;
+    p.drawText(QRectF(at(1, 0.55).x() - 30, label_top, 60, 14), Qt::AlignCenter, QStringLiteral("（式－2）"));
+    p.drawText(QRectF(at(1, 1.0).x() - 30, label_top, 60, 14), Qt::AlignCenter, QStringLiteral("（式－1）"));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ QPixmap ClayFormulaPicture() {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     small_font(p, 11);
-    paint_two_distributions(p, QRectF(0, 0, 230, 84));
+    paint_two_distributions(p, QRectF(0, 0, 220, 84));
     p.setPen(kTaken);
     p.drawLine(QPointF(240, 30), QPointF(262, 30));
     p.setPen(Qt::black);

@@ -3,10 +3,12 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_slots.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"
 #include "kova_win/blocks/improved_soil_layers.h"
 #include "kova_win/forms/window_services.h"
+#include "kova_win/view/canvas.h"
 
 namespace kova {
 namespace {
@@ -29,6 +31,49 @@ QLineEdit* number_box(QWidget* parent, const QString& name, const TwipsRect& pla
     box->setAlignment(Qt::AlignRight);
     SetTwips(box, place);
     return box;
+}
+
+// The body in section: its width, its reference point on the sea side, two layers and the lower
+// limits of both sides.
+void draw_body(Canvas& c) {
+    c.line(700, 350, 3100, 350, kBlack);
+    c.line(700, 250, 700, 450, kBlack);
+    c.line(3100, 250, 3100, 450, kBlack);
+    c.text(1850, 120, "Ｂ", kBlack);
+    c.line(700, 600, 3100, 600, kBlack);
+    c.line(3100, 600, 3100, 1700, kBlack);
+    c.line(3100, 1700, 700, 1950, kBlack);
+    c.line(700, 1950, 700, 600, kBlack);
+    c.line(700, 1150, 3100, 1150, kBlack, LineStyle::Dotted);
+    c.text(1500, 780, "改良土 1", kBlack);
+    c.text(1500, 1400, "改良土 2", kBlack);
+    c.line(560, 600, 840, 600, 12);
+    c.line(700, 460, 700, 740, 12);
+    c.text(420, 420, "Ｘ", 12);
+    c.text(220, 1860, "Dh1", kBlack);
+    c.text(3200, 1610, "Dh2", kBlack);
+    c.text(220, 2130, "港外側", kBlack);
+    c.text(2820, 2130, "港内側", kBlack);
+}
+
+// The short walls across the top Ds of the body, the long walls on both sides down its full height.
+void draw_walls(Canvas& c) {
+    const int outline[][2] = {{700, 500},   {3100, 500},  {3100, 2000}, {2600, 2000}, {2600, 1100},
+                              {1200, 1100}, {1200, 2000}, {700, 2000},  {700, 500}};
+    for (int i = 1; i < 9; ++i)
+        c.line(outline[i - 1][0], outline[i - 1][1], outline[i][0], outline[i][1], kBlack);
+    c.line(700, 380, 3100, 380, kBlack);
+    for (int x : {700, 1200, 2600, 3100}) c.line(x, 300, x, 460, kBlack);
+    c.text(770, 130, "Ｂｌ１", kBlack);
+    c.text(1760, 130, "Ｂｓ", kBlack);
+    c.text(2670, 130, "Ｂｌ２", kBlack);
+    c.line(3300, 500, 3300, 2000, kBlack);
+    for (int y : {500, 1100, 2000}) c.line(3220, y, 3380, y, kBlack);
+    c.text(3420, 700, "Ｄｓ", kBlack);
+    c.text(3420, 1450, "Ｄｌ", kBlack);
+    c.text(1620, 700, "短壁", kBlack);
+    c.text(760, 2080, "長壁", kBlack);
+    c.text(2660, 2080, "長壁", kBlack);
 }
 
 }  // namespace
@@ -71,6 +116,9 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
         focus_handlers().watch(opt_gm6[i], [this, i] { opt_gm6_GotFocus(i); }, {});
     }
     opt_gm6[0]->hide();
+    img_gm6 = new CanvasPicture(kWhite, draw_body, body);
+    img_gm6->setObjectName("img_gm6");
+    SetTwips(img_gm6, {240, 3240, 3810, 2400});
 
     QWidget* shape = sub_tab(1);
     const char* const shape_labels[5] = {"Ｌｓ", "Ｄｓ", "Ｌｌ", "Ｂｌ１", "Ｂｌ２"};
@@ -78,7 +126,7 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
     for (int f = 0; f < 2; ++f) {
         fra_shape[f] = new QFrame(shape);
         fra_shape[f]->setObjectName(f == 0 ? "fra_shape(wall)" : "fra_shape(grid)");
-        SetTwips(fra_shape[f], {0, 0, 4200, 4200});
+        SetTwips(fra_shape[f], {0, 0, 4200, 6200});
         caption(fra_shape[f], QStringLiteral("短壁"), {240, 240, 1500, 270});
         caption(fra_shape[f], QStringLiteral("長壁"), {240, 1440, 1500, 270});
         for (int k = 0; k < 5; ++k) {
@@ -90,6 +138,10 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
         }
         caption(fra_shape[f], QStringLiteral("Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２）"), {240, 3120, 3900, 300});
         caption(fra_shape[f], QStringLiteral("Ｄｌ＝改良高－Ｄｓ"), {240, 3480, 3900, 300});
+        QWidget*& picture = f == 0 ? img_gm7 : Image5;
+        picture = new CanvasPicture(kWhite, draw_walls, fra_shape[f]);
+        picture->setObjectName(f == 0 ? "img_gm7" : "Image5");
+        SetTwips(picture, {240, 3900, 3810, 2250});
     }
 }
 
@@ -179,6 +231,7 @@ void ImprovedBodyPage::cmd_gm6_Click() {
 
 int ImprovedBodyPage::ShowImprovedSoilDialog() {
     SectionEditState& edit = host().edit_state();
+    if (edit.sel_blk < 0 || edit.sel_blk >= kBlockSlots) return QDialog::Rejected;
     std::array<QString, 5> fields;
     for (int i = 0; i < 5; ++i) fields[i] = txt_gm6[i]->text();
     Form2 dialog(design(), edit.sel_blk, opt_gm6[1]->isChecked(), fields, edit.vtx_buf, edit.vtx_cnt,

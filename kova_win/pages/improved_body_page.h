@@ -33,7 +33,10 @@ class ImprovedBodyPage : public InputPage {
     QPushButton* cmd_gm6 = nullptr;
     // 登録 (hidden), 編集, 削除, " Ｎｏ 位置": the modes of the section view's editor.
     std::array<QToolButton*, 4> opt_gm6{};
-    double inp_dt = 0;  // the number in a txt_gm6 field when it got the focus
+    QWidget* img_gm6 = nullptr;  // the body in section
+    QWidget* img_gm7 = nullptr;  // the walls of the wall shape
+    QWidget* Image5 = nullptr;   // the walls of the grid shape
+    double inp_dt = 0;           // the number in a txt_gm6 field when it got the focus
 
     void txt_gm6_GotFocus(int index);
     void txt_gm6_LostFocus(int index);
