@@ -43,6 +43,7 @@ void Form1::CreateSectionView(QWidget* client) {
         page.cur_side = edit_.cur_side;
         return page;
     };
+    connect(section_view, &SectionView::EditorMouseDown, this, &Form1::pic_gm_EditorMouseDown);
     connect(section_view, &SectionView::StatusPanelText, this, [this](int panel, const QString& text) {
         if ((panel == 1 || panel == 2) && stv_panel_[panel]) stv_panel_[panel]->setText(text);
     });

@@ -62,24 +62,11 @@ void delete_layers(SectionEditorHost& host) {
             if (IsImprovedSoil(d.wall_blk[slot])) EmptyBlockSlot(d.wall_blk[slot]);
     }
     s.ed_mode = kEdIdle;
-    ExtendLowestLayerToLimits(d, host.ImprovedBodyValues(), s.vtx_buf);
+    if (ExtendLowestLayerToLimits(d, host.ImprovedBodyValues(), s.vtx_buf)) s.vtx_cnt = 4;
     host.RepaintSection();
 }
 
 }  // namespace
-
-std::string ImprovedBlockModePrompt(int index) {
-    switch (index) {
-        case kImprovedEdit:
-            return "編集する壁体ブロックを選択してください。";
-        case kImprovedDelete:
-            return "削除する壁体ブロックを選択してください。";
-        case kImprovedLetter:
-            return "No位置を移動する壁体ブロックを選択してください。";
-        default:
-            return "";
-    }
-}
 
 void EditImprovedBlockByMouse(SectionEditorHost& host, int button, float x, float y) {
     const SectionViewState& v = host.view();
@@ -91,8 +78,7 @@ void EditImprovedBlockByMouse(SectionEditorHost& host, int button, float x, floa
     } else if (button == 2) {
         s.ed_mode = kEdIdle;
         host.RepaintSection();
-        const std::string prompt = ImprovedBlockModePrompt(mode);
-        if (!prompt.empty()) host.SetStatusText(prompt);
+        host.ShowModePrompt(kImprovedBodyPage);
     } else {
         return;
     }

@@ -3,8 +3,6 @@
 // delete with the reshaping of the layer left lowest, and move the letter, steered by the mode
 // buttons opt_gm6 and the state ed_mode (the states of the wall-block editor).
 
-#include <string>
-
 #include "kova_win/view/section_editor_host.h"
 
 namespace kova {
@@ -19,8 +17,5 @@ enum ImprovedBlockMode : int {
 // A click on the picture while page 2 shows its first sub-tab. button: 1 left, 2 right (other
 // buttons do nothing); x, y in picture twips.
 void EditImprovedBlockByMouse(SectionEditorHost& host, int button, float x, float y);
-
-// Form1.opt_gm6_GotFocus: the prompt of mode button `index` for status panel 1; empty for none.
-std::string ImprovedBlockModePrompt(int index);
 
 }  // namespace kova

@@ -40,6 +40,9 @@ class SectionEditorHost {
     // The index of the chosen mode button of a page, -1 none: opt_gm3 on page 1, opt_gm6 on page 2,
     // opt_gm12 on page 5, opt_gm4 (0 to 2) on page 6.
     virtual int ChosenMode(int page) = 0;
+    // The prompt of the chosen mode button of page 1 or 2 in status panel 1, as that button shows it
+    // when it gets the focus.
+    virtual void ShowModePrompt(int page) = 0;
 
     // Shows the dialog modally, owned by the main window, on the slot sel_blk. The mode buttons of
     // the page say that it edits that slot.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kova_win/blocks/block_outline.h"
+#include "kova_win/blocks/block_slots.h"
 #include "kova_win/blocks/improved_soil_layers.h"
 #include "kova_win/view/block_head.h"
 #include "kova_win/view/block_hit_tests.h"
@@ -153,35 +154,6 @@ void move_letter(SectionEditorHost& host, double X, double Y) {
 
 }  // namespace
 
-std::string BlockLimitMessage() {
-    return "ﾌﾞﾛｯｸ数が最大値( 20)に達しています。これ以上の追加はできません。";
-}
-
-int FirstEmptyBlockSlot(const DesignData& d) {
-    for (int slot = 0; slot < kBlockSlots; ++slot)
-        if (d.wall_blk[slot].type == kBlockEmpty) return slot;
-    return -1;
-}
-
-std::string WallBlockModePrompt(int index) {
-    static const char* const prompts[] = {
-        "登録するブロックタイプを指定して詳細設定ボタンを押してください。",
-        "編集する壁体ブロックを選択してください。",
-        "移動する壁体ブロックを選択してください。",
-        "複写する壁体ブロックを選択してください。",
-        "削除する壁体ブロックを選択してください。",
-        "No位置を移動する壁体ブロックを選択してください。",
-    };
-    return index >= 0 && index < 6 ? prompts[index] : "";
-}
-
-void WallBlockModeClicked(SectionEditorHost& host) {
-    int& ed_mode = host.edit_state().ed_mode;
-    if (ed_mode == kEdIdle) return;
-    ed_mode = kEdIdle;
-    host.RepaintSection();
-}
-
 void EditWallBlockByMouse(SectionEditorHost& host, int button, float x, float y) {
     const SectionViewState& v = host.view();
     const double X = SectionX(v, x), Y = SectionY(v, y);
@@ -192,7 +164,7 @@ void EditWallBlockByMouse(SectionEditorHost& host, int button, float x, float y)
     } else if (button == 2) {
         s.ed_mode = kEdIdle;
         host.RepaintSection();
-        if (mode >= 0) host.SetStatusText(WallBlockModePrompt(mode));
+        host.ShowModePrompt(kWallBlockPage);
     } else {
         return;
     }

@@ -3,8 +3,6 @@
 // move and copy with vertex snapping, delete and move the letter, steered by the mode buttons
 // opt_gm3 and the state ed_mode.
 
-#include <string>
-
 #include "kova_win/view/section_editor_host.h"
 
 namespace kova {
@@ -36,17 +34,5 @@ enum BlockEditState : int {
 // A click on the picture while page 1 shows its first sub-tab. button: 1 left, 2 right (other
 // buttons do nothing); x, y in picture twips.
 void EditWallBlockByMouse(SectionEditorHost& host, int button, float x, float y);
-
-// Form1.opt_gm3_GotFocus: the prompt of mode button `index` for status panel 1.
-std::string WallBlockModePrompt(int index);
-
-// The editor's part of Form1.opt_gm3_Click: a pending selection, base point or move ends.
-void WallBlockModeClicked(SectionEditorHost& host);
-
-// The text of the box that refuses a block beyond the 20 slots.
-std::string BlockLimitMessage();
-
-// The first empty slot of 0 to 19, -1 none.
-int FirstEmptyBlockSlot(const DesignData& d);
 
 }  // namespace kova

@@ -34,6 +34,7 @@ class ScriptedEditorHost : public SectionEditorHost {
     void SetStatusText(const std::string& text) override { status.push_back(text); }
     void RepaintSection() override { ++repaints; }
     int ChosenMode(int page) override { return mode[page]; }
+    void ShowModePrompt(int page) override { mode_prompts.push_back(page); }
     void ShowBlockDialog(BlockDialog which) override { dialogs.push_back(which); }
     ImprovedBodyFields ImprovedBodyValues() override { return body; }
     void ShowActionPointNumber(int n) override { shown_numbers.push_back(n); }
@@ -44,6 +45,7 @@ class ScriptedEditorHost : public SectionEditorHost {
     RecordingPrompt boxes;
     std::array<int, 7> mode{-1, -1, -1, -1, -1, -1, -1};
     std::vector<std::string> status;
+    std::vector<int> mode_prompts;  // pages whose chosen mode button showed its prompt
     int repaints = 0;
     std::vector<BlockDialog> dialogs;
     ImprovedBodyFields body;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "kova_win/view/wall_block_editor.h"
 #include "tests/kova_win/view/editor_test_kit.h"
@@ -83,6 +84,8 @@ TEST_F(ImprovedBlockEditorTest, DeletingSlot2EmptiesTheLaterLayersAndRebuildsSlo
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(v.x[k], kNoVertex);
     EXPECT_EQ(v.label_x, 6);
     EXPECT_EQ(v.label_y, -7);
+    EXPECT_EQ(host.s.vtx_cnt, 4);  // the corners pass through the shared vertex buffer
+    EXPECT_EQ(host.s.vtx_buf[2].Y, -12);
     EXPECT_EQ(v.name, "改良A");  // name and weights stay
     EXPECT_EQ(v.unit_weight[0], 18);
 }
@@ -159,23 +162,13 @@ TEST_F(ImprovedBlockEditorTest, LetterMovesToEachClick) {
     EXPECT_EQ(d.wall_blk[1].vtx.label_x, 2);
 }
 
-TEST_F(ImprovedBlockEditorTest, RightButtonShowsThePromptOfTheChosenButton) {
-    const char* const prompts[] = {"", "編集する壁体ブロックを選択してください。",
-                                   "削除する壁体ブロックを選択してください。",
-                                   "No位置を移動する壁体ブロックを選択してください。"};
-    for (int mode = 0; mode < 4; ++mode) {
-        host.status.clear();
-        host.mode[kImprovedBodyPage] = mode;
-        ed_mode() = kEdSelected;
-        click(5, -3, 2);
-        EXPECT_EQ(ed_mode(), kEdIdle);
-        if (mode == 0) {
-            EXPECT_TRUE(host.status.empty());  // the hidden 登録 has no prompt
-        } else {
-            ASSERT_EQ(host.status.size(), 1u);
-            EXPECT_EQ(host.status[0], prompts[mode]);
-        }
-    }
+TEST_F(ImprovedBlockEditorTest, RightButtonEndsAndShowsThePromptOfTheChosenButton) {
+    click(5, -3);
+    EXPECT_EQ(ed_mode(), kEdSelected);
+    click(5, -3, 2);
+    EXPECT_EQ(ed_mode(), kEdIdle);
+    EXPECT_EQ(host.mode_prompts, std::vector<int>{kImprovedBodyPage});
+    EXPECT_EQ(d.wall_blk[1].type, kBlockImprovedPolygon);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "tests/kova_win/view/editor_test_kit.h"
 
@@ -81,7 +82,6 @@ TEST_F(WallBlockEditorTest, MoveSnapsToAVertexThenFollowsTheClick) {
 
     click(0, 0, 2);
     EXPECT_EQ(ed_mode(), kEdIdle);
-    EXPECT_EQ(host.status.back(), "移動する壁体ブロックを選択してください。");
     EXPECT_EQ(vtx(0).origin_x, 6.25);
 }
 
@@ -204,34 +204,17 @@ TEST_F(WallBlockEditorTest, ABlockOfAnotherPageEndsTheSelectionWithoutRepaint) {
     EXPECT_EQ(host.s.sel_blk, 3);
 }
 
-TEST_F(WallBlockEditorTest, RightButtonEndsAndShowsThePromptOfTheChosenButton) {
-    const char* const prompts[] = {
-        "登録するブロックタイプを指定して詳細設定ボタンを押してください。",
-        "編集する壁体ブロックを選択してください。",
-        "移動する壁体ブロックを選択してください。",
-        "複写する壁体ブロックを選択してください。",
-        "削除する壁体ブロックを選択してください。",
-        "No位置を移動する壁体ブロックを選択してください。",
-    };
-    for (int mode = 0; mode < 6; ++mode) {
-        host.mode[kWallBlockPage] = mode;
-        ed_mode() = kEdMoving;
+TEST_F(WallBlockEditorTest, RightButtonEndsAnyStateAndShowsThePromptOfTheChosenButton) {
+    for (int state : {kEdSelected, kEdBasePoint, kEdMoving, kEdLetter}) {
+        ed_mode() = state;
         const int repaints = host.repaints;
         click(2, 1, 2);
         EXPECT_EQ(ed_mode(), kEdIdle);
         EXPECT_EQ(host.repaints, repaints + 1);
-        EXPECT_EQ(host.status.back(), prompts[mode]);
-        EXPECT_EQ(WallBlockModePrompt(mode), prompts[mode]);
+        EXPECT_EQ(host.s.sel_blk, -1);  // nothing is selected by it
     }
-}
-
-TEST_F(WallBlockEditorTest, ChoosingAModeButtonEndsAPendingEdit) {
-    ed_mode() = kEdBasePoint;
-    WallBlockModeClicked(host);
-    EXPECT_EQ(ed_mode(), kEdIdle);
-    EXPECT_EQ(host.repaints, 1);
-    WallBlockModeClicked(host);
-    EXPECT_EQ(host.repaints, 1);
+    EXPECT_EQ(host.mode_prompts, std::vector<int>(4, kWallBlockPage));
+    EXPECT_TRUE(host.status.empty());
 }
 
 }  // namespace
