@@ -136,9 +136,13 @@ void Form6::Command2_Click() {
     const QString chosen =
         services_.files.save_file(this, QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)|*.txt"), proposed);
     if (chosen.isEmpty()) return;
-    const CheckSummary empty{};
-    const ExportResult r =
-        WriteResultsExport(folder / "CAL_ANS.TXT", summary_ ? *summary_ : empty, chosen.toStdString());
+    // Without the verdicts read, the rows would claim that every check passed.
+    if (!summary_) {
+        services_.prompt.show("計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)が読み込み出来ません。", kApplicationTitle,
+                              MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const ExportResult r = WriteResultsExport(folder / "CAL_ANS.TXT", *summary_, chosen.toStdString());
     if (r == ExportResult::kNoSource) {
         services_.prompt.show("計算結果ﾌｧｲﾙ(CAL_ANS.TXT)が読み込み出来ません。", kApplicationTitle,
                               MB_OK | MB_ICONEXCLAMATION);

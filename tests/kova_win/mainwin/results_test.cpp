@@ -208,6 +208,15 @@ TEST_F(ResultsWindow, AMalformedSummaryGivesItsMessageAndBlankCells) {
     EXPECT_EQ(w->lbl_katu[0]->text(), QString());
     EXPECT_EQ(w->lbl_sw2[0]->text(), QString());
     EXPECT_EQ(w->Label7->text(), QStringLiteral("せん断 長壁"));
+
+    // Nor does its export write rows of verdicts it could not read.
+    write_bytes(folder / "CAL_ANS.TXT", "x\r\n");
+    svc.files.answers = {QString::fromStdString((folder / "out.txt").string())};
+    w->Command2_Click();
+    EXPECT_FALSE(fs::exists(folder / "out.txt"));
+    ASSERT_EQ(svc.prompt.boxes.size(), 2u);
+    EXPECT_EQ(svc.prompt.boxes[1].text, svc.prompt.boxes[0].text);
+    EXPECT_EQ(svc.prompt.boxes[1].style, 48u);
 }
 
 TEST_F(ResultsWindow, TheTextExportBehindTheTestSwitch) {
