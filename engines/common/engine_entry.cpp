@@ -7,8 +7,7 @@
 
 void engine_start(int, char**) {
     kova::create_hidden_window("duz", "ミルドア", 570, 400);
-    engine_main();
-    std::exit(kEngineDone);
+    std::exit(run_engine_job(engine_main));
 }
 
 int main(int argc, char** argv) {

@@ -1,6 +1,7 @@
 #include "engines/common/generated_forms.h"
 
 #include <cstdarg>
+#include <exception>
 #include <utility>
 
 #include "engines/common/output_file.h"
@@ -40,10 +41,18 @@ void append_line(std::string& lines, std::string_view text) {
 }  // namespace
 
 TableForm::TableForm(std::FILE* print_description, const char* name, std::vector<int> widths)
-    : file_(open_form(print_description, name)), name_(name), widths_(std::move(widths)) {}
+    : file_(open_form(print_description, name)),
+      failures_at_open_(std::uncaught_exceptions()),
+      name_(name),
+      widths_(std::move(widths)) {}
 
-TableForm::~TableForm() {
-    if (file_) close();
+TableForm::~TableForm() noexcept(false) {
+    if (!file_) return;
+    if (std::uncaught_exceptions() > failures_at_open_) {
+        std::fclose(file_);
+        return;
+    }
+    close();
 }
 
 void TableForm::add_row(std::string_view alignment, std::string_view texts, std::string_view border,
@@ -72,12 +81,17 @@ void TableForm::close() {
 }
 
 TextForm::TextForm(std::FILE* print_description, const char* name, int number)
-    : file_(open_form(print_description, name)), name_(name) {
+    : file_(open_form(print_description, name)), failures_at_open_(std::uncaught_exceptions()), name_(name) {
     put_linef(file_, "%d", number);
 }
 
-TextForm::~TextForm() {
-    if (file_) close();
+TextForm::~TextForm() noexcept(false) {
+    if (!file_) return;
+    if (std::uncaught_exceptions() > failures_at_open_) {
+        std::fclose(file_);
+        return;
+    }
+    close();
 }
 
 void TextForm::line(std::string_view text) {

@@ -9,6 +9,9 @@
 // subscript, "$U" a superscript, "$Z" closes either.
 //
 // Text form: name line, one number chosen by the writer, then the text lines.
+//
+// A form is completed by close() or, when left open, by its destructor; a form that a failure unwinds
+// past keeps only what it had.
 
 #include <cstdio>
 #include <string>
@@ -22,7 +25,7 @@ class TableForm {
   public:
     // Names the form in print_description (none when null), creates the file and writes its name line.
     TableForm(std::FILE* print_description, const char* name, std::vector<int> widths);
-    ~TableForm();
+    ~TableForm() noexcept(false);  // completing the form can fail the run
     TableForm(const TableForm&) = delete;
     TableForm& operator=(const TableForm&) = delete;
 
@@ -38,6 +41,7 @@ class TableForm {
 
   private:
     std::FILE* file_;
+    int failures_at_open_;
     std::string name_;
     std::vector<int> widths_;
     std::vector<std::string> rows_;  // each row's lines, CR LF included
@@ -48,7 +52,7 @@ class TextForm {
     // Names the form in print_description (none when null), creates the file and writes its name line and
     // the number line.
     TextForm(std::FILE* print_description, const char* name, int number);
-    ~TextForm();
+    ~TextForm() noexcept(false);
     TextForm(const TextForm&) = delete;
     TextForm& operator=(const TextForm&) = delete;
 
@@ -57,5 +61,6 @@ class TextForm {
 
   private:
     std::FILE* file_;
+    int failures_at_open_;
     std::string name_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The checks of the run over the engine's static data: each runs the normal case and, when the design
 // has one, the seismic case; writes one report per case and stores its results in the third stage and
-// the check summary. A result that cannot be computed throws NotComputable.
+// the check summary. A result that cannot be computed fails the run.
 
 int check_sliding();       // block and tangent circles
 int check_sliding_wall();  // wall

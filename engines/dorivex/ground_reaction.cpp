@@ -93,7 +93,7 @@ void distribute_grid(const GroundReactionInput& in, GroundReactionResult& g) {
     double X = rnd(B * 0.5);
     double S_X = 0.0, I_X = 0.0;
     for (int iteration = 0;; ++iteration) {
-        if (iteration == kBisectionLimit) throw NotComputable(kCompressedWidth);
+        if (iteration == kBisectionLimit) refuse_not_computable(kCompressedWidth);
         compressed_zone(d, X, S_X, I_X);
         double dist = rnd(checked_quotient(I_X, S_X, kCompressedWidth));
         double X_new = rnd(dist - g.e_grid + (B - g.g));

@@ -29,7 +29,7 @@ void compute_block(const SlidingInput& in, SlidingResult& s) {
     bool friction = b.bear_type == 0 || (b.bear_type == 1 && b.landing == 0);
     bool cohesion = b.bear_type == 1 && b.landing == 1;
     // No other ground gives a resistance: refused rather than taken as none.
-    if (!friction && !cohesion) throw NotComputable(kResistance);
+    if (!friction && !cohesion) refuse_not_computable(kResistance);
     bool inclined = std::fabs(in.dims.Dh1 - in.dims.Dh2) > 0.0001;
     double B = in.width;
 

@@ -1,10 +1,9 @@
 #include "engines/hemiron/calculation_checks.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
-#include "engines/common/engine_frame.h"
+#include "engines/common/engine_failure.h"
 #include "engines/common/engine_messages.h"
 #include "platform/message_box.h"
 
@@ -16,6 +15,6 @@ double require_finite(double value, const char* quantity) {
 
 void ask_to_continue_with_zero(const char* text) {
     if (kova::engine_message_box(text, "waring", kova::MB_YESNO | kova::MB_ICONEXCLAMATION) != kova::IDYES) {
-        std::exit(kEngineFailed);
+        throw EngineFailure::answered(text);
     }
 }

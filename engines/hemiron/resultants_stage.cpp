@@ -1,32 +1,17 @@
 #include "engines/hemiron/resultants_stage.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 
-#include "engines/common/engine_frame.h"
+#include "engines/common/engine_failure.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
 
-namespace {
-
-// Waits for a key only where someone can press one.
-void wait_for_key() {
-    if (isatty(STDIN_FILENO)) std::getchar();
-}
-
-}  // namespace
-
 int read_cal_ans() {
     std::FILE* f = std::fopen(kResultantsFileName, "rb");
     if (!f) {
-        std::fputs("--- ERROR ---\n\n", stdout);
-        std::fputs("    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n", stdout);
-        std::fflush(stdout);
-        wait_for_key();
-        std::exit(kEngineFailed);
+        throw EngineFailure::on_console(
+            "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n", true);
     }
     std::size_t got = read_resultants_first_stage(f, cal_ans.first);
     std::fclose(f);

@@ -1,26 +1,7 @@
 #include "engines/questal/internal_checks.h"
 
-#include <cmath>
-#include <string>
-
 #include "engines/common/engine_design_data.h"
-#include "engines/common/engine_frame.h"
 
 int computed_cases() {
     return seismic_sw != 0 ? 2 : 1;
-}
-
-void refuse_not_computable(const char* quantity) {
-    std::string text = std::string(quantity) + " が計算できません。";
-    engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
-}
-
-double checked_value(double value, const char* quantity) {
-    if (!std::isfinite(value)) refuse_not_computable(quantity);
-    return value;
-}
-
-double checked_quotient(double numerator, double denominator, const char* quantity) {
-    if (denominator == 0.0) refuse_not_computable(quantity);
-    return checked_value(numerator / denominator, quantity);
 }

@@ -11,11 +11,3 @@ int check_internal_stress();  // tangent circles
 
 // Load cases to compute: 1 without a seismic case, else 2.
 int computed_cases();
-
-// A value that has no number (a zero divisor, a value that is not finite) is never shown as a pass: an
-// "error" box naming the quantity (code page 932), exit code 1.
-[[noreturn]] void refuse_not_computable(const char* quantity);
-// The value itself, refused when it is not finite.
-double checked_value(double value, const char* quantity);
-// numerator / denominator, refused when the divisor is 0 or the quotient is not finite.
-double checked_quotient(double numerator, double denominator, const char* quantity);

@@ -4,6 +4,7 @@
 
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"

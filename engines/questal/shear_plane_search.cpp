@@ -5,6 +5,7 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/not_computable.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"

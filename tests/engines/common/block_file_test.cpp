@@ -382,23 +382,22 @@ struct CapacityCase {
     std::string text;
 };
 
-class BlockFileDeathTest : public ::testing::TestWithParam<CapacityCase> {};
+class BlockFileCounts : public ::testing::TestWithParam<CapacityCase> {};
 
-TEST_P(BlockFileDeathTest, ACountBeyondItsArrayMakesTheFileUnreadable) {
+TEST_P(BlockFileCounts, ACountBeyondItsArrayMakesTheFileUnreadable) {
     const CapacityCase& c = GetParam();
     InFolder f;
     Lines lines = every_type_file();
     std::size_t index = c.from_end ? lines.size() - c.line : c.line;
     lines[index] = c.text;
     f.put("KOVABLK.CAL", cp932_lines(lines));
-    EXPECT_READER_ENDS(read_block_file(), false);
-    EXPECT_EQ(f.read("BOX.TXT"),
+    EXPECT_EQ(failure_of([] { read_block_file(); }).box(),
               "error: 初期条件設定ファイル (KOVABLK.CAL) が見つかりません。\\n"
-              "インストールが正常に行われていない可能性があります。\n")
+              "インストールが正常に行われていない可能性があります。")
         << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, BlockFileDeathTest,
+INSTANTIATE_TEST_SUITE_P(Counts, BlockFileCounts,
                          ::testing::Values(CapacityCase{"polygon vertices", 2 + 10, false, "119"},
                                            CapacityCase{"caisson cells across", kSlot2 + 10, false, "9"},
                                            CapacityCase{"caisson cells along", kSlot2 + 11, false, "9"},
@@ -413,15 +412,13 @@ INSTANTIATE_TEST_SUITE_P(Counts, BlockFileDeathTest,
                                            CapacityCase{"negative caisson parts", kSlot2 + 18, false, "-1"},
                                            CapacityCase{"negative points", kCatalogueTail - 3, true, "-2"}));
 
-TEST(BlockFileMissingDeathTest, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
+TEST(BlockFileMissing, AMissingFileFailsTheRunWithItsBoxWithOkAndNoIcon) {
     InFolder f;
-    const char* text =
-        "初期条件設定ファイル (KOVABLK.CAL) "
-        "が見つかりません。\\nインストールが正常に行われていない可能性があります。";
-    EXPECT_READER_ENDS(read_block_file(), false);
-    EXPECT_EQ(f.read("BOX.TXT"), std::string("error: ") + text + "\n");
-    EXPECT_READER_ENDS(read_block_file(), true);
-    EXPECT_EQ(f.read("BOX.TXT"), "MSGBOX\t0\terror\t" + cp932(text) + "\n");
+    FailureSeen failure = failure_of([] { read_block_file(); });
+    EXPECT_EQ(failure.box(),
+              "error: 初期条件設定ファイル (KOVABLK.CAL) "
+              "が見つかりません。\\nインストールが正常に行われていない可能性があります。");
+    EXPECT_EQ(failure.style, kova::MB_OK);
 }
 
 void set_block(int slot, int type, double ox, double oy) {

@@ -266,27 +266,25 @@ struct CountCase {
     std::string text;
 };
 
-class ConditionFilesDeathTest : public ::testing::TestWithParam<CountCase> {};
+class ConditionFileCounts : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(ConditionFilesDeathTest, ACountBeyondItsArrayMakesTheFileUnreadable) {
+TEST_P(ConditionFileCounts, ACountBeyondItsArrayMakesTheFileUnreadable) {
     InFolder f;
     put_calc_files(f, conditions_lines({{GetParam().line, GetParam().text}}), custom_lines(), "");
-    EXPECT_READER_ENDS(read_condition_files(), false);
-    EXPECT_EQ(f.read("BOX.TXT"),
+    EXPECT_EQ(failure_of([] { read_condition_files(); }).box(),
               "error: 条件設定ファイル (KOVAJKN.CAL) が見つかりません。\\n"
-              "インストールが正常に行われていない可能性があります。\n");
+              "インストールが正常に行われていない可能性があります。");
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ConditionFilesDeathTest,
+INSTANTIATE_TEST_SUITE_P(Counts, ConditionFileCounts,
                          ::testing::Values(CountCase{69, "81"}, CountCase{70, "4"}, CountCase{71, "6"},
                                            CountCase{72, "16"}, CountCase{73, "16"}, CountCase{74, "4"},
-                                           CountCase{75, "4"}, CountCase{487, "51,0"},
-                                           CountCase{487, "0,51"},
+                                           CountCase{75, "4"}, CountCase{487, "51,0"}, CountCase{487, "0,51"},
                                            // a damaged file's negative count would index before the array
                                            CountCase{69, "-1"}, CountCase{74, "-1"}, CountCase{72, "-2"},
                                            CountCase{487, "0,-3"}));
 
-TEST(ConditionFilesMissingDeathTest, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
+TEST(ConditionFilesMissing, AMissingFileFailsTheRunWithItsBoxWithOkAndNoIcon) {
     struct Missing {
         bool conditions;
         const char* text;
@@ -302,10 +300,9 @@ TEST(ConditionFilesMissingDeathTest, AMissingFileShowsItsBoxWithOkAndNoIconAndEn
     for (const Missing& m : cases) {
         InFolder f;
         if (!m.conditions) f.put("KOVAJKN.CAL", cp932_lines(conditions_lines()));
-        EXPECT_READER_ENDS(read_condition_files(), false);
-        EXPECT_EQ(f.read("BOX.TXT"), std::string("error: ") + m.text + "\n");
-        EXPECT_READER_ENDS(read_condition_files(), true);
-        EXPECT_EQ(f.read("BOX.TXT"), "MSGBOX\t0\terror\t" + cp932(m.text) + "\n");
+        FailureSeen failure = failure_of([] { read_condition_files(); });
+        EXPECT_EQ(failure.box(), std::string("error: ") + m.text);
+        EXPECT_EQ(failure.style, kova::MB_OK);
     }
 }
 

@@ -1,18 +1,19 @@
 #include "engines/common/earth_pressure_state.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
 namespace {
 using kova::test::double_at;
+using kova::test::failure_of;
 using kova::test::InFolder;
 using kova::test::int_at;
 
@@ -164,30 +165,28 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
     EXPECT_EQ(std::memcmp(&earth_pressure, s.get(), sizeof(EarthPressureState)), 0);
 }
 
-const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.\n";
+const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.";
 
-TEST(DatPrnFiles, AMissingShortOrInconsistentFileEndsTheRunWithTheStateFileMessage) {
-    unsetenv("KOVA_MESSAGE_PIPE");
+TEST(DatPrnFiles, AMissingShortOrInconsistentFileFailsTheRunWithTheStateFileMessage) {
     InFolder in;
-    EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(), kStateMessage);
 
     auto s = sample_state();
     static Image b;
     encode_earth_pressure_state(*s, b);
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b - 1));
-    EXPECT_EXIT(read_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    EXPECT_EQ(failure_of([] { read_dat_prn(1); }).box(), kStateMessage);
 
     std::int32_t too_many = 26;
     std::memcpy(b + 16, &too_many, 4);
     in.folder().put("DAT_PRN1.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b));
-    EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(), kStateMessage);
 }
 
-TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingEndsTheRunWithTheStateFileMessage) {
-    unsetenv("KOVA_MESSAGE_PIPE");
+TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingFailsTheRunWithTheStateFileMessage) {
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / "DAT_PRN2.DAT");
-    EXPECT_EXIT(write_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    EXPECT_EQ(failure_of([] { write_dat_prn(1); }).box(), kStateMessage);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "platform/cp932_codec.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engines/common/wall_contour_test_kit.h"
 
 namespace {
+using kova::test::failure_of;
 
 using namespace wall_test;
 
@@ -122,7 +124,7 @@ TEST_F(WallContour, ACaissonOutlineIsReadBackToTheMillimetre) {
     EXPECT_EQ(contour_y[1], 2.345);
 }
 
-TEST(WallContourDeathTest, AContourOfMoreThan128PointsEndsWithAnErrorNamingTheBlock) {
+TEST(WallContourBound, AContourOfMoreThan128PointsFailsTheRunNamingTheBlock) {
     clear_all();
     // a saw-toothed top of 146 vertices
     Points outline{{0, 0}};
@@ -132,12 +134,8 @@ TEST(WallContourDeathTest, AContourOfMoreThan128PointsEndsWithAnErrorNamingTheBl
     std::string name = kova::cp932_from_utf8("ケーソン");
     name_block(0, name.c_str());
     surcharge(0, 0.05, 10, 10, 10);
-    EXPECT_EXIT(
-        {
-            find_rear_top_corner();
-            trace_wall_contour();
-        },
-        ::testing::ExitedWithCode(1), "error:  ERROR:壁体輪郭 \\\\n《ケーソン》");
+    find_rear_top_corner();
+    EXPECT_EQ(failure_of([] { trace_wall_contour(); }).box(), "error:  ERROR:壁体輪郭 \\n《ケーソン》");
 }
 
 TEST(WallContourBound, A128PointContourStillFits) {

@@ -7,9 +7,13 @@
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/resultants_file.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
 namespace hemiron_test {
+
+using kova::test::failure_of;
+using kova::test::FailureSeen;
 
 // Design data, block data and the engine's own state zero, the run state as the run starts it.
 void reset_all();

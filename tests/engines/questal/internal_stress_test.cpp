@@ -166,11 +166,12 @@ TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
     EXPECT_NE(folder.read("DM008ORK.PDT").find(cp932_lines({"04  ≦ ", "05  ＯＵＴ"})), std::string::npos);
 }
 
-TEST(InternalStressDeathTest, ImprovementRatioOfZeroIsRefused) {
+TEST(InternalStressFailure, ImprovementRatioOfZeroIsRefused) {
     circle_design();
     improve_ratio = 0;
-    EXPECT_EXIT(compute_internal_stress(0, 90, 150, false), testing::ExitedWithCode(1),
-                "改良地盤の内部応力 σ が計算できません");
+    EXPECT_TRUE(failure_of([&] {
+                    compute_internal_stress(0, 90, 150, false);
+                }).says("改良地盤の内部応力 σ が計算できません"));
 }
 
 }  // namespace

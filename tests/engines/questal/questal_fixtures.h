@@ -8,7 +8,11 @@
 
 #include "engines/common/resultants_stage3.h"
 #include "engines/questal/pull_out_check.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
+
+using kova::test::failure_of;
+using kova::test::FailureSeen;
 
 // Sea side: row 0 at -8 lies above the seabed (-10); rows 1 (-10, γ' 10) and 2 (-12, γ' 9) lie
 // below it; row 3 at -15 is the base. Σγ'h = 2 x 10 + 3 x 9 = 47. Improvement width 10.

@@ -216,11 +216,11 @@ TEST_F(WallBody, ABuoyancyUnitWeightOfZeroGivesZeroLoadsAndCentroids) {
     EXPECT_EQ(part.unimproved_y, 0.0);
 }
 
-TEST_F(WallBody, PatternLengthsOfZeroEndTheRunWithAnErrorNamingTheBlock) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(WallBody, PatternLengthsOfZeroFailTheRunWithAnErrorNamingTheBlock) {
     body_dim[6] = body_dim[9] = 0.0;
-    EXPECT_EXIT({ SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassWeight); }); },
-                ::testing::ExitedWithCode(1), "error: .*BODY.*Ll \\+ Ls");
+    EXPECT_TRUE(failure_of([&] {
+                    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassWeight); });
+                }).says("《BODY》 改良長さの割合（Ll + Ls が 0）が計算できません。"));
 }
 
 // Four-corner block: weight 1056 kN, 4 wide, 6 high, 2 long (48 m3), displacing 40 m3; centroid (10, -2).
@@ -275,11 +275,11 @@ TEST_F(QuadBlock, TopAtTheWaterLevelIsPartlySubmergedAndBottomAtItIsDry) {
     EXPECT_EQ(block_results[4][kPassBuoyancy].load, 0.0);
 }
 
-TEST_F(QuadBlock, AZeroVolumeEndsTheRunWithAnErrorNamingTheBlock) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(QuadBlock, AZeroVolumeFailsTheRunWithAnErrorNamingTheBlock) {
     wall_blk[4].quad.quad_value[3] = 0.0;
-    EXPECT_EXIT({ SheetRun run([](std::FILE* pdt) { compute_quad_block_loads(4, pdt, kPassWeight); }); },
-                ::testing::ExitedWithCode(1), "error: .*QUAD");
+    EXPECT_TRUE(failure_of([&] {
+                    SheetRun run([](std::FILE* pdt) { compute_quad_block_loads(4, pdt, kPassWeight); });
+                }).says("error: 《QUAD》"));
 }
 
 TEST_F(BlockSheets, TriangleTablesWeighEachPieceRoundTheirSidesAndListTheShape) {
