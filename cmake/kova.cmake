@@ -21,3 +21,27 @@ function(kova_add_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOVA_PROGRAM_DIR=${KOVA_PROGRAM_DIR}")
 endfunction()
+
+# kova_add_subfolders(folder... [KNOWN folder...]): adds the listed subfolders of the current source
+# folder. A listed folder without a CMakeLists.txt, or a subfolder named by neither list, stops the
+# configuration, so that a misspelt or forgotten name never builds nothing in silence. KNOWN names
+# the folders that this call leaves to another (a part built only with an option).
+function(kova_add_subfolders)
+  cmake_parse_arguments(PARSE_ARGV 0 ARG "" "" "KNOWN")
+  set(here ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(folder ${ARG_UNPARSED_ARGUMENTS})
+    if(NOT EXISTS ${here}/${folder}/CMakeLists.txt)
+      message(FATAL_ERROR "${here}/${folder} is listed but holds no CMakeLists.txt")
+    endif()
+  endforeach()
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${here} ${here}/*)
+  foreach(entry ${entries})
+    if(IS_DIRECTORY ${here}/${entry} AND NOT entry IN_LIST ARG_UNPARSED_ARGUMENTS AND
+       NOT entry IN_LIST ARG_KNOWN)
+      message(FATAL_ERROR "${here}/${entry} is not listed in ${here}/CMakeLists.txt")
+    endif()
+  endforeach()
+  foreach(folder ${ARG_UNPARSED_ARGUMENTS})
+    add_subdirectory(${folder})
+  endforeach()
+endfunction()

@@ -67,6 +67,10 @@ double PullOutPitch;
 std::int32_t BackfillVerticalOption;
 std::int32_t PassiveVerticalOption;
 
+int computed_cases() {
+    return seismic_sw != 0 ? 2 : 1;
+}
+
 namespace {
 
 template <class... Items>

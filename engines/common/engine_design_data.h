@@ -149,5 +149,8 @@ extern double PullOutPitch;
 extern std::int32_t BackfillVerticalOption;
 extern std::int32_t PassiveVerticalOption;
 
+// Load cases a run computes: 1 without a seismic case, else 2.
+int computed_cases();
+
 // Zeroes every item above, as at the start of a run (for running several reads in one process).
 void reset_engine_design_data();

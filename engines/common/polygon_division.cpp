@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/plane_geometry.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 struct Point {
     double x, y;

@@ -11,3 +11,8 @@
 // gives it; NaN stays NaN.
 
 double round_to_unit(double value, double unit, int mode);
+
+// The engines' everyday rounding of forces, moments, lengths and coordinates: to 0.001, to the nearest.
+inline double rnd(double value) {
+    return round_to_unit(value, 0.001, 0);
+}

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/common/surcharge_flags.h"
@@ -23,12 +24,7 @@ double strip_inertia_moment[kContourCapacity];
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSlopeEndX = 9999.0;
-
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
 
 // Adds a point at X inside the first segment that spans it; vertical segments passed on the way carry
 // no load.
@@ -59,7 +55,7 @@ void clear_strip(int n) {
 }  // namespace
 
 int close_contour_slope(std::int32_t cur_case) {
-    const double slope = std::tan(surf_angle * kPi / 180.0);
+    const double slope = std::tan(radians(surf_angle));
     if (contour_count == 0 || rear_corner.x < contour_x[0]) {
         contour_count = 0;
         append_contour_point(rear_corner.x, rear_corner.y);
@@ -144,15 +140,15 @@ int compute_surcharge_strips(std::int32_t cur_case, double improvement_width) {
         double xe = seg_end_x[k], ye = seg_end_y[k];
         if (xe > rear_corner.x) {
             xe = rear_corner.x;
-            ye = r(ys + (seg_end_y[k] - ys) / (seg_end_x[k] - xs) * (xe - xs));
+            ye = rnd(ys + (seg_end_y[k] - ys) / (seg_end_x[k] - xs) * (xe - xs));
         }
-        strip_weight[n] = r((xe - xs) * q);
-        strip_arm[n] = r((xe + xs) * 0.5 - ground_origin[0]);
-        strip_moment[n] = r(strip_weight[n] * strip_arm[n]);
+        strip_weight[n] = rnd((xe - xs) * q);
+        strip_arm[n] = rnd((xe + xs) * 0.5 - ground_origin[0]);
+        strip_moment[n] = rnd(strip_weight[n] * strip_arm[n]);
         if (cur_case == kCaseSeismic) {
-            strip_inertia[n] = r(seismic_coef.design_inertia * strip_weight[n]);
-            strip_height[n] = r((ye + ys) / 2.0 - ground_origin[1]);
-            strip_inertia_moment[n] = r(strip_inertia[n] * strip_height[n]);
+            strip_inertia[n] = rnd(seismic_coef.design_inertia * strip_weight[n]);
+            strip_height[n] = rnd((ye + ys) / 2.0 - ground_origin[1]);
+            strip_inertia_moment[n] = rnd(strip_inertia[n] * strip_height[n]);
         }
         ++n;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/block_outline.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
@@ -21,8 +22,6 @@ double contour_load[kContourCapacity];
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
 // The block the contour was last traced along, named when the contour outgrows its room.
 int traced_slot = -1;
 
@@ -38,10 +37,6 @@ SectionPoint vertex(int slot, int index) {
     SectionPoint v{};
     get_block_vertex(slot, index, v.x, v.y);
     return v;
-}
-
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
 }
 
 [[noreturn]] void contour_failed() {
@@ -203,7 +198,7 @@ int find_contour_start(std::int32_t& slot, std::int32_t& index, double& x, doubl
                 const SectionPoint a = vertex(s, j), b = vertex(s, next);
                 double cx = 0.0, cy = 0.0;
                 if (intersect_segments(sx, 100.0, sx, -100.0, a.x, a.y, b.x, b.y, cx, cy) == 0) {
-                    crossings.push_back({s, next, r(cx), r(cy)});
+                    crossings.push_back({s, next, rnd(cx), rnd(cy)});
                 }
             }
         }

@@ -2,10 +2,6 @@
 
 #include "engines/common/round_to_unit.h"
 
-double rnd(double value) {
-    return round_to_unit(value, 0.001, 0);
-}
-
 double truncate_fs(double value) {
     return round_to_unit(value, 0.001, 1);
 }

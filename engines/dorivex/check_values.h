@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engines/common/not_computable.h"
+#include "engines/common/round_to_unit.h"
 
 // The 30 slots of one ResultantRecord (forces kN/m, moments kN·m/m about the improved-ground origin).
 using ResultantSlots = std::array<double, 30>;
@@ -29,7 +30,5 @@ struct BearingLayerItems {
     int incl_width = 0;  // 1 an inclined base takes its inclined length
 };
 
-// Forces, resistances and products: to 0.001, to the nearest.
-double rnd(double value);
 // Safety factors: to 0.001 toward zero.
 double truncate_fs(double value);

@@ -172,10 +172,6 @@ int run_bearing(bool wall) {
 
 }  // namespace
 
-int computed_cases() {
-    return seismic_sw != 0 ? 2 : 1;
-}
-
 int check_sliding() {
     return run_sliding(BodyForm::block);
 }

@@ -12,6 +12,3 @@ int compute_ground_reaction_wall();
 int compute_ground_reaction_grid();
 int check_bearing_capacity();       // block and tangent circles; also cohesive ground of the wall and grid
 int check_bearing_capacity_wall();  // wall and grid
-
-// Load cases to compute: 1 without a seismic case, else 2.
-int computed_cases();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/round_half_even.h"
 #include "engines/hemiron/calculation_checks.h"
 #include "engines/hemiron/hemiron_state.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
 
 constexpr const char kSandRoot[] =
@@ -79,7 +79,7 @@ double clay_seismic_failure_angle(double sigma, double q, double c, double theta
 }
 
 void combine_clay_angles(double a, double b, double& zeta, std::int32_t& kind) {
-    const double fallback = ClayCollapseAngle[kCaseSeismic] * kPi / 180.0;
+    const double fallback = radians(ClayCollapseAngle[kCaseSeismic]);
     if (a < 0.0 && b < 0.0) {
         zeta = fallback;
         kind = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/round_half_even.h"
 #include "engines/hemiron/calculation_checks.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kQuarterPi = 0.7853981633974483;
 
 bool zone_option_on() {
@@ -29,7 +29,7 @@ double clay_active_angle(double sigma, double q, double c, double& theta, double
     if (zeta >= 0.0) return zeta;
     switch (ClayNegativeRootOption) {
         case 0:
-            zeta = ClayCollapseAngle[kCaseSeismic] * kPi / 180.0;
+            zeta = radians(ClayCollapseAngle[kCaseSeismic]);
             break;
         case 1:
             zeta = kQuarterPi;

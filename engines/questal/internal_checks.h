@@ -8,6 +8,3 @@ int check_shear();            // block form
 int check_shear_wall();       // wall and grid forms
 int check_pull_out();         // wall form
 int check_internal_stress();  // tangent circles
-
-// Load cases to compute: 1 without a seismic case, else 2.
-int computed_cases();

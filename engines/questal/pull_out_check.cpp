@@ -26,10 +26,6 @@ constexpr std::size_t kPullOutRowLimit = 1000;
 
 constexpr double kNotFound = 9999.999;
 
-double rnd(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
 bool read_int(std::FILE* f, std::int32_t& v) {
     return std::fread(&v, sizeof v, 1, f) == 1;
 }

@@ -16,10 +16,6 @@
 
 namespace {
 
-double rnd(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
 std::string_view block_name(const WallBlock& block) {
     return {block.head.name, strnlen(block.head.name, sizeof block.head.name)};
 }

@@ -33,10 +33,6 @@
 
 namespace {
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
 // Point lists of one side of the water level.
 constexpr int kCutCapacity = 100;
 
@@ -344,7 +340,7 @@ void engine_main() {
     normal.hydrodynamic_moment = 0.0;
     ResultantRecord& seismic = cal_ans.record[1];
     seismic.hydrodynamic = dyn_water[0];
-    seismic.hydrodynamic_moment = r((dyn_water[1] - ground_origin[1]) * dyn_water[0]);
+    seismic.hydrodynamic_moment = rnd((dyn_water[1] - ground_origin[1]) * dyn_water[0]);
 
     write_cal_ans();
 }

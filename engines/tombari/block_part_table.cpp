@@ -7,14 +7,6 @@
 #include "engines/common/round_to_unit.h"
 #include "platform/cp932_clip.h"
 
-namespace {
-
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
-}  // namespace
-
 PartRow part_row(std::string_view name, double a, double b, double c, int divisor, int count, double gamma,
                  double cx, double cy) {
     PartRow row;
@@ -51,23 +43,23 @@ void evaluate_part_rows(std::vector<PartRow>& rows, double x0, double y0, const 
             row.moment_x = gwx;
             row.moment_y = gwy;
             if (std::fabs(gw) >= 0.0001) {
-                row.cx = r(gwx / gw);
-                row.cy = r(gwy / gw);
+                row.cx = rnd(gwx / gw);
+                row.cy = rnd(gwy / gw);
             } else {
                 row.cx = row.cy = 0.0;
             }
             gv = gw = gwx = gwy = 0.0;
             continue;
         }
-        const double a = how.round_dimensions ? r(row.a) : row.a;
-        const double b = how.round_dimensions ? r(row.b) : row.b;
-        const double c = how.round_dimensions ? r(row.c) : row.c;
-        row.volume = r(a * b * c / row.divisor * row.count);
-        row.weight = r(row.volume * row.gamma);
-        row.cx = r(row.cx + x0);
-        row.cy = r(row.cy + y0);
-        row.moment_x = r(row.weight * row.cx);
-        row.moment_y = r(row.weight * row.cy);
+        const double a = how.round_dimensions ? rnd(row.a) : row.a;
+        const double b = how.round_dimensions ? rnd(row.b) : row.b;
+        const double c = how.round_dimensions ? rnd(row.c) : row.c;
+        row.volume = rnd(a * b * c / row.divisor * row.count);
+        row.weight = rnd(row.volume * row.gamma);
+        row.cx = rnd(row.cx + x0);
+        row.cy = rnd(row.cy + y0);
+        row.moment_x = rnd(row.weight * row.cx);
+        row.moment_y = rnd(row.weight * row.cy);
         res.volume += row.volume;
         res.load += row.weight;
         res.sum_load_x += row.moment_x;
@@ -77,12 +69,12 @@ void evaluate_part_rows(std::vector<PartRow>& rows, double x0, double y0, const 
         gwx += row.moment_x;
         gwy += row.moment_y;
     }
-    const bool zero = how.zero_centroid_when_rounded ? r(res.load) == 0.0 : std::fabs(res.load) < 0.0001;
+    const bool zero = how.zero_centroid_when_rounded ? rnd(res.load) == 0.0 : std::fabs(res.load) < 0.0001;
     if (zero) {
         res.centroid_x = res.centroid_y = 0.0;
     } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
+        res.centroid_x = rnd(res.sum_load_x / res.load);
+        res.centroid_y = rnd(res.sum_load_y / res.load);
     }
 }
 

@@ -11,10 +11,6 @@
 
 namespace {
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
 struct BuoyancyRow {
     const char* name;  // 10 bytes
     double a, b;
@@ -86,20 +82,20 @@ int compute_caisson_buoyancy(int slot, std::FILE* pdt) {
     const double gw = water_gamma;
     res.load = res.sum_load_x = res.sum_load_y = 0.0;
     for (BuoyancyRow& row : rows) {
-        row.cx = r(row.cx + g.x0);
-        row.cy = r(row.cy + g.y0);
-        row.load = r(row.a * row.b * gw / row.divisor * row.count);
-        row.moment_x = r(row.load * row.cx);
-        row.moment_y = r(row.load * row.cy);
+        row.cx = rnd(row.cx + g.x0);
+        row.cy = rnd(row.cy + g.y0);
+        row.load = rnd(row.a * row.b * gw / row.divisor * row.count);
+        row.moment_x = rnd(row.load * row.cx);
+        row.moment_y = rnd(row.load * row.cy);
         res.load += row.load;
         res.sum_load_x += row.moment_x;
         res.sum_load_y += row.moment_y;
     }
-    if (r(res.load) == 0.0) {
+    if (rnd(res.load) == 0.0) {
         res.centroid_x = res.centroid_y = 0.0;
     } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
+        res.centroid_x = rnd(res.sum_load_x / res.load);
+        res.centroid_y = rnd(res.sum_load_y / res.load);
     }
 
     const char* const border = "1010,1010,1010,1010";

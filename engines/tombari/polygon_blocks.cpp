@@ -12,10 +12,6 @@
 
 namespace {
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
 const char* unit_weight_label(int pass) {
     return pass == kPassWeight ? " γ   " : "γ-γ'";
 }
@@ -61,12 +57,12 @@ int write_triangle_tables(int slot, const double* cx, const double* cy, double* 
 
     for (int i = 0; i < n; ++i) {
         const double gamma = pass == kPassBuoyancy ? buoyant : (selector[i] == 0 ? wet : saturated);
-        base[i] = r(base[i]);
-        height[i] = r(height[i]);
+        base[i] = rnd(base[i]);
+        height[i] = rnd(height[i]);
         const double area = base[i] * height[i] * (shape[i] == 3 ? 0.5 : 1.0);
-        const double w = r(area * gamma);
-        const double x = r(cx[i]), mx = r(w * x);
-        const double y = r(cy[i]), my = r(w * y);
+        const double w = rnd(area * gamma);
+        const double x = rnd(cx[i]), mx = rnd(w * x);
+        const double y = rnd(cy[i]), my = rnd(w * y);
         res.load += w;
         res.sum_load_x += mx;
         res.sum_load_y += my;
@@ -84,11 +80,11 @@ int write_triangle_tables(int slot, const double* cx, const double* cy, double* 
         pdt_value(pdt, 9, "%12.3f ", my);
     }
 
-    if (r(res.load) == 0.0) {
+    if (rnd(res.load) == 0.0) {
         res.centroid_x = res.centroid_y = 0.0;
     } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
+        res.centroid_x = rnd(res.sum_load_x / res.load);
+        res.centroid_y = rnd(res.sum_load_y / res.load);
     }
 
     write_sheet_totals(pdt, res);
@@ -109,8 +105,8 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
         fail_uncomputable(head.name, "単位体積重量（ブロックの体積が 0）");
     head.unit_weight[0] = w0 / volume;
     head.unit_weight[1] = (w0 - water_gamma * v0) / volume;
-    head.unit_weight[0] = r(head.unit_weight[0]);
-    head.unit_weight[1] = r(head.unit_weight[1]);
+    head.unit_weight[0] = rnd(head.unit_weight[0]);
+    head.unit_weight[1] = rnd(head.unit_weight[1]);
     const double wet = head.unit_weight[0];
     const double submerged = head.unit_weight[1];
 
@@ -139,9 +135,9 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
 
     write_sheet_opening(pdt, head.name, pass);
 
-    const double w = r(b * hw * gamma);
-    const double x = r(head.aux_x), mx = r(w * x);
-    const double y = r(head.aux_y), my = r(w * y);
+    const double w = rnd(b * hw * gamma);
+    const double x = rnd(head.aux_x), mx = rnd(w * x);
+    const double y = rnd(head.aux_y), my = rnd(w * y);
     BlockLoadResult& res = block_results[slot][pass];
     res.load = w;
     res.centroid_x = x;

@@ -12,10 +12,6 @@
 
 namespace {
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
 enum class Water { kSubmerged, kPartly, kDry };
 
 Water water_state(double bottom, double top) {
@@ -111,8 +107,8 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
     const double lengths = body_dim[kLl] + body_dim[kLs];
     if (lengths == 0.0 || !std::isfinite(lengths))
         fail_uncomputable(head.name, "改良長さの割合（Ll + Ls が 0）");
-    const double rl = r(body_dim[kLl] / lengths);
-    const double rs = r(body_dim[kLs] / lengths);
+    const double rl = rnd(body_dim[kLl] / lengths);
+    const double rs = rnd(body_dim[kLs] / lengths);
 
     const std::vector<Piece> pieces = body_pieces(blk, grid, rl, rs);
 
@@ -135,9 +131,9 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
 
     for (int i = 0; i < n; ++i) {
         const Piece& pc = pieces[static_cast<std::size_t>(i)];
-        const double w = r(pc.height * pc.width * gamma * pc.share);
-        const double x = r(pc.x), mx = r(w * x);
-        const double y = r(pc.y), my = r(w * y);
+        const double w = rnd(pc.height * pc.width * gamma * pc.share);
+        const double x = rnd(pc.x), mx = rnd(w * x);
+        const double y = rnd(pc.y), my = rnd(w * y);
         res.load += w;
         res.sum_load_x += mx;
         res.sum_load_y += my;
@@ -166,16 +162,16 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
     if (res.load == 0.0) {
         res.centroid_x = res.centroid_y = 0.0;
     } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
+        res.centroid_x = rnd(res.sum_load_x / res.load);
+        res.centroid_y = rnd(res.sum_load_y / res.load);
     }
     if (part.improved_load > 0.0001) {
-        part.improved_x = r(part.improved_sum_x / part.improved_load);
-        part.improved_y = r(part.improved_sum_y / part.improved_load);
+        part.improved_x = rnd(part.improved_sum_x / part.improved_load);
+        part.improved_y = rnd(part.improved_sum_y / part.improved_load);
     }
     if (part.unimproved_load > 0.0001) {
-        part.unimproved_x = r(part.unimproved_sum_x / part.unimproved_load);
-        part.unimproved_y = r(part.unimproved_sum_y / part.unimproved_load);
+        part.unimproved_x = rnd(part.unimproved_sum_x / part.unimproved_load);
+        part.unimproved_y = rnd(part.unimproved_sum_y / part.unimproved_load);
     }
 
     pdt_template(pdt, 0, "DUZ_BK04.PFM");
@@ -239,10 +235,10 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
     res.load = res.sum_load_x = res.sum_load_y = 0.0;
     for (int i = 0; i < n; ++i) {
         const Slice& s = slices[static_cast<std::size_t>(i)];
-        const double w = r(b * s.height * s.gamma);
-        const double x = r(b * 0.5 + ox), mx = r(w * x);
-        const double y = s.upper_of_partly ? r(s.height * 0.5 + (rwl - oy) + oy) : r(s.height * 0.5 + oy);
-        const double my = r(w * y);
+        const double w = rnd(b * s.height * s.gamma);
+        const double x = rnd(b * 0.5 + ox), mx = rnd(w * x);
+        const double y = s.upper_of_partly ? rnd(s.height * 0.5 + (rwl - oy) + oy) : rnd(s.height * 0.5 + oy);
+        const double my = rnd(w * y);
         res.load += w;
         res.sum_load_x += mx;
         res.sum_load_y += my;
@@ -260,8 +256,8 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
     if (res.load == 0.0) {
         res.centroid_x = res.centroid_y = 0.0;
     } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
+        res.centroid_x = rnd(res.sum_load_x / res.load);
+        res.centroid_y = rnd(res.sum_load_y / res.load);
     }
     write_sheet_totals(pdt, res);
     return 0;

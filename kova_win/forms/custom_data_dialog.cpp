@@ -23,29 +23,9 @@
 namespace kova {
 namespace {
 
-// The leading number of a text, as the fields take it: blanks before it are skipped and whatever
-// follows it is ignored; a text that does not begin with a number is 0.
+// The leading number of a field's text.
 double text_value(const QString& text) {
-    const std::string s = text.trimmed().toStdString();
-    auto digit = [&](std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    int digits = 0;
-    for (; digit(i); ++i) ++digits;
-    if (i < s.size() && s[i] == '.')
-        for (++i; digit(i); ++i) ++digits;
-    if (digits == 0) return 0;
-    std::size_t end = i;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        std::size_t k = j;
-        while (digit(k)) ++k;
-        if (k > j) end = k;
-    }
-    double value = 0;
-    if (!parse_design_double(std::string_view(s).substr(0, end), value) || !std::isfinite(value)) return 0;
-    return value;
+    return leading_number(text.trimmed().toStdString());
 }
 
 QString field_text(double value) {

@@ -57,6 +57,21 @@ TEST(DesignNumbers, ReadersAcceptEveryPlainDecimalAndExponentForm) {
     }
 }
 
+TEST(DesignNumbers, TheLeadingNumberOfATextEndsAtTheFirstCharacterThatCannotBelongToIt) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"12abc", 12},    {"  \t-2.5 m", -2.5},
+                 {"1.5D3x", 1500}, {"1.5d-1", 0.15},
+                 {"+.5", 0.5},     {"7e", 7},
+                 {"7E+", 7},       {"3.", 3},
+                 {"", 0},          {"abc", 0},
+                 {"-", 0},         {".", 0},
+                 {"1e999", 0},     {"  35 ", 35},
+                 {"0035", 35}};
+    for (const auto& c : cases) EXPECT_EQ(kova::leading_number(c.text), c.value) << c.text;
+}
+
 TEST(DesignNumbers, IntegersRoundHalvesToEvenAndKeepSixteenBits) {
     int v = 0;
     EXPECT_TRUE(kova::parse_design_integer("2.5", v));
