@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // π and the turn between degrees and radians, as every engine computes them: the product first, then
 // the quotient, so that results agree to the last bit wherever an angle is converted.
 
@@ -11,3 +14,5 @@ inline double radians(double degrees) {
 inline double degrees(double radians) {
     return radians * 180.0 / kPi;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include "platform/cp932_clip.h"
 #include "platform/text_lines.h"
 
+namespace kova::engine {
+
 namespace {
 
 // Scans count items of the form "item,item,..." from text with convert(text, end) → value.
@@ -84,3 +86,5 @@ int CalcFileInput::floats(float* items, int count) {
 void CalcFileInput::skip(int count) {
     for (int i = 0; i < count; ++i) next_line();
 }
+
+}  // namespace kova::engine

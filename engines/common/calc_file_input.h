@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+namespace kova::engine {
+
 class CalcFileInput {
   public:
     explicit CalcFileInput(std::FILE* file);
@@ -41,3 +43,5 @@ class CalcFileInput {
     std::string line_;
     bool met_end_ = false;
 };
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/common/output_file.h"
 #include "platform/text_lines.h"
 
+namespace kova::engine {
+
 CheckSummary check_summary[2];
 
 namespace {
@@ -84,3 +86,5 @@ int read_check_summary() {
     }
     return 0;
 }
+
+}  // namespace kova::engine

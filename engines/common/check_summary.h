@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace kova::engine {
+
 struct CheckSummary {
     double value[10];
     double limit[7];
@@ -29,3 +31,5 @@ int read_check_summary();
 // The 16 lines of both cases from an open text stream, each line taken to 255 bytes. False when a line
 // is missing or does not scan in full; cases is then left as it was.
 bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2]);
+
+}  // namespace kova::engine

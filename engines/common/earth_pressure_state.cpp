@@ -7,6 +7,8 @@
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
 
+namespace kova::engine {
+
 EarthPressureState earth_pressure;
 
 namespace {
@@ -80,3 +82,5 @@ int read_dat_prn(std::int32_t load_case) {
     }
     return 0;
 }
+
+}  // namespace kova::engine

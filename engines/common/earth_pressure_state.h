@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace kova::engine {
+
 static_assert(std::endian::native == std::endian::little, "the state file is little-endian");
 static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == 8, "8-byte IEEE doubles");
 
@@ -237,3 +239,5 @@ int write_dat_prn(std::int32_t load_case);
 // Reads the file of the case into earth_pressure. A missing, short or inconsistent file shows the
 // message of the state file and ends with exit code 1.
 int read_dat_prn(std::int32_t load_case);
+
+}  // namespace kova::engine

@@ -5,11 +5,15 @@
 #include "engines/common/engine_frame.h"
 #include "platform/hidden_window.h"
 
+namespace kova::engine {
+
 void engine_start(int, char**) {
     kova::create_hidden_window("duz", "ミルドア", 570, 400);
     std::exit(run_engine_job(engine_main));
 }
 
+}  // namespace kova::engine
+
 int main(int argc, char** argv) {
-    engine_start(argc, argv);
+    kova::engine::engine_start(argc, argv);
 }

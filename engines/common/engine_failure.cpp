@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace kova::engine {
+
 EngineFailure::EngineFailure(std::string text, std::string caption, unsigned style)
     : text_(std::move(text)), caption_(std::move(caption)), style_(style) {}
 
@@ -35,3 +37,5 @@ void EngineFailure::show() const {
             break;
     }
 }
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 
 #include "platform/message_box.h"
 
+namespace kova::engine {
+
 class EngineFailure : public std::exception {
   public:
     // How the failure reaches the user.
@@ -40,3 +42,5 @@ class EngineFailure : public std::exception {
     Shown shown_ = Shown::box;
     bool wait_for_key_ = false;
 };
+
+}  // namespace kova::engine

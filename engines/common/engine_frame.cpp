@@ -1,5 +1,7 @@
 #include "engines/common/engine_frame.h"
 
+namespace kova::engine {
+
 int run_engine_job(void (*job)()) {
     try {
         job();
@@ -13,3 +15,5 @@ int run_engine_job(void (*job)()) {
 void engine_fatal(const char* text, unsigned style) {
     throw EngineFailure(text, "error", style);
 }
+
+}  // namespace kova::engine

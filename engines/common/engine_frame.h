@@ -7,6 +7,8 @@
 #include "engines/common/engine_failure.h"
 #include "platform/message_box.h"
 
+namespace kova::engine {
+
 // Defined once by each engine: the engine's whole job.
 void engine_main();
 
@@ -22,3 +24,5 @@ int run_engine_job(void (*job)());
 // Exit codes seen by the windowed program.
 constexpr int kEngineDone = 0;
 constexpr int kEngineFailed = 1;
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include "engines/common/engine_failure.h"
 #include "platform/message_box.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct CodedMessage {
@@ -72,3 +74,5 @@ void zero_clear(void* buffer, std::int32_t count) {
     }
     if (count > 0) std::memset(buffer, 0, static_cast<std::size_t>(count));
 }
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kova::engine {
+
 // Codes 0 to 80 choose a fixed text and ignore text; any other code (the engines pass -1) shows text,
 // which is code-page-932 bytes (null shows an empty box). Returns 0 once the box is closed.
 int show_error_message(std::int32_t code, const char* text);
@@ -18,3 +20,5 @@ std::string error_message_text(std::int32_t code, const char* text);
 // Clears the first count bytes of buffer (none for a count of 0 or less). A count above 65000 is a
 // fault of the caller: the run fails with the message on the console, the buffer untouched.
 void zero_clear(void* buffer, std::int32_t count);
+
+}  // namespace kova::engine

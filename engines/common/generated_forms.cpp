@@ -7,6 +7,8 @@
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 
+namespace kova::engine {
+
 std::string form_text(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -104,3 +106,5 @@ void TextForm::close() {
     file_ = nullptr;
     close_output_file(f, name_.c_str());
 }
+
+}  // namespace kova::engine

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kova::engine {
+
 // printf into a string (C locale), for cell texts.
 std::string form_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -64,3 +66,5 @@ class TextForm {
     int failures_at_open_;
     std::string name_;
 };
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 
+namespace kova::engine {
+
 void find_improved_ground_origin() {
     ground_origin[0] = 99999.99;
     ground_origin[1] = 99999.99;
@@ -26,3 +28,5 @@ void find_improved_ground_origin() {
         }
     }
 }
+
+}  // namespace kova::engine

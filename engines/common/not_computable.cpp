@@ -5,6 +5,8 @@
 
 #include "engines/common/engine_frame.h"
 
+namespace kova::engine {
+
 void refuse_not_computable(const char* quantity) {
     std::string text = std::string(quantity) + " が計算できません。";
     engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
@@ -19,3 +21,5 @@ double checked_quotient(double numerator, double denominator, const char* quanti
     if (denominator == 0.0) refuse_not_computable(quantity);
     return checked_value(numerator / denominator, quantity);
 }
+
+}  // namespace kova::engine

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // A value that has no number (a zero divisor, a value that is not finite) is never shown as a pass: the
 // run fails with an "error" box naming the quantity (code page 932), "<quantity> が計算できません。".
 
@@ -7,3 +10,5 @@
 double checked_value(double value, const char* quantity);
 // numerator / denominator, refused when the divisor is 0 or the quotient is not finite.
 double checked_quotient(double numerator, double denominator, const char* quantity);
+
+}  // namespace kova::engine

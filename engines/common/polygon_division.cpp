@@ -9,6 +9,8 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/plane_geometry.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct Point {
@@ -329,3 +331,5 @@ std::int32_t divide_polygon(const double* x, const double* y, std::int32_t n, Po
     divider.sort_pieces();
     return 0;
 }
+
+}  // namespace kova::engine

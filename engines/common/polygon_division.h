@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace kova::engine {
+
 constexpr int kDivisionCapacity = 100;
 
 constexpr std::int32_t kPieceTriangle = 3;   // area = base * height / 2
@@ -36,3 +38,5 @@ struct PolygonDivision {
 // with exit code 1. Returns 0.
 std::int32_t divide_polygon(const double* x, const double* y, std::int32_t n, PolygonDivision& division,
                             std::string_view block_name);
+
+}  // namespace kova::engine

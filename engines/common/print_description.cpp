@@ -6,6 +6,8 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
 
+namespace kova::engine {
+
 std::FILE* open_print_description(const char* name) {
     return create_output_file(name);
 }
@@ -69,3 +71,5 @@ void pdt_value(std::FILE* file, int field, const char* format, ...) {
     put_linev(file, fmt.c_str(), args);
     va_end(args);
 }
+
+}  // namespace kova::engine

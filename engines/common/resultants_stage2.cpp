@@ -4,6 +4,8 @@
 
 #include "engines/common/output_file.h"
 
+namespace kova::engine {
+
 void write_resultants_second_stage(std::FILE* file, const char* file_name,
                                    const ResultantsSecondStage& stage) {
     write_output_bytes(file, file_name, &stage, sizeof stage);
@@ -17,3 +19,5 @@ bool read_resultants_second_stage(std::FILE* file, ResultantsSecondStage& stage)
     stage = *read;
     return true;
 }
+
+}  // namespace kova::engine

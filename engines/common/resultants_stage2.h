@@ -9,6 +9,8 @@
 
 #include "engines/common/resultants_file.h"
 
+namespace kova::engine {
+
 inline constexpr int kLayerTableRows = 25;
 
 // One row of a side's layer table. A row reaches down to the top of the next; of the last row (the
@@ -59,3 +61,5 @@ void write_resultants_second_stage(std::FILE* file, const char* file_name,
 // Reads the second stage from the start of an open binary stream. False when the file ends before
 // it or a row count lies outside 0 .. 25; stage is then left as it was.
 bool read_resultants_second_stage(std::FILE* file, ResultantsSecondStage& stage);
+
+}  // namespace kova::engine

@@ -4,6 +4,8 @@
 
 #include "engines/common/engine_design_data.h"
 
+namespace kova::engine {
+
 std::int32_t load_present[3];
 
 int flag_surcharge_loads() {
@@ -16,3 +18,5 @@ int flag_surcharge_loads() {
     }
     return 0;
 }
+
+}  // namespace kova::engine

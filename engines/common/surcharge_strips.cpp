@@ -7,6 +7,8 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/common/surcharge_flags.h"
 
+namespace kova::engine {
+
 std::int32_t seg_count;
 double seg_start_x[kContourCapacity];
 double seg_start_y[kContourCapacity];
@@ -155,3 +157,5 @@ int compute_surcharge_strips(std::int32_t cur_case, double improvement_width) {
     strip_count = n;
     return 0;
 }
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 
 #include "engines/common/wall_contour.h"
 
+namespace kova::engine {
+
 // Strips of loaded contour segments: start, end and intensity. At most kContourCapacity - 1.
 extern std::int32_t seg_count;
 extern double seg_start_x[kContourCapacity];
@@ -38,3 +40,5 @@ int build_surcharge_segments(std::int32_t cur_case, double improvement_width);
 // The strip loads of cur_case. Returns 0, or -1 (and no strips) when the body-top surcharges are switched
 // off; the contour is traced either way.
 int compute_surcharge_strips(std::int32_t cur_case, double improvement_width);
+
+}  // namespace kova::engine

@@ -14,6 +14,8 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/common/surcharge_flags.h"
 
+namespace kova::engine {
+
 SectionPoint rear_corner;
 std::int32_t contour_count;
 double contour_x[kContourCapacity];
@@ -277,3 +279,5 @@ int trace_wall_contour() {
     }
     return 0;
 }
+
+}  // namespace kova::engine

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 constexpr int kContourCapacity = 128;
 
 struct SectionPoint {
@@ -35,3 +37,5 @@ int trace_wall_contour();
 void append_contour_point(double x, double y);
 // Inserts a point after point `after`, the later points (with their intensities) moving up by one.
 void insert_contour_point(int after, double x, double y, double load);
+
+}  // namespace kova::engine

@@ -2,6 +2,10 @@
 
 #include "engines/common/round_to_unit.h"
 
+namespace kova::engine {
+
 double truncate_fs(double value) {
     return round_to_unit(value, 0.001, 1);
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/common/not_computable.h"
 #include "engines/common/round_to_unit.h"
 
+namespace kova::engine {
+
 // The 30 slots of one ResultantRecord (forces kN/m, moments kN·m/m about the improved-ground origin).
 using ResultantSlots = std::array<double, 30>;
 
@@ -32,3 +34,5 @@ struct BearingLayerItems {
 
 // Safety factors: to 0.001 toward zero.
 double truncate_fs(double value);
+
+}  // namespace kova::engine

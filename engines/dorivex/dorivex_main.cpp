@@ -9,6 +9,8 @@
 #include "engines/dorivex/external_checks.h"
 #include "engines/dorivex/resultants_stage3.h"
 
+namespace kova::engine {
+
 namespace {
 
 void run_checks() {
@@ -49,3 +51,5 @@ void engine_main() {
     write_cal_ans();
     write_check_summary();
 }
+
+}  // namespace kova::engine

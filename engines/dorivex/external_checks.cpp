@@ -13,6 +13,8 @@
 #include "engines/dorivex/sliding_check.h"
 #include "platform/message_box.h"
 
+namespace kova::engine {
+
 namespace {
 
 // Whether the resultant of a case acts at or behind the toe (set by the ground reaction).
@@ -217,3 +219,5 @@ int check_bearing_capacity() {
 int check_bearing_capacity_wall() {
     return run_bearing(true);
 }
+
+}  // namespace kova::engine

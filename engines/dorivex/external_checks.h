@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // The checks of the run over the engine's static data: each runs the normal case and, when the design
 // has one, the seismic case; writes one report per case and stores its results in the third stage and
 // the check summary. A result that cannot be computed fails the run.
@@ -12,3 +15,5 @@ int compute_ground_reaction_wall();
 int compute_ground_reaction_grid();
 int check_bearing_capacity();       // block and tangent circles; also cohesive ground of the wall and grid
 int check_bearing_capacity_wall();  // wall and grid
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/dorivex/check_report.h"
 #include "engines/dorivex/overturning_check.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* const kPosition = "地盤反力の合力の位置 x";
@@ -318,3 +320,5 @@ void write_ground_reaction_report(std::FILE* file, const GroundReactionInput& in
             break;
     }
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/dorivex/check_report.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* const kSlidingFs = "滑動の安全率 Fs";
@@ -322,3 +324,5 @@ void write_sliding_report(std::FILE* file, const SlidingInput& in, const Sliding
         write_wall(file, in, s);
     }
 }
+
+}  // namespace kova::engine

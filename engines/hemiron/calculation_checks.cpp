@@ -7,6 +7,8 @@
 #include "engines/common/engine_messages.h"
 #include "platform/message_box.h"
 
+namespace kova::engine {
+
 double require_finite(double value, const char* quantity) {
     if (std::isfinite(value)) return value;
     const std::string text = std::string("(ERROR)-") + quantity + "が計算できません.";
@@ -18,3 +20,5 @@ void ask_to_continue_with_zero(const char* text) {
         throw EngineFailure::answered(text);
     }
 }
+
+}  // namespace kova::engine

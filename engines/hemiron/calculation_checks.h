@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // The two ways a calculation of this engine stops short: a value that cannot be computed (a zero
 // divisor, a non-finite result) ends the run with a box naming it, and a negative square root asks the
 // user whether to go on with 0.
@@ -9,3 +12,5 @@ double require_finite(double value, const char* quantity);
 
 // The Yes/No box captioned "waring" with the warning icon: Yes returns, No fails the run.
 void ask_to_continue_with_zero(const char* text);
+
+}  // namespace kova::engine

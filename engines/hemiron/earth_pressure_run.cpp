@@ -17,6 +17,8 @@
 #include "engines/hemiron/resultants_stage.h"
 #include "engines/hemiron/soil_profile.h"
 
+namespace kova::engine {
+
 namespace {
 
 void zero_pieces(std::int32_t c) {
@@ -208,3 +210,5 @@ void engine_main() {
         write_force_summary_split();
     }
 }
+
+}  // namespace kova::engine

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 // Row indices unset (-1), counts 0.
 void reset_run_state();
 // Work rows, result rows, force pieces, ground profile and the per-case sums back to zero; the one
@@ -20,3 +22,5 @@ void get_case_range(std::int32_t& first, std::int32_t& end);
 void set_case_flags(std::int32_t load_case);
 // Whether a land row from land_start or a sea row from sea_start is flagged liquefied.
 bool liquefied_row_exists();
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/seismic_coefficients.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
@@ -128,3 +130,5 @@ void seismic_failure_angles(std::int32_t i) {
         combine_clay_angles(w.fail_angle[0], w.fail_angle[1], w.fail_angle_row, w.fail_kind);
     }
 }
+
+}  // namespace kova::engine

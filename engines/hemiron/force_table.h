@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace kova::engine {
+
 inline constexpr int kForcePieceRows = 50;
 
 struct ForcePiece {
@@ -47,3 +49,5 @@ int write_dat_jyu(std::int32_t load_case);          // passive, horizontal
 int write_dat_ent_active(std::int32_t load_case);   // active, vertical
 int write_dat_ent_passive(std::int32_t load_case);  // passive, vertical; total moment 0
 int write_dat_sui(std::int32_t load_case);          // residual water
+
+}  // namespace kova::engine

@@ -1,5 +1,7 @@
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 ResultantsSecondStage cal_ans;
 std::int32_t sea_lwl_row;
 std::int32_t emb_layer_cnt;
@@ -16,3 +18,5 @@ void reset_hemiron_state() {
     active_seabed_level = 0.0;
     cur_case = 0;
 }
+
+}  // namespace kova::engine

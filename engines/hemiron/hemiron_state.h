@@ -10,6 +10,8 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/resultants_stage2.h"
 
+namespace kova::engine {
+
 static_assert(kLayerTableRows == kLayerRows, "layer tables and work rows share their index");
 
 // The options of seismic_opt that the earth-pressure calculation names.
@@ -53,3 +55,5 @@ extern std::int32_t cur_case;       // LoadCase being computed: 0 normal, 1 seis
 // Zeroes everything above and the earth-pressure state, as at the start of a run (for running
 // several runs in one process).
 void reset_hemiron_state();
+
+}  // namespace kova::engine

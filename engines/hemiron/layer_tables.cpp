@@ -8,6 +8,8 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 
+namespace kova::engine {
+
 namespace {
 
 // A cohesion is not checked after its rounding: a tiny negative value still counts as negative.
@@ -243,3 +245,5 @@ int insert_level_lines() {
     sea_lwl_row = find_sea_level(lwl);
     return 0;
 }
+
+}  // namespace kova::engine

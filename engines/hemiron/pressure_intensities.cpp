@@ -13,6 +13,8 @@
 #include "engines/hemiron/seismic_coefficients.h"
 #include "engines/hemiron/surcharge_conversion.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr double kQuarterPi = 0.7853981633974483;
@@ -290,3 +292,5 @@ void compute_residual_water_pressure() {
         active_results[i].p_water[1] = round_half_even(v, 3);
     }
 }
+
+}  // namespace kova::engine

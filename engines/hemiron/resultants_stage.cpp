@@ -7,6 +7,8 @@
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 int read_cal_ans() {
     std::FILE* f = std::fopen(kResultantsFileName, "rb");
     if (!f) {
@@ -28,3 +30,5 @@ int write_cal_ans() {
     write_resultants_text_file(resultant_record);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // This engine's stage of "CAL_ANS.DAT": it reads what the block engine left and writes the file back
 // with its slots filled and the layer tables appended, then rewrites "CAL_ANS.TXT".
 
@@ -8,3 +11,5 @@ int read_cal_ans();
 
 // "CAL_ANS.DAT" (5,040 bytes) from cal_ans, then "CAL_ANS.TXT" from its two records.
 int write_cal_ans();
+
+}  // namespace kova::engine

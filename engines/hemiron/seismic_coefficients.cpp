@@ -8,6 +8,8 @@
 #include "engines/hemiron/calculation_checks.h"
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr const char kApparent[] = "見掛けの震度";
@@ -186,3 +188,5 @@ void sea_seismic_coefficients() {
         }
     }
 }
+
+}  // namespace kova::engine

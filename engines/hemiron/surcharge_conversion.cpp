@@ -12,6 +12,8 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/seismic_coefficients.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr double kHalfPi = 1.5707963267948966;
@@ -293,3 +295,5 @@ void convert_surcharge_loads() {
     });
     copy_reference_surcharge();
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 
+namespace kova::engine {
+
 namespace {
 
 double layer_bottom(const LayerRow* rows, std::int32_t i) {
@@ -164,3 +166,5 @@ int build_work_rows() {
     sea_row_cnt = sea_layer_cnt;
     return 0;
 }
+
+}  // namespace kova::engine

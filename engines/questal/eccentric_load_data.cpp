@@ -12,6 +12,8 @@
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/sea_overburden.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* const kVertical = "偏心荷重の鉛直力 Ｖ";
@@ -91,3 +93,5 @@ int write_eccentric_load_data() {
     close_output_file(f, name);
     return 0;
 }
+
+}  // namespace kova::engine

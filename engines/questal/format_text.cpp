@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace kova::engine {
+
 std::string format_text(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -19,3 +21,5 @@ std::string format_text(const char* format, ...) {
     va_end(args);
     return text;
 }
+
+}  // namespace kova::engine

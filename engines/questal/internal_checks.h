@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // The checks of the internal stability over the engine's static data (cal_ans, check_summary, the
 // design data). Each runs the normal case and, when the design has one, the seismic case; writes one
 // report per case and stores its results in the fourth stage and the check summary. Returns 0.
@@ -8,3 +11,5 @@ int check_shear();            // block form
 int check_shear_wall();       // wall and grid forms
 int check_pull_out();         // wall form
 int check_internal_stress();  // tangent circles
+
+}  // namespace kova::engine

@@ -13,6 +13,8 @@
 #include "engines/questal/shear_block_weight.h"
 #include "engines/questal/shear_plane_search.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* const kInternalStress = "改良地盤の内部応力 σ";
@@ -106,3 +108,5 @@ int run_internal_stress_check(const double (&reaction_width)[2], double (&intern
 int check_internal_stress() {
     return run_internal_stress_check(reaction_width, internal_stability.internal_stress);
 }
+
+}  // namespace kova::engine

@@ -16,6 +16,8 @@
 #include "engines/questal/shear_block_weight.h"
 #include "platform/message_box.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* const kSafetyFactor = "無改良土の抜け出しの安全率 Fs";
@@ -356,3 +358,5 @@ int check_pull_out() {
     return run_pull_out_check(stage.first.improvement.improvement_width, stage.land_layers,
                               internal_stability.pull_out_fs);
 }
+
+}  // namespace kova::engine

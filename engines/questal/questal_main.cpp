@@ -12,6 +12,8 @@
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/stability_summary.h"
 
+namespace kova::engine {
+
 namespace {
 
 // The checks that the improvement shape calls for, then its summary report.
@@ -57,3 +59,5 @@ void engine_main() {
     write_check_summary();
     write_eccentric_load_data();
 }
+
+}  // namespace kova::engine

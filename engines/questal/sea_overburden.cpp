@@ -2,6 +2,8 @@
 
 #include "engines/common/round_to_unit.h"
 
+namespace kova::engine {
+
 SeaOverburden sea_overburden(const LayerRow* rows, int row_cnt, double seabed_level) {
     SeaOverburden o;
     double seabed = round_to_unit(seabed_level, 0.001, 0);
@@ -13,3 +15,5 @@ SeaOverburden sea_overburden(const LayerRow* rows, int row_cnt, double seabed_le
     }
     return o;
 }
+
+}  // namespace kova::engine

@@ -14,6 +14,8 @@
 #include "engines/questal/format_text.h"
 #include "engines/questal/shear_plane_search.h"
 
+namespace kova::engine {
+
 namespace {
 
 std::string_view block_name(const WallBlock& block) {
@@ -335,3 +337,5 @@ std::optional<double> short_wall_bottom() {
     }
     return bottom;
 }
+
+}  // namespace kova::engine

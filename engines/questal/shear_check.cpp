@@ -15,6 +15,8 @@
 #include "engines/questal/shear_plane_search.h"
 #include "platform/message_box.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* const kPlaneReaction = "せん断面の地盤反力 qL";
@@ -344,3 +346,5 @@ int check_shear_wall() {
     stage_inputs(in);
     return run_shear_check_wall(in, internal_stability.shear_stress, internal_stability.short_wall_shear);
 }
+
+}  // namespace kova::engine

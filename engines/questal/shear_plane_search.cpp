@@ -11,6 +11,8 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
 
+namespace kova::engine {
+
 ShearCheckData shear_check_data;
 
 namespace {
@@ -176,3 +178,5 @@ int find_shear_plane_wall(double& out_top, double& out_dx, double& out_dh) {
     out_dh = h;
     return 0;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 
+namespace kova::engine {
+
 namespace {
 
 enum class Slot { value, limit };
@@ -145,3 +147,5 @@ int write_stability_summary_wall() {
 int write_stability_summary_circle() {
     return write_summary_file(SummaryForm::circle);
 }
+
+}  // namespace kova::engine

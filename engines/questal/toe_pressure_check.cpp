@@ -13,6 +13,8 @@
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/resultants_stage4.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* const kToePressure = "改良地盤の端趾圧 σ";
@@ -103,3 +105,5 @@ int check_toe_pressure() {
     }
     return 0;
 }
+
+}  // namespace kova::engine

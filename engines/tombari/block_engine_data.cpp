@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace kova::engine {
+
 std::int32_t cur_case;
 const char* case_caption[2];
 BlockLoadResult block_results[kWallBlockSlots][2];
@@ -38,3 +40,5 @@ void reset_block_engine_data() {
     short_wall_bottom = 0.0;
     cal_ans = ResultantsFirstStage{};
 }
+
+}  // namespace kova::engine

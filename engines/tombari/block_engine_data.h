@@ -8,6 +8,8 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/resultants_file.h"
 
+namespace kova::engine {
+
 constexpr int kPassWeight = 0;
 constexpr int kPassBuoyancy = 1;
 
@@ -62,3 +64,5 @@ extern ResultantsFirstStage cal_ans;
 
 // Zeroes all of the above, as at the start of a run.
 void reset_block_engine_data();
+
+}  // namespace kova::engine

@@ -31,6 +31,8 @@
 #include "engines/tombari/rect_blocks.h"
 #include "engines/tombari/side_adhesion.h"
 
+namespace kova::engine {
+
 namespace {
 
 // Point lists of one side of the water level.
@@ -344,3 +346,5 @@ void engine_main() {
 
     write_cal_ans();
 }
+
+}  // namespace kova::engine

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace kova::engine {
+
 // Refuses block data outside the ranges their block types are computed with, before anything is
 // written: an "error" box naming the block and exit code 1.
 void check_block_data();
@@ -20,3 +22,5 @@ double load_surcharge_strips();
 
 // Writes "CAL_ANS.DAT" and "CAL_ANS.TXT" from cal_ans and the running sums. Returns 0.
 int write_cal_ans();
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/common/round_to_unit.h"
 #include "platform/cp932_clip.h"
 
+namespace kova::engine {
+
 PartRow part_row(std::string_view name, double a, double b, double c, int divisor, int count, double gamma,
                  double cx, double cy) {
     PartRow row;
@@ -130,3 +132,5 @@ void write_part_tables(std::FILE* pdt, const char* weight_form, const char* cent
                  "1111,1111,1111,1111,1111,1111");
     form.close();
 }
+
+}  // namespace kova::engine

@@ -11,6 +11,8 @@
 
 #include "engines/tombari/block_engine_data.h"
 
+namespace kova::engine {
+
 struct PartRow {
     std::string name;  // code page 932, at most 16 bytes; shown with "%-16s"
     double a = 0.0, b = 0.0, c = 0.0;
@@ -57,3 +59,5 @@ struct PartTableStyle {
 void write_part_tables(std::FILE* pdt, const char* weight_form, const char* centroid_form,
                        const char* block_name, const std::vector<PartRow>& rows, const BlockLoadResult& res,
                        const PartTableStyle& style);
+
+}  // namespace kova::engine

@@ -9,6 +9,8 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct BuoyancyRow {
@@ -132,3 +134,5 @@ int compute_caisson_buoyancy(int slot, std::FILE* pdt) {
     centroid.close();
     return 0;
 }
+
+}  // namespace kova::engine

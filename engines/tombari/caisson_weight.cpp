@@ -4,6 +4,8 @@
 
 #include "engines/common/engine_block_data.h"
 
+namespace kova::engine {
+
 namespace {
 
 // Deduction rows of one group carry the group's name in their first row only.
@@ -140,3 +142,5 @@ int compute_caisson_weight(int slot, std::FILE* pdt) {
     write_part_tables(pdt, weight_form, centroid_form, g.name, rows, res, kStyle);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -11,6 +11,8 @@
 #include "engines/tombari/caisson_buoyancy.h"
 #include "engines/tombari/caisson_geometry.h"
 
+namespace kova::engine {
+
 namespace {
 
 // One part of a fill layer between two levels, with its unit weight.
@@ -120,3 +122,5 @@ int compute_bottomless_caisson_loads(int slot, std::FILE* pdt, int pass) {
     write_part_tables(pdt, weight_form, centroid_form, g.name, rows, res, style);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -10,6 +10,8 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
 
+namespace kova::engine {
+
 namespace {
 
 enum class Submersion { kSubmerged, kPartly, kDry };
@@ -98,3 +100,5 @@ int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass) {
     form.close();
     return 0;
 }
+
+}  // namespace kova::engine

@@ -10,6 +10,8 @@
 #include "engines/tombari/block_engine_errors.h"
 #include "engines/tombari/l_block_kind3.h"
 
+namespace kova::engine {
+
 namespace {
 
 double r01(double v) {
@@ -234,3 +236,5 @@ int compute_l_block_loads(int slot, std::FILE* pdt, int pass) {
     write_l_block_tables(slot, pdt, pass, rows, res, false);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -13,6 +13,8 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/tombari/block_part_table.h"
 
+namespace kova::engine {
+
 // Leaves the load in block_results[slot][pass]. Returns -1 when the buoyancy pass finds the block dry,
 // else 0.
 int compute_l_block_loads(int slot, std::FILE* pdt, int pass);
@@ -37,3 +39,5 @@ void check_l_block_counts(const WallBlock& blk);
 // Writes the two tables of the pass; inclined selects the layout of sub-kind 3.
 void write_l_block_tables(int slot, std::FILE* pdt, int pass, const std::vector<PartRow>& rows,
                           const BlockLoadResult& res, bool inclined);
+
+}  // namespace kova::engine

@@ -13,6 +13,8 @@
 #include "engines/tombari/block_part_table.h"
 #include "engines/tombari/l_block.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct Point {
@@ -205,3 +207,5 @@ int compute_l_block_loads_kind3(int slot, std::FILE* pdt, int pass) {
     write_l_block_tables(slot, pdt, pass, rows, res, true);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -10,6 +10,8 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
 
+namespace kova::engine {
+
 std::vector<SurchargeStripRow> current_strips;
 
 namespace {
@@ -254,3 +256,5 @@ int write_seismic_table(std::FILE* pdt) {
     form.close();
     return 0;
 }
+
+}  // namespace kova::engine

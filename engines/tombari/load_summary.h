@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace kova::engine {
+
 // One body-top surcharge strip of the current case, as the load tables list it.
 struct SurchargeStripRow {
     double weight, arm, moment;              // kN/m, m, kN*m/m
@@ -26,3 +28,5 @@ int write_vertical_table(std::FILE* pdt);
 int write_buoyancy_table(std::FILE* pdt);
 // "M_BLKH_A.PFM"; sums total_inertia and total_weight.
 int write_seismic_table(std::FILE* pdt);
+
+}  // namespace kova::engine

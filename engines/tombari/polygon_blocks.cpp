@@ -10,6 +10,8 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* unit_weight_label(int pass) {
@@ -176,3 +178,5 @@ void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res) {
     pdt_running_header(pdt, nullptr);
     pdt_table_end(pdt);
 }
+
+}  // namespace kova::engine

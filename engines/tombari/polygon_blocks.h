@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace kova::engine {
+
 // Names "FRKNI_%02d.PFM" of the slot in the print description, writes it as the note that no buoyancy
 // acts on the block, and sets the buoyancy of the slot to 0. Returns -1.
 int write_no_buoyancy_form(int slot, std::FILE* pdt, const char* form_name);
@@ -25,3 +27,5 @@ void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res);
 
 // Four-corner block of the slot. Returns -1 when no buoyancy acts (the note was written), else 0.
 int compute_quad_block_loads(int slot, std::FILE* pdt, int pass);
+
+}  // namespace kova::engine

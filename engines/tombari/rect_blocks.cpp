@@ -10,6 +10,8 @@
 #include "engines/tombari/block_engine_errors.h"
 #include "engines/tombari/polygon_blocks.h"
 
+namespace kova::engine {
+
 namespace {
 
 enum class Water { kSubmerged, kPartly, kDry };
@@ -270,3 +272,5 @@ int compute_rect_body_loads_wall(int slot, std::FILE* pdt, int pass) {
 int compute_rect_body_loads_grid(int slot, std::FILE* pdt, int pass) {
     return compute_rect_body_loads(slot, pdt, pass, true);
 }
+
+}  // namespace kova::engine

@@ -10,6 +10,8 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
 
+namespace kova::engine {
+
 namespace {
 
 // Body-dimension items: improvement width and the pattern.
@@ -208,3 +210,5 @@ void write_side_adhesion(int side) {
         }
     }
 }
+
+}  // namespace kova::engine

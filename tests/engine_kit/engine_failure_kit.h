@@ -14,7 +14,7 @@ namespace kova::test {
 
 struct FailureSeen {
     bool raised = false;
-    EngineFailure::Shown shown = EngineFailure::Shown::box;
+    engine::EngineFailure::Shown shown = engine::EngineFailure::Shown::box;
     std::string caption;  // UTF-8
     std::string text;     // UTF-8
     unsigned style = 0;
@@ -36,7 +36,7 @@ FailureSeen failure_of(Statement&& statement) {
     try {
         statement();
         ADD_FAILURE() << "the statement did not fail the run";
-    } catch (const EngineFailure& f) {
+    } catch (const engine::EngineFailure& f) {
         seen.raised = true;
         seen.shown = f.shown();
         seen.caption = utf8_from_cp932_lenient(f.caption());

@@ -11,6 +11,8 @@
 #include "engines/common/improved_ground_origin.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace calc_files_test;
 using kova::test::cp932;

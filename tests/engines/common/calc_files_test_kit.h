@@ -17,6 +17,8 @@
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 namespace calc_files_test {
 
 using kova::test::failure_of;

@@ -10,6 +10,8 @@
 #include "engines/common/engine_design_data.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace calc_files_test;
 using kova::test::cp932;

@@ -11,6 +11,8 @@
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::cp932;
 using kova::test::failure_of;

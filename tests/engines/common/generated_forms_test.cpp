@@ -8,6 +8,8 @@
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace kova::test;
 

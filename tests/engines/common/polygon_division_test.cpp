@@ -13,6 +13,8 @@
 #include "platform/cp932_codec.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::failure_of;
 

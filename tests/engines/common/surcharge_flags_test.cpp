@@ -5,6 +5,8 @@
 
 #include "engines/common/engine_design_data.h"
 
+using namespace kova::engine;
+
 namespace {
 
 TEST(SurchargeFlags, AnEntryIsGivenWhenAnyOfItsFourValuesReachesATenThousandth) {

@@ -7,6 +7,8 @@
 
 #include "tests/engines/common/wall_contour_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 
 using namespace wall_test;

@@ -8,6 +8,8 @@
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engines/common/wall_contour_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::failure_of;
 

@@ -10,6 +10,8 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/surcharge_flags.h"
 
+using namespace kova::engine;
+
 namespace wall_test {
 
 using Points = std::vector<std::pair<double, double>>;

@@ -8,6 +8,8 @@
 #include "engines/common/resultants_stage2.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 class ConditionsFixture {
   public:
     ConditionsFixture();

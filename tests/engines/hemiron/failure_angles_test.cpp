@@ -13,6 +13,8 @@
 #include "engines/hemiron/soil_profile.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace hemiron_test;
 

@@ -7,6 +7,8 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 
+using namespace kova::engine;
+
 namespace hemiron_test {
 
 namespace {

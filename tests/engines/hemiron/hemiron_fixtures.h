@@ -10,6 +10,8 @@
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 namespace hemiron_test {
 
 using kova::test::failure_of;

@@ -11,6 +11,8 @@
 #include "platform/message_box.h"
 #include "platform/run_clock.h"
 
+namespace kova::engine {
+
 void engine_main() {
     std::FILE* in = std::fopen("PROBE.IN", "rb");
     if (!in) return;
@@ -51,3 +53,5 @@ void engine_main() {
     }
     std::fclose(in);
 }
+
+}  // namespace kova::engine

@@ -9,6 +9,8 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/questal/shear_plane_search.h"
 
+using namespace kova::engine;
+
 std::unique_ptr<ResultantsThirdStage> sample_third_stage() {
     auto s = std::make_unique<ResultantsThirdStage>();
     std::memset(s.get(), 0, sizeof *s);

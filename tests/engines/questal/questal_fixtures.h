@@ -11,6 +11,8 @@
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 using kova::test::failure_of;
 using kova::test::FailureSeen;
 

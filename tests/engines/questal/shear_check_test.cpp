@@ -17,6 +17,8 @@
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::cp932_lines;
 using kova::test::CurrentFolder;

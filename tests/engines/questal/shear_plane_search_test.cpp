@@ -7,6 +7,8 @@
 #include "engines/common/engine_design_data.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 
 // One improved rectangle from (0, -20), 10 wide and 15 high: top -5, sea-side edge 0. The check point

@@ -12,6 +12,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace tombari_test;
 using kova::test::append;
