@@ -74,10 +74,11 @@ int read_dat_prn(std::int32_t load_case) {
     if (!f) fail_with_message(-1, kStateFileMessage);
     static unsigned char bytes[kEarthPressureStateSize];
     std::size_t got = std::fread(bytes, 1, sizeof bytes, f);
+    const bool longer = std::fgetc(f) != EOF;
     std::fclose(f);
-    // A short file, or one whose counts do not fit the tables, is not a state this engine can use:
-    // reading on would index past the rows.
-    if (got != sizeof bytes || !decode_earth_pressure_state(bytes, earth_pressure)) {
+    // A file of another length, or one whose counts do not fit the tables, is not a state this engine
+    // can use: reading on would index past the rows.
+    if (got != sizeof bytes || longer || !decode_earth_pressure_state(bytes, earth_pressure)) {
         fail_with_message(-1, kStateFileMessage);
     }
     return 0;

@@ -236,7 +236,7 @@ const char* earth_pressure_state_file_name(std::int32_t load_case);
 // with a box naming it.
 int write_dat_prn(std::int32_t load_case);
 
-// Reads the file of the case into earth_pressure. A missing, short or inconsistent file shows the
+// Reads the file of the case into earth_pressure. A missing, short, long or inconsistent file shows the
 // message of the state file and ends with exit code 1.
 int read_dat_prn(std::int32_t load_case);
 

@@ -28,10 +28,10 @@ std::string form_text(const char* format, ...) {
 
 namespace {
 
-std::FILE* open_form(std::FILE* print_description, const char* name) {
+std::FILE* open_form(std::FILE* print_description, const char* name, const char* name_line) {
     if (print_description) pdt_template(print_description, 0, name);
     std::FILE* f = create_output_file(name);
-    put_line(f, name);
+    put_line(f, name_line);
     return f;
 }
 
@@ -43,7 +43,7 @@ void append_line(std::string& lines, std::string_view text) {
 }  // namespace
 
 TableForm::TableForm(std::FILE* print_description, const char* name, std::vector<int> widths)
-    : file_(open_form(print_description, name)),
+    : file_(open_form(print_description, name, name)),
       failures_at_open_(std::uncaught_exceptions()),
       name_(name),
       widths_(std::move(widths)) {}
@@ -83,7 +83,12 @@ void TableForm::close() {
 }
 
 TextForm::TextForm(std::FILE* print_description, const char* name, int number)
-    : file_(open_form(print_description, name)), failures_at_open_(std::uncaught_exceptions()), name_(name) {
+    : TextForm(print_description, name, name, number) {}
+
+TextForm::TextForm(std::FILE* print_description, const char* name, const char* template_name, int number)
+    : file_(open_form(print_description, name, template_name)),
+      failures_at_open_(std::uncaught_exceptions()),
+      name_(name) {
     put_linef(file_, "%d", number);
 }
 

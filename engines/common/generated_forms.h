@@ -54,6 +54,8 @@ class TextForm {
     // Names the form in print_description (none when null), creates the file and writes its name line and
     // the number line.
     TextForm(std::FILE* print_description, const char* name, int number);
+    // A page laid out by an installed page template: the name line names that template, not the file.
+    TextForm(std::FILE* print_description, const char* name, const char* template_name, int number);
     ~TextForm() noexcept(false);
     TextForm(const TextForm&) = delete;
     TextForm& operator=(const TextForm&) = delete;

@@ -17,11 +17,18 @@ struct Point {
     double x, y;
 };
 
-[[noreturn]] void division_failed(std::string_view block_name) {
+// Raised inside the division; divide_polygon reports it as its caller asked.
+struct DivisionStopped {};
+
+std::string division_failure_text(std::string_view block_name) {
     std::string text = " ERROR:ブロック分割 \n《";
     text.append(block_name);
     text += "》";
-    engine_fatal(text.c_str(), kova::MB_OK);
+    return text;
+}
+
+[[noreturn]] void division_failed(std::string_view) {
+    throw DivisionStopped{};
 }
 
 // The division under way: pieces in millimetres until they are written out, each with its sort key.
@@ -276,11 +283,11 @@ bool find_cut(const std::vector<Point>& v, int i, Cut& cut) {
 
 }  // namespace
 
-std::int32_t divide_polygon(const double* x, const double* y, std::int32_t n, PolygonDivision& division,
-                            std::string_view block_name) {
-    std::memset(&division, 0, sizeof division);
-    Divider divider(division, block_name);
-    if (n < 3) return 0;
+namespace {
+
+void divide_outline(const double* x, const double* y, std::int32_t n, Divider& divider,
+                    std::string_view block_name) {
+    if (n < 3) return;
 
     std::vector<Point> v(static_cast<std::size_t>(n));
     double twice_area = 0.0;
@@ -328,8 +335,25 @@ std::int32_t divide_polygon(const double* x, const double* y, std::int32_t n, Po
         }
         v.swap(rest);
     }
+}
+
+}  // namespace
+
+std::int32_t divide_polygon(const double* x, const double* y, std::int32_t n, PolygonDivision& division,
+                            std::string_view block_name, DivisionFailure on_failure) {
+    std::memset(&division, 0, sizeof division);
+    Divider divider(division, block_name);
+    std::int32_t result = 0;
+    try {
+        divide_outline(x, y, n, divider, block_name);
+    } catch (const DivisionStopped&) {
+        const std::string text = division_failure_text(block_name);
+        if (on_failure == DivisionFailure::end_run) engine_fatal(text.c_str(), kova::MB_OK);
+        kova::engine_message_box(text, "error", kova::MB_OK);
+        result = -1;
+    }
     divider.sort_pieces();
-    return 0;
+    return result;
 }
 
 }  // namespace kova::engine

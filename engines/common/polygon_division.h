@@ -34,9 +34,12 @@ struct PolygonDivision {
 // reverse from its first vertex). Every output is cleared first; fewer than three vertices, or vertices
 // on one straight line, give no pieces. An outline that cannot be cut (one that crosses itself, a point
 // that is not a number) or that needs more pieces or cut lines than the division holds shows
-// " ERROR:ブロック分割 " with block_name (code-page-932 bytes) in an "error" box and ends the engine
-// with exit code 1. Returns 0.
+// " ERROR:ブロック分割 " with block_name (code-page-932 bytes) in an "error" box; then, by on_failure,
+// the engine ends with exit code 1, or the division stops there and keeps the pieces found before.
+// Returns 0, or -1 after a division that stopped.
+enum class DivisionFailure { end_run, report_and_go_on };
 std::int32_t divide_polygon(const double* x, const double* y, std::int32_t n, PolygonDivision& division,
-                            std::string_view block_name);
+                            std::string_view block_name,
+                            DivisionFailure on_failure = DivisionFailure::end_run);
 
 }  // namespace kova::engine

@@ -138,18 +138,6 @@ void clear_layer_tables() {
     for (SeaWorkRow& w : sea_rows) w.always_one = 1;
 }
 
-void clear_unused_inputs() {
-    if (grd_arb == 1) surf_angle = 0.0;
-    if (grd_arb == 0 && seismic_sw == 0) surf_load[1] = 0.0;
-}
-
-void get_case_range(std::int32_t& first, std::int32_t& end) {
-    first = 0;
-    end = 2;
-    if (seismic_sw == 0) end = 1;
-    if (seismic_sw == 1) first = 1;
-}
-
 void set_case_flags(std::int32_t c) {
     for (std::int32_t i = 0; i + 1 < land_layer_cnt; ++i) {
         land_rows[i].liquefied = c == 0 ? 0 : land_layers[i].liquefied;

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+#include "engines/common/case_range.h"
+#include "engines/common/unused_inputs.h"
+
 namespace kova::engine {
 
 // Row indices unset (-1), counts 0.
@@ -11,12 +14,6 @@ void reset_run_state();
 // Work rows, result rows, force pieces, ground profile and the per-case sums back to zero; the one
 // integer of every sea work row that is always 1 set.
 void clear_layer_tables();
-// An arbitrary ground surface has no inclination; a straight one without the seismic case has no
-// seismic surcharge.
-void clear_unused_inputs();
-// The cases from first up to but not including end: seismic_sw 0 the normal case, 1 the seismic
-// case, any other value both.
-void get_case_range(std::int32_t& first, std::int32_t& end);
 
 // The liquefied flag of the case and the mud unit weight of every work row.
 void set_case_flags(std::int32_t load_case);

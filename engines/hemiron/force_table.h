@@ -3,34 +3,11 @@
 // the totals of its ResultantRecord slots, one file of 3,220 bytes per force kind and case. The
 // report engine reads them for its force tables.
 
-#include <cstddef>
 #include <cstdint>
 
+#include "engines/common/force_table_file.h"
+
 namespace kova::engine {
-
-inline constexpr int kForcePieceRows = 50;
-
-struct ForcePiece {
-    std::int32_t kind;  // 1 rectangle, 0 triangle
-    std::int32_t reserved_4;
-    double centroid_x;  // in the pressure diagram, kN/m2
-    double centroid_y;  // elevation, m
-    double lever_arm;
-    double width;   // along the pressure axis, kN/m2
-    double height;  // m
-    double force;   // kN/m, 3 decimals
-    double moment;  // kN*m/m, 3 decimals
-};
-
-static_assert(sizeof(ForcePiece) == 64);
-static_assert(offsetof(ForcePiece, centroid_x) == 8 && offsetof(ForcePiece, lever_arm) == 24);
-static_assert(offsetof(ForcePiece, width) == 32 && offsetof(ForcePiece, height) == 40);
-static_assert(offsetof(ForcePiece, force) == 48 && offsetof(ForcePiece, moment) == 56);
-
-// File layout: the 50 pieces, the total force, the total moment, the count.
-inline constexpr std::size_t kForceTableTotalsOffset = kForcePieceRows * sizeof(ForcePiece);
-inline constexpr std::size_t kForceTableSize = kForceTableTotalsOffset + 8 + 8 + 4;
-static_assert(kForceTableTotalsOffset == 3200 && kForceTableSize == 3220);
 
 // One table shared by every force kind of the run: each builder overwrites it from the first piece on,
 // so what lies past a kind's count is what an earlier kind left.

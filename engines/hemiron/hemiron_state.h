@@ -9,16 +9,11 @@
 #include "engines/common/earth_pressure_state.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/resultants_stage2.h"
+#include "engines/common/seismic_options.h"
 
 namespace kova::engine {
 
 static_assert(kLayerTableRows == kLayerRows, "layer tables and work rows share their index");
-
-// The options of seismic_opt that the earth-pressure calculation names.
-inline std::int32_t& ApparentSeismicMethod = seismic_opt[1];
-inline std::int32_t& RwlCoefficientOption = seismic_opt[3];
-inline std::int32_t& ClayFormulaChoice = seismic_opt[4];
-inline std::int32_t& ClayZoneMethod = seismic_opt[5];
 
 // "CAL_ANS.DAT" as this engine leaves it.
 extern ResultantsSecondStage cal_ans;

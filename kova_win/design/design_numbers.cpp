@@ -29,7 +29,8 @@ std::string format_design_double(double value) {
     return s;
 }
 
-std::string format_fixed3(double value) {
+std::string format_fixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
     // Round the 15-digit decimal form, not the binary value, so that 1.0005 gives 1.001.
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
@@ -46,32 +47,37 @@ std::string format_fixed3(double value) {
         digits.insert(0, static_cast<std::size_t>(-int_len), '0');
         int_len = 0;
     }
-    std::size_t keep = static_cast<std::size_t>(int_len) + 3;
+    std::size_t keep = static_cast<std::size_t>(int_len) + static_cast<std::size_t>(decimals);
     if (digits.size() < keep + 1) digits.append(keep + 1 - digits.size(), '0');
     bool round_up = digits[keep] >= '5';
     digits.resize(keep);
     if (round_up) {
         std::size_t i = keep;
-        while (i > 0) {
+        bool carried = true;
+        while (i > 0 && carried) {
             --i;
             if (digits[i] == '9') {
                 digits[i] = '0';
             } else {
                 ++digits[i];
-                break;
+                carried = false;
             }
-            if (i == 0) {
-                digits.insert(digits.begin(), '1');
-                ++int_len;
-            }
+        }
+        if (carried) {
+            digits.insert(digits.begin(), '1');
+            ++int_len;
         }
     }
     std::string int_part = digits.substr(0, static_cast<std::size_t>(int_len));
     std::size_t nz = int_part.find_first_not_of('0');
     int_part = nz == std::string::npos ? "0" : int_part.substr(nz);
-    std::string frac = digits.substr(static_cast<std::size_t>(int_len), 3);
-    bool zero = int_part == "0" && frac == "000";
-    return (value < 0 && !zero ? "-" : "") + int_part + "." + frac;
+    std::string frac = digits.substr(static_cast<std::size_t>(int_len));
+    bool zero = int_part == "0" && frac.find_first_not_of('0') == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + int_part + (decimals > 0 ? "." + frac : std::string());
+}
+
+std::string format_fixed3(double value) {
+    return format_fixed(value, 3);
 }
 
 std::string format_plain_double(double value) {

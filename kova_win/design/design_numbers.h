@@ -10,7 +10,12 @@ namespace kova {
 // "1.5E-07". The same value always gives the same text.
 std::string format_design_double(double value);
 
-// Three fixed decimals, halves of the 15-digit decimal form rounded away from zero: "1.235", "0.000".
+// Fixed decimals, halves of the 15-digit decimal form rounded away from zero, at least one integer
+// digit, no "-" on a value that shows as zero: format_fixed(1.2345, 3) "1.235", (-0.0001, 3) "0.000",
+// (99.96, 1) "100.0", (2.5, 0) "3".
+std::string format_fixed(double value, int decimals);
+
+// format_fixed(value, 3).
 std::string format_fixed3(double value);
 
 // Shortest plain decimal (no exponent) that reads back to the same double.

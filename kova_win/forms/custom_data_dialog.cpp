@@ -19,14 +19,10 @@
 
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_numbers.h"
+#include "kova_win/forms/controls.h"
 
 namespace kova {
 namespace {
-
-// The leading number of a field's text.
-double text_value(const QString& text) {
-    return leading_number(text.trimmed().toStdString());
-}
 
 QString field_text(double value) {
     return QString::fromStdString(format_fixed3(value));
@@ -276,19 +272,19 @@ void Form3::txt_gm1_GotFocus(int index) {
 }
 
 void Form3::txt_gm1_LostFocus(int index) {
-    txt_gm1[index]->setText(field_text(text_value(txt_gm1[index]->text())));
+    txt_gm1[index]->setText(field_text(ReadNumber(txt_gm1[index]->text())));
     stv_opt_panel1->clear();
 }
 
 void Form3::StoreControls() {
     CustomData& c = design_.cst_value;
-    c.WallFrictionAngle = text_value(txt_gm1[2]->text());
-    c.ClayCollapseAngle[0] = text_value(txt_gm1[3]->text());
-    c.ClayCollapseAngle[1] = text_value(txt_gm1[4]->text());
-    c.ConsolidationCoefficient = text_value(txt_gm1[6]->text());
-    c.RestPressureCoefficient = text_value(txt_gm1[7]->text());
-    c.GroundDummyLength = text_value(txt_gm1[0]->text());
-    c.PullOutPitch = text_value(txt_gm1[1]->text());
+    c.WallFrictionAngle = ReadNumber(txt_gm1[2]->text());
+    c.ClayCollapseAngle[0] = ReadNumber(txt_gm1[3]->text());
+    c.ClayCollapseAngle[1] = ReadNumber(txt_gm1[4]->text());
+    c.ConsolidationCoefficient = ReadNumber(txt_gm1[6]->text());
+    c.RestPressureCoefficient = ReadNumber(txt_gm1[7]->text());
+    c.GroundDummyLength = ReadNumber(txt_gm1[0]->text());
+    c.PullOutPitch = ReadNumber(txt_gm1[1]->text());
 
     // A value that no button stands for stays as the file had it.
     c.ClayNegativeRootOption = chosen({Option3, Option4, Option2, Option5}, c.ClayNegativeRootOption);

@@ -1,19 +1,17 @@
 #include <QApplication>
-#include <QDir>
-#include <QScreen>
 
+#include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // Every file of the program lives in its folder.
-    const QString app_path = QCoreApplication::applicationDirPath();
-    QDir::setCurrent(app_path);
-    kova::Form1 window(app_path);
-    // 800 by 600 pixels, centred on the screen.
-    window.resize(800, 600);
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    kova::QtWindowServices desktop;
+    kova::Form1 window(QCoreApplication::applicationDirPath(), desktop.services);
+    desktop.prompt.set_owner(&window);
+    // The command line as one text, as the switch "/td" is tested.
+    QStringList words = QCoreApplication::arguments();
+    words.removeFirst();
+    if (!window.Form_Load(words.join(' '))) return 0;
     window.show();
     return app.exec();
 }

@@ -169,7 +169,7 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
 
 const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.";
 
-TEST(DatPrnFiles, AMissingShortOrInconsistentFileFailsTheRunWithTheStateFileMessage) {
+TEST(DatPrnFiles, AMissingShortLongOrInconsistentFileFailsTheRunWithTheStateFileMessage) {
     InFolder in;
     EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(), kStateMessage);
 
@@ -177,6 +177,8 @@ TEST(DatPrnFiles, AMissingShortOrInconsistentFileFailsTheRunWithTheStateFileMess
     static Image b;
     encode_earth_pressure_state(*s, b);
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b - 1));
+    EXPECT_EQ(failure_of([] { read_dat_prn(1); }).box(), kStateMessage);
+    in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b) + '\0');
     EXPECT_EQ(failure_of([] { read_dat_prn(1); }).box(), kStateMessage);
 
     std::int32_t too_many = 26;

@@ -303,6 +303,35 @@ TEST(DividePolygonFailure, AnOutlineNeedingMoreThanAHundredPiecesFailsWithTheSam
     EXPECT_EQ(failure_of([&] { divide(comb, name_bytes()); }).box(), kCannotCut);
 }
 
+TEST(DividePolygon, ADivisionThatMayGoOnReportsAndKeepsThePiecesFoundBefore) {
+    Outline comb{"", {0}, {0}};
+    for (int t = 0; t < 40; ++t) {
+        comb.x.insert(comb.x.end(), {2.0 * t, 2.0 * t, 2.0 * t + 1, 2.0 * t + 1});
+        comb.y.insert(comb.y.end(), {1, 3, 3, 1});
+    }
+    comb.x.insert(comb.x.end(), {80, 80});
+    comb.y.insert(comb.y.end(), {1, 0});
+    Outline bow{"", {0, 2, 2, 0}, {0, 2, 0, 2}};
+    for (const Outline* o : {&comb, &bow}) {
+        PolygonDivision d;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(divide_polygon(o->x.data(), o->y.data(), static_cast<int>(o->x.size()), d, name_bytes(),
+                                 DivisionFailure::report_and_go_on),
+                  -1);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "error:  ERROR:ブロック分割 \\n《壁体A》\n");
+        EXPECT_LE(d.piece_count, kDivisionCapacity);
+        EXPECT_LE(d.line_count, kDivisionCapacity);
+        if (o == &comb) {
+            // the cut lines run out first: the pieces cut before them stay
+            EXPECT_EQ(d.line_count, kDivisionCapacity);
+            EXPECT_GT(d.piece_count, 30);
+        }
+        // what was found stays sorted by the x of its upper-left corner: centroids never run back by a
+        // whole tooth
+        for (int i = 1; i < d.piece_count; ++i) EXPECT_GT(d.piece_cx[i], d.piece_cx[i - 1] - 2.0) << i;
+    }
+}
+
 TEST(DividePolygon, ACombWithinTheCapacityDividesCompletely) {
     Outline comb{"", {0}, {0}};
     for (int t = 0; t < 8; ++t) {

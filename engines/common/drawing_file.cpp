@@ -1,0 +1,96 @@
+#include "engines/common/drawing_file.h"
+
+#include <cstdarg>
+#include <string>
+
+#include "platform/text_lines.h"
+
+namespace kova::engine {
+
+void DrawingFile::record(const char* format, ...) {
+    // Only integers are formatted: a record never comes near this room.
+    char buffer[160];
+    va_list args;
+    va_start(args, format);
+    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n < 0) n = 0;
+    if (static_cast<std::size_t>(n) >= sizeof buffer) n = sizeof buffer - 1;
+    kova::write_line(file_, std::string_view(buffer, static_cast<std::size_t>(n)));
+}
+
+void DrawingFile::text_line(std::string_view text) {
+    // A text record is always two lines: a line break inside the text would cut the file's records.
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    kova::write_line(file_, line);
+}
+
+void DrawingFile::begin(std::string_view first_line) {
+    text_line(first_line);
+    switch (writer_) {
+        case DrawingWriter::Report:
+            kova::write_line(file_, "46 67");
+            break;
+        case DrawingWriter::Division:
+            kova::write_line(file_, "46  65");
+            break;
+        case DrawingWriter::Chart:
+            kova::write_line(file_, "46  35");
+            break;
+    }
+}
+
+void DrawingFile::line(int x1, int y1, int x2, int y2, int t, int w) {
+    if (writer_ == DrawingWriter::Chart)
+        record("L%5d%5d%5d%5d %d %d", x1, y1, x2, y2, t, w);
+    else
+        record("L %4d %4d %4d %4d %d %d", x1, y1, x2, y2, t, w);
+}
+
+void DrawingFile::frame(int x1, int y1, int x2, int y2) {
+    if (writer_ == DrawingWriter::Chart)
+        record("Q%5d%5d%5d%5d 0 3", x1, y1, x2, y2);
+    else
+        record("Q %4d %4d %4d %4d 0 3", x1, y1, x2, y2);
+}
+
+void DrawingFile::text(int x, int y, int h, int w, int angle, int pen, std::string_view text) {
+    if (writer_ == DrawingWriter::Chart)
+        record("K%5d%5d%5d%5d%5d %d", x, y, h, w, angle, pen);
+    else
+        record("K %4d %4d %4d %4d %4d %d", x, y, h, w, angle, pen);
+    text_line(text);
+}
+
+void DrawingFile::title(int x, int y, int h, int w, int angle, std::string_view text) {
+    if (writer_ == DrawingWriter::Chart)
+        record("K%5d%5d%5d%5d %d 3", x, y, h, w, angle);
+    else
+        record("K %4d %4d %4d %4d %d 3", x, y, h, w, angle);
+    text_line(text);
+}
+
+void DrawingFile::arrow(int x1, int y1, int x2, int y2, int head_length, int head_width, int kind) {
+    switch (writer_) {
+        case DrawingWriter::Report:
+            record("Y %4d %4d %4d %4d %d %d %d", x1, y1, x2, y2, head_length, head_width, kind);
+            break;
+        case DrawingWriter::Division:
+            record("Y %4d %4d %4d %4d %4d %4d %1d", x1, y1, x2, y2, head_length, head_width, kind);
+            break;
+        case DrawingWriter::Chart:
+            record("Y%5d%5d%5d%5d%5d%5d %d", x1, y1, x2, y2, head_length, head_width, kind);
+            break;
+    }
+}
+
+void DrawingFile::triangle(int x1, int y1, int x2, int y2, int x3, int y3, int kind) {
+    if (writer_ == DrawingWriter::Chart)
+        record("P%5d%5d%5d%5d%5d%5d %d", x1, y1, x2, y2, x3, y3, kind);
+    else
+        record("P %4d %4d %4d %4d %4d %4d %d", x1, y1, x2, y2, x3, y3, kind);
+}
+
+}  // namespace kova::engine

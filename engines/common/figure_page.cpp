@@ -1,0 +1,150 @@
+#include "engines/common/figure_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engines/common/block_outline.h"
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_frame.h"
+#include "engines/common/round_to_unit.h"
+
+namespace kova::engine {
+
+std::int32_t page_trunc(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double kLimit = 1.0e9;
+    return static_cast<std::int32_t>(std::trunc(std::clamp(value, -kLimit, kLimit)));
+}
+
+void fail_figure_extent(const char* figure_name) {
+    const std::string text =
+        std::string(figure_name) + "：作図範囲の幅または高さが 0 のため、図の縮尺が決まりません。";
+    engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+}
+
+std::int32_t FigurePage::page_x(double elevation) const {
+    return X0 - page_trunc((elevation - ymin) * s);
+}
+
+std::int32_t FigurePage::page_y(double x) const {
+    return Y0 - page_trunc((x - xmin) * s);
+}
+
+void put_figure_text(DrawingFile& file, int x, int y, int size, const char* text) {
+    file.text(x, y, size, size, 90, 2, text);
+}
+
+void write_figure_head(DrawingFile& file, const char* name, const char* title) {
+    file.begin(name);
+    file.line(100, 300, 4000, 300, 0, 3);
+    file.line(4000, 300, 4000, 6200, 0, 3);
+    file.line(4000, 6200, 100, 6200, 0, 3);
+    file.line(100, 6200, 100, 300, 0, 3);
+    file.line(400, 300, 400, 6200, 0, 3);
+    file.text(325, 6000, 150, 150, 90, 2, title);
+}
+
+namespace {
+
+void widen(FigurePage& page, double x, double y) {
+    if (x < page.xmin) page.xmin = x;
+    if (x > page.xmax) page.xmax = x;
+    if (y < page.ymin) page.ymin = y;
+    if (y > page.ymax) page.ymax = y;
+}
+
+// Single-precision caisson points: an extreme is kept as the 0.001 the file gave.
+void widen_rounded(FigurePage& page, double x, double y) {
+    if (x < page.xmin) page.xmin = round_to_unit(x, 0.001, 0);
+    if (x > page.xmax) page.xmax = round_to_unit(x, 0.001, 0);
+    if (y < page.ymin) page.ymin = round_to_unit(y, 0.001, 0);
+    if (y > page.ymax) page.ymax = round_to_unit(y, 0.001, 0);
+}
+
+}  // namespace
+
+void widen_extent_by_blocks(FigurePage& page) {
+    for (const WallBlock& block : wall_blk) {
+        const WallBlockHead& head = block.head;
+        switch (head.type) {
+            case kBlockPolygon:
+            case kBlockImprovedPolygon: {
+                const int n = std::clamp<int>(block.vtx.vertex_count, 0, kVertexCapacity);
+                for (int j = 0; j < n; ++j)
+                    widen(page, head.origin_x + block.vtx.x[j], head.origin_y + block.vtx.y[j]);
+                break;
+            }
+            case kBlockRectangle:
+            case kBlockImprovedRectangle:
+                for (int j = kRectangleCornerFirst; j < kRectangleCornerFirst + 4; ++j)
+                    widen(page, block.vtx.x[j], block.vtx.y[j]);
+                break;
+            case kBlockCaisson:
+            case kBlockCaissonNoSlab: {
+                const int n = std::clamp<int>(block.cais.outline_count, 0, kCaissonOutlineCapacity);
+                for (int j = 0; j < n; ++j)
+                    widen_rounded(page, block.cais.outline_x[j], block.cais.outline_y[j]);
+                break;
+            }
+            case kBlockFourCorner:
+                for (int j = 0; j < 4; ++j) widen(page, block.quad.corner_x[j], block.quad.corner_y[j]);
+                break;
+            case kBlockCatalogue:
+                for (int j = 0; j < 4; ++j) widen(page, block.cat.corner_x[j], block.cat.corner_y[j]);
+                break;
+            case kBlockLShaped: {
+                const int n = std::clamp<int>(block.lblk.outline_count, 0, kLBlockOutlineCapacity);
+                for (int j = 0; j < n; ++j) widen(page, block.lblk.outline_x[j], block.lblk.outline_y[j]);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+int find_blocks_extent(FigurePage& page) {
+    page.zt = -999.999;
+    page.zb = 999.999;
+    for (int slot = 0; slot < kWallBlockSlots; ++slot) {
+        std::int32_t first = 0, end = 0;
+        if (wall_blk[slot].head.type < 0 || get_outline_range(slot, first, end) != 0) continue;
+        for (std::int32_t j = first; j < end; ++j) {
+            double x = 0.0, y = 0.0;
+            get_block_vertex(slot, j, x, y);
+            if (y > page.zt) page.zt = y;
+            if (y < page.zb) page.zb = y;
+        }
+    }
+    return 0;
+}
+
+int put_world_line(DrawingFile& file, const FigurePage& page, double x1, double y1, double x2, double y2,
+                   int type) {
+    file.line(page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), type, 1);
+    return 0;
+}
+
+int put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", number);
+    const int n = page.number_size;
+    const int length = static_cast<int>(std::strlen(text));
+    put_figure_text(file, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text);
+    return 0;
+}
+
+int put_water_level_mark(DrawingFile& file, int px, int py) {
+    // The symbol upright, turned a quarter onto the page: (px + u, py + v) goes to (px + v, py - u).
+    file.line(px, py, px - 50, py + 25, 0, 2);
+    file.line(px - 50, py + 25, px - 50, py - 25, 0, 2);
+    file.line(px - 50, py - 25, px, py, 0, 2);
+    file.line(px + 10, py + 75, px + 10, py - 75, 0, 2);
+    file.line(px + 20, py + 50, px + 20, py - 50, 0, 2);
+    file.line(px + 30, py + 25, px + 30, py - 25, 0, 2);
+    return 0;
+}
+
+}  // namespace kova::engine

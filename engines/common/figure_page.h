@@ -1,0 +1,65 @@
+#pragma once
+// The page of the cross-section figures (division figures and check-condition figures): the frame and
+// title band, the section laid quarter-turned on the portrait page, the text sizes, and the primitives
+// that turn section points (metres) into drawing-file records.
+
+#include <cstdint>
+
+#include "engines/common/drawing_file.h"
+
+namespace kova::engine {
+
+// Page state of the figure being drawn; each figure starts from a fresh one.
+struct FigurePage {
+    // Extent of the section (m): start values that any point replaces.
+    double xmin = 9999.9, xmax = -9999.9;
+    double ymin = 9999.9, ymax = -9999.9;
+    double s = 0.0;                 // page units per metre
+    std::int32_t X0 = 0, Y0 = 0;    // page point of the section point (xmin, ymin)
+    std::int32_t label_size = 70;   // block letters, elevations, water levels
+    std::int32_t number_size = 50;  // piece numbers
+    // Highest and lowest outline vertex elevation of all used blocks.
+    double zt = -999.999, zb = 999.999;
+
+    // Page x of an elevation: higher lies at smaller page x.
+    std::int32_t page_x(double elevation) const;
+    // Page y of a section x: farther landward lies at smaller page y.
+    std::int32_t page_y(double x) const;
+};
+
+// A computed page value truncated toward zero; values beyond the page's integer range are held at
+// its ends, and a value that is not a number becomes 0.
+std::int32_t page_trunc(double value);
+
+// A figure whose section has no width or no height cannot be scaled: an "error" box that names the
+// figure's drawing file, then exit code 1.
+[[noreturn]] void fail_figure_extent(const char* figure_name);
+
+// The items of body_dim by name.
+constexpr int kBodyDs = 5;
+constexpr int kBodyDl = 8;
+constexpr int kBodyBl1 = 10;
+constexpr int kBodyBl2 = 11;
+
+// Name line, the fixed second line, the frame, the title rule, the title record and the title.
+void write_figure_head(DrawingFile& file, const char* name, const char* title);
+
+// A text of these figures: square characters of the given size, at the angle 90, pen 2.
+void put_figure_text(DrawingFile& file, int x, int y, int size, const char* text);
+
+// Widens the page's extents with every outline point of every used block. Caisson points that become
+// an extreme are kept rounded to 0.001 (the comparison uses the point as stored).
+void widen_extent_by_blocks(FigurePage& page);
+
+// Sets zt and zb from the outlines of all used blocks.
+int find_blocks_extent(FigurePage& page);
+
+// A line between two section points, of the given line type and weight 1.
+int put_world_line(DrawingFile& file, const FigurePage& page, double x1, double y1, double x2, double y2,
+                   int type);
+// The number centred on the section point in the number size.
+int put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number);
+// The water-level symbol pointing at the page point (px, py) from the side of the higher elevations.
+int put_water_level_mark(DrawingFile& file, int px, int py);
+
+}  // namespace kova::engine

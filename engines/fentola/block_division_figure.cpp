@@ -1,0 +1,170 @@
+#include "engines/fentola/block_division_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/outline_clip.h"
+#include "engines/common/polygon_division.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/fentola/figure_errors.h"
+#include "engines/fentola/shear_plane.h"
+
+namespace kova::engine {
+
+namespace {
+
+constexpr int kPartPointCapacity = 100;
+constexpr int kCutLineType = 1;
+constexpr int kPlaneLineType = 2;
+constexpr int kWaterLineType = 3;
+constexpr int kDimensionSize = 60;
+
+struct CutSegment {
+    double x1, y1, x2, y2;
+};
+
+// The pieces and cut lines of one block, its parts appended in order.
+struct BlockPieces {
+    std::vector<double> cx, cy;
+    std::vector<CutSegment> lines;
+};
+
+bool is_polygon_block(const WallBlock& block) {
+    return block.head.type == kBlockPolygon || block.head.type == kBlockImprovedPolygon;
+}
+
+// The block's outline in absolute coordinates.
+void absolute_outline(const WallBlock& block, std::vector<double>& x, std::vector<double>& y) {
+    const int n = std::clamp<int>(block.vtx.vertex_count, 0, kVertexCapacity);
+    x.resize(static_cast<std::size_t>(n));
+    y.resize(static_cast<std::size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        x[j] = block.head.origin_x + block.vtx.x[j];
+        y[j] = block.head.origin_y + block.vtx.y[j];
+    }
+}
+
+void divide_part(const WallBlockHead& head, const std::vector<double>& x, const std::vector<double>& y,
+                 BlockPieces& pieces) {
+    if (x.empty()) return;
+    PolygonDivision division;
+    // A part that cannot be cut is reported and drawn with the pieces found before.
+    divide_polygon(x.data(), y.data(), static_cast<std::int32_t>(x.size()), division, head.name,
+                   DivisionFailure::report_and_go_on);
+    for (int i = 0; i < division.piece_count; ++i) {
+        if (pieces.cx.size() >= static_cast<std::size_t>(kDivisionCapacity))
+            fail_figure_bound(head.name, "ブロック分割");
+        pieces.cx.push_back(division.piece_cx[i]);
+        pieces.cy.push_back(division.piece_cy[i]);
+    }
+    for (int i = 0; i < division.line_count; ++i) {
+        if (pieces.lines.size() >= static_cast<std::size_t>(kDivisionCapacity))
+            fail_figure_bound(head.name, "ブロック分割");
+        pieces.lines.push_back(
+            {division.line_x1[i], division.line_y1[i], division.line_x2[i], division.line_y2[i]});
+    }
+}
+
+// The part of the block at or above (upper) or at or below the residual water level.
+OutlinePart water_part(const WallBlockHead& head, const std::vector<double>& x, const std::vector<double>& y,
+                       bool upper) {
+    const double rwl = tide_level[2];
+    OutlinePart part;
+    auto keep = [&](double, double py) { return upper ? py >= rwl : py <= rwl; };
+    if (!clip_outline(x.data(), y.data(), static_cast<int>(x.size()), CutLine{-100.0, rwl, 100.0, rwl}, keep,
+                      kPartPointCapacity, part))
+        fail_figure_bound(head.name, "水位による分割");
+    return part;
+}
+
+// Numbers first, then the cut lines; the buoyancy figure leaves out cut lines along the water level.
+void draw_pieces(DrawingFile& file, const FigurePage& page, const BlockPieces& pieces,
+                 bool skip_water_lines) {
+    for (std::size_t i = 0; i < pieces.cx.size(); ++i)
+        put_piece_number(file, page, pieces.cx[i], pieces.cy[i], static_cast<int>(i) + 1);
+    const double rwl = tide_level[2];
+    for (const CutSegment& s : pieces.lines) {
+        if (skip_water_lines && std::fabs(s.y1 - rwl) < 0.0001 && std::fabs(s.y2 - rwl) < 0.0001) continue;
+        put_world_line(file, page, s.x1, s.y1, s.x2, s.y2, kCutLineType);
+    }
+}
+
+void draw_plane_dimension(DrawingFile& file, const FigurePage& page, const ShearPlane& plane) {
+    const int p = page.X0 - page_trunc((plane.cy + 1.0 - page.ymin) * page.s);
+    const int q0 = page.Y0;
+    const int q1 = page.page_y(plane.sx);
+    const int tick = static_cast<int>(0.2 * kDimensionSize);
+    file.line(p - tick, q0, p + tick, q0, 0, 2);
+    file.line(p - tick, q1, p + tick, q1, 0, 2);
+    file.arrow(p, q0, p, q1, 40, 20, 2);
+    char text[64];
+    std::snprintf(text, sizeof text, "%1.3f", round_to_unit(plane.sx - page.xmin, 0.001, 0));
+    const int length = static_cast<int>(std::strlen(text));
+    const int y = page_trunc((q0 + q1) / 2.0 + (length * kDimensionSize) / 4);
+    put_figure_text(file, p - static_cast<int>(0.4 * kDimensionSize), y, kDimensionSize, text);
+}
+
+}  // namespace
+
+int draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
+    std::vector<double> x, y;
+    for (const WallBlock& block : wall_blk) {
+        if (!is_polygon_block(block)) continue;
+        const WallBlockHead& head = block.head;
+        absolute_outline(block, x, y);
+        BlockPieces pieces;
+        if (t == 0 && head.unit_weight[0] == head.unit_weight[2]) {
+            divide_part(head, x, y, pieces);
+        } else {
+            if (t == 0) {
+                const OutlinePart upper = water_part(head, x, y, true);
+                divide_part(head, upper.x, upper.y, pieces);
+            }
+            const OutlinePart lower = water_part(head, x, y, false);
+            divide_part(head, lower.x, lower.y, pieces);
+        }
+        draw_pieces(file, page, pieces, t == 1);
+    }
+    if (t == 1) {
+        const double rwl = tide_level[2];
+        put_world_line(file, page, page.xmin, rwl, page.xmax, rwl, kWaterLineType);
+    }
+    return 0;
+}
+
+int draw_shear_division(DrawingFile& file, const FigurePage& page, int t) {
+    const ShearPlane plane = find_shear_plane(t - 2);
+    if (!shear_plane_drawable(plane)) return -1;
+    std::vector<double> x, y;
+    for (const WallBlock& block : wall_blk) {
+        if (!is_polygon_block(block)) continue;
+        const WallBlockHead& head = block.head;
+        absolute_outline(block, x, y);
+        // Every crossing after the first is joined to the one before: the plane inside the block.
+        bool crossed = false;
+        double last_x = 0.0, last_y = 0.0;
+        auto plane_segment = [&](double cx, double cy) {
+            if (crossed) put_world_line(file, page, last_x, last_y, cx, cy, kPlaneLineType);
+            crossed = true;
+            last_x = cx;
+            last_y = cy;
+        };
+        OutlinePart part;
+        auto keep = [&](double px, double) { return px <= plane.sx; };
+        if (!clip_outline(x.data(), y.data(), static_cast<int>(x.size()),
+                          CutLine{plane.sx, -100.0, plane.sx, 100.0}, keep, kPartPointCapacity, part,
+                          plane_segment))
+            fail_figure_bound(head.name, "せん断面による分割");
+        BlockPieces pieces;
+        divide_part(head, part.x, part.y, pieces);
+        draw_pieces(file, page, pieces, false);
+    }
+    draw_plane_dimension(file, page, plane);
+    return 0;
+}
+
+}  // namespace kova::engine

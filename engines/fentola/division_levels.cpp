@@ -1,0 +1,155 @@
+#include "engines/fentola/division_levels.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "engines/common/plane_geometry.h"
+#include "engines/common/round_to_unit.h"
+#include "engines/fentola/shear_plane.h"
+
+namespace kova::engine {
+
+namespace {
+
+constexpr int kWaterLevel = 1;
+constexpr int kStructureLevel = 2;
+
+struct Level {
+    double value;
+    int kind;
+    const char* name;
+};
+
+double r(double v) {
+    return round_to_unit(v, 0.001, 0);
+}
+
+// Where the labels stand: beyond the sea-side and the land-side end of the section.
+int sea_base(const FigurePage& page) {
+    return page.Y0 + 100;
+}
+int land_base(const FigurePage& page) {
+    return page.Y0 - page_trunc((page.xmax - page.xmin) * page.s) - 100;
+}
+
+void label_text(DrawingFile& file, const FigurePage& page, int x, int y, double shown) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%+8.3f", shown);
+    put_figure_text(file, x, y, page.label_size, text);
+}
+
+// An elevation on the sea side; the text may show a rounded value.
+void sea_label(DrawingFile& file, const FigurePage& page, double z, double shown) {
+    const int L = page.label_size, half = L / 2;
+    const int ys = sea_base(page), a = page.page_x(z);
+    file.line(a, ys, a, ys + L + half * 11, 0, 2);
+    label_text(file, page, a - static_cast<int>(0.2 * L), ys + L + half * 11 - half, shown);
+}
+
+void land_label(DrawingFile& file, const FigurePage& page, double z) {
+    const int L = page.label_size, half = L / 2;
+    const int yl = land_base(page), a = page.page_x(z);
+    file.line(a, yl, a, yl - (L + half * 11), 0, 2);
+    label_text(file, page, a - static_cast<int>(0.2 * L), yl - (L + half * 11) + half * 9, z);
+}
+
+// The highest point of the improved bodies.
+double improved_top() {
+    double zi = -9999.999;
+    for (const WallBlock& block : wall_blk) {
+        if (block.head.type == kBlockImprovedPolygon) {
+            const int n = block.vtx.vertex_count < kVertexCapacity ? block.vtx.vertex_count : kVertexCapacity;
+            for (int j = 0; j < n; ++j) zi = std::fmax(zi, block.head.origin_y + block.vtx.y[j]);
+        } else if (block.head.type == kBlockImprovedRectangle) {
+            zi = std::fmax(zi, block.head.origin_y + block.vtx.y[0]);
+        }
+    }
+    return zi;
+}
+
+// The shear plane of the figure's case where it crosses the wall blocks, at the top of the improved
+// ground.
+void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double zi) {
+    const ShearPlane plane = find_shear_plane(t - 2);
+    if (!plane.has_improved_ground) return;
+    const double xp = r(plane.cx - std::tan(plane.phi) * (plane.cy - zi));
+    for (const WallBlock& block : wall_blk) {
+        const WallBlockHead& head = block.head;
+        if (head.type == kBlockPolygon) {
+            const int n = block.vtx.vertex_count < kVertexCapacity ? block.vtx.vertex_count : kVertexCapacity;
+            for (int j = 0; j < n; ++j) {
+                const int k = j + 1 < n ? j + 1 : 0;
+                double cx = 0.0, cy = 0.0;
+                if (intersect_segments(r(head.origin_x + block.vtx.x[j]), r(head.origin_y + block.vtx.y[j]),
+                                       r(head.origin_x + block.vtx.x[k]), r(head.origin_y + block.vtx.y[k]),
+                                       xp, -100.0, xp, 100.0, cx, cy) == 0)
+                    sea_label(file, page, cy, r(cy));
+            }
+        } else if (head.type == kBlockRectangle) {
+            const double left = head.origin_x, right = head.origin_x + block.vtx.x[0];
+            const double bottom = head.origin_y, top = head.origin_y + block.vtx.y[0];
+            if (left < xp && xp < right) {
+                sea_label(file, page, bottom, r(bottom));
+                sea_label(file, page, top, r(top));
+                const int q = page.page_y(xp);
+                file.line(page.page_x(bottom), q, page.page_x(top), q, 1, 1);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
+    Level levels[5] = {{tide_level[0], kWaterLevel, "H.W.L"},
+                       {tide_level[1], kWaterLevel, "L.W.L"},
+                       {page.zt, kStructureLevel, "     "},
+                       {page.zb, kStructureLevel, "     "},
+                       {tide_level[2], kWaterLevel, "R.W.L"}};
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 5; ++j)
+            if (levels[i].value <= levels[j].value) std::swap(levels[i], levels[j]);
+
+    const int L = page.label_size, half = L / 2;
+    const int ys = sea_base(page);
+    const int gap = static_cast<int>(1.6 * L);
+    int previous = 0;
+    for (const Level& level : levels) {
+        const int a = page.page_x(level.value);
+        const int c = a - previous >= gap ? a : previous + gap;
+        const int end = level.kind == kWaterLevel ? ys + L + half * 17 + 150 : ys + L + half * 11;
+        if (c == a) {
+            file.line(a, ys, c, end, 0, 2);
+        } else {
+            file.line(a, ys, a, ys + half, 0, 2);
+            file.line(a, ys + half, c, ys + L, 0, 2);
+            file.line(c, ys + L, c, end, 0, 2);
+        }
+        char text[64];
+        std::snprintf(text, sizeof text, "%s%+8.3f", level.name, level.value);
+        put_figure_text(file, c - static_cast<int>(0.2 * L), ys + L + half, L, text);
+        if (level.kind == kWaterLevel) put_water_level_mark(file, c, end - half - 75);
+        previous = c;
+    }
+    return 0;
+}
+
+int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
+    const double zi = improved_top();
+    const bool pattern = improve_type == 1 || improve_type == 3;
+    for (int i = 0; i < layer_cnt[kSidePassive] && i < kSoilLayerCapacity; ++i) {
+        const double top = soil_layer[kSidePassive][i].top;
+        sea_label(file, page, top, top);
+    }
+    if (pattern) sea_label(file, page, zi - body_dim[kBodyDs], zi - body_dim[kBodyDs]);
+    // One entry beyond the layer count: the bottom of the last layer, where the array holds it.
+    for (int i = 0; i <= layer_cnt[kSideActive] && i < kSoilLayerCapacity; ++i)
+        land_label(file, page, soil_layer[kSideActive][i].top);
+    if (pattern) land_label(file, page, zi - body_dim[kBodyDs]);
+    if (t == 2 || t == 3) shear_plane_labels(file, page, t, zi);
+    return 0;
+}
+
+}  // namespace kova::engine

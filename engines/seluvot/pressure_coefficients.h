@@ -1,0 +1,14 @@
+#pragma once
+// The earth-pressure coefficients and intensities of every layer of both sides, the clay intensities
+// at the seabed and 10 m below it, and the residual water pressure.
+
+#include <cstdint>
+#include <cstdio>
+
+namespace kova::engine {
+
+int write_active_coefficients(std::FILE* file, std::int32_t load_case);
+int write_passive_pressures(std::FILE* file);
+int write_residual_water_section(std::FILE* file);
+
+}  // namespace kova::engine

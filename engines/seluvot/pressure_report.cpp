@@ -1,0 +1,70 @@
+#include "engines/seluvot/pressure_report.h"
+
+#include <cstdio>
+
+#include "engines/common/engine_design_data.h"
+#include "engines/common/output_file.h"
+#include "engines/common/print_description.h"
+#include "engines/seluvot/apparent_seismic_sections.h"
+#include "engines/seluvot/force_tables.h"
+#include "engines/seluvot/formula_pages.h"
+#include "engines/seluvot/liquefaction_sections.h"
+#include "engines/seluvot/pressure_coefficients.h"
+#include "engines/seluvot/pressure_diagram.h"
+#include "engines/seluvot/print_file.h"
+#include "engines/seluvot/report_values.h"
+#include "engines/seluvot/seluvot_state.h"
+#include "engines/seluvot/soil_layer_tables.h"
+
+namespace kova::engine {
+
+bool liquefied_layer_exists() {
+    const RowRange land = land_layer_rows();
+    for (std::int32_t i = land.first; i < land.end; ++i)
+        if (land_rows[i].liquefied == 1) return true;
+    const RowRange sea = sea_layer_rows();
+    for (std::int32_t i = sea.first; i < sea.end; ++i)
+        if (sea_rows[i].liquefied == 1) return true;
+    return false;
+}
+
+int write_pressure_report(std::int32_t c) {
+    char name[32];
+    std::snprintf(name, sizeof name, "DM%1d02DAT.PDT", static_cast<int>(c));
+    std::FILE* f = open_print_file(name);
+    put_linef(f, "土圧及び残留水圧      〈%6s〉", case_caption(c));
+    write_pdt_header_right15(f, run_date, run_time, file_title);
+    // With a ground surface given point by point the surcharge report has already opened the case.
+    if (grd_arb == 0) {
+        pdt_template(f, 1, "GAI_TITL.PFM");
+        pdt_value(f, 99, "%s", c == 0 ? "常時の検討" : "地震時の検討");
+        pdt_value(f, 98, "%s", "");
+    }
+    if (c == 1) {
+        write_apparent_seismic_notes(f);
+        write_active_apparent_seismic(f);
+        write_passive_apparent_seismic(f);
+    }
+    write_formula_pages(f, c);
+    write_land_layer_table(f, c);
+    write_active_coefficients(f, c);
+    write_pressure_figure_page(f, c);
+    write_sea_layer_table(f, c);
+    write_passive_pressures(f);
+    write_residual_water_section(f);
+    if (c == 1 && liquefied_layer_exists()) {
+        write_liquefaction_title(f);
+        write_liquefied_land_layers(f);
+        write_liquefied_land_intensities(f);
+        write_liquefied_sea_layers(f);
+        write_liquefied_sea_pressures(f);
+        write_liquefied_sea_intensities(f);
+    }
+    // The diagram rewrites the layers whose active intensity changes sign; the force tables read them so.
+    write_pressure_diagram(f, c);
+    write_force_tables(f, c);
+    close_print_file(f, name);
+    return 0;
+}
+
+}  // namespace kova::engine

@@ -1,0 +1,41 @@
+#pragma once
+// What the report engine keeps during its run besides the design data: the seabed level of the
+// land-side sections, the turn of the last surcharge diagram, and names into the earth-pressure state
+// of the case being reported (read whole per case, replaced by the next).
+
+#include <cstdint>
+
+#include "engines/common/angle_units.h"
+#include "engines/common/earth_pressure_state.h"
+
+namespace kova::engine {
+
+// The seabed level the land-side sections measure the clay zone from: the entered level when the
+// seabed option is set, otherwise the top of the first sea-side layer.
+extern double active_seabed_level;
+void find_active_seabed_level();
+
+// 0 upright, 1 quarter-turned: how the last surcharge diagram was laid out.
+extern std::int32_t surcharge_layout_turned;
+
+inline std::int32_t& land_start = earth_pressure.land_start;
+inline std::int32_t& rwl_row = earth_pressure.rwl_row;
+inline std::int32_t& sea_start = earth_pressure.sea_start;
+inline std::int32_t& land_row_cnt = earth_pressure.land_row_cnt;
+inline std::int32_t& sea_row_cnt = earth_pressure.sea_row_cnt;
+inline LandWorkRow (&land_rows)[kLayerRows] = earth_pressure.land_rows;
+inline SeaWorkRow (&sea_rows)[kLayerRows] = earth_pressure.sea_rows;
+inline ActiveResultRow (&active_results)[kLayerRows] = earth_pressure.active_results;
+inline PassiveResultRow (&passive_results)[kLayerRows] = earth_pressure.passive_results;
+
+// The layer rows of a side: from its start row up to, not including, its last row, which only closes
+// the table with the bottom level.
+struct RowRange {
+    std::int32_t first;
+    std::int32_t end;
+    std::int32_t count() const { return end > first ? end - first : 0; }
+};
+RowRange land_layer_rows();
+RowRange sea_layer_rows();
+
+}  // namespace kova::engine

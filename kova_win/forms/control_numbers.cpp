@@ -1,0 +1,45 @@
+#include "kova_win/forms/control_numbers.h"
+
+namespace kova {
+std::string format_pattern(double value, std::string_view pattern) {
+    std::size_t first = pattern.find_first_of("0#.");
+    if (first == std::string_view::npos) return std::string(pattern);
+    std::size_t last = pattern.find_last_of("0#.");
+    const std::string_view prefix = pattern.substr(0, first);
+    const std::string_view number = pattern.substr(first, last - first + 1);
+    const std::string_view suffix = pattern.substr(last + 1);
+
+    int int_zeros = 0, required = 0, optional = 0;
+    const std::size_t point = number.find('.');
+    for (std::size_t k = 0; k < number.size(); ++k) {
+        const char c = number[k];
+        if (point == std::string_view::npos || k < point) {
+            if (c == '0') ++int_zeros;
+        } else if (c == '0') {
+            ++required;
+        } else if (c == '#') {
+            ++optional;
+        }
+    }
+
+    std::string text = format_fixed(value, required + optional);
+    std::string sign;
+    if (!text.empty() && text.front() == '-') {
+        sign = "-";
+        text.erase(0, 1);
+    }
+    std::size_t dot = text.find('.');
+    if (dot != std::string::npos) {
+        std::size_t keep_to = dot + 1 + static_cast<std::size_t>(required);
+        while (text.size() > keep_to && text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    const std::size_t int_len = text.find('.') == std::string::npos ? text.size() : text.find('.');
+    if (int_len < static_cast<std::size_t>(int_zeros))
+        text.insert(0, static_cast<std::size_t>(int_zeros) - int_len, '0');
+    // "-0.000" cannot arise: format_fixed drops the sign of a value that shows as zero, and the
+    // optional decimals removed above are zeros.
+    return sign + std::string(prefix) + text + std::string(suffix);
+}
+
+}  // namespace kova

@@ -1,0 +1,103 @@
+#pragma once
+// The event rules of the windows, written once so that every form and page follows them alike:
+//  - an option button or check box set by the program raises its Click only when its state changes;
+//    an option button raises Click when it becomes chosen, a check box on every change;
+//  - a text box or label raises Change only when its text really changes;
+//  - "visible" is a control's own flag (shown_flag), true also while its window is not shown;
+//  - a number is read from a control by its leading numeric text and shown through one formatter;
+//  - a maximum length limits typing only, never the text the program sets;
+//  - focus in and out reach plain handler methods through one event filter per form (FocusHandlers),
+//    so that tests call the handlers directly.
+// Places and sizes are twips (15 a pixel); only set_twips converts, and keeps the twips it was given.
+
+#include <QLabel>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace kova {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+// --- numbers -------------------------------------------------------------------------------------
+double ReadNumber(const QString& text);
+double ReadNumber(const QLineEdit* box);
+double ReadNumber(const QLabel* label);
+// The number through its pattern ("###0.000", "#0", "0.000", ...), see format_pattern.
+QString FormatPattern(double value, const char* pattern);
+
+// --- buttons -------------------------------------------------------------------------------------
+// Chooses or clears an option button (also one of an exclusive group, which Qt would not clear) or
+// sets a check box. Raises Click only when the state changes.
+void SetValue(QAbstractButton* button, bool value);
+// Connects the button's Click: an option button (a checkable button in an exclusive group) when it
+// becomes chosen, by the user or the program; any other checkable button on every change of state;
+// a plain push button when it is clicked.
+void OnClick(QAbstractButton* button, std::function<void()> handler);
+
+// --- text ----------------------------------------------------------------------------------------
+// Connects the box's Change: raised when its text really changes, by typing or by the program.
+void OnChange(QLineEdit* box, std::function<void()> handler);
+// Limits what the user can type to `length` characters; text set by the program is never cut.
+void SetTypingMaxLength(QLineEdit* box, int length);
+// Got focus of a number field: the whole text selected.
+void SelectAllText(QLineEdit* box);
+// Lost focus of a number field: its number written back through the pattern.
+void ReformatField(QLineEdit* box, const char* pattern);
+
+// A label whose caption raises Change when it really changes.
+class Label : public QLabel {
+    Q_OBJECT
+  public:
+    explicit Label(const QString& caption = QString(), QWidget* parent = nullptr);
+    void setCaption(const QString& caption);
+    QString caption() const { return text(); }
+
+  signals:
+    void Change();
+};
+
+// --- visibility and places -----------------------------------------------------------------------
+// The control's own visible flag: true when the program has not hidden it, whether or not its window
+// is on the screen.
+bool ShownFlag(const QWidget* widget);
+
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const TwipsRect&) const = default;
+};
+// Places a control by twips relative to its parent; the twips are kept for twips_of.
+void SetTwips(QWidget* widget, const TwipsRect& rect);
+void SetTwipsLeft(QWidget* widget, int left);
+void SetTwipsSize(QWidget* widget, int width, int height);
+// The twips the control was last placed at (from its pixels when it never was).
+TwipsRect TwipsOf(const QWidget* widget);
+
+// --- focus ---------------------------------------------------------------------------------------
+// One event filter per form: the focus handlers of its controls are plain methods it calls.
+class FocusHandlers : public QObject {
+    Q_OBJECT
+  public:
+    explicit FocusHandlers(QObject* parent = nullptr) : QObject(parent) {}
+    void watch(QWidget* control, std::function<void()> got_focus, std::function<void()> lost_focus);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct Handlers {
+        std::function<void()> got;
+        std::function<void()> lost;
+    };
+    std::map<QObject*, Handlers> handlers_;
+};
+
+}  // namespace kova

@@ -1,0 +1,44 @@
+// VODARUZ2: shows and prints the reports that a calculation run left in the current folder.
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "report_viewer/viewer_arguments.h"
+#include "report_viewer/viewer_window.h"
+
+namespace {
+
+// A box is shown only where someone can see it; the message always goes to standard error.
+bool has_display() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) {
+        const std::string p(platform);
+        return p.rfind("offscreen", 0) != 0 && p.rfind("minimal", 0) != 0;
+    }
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::string problem = kova::report::argument_problem(arguments);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "VODARUZ2: %s\n", problem.c_str());
+        if (has_display()) {
+            QApplication app(argc, argv);
+            QMessageBox::critical(nullptr, QStringLiteral("VODARUZ2"), QString::fromStdString(problem));
+        }
+        return 1;
+    }
+    QApplication app(argc, argv);
+    std::error_code ec;
+    kova::report::ViewerWindow window(std::filesystem::current_path(ec));
+    window.show();
+    app.exec();
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "report_viewer/report_files.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "platform/text_lines.h"
+#include "report_viewer/report_text.h"
+
+namespace kova::report {
+namespace fs = std::filesystem;
+
+FileLines split_lines(std::string_view bytes) {
+    FileLines out;
+    out.opened = true;
+    if (bytes.size() > kMaxFileBytes) {
+        bytes = bytes.substr(0, kMaxFileBytes);
+        out.cut = true;
+    }
+    if (bytes.empty()) return out;
+    std::FILE* f = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+    if (!f) {
+        out.opened = false;
+        return out;
+    }
+    LineReader reader(f);
+    std::string line;
+    while (reader.next(line)) {
+        if (out.lines.size() == kMaxFileLines) {
+            out.cut = true;
+            break;
+        }
+        out.lines.push_back(line);
+    }
+    std::fclose(f);
+    return out;
+}
+
+FileLines read_file_lines(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::string bytes(kMaxFileBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) return {};
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return split_lines(bytes);
+}
+
+bool is_bare_file_name(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (std::size_t at = 0; at < name.size();) {
+        const std::size_t n = cp932_char_bytes(name, at);
+        if (n == 1 && (name[at] == '/' || name[at] == '\\' || name[at] == '\0')) return false;
+        at += n;
+    }
+    return true;
+}
+
+std::string upper_ascii(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::optional<fs::path> find_in_folder(const fs::path& folder, std::string_view name) {
+    if (!is_bare_file_name(name)) return std::nullopt;
+    std::error_code ec;
+    const fs::path exact = folder / fs::path(std::string(name));
+    if (fs::is_regular_file(exact, ec)) return exact;
+    const std::string wanted = upper_ascii(name);
+    std::optional<fs::path> found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (upper_ascii(it->path().filename().string()) != wanted) continue;
+        if (!it->is_regular_file(ec)) continue;
+        if (found) return std::nullopt;  // two candidates: none is guessed
+        found = it->path();
+    }
+    return found;
+}
+
+}  // namespace kova::report

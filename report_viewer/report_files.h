@@ -1,0 +1,39 @@
+#pragma once
+// The files of the report folder: a name that a report file gives is looked up in the folder only
+// (a bare name, never a path), and a file is read as lines within fixed bounds, so that a damaged or
+// huge file cannot exhaust the viewer.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kova::report {
+
+inline constexpr std::size_t kMaxFileBytes = 8u << 20;
+inline constexpr std::size_t kMaxFileLines = 100000;
+
+struct FileLines {
+    bool opened = false;
+    bool cut = false;                // longer than the bounds: only the lines within them were read
+    std::vector<std::string> lines;  // code-page-932 bytes, line ends removed
+};
+
+// Lines end in LF or CR LF; a last line without an end counts.
+FileLines read_file_lines(const std::filesystem::path& path);
+FileLines split_lines(std::string_view bytes);
+
+// A name that stays inside the folder: not empty, no folder separator, no "." or "..".
+bool is_bare_file_name(std::string_view name);
+
+// The file of that name in the folder: the exact name, else the one name that differs only in the
+// letter case of its ASCII letters. Nothing for a name that is not bare or not there.
+std::optional<std::filesystem::path> find_in_folder(const std::filesystem::path& folder,
+                                                    std::string_view name);
+
+// The ASCII upper case of a name, for comparing names.
+std::string upper_ascii(std::string_view text);
+
+}  // namespace kova::report

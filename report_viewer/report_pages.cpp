@@ -1,0 +1,277 @@
+#include "report_viewer/report_pages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace kova::report {
+namespace fs = std::filesystem;
+using namespace sheet;
+
+std::shared_ptr<const GeneratedForm> FolderFiles::form(const std::string& name) {
+    auto it = forms_.find(name);
+    if (it != forms_.end()) return it->second;
+    std::shared_ptr<const GeneratedForm> f;
+    if (auto path = find_in_folder(folder_, name))
+        f = std::make_shared<GeneratedForm>(read_generated_form(*path));
+    forms_[name] = f;
+    return f;
+}
+
+std::shared_ptr<const DrawingFile> FolderFiles::drawing(const std::string& name) {
+    auto it = drawings_.find(name);
+    if (it != drawings_.end()) return it->second;
+    std::shared_ptr<const DrawingFile> d;
+    if (auto path = find_in_folder(folder_, name))
+        d = std::make_shared<DrawingFile>(read_drawing_file(*path));
+    drawings_[name] = d;
+    return d;
+}
+
+double field_column_width(const std::vector<FieldValue>& values) {
+    std::size_t widest = 0;
+    for (const FieldValue& v : values) widest = std::max(widest, v.text.size());
+    // "NN", two cells of space, the value, and a gap before the next column
+    const double width = static_cast<double>(4 + widest) * kFieldHeight / 2 + 3;
+    return std::min(width, kWidth);
+}
+
+namespace {
+
+std::string stamp_text(const PrintDescription& d) {
+    std::string s;
+    if (d.has_stamp) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%02d %02d:%02d:%02d", d.stamp[0], d.stamp[1], d.stamp[2],
+                      d.stamp[3], d.stamp[4], d.stamp[5]);
+        s = buf;
+    }
+    if (!d.job_title.empty()) s += (s.empty() ? "" : "  ") + d.job_title;
+    return s;
+}
+
+std::string shown_name(const std::string& cp932_name) {
+    return "「" + display_text(cp932_name) + "」";
+}
+
+class Layout {
+  public:
+    Layout(const PrintDescription& d, FolderFiles& files) : d_(d), files_(files) {}
+
+    std::vector<ReportPage> run() {
+        new_page();
+        if (!d_.readable) note("ファイルが空か、読み込めません");
+        for (const PdtEntry& e : d_.entries) entry(e);
+        const int count = static_cast<int>(pages_.size());
+        for (int i = 0; i < count; ++i) {
+            pages_[static_cast<std::size_t>(i)].number = i + 1;
+            pages_[static_cast<std::size_t>(i)].count = count;
+        }
+        return std::move(pages_);
+    }
+
+  private:
+    void entry(const PdtEntry& e) {
+        switch (e.kind) {
+            case PdtKind::Template:
+                if (e.new_page && !page_empty()) new_page();
+                template_entry(e, false);
+                if (!e.drawing.empty()) figure(e.drawing);
+                break;
+            case PdtKind::Drawing:
+                if (e.new_page && !page_empty()) new_page();
+                figure(e.drawing);
+                break;
+            case PdtKind::RowCount:
+                break;
+            case PdtKind::TableBegin:
+                in_table_ = true;
+                break;
+            case PdtKind::RunningHeader:
+                header_ = nullptr;
+                if (!e.name.empty()) {
+                    template_entry(e, false);
+                    header_ = &e;
+                }
+                break;
+            case PdtKind::TableEnd:
+                in_table_ = false;
+                header_ = nullptr;
+                break;
+            case PdtKind::Problem:
+                note(e.problem);
+                break;
+        }
+    }
+
+    void new_page() {
+        ReportPage p;
+        p.file_name = d_.file_name;
+        p.title = d_.title;
+        p.stamp = stamp_text(d_);
+        pages_.push_back(std::move(p));
+        y_ = kTop;
+        if (in_table_ && header_ && !repeating_) {
+            repeating_ = true;
+            template_entry(*header_, true);
+            repeating_ = false;
+        }
+    }
+
+    bool page_empty() const { return pages_.back().items.empty(); }
+    double room() const { return kBottom - y_; }
+
+    void place(PageItem item, double height) {
+        item.box = {kLeft, y_, kWidth, height};
+        y_ += height;
+        pages_.back().items.push_back(std::move(item));
+    }
+
+    // How many units of `unit` height fit after `fixed`; a new sheet when none does on a used one.
+    int units_that_fit(double fixed, double unit) {
+        int fit = static_cast<int>(std::floor((room() - fixed) / unit + 1e-9));
+        if (fit < 1 && !page_empty()) {
+            new_page();
+            fit = static_cast<int>(std::floor((room() - fixed) / unit + 1e-9));
+        }
+        return std::max(fit, 1);
+    }
+
+    void note(const std::string& text) {
+        units_that_fit(0, kNoteRow);
+        PageItem item;
+        item.kind = ItemKind::Note;
+        item.note = text;
+        place(std::move(item), kNoteRow);
+    }
+
+    void problems_of(const std::string& name, const std::vector<std::string>& problems) {
+        for (std::size_t i = 0; i < problems.size() && i < kNotesPerFile; ++i)
+            note(shown_name(name) + " " + problems[i]);
+        if (problems.size() > kNotesPerFile)
+            note(shown_name(name) + " ほか" + std::to_string(problems.size() - kNotesPerFile) +
+                 "件の問題があります");
+    }
+
+    void template_entry(const PdtEntry& e, bool repeated) {
+        const std::shared_ptr<const GeneratedForm> form = files_.form(e.name);
+        if (!form) {
+            fields(e.name, true, e.values, repeated);
+            return;
+        }
+        if (form->kind == GeneratedForm::Kind::Table) table(form);
+        if (form->kind == GeneratedForm::Kind::Text) text_page(form);
+        if (!e.values.empty()) fields(e.name, false, e.values, repeated);
+        problems_of(e.name, form->problems);
+    }
+
+    // A template's name and its values in a grid of columns, split over sheets by rows.
+    void fields(const std::string& name, bool missing, const std::vector<FieldValue>& values, bool repeated) {
+        PageItem item;
+        item.kind = ItemKind::Template;
+        item.name = name;
+        item.missing = missing;
+        item.repeated = repeated;
+        item.column_width = field_column_width(values);
+        item.columns = std::max(1, static_cast<int>(std::floor(kWidth / item.column_width)));
+        const int columns = item.columns;
+        const int rows = (static_cast<int>(values.size()) + columns - 1) / columns;
+        if (rows == 0) {
+            if (room() < kHeadingHeight + kItemGap && !page_empty()) new_page();
+            place(std::move(item), kHeadingHeight + kItemGap);
+            return;
+        }
+        for (int done = 0; done < rows;) {
+            const int take = std::min(rows - done, units_that_fit(kHeadingHeight + kItemGap, kFieldRow));
+            PageItem part = item;
+            part.repeated = repeated || done > 0;
+            const std::size_t from = static_cast<std::size_t>(done * columns);
+            const std::size_t to = std::min(values.size(), static_cast<std::size_t>((done + take) * columns));
+            part.values.assign(values.begin() + static_cast<long>(from),
+                               values.begin() + static_cast<long>(to));
+            place(std::move(part), kHeadingHeight + take * kFieldRow + kItemGap);
+            done += take;
+            if (done < rows) new_page();
+        }
+    }
+
+    // Rows of a table form or lines of a text page, as many as fit on each sheet.
+    void chunks(const std::shared_ptr<const GeneratedForm>& form, ItemKind kind, int total, double cell) {
+        const double unit = 3 * cell;
+        for (int done = 0; done < total;) {
+            const int take = std::min(total - done, units_that_fit(kItemGap, unit));
+            PageItem item;
+            item.kind = kind;
+            item.name = form->name;
+            item.form = form;
+            item.first = done;
+            item.count = take;
+            item.cell = cell;
+            place(std::move(item), take * unit + kItemGap);
+            done += take;
+            if (done < total) new_page();
+        }
+    }
+
+    void table(const std::shared_ptr<const GeneratedForm>& form) {
+        int cells = 0;
+        for (int w : form->widths) cells += w;
+        const double cell = cells > 0 ? std::min(kFormCell, kWidth / cells) : kFormCell;
+        chunks(form, ItemKind::Table, static_cast<int>(form->rows.size()), cell);
+    }
+
+    void text_page(const std::shared_ptr<const GeneratedForm>& form) {
+        std::size_t widest = 0;
+        for (const std::string& l : form->lines) widest = std::max(widest, l.size());
+        const double cell =
+            widest > 0 ? std::min(kFormCell, kWidth / static_cast<double>(widest)) : kFormCell;
+        chunks(form, ItemKind::Text, static_cast<int>(form->lines.size()), cell);
+    }
+
+    void figure(const std::string& name) {
+        const std::shared_ptr<const DrawingFile> drawing = files_.drawing(name);
+        if (!drawing) {
+            note("図" + shown_name(name) + "がこのフォルダにありません");
+            return;
+        }
+        if (drawing->records.empty()) {
+            note("図" + shown_name(name) + "に描く記録がありません");
+        } else {
+            const std::size_t shown = std::min(drawing->problems.size(), kNotesPerFile + 1);
+            const double notes = static_cast<double>(shown) * kNoteRow;
+            if (room() - notes < kFigureMinHeight && !page_empty()) new_page();
+            PageItem item;
+            item.kind = ItemKind::Figure;
+            item.name = name;
+            item.drawing = drawing;
+            place(std::move(item), std::max(room() - notes, kFigureMinHeight));
+        }
+        problems_of(name, drawing->problems);
+    }
+
+    const PrintDescription& d_;
+    FolderFiles& files_;
+    std::vector<ReportPage> pages_;
+    double y_ = kTop;
+    bool in_table_ = false;
+    const PdtEntry* header_ = nullptr;
+    bool repeating_ = false;
+};
+
+}  // namespace
+
+std::vector<ReportPage> lay_out_description(const PrintDescription& description, FolderFiles& files) {
+    return Layout(description, files).run();
+}
+
+std::vector<ReportPage> lay_out_report(FolderFiles& files, const std::vector<ReportListing>& listing) {
+    std::vector<ReportPage> all;
+    for (const ReportListing& l : listing) {
+        std::vector<ReportPage> pages =
+            lay_out_description(read_print_description(files.folder() / l.file_name), files);
+        all.insert(all.end(), std::make_move_iterator(pages.begin()), std::make_move_iterator(pages.end()));
+    }
+    return all;
+}
+
+}  // namespace kova::report

@@ -1,0 +1,281 @@
+// The earth-pressure report written in-process from a state set row by row: the file's head, the title
+// page, the formula pages and the soil layer tables, with every expected line worked out by hand from
+// the line formats.
+#include "engines/seluvot/pressure_report.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/common/engine_design_data.h"
+#include "engines/common/seismic_options.h"
+#include "engines/seluvot/formula_pages.h"
+#include "engines/seluvot/seluvot_state.h"
+#include "engines/seluvot/soil_layer_tables.h"
+#include "tests/engine_kit/test_bytes.h"
+#include "tests/engines/seluvot/seluvot_fixtures.h"
+
+using namespace kova::engine;
+
+namespace {
+using namespace seluvot_test;
+using kova::test::cp932_lines;
+using kova::test::InFolder;
+using kova::test::same_bytes;
+using Lines = std::vector<std::string>;
+
+// Land: sand 3.0 to 1.0, clay 1.0 to -8.0; sea: sand -8.0 to -14.5.
+void small_design() {
+    reset_report_state();
+    ConsolidationCoefficient = 0.5;
+    WallFrictionAngle = 15.0;
+    land_start = 1;
+    land_row_cnt = 4;
+    land_rows[0].top = 999.99;
+    land_row(1, 3.0, 2.0, 30.0, 18.0);
+    land_row(2, 1.0, 9.0, 0.0, 7.5, 20.0, 38.0);
+    land_rows[3].top = -8.0;
+    sea_start = 0;
+    sea_row_cnt = 2;
+    sea_row(0, -8.0, 6.5, 35.0, 9.0);
+    sea_rows[1].top = -14.5;
+}
+
+// What a writer puts into a stream, as UTF-8 lines.
+template <class Write>
+Lines written_lines(Write write) {
+    return utf8_lines(kova::test::written(write));
+}
+
+TEST(PressureReport, NormalCaseOfASmallDesignInTheSectionsBuilt) {
+    small_design();
+    InFolder in;
+    EXPECT_EQ(write_pressure_report(0), 0);
+    const Lines expected = {
+        "土圧及び残留水圧      〈常  時〉",
+        "  26   3   7   9   5   3       untitled",
+        "$1  GAI_TITL.PFM",
+        "99  常時の検討",
+        "98  ",
+        "$0  JO_DTS1.PFM     JO_DTS1.PZK",
+        "$0  JO_DTS2.PFM",
+        "98   0.5",
+        "$T  ",
+        "$1  JO_DTT1.PFM",
+        "99    0.0",
+        "98   15.0",
+        "$H  JO_DTTHD.PFM",
+        "99    0.0",
+        "98   15.0",
+        "$0  JO_DTT2.PFM",
+        "00    3.000",
+        "01    1.000",
+        "02   2.000",
+        "03    30.0",
+        "04  ────",
+        "05  ────",
+        "06    18.000",
+        "07    36.000",
+        "$0  JO_DTT2.PFM",
+        "00    1.000",
+        "01   -8.000",
+        "02   9.000",
+        "03  ───",
+        "04    20.000",
+        "05    38.000",
+        "06     7.500",
+        "07    67.500",
+        "$H  ",
+        "$L  ",
+        "$1  JO_DTJ.PFM      JO_DTJ.PZK",
+        "$T  ",
+        "$1  JO_DTT1.PFM",
+        "99    0.0",
+        "98  -15.0",
+        "$H  JO_DTTHD.PFM",
+        "99    0.0",
+        "98  -15.0",
+        "$0  JO_DTT2.PFM",
+        "00   -8.000",
+        "01  -14.500",
+        "02   6.500",
+        "03    35.0",
+        "04  ────",
+        "05  ────",
+        "06     9.000",
+        "07    58.500",
+        "$H  ",
+        "$L  ",
+    };
+    EXPECT_TRUE(same_bytes(in.folder().read("DM002DAT.PDT"), cp932_lines(expected)));
+}
+
+TEST(PressureReport, AGroundGivenPointByPointLeavesTheTitlePageToTheSurchargeReport) {
+    small_design();
+    grd_arb = 1;
+    clay_formula = 1;
+    InFolder in;
+    write_pressure_report(0);
+    const Lines lines = report_lines("DM002DAT.PDT");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2], "$0  JO_DTS1.PFM     JO_DTS1.PZK");
+    EXPECT_EQ(lines[3], "$0  JO_DTS3.PFM");
+    EXPECT_EQ(lines[4], "$T  ");
+}
+
+TEST(PressureReport, LiquefiedRowsCountOnlyInsideTheLayerRows) {
+    small_design();
+    land_rows[0].liquefied = 1;  // an embankment row before the start row
+    land_rows[3].liquefied = 1;  // the closing row
+    sea_rows[1].liquefied = 1;
+    EXPECT_FALSE(liquefied_layer_exists());
+    sea_rows[0].liquefied = 1;  // the sea side alone is enough
+    EXPECT_TRUE(liquefied_layer_exists());
+}
+
+struct FormulaCase {
+    int clay_choice, negative_root, zone_method, top_comparison, deep_comparison;
+    Lines middle;  // the lines between the first page and the last pair of formula pages
+};
+
+TEST(FormulaPages, SeismicPagesFollowTheClayOptions) {
+    const FormulaCase cases[] = {
+        {0,
+         2,
+         2,
+         1,
+         0,
+         {"$R  16", "$0  JS_DTS2.PFM     JS_DTS2.PZK", "$0  JS_DTS12.PFM", "$0  JS_DTS16.PFM    JS_DTS16.PZK",
+          "$R  25", "$0  JS_DTS14.PFM", "$0  JS_DTSM2.PFM", "$0  JS_DTSDS.PFM", "$0  JS_DTSM3.PFM"}},
+        {1,
+         0,
+         0,
+         0,
+         1,
+         {"$R  12", "$0  JS_DTS3.PFM     JS_DTS3.PZK", "$0  JS_DTS10.PFM", "99  40.0", "$R  23",
+          "$0  JS_DTS5.PFM", "$0  JS_DTSM3.PFM", "$0  JS_DTSDS.PFM", "$0  JS_DTSM1.PFM"}},
+        {0,
+         1,
+         1,
+         1,
+         1,
+         {"$R  16", "$0  JS_DTS2.PFM     JS_DTS2.PZK", "$0  JS_DTS11.PFM", "$R  12", "$0  JS_DTS4.PFM",
+          "$0  JS_DTSM1.PFM", "$0  JS_DTSDS.PFM", "$0  JS_DTSM1.PFM"}},
+        {1,
+         3,
+         3,
+         1,
+         1,
+         {"$R  12", "$0  JS_DTS3.PFM     JS_DTS3.PZK", "$0  JS_DTS13.PFM", "$R  18", "$0  JS_DTS15.PFM",
+          "$0  JS_DTSM2.PFM", "$0  JS_DTSDS.PFM", "$0  JS_DTSM2.PFM"}},
+        // an unknown option of the negative root writes no page of its own
+        {0,
+         4,
+         0,
+         0,
+         0,
+         {"$R  16", "$0  JS_DTS2.PFM     JS_DTS2.PZK", "$R  23", "$0  JS_DTS5.PFM", "$0  JS_DTSM3.PFM",
+          "$0  JS_DTSDS.PFM", "$0  JS_DTSM3.PFM"}},
+    };
+    for (const FormulaCase& c : cases) {
+        reset_report_state();
+        ConsolidationCoefficient = 12.5;
+        ClayCollapseAngle[kCaseNormal] = 50.0;
+        ClayCollapseAngle[kCaseSeismic] = 40.0;
+        ClayFormulaChoice = c.clay_choice;
+        ClayNegativeRootOption = c.negative_root;
+        ClayZoneMethod = c.zone_method;
+        ClayTopComparison = c.top_comparison;
+        ClayDeepComparison = c.deep_comparison;
+        Lines expected = {"$1  JS_DTS1.PFM     JS_DTS1.PZK"};
+        kova::test::append(expected, c.middle);
+        if (c.clay_choice == 0)
+            kova::test::append(expected, {"$0  JS_DTS7.PFM", "$0  JS_DTS6.PFM"});
+        else
+            kova::test::append(expected, {"$0  JS_DTS8.PFM", "$0  JS_DTS9.PFM"});
+        expected.push_back("98  12.5");
+        EXPECT_EQ(written_lines([](std::FILE* f) { write_formula_pages(f, 1); }), expected)
+            << c.clay_choice << c.negative_root << c.zone_method;
+    }
+}
+
+// Land rows around the seabed S = -8 and S - 10 = -18, the R.W.L. at 1.0.
+void seismic_land_rows() {
+    reset_report_state();
+    WallFrictionAngle = 15.0;
+    surf_angle = 2.5;
+    tide_level[2] = 1.0;
+    active_seabed_level = -8.0;
+    ClayZoneMethod = 2;
+    SeismicRoundingMethod = 1;
+    land_start = 1;
+    land_row_cnt = 6;
+    land_row(1, 3.0, 2.0, 30.0, 18.0);
+    land_row(2, 1.0, 9.0, 0.0, 7.5, 20.0, 38.0);    // ends on S
+    land_row(3, -8.0, 5.0, 0.0, 7.0, 40.0, 50.0);   // ends inside the band
+    land_row(4, -13.0, 5.0, 0.0, 7.0, 50.0, 60.0);  // ends on S - 10
+    land_rows[5].top = -18.0;
+    const double k[4][2] = {{0.15, 0.234}, {0.2, 0.3}, {0.31, 0.33}, {0.33, 0.35}};
+    for (int i = 0; i < 4; ++i) {
+        land_rows[i + 1].layer_k[0] = k[i][0];
+        land_rows[i + 1].layer_k[1] = k[i][1];
+    }
+}
+
+TEST(LandLayerTable, SeismicTableRoundsKAndMarksTheClayBandBelowTheSeabed) {
+    seismic_land_rows();
+    const Lines lines = written_lines([](std::FILE* f) { write_land_layer_table(f, 1); });
+    const Lines expected = {
+        "$T  ", "$R  20", "$1  JS_DTT1.PFM", "99    2.5", "98   15.0", "$H  JS_DTTHD.PFM", "99    2.5",
+        "98   15.0",
+        // sand above the water: k' 0.234 in steps of 0.05 is 0.25
+        "$0  JS_DTT2.PFM", "00    3.000", "01    1.000", "02   2.000", "03    30.0", "04  ────", "05  ────",
+        "06    18.000", "07    36.000", "08    0.15", "10     8.5", "09    0.25", "11    14.0",
+        // clay ending exactly on the seabed: neither counted nor marked
+        "$0  JS_DTT2.PFM", "00    1.000", "01   -8.000", "02   9.000", "03  ───", "04    20.000",
+        "05    38.000", "06     7.500", "07    67.500", "08    0.20", "10    11.3", "09    0.30",
+        "11    16.7",
+        // clay ending inside the band: the bottom's k' is dashed and marked
+        "$0  JS_DTT2.PFM", "00   -8.000", "01  -13.000", "02   5.000", "03  ───", "04    40.000",
+        "05    50.000", "06     7.000", "07    35.000", "08    0.30", "10    16.7", "09  ───", "11  ───",
+        "99  ※",
+        // clay ending on S - 10: values shown, and marked
+        "$0  JS_DTT2.PFM", "00  -13.000", "01  -18.000", "02   5.000", "03  ───", "04    50.000",
+        "05    60.000", "06     7.000", "07    35.000", "08    0.35", "10    19.3", "09    0.35",
+        "11    19.3", "99  ※", "$H  ", "$L  ", "$0  JS_DLMSG.PFM"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(LandLayerTable, RoundingMethodAndZoneMethodChangeOnlyTheirFields) {
+    seismic_land_rows();
+    SeismicRoundingMethod = 0;  // 0.234 to 0.01
+    ClayZoneMethod = 0;         // dashes in the band, no mark, no note, no extra rows
+    const Lines lines = written_lines([](std::FILE* f) { write_land_layer_table(f, 1); });
+    EXPECT_EQ(lines[1], "$R  18");
+    EXPECT_EQ(lines[19], "09    0.23");
+    EXPECT_EQ(lines[20], "11    13.0");  // atan 0.23 = 12.95 degrees
+    const Lines band_row(lines.begin() + 45, lines.begin() + 47);
+    EXPECT_EQ(band_row, (Lines{"09  ───", "11  ───"}));
+    EXPECT_EQ(lines.back(), "$L  ");
+    for (const std::string& l : lines) EXPECT_NE(l, "99  ※");
+}
+
+TEST(SeaLayerTable, SeismicTablePrintsTheStoredKAndAngles) {
+    small_design();
+    WallFrictionAngle = 0.0;  // the negated friction angle of 0 prints without a sign
+    seabed_angle = -1.5;
+    SeismicRoundingMethod = 1;
+    sea_rows[0].layer_k[0] = 0.234;
+    sea_rows[0].layer_k[1] = 0.1;
+    sea_rows[0].theta[0] = 0.2298;  // 13.166 degrees
+    sea_rows[0].theta[1] = 0.0997;  // 5.712 degrees
+    const Lines expected = {
+        "$T  ",       "$1  JS_DTT1.PFM", "99   -1.5",    "98    0.0",    "$H  JS_DTTHD.PFM", "99   -1.5",
+        "98    0.0",  "$0  JS_DTT2.PFM", "00   -8.000",  "01  -14.500",  "02   6.500",       "03    35.0",
+        "04  ────",   "05  ────",        "06     9.000", "07    58.500", "08    0.23",       "09    0.10",
+        "10    13.2", "11     5.7",      "$H  ",         "$L  "};
+    EXPECT_EQ(written_lines([](std::FILE* f) { write_sea_layer_table(f, 1); }), expected);
+}
+
+}  // namespace

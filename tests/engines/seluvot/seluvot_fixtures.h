@@ -1,0 +1,37 @@
+#pragma once
+// States and designs for the report engine's tests: an earth-pressure state set row by row for the
+// sections written in-process, and whole designs whose calculation files the engines run on.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kova_win/design/design_data.h"
+#include "tests/engine_kit/engine_kit.h"
+
+namespace seluvot_test {
+
+// Design data, the earth-pressure state and the report's run state back to zero; the run stamp
+// 26-03-07 09:05:03 and the title "untitled".
+void reset_report_state();
+
+// A layer row of each side: top, thickness, friction angle in degrees (0 clay), unit weight in use, and
+// the cohesion at the top and the bottom.
+void land_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top = 0,
+              double c_bottom = 0);
+void sea_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top = 0,
+             double c_bottom = 0);
+
+// The lines of code-page-932 text ended by CR LF, converted to UTF-8.
+std::vector<std::string> utf8_lines(const std::string& bytes);
+// The lines of a file of the current folder, converted to UTF-8.
+std::vector<std::string> report_lines(const std::string& name);
+
+// A design the whole chain runs on: a wall block on an improved rectangle, sand over clay on the land
+// side with a liquefied sand layer, sand over clay on the sea side.
+std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw);
+
+// The custom data and the calculation files of the design into the folder.
+void put_design(const kova::test::EngineFolder& folder, kova::DesignData& design);
+
+}  // namespace seluvot_test

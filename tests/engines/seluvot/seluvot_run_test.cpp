@@ -1,0 +1,115 @@
+// The report engine as a calculation run starts it: after the block and earth-pressure engines on the
+// calculation files of one design, and with the files it needs missing or its output blocked.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
+#include "tests/engines/seluvot/seluvot_fixtures.h"
+
+namespace {
+using namespace seluvot_test;
+using namespace kova::test;
+
+constexpr const char* k20260307090503 = "1772874303";
+
+struct Chain {
+    int improve_type;
+    int seismic_sw;
+};
+
+class SeluvotChain : public ::testing::TestWithParam<Chain> {};
+
+TEST_P(SeluvotChain, RunsAfterTheEarthPressureEngineAndWritesTheReportOfEachCase) {
+    const Chain c = GetParam();
+    auto design = chain_design(c.improve_type, c.seismic_sw);
+    EngineFolder folder;
+    put_design(folder, *design);
+    RunOptions options;
+    options.message_pipe = true;
+    options.source_date_epoch = k20260307090503;
+    for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
+        EngineRun run = run_engine(program_path(engine), folder, options);
+        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
+        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
+    }
+    const bool normal = c.seismic_sw != 1;
+    const bool seismic = c.seismic_sw != 0;
+    EXPECT_EQ(folder.exists("DM002DAT.PDT"), normal);
+    EXPECT_EQ(folder.exists("DM102DAT.PDT"), seismic);
+    // a straight ground surface has no surcharge report
+    EXPECT_FALSE(folder.exists("DM001KJU.PDT"));
+    EXPECT_FALSE(folder.exists("DM101KJU.PDT"));
+    for (int k = 0; k < 2; ++k) {
+        const std::string name = std::string("DM") + char('0' + k) + "02DAT.PDT";
+        if (!folder.exists(name)) continue;
+        const std::vector<std::string> lines = utf8_lines(folder.read(name));
+        ASSERT_GE(lines.size(), 5u) << name;
+        EXPECT_EQ(lines[0], k == 0 ? "土圧及び残留水圧      〈常  時〉" : "土圧及び残留水圧      〈地震時〉");
+        EXPECT_EQ(lines[1], "  26   3   7   9   5   3       untitled");
+        EXPECT_EQ(lines[3], k == 0 ? "99  常時の検討" : "99  地震時の検討");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ImprovementShapes, SeluvotChain,
+                         ::testing::Values(Chain{0, 0}, Chain{0, 2}, Chain{1, 0}, Chain{1, 2}, Chain{2, 0},
+                                           Chain{2, 2}, Chain{3, 0}, Chain{3, 2}, Chain{0, 1}),
+                         [](const ::testing::TestParamInfo<Chain>& info) {
+                             const int s = info.param.seismic_sw;
+                             return "Type" + std::to_string(info.param.improve_type) +
+                                    (s == 0   ? "NormalOnly"
+                                     : s == 1 ? "SeismicOnly"
+                                              : "BothCases");
+                         });
+
+// The folder after the earth-pressure engine, ready for the report engine.
+void run_to_earth_pressure(const EngineFolder& folder, int seismic_sw) {
+    auto design = chain_design(0, seismic_sw);
+    put_design(folder, *design);
+    for (const char* engine : {"TOMBARI", "HEMIRON"})
+        ASSERT_EQ(run_engine(program_path(engine), folder).exit_code, 0);
+}
+
+TEST(SeluvotFailures, AMissingStateFileEndsTheRunWithItsMessage) {
+    EngineFolder folder;
+    run_to_earth_pressure(folder, 2);
+    std::filesystem::remove(folder.path() / "DAT_PRN2.DAT");
+    RunOptions options;
+    options.message_pipe = true;
+    EngineRun run = run_engine(program_path("SELUVOT"), folder, options);
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u) << run.out;
+    EXPECT_EQ(run.boxes[0].caption, "error");
+    EXPECT_EQ(run.boxes[0].text, "(ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.");
+    // the normal case was reported before the seismic state was missed
+    EXPECT_TRUE(folder.exists("DM002DAT.PDT"));
+}
+
+TEST(SeluvotFailures, AShortStateFileIsRefusedLikeAMissingOne) {
+    EngineFolder folder;
+    run_to_earth_pressure(folder, 0);
+    folder.put("DAT_PRN1.DAT", folder.read("DAT_PRN1.DAT").substr(0, 30000));
+    EngineRun run = run_engine(program_path("SELUVOT"), folder);
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u) << run.err;
+    EXPECT_EQ(run.boxes[0].text, "(ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.");
+    EXPECT_FALSE(folder.exists("DM002DAT.PDT"));
+}
+
+TEST(SeluvotFailures, AReportThatCannotBeCreatedIsNamedInTheBox) {
+    EngineFolder folder;
+    run_to_earth_pressure(folder, 0);
+    std::filesystem::create_directory(folder.path() / "DM002DAT.PDT");
+    RunOptions options;
+    options.message_pipe = true;
+    EngineRun run = run_engine(program_path("SELUVOT"), folder, options);
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u) << run.out;
+    EXPECT_EQ(run.boxes[0].caption, "error");
+    EXPECT_EQ(run.boxes[0].text, "印字用ファイル(DM002DAT.PDT)がオープンできません.");
+}
+
+}  // namespace

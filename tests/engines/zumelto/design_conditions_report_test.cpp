@@ -1,0 +1,207 @@
+// The design-condition report: a whole file worked out by hand for a wall-form design with both cases,
+// and the template sequences that the shape, the seismic case and the surcharges choose.
+#include "engines/zumelto/design_conditions_report.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/engines/zumelto/zumelto_test_kit.h"
+
+using namespace kova::engine;
+
+namespace {
+using namespace zumelto_test;
+using namespace kova::test;
+
+SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
+    SoilLayerProps s{};
+    s.top = top;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.phi = phi;
+    return s;
+}
+
+SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double grad) {
+    SoilLayerProps s{};
+    s.top = top;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.clay = 1;
+    s.cohesion = cohesion;
+    s.cohesion_grad = grad;
+    return s;
+}
+
+void set4(double (&row)[4], double a, double b, double c, double d) {
+    row[0] = a;
+    row[1] = b;
+    row[2] = c;
+    row[3] = d;
+}
+
+TEST(DesignConditionsReport, WallFormWithBothCasesAndEverySurchargeGroup) {
+    ReportFolder f;
+    tide_level[0] = 1.5;
+    tide_level[1] = 0.0;
+    tide_level[2] = 0.5;
+    water_gamma = 10.1;
+    seismic_sw = 2;
+    seismic_opt[0] = 1;  // from factors
+    seismic_coef = {0.18, 0.225, 0.2, {0.15, 0.15}, {1.2, 1.0}, {1.0, 1.2}};
+    improve_type = 1;
+    const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < 4; ++k) safety_fs[c][k] = fs[c][k];
+    allow_stress[0][0] = 1000;
+    allow_stress[0][1] = 1500;
+    allow_stress[1][0] = 200;
+    allow_stress[1][1] = 300;
+    allow_stress[2][0] = 2400;  // not on the wall form's page
+    set4(top_load[0], 0, 4.5, 10, 5);
+    set4(top_load[1], 4.5, 8, 0, 0);  // a width without a load is not listed
+    grd_arb = 1;
+    set4(load_strip[0], 10, 15, 10, 5);
+    set4(load_strip[2], 20, 30, 0, -2.5);
+    surf_load[0] = surf_load[1] = 7;  // the strips take its place on an arbitrary ground
+    seabed_load[0] = 2;
+    layer_cnt[kSideActive] = 2;
+    soil_layer[kSideActive][0] = clay(3.0, 18, 10, 20, 1.5);
+    soil_layer[kSideActive][1] = sand(-5.25, 19, 10.5, 35);
+    layer_cnt[kSidePassive] = 0;
+    bear_layer.bear_type = 0;
+    bear_layer.gamma = 10;
+    bear_layer.beta = 0.5;
+    bear_layer.n_value = 25;
+    bear_layer.phi = 35;
+    bear_layer.nr = 42;
+    bear_layer.nq = 33;
+
+    write_design_conditions_pdt();
+
+    const std::vector<std::string> expected = {
+        "設計条件",         kHeader,
+        "$1  SJKN_000.PFM", "00     1.500",
+        "01     0.000",     "02     0.500",
+        "03    10.100",     "$0  SJKN_011.PFM",
+        "00     0.150",     "01     1.200",
+        "02     1.000",     "03     0.180",
+        "04     0.150",     "05     1.000",
+        "06     1.200",     "07     0.200",
+        "$0  SJKN_051.PFM", "00     1.200",
+        "01     1.000",     "02     1.200",
+        "03     1.100",     "04     3.000",
+        "05     2.000",     "06     1.200",
+        "07     1.000",     "$0  SJKN_052.PFM",
+        "08  1000.000",     "09  1500.000",
+        "10   200.000",     "11   300.000",
+        "$0  SJKN_060.PFM", "$0  SJKN_061.PFM",
+        "00     0.000",     "01     4.500",
+        "02    10.000",     "03     5.000",
+        "$0  SJKN_080.PFM", "$0  SJKN_061.PFM",
+        "00    10.000",     "01    15.000",
+        "02    10.000",     "03     5.000",
+        "$0  SJKN_061.PFM", "00    20.000",
+        "01    30.000",     "02     0.000",
+        "03    -2.500",     "$0  SJKN_073.PFM",
+        "$0  SJKN_071.PFM", "00     2.000",
+        "01     0.000",     "$0  SJKN_020.PFM",
+        "$0  SJKN_021.PFM", "00    +3.000",
+        "01    18.000",     "02    10.000",
+        "03    20.000",     "04     1.500",
+        "$0  SJKN_022.PFM", "00    -5.250",
+        "01    19.000",     "02    10.500",
+        "03    35.000",     "$0  SJKN_030.PFM",
+        "$0  SJKN_040.PFM", "00    10.000",
+        "01     0.500",     "02        25",
+        "03    35.000",     "04    42.000",
+        "05    33.000",
+    };
+    EXPECT_TRUE(same_bytes(f.read("DM0000JK.PDT"), cp932_lines(expected)));
+}
+
+struct Sequence {
+    const char* name;
+    std::function<void()> design;
+    std::vector<std::string> templates;  // after "$1  SJKN_000.PFM", without the layer and bearing groups
+};
+
+class DesignConditionsSequence : public ::testing::TestWithParam<Sequence> {};
+
+TEST_P(DesignConditionsSequence, TemplatesFollowTheDesign) {
+    ReportFolder f;
+    GetParam().design();
+    write_design_conditions_pdt();
+    std::vector<std::string> expected = {"$1  SJKN_000.PFM"};
+    for (const std::string& t : GetParam().templates) expected.push_back("$0  SJKN_" + t + ".PFM");
+    for (const char* t : {"020", "030", "040"}) expected.push_back(std::string("$0  SJKN_") + t + ".PFM");
+    EXPECT_EQ(directives(f.read("DM0000JK.PDT")), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DesignConditionsSequence,
+    ::testing::Values(
+        // The normal case alone: the safety factors follow the water levels directly.
+        Sequence{"NormalCaseBlockForm", [] {}, {"050", "052"}},
+        Sequence{"DirectSeismicTangentCircles",
+                 [] {
+                     seismic_sw = 2;
+                     improve_type = 2;
+                 },
+                 {"010", "050", "053"}},
+        Sequence{"GridWithASeabedLoadAlone",
+                 [] {
+                     improve_type = 3;
+                     seabed_load[1] = 1.5;
+                 },
+                 {"050", "052", "073", "071"}},
+        // The fourth body-top entry is listed too.
+        Sequence{"StraightGroundAfterABodyTopLoad",
+                 [] {
+                     top_load[3][3] = 4;
+                     surf_load[0] = 10;
+                 },
+                 {"050", "052", "060", "061", "070", "071"}},
+        Sequence{"StraightGroundAlone", [] { surf_load[1] = 10; }, {"050", "052", "072", "071"}},
+        Sequence{"StripsWithoutBodyTopLoad",
+                 [] {
+                     grd_arb = 1;
+                     load_strip[4][2] = 3;
+                     top_load[0][0] = 5;  // no load, so no body-top group
+                 },
+                 {"050", "052", "081", "061"}}),
+    [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+TEST(DesignConditionsReport, DirectSeismicTangentCirclesAndCohesiveBearingLayer) {
+    ReportFolder f;
+    seismic_sw = 2;
+    seismic_coef.design_ep = 0.12;
+    seismic_coef.design_inertia = 0.15;
+    seismic_coef.regional[0] = 0.2;  // factors are not shown with direct input
+    improve_type = 2;
+    allow_stress[0][0] = 1000;
+    allow_stress[2][0] = 2400;
+    allow_stress[2][1] = 3600;
+    bear_layer.bear_type = 1;
+    bear_layer.gamma = 16;
+    bear_layer.co = 30;
+    bear_layer.k_grad = 2.5;
+    layer_cnt[kSideActive] = -1;  // no action points at all
+
+    write_design_conditions_pdt();
+
+    const std::vector<std::string> lines = lines_of(f.read("DM0000JK.PDT"));
+    const std::vector<std::string> tail(lines.begin() + 7, lines.end());
+    const std::vector<std::string> expected = {
+        "$0  SJKN_010.PFM", "00     0.120", "01     0.150", "$0  SJKN_050.PFM", "00     0.000",
+        "01     0.000",     "02     0.000", "03     0.000", "04     0.000",     "05     0.000",
+        "$0  SJKN_053.PFM", "08  2400.000", "09  3600.000", "$0  SJKN_020.PFM", "$0  SJKN_030.PFM",
+        "$0  SJKN_042.PFM", "00    16.000", "01    30.000", "02     2.500",
+    };
+    EXPECT_EQ(tail, expected);
+}
+
+}  // namespace

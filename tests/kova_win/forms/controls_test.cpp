@@ -1,0 +1,174 @@
+#include "kova_win/forms/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "forms_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+TEST(ControlRules, AnOptionButtonClicksOnlyWhenItBecomesChosen) {
+    test_app();
+    QWidget frame;
+    std::array<QRadioButton*, 3> opt{};
+    std::array<int, 3> clicks{};
+    for (int i = 0; i < 3; ++i) {
+        opt[i] = new QRadioButton(&frame);
+        OnClick(opt[i], [&clicks, i] { ++clicks[i]; });
+    }
+    SetValue(opt[0], true);
+    SetValue(opt[0], true);
+    EXPECT_EQ(clicks, (std::array<int, 3>{1, 0, 0}));
+    SetValue(opt[1], true);  // the other loses its choice without a click
+    EXPECT_EQ(clicks, (std::array<int, 3>{1, 1, 0}));
+    EXPECT_FALSE(opt[0]->isChecked());
+    SetValue(opt[1], false);  // the program may clear the chosen button of the group
+    EXPECT_FALSE(opt[1]->isChecked());
+    EXPECT_TRUE(opt[1]->autoExclusive());
+    SetValue(opt[1], true);  // off and on again: a click
+    EXPECT_EQ(clicks, (std::array<int, 3>{1, 2, 0}));
+    opt[2]->click();  // the user
+    EXPECT_EQ(clicks, (std::array<int, 3>{1, 2, 1}));
+    opt[2]->click();  // on the chosen one: no change, no click
+    EXPECT_EQ(clicks, (std::array<int, 3>{1, 2, 1}));
+}
+
+TEST(ControlRules, ButtonGroupsAndPushButtonsOfOptionStyle) {
+    test_app();
+    QWidget frame;
+    QButtonGroup group;
+    auto* a = new QPushButton(&frame);
+    auto* b = new QPushButton(&frame);
+    for (auto* p : {a, b}) {
+        p->setCheckable(true);
+        group.addButton(p);
+    }
+    int clicks = 0;
+    OnClick(b, [&clicks] { ++clicks; });
+    SetValue(b, true);
+    SetValue(a, true);  // b loses its choice: no click
+    EXPECT_EQ(clicks, 1);
+    SetValue(a, false);
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(group.exclusive());
+}
+
+TEST(ControlRules, ACheckBoxClicksOnEveryChangeOfState) {
+    test_app();
+    QCheckBox box;
+    int clicks = 0;
+    OnClick(&box, [&clicks] { ++clicks; });
+    SetValue(&box, true);
+    SetValue(&box, true);
+    SetValue(&box, false);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(ControlRules, ChangeOnlyOnARealChangeOfText) {
+    test_app();
+    QLineEdit box;
+    Label label;
+    int box_changes = 0, label_changes = 0;
+    OnChange(&box, [&box_changes] { ++box_changes; });
+    QObject::connect(&label, &Label::Change, [&label_changes] { ++label_changes; });
+    for (const char* t : {"1.000", "1.000", "2.000", "", ""}) {
+        box.setText(QString::fromLatin1(t));
+        label.setCaption(QString::fromLatin1(t));
+    }
+    EXPECT_EQ(box_changes, 3);
+    EXPECT_EQ(label_changes, 3);
+}
+
+TEST(ControlRules, AMaximumLengthLimitsTypingOnly) {
+    test_app();
+    QLineEdit box;
+    SetTypingMaxLength(&box, 3);
+    // What the user types or pastes goes through insert, and its validation.
+    auto type = [&box](const QString& key) { box.insert(key); };
+    type("1");
+    type("2");
+    type("3");
+    type("4");
+    EXPECT_EQ(box.text(), QStringLiteral("123"));
+    box.setText(QStringLiteral("12345.678"));  // the program's text stays whole
+    EXPECT_EQ(box.text(), QStringLiteral("12345.678"));
+    EXPECT_EQ(box.maxLength(), 32767);
+    box.setText(QStringLiteral("12"));
+    type("34");  // a paste that would pass the limit is refused whole
+    EXPECT_EQ(box.text(), QStringLiteral("12"));
+}
+
+TEST(ControlRules, VisibleIsTheControlsOwnFlag) {
+    test_app();
+    QWidget window;  // never shown
+    auto* child = new QWidget(&window);
+    EXPECT_TRUE(ShownFlag(child));
+    EXPECT_FALSE(child->isVisible());
+    child->hide();
+    EXPECT_FALSE(ShownFlag(child));
+}
+
+TEST(ControlRules, NumbersReadAndShownThroughTheControls) {
+    test_app();
+    QLineEdit box;
+    for (auto [typed, shown] :
+         {std::pair{"12abc", "12.000"}, std::pair{"", "0.000"}, std::pair{"-0.5", "-0.500"}}) {
+        box.setText(QString::fromLatin1(typed));
+        ReformatField(&box, "###0.000");
+        EXPECT_EQ(box.text(), QString::fromLatin1(shown));
+    }
+    box.setText(QStringLiteral("4.5"));
+    SelectAllText(&box);
+    EXPECT_EQ(box.selectedText(), QStringLiteral("4.5"));
+    Label label(QStringLiteral("***"));
+    EXPECT_EQ(ReadNumber(&label), 0);
+}
+
+TEST(ControlRules, FocusReachesPlainHandlers) {
+    test_app();
+    QWidget form;
+    auto* a = new QLineEdit(&form);
+    auto* b = new QLineEdit(&form);
+    FocusHandlers handlers;
+    std::vector<std::string> log;
+    handlers.watch(
+        a, [&log] { log.push_back("got a"); }, [&log] { log.push_back("lost a"); });
+    handlers.watch(b, [&log] { log.push_back("got b"); }, {});
+    for (auto [w, type] : {std::pair<QWidget*, QEvent::Type>{a, QEvent::FocusIn},
+                           {a, QEvent::FocusOut},
+                           {b, QEvent::FocusIn},
+                           {b, QEvent::FocusOut}}) {
+        QFocusEvent e(type, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"got a", "lost a", "got b"}));
+    delete a;  // a control that is gone is forgotten
+    QFocusEvent e(QEvent::FocusIn);
+    QCoreApplication::sendEvent(b, &e);
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST(ControlRules, PlacesAreKeptInTwips) {
+    test_app();
+    QWidget parent;
+    auto* w = new QWidget(&parent);
+    SetTwips(w, {360, 1320, 6727, 6375});
+    EXPECT_EQ(TwipsOf(w), (TwipsRect{360, 1320, 6727, 6375}));
+    EXPECT_EQ(w->geometry(), QRect(24, 88, 448, 425));
+    SetTwipsLeft(w, 7500);
+    SetTwipsSize(w, 4335, 6855);
+    EXPECT_EQ(TwipsOf(w), (TwipsRect{7500, 1320, 4335, 6855}));
+    auto* never = new QWidget(&parent);
+    never->setGeometry(2, 3, 4, 5);
+    EXPECT_EQ(TwipsOf(never), (TwipsRect{30, 45, 60, 75}));
+}
+
+}  // namespace
+}  // namespace kova::test

@@ -1,0 +1,61 @@
+#pragma once
+// Helpers of the main-window tests (and of the page tests, which drive their page inside the real
+// window): a fresh program folder, the window on it with scripted services, and a page that records
+// when the framework shows and stores it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kova_win/forms/scripted_window_services.h"
+#include "kova_win/mainwin/main_window.h"
+#include "kova_win/pages/input_page.h"
+#include "tests/kova_win/design/design_test_kit.h"
+#include "tests/kova_win/forms/forms_test_kit.h"
+
+namespace kova::test {
+
+// A main window on a fresh program folder, started as the program starts it.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_app();
+        form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), svc.services);
+    }
+    void TearDown() override { form.reset(); }
+
+    bool load(const QString& command_line = QString()) { return form->Form_Load(command_line); }
+
+    TempFolder folder;
+    ScriptedWindowServices svc;
+    std::unique_ptr<Form1> form;
+};
+
+// Stands in for a page: each show and store is logged as "show N" / "store N".
+class ProbePage : public InputPage {
+  public:
+    ProbePage(PageHost& host, int index, std::vector<std::string>& log, QWidget* parent)
+        : InputPage(host, index, {QStringLiteral("probe")}, parent), log_(log) {}
+    void ShowPage() override { log_.push_back("show " + std::to_string(index())); }
+    void StorePage() override { log_.push_back("store " + std::to_string(index())); }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+// Puts probes in place of the pages given, each with the place, visibility and enabled state of the
+// page it replaces; the real page is hidden for good.
+inline void put_probes(Form1& form, std::vector<std::string>& log, std::initializer_list<int> pages) {
+    for (int i : pages) {
+        InputPage* real = form.tab_gm[i];
+        auto* probe = new ProbePage(form, i, log, real->parentWidget());
+        probe->setVisible(!real->isHidden());
+        probe->setEnabled(real->isEnabled());
+        real->hide();
+        form.tab_gm[i] = probe;
+    }
+}
+
+}  // namespace kova::test

@@ -1,0 +1,75 @@
+#include "kova_win/design/design_files.h"
+#include "main_window_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+using ShutDown = MainWindowTest;
+
+constexpr unsigned kSaveQuestion = 323;
+
+TEST_F(ShutDown, AnUnchangedDesignClosesWithoutAQuestion) {
+    ASSERT_TRUE(load());
+    EXPECT_FALSE(form->Form_QueryUnload());
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_TRUE(fs::exists(folder / "KOVAJKN.EDT"));
+}
+
+TEST_F(ShutDown, AChangedDesignAsksAndCancelKeepsTheWindow) {
+    ASSERT_TRUE(load());
+    form->design().water_gamma = 10.3;
+    svc.prompt.answers = {IDCANCEL};
+    EXPECT_TRUE(form->Form_QueryUnload());
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "検討条件が更新されています。保存しますか？");
+    EXPECT_EQ(svc.prompt.boxes[0].title, "保存確認");
+    EXPECT_EQ(svc.prompt.boxes[0].style, kSaveQuestion);
+    EXPECT_EQ(form->design().water_gamma, 10.3);
+
+    svc.prompt.answers = {IDNO};
+    EXPECT_FALSE(form->Form_QueryUnload());
+    EXPECT_TRUE(svc.files.calls.empty());
+}
+
+TEST_F(ShutDown, YesOnAnUntitledProjectOpensSaveAs) {
+    ASSERT_TRUE(load());
+    form->design().water_gamma = 10.3;
+
+    // The dialog cancelled: nothing written, the window stays.
+    svc.prompt.answers = {IDYES};
+    EXPECT_TRUE(form->Form_QueryUnload());
+    ASSERT_EQ(svc.files.calls.size(), 1u);
+    EXPECT_TRUE(svc.files.calls[0].save);
+    EXPECT_EQ(svc.files.calls[0].proposed, QStringLiteral("無題"));
+    EXPECT_EQ(svc.files.calls[0].filter, QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj)|*.msj"));
+
+    // A name chosen: the pair is written and the window closes.
+    const fs::path project = folder / "quay.msj";
+    svc.prompt.answers = {IDYES};
+    svc.files.answers = {QString::fromStdString(project.string())};
+    EXPECT_FALSE(form->Form_QueryUnload());
+    EXPECT_TRUE(fs::exists(folder / "quay.MSJ"));
+    EXPECT_TRUE(fs::exists(folder / "quay.MBJ"));
+    EXPECT_EQ(form->dlg1_FileName, QString::fromStdString(project.string()));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ミルドア処理システム－係船岸 - quay"));
+}
+
+TEST_F(ShutDown, AFailedSaveKeepsTheWindowAndItsData) {
+    ASSERT_TRUE(load());
+    const fs::path locked = folder / "gone";  // a folder that does not exist takes no file
+    form->design().water_gamma = 10.3;
+    svc.prompt.answers = {IDYES};
+    svc.files.answers = {QString::fromStdString((locked / "quay.msj").string())};
+    EXPECT_TRUE(form->Form_QueryUnload());
+    ASSERT_EQ(svc.prompt.boxes.size(), 2u);
+    EXPECT_EQ(svc.prompt.boxes[1].text, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
+    EXPECT_EQ(form->dlg1_FileName, QStringLiteral("無題"));
+    EXPECT_TRUE(DesignFilesDiffer(form->design(), "EDT", "ORG"));
+    // Asked again on the next try.
+    svc.prompt.answers = {IDNO};
+    EXPECT_FALSE(form->Form_QueryUnload());
+    EXPECT_EQ(svc.prompt.boxes.size(), 3u);
+}
+
+}  // namespace
+}  // namespace kova::test
