@@ -46,7 +46,7 @@ void arbitrary_ground_design();
 // resultants file.
 void build_soil_profile();
 
-// The calculation files of the current design data into folder.
+// The calculation files of the current design data into folder, written by the windowed program.
 void put_calc_files(const kova::test::EngineFolder& folder);
 
 // A fresh folder as the current folder for the life of the object.

@@ -83,13 +83,6 @@ std::vector<std::string> external_summary_lines() {
     };
 }
 
-std::string toe_custom_data(const std::string& k0, int toe_option) {
-    std::vector<std::string> lines(14, "0");
-    lines[3] = k0;
-    lines[6] = std::to_string(toe_option);
-    return kova::test::cp932_lines(lines);
-}
-
 void reset_questal_design() {
     reset_engine_design_data();
     reset_engine_block_data();
