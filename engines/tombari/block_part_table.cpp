@@ -5,7 +5,6 @@
 
 #include "engines/common/generated_forms.h"
 #include "engines/common/round_to_unit.h"
-#include "platform/cp932_clip.h"
 
 namespace kova::engine {
 
@@ -30,10 +29,6 @@ PartRow subtotal_row() {
     return row;
 }
 
-std::string fill_name16(const char* name) {
-    return std::string(kova::clip_cp932(name, 16));
-}
-
 void evaluate_part_rows(std::vector<PartRow>& rows, double x0, double y0, const PartEvaluation& how,
                         BlockLoadResult& res) {
     res.load = res.volume = res.sum_load_x = res.sum_load_y = 0.0;
@@ -44,12 +39,9 @@ void evaluate_part_rows(std::vector<PartRow>& rows, double x0, double y0, const 
             row.weight = gw;
             row.moment_x = gwx;
             row.moment_y = gwy;
-            if (std::fabs(gw) >= 0.0001) {
-                row.cx = rnd(gwx / gw);
-                row.cy = rnd(gwy / gw);
-            } else {
-                row.cx = row.cy = 0.0;
-            }
+            const LoadCentroid c = load_centroid(gw, gwx, gwy, NoLoad::below_tolerance);
+            row.cx = c.x;
+            row.cy = c.y;
             gv = gw = gwx = gwy = 0.0;
             continue;
         }
@@ -71,13 +63,7 @@ void evaluate_part_rows(std::vector<PartRow>& rows, double x0, double y0, const 
         gwx += row.moment_x;
         gwy += row.moment_y;
     }
-    const bool zero = how.zero_centroid_when_rounded ? rnd(res.load) == 0.0 : std::fabs(res.load) < 0.0001;
-    if (zero) {
-        res.centroid_x = res.centroid_y = 0.0;
-    } else {
-        res.centroid_x = rnd(res.sum_load_x / res.load);
-        res.centroid_y = rnd(res.sum_load_y / res.load);
-    }
+    set_load_centroid(res, how.no_load);
 }
 
 void write_part_tables(std::FILE* pdt, const char* weight_form, const char* centroid_form,
@@ -98,10 +84,10 @@ void write_part_tables(std::FILE* pdt, const char* weight_form, const char* cent
             }
             const int divisor = std::abs(row.divisor);
             const std::string texts =
-                divisor == 1 ? form_text(style.row_format, row.name.c_str(), row.a, row.b, row.c, row.count,
-                                         row.volume, row.gamma, row.weight)
-                             : form_text(style.divided_row_format, row.name.c_str(), row.a, row.b, row.c,
-                                         divisor, row.count, row.volume, row.gamma, row.weight);
+                divisor == kPartBox ? form_text(style.row_format, row.name.c_str(), row.a, row.b, row.c,
+                                                row.count, row.volume, row.gamma, row.weight)
+                                    : form_text(style.divided_row_format, row.name.c_str(), row.a, row.b,
+                                                row.c, divisor, row.count, row.volume, row.gamma, row.weight);
             form.add_row("2,2,1,1,1,1", texts, body_border);
         }
         form.add_row("3,3,1,1,1,1", form_text("合 計,,,%8.3f ,,%10.3f ", res.volume, res.load),

@@ -9,6 +9,7 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
+#include "engines/tombari/load_centroid.h"
 
 namespace kova::engine {
 
@@ -75,19 +76,10 @@ int write_triangle_tables(int slot, const double* cx, const double* cy, double* 
         pdt_value(pdt, 2, "%6.3f", base[i]);
         pdt_value(pdt, 3, "%6.3f", height[i]);
         pdt_value(pdt, 4, "%6.3f", gamma);
-        pdt_value(pdt, 5, "%9.3f ", w);
-        pdt_value(pdt, 6, "%8.3f ", x);
-        pdt_value(pdt, 7, "%8.3f ", y);
-        pdt_value(pdt, 8, "%10.3f ", mx);
-        pdt_value(pdt, 9, "%12.3f ", my);
+        write_sheet_piece_values(pdt, w, x, y, mx, my);
     }
 
-    if (rnd(res.load) == 0.0) {
-        res.centroid_x = res.centroid_y = 0.0;
-    } else {
-        res.centroid_x = rnd(res.sum_load_x / res.load);
-        res.centroid_y = rnd(res.sum_load_y / res.load);
-    }
+    set_load_centroid(res, NoLoad::rounds_to_zero);
 
     write_sheet_totals(pdt, res);
     return 0;
@@ -166,6 +158,14 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
     pdt_running_header(pdt, nullptr);
     pdt_table_end(pdt);
     return 0;
+}
+
+void write_sheet_piece_values(std::FILE* pdt, double w, double x, double y, double mx, double my) {
+    pdt_value(pdt, 5, "%9.3f ", w);
+    pdt_value(pdt, 6, "%8.3f ", x);
+    pdt_value(pdt, 7, "%8.3f ", y);
+    pdt_value(pdt, 8, "%10.3f ", mx);
+    pdt_value(pdt, 9, "%12.3f ", my);
 }
 
 void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res) {

@@ -24,6 +24,8 @@ struct BlockLoadResult;
 
 // The sheet's closing line of totals (load, its centroid and first moments) and the end of its table.
 void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res);
+// The load, centroid and moments of one piece of a sheet (fields 5 to 9 of its row).
+void write_sheet_piece_values(std::FILE* pdt, double w, double x, double y, double mx, double my);
 
 // Four-corner block of the slot. Returns -1 when no buoyancy acts (the note was written), else 0.
 int compute_quad_block_loads(int slot, std::FILE* pdt, int pass);

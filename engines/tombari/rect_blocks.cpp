@@ -8,6 +8,7 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
+#include "engines/tombari/load_centroid.h"
 #include "engines/tombari/polygon_blocks.h"
 
 namespace kova::engine {
@@ -154,27 +155,18 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
         pdt_value(pdt, 2, "%5.3f", pc.height);
         pdt_value(pdt, 3, "%5.3f", gamma);
         pdt_value(pdt, 4, "%5.3f", pc.share);
-        pdt_value(pdt, 5, "%9.3f ", w);
-        pdt_value(pdt, 6, "%8.3f ", x);
-        pdt_value(pdt, 7, "%8.3f ", y);
-        pdt_value(pdt, 8, "%10.3f ", mx);
-        pdt_value(pdt, 9, "%12.3f ", my);
+        write_sheet_piece_values(pdt, w, x, y, mx, my);
     }
 
-    if (res.load == 0.0) {
-        res.centroid_x = res.centroid_y = 0.0;
-    } else {
-        res.centroid_x = rnd(res.sum_load_x / res.load);
-        res.centroid_y = rnd(res.sum_load_y / res.load);
-    }
-    if (part.improved_load > 0.0001) {
-        part.improved_x = rnd(part.improved_sum_x / part.improved_load);
-        part.improved_y = rnd(part.improved_sum_y / part.improved_load);
-    }
-    if (part.unimproved_load > 0.0001) {
-        part.unimproved_x = rnd(part.unimproved_sum_x / part.unimproved_load);
-        part.unimproved_y = rnd(part.unimproved_sum_y / part.unimproved_load);
-    }
+    set_load_centroid(res, NoLoad::exactly_zero);
+    const LoadCentroid improved = load_centroid(part.improved_load, part.improved_sum_x, part.improved_sum_y,
+                                                NoLoad::not_above_tolerance);
+    const LoadCentroid unimproved = load_centroid(part.unimproved_load, part.unimproved_sum_x,
+                                                  part.unimproved_sum_y, NoLoad::not_above_tolerance);
+    part.improved_x = improved.x;
+    part.improved_y = improved.y;
+    part.unimproved_x = unimproved.x;
+    part.unimproved_y = unimproved.y;
 
     pdt_template(pdt, 0, "DUZ_BK04.PFM");
     pdt_value(pdt, 0, "%9.3f ", part.improved_load);
@@ -249,18 +241,9 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
         pdt_value(pdt, 2, "      %6.3f", b);
         pdt_value(pdt, 3, "%6.3f", s.height);
         pdt_value(pdt, 4, "%6.3f", s.gamma);
-        pdt_value(pdt, 5, "%9.3f ", w);
-        pdt_value(pdt, 6, "%8.3f ", x);
-        pdt_value(pdt, 7, "%8.3f ", y);
-        pdt_value(pdt, 8, "%10.3f ", mx);
-        pdt_value(pdt, 9, "%12.3f ", my);
+        write_sheet_piece_values(pdt, w, x, y, mx, my);
     }
-    if (res.load == 0.0) {
-        res.centroid_x = res.centroid_y = 0.0;
-    } else {
-        res.centroid_x = rnd(res.sum_load_x / res.load);
-        res.centroid_y = rnd(res.sum_load_y / res.load);
-    }
+    set_load_centroid(res, NoLoad::exactly_zero);
     write_sheet_totals(pdt, res);
     return 0;
 }
