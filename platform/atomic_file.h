@@ -8,7 +8,7 @@
 namespace kova {
 
 class AtomicFile {
-public:
+  public:
     explicit AtomicFile(std::filesystem::path target);
     ~AtomicFile();  // abandons an uncommitted file
     AtomicFile(const AtomicFile&) = delete;
@@ -19,15 +19,25 @@ public:
     std::FILE* file() const { return file_; }
     // Flushes, syncs and renames over the target; false (and the target untouched) on any failure.
     bool commit();
+    // commit in two steps: finish flushes, syncs and closes the temporary file (false when it could not
+    // be completely written); replace renames it over the target.
+    bool finish();
+    bool replace();
     // Removes the temporary file.
     void abandon();
 
     const std::filesystem::path& target() const { return target_; }
 
-private:
+  private:
     std::filesystem::path target_;
     std::filesystem::path temp_;
     std::FILE* file_ = nullptr;
+    bool finished_ = false;
 };
+
+// Two files that belong together (a project's pair): both are written completely before either replaces
+// its old file, and when either cannot be, both old files stay as they were. Returns 0 when both are in
+// place, else 1 or 2 for the file that failed.
+int commit_pair(AtomicFile& first, AtomicFile& second);
 
 }  // namespace kova

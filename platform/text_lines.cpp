@@ -5,6 +5,7 @@ namespace kova {
 bool LineReader::next(std::string& line) {
     line.clear();
     last_had_end_ = false;
+    if (overlong_) return false;
     int c;
     bool any = false;
     while ((c = std::fgetc(file_)) != EOF) {
@@ -12,6 +13,12 @@ bool LineReader::next(std::string& line) {
         if (c == '\n') {
             last_had_end_ = true;
             break;
+        }
+        // One byte of room for the CR of a CR LF end.
+        if (line.size() > kLongestTextLine) {
+            overlong_ = true;
+            line.clear();
+            return false;
         }
         line.push_back(static_cast<char>(c));
     }

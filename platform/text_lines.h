@@ -1,19 +1,28 @@
 #pragma once
 // Line input and output of the text files: lines end in CR LF on writing; a reader strips a trailing
-// CR as well as the LF, accepts a last line without an end, and returns a long line whole.
+// CR as well as the LF, accepts a last line without an end, and returns a long line whole up to a bound
+// far beyond any line a valid file holds. Past the bound it stops reading, so a file that never ends a
+// line (a link to an endless device) cannot make it grow without end.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace kova {
 
+inline constexpr std::size_t kLongestTextLine = 64 * 1024;
+
 class LineReader {
-public:
+  public:
     explicit LineReader(std::FILE* file) : file_(file) {}
 
-    // Reads the next line without its end. False at the end of the file when nothing was left.
+    // Reads the next line without its end. False at the end of the file when nothing was left, and
+    // false once a line has run past kLongestTextLine (overlong() then tells it; the file is damaged).
     bool next(std::string& line);
+
+    // Whether reading stopped on a line longer than kLongestTextLine.
+    bool overlong() const { return overlong_; }
 
     // Whether the line last returned was ended by LF (false for a last line without an end).
     bool last_had_end() const { return last_had_end_; }
@@ -21,9 +30,10 @@ public:
     // Number of lines returned so far.
     long lines_read() const { return lines_read_; }
 
-private:
+  private:
     std::FILE* file_;
     bool last_had_end_ = false;
+    bool overlong_ = false;
     long lines_read_ = 0;
 };
 

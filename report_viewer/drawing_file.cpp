@@ -90,6 +90,7 @@ DrawingFile parse_drawing_file(const FileLines& file) {
         }
         d.records.push_back(std::move(r));
     }
+    if (file.unended) d.problems.push_back(kUnendedNote);
     if (file.cut) d.problems.push_back("ファイルが大きすぎるため、先頭の部分だけを表示しています");
     return d;
 }

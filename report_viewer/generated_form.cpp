@@ -158,6 +158,7 @@ GeneratedForm parse_generated_form(const FileLines& file) {
         f.problems.push_back("2行目が読み取れません" + quoted_line(file.lines[1]));
         return f;
     }
+    if (file.unended) f.problems.push_back(kUnendedNote);
     if (file.cut) f.problems.push_back("ファイルが大きすぎるため、先頭の部分だけを表示しています");
     return f;
 }

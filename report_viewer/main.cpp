@@ -1,6 +1,9 @@
 // VODARUZ2: shows and prints the reports that a calculation run left in the current folder.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +39,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt's own dialogs (printing, saving) speak the language of the rest of the system.
+    QTranslator qt_texts;
+    if (qt_texts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt_texts);
     std::error_code ec;
     kova::report::ViewerWindow window(std::filesystem::current_path(ec));
     window.show();

@@ -1,6 +1,9 @@
 #include "report_viewer/page_renderer.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "platform/cp932_clip.h"
 
 namespace kova::report {
 using namespace sheet;
@@ -12,9 +15,16 @@ void sheet_text(ReportCanvas& c, double x, double base, double size, int pen, co
 }
 
 void draw_band(ReportCanvas& c, const ReportPage& page) {
-    sheet_text(c, kLeft, kTitleBase, kTitleHeight, 3, plain_runs(page.title));
     const TextRuns stamp = plain_runs(page.stamp);
-    sheet_text(c, kRight - runs_cells(stamp) * kSmallHeight / 2, kTitleBase, kSmallHeight, 2, stamp);
+    const double stamp_width = runs_cells(stamp) * kSmallHeight / 2;
+    // A title longer than the band is cut on a character boundary and marked.
+    const auto room =
+        static_cast<std::size_t>(std::max(0.0, (kWidth - stamp_width - 4) / (kTitleHeight / 2)));
+    std::string title = page.title;
+    if (title.size() > room)
+        title = std::string(clip_cp932(title, room > 2 ? room - 2 : 0)) + "\x81\x63";  // "…"
+    sheet_text(c, kLeft, kTitleBase, kTitleHeight, 3, plain_runs(title));
+    sheet_text(c, kRight - stamp_width, kTitleBase, kSmallHeight, 2, stamp);
     c.line({kLeft, kRuleY}, {kRight, kRuleY}, 0, 2);
     char number[48];
     std::snprintf(number, sizeof number, "   %d / %d", page.number, page.count);

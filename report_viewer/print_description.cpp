@@ -160,6 +160,12 @@ PrintDescription parse_print_description(const std::string& file_name, const Fil
     Reader reader(d);
     for (std::size_t i = 2; i < file.lines.size() && !d.ended; ++i)
         reader.line(file.lines[i], static_cast<long>(i + 1));
+    if (file.unended && !d.ended) {
+        PdtEntry e;
+        e.line = static_cast<long>(file.lines.size());
+        e.problem = std::to_string(e.line) + "行目: " + kUnendedNote;
+        d.entries.push_back(std::move(e));
+    }
     if (file.cut) whole_file_problem("ファイルが大きすぎるため、先頭の部分だけを表示しています");
     return d;
 }

@@ -30,6 +30,7 @@ FileLines split_lines(std::string_view bytes) {
             break;
         }
         out.lines.push_back(line);
+        out.unended = !reader.last_had_end();
     }
     std::fclose(f);
     return out;
@@ -38,10 +39,11 @@ FileLines split_lines(std::string_view bytes) {
 FileLines read_file_lines(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return {};
-    std::string bytes(kMaxFileBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::string bytes;
+    char chunk[65536];
+    while (bytes.size() <= kMaxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad()) return {};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return split_lines(bytes);
 }
 

@@ -18,10 +18,13 @@ inline constexpr std::size_t kMaxFileLines = 100000;
 struct FileLines {
     bool opened = false;
     bool cut = false;                // longer than the bounds: only the lines within them were read
+    bool unended = false;            // the last line has no line end: the file may have been cut off
     std::vector<std::string> lines;  // code-page-932 bytes, line ends removed
 };
 
-// Lines end in LF or CR LF; a last line without an end counts.
+// Lines end in LF or CR LF; a last line without an end counts, and is noted by the readers.
+inline constexpr const char* kUnendedNote =
+    "最後の行に行末がありません（ファイルが途中で切れているおそれがあります）";
 FileLines read_file_lines(const std::filesystem::path& path);
 FileLines split_lines(std::string_view bytes);
 

@@ -36,12 +36,14 @@ bool matches(const char* pattern, const std::string& name, int& load_case) {
     return true;
 }
 
+// The title line, read no further than a title can be long.
 std::string first_line(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    std::string line;
-    std::getline(in, line);
+    std::string line(256, '\0');
+    in.read(line.data(), static_cast<std::streamsize>(line.size()));
+    line.resize(static_cast<std::size_t>(in.gcount()));
+    line = line.substr(0, line.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.size() > 256) line.resize(256);
     return line;
 }
 

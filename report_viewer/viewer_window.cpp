@@ -214,6 +214,14 @@ void ViewerWindow::print_report() {
             for (const ReportPage& p : all) pages.push_back(&p);
             break;
     }
+    // Copies that the printer cannot make itself are printed here, collated or page by page.
+    if (!printer.supportsMultipleCopies() && printer.copyCount() > 1) {
+        const std::vector<const ReportPage*> one = pages;
+        const auto copies = static_cast<std::size_t>(printer.copyCount());
+        pages.clear();
+        for (std::size_t i = 0; i < one.size() * copies; ++i)
+            pages.push_back(printer.collateCopies() ? one[i % one.size()] : one[i / copies]);
+    }
     QString error;
     if (!paint_pages(printer, pages, &error)) QMessageBox::warning(this, QStringLiteral("印刷"), error);
 }

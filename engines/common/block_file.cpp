@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engines/common/calc_file_input.h"
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
 
@@ -14,16 +15,14 @@ const char kBlockFileMissing[] =
     "初期条件設定ファイル (KOVABLK.CAL) "
     "が見つかりません。\nインストールが正常に行われていない可能性があります。";
 
+const char kBlockFile[] = "初期条件設定ファイル (KOVABLK.CAL)";
+
 // Lines of a section after its type line, as the windowed program writes any type it does not know.
 constexpr int kGenericSectionRest = 36;
 
-// A count beyond its array makes the whole file unreadable.
-[[noreturn]] void unreadable() {
-    engine_fatal(kBlockFileMissing);
-}
-
-void check_count(int count, int capacity) {
-    if (count < 0 || count > capacity) unreadable();
+// A count beyond its array makes the whole file damaged, at the line that holds the count.
+void check_count(const CalcFileInput& in, int count, int capacity) {
+    if (count < 0 || count > capacity) in.damaged();
 }
 
 // count values, ten a line.
@@ -51,41 +50,44 @@ void read_head(CalcFileInput& in, WallBlockHead& head) {
     head.aux_y = aux[1];
 }
 
-void read_generic(CalcFileInput& in, VertexLayout& vtx) {
+// Of the vertex types only the polygons index their vertices by the count.
+void read_generic(CalcFileInput& in, VertexLayout& vtx, bool polygon) {
     in.short_item(vtx.vertex_count);
+    if (polygon) check_count(in, vtx.vertex_count, kVertexCapacity);
     in.short_item(vtx.vertex_flag);
     read_by_tens(vtx.x, kVertexCapacity, [&](double* v, int n) { in.doubles(v, n); });
     read_by_tens(vtx.y, kVertexCapacity, [&](double* v, int n) { in.doubles(v, n); });
     in.shorts(vtx.tail_code, 3);
 }
 
-// The fields that caissons and L-shaped blocks share, from count_a to outline_count.
+// The fields that caissons and L-shaped blocks share, from count_a to outline_count; the two cell
+// counts index rows of cell_capacity values (none for a negative capacity).
 template <class Layout>
-void read_cell_fields(CalcFileInput& in, Layout& layout) {
+void read_cell_fields(CalcFileInput& in, Layout& layout, int cell_capacity) {
     in.short_item(layout.count_a);
+    if (cell_capacity >= 0) check_count(in, layout.count_a, cell_capacity);
     in.short_item(layout.count_b);
+    if (cell_capacity >= 0) check_count(in, layout.count_b, cell_capacity);
     for (auto& row : layout.dim_table) in.doubles(row, 4);
     for (auto& row : layout.dim_rows) in.doubles(row, 8);
     in.short_item(layout.part_count);
+    check_count(in, layout.part_count, kPartCapacity);
     for (auto& name : layout.part_name) in.text(name, sizeof name);
     for (auto& row : layout.part_dim) in.doubles(row, kPartCapacity);
     in.short_item(layout.outline_count);
-    check_count(layout.part_count, kPartCapacity);
 }
 
 void read_caisson(CalcFileInput& in, CaissonLayout& cais) {
-    read_cell_fields(in, cais);
-    check_count(cais.count_a, 8);
-    check_count(cais.count_b, 8);
-    check_count(cais.outline_count, kCaissonOutlineCapacity);
+    read_cell_fields(in, cais, 8);
+    check_count(in, cais.outline_count, kCaissonOutlineCapacity);
     read_by_tens(cais.outline_x, kCaissonOutlineCapacity, [&](float* v, int n) { in.floats(v, n); });
     read_by_tens(cais.outline_y, kCaissonOutlineCapacity, [&](float* v, int n) { in.floats(v, n); });
     in.int_item(cais.tail_value);
 }
 
 void read_l_block(CalcFileInput& in, LBlockLayout& lblk) {
-    read_cell_fields(in, lblk);
-    check_count(lblk.outline_count, kLBlockOutlineCapacity);
+    read_cell_fields(in, lblk, -1);
+    check_count(in, lblk.outline_count, kLBlockOutlineCapacity);
     read_by_tens(lblk.outline_x, kLBlockOutlineCapacity, [&](double* v, int n) { in.doubles(v, n); });
     read_by_tens(lblk.outline_y, kLBlockOutlineCapacity, [&](double* v, int n) { in.doubles(v, n); });
     in.int_item(lblk.tail_value);
@@ -120,8 +122,9 @@ void read_catalogue_block(CalcFileInput& in, CatalogueLayout& cat) {
 }
 
 void read_slot(CalcFileInput& in, WallBlock& block) {
-    std::int32_t type = block.head.type;
-    if (in.int_item(type) == 1 && (type < kBlockEmpty || type > kBlockCatalogue)) {
+    std::int32_t type = 0;
+    in.int_item(type);
+    if (type < kBlockEmpty || type > kBlockCatalogue) {
         // A type the program does not know: its section is passed over and the slot stays empty.
         in.skip(kGenericSectionRest);
         block.head.type = kBlockEmpty;
@@ -144,10 +147,7 @@ void read_slot(CalcFileInput& in, WallBlock& block) {
             read_catalogue_block(in, block.cat);
             break;
         default:
-            read_generic(in, block.vtx);
-            if (type == kBlockPolygon || type == kBlockImprovedPolygon) {
-                check_count(block.vtx.vertex_count, kVertexCapacity);
-            }
+            read_generic(in, block.vtx, type == kBlockPolygon || type == kBlockImprovedPolygon);
             break;
     }
 }
@@ -163,7 +163,7 @@ void read_catalogue_entry(CalcFileInput& in, ShapeCatalogEntry& entry) {
     for (int i = 0; i < 6; ++i) entry.shape_value[kOrder[i]] = values[i];
 
     in.int_item(entry.point_count);
-    check_count(entry.point_count, kShapePointCapacity);
+    check_count(in, entry.point_count, kShapePointCapacity);
     for (int r = 0; r < entry.point_count; ++r) {
         double row[3] = {entry.point_x[r], entry.point_y[r], entry.point_z[r]};
         in.doubles(row, 3);
@@ -172,7 +172,7 @@ void read_catalogue_entry(CalcFileInput& in, ShapeCatalogEntry& entry) {
         entry.point_z[r] = row[2];
     }
     in.int_item(entry.pair_count);
-    check_count(entry.pair_count, kShapePairCapacity);
+    check_count(in, entry.pair_count, kShapePairCapacity);
     for (int v = 1; v <= entry.pair_count; ++v) {
         double pair[2] = {entry.pair_a[v], entry.pair_b[v]};
         in.doubles(pair, 2);
@@ -180,7 +180,7 @@ void read_catalogue_entry(CalcFileInput& in, ShapeCatalogEntry& entry) {
         entry.pair_b[v] = pair[1];
     }
     in.int_item(entry.int_pair_count);
-    check_count(entry.int_pair_count, kShapePairCapacity);
+    check_count(in, entry.int_pair_count, kShapePairCapacity);
     for (int s = 1; s <= entry.int_pair_count; ++s) {
         std::int32_t pair[2] = {entry.int_pair_p[s], entry.int_pair_q[s]};
         in.ints(pair, 2);
@@ -195,7 +195,7 @@ void read_blocks(CalcFileInput& in) {
     for (WallBlock& block : wall_blk) read_slot(in, block);
     in.ints(blk_label, kWallBlockSlots);
     in.int_item(shape_cnt);
-    check_count(shape_cnt, kShapeCatalogCapacity);
+    check_count(in, shape_cnt, kShapeCatalogCapacity);
     for (int w = 0; w < shape_cnt; ++w) read_catalogue_entry(in, shape_cat[w]);
 }
 
@@ -204,7 +204,7 @@ void read_blocks(CalcFileInput& in) {
 void read_block_file() {
     std::FILE* file = std::fopen("KOVABLK.CAL", "rb");
     if (!file) engine_fatal(kBlockFileMissing);
-    CalcFileInput in(file);
+    CalcFileInput in(file, kBlockFile);
     read_blocks(in);
     std::fclose(file);
 }

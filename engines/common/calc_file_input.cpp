@@ -1,8 +1,10 @@
 #include "engines/common/calc_file_input.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
+#include "engines/common/damaged_file.h"
 #include "platform/cp932_clip.h"
 #include "platform/text_lines.h"
 
@@ -10,9 +12,92 @@ namespace kova::engine {
 
 namespace {
 
-// Scans count items of the form "item,item,..." from text with convert(text, end) → value.
+constexpr const char kIntegerChars[] = "+-0123456789";
+constexpr const char kNumberChars[] = "+-.0123456789eE";
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Reads text as exactly count items joined by ",", each converted whole by convert(token, item): as the
+// formatted scan of the line reads them, a blank may stand before an item and at the end of the line,
+// nowhere else; an empty item, a character no number holds or a further item makes the line unreadable.
 template <class T, class Convert>
-int scan_list(const char* text, T* items, int count, Convert convert) {
+bool scan_exact(const char* text, T* items, int count, const char* allowed, Convert convert) {
+    const char* p = text;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) {
+            if (*p != ',') return false;
+            ++p;
+        }
+        while (is_blank(*p)) ++p;
+        const char* start = p;
+        while (*p && *p != ',' && !is_blank(*p)) {
+            if (!std::strchr(allowed, *p)) return false;
+            ++p;
+        }
+        if (p == start) return false;
+        std::string token(start, p);
+        if (!convert(token.c_str(), items[k])) return false;
+    }
+    while (is_blank(*p)) ++p;
+    return *p == '\0';
+}
+
+template <class T, class Wide>
+bool convert_integer(const char* token, T& item) {
+    char* end = nullptr;
+    long long v = std::strtoll(token, &end, 10);
+    if (*end != '\0') return false;
+    // The low bits, as the engines' "%d" stores a number that does not fit.
+    item = static_cast<T>(static_cast<Wide>(v));
+    return true;
+}
+
+template <class T>
+bool convert_real(const char* token, T& item) {
+    char* end = nullptr;
+    T v;
+    if constexpr (sizeof(T) == sizeof(float)) {
+        v = std::strtof(token, &end);
+    } else {
+        v = std::strtod(token, &end);
+    }
+    if (*end != '\0' || !std::isfinite(v)) return false;
+    item = v;
+    return true;
+}
+
+}  // namespace
+
+CalcFileInput::CalcFileInput(std::FILE* file, const char* file_label) : file_(file), label_(file_label) {}
+
+bool CalcFileInput::next_line() {
+    kova::LineReader reader(file_);
+    bool got = reader.next(line_);
+    ++line_number_;
+    if (reader.overlong()) damaged();
+    met_end_ = !got || !reader.last_had_end();
+    // A text is a C string to the engines: an embedded terminator ends it.
+    std::size_t nul = line_.find('\0');
+    if (nul != std::string::npos) line_.resize(nul);
+    return got;
+}
+
+void CalcFileInput::damaged() const {
+    fail_damaged_file(label_, line_number_);
+}
+
+void CalcFileInput::require_line() {
+    if (!next_line()) damaged();
+}
+
+void CalcFileInput::text(char* room, std::size_t room_size) {
+    require_line();
+    kova::copy_into_room(room, room_size, line_);
+}
+
+int CalcFileInput::scan_ints(const char* text, std::int32_t* items, int count) {
     int done = 0;
     const char* p = text;
     while (done < count) {
@@ -21,70 +106,52 @@ int scan_list(const char* text, T* items, int count, Convert convert) {
             ++p;
         }
         char* end = nullptr;
-        auto value = convert(p, &end);
+        long long v = std::strtoll(p, &end, 10);
         if (end == p) break;
-        items[done++] = static_cast<T>(value);
+        items[done++] = static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
         p = end;
     }
     return done;
 }
 
-long long to_integer(const char* p, char** end) {
-    return std::strtoll(p, end, 10);
+bool CalcFileInput::scan_exact_ints(const char* text, std::int32_t* items, int count) {
+    return scan_exact(text, items, count, kIntegerChars, convert_integer<std::int32_t, std::uint32_t>);
 }
 
-}  // namespace
-
-CalcFileInput::CalcFileInput(std::FILE* file) : file_(file) {}
-
-bool CalcFileInput::next_line() {
-    kova::LineReader reader(file_);
-    bool got = reader.next(line_);
-    met_end_ = !got || !reader.last_had_end();
-    // A text is a C string to the engines: an embedded terminator ends it.
-    std::size_t nul = line_.find('\0');
-    if (nul != std::string::npos) line_.resize(nul);
-    return got;
+bool CalcFileInput::scan_exact_doubles(const char* text, double* items, int count) {
+    return scan_exact(text, items, count, kNumberChars, convert_real<double>);
 }
 
-void CalcFileInput::text(char* room, std::size_t room_size) {
-    next_line();
-    kova::copy_into_room(room, room_size, line_);
+void CalcFileInput::ints(std::int32_t* items, int count) {
+    require_line();
+    if (!scan_exact_ints(line_.c_str(), items, count)) damaged();
 }
 
-int CalcFileInput::scan_ints(const char* text, std::int32_t* items, int count) {
-    return scan_list(text, items, count, [](const char* p, char** end) {
-        // The low 32 bits, as the engines' "%d" stores a number that does not fit.
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(to_integer(p, end)));
-    });
+void CalcFileInput::shorts(std::int16_t* items, int count) {
+    require_line();
+    if (!scan_exact(line_.c_str(), items, count, kIntegerChars, convert_integer<std::int16_t, std::uint16_t>))
+        damaged();
 }
 
-int CalcFileInput::ints(std::int32_t* items, int count) {
-    next_line();
-    return scan_ints(line_.c_str(), items, count);
+void CalcFileInput::doubles(double* items, int count) {
+    require_line();
+    if (!scan_exact_doubles(line_.c_str(), items, count)) damaged();
 }
 
-int CalcFileInput::shorts(std::int16_t* items, int count) {
-    next_line();
-    return scan_list(line_.c_str(), items, count, [](const char* p, char** end) {
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(to_integer(p, end)));
-    });
+void CalcFileInput::floats(float* items, int count) {
+    require_line();
+    if (!scan_exact(line_.c_str(), items, count, kNumberChars, convert_real<float>)) damaged();
 }
 
-int CalcFileInput::doubles(double* items, int count) {
-    next_line();
-    return scan_list(line_.c_str(), items, count,
-                     [](const char* p, char** end) { return std::strtod(p, end); });
-}
-
-int CalcFileInput::floats(float* items, int count) {
-    next_line();
-    return scan_list(line_.c_str(), items, count,
-                     [](const char* p, char** end) { return std::strtof(p, end); });
+void CalcFileInput::bounded_int(std::int32_t& item, int lowest, int highest) {
+    std::int32_t v = 0;
+    ints(&v, 1);
+    if (v < lowest || v > highest) damaged();
+    item = v;
 }
 
 void CalcFileInput::skip(int count) {
-    for (int i = 0; i < count; ++i) next_line();
+    for (int i = 0; i < count; ++i) require_line();
 }
 
 }  // namespace kova::engine

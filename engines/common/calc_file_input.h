@@ -1,8 +1,9 @@
 #pragma once
 // Line input of the calculation files and the custom data: one line at a time, read whole (a long line
-// never shifts the lines after it), its end stripped; a number line is scanned like "%d,%d,..." or
-// "%lf,%lf,...": items separated by "," in the C locale, the scan stopping at the first item that does
-// not convert, which keeps its value (as do all items of a missing line).
+// never shifts the lines after it), its end stripped. A number line must read as exactly its numbers:
+// items separated by ",", in the C locale, each finite, nothing after the last but blanks. A line that
+// does not, a line missing at the end of the file, or a line beyond any a valid file holds makes the
+// file damaged: the engine ends with the damaged-file box naming the file and the line.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,34 +14,49 @@ namespace kova::engine {
 
 class CalcFileInput {
   public:
-    explicit CalcFileInput(std::FILE* file);
+    // file_label names the file in the damaged-file text, e.g. "条件設定ファイル (KOVAJKN.CAL)".
+    CalcFileInput(std::FILE* file, const char* file_label);
 
     // Reads the next line; false when the file had no line left (the line is then empty).
     bool next_line();
     // Whether the last read met the end of the file: no line was left, or the line had no end.
     bool met_end() const { return met_end_; }
     const std::string& line() const { return line_; }
+    // Number of the line last read, from 1.
+    long line_number() const { return line_number_; }
+    // Ends the engine: the file is damaged at the line last read.
+    [[noreturn]] void damaged() const;
 
     // The next line as text, clipped on a character boundary to fit room_size - 1 bytes, terminated.
     void text(char* room, std::size_t room_size);
-    // The next line scanned into count items; returns how many converted.
-    int ints(std::int32_t* items, int count);
-    int shorts(std::int16_t* items, int count);  // the low 16 bits of each number
-    int doubles(double* items, int count);
-    int floats(float* items, int count);
+    // The next line read as exactly count numbers.
+    void ints(std::int32_t* items, int count);
+    void shorts(std::int16_t* items, int count);  // the low 16 bits of each number
+    void doubles(double* items, int count);
+    void floats(float* items, int count);
     // Single items.
-    int int_item(std::int32_t& item) { return ints(&item, 1); }
-    int short_item(std::int16_t& item) { return shorts(&item, 1); }
-    int double_item(double& item) { return doubles(&item, 1); }
-    // Passes over count lines.
+    void int_item(std::int32_t& item) { ints(&item, 1); }
+    void short_item(std::int16_t& item) { shorts(&item, 1); }
+    void double_item(double& item) { doubles(&item, 1); }
+    // One whole number that must lie within lowest .. highest: an option, a switch or a count.
+    void bounded_int(std::int32_t& item, int lowest, int highest);
+    // Passes over count lines, whatever they hold.
     void skip(int count);
 
-    // The scan of a number line, on any text.
+    // The lenient scan of the version line: items up to the first that does not convert.
     static int scan_ints(const char* text, std::int32_t* items, int count);
+    // Exactly count numbers in text, as a number line must hold them; false otherwise (items may then
+    // be partly set).
+    static bool scan_exact_ints(const char* text, std::int32_t* items, int count);
+    static bool scan_exact_doubles(const char* text, double* items, int count);
 
   private:
+    void require_line();
+
     std::FILE* file_;
+    const char* label_;
     std::string line_;
+    long line_number_ = 0;
     bool met_end_ = false;
 };
 

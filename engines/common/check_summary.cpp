@@ -1,8 +1,11 @@
 #include "engines/common/check_summary.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "engines/common/calc_file_input.h"
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/output_file.h"
 #include "platform/text_lines.h"
@@ -14,23 +17,39 @@ CheckSummary check_summary[2];
 namespace {
 
 constexpr const char kSummaryFileName[] = "CAL_ANZ.DAT";
-// The engines' line buffer.
-constexpr std::size_t kLineRoom = 255;
 
-// Scans one line into the slots of its row; true when every item was found.
+// Reads one line of a row as count finite numbers and a flag of 0 or 1, nothing else.
+bool scan_row_items(const std::string& line, double* values, int count, int32_t& flag) {
+    std::size_t last = line.rfind(',');
+    if (last == std::string::npos) return false;
+    if (!CalcFileInput::scan_exact_doubles(line.substr(0, last).c_str(), values, count)) return false;
+    int32_t f = -1;
+    if (!CalcFileInput::scan_exact_ints(line.c_str() + last + 1, &f, 1) || (f != 0 && f != 1)) return false;
+    flag = f;
+    return true;
+}
+
+// Scans one line into the slots of its row; true when it holds every item and nothing else.
 bool scan_row(const std::string& line, int row, CheckSummary& s) {
-    const char* text = line.c_str();
+    double v[4];
     switch (row) {
         case 6:
-            return std::sscanf(text, "%lf,%lf,%lf,%lf,%d", &s.value[6], &s.value[7], &s.value[8], &s.limit[5],
-                               &s.flag[6]) == 5;
+            if (!scan_row_items(line, v, 4, s.flag[6])) return false;
+            s.value[6] = v[0], s.value[7] = v[1], s.value[8] = v[2], s.limit[5] = v[3];
+            return true;
         case 7:
-            return std::sscanf(text, "%lf,%lf,%d", &s.value[9], &s.limit[6], &s.flag[7]) == 3;
+            if (!scan_row_items(line, v, 2, s.flag[7])) return false;
+            s.value[9] = v[0], s.limit[6] = v[1];
+            return true;
         case 5:
             // The second copy of the shear limit goes into the same slot again.
-            return std::sscanf(text, "%lf,%lf,%d", &s.value[5], &s.limit[4], &s.flag[5]) == 3;
+            if (!scan_row_items(line, v, 2, s.flag[5])) return false;
+            s.value[5] = v[0], s.limit[4] = v[1];
+            return true;
         default:
-            return std::sscanf(text, "%lf,%lf,%d", &s.value[row], &s.limit[row], &s.flag[row]) == 3;
+            if (!scan_row_items(line, v, 2, s.flag[row])) return false;
+            s.value[row] = v[0], s.limit[row] = v[1];
+            return true;
     }
 }
 
@@ -51,7 +70,36 @@ void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]) {
     }
 }
 
+namespace {
+
+// A check whose value or limit could not be computed is never written as a verdict.
+void require_finite_summary(const CheckSummary cases[2]) {
+    static const char* const kValueNames[10] = {"滑動の安全率",     "転倒の安全率",   "地盤反力 q1",
+                                                "端趾圧",           "せん断応力度",   "短壁のせん断応力度",
+                                                "抜け出しの安全率", "短壁下端の標高", "抜け出しの検討位置",
+                                                "内部応力"};
+    static const char* const kLimitNames[7] = {
+        "所要安全率（滑動）", "所要安全率（転倒）",     "許容支持力 qa", "許容圧縮応力度",
+        "許容せん断応力度",   "所要安全率（抜け出し）", "設計基準強度"};
+    for (int c = 0; c < 2; ++c) {
+        const char* name = nullptr;
+        for (int i = 0; i < 10 && !name; ++i) {
+            if (!std::isfinite(cases[c].value[i])) name = kValueNames[i];
+        }
+        for (int i = 0; i < 7 && !name; ++i) {
+            if (!std::isfinite(cases[c].limit[i])) name = kLimitNames[i];
+        }
+        if (!name) continue;
+        std::string text = std::string("計算結果ファイル (CAL_ANZ.DAT) の値（") +
+                           (c == 0 ? "常時 " : "地震時 ") + name + "）が計算できません。";
+        engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+    }
+}
+
+}  // namespace
+
 int write_check_summary() {
+    require_finite_summary(check_summary);
     const char* name = kSummaryFileName;
     std::FILE* file = create_output_file(name);
     write_check_summary_lines(file, check_summary);
@@ -66,9 +114,7 @@ bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2]) {
     std::string line;
     for (CheckSummary& s : read) {
         for (int row = 0; row < 8; ++row) {
-            if (!lines.next(line)) return false;
-            if (line.size() > kLineRoom) line.resize(kLineRoom);
-            if (!scan_row(line, row, s)) return false;
+            if (!lines.next(line) || !scan_row(line, row, s)) return false;
         }
     }
     std::memcpy(cases, read, sizeof read);
@@ -80,10 +126,7 @@ int read_check_summary() {
     if (!file) engine_fatal("計算結果ファイル (CAL_ANZ.DAT) が見つかりません。", kova::MB_OK);
     bool complete = read_check_summary_lines(file, check_summary);
     std::fclose(file);
-    if (!complete) {
-        engine_fatal("計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。",
-                     kova::MB_OK | kova::MB_ICONERROR);
-    }
+    if (!complete) fail_damaged_file("計算結果ファイル (CAL_ANZ.DAT)");
     return 0;
 }
 

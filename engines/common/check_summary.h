@@ -23,13 +23,14 @@ int write_check_summary();
 // The 16 lines of both cases onto an open text stream.
 void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]);
 
-// Reads both cases from "CAL_ANZ.DAT" into check_summary. A missing file, or one that does not hold its
-// 16 lines in full, ends the run with an "error" box and exit code 1: a row lost on the way would show a
-// failed check as satisfied. Returns 0.
+// Reads both cases from "CAL_ANZ.DAT" into check_summary. A missing file, or a damaged one (a line
+// missing or not read in full, a number that is not finite, a flag other than 0 and 1), ends the run
+// with an "error" box and exit code 1: a row lost or spoilt on the way would show a failed check as
+// satisfied. Returns 0.
 int read_check_summary();
 
-// The 16 lines of both cases from an open text stream, each line taken to 255 bytes. False when a line
-// is missing or does not scan in full; cases is then left as it was.
+// The 16 lines of both cases from an open text stream. False when a line is missing or is not exactly
+// its finite numbers and a flag of 0 or 1; cases is then left as it was.
 bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2]);
 
 }  // namespace kova::engine

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engines/common/calc_file_input.h"
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
 #include "platform/cp932_clip.h"
@@ -15,6 +16,8 @@ const char kConditionsMissing[] =
     "条件設定ファイル (KOVAJKN.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。";
 const char kCustomMissing[] =
     "カスタムデータ (DUZ_DAT.CST) が見つかりません。\nインストールが正常に行われていない可能性があります。";
+const char kConditionsFile[] = "条件設定ファイル (KOVAJKN.CAL)";
+const char kCustomFile[] = "カスタムデータ (DUZ_DAT.CST)";
 
 // Five values a line over the 80 ground points, for one field of GroundPoint.
 template <class Read>
@@ -35,8 +38,9 @@ void read_conditions(CalcFileInput& in) {
     in.ints(run_date, 3);
     in.ints(run_time, 3);
     in.text(project_name, sizeof project_name);
-    in.int_item(seismic_sw);
-    in.int_item(improve_type);
+    // The windowed program writes 0 or 2; a file may hold 1, which asks for the seismic case as 2 does.
+    in.bounded_int(seismic_sw, 0, 2);
+    in.bounded_int(improve_type, 0, 3);
     if (file_ver >= 2) {
         in.double_item(improve_ratio);
     } else {
@@ -45,7 +49,7 @@ void read_conditions(CalcFileInput& in) {
     in.doubles(tide_level, 3);
     in.double_item(water_gamma);
     in.double_item(coh_datum);
-    in.int_item(clay_formula);
+    in.bounded_int(clay_formula, 0, 1);
     for (int k = 0; k < 4; ++k) {
         double pair[2] = {safety_fs[kCaseNormal][k], safety_fs[kCaseSeismic][k]};
         in.doubles(pair, 2);
@@ -53,7 +57,14 @@ void read_conditions(CalcFileInput& in) {
         safety_fs[kCaseSeismic][k] = pair[1];
     }
     for (auto& stress : allow_stress) in.doubles(stress, 2);
-    for (auto& option : seismic_opt) in.int_item(option);
+    // [2] is set by no window and handed on as it is; every other option has its listed values.
+    static const int kSeismicOptionHighest[8] = {1, 3, -1, 1, 1, 3, 1, 1};
+    for (int k = 0; k < 8; ++k) {
+        if (kSeismicOptionHighest[k] < 0)
+            in.int_item(seismic_opt[k]);
+        else
+            in.bounded_int(seismic_opt[k], 0, kSeismicOptionHighest[k]);
+    }
     in.double_item(seismic_coef.design_ep);
     in.double_item(seismic_coef.apparent);
     in.double_item(seismic_coef.design_inertia);
@@ -61,9 +72,9 @@ void read_conditions(CalcFileInput& in) {
     in.doubles(seismic_coef.ground_type, 2);
     in.doubles(seismic_coef.importance, 2);
     in.double_item(liquefy_coef);
-    in.int_item(liquefy_opt);
+    in.bounded_int(liquefy_opt, 0, 2);
     in.double_item(seabed_level);
-    in.int_item(seabed_opt);
+    in.bounded_int(seabed_opt, 0, 1);
     in.int_item(quay_ref.lead_code);
     in.double_item(quay_ref.origin[0]);
     in.double_item(quay_ref.origin[1]);
@@ -71,16 +82,18 @@ void read_conditions(CalcFileInput& in) {
     in.int_item(quay_ref.tail_code);
     in.skip(14);  // the action points of both sides
     for (double& value : body_dim) in.double_item(value);
-    in.int_item(grd_cnt);
-    in.int_item(emb_cnt);
-    in.int_item(load_cnt);
-    in.int_item(layer_cnt[kSidePassive]);
-    in.int_item(layer_cnt[kSideActive]);
-    in.int_item(force_cnt[kCaseNormal]);
-    in.int_item(force_cnt[kCaseSeismic]);
+    // The counts that later index the arrays. A soil-layer count is one less than its action points and
+    // so may be -1; no other count is negative.
+    in.bounded_int(grd_cnt, 0, kGroundPointCapacity);
+    in.bounded_int(emb_cnt, 0, kEmbankmentCapacity);
+    in.bounded_int(load_cnt, 0, kLoadStripCapacity);
+    in.bounded_int(layer_cnt[kSidePassive], -1, kSoilLayerCapacity);
+    in.bounded_int(layer_cnt[kSideActive], -1, kSoilLayerCapacity);
+    in.bounded_int(force_cnt[kCaseNormal], 0, kForceRowCapacity);
+    in.bounded_int(force_cnt[kCaseSeismic], 0, kForceRowCapacity);
     in.int_item(used_slot_count);
-    in.int_item(grd_arb);
-    in.int_item(collapse_opt);
+    in.bounded_int(grd_arb, 0, 1);
+    in.bounded_int(collapse_opt, 0, 1);
     in.double_item(surf_angle);
     in.double_item(seabed_angle);
     for (int k = 0; k < 3; ++k) {
@@ -120,21 +133,21 @@ void read_conditions(CalcFileInput& in) {
         in.doubles(row, kTopLoadEntries);
         for (int entry = 0; entry < kTopLoadEntries; ++entry) top_load[entry][k] = row[entry];
     }
-    in.int_item(top_load_sw);
-    in.int_item(bear_layer.bear_type);
+    in.bounded_int(top_load_sw, 0, 1);
+    in.bounded_int(bear_layer.bear_type, 0, 1);
     in.double_item(bear_layer.gamma);
     in.double_item(bear_layer.beta);
     in.int_item(bear_layer.n_value);
-    in.int_item(bear_layer.phi_formula);
+    in.bounded_int(bear_layer.phi_formula, 0, 5);
     in.double_item(bear_layer.phi);
     in.double_item(bear_layer.nr);
     in.double_item(bear_layer.nq);
     in.double_item(bear_layer.co);
     in.double_item(bear_layer.k_grad);
-    in.int_item(bear_layer.mu_opt);
+    in.bounded_int(bear_layer.mu_opt, 0, 1);
     in.double_item(bear_layer.mu);
-    in.int_item(bear_layer.landing);
-    in.int_item(bear_layer.incl_width);
+    in.bounded_int(bear_layer.landing, 0, 1);
+    in.bounded_int(bear_layer.incl_width, 0, 1);
     for (auto& rows : ext_force) {
         for (ExternalForceRow& row : rows) {
             in.text(row.name, sizeof row.name);
@@ -150,15 +163,18 @@ void read_conditions(CalcFileInput& in) {
             in.double_item(layer.bottom);
             in.double_item(layer.gamma);
             in.double_item(layer.gamma_sub);
-            in.int_item(layer.clay);
+            in.bounded_int(layer.clay, 0, 1);
             in.double_item(layer.phi);
             in.double_item(layer.cohesion);
             in.double_item(layer.cohesion_grad);
-            in.int_item(layer.liquefied);
+            in.bounded_int(layer.liquefied, 0, 1);
             in.double_item(layer.mud_gamma);
         }
     }
     in.ints(dim_cnt, 2);
+    for (std::int32_t count : dim_cnt) {
+        if (count < 0 || count > kDimPointCapacity) in.damaged();
+    }
     for (auto* list : {dim_x, dim_y}) {
         for (int l = 0; l < 2; ++l) {
             for (int j = 0; j < kDimPointCapacity / 10; ++j) in.doubles(&list[l][j * 10], 10);
@@ -171,38 +187,27 @@ void read_conditions(CalcFileInput& in) {
     in.double_item(dyn_water[1]);
 }
 
-// The counts that later index the arrays; one beyond its array makes the file unreadable.
-bool counts_fit() {
-    // A soil-layer count is one less than its action points and so may be -1; no other count is negative.
-    auto within = [](std::int32_t count, int capacity, int lowest = 0) {
-        return count >= lowest && count <= capacity;
-    };
-    return within(grd_cnt, kGroundPointCapacity) && within(emb_cnt, kEmbankmentCapacity) &&
-           within(load_cnt, kLoadStripCapacity) && within(layer_cnt[0], kSoilLayerCapacity, -1) &&
-           within(layer_cnt[1], kSoilLayerCapacity, -1) && within(force_cnt[0], kForceRowCapacity) &&
-           within(force_cnt[1], kForceRowCapacity) && within(dim_cnt[0], kDimPointCapacity) &&
-           within(dim_cnt[1], kDimPointCapacity);
-}
-
 void read_custom_data(CalcFileInput& in) {
     in.double_item(WallFrictionAngle);
     in.doubles(ClayCollapseAngle, 2);
     in.double_item(ConsolidationCoefficient);
     in.double_item(RestPressureCoefficient);
     in.double_item(GroundDummyLength);
-    in.int_item(ClayNegativeRootOption);
-    in.int_item(ToeRestraintOption);
-    in.int_item(SurchargeLoadMethod);
-    in.int_item(SeismicRoundingMethod);
-    in.int_item(NikenResidualWaterOption);
-    in.int_item(NikenFrontWaterOption);
+    in.bounded_int(ClayNegativeRootOption, 0, 3);
+    in.bounded_int(ToeRestraintOption, 0, 2);
+    in.bounded_int(SurchargeLoadMethod, 0, 2);
+    in.bounded_int(SeismicRoundingMethod, 0, 1);
+    in.bounded_int(NikenResidualWaterOption, 0, 1);
+    in.bounded_int(NikenFrontWaterOption, 0, 1);
     in.double_item(PullOutPitch);
-    in.int_item(BackfillVerticalOption);
+    in.bounded_int(BackfillVerticalOption, 0, 1);
+    // Line 14 may be missing, or stand last without an end: then it is 1.
     in.next_line();
     if (in.met_end()) {
         PassiveVerticalOption = 1;
-    } else {
-        CalcFileInput::scan_ints(in.line().c_str(), &PassiveVerticalOption, 1);
+    } else if (!CalcFileInput::scan_exact_ints(in.line().c_str(), &PassiveVerticalOption, 1) ||
+               PassiveVerticalOption < 0 || PassiveVerticalOption > 1) {
+        in.damaged();
     }
     if (BackfillVerticalOption != 0) PassiveVerticalOption = 1;
 }
@@ -213,16 +218,15 @@ void read_condition_files() {
     std::FILE* file = std::fopen("KOVAJKN.CAL", "rb");
     if (!file) engine_fatal(kConditionsMissing);
     {
-        CalcFileInput in(file);
+        CalcFileInput in(file, kConditionsFile);
         read_conditions(in);
     }
     std::fclose(file);
-    if (!counts_fit()) engine_fatal(kConditionsMissing);
 
     file = std::fopen("DUZ_DAT.CST", "rb");
     if (!file) engine_fatal(kCustomMissing);
     {
-        CalcFileInput in(file);
+        CalcFileInput in(file, kCustomFile);
         read_custom_data(in);
     }
     std::fclose(file);

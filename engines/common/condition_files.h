@@ -4,9 +4,10 @@ namespace kova::engine {
 
 // Reading "KOVAJKN.CAL" and then "DUZ_DAT.CST" into the engine design data (engine_design_data.h).
 
-// Reads both files. A missing file, or a count beyond its array, ends the engine with an "error" box
-// and exit code 1; nothing else is checked, and an item whose line is missing or does not scan keeps
-// its value.
+// Reads both files. A missing file ends the engine with its "error" box and exit code 1; so does a
+// damaged one (damaged_file.h): a line that does not read as its numbers, a number that is not finite,
+// a count beyond its array, an option or switch outside the values it may take, or a file that ends
+// before its last line (the custom data may lack their fourteenth).
 void read_condition_files();
 
 // Turns every line feed among the first length bytes of buffer into a terminator and terminates the

@@ -1,9 +1,14 @@
 #include "engines/common/earth_pressure_state.h"
 
 #include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
 
@@ -24,6 +29,45 @@ auto head_fields(State& s) {
 
 bool index_fits(std::int32_t row) {
     return row >= -1 && row < kLayerRows;
+}
+
+// Whether every double of a record is finite; the record is read as 8-byte slots, of which those that
+// hold two 32-bit integers are passed over.
+template <class Record>
+bool doubles_finite(const Record& record, std::initializer_list<std::size_t> integer_offsets) {
+    static_assert(sizeof(Record) % 8 == 0);
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&record);
+    for (std::size_t at = 0; at < sizeof(Record); at += 8) {
+        bool integers = false;
+        for (std::size_t offset : integer_offsets) integers = integers || (at == offset - offset % 8);
+        if (integers) continue;
+        double v;
+        std::memcpy(&v, bytes + at, 8);
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+bool tables_finite(const EarthPressureState& s) {
+    for (int i = 0; i < kLayerRows; ++i) {
+        if (!doubles_finite(s.land_rows[i], {offsetof(LandWorkRow, fail_kind), offsetof(LandWorkRow, k_kind),
+                                             offsetof(LandWorkRow, zone_interp)}))
+            return false;
+        constexpr std::size_t kSeaInts = offsetof(SeaWorkRow, always_one);  // to mud_gamma, integers only
+        if (!doubles_finite(s.sea_rows[i],
+                            {kSeaInts, kSeaInts + 8, kSeaInts + 16, kSeaInts + 24, kSeaInts + 32}))
+            return false;
+        if (!doubles_finite(s.active_results[i], {}) || !doubles_finite(s.passive_results[i], {}))
+            return false;
+    }
+    if (!doubles_finite(s.pressure_common, {})) return false;
+    for (const OtherForceRow& r : s.other_forces) {
+        if (!doubles_finite(r, {})) return false;
+    }
+    for (const GroundProfilePoint& p : s.ground_profile) {
+        if (!doubles_finite(p, {})) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -47,6 +91,10 @@ bool decode_earth_pressure_state(const unsigned char (&bytes)[kEarthPressureStat
                 head.ground_pt_cnt <= kGroundProfilePoints && index_fits(head.surcharge_ref_row) &&
                 index_fits(head.land_start) && index_fits(head.rwl_row) && index_fits(head.sea_start);
     if (!fits) return false;
+    static EarthPressureState tables;
+    std::memcpy(reinterpret_cast<unsigned char*>(&tables) + kEarthPressureTablesOffset,
+                bytes + kEarthPressureHeadSize, kEarthPressureStateSize - kEarthPressureHeadSize);
+    if (!tables_finite(tables)) return false;
     auto kept = head_fields(state);
     for (std::size_t i = 0; i < kept.size(); ++i) *kept[i] = *read[i];
     std::memcpy(reinterpret_cast<unsigned char*>(&state) + kEarthPressureTablesOffset,
@@ -76,10 +124,13 @@ int read_dat_prn(std::int32_t load_case) {
     std::size_t got = std::fread(bytes, 1, sizeof bytes, f);
     const bool longer = std::fgetc(f) != EOF;
     std::fclose(f);
-    // A file of another length, or one whose counts do not fit the tables, is not a state this engine
-    // can use: reading on would index past the rows.
-    if (got != sizeof bytes || longer || !decode_earth_pressure_state(bytes, earth_pressure)) {
-        fail_with_message(-1, kStateFileMessage);
+    // A file of another length is not this engine's state file at all; one whose counts do not fit the
+    // tables (reading on would index past the rows) or that holds a value never computed is damaged.
+    if (got != sizeof bytes || longer) fail_with_message(-1, kStateFileMessage);
+    if (!decode_earth_pressure_state(bytes, earth_pressure)) {
+        const std::string file =
+            std::string("土圧計算結果ファイル (") + earth_pressure_state_file_name(load_case) + ")";
+        fail_damaged_file(file.c_str());
     }
     return 0;
 }

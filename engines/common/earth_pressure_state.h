@@ -222,7 +222,7 @@ extern EarthPressureState earth_pressure;
 
 // The file image of a state, and back. decode_ gives false, and leaves state as it was, when the
 // counts and row indices do not fit the tables (counts above 25 rows or 80 points, an index outside
-// -1 .. 24).
+// -1 .. 24) or a double of the tables is not finite.
 void encode_earth_pressure_state(const EarthPressureState& state,
                                  unsigned char (&bytes)[kEarthPressureStateSize]);
 bool decode_earth_pressure_state(const unsigned char (&bytes)[kEarthPressureStateSize],
@@ -236,8 +236,9 @@ const char* earth_pressure_state_file_name(std::int32_t load_case);
 // with a box naming it.
 int write_dat_prn(std::int32_t load_case);
 
-// Reads the file of the case into earth_pressure. A missing, short, long or inconsistent file shows the
-// message of the state file and ends with exit code 1.
+// Reads the file of the case into earth_pressure. A missing, short or long file shows the message of the
+// state file, a damaged one (inconsistent counts, a double not finite) the damaged-file text naming it;
+// either ends with exit code 1.
 int read_dat_prn(std::int32_t load_case);
 
 }  // namespace kova::engine

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "engines/common/finite_format.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 
@@ -12,6 +13,7 @@ namespace kova::engine {
 std::string form_text(const char* format, ...) {
     va_list args;
     va_start(args, format);
+    require_finite_arguments(format, args);
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);

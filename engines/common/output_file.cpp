@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/finite_format.h"
 #include "platform/message_box.h"
 #include "platform/text_lines.h"
 
@@ -39,6 +40,7 @@ void put_line(std::FILE* file, std::string_view text) {
 }
 
 void put_linev(std::FILE* file, const char* format, va_list args) {
+    require_finite_arguments(format, args);
     va_list copy;
     va_copy(copy, args);
     char small[512];

@@ -1,11 +1,54 @@
 #include "engines/common/resultants_file.h"
 
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engines/common/engine_frame.h"
 #include "engines/common/output_file.h"
 
 namespace kova::engine {
 
 std::size_t read_resultants_first_stage(std::FILE* file, ResultantsFirstStage& stage) {
     return std::fread(&stage, 1, sizeof stage, file);
+}
+
+bool resultants_first_stage_finite(const ResultantsFirstStage& stage) {
+    constexpr std::size_t kCount = sizeof stage / sizeof(double);
+    static_assert(kCount * sizeof(double) == sizeof stage, "doubles only");
+    double values[kCount];
+    std::memcpy(values, &stage, sizeof stage);
+    for (double v : values) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+namespace {
+
+[[noreturn]] void refuse_value(const char* group, int item) {
+    const std::string text = std::string("合力 (CAL_ANS.DAT) の値（") + group + " 第 " +
+                             std::to_string(item) + " 項）が計算できません。";
+    engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+}
+
+}  // namespace
+
+void require_finite_first_stage(const ResultantsFirstStage& stage) {
+    constexpr int kValues = sizeof stage / sizeof(double);
+    double values[kValues];
+    std::memcpy(values, &stage, sizeof stage);
+    for (int i = 0; i < kValues; ++i) {
+        if (std::isfinite(values[i])) continue;
+        const char* group = i < 16 ? "重量合計" : i < 46 ? "常時" : i < 76 ? "地震時" : "改良幅";
+        refuse_value(group, i < 16 ? i : i < 46 ? i - 16 : i < 76 ? i - 46 : i - 76);
+    }
+}
+
+void require_finite_values(const double* values, int count, const char* group) {
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(values[i])) refuse_value(group, i);
+    }
 }
 
 void write_resultants_first_stage(std::FILE* file, const char* file_name, const ResultantsFirstStage& stage) {

@@ -104,6 +104,15 @@ inline constexpr std::size_t kResultantsFirstStageSize = sizeof(ResultantsFirstS
 // leaves the rest of stage as it was. Returns the number of bytes read (632 when complete).
 std::size_t read_resultants_first_stage(std::FILE* file, ResultantsFirstStage& stage);
 
+// Whether every double of the first stage is finite: a stage that is not was never computed.
+bool resultants_first_stage_finite(const ResultantsFirstStage& stage);
+
+// Before the file is written: a value that could not be computed never reaches the engines that follow.
+// Ends the run with an "error" box naming the first value of the stage that is not finite.
+void require_finite_first_stage(const ResultantsFirstStage& stage);
+// The same for count values of a later part of the file, named by group and item number.
+void require_finite_values(const double* values, int count, const char* group);
+
 // Writes the 632 bytes of the first stage to an open binary stream; a short write ends the run with an
 // "error" box naming file_name.
 void write_resultants_first_stage(std::FILE* file, const char* file_name, const ResultantsFirstStage& stage);

@@ -58,8 +58,11 @@ inline constexpr std::size_t kResultantsSecondStageSize = sizeof(ResultantsSecon
 void write_resultants_second_stage(std::FILE* file, const char* file_name,
                                    const ResultantsSecondStage& stage);
 
+// Whether every double of the stage, the layer rows included, is finite.
+bool resultants_second_stage_finite(const ResultantsSecondStage& stage);
+
 // Reads the second stage from the start of an open binary stream. False when the file ends before
-// it or a row count lies outside 0 .. 25; stage is then left as it was.
+// it, a row count lies outside 0 .. 25 or a double is not finite; stage is then left as it was.
 bool read_resultants_second_stage(std::FILE* file, ResultantsSecondStage& stage);
 
 }  // namespace kova::engine

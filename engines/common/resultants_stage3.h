@@ -40,8 +40,8 @@ inline constexpr std::size_t kResultantsThirdStageSize = sizeof(ResultantsThirdS
 // naming file_name.
 void write_resultants_third_stage(std::FILE* file, const char* file_name, const ResultantsThirdStage& stage);
 
-// Reads the third stage from the start of an open binary stream. False when the file ends before it
-// or a row count lies outside 0 .. 25; stage is then left as it was.
+// Reads the third stage from the start of an open binary stream. False when the file ends before it,
+// a row count lies outside 0 .. 25 or a double is not finite; stage is then left as it was.
 bool read_resultants_third_stage(std::FILE* file, ResultantsThirdStage& stage);
 
 }  // namespace kova::engine

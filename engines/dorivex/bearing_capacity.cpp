@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 
+#include "engines/common/finite_format.h"
 #include "engines/common/print_description.h"
 #include "engines/dorivex/check_report.h"
 #include "platform/cp932_clip.h"
@@ -17,6 +18,7 @@ std::string format(const char* fmt, ...) {
     char buf[128];
     va_list args;
     va_start(args, fmt);
+    require_finite_arguments(fmt, args);
     int n = std::vsnprintf(buf, sizeof buf, fmt, args);
     va_end(args);
     if (n < 0) return {};

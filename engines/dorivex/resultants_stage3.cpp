@@ -1,5 +1,8 @@
 #include "engines/dorivex/resultants_stage3.h"
 
+#include <iterator>
+
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/output_file.h"
 
@@ -27,13 +30,18 @@ int read_cal_ans() {
     std::fclose(file);
     // The checks read the base row and the row above it.
     if (!complete || cal_ans.second.sea_layer_cnt < 2) {
-        engine_fatal("計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。",
-                     kova::MB_OK | kova::MB_ICONERROR);
+        fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
     }
     return 0;
 }
 
 int write_cal_ans() {
+    const ExternalStabilityBlock& x = external_stability;
+    const double results[] = {x.sliding_fs[0],         x.sliding_fs[1],         x.overturning_fs[0],
+                              x.overturning_fs[1],     x.ground_reaction[0][0], x.ground_reaction[0][1],
+                              x.ground_reaction[1][0], x.ground_reaction[1][1], x.bearing_qa[0],
+                              x.bearing_qa[1],         reaction_width[0],       reaction_width[1]};
+    require_finite_values(results, static_cast<int>(std::size(results)), "外的安定");
     std::FILE* file = create_output_file(kResultantsFileName);
     write_resultants_third_stage(file, kResultantsFileName, cal_ans);
     close_output_file(file, kResultantsFileName);

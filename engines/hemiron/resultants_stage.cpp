@@ -1,7 +1,9 @@
 #include "engines/hemiron/resultants_stage.h"
 
 #include <cstdio>
+#include <iterator>
 
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_failure.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
@@ -17,13 +19,24 @@ int read_cal_ans() {
     }
     std::size_t got = read_resultants_first_stage(f, cal_ans.first);
     std::fclose(f);
-    // Computing on from a part of the block engine's loads would hand on wrong resultants.
-    if (got != sizeof cal_ans.first)
-        fail_with_message(-1, "(ERROR)-計算結果ファイル(CAL_ANS.DAT)が読み込めません.");
+    // Computing on from a part of the block engine's loads, or from one it could not compute, would hand
+    // on wrong resultants.
+    if (got != sizeof cal_ans.first || !resultants_first_stage_finite(cal_ans.first))
+        fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
     return 0;
 }
 
 int write_cal_ans() {
+    require_finite_first_stage(cal_ans.first);
+    for (const auto* rows : {cal_ans.land_layers, cal_ans.sea_layers}) {
+        const char* group = rows == cal_ans.land_layers ? "主働側土層" : "受働側土層";
+        for (int i = 0; i < kLayerTableRows; ++i) {
+            const LayerRow& r = rows[i];
+            const double values[] = {r.top,           r.gamma,   r.gamma_sub,  r.phi,      r.cohesion,
+                                     r.cohesion_grad, r.coh_top, r.coh_bottom, r.mud_gamma};
+            require_finite_values(values, static_cast<int>(std::size(values)), group);
+        }
+    }
     std::FILE* f = create_output_file(kResultantsFileName);
     write_resultants_second_stage(f, kResultantsFileName, cal_ans);
     close_output_file(f, kResultantsFileName);

@@ -3,11 +3,14 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engines/common/finite_format.h"
+
 namespace kova::engine {
 
 std::string format_text(const char* format, ...) {
     va_list args;
     va_start(args, format);
+    require_finite_arguments(format, args);
     va_list sizing;
     va_copy(sizing, args);
     int n = std::vsnprintf(nullptr, 0, format, sizing);

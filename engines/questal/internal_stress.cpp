@@ -49,7 +49,7 @@ InternalStressCase compute_internal_stress(int c, double q1, double strength, bo
     s.sigma = round_to_unit(s.governing / (improve_ratio / 100.0), 0.001, 0);
     if (!behind_toe) checked_value(s.sigma, kInternalStress);
     s.strength = strength;
-    s.greater = s.sigma > strength;
+    s.greater = !(s.sigma <= strength);  // no number is never within the limit
     s.out = s.greater || behind_toe;
     return s;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engines/common/check_summary.h"
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/not_computable.h"
@@ -32,9 +33,14 @@ bool read_int(std::FILE* f, std::int32_t& v) {
     return std::fread(&v, sizeof v, 1, f) == 1;
 }
 
+// A value that is not finite was never computed: the file is damaged.
 bool read_doubles(std::FILE* f, double* v, int count) {
-    return std::fread(v, sizeof(double), static_cast<std::size_t>(count), f) ==
-           static_cast<std::size_t>(count);
+    if (std::fread(v, sizeof(double), static_cast<std::size_t>(count), f) != static_cast<std::size_t>(count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(v[i])) return false;
+    }
+    return true;
 }
 
 bool read_count(std::FILE* f, std::int32_t& n) {
@@ -139,8 +145,7 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
 }
 
 [[noreturn]] void profile_damaged() {
-    engine_fatal("計算結果ファイル (DAT_ANS.DAT) の内容が正しくありません。",
-                 kova::MB_OK | kova::MB_ICONERROR);
+    fail_damaged_file("計算結果ファイル (DAT_ANS.DAT)");
 }
 
 }  // namespace
@@ -159,6 +164,7 @@ bool read_pressure_profile_block(std::FILE* f, PressureProfileBlock& block) {
     for (int i = 0; i < n; ++i) {
         ProfileSeaEntry e;
         if (!read_int(f, e.row) || !read_doubles(f, &e.top, 4)) return false;
+        if (e.row < 0 || e.row >= kLayerTableRows) return false;
         read.sea.push_back(e);
     }
     block = std::move(read);
@@ -324,6 +330,9 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
         if (!merge_pull_out_rows(block, in, rows)) {
             kova::engine_message_box("受働と主働の土層が合いません、抜け出しの検討を終了します。", "error",
                                      kova::MB_OK);
+            // A check that could not be made is not satisfied: this case and those after it are out,
+            // with the value 9999.999 that tells it.
+            for (int rest = c; rest < computed_cases(); ++rest) check_summary[rest].flag[6] = 1;
             result = -1;
             break;
         }
@@ -336,6 +345,8 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
         close_print_description(f, name);
 
         CheckSummary& summary = check_summary[c];
+        // Without a level below the short-wall bottom no safety factor was found: not satisfied.
+        if (levels.empty()) summary.flag[6] = 1;
         for (const PullOutLevel& lv : levels) {
             std::size_t index = static_cast<std::size_t>(lv.row - levels.front().row);
             if (index < kLayerTableRows) pull_out_fs[c][index] = lv.fs;

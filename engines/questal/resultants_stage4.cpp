@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/output_file.h"
 #include "engines/questal/format_text.h"
@@ -85,8 +86,7 @@ int read_cal_ans() {
     std::fclose(file);
     // The top of the last sea-side row is the base of the improved body.
     if (!complete || cal_ans.third.second.sea_layer_cnt < 1) {
-        engine_fatal("計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。",
-                     kova::MB_OK | kova::MB_ICONERROR);
+        fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
     }
     return 0;
 }
@@ -108,6 +108,10 @@ void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2
 }
 
 int write_cal_ans() {
+    constexpr int kResults = sizeof(InternalStabilityBlock) / sizeof(double);
+    double results[kResults];
+    std::memcpy(results, &internal_stability, sizeof results);
+    require_finite_values(results, kResults, "内的安定");
     std::FILE* file = create_output_file(kResultantsFileName);
     write_output_bytes(file, kResultantsFileName, &cal_ans, sizeof cal_ans);
     close_output_file(file, kResultantsFileName);

@@ -60,7 +60,7 @@ void fill_common(ShearCase& s, int c, const ShearCaseInput& in) {
     s.V = in.passive_v;
     s.tau = shear_stress_of(c, in);
     s.tau_a = in.tau_a;
-    s.greater = s.tau > s.tau_a;
+    s.greater = !(s.tau <= s.tau_a);  // no number is never within the limit
     // A resultant at or behind the toe leaves the reaction without a distribution: never a pass.
     s.out = s.greater || behind_toe(in);
 }
@@ -196,7 +196,7 @@ ShearCase compute_shear_case_wall(int c, const ShearCaseInput& in, double spread
     s.Ls = Ls;
     s.Ds = Ds;
     s.tau_s = rnd(checked_quotient((s.spread_load * 1.0 + s.P + s.w) * Ls, Ds * 2.0, kShortWallShear));
-    s.short_greater = s.tau_s > s.tau_a;
+    s.short_greater = !(s.tau_s <= s.tau_a);
     s.pressure_text = d.block_pressure_text[c];
     s.weight_text = d.short_wall_weight_text;
     s.q = check_pt[c][4];

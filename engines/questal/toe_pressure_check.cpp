@@ -45,7 +45,8 @@ ToePressureResult compute_toe_pressure(const ToePressureInput& in) {
     if (in.option != 0 && in.option != 1) t.p = in.passive_p;
     for (int c = 0; c < 2; ++c) {
         t.sigma[c] = in.option == 1 ? in.q1[c] : in.q1[c] - t.p;
-        t.greater[c] = t.sigma[c] > in.allowable[c];
+        // Written so that a value that is no number is never within the limit.
+        t.greater[c] = !(t.sigma[c] <= in.allowable[c]);
         // A resultant at or behind the toe leaves no compressed toe to check: never a pass.
         t.out[c] = t.greater[c] || !(in.reaction_width[c] > 0.0);
     }

@@ -1,16 +1,249 @@
 #include "engines/seluvot/pressure_coefficients.h"
 
+#include "engines/common/engine_design_data.h"
+#include "engines/common/print_description.h"
+#include "engines/common/round_half_even.h"
+#include "engines/common/seismic_options.h"
+#include "engines/seluvot/report_values.h"
+#include "engines/seluvot/seluvot_state.h"
+
 namespace kova::engine {
 
-int write_active_coefficients(std::FILE*, std::int32_t) {
+namespace {
+
+bool clay_row(double phi) {
+    return !(phi > 0.0);
+}
+
+void value_or_dashes(std::FILE* f, int field, bool dashed, const char* format, double value) {
+    if (dashed)
+        pdt_dashes(f, field, 4);
+    else
+        pdt_value(f, field, format, value);
+}
+
+// The load on a row end: its surcharge as the report shows it plus the overburden.
+double end_load(const LandWorkRow& r, int end) {
+    return round_half_even(r.surcharge[end], 2) + r.overburden[end];
+}
+
+void write_land_extent_and_loads(std::FILE* f, const LandWorkRow& r) {
+    pdt_value(f, 0, "%7.3lf", r.top);
+    pdt_value(f, 1, "%7.3lf", r.top - r.thickness);
+    pdt_value(f, 2, "%8.3lf", end_load(r, 0));
+    pdt_value(f, 3, "%8.3lf", end_load(r, 1));
+}
+
+// Clay rows whose bottom lies below the seabed and whose top lies above S - 10.
+int clay_band_count() {
+    const RowRange rows = land_layer_rows();
+    const double s = active_seabed_level;
+    int count = 0;
+    for (std::int32_t i = rows.first; i < rows.end; ++i) {
+        const LandWorkRow& r = land_rows[i];
+        if (clay_row(r.phi_rad) && s - (r.top - r.thickness) >= 0.0001 && level_above(r.top, s - 10.0))
+            ++count;
+    }
+    return count;
+}
+
+void write_normal_active_row(std::FILE* f, const LandWorkRow& r, const ActiveResultRow& a) {
+    const bool clay = clay_row(r.phi_rad);
+    write_land_extent_and_loads(f, r);
+    value_or_dashes(f, 4, clay, "%8.4lf", a.kh[0]);
+    value_or_dashes(f, 5, clay, "%8.4lf", a.kh[1]);
+    value_or_dashes(f, 6, clay, "%8.4lf", a.kv[0]);
+    value_or_dashes(f, 7, clay, "%8.4lf", a.kv[1]);
+    value_or_dashes(f, 8, !clay, "%8.3lf", a.clay_p1[0]);
+    value_or_dashes(f, 9, !clay, "%8.3lf", a.clay_p1[1]);
+    value_or_dashes(f, 10, !clay || clay_formula != 0, "%8.3lf", a.clay_p2[0]);
+    value_or_dashes(f, 11, !clay || clay_formula != 0, "%8.3lf", a.clay_p2[1]);
+    pdt_value(f, 12, "%8.3lf", a.p_h_own[0]);
+    pdt_value(f, 13, "%8.3lf", a.p_h_own[1]);
+    value_or_dashes(f, 14, clay || BackfillVerticalOption != 0, "%8.3lf", a.p_v[0]);
+    value_or_dashes(f, 15, clay || BackfillVerticalOption != 0, "%8.3lf", a.p_v[1]);
+}
+
+void write_seismic_active_row(std::FILE* f, const LandWorkRow& r, const ActiveResultRow& a) {
+    const double s = active_seabed_level;
+    write_land_extent_and_loads(f, r);
+    if (!clay_row(r.phi_rad)) {
+        pdt_dashes(f, 4, 2);
+        pdt_dashes(f, 5, 2);
+        pdt_value(f, 6, "%8.4lf", a.kh[0]);
+        pdt_value(f, 7, "%8.4lf", a.kh[1]);
+        pdt_value(f, 8, "%8.4lf", a.kv[0]);
+        pdt_value(f, 9, "%8.4lf", a.kv[1]);
+        for (int field = 10; field <= 13; ++field) pdt_dashes(f, field, 4);
+        pdt_value(f, 14, "%8.3lf", a.p_h_own[0]);
+        pdt_value(f, 15, "%8.3lf", a.p_h_own[1]);
+        pdt_value(f, 16, "%8.3lf", a.p_v[0]);
+        pdt_value(f, 17, "%8.3lf", a.p_v[1]);
+        return;
+    }
+    const double bottom = r.top - r.thickness;
+    pdt_value(f, 4, "%4.1lf", display_degrees(r.fail_angle[0]));
+    pdt_dashes(f, 6, 4);
+    pdt_dashes(f, 8, 4);
+    if (ClayZoneMethod == 2 && !level_above(r.top, s) && level_above(r.top, s - 10.0)) {
+        pdt_dashes(f, 10, 4);
+        pdt_dashes(f, 12, 4);
+        pdt_value(f, 98, "%s", "※");
+    } else {
+        pdt_value(f, 10, "%8.3lf", a.clay_p1[0]);
+        value_or_dashes(f, 12, ClayFormulaChoice != 0, "%8.3lf", a.clay_p2[0]);
+    }
+    pdt_value(f, 5, "%4.1lf", display_degrees(r.fail_angle[1]));
+    pdt_dashes(f, 7, 4);
+    pdt_dashes(f, 9, 4);
+    if ((ClayZoneMethod == 0 || ClayZoneMethod == 2) && level_below(bottom, s) &&
+        !level_below(bottom, s - 10.0)) {
+        pdt_dashes(f, 11, 4);
+        pdt_dashes(f, 13, 4);
+        pdt_value(f, 99, "%s", "※");
+    } else {
+        pdt_value(f, 11, "%8.3lf", a.clay_p1[1]);
+        value_or_dashes(f, 13, ClayFormulaChoice != 0, "%8.3lf", a.clay_p2[1]);
+    }
+    pdt_value(f, 14, "%8.3lf", a.p_h_own[0]);
+    pdt_value(f, 15, "%8.3lf", a.p_h_own[1]);
+    pdt_dashes(f, 16, 4);
+    pdt_dashes(f, 17, 4);
+}
+
+// One end of a clay row in the band: end 0 at the seabed, end 1 at S - 10, its fields numbered from
+// first_field.
+void write_clay_zone_end(std::FILE* f, const LandWorkRow& r, const ActiveResultRow& a, int end,
+                         int first_field) {
+    const double level = end == 0 ? r.top : r.top - r.thickness;
+    const double p1 = end == 0 ? a.zone_p1 : a.clay_p1[1];
+    const double p2 = end == 0 ? a.zone_p2 : a.clay_p2[1];
+    pdt_value(f, first_field, "%7.3lf", level);
+    pdt_value(f, first_field + 1, "%8.3lf", round_half_even(r.surcharge[end], 2) + r.zone_overburden[end]);
+    pdt_value(f, first_field + 3, "%8.3lf", r.zone_cohesion[end]);
+    pdt_value(f, first_field + 4, "%8.3lf", p1);
+    value_or_dashes(f, first_field + 5, ClayFormulaChoice != 0, "%8.3lf", p2);
+    pdt_value(f, first_field + 6, "%8.3lf", p1 > p2 ? p1 : p2);
+}
+
+}  // namespace
+
+int write_clay_zone_intensities(std::FILE* f, int count, int which) {
+    const bool one_end = ClayZoneMethod == 0 || ClayZoneMethod == 3;
+    if (one_end) {
+        pdt_row_count(f, count + 3);
+        pdt_template(f, 0, "JS_TOK1.PFM");
+        pdt_value(f, 99, "%s",
+                  which == 0 ? "(海底面位置での土圧強度)" : "(海底面下－１０ｍ位置での土圧強度)");
+    } else {
+        pdt_row_count(f, 2 * count + 3);
+        pdt_template(f, 0, "JS_TOK4.PFM");
+    }
+    const RowRange rows = land_layer_rows();
+    const double s = active_seabed_level;
+    for (std::int32_t i = rows.first; i < rows.end; ++i) {
+        const LandWorkRow& r = land_rows[i];
+        if (!clay_row(r.phi_rad) || !level_below(r.top - r.thickness, s) || !level_above(r.top, s - 10.0))
+            continue;
+        pdt_template(f, 0, one_end ? "JS_TOK2.PFM" : "JS_TOK5.PFM");
+        if (one_end) {
+            write_clay_zone_end(f, r, active_results[i], which == 0 ? 0 : 1, 0);
+        } else {
+            write_clay_zone_end(f, r, active_results[i], 0, 0);
+            write_clay_zone_end(f, r, active_results[i], 1, 7);
+        }
+    }
     return 0;
 }
 
-int write_passive_pressures(std::FILE*) {
+int write_active_coefficients(std::FILE* f, std::int32_t c) {
+    const bool seismic = c == 1;
+    const RowRange rows = land_layer_rows();
+    const int count = seismic && ClayZoneMethod != 1 ? clay_band_count() : 0;
+    pdt_row_count(f, 2 * (rows.count() + 1) + 3 + (count > 0 ? 2 : 0));
+    pdt_table_begin(f);
+    const bool vertical = BackfillVerticalOption == 0;
+    if (seismic) {
+        pdt_template(f, 0, vertical ? "JS_DTK1.PFM" : "JS_DTK11.PFM");
+        pdt_running_header(f, vertical ? "JS_DTKHD.PFM" : "JS_DTHD1.PFM");
+    } else {
+        pdt_template(f, 0, vertical ? "JO_DTK1.PFM" : "JO_DTK11.PFM");
+        pdt_running_header(f, vertical ? "JO_DTKHD.PFM" : "JO_DTHD1.PFM");
+    }
+    for (std::int32_t i = rows.first; i < rows.end; ++i) {
+        if (seismic) {
+            pdt_template(f, 0, vertical ? "JS_DTK2.PFM" : "JS_DTK21.PFM");
+            write_seismic_active_row(f, land_rows[i], active_results[i]);
+        } else {
+            pdt_template(f, 0, vertical ? "JO_DTK2.PFM" : "JO_DTK21.PFM");
+            write_normal_active_row(f, land_rows[i], active_results[i]);
+        }
+    }
+    pdt_running_header(f, nullptr);
+    pdt_table_end(f);
+    if (count == 0) return 0;
+    switch (ClayZoneMethod) {
+        case 0:
+            pdt_template(f, 0, "JS_10MSG.PFM");
+            write_clay_zone_intensities(f, count, 1);
+            break;
+        case 2:
+            pdt_template(f, 0, "JS_HKMSG.PFM");
+            write_clay_zone_intensities(f, count, 2);
+            break;
+        case 3:
+            if (ClayTopComparison == 1) write_clay_zone_intensities(f, count, 0);
+            break;
+        default:
+            break;
+    }
     return 0;
 }
 
-int write_residual_water_section(std::FILE*) {
+int write_passive_pressures(std::FILE* f) {
+    const RowRange rows = sea_layer_rows();
+    const bool vertical = BackfillVerticalOption == 0;
+    pdt_row_count(f, 2 * (rows.count() + 1) + 3);
+    pdt_table_begin(f);
+    pdt_template(f, 0, vertical ? "JU_DTP11.PFM" : "JU_DTP1.PFM");
+    pdt_running_header(f, vertical ? "JU_DTPHE.PFM" : "JU_DTPHD.PFM");
+    for (std::int32_t i = rows.first; i < rows.end; ++i) {
+        const SeaWorkRow& r = sea_rows[i];
+        const PassiveResultRow& p = passive_results[i];
+        const bool clay = clay_row(r.phi_rad);
+        pdt_template(f, 0, vertical ? "JU_DTP22.PFM" : "JU_DTP2.PFM");
+        pdt_value(f, 0, "%7.3lf", r.top);
+        pdt_value(f, 1, "%7.3lf", r.top - r.thickness);
+        pdt_value(f, 2, "%8.3lf", r.overburden[0]);
+        pdt_value(f, 3, "%8.3lf", r.overburden[1]);
+        value_or_dashes(f, 4, clay, "%8.4lf", p.kh[0]);
+        value_or_dashes(f, 5, clay, "%8.4lf", p.kh[1]);
+        pdt_value(f, 6, "%8.3lf", p.p_h_own[0]);
+        pdt_value(f, 7, "%8.3lf", p.p_h_own[1]);
+        if (vertical) {
+            value_or_dashes(f, 8, clay, "%8.4lf", p.kv[0]);
+            value_or_dashes(f, 9, clay, "%8.4lf", p.kv[1]);
+            value_or_dashes(f, 10, clay, "%8.3lf", p.p_v[0]);
+            value_or_dashes(f, 11, clay, "%8.3lf", p.p_v[1]);
+        }
+        pdt_value(f, 20, "%8.3lf", r.surcharge[0]);
+        pdt_value(f, 21, "%8.3lf", r.surcharge[1]);
+    }
+    pdt_running_header(f, nullptr);
+    pdt_table_end(f);
+    return 0;
+}
+
+int write_residual_water_section(std::FILE* f) {
+    const double pw = earth_pressure.pressure_common.pw;
+    if (pw > 0.0) {
+        pdt_template(f, 1, "RWL_KYO1.PFM");
+        pdt_value(f, 0, "%7.3lf", water_gamma);
+        pdt_value(f, 1, "%7.3lf", tide_level[2] - tide_level[1]);
+        pdt_value(f, 2, "%7.3lf", pw);
+    } else {
+        pdt_template(f, 1, "RWL_KYO2.PFM");
+    }
     return 0;
 }
 

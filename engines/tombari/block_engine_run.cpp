@@ -257,18 +257,7 @@ int write_cal_ans() {
     t.total_buoyancy = total_buoyancy;
     t.total_buoyancy_moment = total_buoyancy_moment;
 
-    // A value that could not be computed never reaches the engines that follow.
-    constexpr int kValues = sizeof cal_ans / sizeof(double);
-    double values[kValues];
-    std::memcpy(values, &cal_ans, sizeof cal_ans);
-    for (int i = 0; i < kValues; ++i) {
-        if (std::isfinite(values[i])) continue;
-        const char* group = i < 16 ? "重量合計" : i < 46 ? "常時" : i < 76 ? "地震時" : "改良幅";
-        const int item = i < 16 ? i : i < 46 ? i - 16 : i < 76 ? i - 46 : i - 76;
-        const std::string text = std::string("合力 (CAL_ANS.DAT) の値（") + group + " 第 " +
-                                 std::to_string(item) + " 項）が計算できません。";
-        engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
-    }
+    require_finite_first_stage(cal_ans);
 
     write_resultants_file(cal_ans);
     write_resultants_text_file(cal_ans.record);

@@ -44,52 +44,56 @@ bool clay_zone_forced(const DesignData& d, const fs::path& folder) {
     return custom.SurchargeLoadMethod != 0 && d.grd_arb == 1 && d.seismic_opt[5] != 1;
 }
 
+// The pair is written as a pair: both files are complete in their temporary files before either
+// replaces its old file, and a failure on either keeps both old files as they were. A refused
+// calculation is no failure: its shortened files stand as the engines would find them.
 int write_pair(DesignData& d, const PairNames& names, bool work, bool calculation, const fs::path& folder,
                UserPrompt& prompt) {
-    {
-        AtomicFile file(names.conditions);
-        if (!open_for_output(file)) {
+    bool forced = work && clay_zone_forced(d, folder);
+    if (forced && calculation) {
+        prompt.show(
+            "海底面～海底面-"
+            "10ｍ位置にある粘土層の土圧は\n見かけの震度を用いて算出します（直線補間は行いません）",
+            "粘土層の土圧", kFileBoxStyle);
+    }
+    LineSink conditions;
+    WriteConditionsLines1To56(d, conditions, forced);
+    AtomicFile conditions_file(names.conditions);
+    if (calculation && d.body_dim[3] > d.body_dim[4]) {
+        // The refused calculation file ends after line 56; the block file keeps its old contents.
+        if (!open_for_output(conditions_file)) {
             prompt.show(names.conditions_write_error, kApplicationTitle, kFileBoxStyle);
             return -1;
         }
-        bool forced = work && clay_zone_forced(d, folder);
-        if (forced && calculation) {
-            prompt.show(
-                "海底面～海底面-"
-                "10ｍ位置にある粘土層の土圧は\n見かけの震度を用いて算出します（直線補間は行いません）",
-                "粘土層の土圧", kFileBoxStyle);
-        }
-        LineSink out;
-        WriteConditionsLines1To56(d, out, forced);
-        if (calculation && d.body_dim[3] > d.body_dim[4]) {
-            prompt.show("支持層面が傾斜する場合は海側方向に下り傾斜として下さい。", kApplicationTitle,
-                        kFileBoxStyle);
-            // The refused calculation file ends after line 56, as the engines would find it.
-            if (out.ok()) write_and_commit(file, out.lines());
-            return -1;
-        }
-        WriteConditionsLines57To521(d, out);
-        if (!out.ok() || !write_and_commit(file, out.lines())) {
-            prompt.show(names.conditions_write_error, kApplicationTitle, kFileBoxStyle);
-            return -1;
-        }
+        prompt.show("支持層面が傾斜する場合は海側方向に下り傾斜として下さい。", kApplicationTitle,
+                    kFileBoxStyle);
+        if (conditions.ok()) write_and_commit(conditions_file, conditions.lines());
+        return -1;
+    }
+    WriteConditionsLines57To521(d, conditions);
+    if (!conditions.ok() || !open_for_output(conditions_file) ||
+        !write_lines_to(conditions_file, conditions.lines())) {
+        prompt.show(names.conditions_write_error, kApplicationTitle, kFileBoxStyle);
+        return -1;
     }
 
-    AtomicFile file(names.blocks);
-    if (!open_for_output(file)) {
+    LineSink blocks;
+    BlockWriteResult result = WriteBlockLines(d, blocks, calculation);
+    const bool refused = result == BlockWriteResult::Refused;
+    AtomicFile blocks_file(names.blocks);
+    if ((!refused && result != BlockWriteResult::Complete) || !blocks.ok() || !open_for_output(blocks_file) ||
+        !write_lines_to(blocks_file, blocks.lines())) {
         prompt.show(names.blocks_write_error, kApplicationTitle, kFileBoxStyle);
         return -1;
     }
-    LineSink out;
-    BlockWriteResult result = WriteBlockLines(d, out, calculation);
-    if (result == BlockWriteResult::Refused) {
+    if (int failed = commit_pair(conditions_file, blocks_file); failed != 0) {
+        prompt.show(failed == 1 ? names.conditions_write_error : names.blocks_write_error, kApplicationTitle,
+                    kFileBoxStyle);
+        return -1;
+    }
+    if (refused) {
         prompt.show("壁式改良の場合、改良土ブロックの上限・下限は水平にして下さい。", kApplicationTitle,
                     kFileBoxStyle);
-        if (out.ok()) write_and_commit(file, out.lines());
-        return -1;
-    }
-    if (result != BlockWriteResult::Complete || !out.ok() || !write_and_commit(file, out.lines())) {
-        prompt.show(names.blocks_write_error, kApplicationTitle, kFileBoxStyle);
         return -1;
     }
     return 0;

@@ -69,7 +69,7 @@ bool open_for_output(AtomicFile& file) {
     return file.open();
 }
 
-bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines) {
+bool write_lines_to(AtomicFile& file, const std::vector<std::string>& lines) {
     if (!file.file()) return false;
     for (const std::string& line : lines) {
         if (!write_line(file.file(), line)) {
@@ -77,7 +77,11 @@ bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines) {
             return false;
         }
     }
-    return file.commit();
+    return true;
+}
+
+bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines) {
+    return write_lines_to(file, lines) && file.commit();
 }
 
 bool write_lines_atomically(const std::filesystem::path& path, const std::vector<std::string>& lines) {
@@ -89,10 +93,17 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
     lines.clear();
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return false;
+    // Far beyond any design file; a file past it (a link to an endless device) is not one.
+    constexpr std::size_t kLargestFile = 32u << 20;
     LineReader reader(file.get());
     std::string line;
-    while (reader.next(line)) lines.push_back(line);
-    return !std::ferror(file.get());
+    std::size_t total = 0;
+    while (reader.next(line)) {
+        total += line.size() + 2;
+        if (total > kLargestFile) return false;
+        lines.push_back(line);
+    }
+    return !reader.overlong() && !std::ferror(file.get());
 }
 
 bool FieldReader::field(std::string_view& out) {

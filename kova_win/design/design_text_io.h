@@ -42,12 +42,15 @@ class AtomicFile;
 // Opens the temporary file of `file`; false when the folder cannot take it or the old file is
 // read-only (it could not be opened for output either).
 bool open_for_output(AtomicFile& file);
-// Writes the lines, each ended by CR LF, and renames the file over its target. False on any failure,
-// the target then untouched.
+// Writes the lines, each ended by CR LF, into the temporary file; false (the file abandoned) when a
+// write fails.
+bool write_lines_to(AtomicFile& file, const std::vector<std::string>& lines);
+// Writes the lines and renames the file over its target. False on any failure, the target then
+// untouched.
 bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines);
 
 // Reads every line of a file (CR LF or LF ends, a last line without an end). False when it cannot be
-// opened or read.
+// opened or read, or holds a line or a size far beyond any design file.
 bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines);
 
 // Reads fields in file order: a number ends at "," or at the line end; a text is a whole line. Once a

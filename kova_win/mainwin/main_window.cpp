@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "kova_win/forms/custom_data_dialog.h"
+#include "kova_win/mainwin/program_pictures.h"
 #include "kova_win/pages/bearing_layer_page.h"
 #include "kova_win/pages/design_conditions_page.h"
 #include "kova_win/pages/dimension_line_page.h"
@@ -27,6 +28,7 @@ Form1::Form1(const QString& app_path, WindowServices& services)
     design_->app_path = app_path.toStdString();
     design_->file_path = kUntitled;
     setWindowTitle(QString::fromUtf8(kMainCaption));
+    setWindowIcon(ProgramIcon());
 
     auto* client = new QWidget(this);
     client->setObjectName("client");
@@ -50,16 +52,48 @@ void Form1::CreateMenus() {
         if (handler) connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
         return a;
     };
-    mnu_file = menuBar()->addMenu(QStringLiteral("ファイル"));
-    mnu_file->setObjectName("mnu_file");
+    auto separator = [](QMenu* menu, const char* name) {
+        QAction* a = menu->addSeparator();
+        a->setObjectName(name);
+        return a;
+    };
+    auto top = [this](const char* caption, const char* name) {
+        QMenu* m = menuBar()->addMenu(QString::fromUtf8(caption));
+        m->setObjectName(name);
+        return m;
+    };
+
+    mnu_file = top("ファイル", "mnu_file");
+    new_ = item(mnu_file, "新規作成（&N）", "new", &Form1::new_Click);
+    open = item(mnu_file, "開く（&O）", "open", &Form1::open_Click);
+    separator(mnu_file, "a");
+    save = item(mnu_file, "上書き保存（&S）", "save", nullptr);
+    connect(save, &QAction::triggered, this, [this] { save_Click(); });
+    add_save = item(mnu_file, "名前を付けて保存（&A）", "add_save", nullptr);
+    connect(add_save, &QAction::triggered, this, [this] { add_save_Click(); });
+    separator(mnu_file, "b");
+    printout = item(mnu_file, "帳票印刷（&P）", "printout", &Form1::printout_Click);
+    mnuRecentFile[0] = separator(mnu_file, "mnuRecentFile(0)");
+    mnuRecentFile[0]->setVisible(false);
+    for (int i = 1; i <= 5; ++i) {
+        recent_caption_[i] = QStringLiteral("RecentFile%1").arg(i);
+        mnuRecentFile[i] = mnu_file->addAction(recent_caption_[i]);
+        mnuRecentFile[i]->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(i));
+        mnuRecentFile[i]->setVisible(false);
+        connect(mnuRecentFile[i], &QAction::triggered, this, [this, i] { mnuRecentFile_Click(i); });
+    }
+    separator(mnu_file, "d");
     end = item(mnu_file, "システムの終了", "end", &Form1::end_Click);
 
-    mnu_opt = menuBar()->addMenu(QStringLiteral("オプション"));
-    mnu_opt->setObjectName("mnu_opt");
+    mnu_opt = top("オプション", "mnu_opt");
     custom = item(mnu_opt, "カスタマイズ", "custom", &Form1::custom_Click);
 
-    mnu_inp = menuBar()->addMenu(QStringLiteral("データ入力"));
-    mnu_inp->setObjectName("mnu_inp");
+    mnu_dsp = top("表示", "mnu_dsp");
+    a_dsp = item(mnu_dsp, "全体", "a_dsp", &Form1::a_dsp_Click);
+    b_dsp = item(mnu_dsp, "拡大", "b_dsp", &Form1::b_dsp_Click);
+    s_dsp = item(mnu_dsp, "縮小", "s_dsp", &Form1::s_dsp_Click);
+
+    mnu_inp = top("データ入力", "mnu_inp");
     const char* const entries[] = {"設計条件", "本体工",     "改良体", "地表面",
                                    "支持層",   "土圧作用点", "寸法線"};
     for (int i = 0; i < 7; ++i) {
@@ -67,13 +101,40 @@ void Form1::CreateMenus() {
         inp_menu[i]->setObjectName(QStringLiteral("inp_menu(%1)").arg(i));
         connect(inp_menu[i], &QAction::triggered, this, [this, i] { inp_menu_Click(i); });
     }
+
+    mnu_cal = top("安定計算", "mnu_cal");
+    cal = item(mnu_cal, "実行", "cal", &Form1::cal_Click);
+    ans = item(mnu_cal, "結果表示", "ans", &Form1::ans_Click);
+    separator(mnu_cal, "e");
+    hensin = item(mnu_cal, "偏心傾斜による検討", "hensin", &Form1::hensin_Click);
+
+    mnu_hlp = top("ヘルプ", "mnu_hlp");
+    help = item(mnu_hlp, "ミルドア処理システムのヘルプ", "help", &Form1::help_Click);
+    separator(mnu_hlp, "c");
+    ver = item(mnu_hlp, "ﾊﾞｰｼﾞｮﾝ情報(&A)", "ver", &Form1::ver_Click);
 }
 
 void Form1::CreateToolbar() {
     Toolbar1->setObjectName("Toolbar1");
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
+    Toolbar1->setIconSize(QSize(16, 16));
     SetTwips(Toolbar1, {0, 0, 12000, 420});
+    const char* const tips[] = {nullptr, "新規",   "開く", "上書き保存", nullptr, "計算",  "印刷",
+                                nullptr, "全表示", "拡大", "縮小",       nullptr, "ヘルプ"};
+    for (int index = 1; index <= 12; ++index) {
+        if (!tips[index]) {
+            Toolbar1->addSeparator();
+            continue;
+        }
+        QAction* a = Toolbar1->addAction(ToolbarIcon(index), QString::fromUtf8(tips[index]));
+        a->setObjectName(QStringLiteral("Toolbar1(%1)").arg(index));
+        a->setToolTip(QString::fromUtf8(tips[index]));
+        // The view's buttons stay pressed while their mode is on.
+        a->setCheckable(index >= 8 && index <= 10);
+        connect(a, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
+        toolbar_button[index] = a;
+    }
 }
 
 void Form1::CreatePageStrip() {
@@ -163,7 +224,8 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    if (Form_QueryUnload()) {
+    // Closing while an engine or the viewer runs would pull the window from under the wait.
+    if (outside_program_running_ || Form_QueryUnload()) {
         event->ignore();
         return;
     }

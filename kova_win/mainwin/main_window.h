@@ -60,11 +60,44 @@ class Form1 : public QMainWindow, public PageHost {
     void custom_Click();
 
     // --- file commands ---------------------------------------------------------------------------
+    void new_Click();
+    void open_Click();
+    void mnuRecentFile_Click(int index);
     // True when the project was written; a failure has been reported and the design stays changed.
     bool save_Click();
     bool add_save_Click();
     // The project's title as the caption shows it: the file name cut before its first ".".
     static QString TitleOf(const QString& path);
+
+    // --- recent files ----------------------------------------------------------------------------
+    void UpdateFileMenu(const QString& filename);
+    bool OnRecentFilesList(const QString& filename, int& npos) const;
+    void WriteRecentFiles(const QString& OpenFileName, int npos);
+    void GetRecentFiles();
+    // The caption of mnuRecentFile(index), the file it opens.
+    QString recent_caption(int index) const { return recent_caption_[index]; }
+
+    // --- calculation run and results ------------------------------------------------------------
+    void cal_Click();
+    void ans_Click();
+    void hensin_Click();
+    void printout_Click();
+    // Starts app_path/NAME and waits for it; true when it ended with 0 or 1 (`exit_code`). Otherwise
+    // one box has named the program and what happened.
+    bool RunAndWait(const QString& name, const QStringList& arguments, int& exit_code);
+    // The window takes no input while an engine or the viewer runs; it is still repainted.
+    void SetWindowEnabled(bool enabled);
+    bool WindowEnabled() const;
+    // The engines of a run, in their order.
+    static const std::array<const char*, 8> kEngineChain;
+
+    // --- menus, toolbar, help, version box -------------------------------------------------------
+    void Toolbar1_ButtonClick(int index);
+    void help_Click();
+    void ver_Click();
+    void a_dsp_Click();
+    void b_dsp_Click();
+    void s_dsp_Click();
 
     // --- input pages -----------------------------------------------------------------------------
     void opt_menu_Click(int index);
@@ -78,6 +111,8 @@ class Form1 : public QMainWindow, public PageHost {
 
     // --- the section view (replaced by the view itself) ------------------------------------------
     void pic_gm_Paint();
+    void EnterZoomInMode();
+    void EnterZoomOutMode();
 
     // --- PageHost --------------------------------------------------------------------------------
     DesignData& design() override { return *design_; }
@@ -163,6 +198,22 @@ class Form1 : public QMainWindow, public PageHost {
     void CreateSectionView(QWidget* client);
     void CreateStatusBar();
     bool TakeInstanceLock();
+    void ShowSplashBriefly();
+    // The save question before New, Open and a recent file; false when the command must end.
+    bool AskToSaveBeforeReplacing();
+    // Reads a project or an import into a fresh design; true (and the design taken over) only when
+    // the files were read without a fault.
+    bool ReadIntoDesign(const QString& base, bool import);
+    void ReturnToFirstPage(bool update_file_menu);
+    // hsb_gm and vsb_gm back to 0, no zoom mode, the view refitted (the end of a file command).
+    void ResetSectionView();
+    // The first steps of the commands on the results: the pages stored and the "EDT" pair written.
+    void StorePagesForResults();
+    // The results, eccentric-check and print commands: false (after its box) when the result file
+    // is missing; the notice when the data changed since the run.
+    bool ResultsAvailable(const char* result_file, const char* missing_text, const char* changed_text,
+                          const char* title);
+    void ShowEccentricCheck();
 
     std::unique_ptr<DesignData> design_;
     WindowServices& services_;
@@ -170,6 +221,9 @@ class Form1 : public QMainWindow, public PageHost {
     std::array<QLabel*, 3> stv_panel_{};  // (1) and (2)
     std::unique_ptr<QLockFile> instance_lock_;
     bool closing_checked_ = false;  // Form_QueryUnload already let the window close
+    std::array<QString, 6> recent_caption_{};
+    int quay_case_ = 0;                     // the tide case an import keeps between imports
+    bool outside_program_running_ = false;  // an engine or the viewer runs: the window cannot close
 };
 
 }  // namespace kova

@@ -51,4 +51,21 @@ void Form1::ViewAll() {
     pic_gm_Paint();
 }
 
+void Form1::EnterZoomInMode() {
+    bs_mode = 1;
+    if (toolbar_button[9]) toolbar_button[9]->setChecked(true);
+}
+
+void Form1::EnterZoomOutMode() {
+    bs_mode = 2;
+    if (toolbar_button[10]) toolbar_button[10]->setChecked(true);
+}
+
+void Form1::ResetSectionView() {
+    CalcSectionExtents();
+    hsb_gm->setValue(0);
+    vsb_gm->setValue(0);
+    bs_mode = 0;
+}
+
 }  // namespace kova

@@ -1,11 +1,13 @@
 // Start-up and shut-down of the main window.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 
 #include "kova_win/design/design_files.h"
 #include "kova_win/design/system_version_file.h"
 #include "kova_win/mainwin/main_window.h"
 #include "kova_win/mainwin/result_files.h"
+#include "kova_win/mainwin/splash_window.h"
 #include "kova_win/pages/design_conditions_page.h"
 
 namespace kova {
@@ -33,6 +35,14 @@ bool Form1::TakeInstanceLock() {
     return false;
 }
 
+void Form1::ShowSplashBriefly() {
+    frmSplash splash(QString::fromStdString(design_->sys_ver));
+    splash.show();
+    splash.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    splash.close();
+}
+
 bool Form1::Form_Load(const QString& command_line) {
     if (!TakeInstanceLock()) return false;
 
@@ -43,12 +53,15 @@ bool Form1::Form_Load(const QString& command_line) {
     view_height = 6375;
     QDir::setCurrent(app_path);
     d.sys_ver = ReadSystemVersion(std::filesystem::path(d.app_path) / "SYSVER.DAT");
+    ShowSplashBriefly();
 
     // 800 by 600 pixels, centred on the screen.
     const QSize screen = services_.screen.screen_pixels();
     resize(800, 600);
     move((screen.width() - 800) / 2, (screen.height() - 600) / 2);
     Form_Resize(800 * kTwipsPerPixel, 600 * kTwipsPerPixel);
+
+    GetRecentFiles();
 
     tabs = 7;
     for (InputPage* p : tab_gm) {

@@ -37,6 +37,23 @@ TEST(LineReader, ReadsALongLineWholeSoLaterLinesStayInStep) {
     std::fclose(f);
 }
 
+TEST(LineReader, StopsOnALineBeyondTheBoundInsteadOfReadingItToItsEnd) {
+    std::string fits(kLongestTextLine, 'x');
+    std::FILE* f = stream_of(fits + "\r\n" + std::string(3 * kLongestTextLine, 'y') + "\r\nafter\r\n");
+    LineReader r(f);
+    std::string line;
+    ASSERT_TRUE(r.next(line));
+    EXPECT_EQ(line.size(), kLongestTextLine);
+    EXPECT_FALSE(r.overlong());
+    EXPECT_FALSE(r.next(line));
+    EXPECT_TRUE(r.overlong());
+    EXPECT_TRUE(line.empty());
+    // Only just past the bound was read, and nothing more is.
+    EXPECT_LE(std::ftell(f), static_cast<long>(2 * kLongestTextLine + 4));
+    EXPECT_FALSE(r.next(line));
+    std::fclose(f);
+}
+
 TEST(WriteLine, EndsEveryLineWithCrLf) {
     EXPECT_EQ(written([](std::FILE* f) {
                   EXPECT_TRUE(write_line(f, "abc"));

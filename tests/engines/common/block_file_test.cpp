@@ -306,12 +306,12 @@ TEST(BlockFile, CaissonOutlinesAreHeldInSinglePrecision) {
     InFolder f;
     Lines lines = every_type_file();
     // Its outline x values begin on line 33 of the section.
-    lines[kSlot2 + 32] = "12.345,-3.1,0.1";
+    lines[kSlot2 + 32] = "12.345,-3.1," + values(2, kOutlineX, 2, 8);
     read_file(f, lines);
     EXPECT_EQ(wall_blk[2].cais.outline_x[0], 12.345f);
     EXPECT_EQ(wall_blk[2].cais.outline_x[1], -3.1f);
     EXPECT_NE(static_cast<double>(wall_blk[2].cais.outline_x[0]), 12.345);
-    EXPECT_EQ(wall_blk[2].cais.outline_x[3], 0.0f);  // the line held three values only
+    EXPECT_EQ(wall_blk[2].cais.outline_x[2], val(2, kOutlineX, 2));
     EXPECT_EQ(wall_blk[2].cais.outline_x[10], val(2, kOutlineX, 10));
 }
 
@@ -365,18 +365,6 @@ TEST(BlockFile, ASectionOfAnUnknownTypeIsPassedOverAndItsSlotIsEmpty) {
     EXPECT_EQ(blk_label[19], 19);
 }
 
-TEST(BlockFile, AShortFileLeavesTheRestAsItWas) {
-    InFolder f;
-    Lines lines = every_type_file();
-    lines.resize(2 + 37);  // slot 0 only
-    blk_label[3] = 77;
-    read_file(f, lines);
-    expect_generic(0, 5);
-    EXPECT_EQ(wall_blk[1].head.origin_x, 0.0);
-    EXPECT_EQ(blk_label[3], 77);
-    EXPECT_EQ(shape_cnt, 0);
-}
-
 struct CapacityCase {
     const char* what;
     std::size_t line;  // index into the lines of every_type_file
@@ -384,43 +372,59 @@ struct CapacityCase {
     std::string text;
 };
 
-class BlockFileCounts : public ::testing::TestWithParam<CapacityCase> {};
+class BlockFileFailure : public ::testing::TestWithParam<CapacityCase> {};
 
-TEST_P(BlockFileCounts, ACountBeyondItsArrayMakesTheFileUnreadable) {
+std::string damaged_box(std::size_t line) {
+    return "error: 初期条件設定ファイル (KOVABLK.CAL) の内容が正しくありません。\\n（" +
+           std::to_string(line) + " 行目）";
+}
+
+TEST_P(BlockFileFailure, ADamagedLineEndsTheEngineNamingTheFileAndTheLine) {
     const CapacityCase& c = GetParam();
     InFolder f;
     Lines lines = every_type_file();
     std::size_t index = c.from_end ? lines.size() - c.line : c.line;
     lines[index] = c.text;
     f.put("KOVABLK.CAL", cp932_lines(lines));
-    EXPECT_EQ(failure_of([] { read_block_file(); }).box(),
-              "error: 初期条件設定ファイル (KOVABLK.CAL) が見つかりません。\\n"
-              "インストールが正常に行われていない可能性があります。")
-        << c.what;
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), damaged_box(index + 1)) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, BlockFileCounts,
-                         ::testing::Values(CapacityCase{"polygon vertices", 2 + 10, false, "119"},
-                                           CapacityCase{"caisson cells across", kSlot2 + 10, false, "9"},
-                                           CapacityCase{"caisson cells along", kSlot2 + 11, false, "9"},
-                                           CapacityCase{"caisson parts", kSlot2 + 18, false, "9"},
-                                           CapacityCase{"caisson outline", kSlot2 + 31, false, "149"},
-                                           CapacityCase{"L-block outline", kSlot5 + 31, false, "75"},
-                                           CapacityCase{"shapes", kCatalogueTail + 1, true, "21"},
-                                           CapacityCase{"points", kCatalogueTail - 3, true, "51"},
-                                           CapacityCase{"pairs", kCatalogueTail - 6, true, "100"},
-                                           CapacityCase{"segments", kCatalogueTail - 10, true, "100"},
-                                           CapacityCase{"negative vertices", 2 + 10, false, "-1"},
-                                           CapacityCase{"negative caisson parts", kSlot2 + 18, false, "-1"},
-                                           CapacityCase{"negative points", kCatalogueTail - 3, true, "-2"}));
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, BlockFileFailure,
+    ::testing::Values(CapacityCase{"polygon vertices", 2 + 10, false, "119"},
+                      CapacityCase{"caisson cells across", kSlot2 + 10, false, "9"},
+                      CapacityCase{"caisson cells along", kSlot2 + 11, false, "9"},
+                      CapacityCase{"caisson parts", kSlot2 + 18, false, "9"},
+                      CapacityCase{"caisson outline", kSlot2 + 31, false, "149"},
+                      CapacityCase{"L-block outline", kSlot5 + 31, false, "75"},
+                      CapacityCase{"shapes", kCatalogueTail + 1, true, "21"},
+                      CapacityCase{"points", kCatalogueTail - 3, true, "51"},
+                      CapacityCase{"pairs", kCatalogueTail - 6, true, "100"},
+                      CapacityCase{"segments", kCatalogueTail - 10, true, "100"},
+                      CapacityCase{"negative vertices", 2 + 10, false, "-1"},
+                      CapacityCase{"negative caisson parts", kSlot2 + 18, false, "-1"},
+                      CapacityCase{"negative points", kCatalogueTail - 3, true, "-2"},
+                      CapacityCase{"nan origin", kSlot2 + 4, false, "nan"},
+                      CapacityCase{"text for a type", kSlot5, false, "five"},
+                      CapacityCase{"beyond single precision", kSlot2 + 32, false, "1e39,0,0,0,0,0,0,0,0,0"},
+                      CapacityCase{"nine of ten vertices", 2 + 12, false, "1,2,3,4,5,6,7,8,9"},
+                      CapacityCase{"a submersion row without depth", kCatalogueTail - 4, true, ",1,2"}));
 
-TEST(BlockFileMissing, AMissingFileFailsTheRunWithItsBoxWithOkAndNoIcon) {
+TEST(BlockFileDamagedFailure, AFileThatEndsEarlyIsDamagedAtTheLineItLacks) {
     InFolder f;
-    FailureSeen failure = failure_of([] { read_block_file(); });
-    EXPECT_EQ(failure.box(),
-              "error: 初期条件設定ファイル (KOVABLK.CAL) "
-              "が見つかりません。\\nインストールが正常に行われていない可能性があります。");
-    EXPECT_EQ(failure.style, kova::MB_OK);
+    Lines lines = every_type_file();
+    lines.resize(2 + 37);  // slot 0 only
+    f.put("KOVABLK.CAL", cp932_lines(lines));
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), damaged_box(40));
+}
+
+TEST(BlockFileMissingFailure, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
+    InFolder f;
+    const char* text =
+        "初期条件設定ファイル (KOVABLK.CAL) "
+        "が見つかりません。\\nインストールが正常に行われていない可能性があります。";
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), std::string("error: ") + text);
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).style, kova::MB_OK);
 }
 
 void set_block(int slot, int type, double ox, double oy) {

@@ -101,8 +101,30 @@ inline const std::map<int, std::string>& conditions_counts() {
     return counts;
 }
 
-// The 521 UTF-8 lines of a version-13 file with the values dv/iv (and the counts above), with
-// replacements by line number.
+// Options and switches within the values they may take; distinct from their defaults where they can be.
+inline const std::map<int, std::string>& conditions_options() {
+    static const std::map<int, std::string> options = [] {
+        std::map<int, std::string> o = {{6, "2"},   {7, "3"},   {12, "1"},  {20, "1"},  {21, "3"},
+                                        {23, "1"},  {24, "1"},  {25, "2"},  {26, "0"},  {27, "1"},
+                                        {35, "2"},  {37, "1"},  {77, "1"},  {78, "1"},  {142, "1"},
+                                        {143, "1"}, {147, "5"}, {153, "0"}, {155, "0"}, {156, "1"}};
+        // The clay and liquefied flags of every soil layer, alternating.
+        for (int layer = 0; layer < 30; ++layer) {
+            o[187 + layer * 10 + 4] = std::to_string(layer % 2);
+            o[187 + layer * 10 + 8] = std::to_string((layer + 1) % 2);
+        }
+        return o;
+    }();
+    return options;
+}
+
+// The value an option line of conditions_options holds.
+inline int option_value(int line) {
+    return std::stoi(conditions_options().at(line));
+}
+
+// The 521 UTF-8 lines of a version-13 file with the values dv/iv (and the counts and options above),
+// with replacements by line number.
 inline std::vector<std::string> conditions_lines(const std::map<int, std::string>& replace = {}) {
     std::vector<std::string> lines;
     for (int line = 1; line <= 521; ++line) {
@@ -111,6 +133,8 @@ inline std::vector<std::string> conditions_lines(const std::map<int, std::string
             text = r->second;
         } else if (auto c = conditions_counts().find(line); c != conditions_counts().end()) {
             text = c->second;
+        } else if (auto o = conditions_options().find(line); o != conditions_options().end()) {
+            text = o->second;
         } else {
             LineShape shape = conditions_line_shape(line);
             if (shape.kind == 'T') {

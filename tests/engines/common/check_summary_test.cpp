@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
@@ -14,6 +16,7 @@ using namespace kova::engine;
 
 namespace {
 using kova::test::CurrentFolder;
+using kova::test::failure_of;
 using kova::test::stream_of;
 using kova::test::written;
 
@@ -150,6 +153,11 @@ TEST(CheckSummaryFile, AShortOrIncompleteFileIsRefusedAndChangesNothing) {
         one_case + line + line + line + line + line + line + "1.000000,2.000000,3.000000,4.000000\r\n" + line,
         "1.000000,2.000000\r\n" + one_case.substr(line.size()) + one_case,
         "",
+        // values never computed, a flag that is neither verdict, an item too many
+        "nan,1.100000,0\r\n" + one_case.substr(line.size()) + one_case,
+        one_case + "1.000000,-inf,0\r\n" + one_case.substr(line.size()),
+        "1.000000,2.000000,2\r\n" + one_case.substr(line.size()) + one_case,
+        "1.000000,2.000000,0,0\r\n" + one_case.substr(line.size()) + one_case,
     };
     for (const std::string& text : damaged) {
         CheckSummary cases[2] = {zero_case(), zero_case()};
@@ -159,6 +167,29 @@ TEST(CheckSummaryFile, AShortOrIncompleteFileIsRefusedAndChangesNothing) {
         std::fclose(f);
         EXPECT_EQ(cases[0].value[0], 0.0);
         EXPECT_EQ(cases[1].value[2], 42.0);
+    }
+}
+
+TEST(CheckSummaryFile, AVerdictOnAValueNeverComputedIsRefusedBeforeTheFileIsWritten) {
+    struct Case {
+        int load_case;
+        bool limit;
+        int slot;
+        const char* named;
+    };
+    const Case cases[] = {{0, false, 0, "常時 滑動の安全率"},
+                          {1, false, 9, "地震時 内部応力"},
+                          {1, true, 2, "地震時 許容支持力 qa"}};
+    for (const Case& c : cases) {
+        kova::test::InFolder in;
+        std::memset(check_summary, 0, sizeof check_summary);
+        double& spoilt =
+            c.limit ? check_summary[c.load_case].limit[c.slot] : check_summary[c.load_case].value[c.slot];
+        spoilt = c.slot == 2 ? -INFINITY : NAN;
+        EXPECT_EQ(
+            failure_of([] { write_check_summary(); }).box(),
+            std::string("error: 計算結果ファイル (CAL_ANZ.DAT) の値（") + c.named + "）が計算できません。");
+        EXPECT_FALSE(in.folder().exists("CAL_ANZ.DAT"));
     }
 }
 

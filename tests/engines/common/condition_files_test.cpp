@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/common/engine_design_data.h"
@@ -28,13 +30,13 @@ void expect_items_of_version_13_lines() {
     EXPECT_EQ(run_date[0], iv(3, 1));
     EXPECT_EQ(run_date[2], iv(3, 3));
     EXPECT_EQ(run_time[1], iv(4, 2));
-    EXPECT_EQ(seismic_sw, iv(6));
-    EXPECT_EQ(improve_type, iv(7));
+    EXPECT_EQ(seismic_sw, option_value(6));
+    EXPECT_EQ(improve_type, option_value(7));
     EXPECT_EQ(tide_level[0], dv(9, 1));
     EXPECT_EQ(tide_level[2], dv(9, 3));
     EXPECT_EQ(water_gamma, dv(10));
     EXPECT_EQ(coh_datum, dv(11));
-    EXPECT_EQ(clay_formula, iv(12));
+    EXPECT_EQ(clay_formula, option_value(12));
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(safety_fs[kCaseNormal][k], dv(13 + k, 1)) << k;
         EXPECT_EQ(safety_fs[kCaseSeismic][k], dv(13 + k, 2)) << k;
@@ -43,7 +45,7 @@ void expect_items_of_version_13_lines() {
         EXPECT_EQ(allow_stress[kind][kCaseNormal], dv(17 + kind, 1)) << kind;
         EXPECT_EQ(allow_stress[kind][kCaseSeismic], dv(17 + kind, 2)) << kind;
     }
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(seismic_opt[i], iv(20 + i)) << i;
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(seismic_opt[i], i == 2 ? iv(22) : option_value(20 + i)) << i;
     EXPECT_EQ(seismic_coef.design_ep, dv(28));
     EXPECT_EQ(seismic_coef.apparent, dv(29));
     EXPECT_EQ(seismic_coef.design_inertia, dv(30));
@@ -51,9 +53,9 @@ void expect_items_of_version_13_lines() {
     EXPECT_EQ(seismic_coef.ground_type[0], dv(32, 1));
     EXPECT_EQ(seismic_coef.importance[1], dv(33, 2));
     EXPECT_EQ(liquefy_coef, dv(34));
-    EXPECT_EQ(liquefy_opt, iv(35));
+    EXPECT_EQ(liquefy_opt, option_value(35));
     EXPECT_EQ(seabed_level, dv(36));
-    EXPECT_EQ(seabed_opt, iv(37));
+    EXPECT_EQ(seabed_opt, option_value(37));
     EXPECT_EQ(quay_ref.lead_code, iv(38));
     EXPECT_EQ(ground_origin[0], dv(39));
     EXPECT_EQ(ground_origin[1], dv(40));
@@ -68,8 +70,8 @@ void expect_items_of_version_13_lines() {
     EXPECT_EQ(force_cnt[kCaseNormal], 3);
     EXPECT_EQ(force_cnt[kCaseSeismic], 2);
     EXPECT_EQ(used_slot_count, 20);
-    EXPECT_EQ(grd_arb, iv(77));
-    EXPECT_EQ(collapse_opt, iv(78));
+    EXPECT_EQ(grd_arb, option_value(77));
+    EXPECT_EQ(collapse_opt, option_value(78));
     EXPECT_EQ(surf_angle, dv(79));
     EXPECT_EQ(seabed_angle, dv(80));
     for (int layer = 0; layer < 3; ++layer) {
@@ -88,21 +90,21 @@ void expect_items_of_version_13_lines() {
     for (int entry = 0; entry < 4; ++entry) {
         for (int k = 0; k < 4; ++k) EXPECT_EQ(top_load[entry][k], dv(138 + k, entry + 1)) << entry << k;
     }
-    EXPECT_EQ(top_load_sw, iv(142));
-    EXPECT_EQ(bear_layer.bear_type, iv(143));
+    EXPECT_EQ(top_load_sw, option_value(142));
+    EXPECT_EQ(bear_layer.bear_type, option_value(143));
     EXPECT_EQ(bear_layer.gamma, dv(144));
     EXPECT_EQ(bear_layer.beta, dv(145));
     EXPECT_EQ(bear_layer.n_value, iv(146));
-    EXPECT_EQ(bear_layer.phi_formula, iv(147));
+    EXPECT_EQ(bear_layer.phi_formula, option_value(147));
     EXPECT_EQ(bear_layer.phi, dv(148));
     EXPECT_EQ(bear_layer.nr, dv(149));
     EXPECT_EQ(bear_layer.nq, dv(150));
     EXPECT_EQ(bear_layer.co, dv(151));
     EXPECT_EQ(bear_layer.k_grad, dv(152));
-    EXPECT_EQ(bear_layer.mu_opt, iv(153));
+    EXPECT_EQ(bear_layer.mu_opt, option_value(153));
     EXPECT_EQ(bear_layer.mu, dv(154));
-    EXPECT_EQ(bear_layer.landing, iv(155));
-    EXPECT_EQ(bear_layer.incl_width, iv(156));
+    EXPECT_EQ(bear_layer.landing, option_value(155));
+    EXPECT_EQ(bear_layer.incl_width, option_value(156));
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 3; ++r) {
             int first = 157 + (c * 3 + r) * 5;
@@ -122,11 +124,11 @@ void expect_items_of_version_13_lines() {
             EXPECT_EQ(s.bottom, dv(first + 1));
             EXPECT_EQ(s.gamma, dv(first + 2));
             EXPECT_EQ(s.gamma_sub, dv(first + 3));
-            EXPECT_EQ(s.clay, iv(first + 4));
+            EXPECT_EQ(s.clay, option_value(first + 4));
             EXPECT_EQ(s.phi, dv(first + 5));
             EXPECT_EQ(s.cohesion, dv(first + 6));
             EXPECT_EQ(s.cohesion_grad, dv(first + 7));
-            EXPECT_EQ(s.liquefied, iv(first + 8));
+            EXPECT_EQ(s.liquefied, option_value(first + 8));
             EXPECT_EQ(s.mud_gamma, dv(first + 9));
         }
     }
@@ -188,35 +190,23 @@ TEST(ConditionFiles, VersionOneReadsNoRatioLineAndVersionTwoDoes) {
 
 TEST(ConditionFiles, NumbersInEveryShortFormAreReadInFull) {
     InFolder f;
-    read_from(f, conditions_lines({{9, ".5,-.25,100"}, {10, "1E-05"}, {11, "-1.5e+02"}, {12, "-7"}}));
+    // A blank may stand before an item and at the end of the line, as the formatted scan reads them.
+    read_from(f, conditions_lines({{9, ".5, -.25,100 "}, {10, "1E-05"}, {11, "-1.5e+02"}, {146, "-7"}}));
     EXPECT_EQ(tide_level[0], 0.5);
     EXPECT_EQ(tide_level[1], -0.25);
     EXPECT_EQ(tide_level[2], 100.0);
     EXPECT_EQ(water_gamma, 1e-5);
     EXPECT_EQ(coh_datum, -150.0);
-    EXPECT_EQ(clay_formula, -7);
+    EXPECT_EQ(bear_layer.n_value, -7);
 }
 
-TEST(ConditionFiles, LinesThatDoNotScanOrAreMissingLeaveTheirItemsAndRaiseNothing) {
+TEST(ConditionFiles, TheActionPointLinesArePassedOverWhateverTheyHold) {
     InFolder f;
-    // A line of the wrong kind, a short line, a blank before a comma, the action points with rubbish.
-    std::map<int, std::string> replace = {{9, "abc"}, {13, "1.5"}, {14, "2.5 ,3.5"}, {10, "4.25xyz"}};
+    std::map<int, std::string> replace;
     for (int line = 43; line <= 56; ++line) replace[line] = "not,numbers,at,all";
-    std::vector<std::string> lines = conditions_lines(replace);
-    lines.resize(300);  // the file ends in the middle of the soil layers
-    tide_level[1] = 7.0;
-    read_from(f, lines);
-    EXPECT_EQ(tide_level[1], 7.0);
-    EXPECT_EQ(safety_fs[kCaseNormal][0], 1.5);
-    EXPECT_EQ(safety_fs[kCaseSeismic][0], 0.0);
-    EXPECT_EQ(safety_fs[kCaseNormal][1], 2.5);
-    EXPECT_EQ(safety_fs[kCaseSeismic][1], 0.0);
-    EXPECT_EQ(water_gamma, 4.25);
+    read_from(f, conditions_lines(replace));
+    EXPECT_EQ(quay_ref.tail_code, iv(42));
     EXPECT_EQ(body_dim[0], dv(57));
-    EXPECT_EQ(soil_layer[0][11].top, dv(297));
-    EXPECT_EQ(soil_layer[0][11].mud_gamma, 0.0);
-    EXPECT_EQ(dyn_water[1], 0.0);
-    EXPECT_EQ(PassiveVerticalOption, 0);  // the custom data were still read
 }
 
 TEST(ConditionFiles, TextsAreClippedToTheirRoomsOnCharacterBoundariesAndKeepTheirBlanks) {
@@ -244,7 +234,7 @@ TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesSta
     EXPECT_EQ(std::string(file_title), cp932(expected));  // 94 bytes: a 48th character would split
     EXPECT_EQ(std::string(project_name), std::string(63, 'p'));
     EXPECT_EQ(run_date[0], iv(3, 1));
-    EXPECT_EQ(seismic_sw, iv(6));
+    EXPECT_EQ(seismic_sw, option_value(6));
     EXPECT_EQ(dyn_water[1], dv(521));
 }
 
@@ -263,30 +253,96 @@ TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
     EXPECT_EQ(dyn_water[1], dv(521));
 }
 
-struct CountCase {
+// "<file> の内容が正しくありません。" with the line, as a shell run shows the box.
+std::string damaged_box(const char* file, int line) {
+    return std::string("error: ") + file + " の内容が正しくありません。\\n（" + std::to_string(line) +
+           " 行目）";
+}
+
+struct DamagedCase {
+    const char* what;
     int line;
     std::string text;
 };
 
-class ConditionFileCounts : public ::testing::TestWithParam<CountCase> {};
+class ConditionFilesFailure : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(ConditionFileCounts, ACountBeyondItsArrayMakesTheFileUnreadable) {
+TEST_P(ConditionFilesFailure, ADamagedLineEndsTheEngineNamingTheFileAndTheLine) {
     InFolder f;
     put_calc_files(f, conditions_lines({{GetParam().line, GetParam().text}}), custom_lines(), "");
-    EXPECT_EQ(failure_of([] { read_condition_files(); }).box(),
-              "error: 条件設定ファイル (KOVAJKN.CAL) が見つかりません。\\n"
-              "インストールが正常に行われていない可能性があります。");
+    EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+              damaged_box("条件設定ファイル (KOVAJKN.CAL)", GetParam().line))
+        << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ConditionFileCounts,
-                         ::testing::Values(CountCase{69, "81"}, CountCase{70, "4"}, CountCase{71, "6"},
-                                           CountCase{72, "16"}, CountCase{73, "16"}, CountCase{74, "4"},
-                                           CountCase{75, "4"}, CountCase{487, "51,0"}, CountCase{487, "0,51"},
-                                           // a damaged file's negative count would index before the array
-                                           CountCase{69, "-1"}, CountCase{74, "-1"}, CountCase{72, "-2"},
-                                           CountCase{487, "0,-3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Damaged, ConditionFilesFailure,
+    ::testing::Values(
+        DamagedCase{"ground points", 69, "81"}, DamagedCase{"embankment layers", 70, "4"},
+        DamagedCase{"strips", 71, "6"}, DamagedCase{"sea layers", 72, "16"},
+        DamagedCase{"land layers", 73, "16"}, DamagedCase{"normal forces", 74, "4"},
+        DamagedCase{"seismic forces", 75, "4"}, DamagedCase{"upper dimension points", 487, "51,0"},
+        DamagedCase{"lower dimension points", 487, "0,51"},
+        // a negative count would index before the array
+        DamagedCase{"negative ground points", 69, "-1"}, DamagedCase{"negative forces", 74, "-1"},
+        DamagedCase{"sea layers below -1", 72, "-2"}, DamagedCase{"negative dimension points", 487, "0,-3"},
+        // options outside the values they may take
+        DamagedCase{"shape 4", 7, "4"}, DamagedCase{"shape 5", 7, "5"}, DamagedCase{"shape -1", 7, "-1"},
+        DamagedCase{"seismic switch", 6, "3"}, DamagedCase{"clay formula", 12, "2"},
+        DamagedCase{"apparent seismic method", 21, "4"}, DamagedCase{"clay zone method", 25, "-1"},
+        DamagedCase{"liquefaction option", 35, "3"}, DamagedCase{"bearing ground", 143, "2"},
+        DamagedCase{"friction coefficient option", 153, "2"}, DamagedCase{"body form", 155, "7"},
+        DamagedCase{"clay flag", 187 + 4, "2"}, DamagedCase{"liquefied flag", 337 + 8, "-1"},
+        // lines that do not read as their numbers
+        DamagedCase{"text for numbers", 9, "abc"}, DamagedCase{"one of two numbers", 13, "1.5"},
+        DamagedCase{"a further number", 10, "1,2"}, DamagedCase{"rubbish after the number", 10, "4.25xyz"},
+        DamagedCase{"a blank before the comma", 14, "2.5 ,3.5"}, DamagedCase{"an empty item", 9, "1,,3"},
+        DamagedCase{"a decimal for a whole number", 146, "2.5"}, DamagedCase{"an empty number line", 520, ""},
+        // numbers that are not finite
+        DamagedCase{"nan", 9, "nan,0,0"}, DamagedCase{"infinity", 152, "inf"},
+        DamagedCase{"overflow", 11, "1e999"}, DamagedCase{"negative infinity", 15, "-INF,1"}));
 
-TEST(ConditionFilesMissing, AMissingFileFailsTheRunWithItsBoxWithOkAndNoIcon) {
+TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamagedAtThatLine) {
+    {
+        InFolder f;
+        std::vector<std::string> lines = conditions_lines();
+        lines.resize(300);  // the file ends in the middle of the soil layers
+        put_calc_files(f, lines, custom_lines(), "");
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                  damaged_box("条件設定ファイル (KOVAJKN.CAL)", 301));
+    }
+    {
+        InFolder f;  // line 60 missing: the embankment count on line 70 is then the strip count 5
+        std::vector<std::string> lines = conditions_lines();
+        lines.erase(lines.begin() + 59);
+        put_calc_files(f, lines, custom_lines(), "");
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                  damaged_box("条件設定ファイル (KOVAJKN.CAL)", 70));
+    }
+    {
+        InFolder f;  // a line of 64 KiB and more is no line of these files, and is not read to its end
+        std::vector<std::string> lines = conditions_lines({{2, std::string(70000, 'x')}});
+        put_calc_files(f, lines, custom_lines(), "");
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                  damaged_box("条件設定ファイル (KOVAJKN.CAL)", 2));
+    }
+}
+
+TEST(ConditionFilesDamagedFailure, CustomDataOutsideTheirValuesAreDamaged) {
+    const std::pair<int, const char*> cases[] = {{6, "4"},  {7, "3"},  {8, "-1"}, {9, "2"},    {10, "2"},
+                                                 {11, "2"}, {13, "2"}, {14, "2"}, {12, "nan"}, {2, "30"}};
+    for (const auto& [line, text] : cases) {
+        InFolder f;
+        std::vector<std::string> custom = custom_lines();
+        custom[static_cast<std::size_t>(line - 1)] = text;
+        put_calc_files(f, conditions_lines(), custom, "");
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                  damaged_box("カスタムデータ (DUZ_DAT.CST)", line))
+            << line;
+    }
+}
+
+TEST(ConditionFilesMissingFailure, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
     struct Missing {
         bool conditions;
         const char* text;
@@ -302,9 +358,8 @@ TEST(ConditionFilesMissing, AMissingFileFailsTheRunWithItsBoxWithOkAndNoIcon) {
     for (const Missing& m : cases) {
         InFolder f;
         if (!m.conditions) f.put("KOVAJKN.CAL", cp932_lines(conditions_lines()));
-        FailureSeen failure = failure_of([] { read_condition_files(); });
-        EXPECT_EQ(failure.box(), std::string("error: ") + m.text);
-        EXPECT_EQ(failure.style, kova::MB_OK);
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(), std::string("error: ") + m.text);
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).style, kova::MB_OK);
     }
 }
 
@@ -347,8 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CustomCase{"thirteen lines", custom_with(0, nullptr), false, 0, 1},
                       CustomCase{"thirteenth unended", custom_with(0, nullptr), true, 0, 1},
                       CustomCase{"fourteenth unended", custom_with(0, "0"), true, 0, 1},
-                      CustomCase{"backfill not considered", custom_with(1, "0"), false, 1, 1},
-                      CustomCase{"passive 2 kept", custom_with(0, "2"), false, 0, 2}));
+                      CustomCase{"backfill not considered", custom_with(1, "0"), false, 1, 1}));
 
 TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
     InFolder f;

@@ -89,7 +89,9 @@ std::unique_ptr<kova::DesignData> full_design() {
         for (double& x : c) x = v.d();
     for (auto& k : d->allow_stress)
         for (int c = 0; c < 2; ++c) k[c] = v.d();
-    for (int k = 0; k < 8; ++k) d->seismic_opt[k] = v.i(4);
+    // Each option within its own set of values.
+    const int option_values[8] = {2, 4, 4, 2, 2, 4, 2, 2};
+    for (int k = 0; k < 8; ++k) d->seismic_opt[k] = v.i(option_values[k]);
     d->seismic_opt[5] = 1;
     d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.apparent = 0.25;

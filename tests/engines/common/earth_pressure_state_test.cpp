@@ -1,9 +1,12 @@
 #include "engines/common/earth_pressure_state.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -169,10 +172,11 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
 
 const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.";
 
-TEST(DatPrnFiles, AMissingShortLongOrInconsistentFileFailsTheRunWithTheStateFileMessage) {
+TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsName) {
     InFolder in;
     EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(), kStateMessage);
 
+    const std::string damaged = "の内容が正しくありません。";
     auto s = sample_state();
     static Image b;
     encode_earth_pressure_state(*s, b);
@@ -181,10 +185,23 @@ TEST(DatPrnFiles, AMissingShortLongOrInconsistentFileFailsTheRunWithTheStateFile
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b) + '\0');
     EXPECT_EQ(failure_of([] { read_dat_prn(1); }).box(), kStateMessage);
 
+    static Image nan_image;
+    std::memcpy(nan_image, b, sizeof b);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::size_t passive_h =
+        kEarthPressureHeadSize +
+        (offsetof(EarthPressureState, passive_results) - kEarthPressureTablesOffset) +
+        3 * sizeof(PassiveResultRow) + offsetof(PassiveResultRow, p_h);
+    std::memcpy(nan_image + passive_h, &nan, 8);
+    in.folder().put("DAT_PRN1.DAT", std::string(reinterpret_cast<const char*>(nan_image), sizeof nan_image));
+    EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(),
+              "error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged);
+
     std::int32_t too_many = 26;
     std::memcpy(b + 16, &too_many, 4);
     in.folder().put("DAT_PRN1.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b));
-    EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(), kStateMessage);
+    EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(),
+              "error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged);
 }
 
 TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingFailsTheRunWithTheStateFileMessage) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -403,23 +404,18 @@ TEST(DorivexRun, CohesiveGroundBeyondThePracticalFormulaShowsItsNoticeAndGoesOn)
     EXPECT_NE(folder.read("CAL_ANZ.DAT").find("151.009000,0.000000,1\r\n"), std::string::npos);
 }
 
-TEST(DorivexRun, AShapeWithoutChecksWritesStartValuesOnly) {
+TEST(DorivexRun, AShapeOutsideTheFourIsADamagedFileNotAStartValuePass) {
     EngineFolder folder;
     auto c = block_conditions();
     c->improve_type = 5;
     ResultantsSecondStage s = block_stage();
     put_run_files(folder, *c, s);
     EngineRun run = run_engine(kDorivex, folder);
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_FALSE(folder.exists("DM003KAT.PDT"));
-    std::string ans = folder.read("CAL_ANS.DAT");
-    ASSERT_EQ(ans.size(), 5136u);
-    for (int i = 0; i < 10; ++i) EXPECT_DOUBLE_EQ(double_at(ans, 5040 + 8 * i), -9999.99);
-    EXPECT_DOUBLE_EQ(double_at(ans, 5120), 0.0);
-    EXPECT_DOUBLE_EQ(double_at(ans, 5128), 0.0);
-    std::string anz = folder.read("CAL_ANZ.DAT");
-    EXPECT_EQ(anz.find_first_not_of("0.,\r\n"), std::string::npos);
-    EXPECT_EQ(std::count(anz.begin(), anz.end(), '\n'), 16);
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text, "条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（7 行目）");
+    EXPECT_FALSE(folder.exists("CAL_ANZ.DAT"));
+    EXPECT_EQ(folder.read("CAL_ANS.DAT").size(), 5040u);
 }
 
 TEST(DorivexRun, BadResultantsFilesAndUncomputableChecksEndWithAnErrorBox) {
@@ -436,6 +432,12 @@ TEST(DorivexRun, BadResultantsFilesAndUncomputableChecksEndWithAnErrorBox) {
         {"one sea row", [](EngineFolder&, ResultantsSecondStage& s) { s.sea_layer_cnt = 1; },
          "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
         {"26 land rows", [](EngineFolder&, ResultantsSecondStage& s) { s.land_layer_cnt = 26; },
+         "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
+        {"a force never computed",
+         [](EngineFolder&, ResultantsSecondStage& s) { s.first.record[1].active_h = std::nan(""); },
+         "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
+        {"a layer top never computed",
+         [](EngineFolder&, ResultantsSecondStage& s) { s.sea_layers[0].top = -HUGE_VAL; },
          "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
         {"no horizontal force",
          [](EngineFolder&, ResultantsSecondStage& s) {

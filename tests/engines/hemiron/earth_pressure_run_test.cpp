@@ -144,7 +144,7 @@ TEST_F(HemironProgram, AShortResultantsFileIsRefusedWithABox) {
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
     ASSERT_EQ(r.boxes.size(), 1u);
-    EXPECT_EQ(r.boxes[0].text, "(ERROR)-計算結果ファイル(CAL_ANS.DAT)が読み込めません.");
+    EXPECT_EQ(r.boxes[0].text, "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。");
 }
 
 // A design that passes the soil profile runs through both cases: every result file is there, the

@@ -56,7 +56,7 @@ TEST(ReadCalAns, AFileShorterThanTheFirstStageFailsTheRunWithABox) {
     InFolder in;
     in.folder().put("CAL_ANS.DAT", record_bytes(block_engine_stage()).substr(0, 631));
     EXPECT_EQ(failure_of([] { read_cal_ans(); }).box(),
-              "error: (ERROR)-計算結果ファイル(CAL_ANS.DAT)が読み込めません.");
+              "error: 計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。");
 }
 
 TEST(WriteCalAns, AppendsTheCountsAndAll25RowsOfBothTablesAndRewritesTheText) {

@@ -358,8 +358,33 @@ TEST(PullOut, MismatchEndsTheCheckWithoutAReport) {
               "error: 受働と主働の土層が合いません、抜け出しの検討を終了します。\n");
     EXPECT_FALSE(folder.exists("DM009NUK.PDT"));
     EXPECT_FALSE(folder.exists("DM109NUK.PDT"));
-    for (int c = 0; c < 2; ++c) EXPECT_DOUBLE_EQ(check_summary[c].value[6], 9999.999);
+    // Neither case was checked, so neither is satisfied; the rest of the row stays as read.
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_DOUBLE_EQ(check_summary[c].value[6], 9999.999);
+        EXPECT_EQ(check_summary[c].flag[6], 1);
+    }
     EXPECT_DOUBLE_EQ(check_summary[0].value[7], 7.0);
+}
+
+TEST(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsTheSeismicOne) {
+    pull_out_design();
+    seismic_sw = 2;
+    PullOutPitch = 0;
+    kova::test::EngineFolder folder;
+    CurrentFolder in_folder(folder);
+    std::vector<ProfileSeaEntry> sea = {{3, -8, -13, 10, 70}, {4, -13, -20, 100, 160}};
+    folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea) + pressure_profile_block(kLand, sea));
+    double fs[2][kLayerTableRows] = {};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run_pull_out_check(10, land_layers, fs), -1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(folder.exists("DM009NUK.PDT"));
+    EXPECT_FALSE(folder.exists("DM109NUK.PDT"));
+    // The normal case as in the report of both cases: least Fs 3.197 against 1.2.
+    EXPECT_DOUBLE_EQ(check_summary[0].value[6], 3.197);
+    EXPECT_EQ(check_summary[0].flag[6], 0);
+    EXPECT_DOUBLE_EQ(check_summary[1].value[6], 9999.999);
+    EXPECT_EQ(check_summary[1].flag[6], 1);
 }
 
 TEST(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {

@@ -161,7 +161,8 @@ TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
     EXPECT_EQ(run.boxes[0].text, "受働と主働の土層が合いません、抜け出しの検討を終了します。");
     EXPECT_FALSE(folder.exists("DM009NUK.PDT"));
     std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
-    EXPECT_EQ(lines[6], "9999.999000,0.000000,0.000000,0.000000,0");
+    // The check could not be made: not satisfied.
+    EXPECT_EQ(lines[6], "9999.999000,0.000000,0.000000,0.000000,1");
     EXPECT_TRUE(folder.exists("CAL_HEN.DAT"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ using namespace kova::test;
 
 const std::filesystem::path kQuestal = program_path("QUESTAL");
 
-// Shape 4 has no internal checks. Seabed -10, cohesion datum -5; bearing layer γ 18, Co 20, K 2.
+// Seabed -10, cohesion datum -5; bearing layer γ 18, Co 20, K 2. Tangent circles (shape 2) check the
+// internal stress alone, which without blocks or check point is q1 over a ratio of 100 %.
 // The custom data: K0 0.5, the toe restraint option 0.
 std::unique_ptr<kova::DesignData> conditions(int shape, bool seismic) {
     auto d = blank_design();
@@ -41,26 +43,30 @@ void put_files(const EngineFolder& folder, kova::DesignData& d, const Resultants
     folder.put("CAL_ANZ.DAT", cp932_lines(external_summary_lines()));
 }
 
-TEST(QuestalRun, ShapeWithoutInternalChecksWritesTheFinalFiles) {
+TEST(QuestalRun, TangentCirclesWriteTheFinalFiles) {
     EngineFolder folder;
     auto stage = sample_third_stage();
     std::string stage_in = record_bytes(*stage);
-    put_files(folder, *conditions(4, true), *stage);
+    put_files(folder, *conditions(2, true), *stage);
     EngineRun run = run_engine(kQuestal, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(run.boxes.empty());
 
-    // Fourth stage: the third as read, then 56 start values and the internal stress at 0.
+    // Fourth stage: the third as read, then 56 start values and the internal stress of each case, the
+    // q1 of the summary (151.009, 200.5) over 100 %.
     std::string ans = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(ans.size(), 5600u);
     EXPECT_TRUE(ans.substr(0, 5136) == stage_in);
     for (std::size_t i = 0; i < 56; ++i) EXPECT_EQ(double_at(ans, 5136 + 8 * i), -9999.99) << i;
-    EXPECT_EQ(double_at(ans, 5584), 0.0);
-    EXPECT_EQ(double_at(ans, 5592), 0.0);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5584), 151.009);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5592), 200.5);
 
-    // No check ran: the summary goes out as it came in; no report.
-    EXPECT_TRUE(same_bytes(folder.read("CAL_ANZ.DAT"), cp932_lines(external_summary_lines())));
-    EXPECT_FALSE(folder.exists("DMMCALAS.PDT"));
+    // Only the internal-stress rows change: above a design standard strength of 0, so not satisfied.
+    std::vector<std::string> summary = external_summary_lines();
+    summary[7] = "151.009000,0.000000,1";
+    summary[15] = "200.500000,0.000000,1";
+    EXPECT_TRUE(same_bytes(folder.read("CAL_ANZ.DAT"), cp932_lines(summary)));
+    EXPECT_TRUE(folder.exists("DM008ORK.PDT"));
     EXPECT_FALSE(folder.exists("DM007TAN.PDT"));
 
     EXPECT_TRUE(same_bytes(folder.read("CAL_ANS.TXT"),
@@ -121,7 +127,7 @@ TEST(QuestalRun, ShapeWithoutInternalChecksWritesTheFinalFiles) {
 TEST(QuestalRun, WithoutSeismicCaseTheSecondValuesAreZeroAndTheTitleKeepsItsCommas) {
     EngineFolder folder;
     auto stage = sample_third_stage();
-    auto c = conditions(7, false);
+    auto c = conditions(2, false);
     c->file_title = "岸壁,A-1,改良";
     put_files(folder, *c, *stage);
     std::vector<std::string> lines = external_summary_lines();
@@ -155,16 +161,28 @@ TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
     fifteen.pop_back();
     std::vector<std::string> cut = external_summary_lines();
     cut[10] = "200.500000,150.000000";  // the flag of the failed bearing check is lost
+    std::vector<std::string> nan_row = external_summary_lines();
+    nan_row[8] = "nan,1.000000,0";  // a sliding factor never computed
+    std::vector<std::string> flag_2 = external_summary_lines();
+    flag_2[0] = "2.929000,1.200000,2";
+    std::vector<std::string> more = external_summary_lines();
+    more[1] = "5.490000,1.200000,0,0";
+    auto infinite = sample_third_stage();
+    infinite->external.ground_reaction[1][0] = std::numeric_limits<double>::infinity();
     const Damage damages[] = {
         {"CAL_ANS.DAT", "", "計算結果ファイル (CAL_ANS.DAT) が見つかりません。"},
         {"CAL_ANS.DAT", short_stage, "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
         {"CAL_ANZ.DAT", "", "計算結果ファイル (CAL_ANZ.DAT) が見つかりません。"},
         {"CAL_ANZ.DAT", cp932_lines(fifteen), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
         {"CAL_ANZ.DAT", cp932_lines(cut), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+        {"CAL_ANZ.DAT", cp932_lines(nan_row), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+        {"CAL_ANZ.DAT", cp932_lines(flag_2), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+        {"CAL_ANZ.DAT", cp932_lines(more), "計算結果ファイル (CAL_ANZ.DAT) の内容が正しくありません。"},
+        {"CAL_ANS.DAT", record_bytes(*infinite), "計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。"},
     };
     for (const Damage& d : damages) {
         EngineFolder folder;
-        put_files(folder, *conditions(4, true), *stage);
+        put_files(folder, *conditions(2, true), *stage);
         if (d.bytes.empty()) {
             std::filesystem::remove(folder.path() / d.name);
         } else {
@@ -205,7 +223,7 @@ TEST(QuestalRun, NoEccentricityWithoutVerticalForceOrWidth) {
             // V = 1000 + 50 + 20 + 10 - 5 with the weight made -75: 0.
             stage->second.first.record[0].eff_weight = -75;
         }
-        put_files(folder, *conditions(4, true), *stage);
+        put_files(folder, *conditions(2, true), *stage);
         EngineRun run = run_engine(kQuestal, folder);
         EXPECT_EQ(run.exit_code, 1);
         ASSERT_EQ(run.boxes.size(), 1u);

@@ -40,6 +40,32 @@ void small_design() {
     sea_row_cnt = 2;
     sea_row(0, -8.0, 6.5, 35.0, 9.0);
     sea_rows[1].top = -14.5;
+    water_gamma = 10.0;
+    tide_level[1] = 0.0;
+    tide_level[2] = 1.0;
+    earth_pressure.pressure_common.pw = 10.0;
+    // What the earth-pressure engine left for the normal case.
+    LandWorkRow* land = land_rows;
+    land[1].surcharge[0] = land[1].surcharge[1] = 10.0;
+    land[1].overburden[1] = 36.0;
+    land[2].surcharge[0] = land[2].surcharge[1] = 10.0;
+    land[2].overburden[0] = 36.0;
+    land[2].overburden[1] = 103.5;
+    ActiveResultRow& sand = active_results[1];
+    sand.kh[0] = sand.kh[1] = 0.3014;
+    sand.kv[0] = sand.kv[1] = 0.0808;
+    sand.p_h_own[0] = 3.014, sand.p_h_own[1] = 13.864;
+    sand.p_v[0] = 0.808, sand.p_v[1] = 3.716;
+    ActiveResultRow& clay = active_results[2];
+    clay.clay_p1[0] = 6.0, clay.clay_p1[1] = 73.5;
+    clay.clay_p2[0] = 23.0, clay.clay_p2[1] = 56.75;
+    clay.p_h_own[0] = 6.0, clay.p_h_own[1] = 73.5;
+    sea_rows[0].overburden[1] = 58.5;
+    PassiveResultRow& passive = passive_results[0];
+    passive.kh[0] = passive.kh[1] = 3.6902;
+    passive.kv[0] = passive.kv[1] = -0.9888;
+    passive.p_h_own[1] = 215.877;
+    passive.p_v[1] = -57.845;
 }
 
 // What a writer puts into a stream, as UTF-8 lines.
@@ -48,7 +74,7 @@ Lines written_lines(Write write) {
     return utf8_lines(kova::test::written(write));
 }
 
-TEST(PressureReport, NormalCaseOfASmallDesignInTheSectionsBuilt) {
+TEST(PressureReport, NormalCaseOfASmallDesign) {
     small_design();
     InFolder in;
     EXPECT_EQ(write_pressure_report(0), 0);
@@ -88,6 +114,46 @@ TEST(PressureReport, NormalCaseOfASmallDesignInTheSectionsBuilt) {
         "07    67.500",
         "$H  ",
         "$L  ",
+        "$R  9",
+        "$T  ",
+        "$0  JO_DTK1.PFM",
+        "$H  JO_DTKHD.PFM",
+        "$0  JO_DTK2.PFM",
+        "00    3.000",
+        "01    1.000",
+        "02    10.000",
+        "03    46.000",
+        "04    0.3014",
+        "05    0.3014",
+        "06    0.0808",
+        "07    0.0808",
+        "08  ────",
+        "09  ────",
+        "10  ────",
+        "11  ────",
+        "12     3.014",
+        "13    13.864",
+        "14     0.808",
+        "15     3.716",
+        "$0  JO_DTK2.PFM",
+        "00    1.000",
+        "01   -8.000",
+        "02    46.000",
+        "03   113.500",
+        "04  ────",
+        "05  ────",
+        "06  ────",
+        "07  ────",
+        "08     6.000",
+        "09    73.500",
+        "10    23.000",
+        "11    56.750",
+        "12     6.000",
+        "13    73.500",
+        "14  ────",
+        "15  ────",
+        "$H  ",
+        "$L  ",
         "$1  JO_DTJ.PFM      JO_DTJ.PZK",
         "$T  ",
         "$1  JO_DTT1.PFM",
@@ -107,6 +173,31 @@ TEST(PressureReport, NormalCaseOfASmallDesignInTheSectionsBuilt) {
         "07    58.500",
         "$H  ",
         "$L  ",
+        "$R  7",
+        "$T  ",
+        "$0  JU_DTP11.PFM",
+        "$H  JU_DTPHE.PFM",
+        "$0  JU_DTP22.PFM",
+        "00   -8.000",
+        "01  -14.500",
+        "02     0.000",
+        "03    58.500",
+        "04    3.6902",
+        "05    3.6902",
+        "06     0.000",
+        "07   215.877",
+        "08   -0.9888",
+        "09   -0.9888",
+        "10     0.000",
+        "11   -57.845",
+        "20     0.000",
+        "21     0.000",
+        "$H  ",
+        "$L  ",
+        "$1  RWL_KYO1.PFM",
+        "00   10.000",
+        "01    1.000",
+        "02   10.000",
     };
     EXPECT_TRUE(same_bytes(in.folder().read("DM002DAT.PDT"), cp932_lines(expected)));
 }

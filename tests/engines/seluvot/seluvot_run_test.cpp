@@ -65,6 +65,46 @@ INSTANTIATE_TEST_SUITE_P(ImprovementShapes, SeluvotChain,
                                               : "BothCases");
                          });
 
+struct Methods {
+    int apparent_seismic;
+    int clay_zone;
+};
+
+class SeluvotSeismicMethods : public ::testing::TestWithParam<Methods> {};
+
+TEST_P(SeluvotSeismicMethods, EveryMethodOfTheApparentCoefficientAndOfTheClayZoneIsReported) {
+    const Methods m = GetParam();
+    auto design = chain_design(0, 2);
+    design->seismic_opt[1] = m.apparent_seismic;
+    design->seismic_opt[5] = m.clay_zone;
+    design->seismic_opt[6] = design->seismic_opt[7] = 1;
+    EngineFolder folder;
+    put_design(folder, *design);
+    RunOptions options;
+    options.message_pipe = true;
+    for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
+        EngineRun run = run_engine(program_path(engine), folder, options);
+        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
+    }
+    const std::string report = folder.read("DM102DAT.PDT");
+    const char* table = m.apparent_seismic == 3   ? "ARAYOKO1.PFM"
+                        : m.apparent_seismic == 2 ? "NIKEN1.PFM"
+                                                  : "HYOJN1.PFM";
+    EXPECT_NE(report.find(table), std::string::npos);
+    const char* notes[] = {"SND_MSG2.PFM", "SND_MSG1.PFM", "SND_MSG4.PFM", "SND_MSG3.PFM"};
+    EXPECT_NE(report.find(notes[m.clay_zone]), std::string::npos);
+    // the design's liquefied sand starts the liquefaction part
+    EXPECT_NE(report.find("EKI_DAT.PFM"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMethods, SeluvotSeismicMethods,
+                         ::testing::Values(Methods{0, 0}, Methods{1, 1}, Methods{2, 2}, Methods{3, 3},
+                                           Methods{0, 3}, Methods{1, 2}, Methods{2, 1}, Methods{3, 0}),
+                         [](const ::testing::TestParamInfo<Methods>& info) {
+                             return "Apparent" + std::to_string(info.param.apparent_seismic) + "ClayZone" +
+                                    std::to_string(info.param.clay_zone);
+                         });
+
 // The folder after the earth-pressure engine, ready for the report engine.
 void run_to_earth_pressure(const EngineFolder& folder, int seismic_sw) {
     auto design = chain_design(0, seismic_sw);

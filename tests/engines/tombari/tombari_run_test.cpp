@@ -427,12 +427,14 @@ namespace {
 TEST(TombariRun, AResultThatCannotBeComputedIsAnErrorAndNoResultsFileIsLeft) {
     EngineFolder folder;
     Conditions c = design_conditions();
-    c.dyn_water[0] = std::numeric_limits<double>::infinity();
+    // Finite as read, but its moment goes beyond every double.
+    c.dyn_water[0] = 1e308;
     put_design(folder, c, design_blocks());
     EngineRun run = run_engine(program_path("TOMBARI"), folder);
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u);
-    EXPECT_NE(run.boxes[0].text.find("地震時 第 8 項"), std::string::npos) << run.boxes[0].text;
+    // slot 24 of the seismic record: the moment of the hydrodynamic force
+    EXPECT_NE(run.boxes[0].text.find("地震時 第 24 項"), std::string::npos) << run.boxes[0].text;
     EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
     EXPECT_FALSE(folder.exists("CAL_ANS.TXT"));
 }
@@ -587,6 +589,7 @@ TEST_P(TombariRefuses, BlockDataOutOfRangeWithAnErrorBeforeAnythingIsWritten) {
     if (bad.field == 2) b.shape_index = bad.value;
     EngineFolder folder;
     put_every_type(folder, {b});
+    long count_line = 0;
     if (bad.field == 3) {
         // a negative count of fill layers, as a damaged file may hold it
         std::string file = folder.read("KOVABLK.CAL");
@@ -595,16 +598,18 @@ TEST_P(TombariRefuses, BlockDataOutOfRangeWithAnErrorBeforeAnythingIsWritten) {
         ASSERT_NE(last, std::string::npos);
         file.replace(last, 5, "\r\n-1\r\n");
         folder.put("KOVABLK.CAL", file);
+        count_line = std::count(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(last) + 2, '\n') + 1;
     }
     EngineRun run = run_engine(program_path("TOMBARI"), folder);
     EXPECT_EQ(run.exit_code, 1) << bad.what;
     ASSERT_EQ(run.boxes.size(), 1u) << bad.what;
     EXPECT_EQ(run.boxes[0].caption, "error");
-    // A negative count never reaches the engine: the block-file reader refuses the file as unreadable.
-    const std::string expected =
-        bad.field == 3 ? "初期条件設定ファイル (KOVABLK.CAL) "
-                         "が見つかりません。\\nインストールが正常に行われていない可能性があります。"
-                       : std::string("《BAD》 ") + bad.text + "が正しくありません。";
+    // A negative count never reaches the engine: the block-file reader refuses the file as damaged at
+    // the line of the count.
+    const std::string expected = bad.field == 3
+                                     ? "初期条件設定ファイル (KOVABLK.CAL) の内容が正しくありません。\\n（" +
+                                           std::to_string(count_line) + " 行目）"
+                                     : std::string("《BAD》 ") + bad.text + "が正しくありません。";
     EXPECT_EQ(run.boxes[0].text, expected);
     EXPECT_FALSE(folder.exists("DM000BLK.PDT"));
     EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));

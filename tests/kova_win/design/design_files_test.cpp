@@ -204,14 +204,50 @@ TEST_F(SaveFailure, AFailingWriteKeepsTheOldProject) {
     expect_old_pair_kept();
 }
 
-TEST_F(SaveFailure, AReadOnlyBlockFileIsKeptAfterTheConditionsFile) {
+TEST_F(SaveFailure, AReadOnlyBlockFileKeepsBothOldFiles) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
     fs::permissions(dir_ / "P.MBJ", fs::perms::owner_read);
     save();
+    fs::permissions(dir_ / "P.MBJ", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(status_, -1);
     expect_one_box(prompt_, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)に書き込み出来ません。");
-    EXPECT_EQ(file_lines(dir_ / "P.MSJ").size(), 521u);
-    EXPECT_EQ(read_bytes(dir_ / "P.MBJ"), "old blocks\r\n");
+    expect_old_pair_kept();
+}
+
+TEST_F(SaveFailure, ABlockFileThatCannotBeWrittenKeepsBothOldFiles) {
+    // A file-size limit that the new conditions file fits and the new block file does not.
+    TempFolder sizes;
+    int status = 1;
+    WriteDesignFiles(*d_, (sizes / "P").string(), 0, status, prompt_);
+    ASSERT_EQ(status, 0);
+    const auto conditions_size = fs::file_size(sizes / "P.MSJ");
+    ASSERT_GT(fs::file_size(sizes / "P.MBJ"), conditions_size + 1);
+    prompt_.boxes.clear();
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = conditions_size + 1;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    save();
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)に書き込み出来ません。");
+    expect_old_pair_kept();
+}
+
+TEST_F(SaveFailure, ABlockFileThatCannotBeReplacedPutsTheOldConditionsFileBack) {
+    // Both new files are complete, but the block file cannot take the place of what stands there.
+    fs::remove(dir_ / "P.MBJ");
+    fs::create_directory(dir_ / "P.MBJ");
+    write_bytes(dir_ / "P.MBJ" / "inside", "x");
+    save();
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)に書き込み出来ません。");
+    EXPECT_EQ(read_bytes(dir_ / "P.MSJ"), "old conditions\r\n");
+    EXPECT_TRUE(fs::is_directory(dir_ / "P.MBJ"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 2);
 }
 
 TEST_F(SaveFailure, AWorkFileThatCannotBeWrittenNamesTheWorkFile) {
@@ -237,7 +273,7 @@ TEST_F(SaveFailure, ACatalogueBeyondItsArraysIsAFailedBlockFile) {
     save();
     EXPECT_EQ(status_, -1);
     expect_one_box(prompt_, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)に書き込み出来ません。");
-    EXPECT_EQ(read_bytes(dir_ / "P.MBJ"), "old blocks\r\n");
+    expect_old_pair_kept();
 }
 
 TEST(DesignFilesDiffer, ComparesBothPairsLineByLine) {

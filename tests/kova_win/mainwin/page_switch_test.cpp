@@ -1,5 +1,7 @@
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QFrame>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -168,6 +170,37 @@ TEST_F(PageSwitch, DimensionPagePromptsInTheStatusBar) {
     form->dimension_line_page->opt_gm12_GotFocus(1);
     EXPECT_EQ(form->status_text(1),
               QStringLiteral("ブロック分割図の上部に表示する寸法線の変化点を解除してください。"));
+}
+
+// A page with one field of the framework's kind.
+class FieldPage : public InputPage {
+  public:
+    FieldPage(PageHost& host, QWidget* parent) : InputPage(host, 3, {QStringLiteral("f")}, parent) {
+        box = new QLineEdit(sub_tab(0));
+        NumberField(box, "###0.000", QStringLiteral("荷重が無限に作用する場合，Xmaxに999を入力して下さい"),
+                    {}, [this] { ++left; });
+    }
+    QLineEdit* box;
+    int left = 0;
+};
+
+TEST_F(PageSwitch, TextFieldsSelectOnFocusAndAreReformattedOnLeaving) {
+    ASSERT_TRUE(load());
+    auto* page = new FieldPage(*form, form->centralWidget());
+    for (auto [typed, shown] :
+         {std::pair{"12abc", "12.000"}, std::pair{"", "0.000"}, std::pair{"-0.5", "-0.500"}}) {
+        page->box->setText(QString::fromLatin1(typed));
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(page->box, &in);
+        EXPECT_EQ(page->box->selectedText(), QString::fromLatin1(typed));
+        EXPECT_EQ(form->status_text(1),
+                  QStringLiteral("荷重が無限に作用する場合，Xmaxに999を入力して下さい"));
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QCoreApplication::sendEvent(page->box, &out);
+        EXPECT_EQ(page->box->text(), QString::fromLatin1(shown));
+        EXPECT_EQ(form->status_text(1), QString());
+    }
+    EXPECT_EQ(page->left, 3);
 }
 
 }  // namespace

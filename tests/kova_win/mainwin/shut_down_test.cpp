@@ -71,5 +71,26 @@ TEST_F(ShutDown, AFailedSaveKeepsTheWindowAndItsData) {
     EXPECT_EQ(svc.prompt.boxes.size(), 3u);
 }
 
+TEST_F(ShutDown, TheWindowTakesNoInputAndStaysWhileAnEngineRuns) {
+    ASSERT_TRUE(load());
+    for (const char* n : Form1::kEngineChain) write_bytes(folder / n, "");
+    std::vector<bool> enabled, closed;
+    svc.processes.on_run = [&](const ScriptedProcessRunner::Call& call) {
+        EXPECT_EQ(call.folder.toStdString(), folder.path().string());
+        EXPECT_TRUE(call.arguments.isEmpty());
+        enabled.push_back(form->WindowEnabled());
+        closed.push_back(form->close());
+    };
+    form->cal_Click();
+    EXPECT_EQ(enabled, std::vector<bool>(8, false));
+    EXPECT_EQ(closed, std::vector<bool>(8, false));
+    EXPECT_TRUE(form->WindowEnabled());
+    ASSERT_EQ(svc.processes.calls.size(), 8u);
+    EXPECT_EQ(svc.processes.calls[7].program.toStdString(), (folder / "QUESTAL").string());
+    // The chain ended well; the results window then finds no summary (the stand-ins wrote none).
+    EXPECT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
+    EXPECT_EQ(svc.prompt.boxes.back().text, "計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)が読み込み出来ません。");
+}
+
 }  // namespace
 }  // namespace kova::test

@@ -1,0 +1,148 @@
+#include "engines/wirando/check_levels.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engines/common/engine_design_data.h"
+
+namespace kova::engine {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr int kBand = 1600;  // the layers are drawn this far from the blocks' end
+
+int label_size(const CheckPage& c) {
+    return c.page.label_size;
+}
+
+void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* format, double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    put_figure_text(file, x, y, label_size(c), buffer);
+}
+
+void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
+    file.line(x1, y1, x2, y2, 0, 2);
+}
+
+// The unit weights and the strength of a layer, between the page columns of its top and its bottom.
+void layer_properties(DrawingFile& file, const CheckPage& c, const SoilLayerProps& layer, int top, int bottom,
+                      int row) {
+    const int L = label_size(c);
+    const int m = page_trunc((top + bottom) / 2.0);
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "γ=%5.3f、γ'=%5.3f", layer.gamma, layer.gamma_sub);
+    put_figure_text(file, m - static_cast<int>(0.3 * L), row, L, buffer);
+    if (layer.clay != 0)
+        std::snprintf(buffer, sizeof buffer, "Ｃ=%1.3f･Ｚ%+1.3f", layer.cohesion_grad, layer.cohesion);
+    else
+        std::snprintf(buffer, sizeof buffer, "φ=%4.1fﾟ", layer.phi);
+    put_figure_text(file, m + L - static_cast<int>(0.1 * L), row, L, buffer);
+}
+
+int layer_count(int side) {
+    const int n = layer_cnt[side];
+    return n < 0 ? 0 : (n > kSoilLayerCapacity ? kSoilLayerCapacity : n);
+}
+
+}  // namespace
+
+int draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
+    struct Level {
+        double value;
+        const char* name;
+    };
+    const Level high{tide_level[0], "H.W.L"}, low{tide_level[1], "L.W.L"};
+    // Higher first; at equal elevations the low water level comes first.
+    const Level order[2] = {high.value > low.value ? high : low, high.value > low.value ? low : high};
+    const int L = label_size(check), half = L / 2;
+    const int yf = check.front_row();
+    const int end = yf + L + half * 17 + 150;
+    int previous = 0;
+    for (const Level& level : order) {
+        const int a = check.page.page_x(level.value);
+        const int c = a - previous >= static_cast<int>(1.6 * L) ? a : previous + static_cast<int>(1.6 * L);
+        if (c == a) {
+            line(file, a, yf, a, end);
+        } else {
+            line(file, a, yf, a, yf + half);
+            line(file, a, yf + half, c, yf + L);
+            line(file, c, yf + L, c, end);
+        }
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%s%+8.3f", level.name, level.value);
+        put_figure_text(file, c - static_cast<int>(0.2 * L), yf + L + half * 15, L, buffer);
+        put_water_level_mark(file, c, end - half - 75);
+        previous = c;
+    }
+    return 0;
+}
+
+int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
+    const int n = layer_count(kSidePassive);
+    if (n == 0) return 0;  // no layer: nothing to close or describe
+    const FigurePage& p = check.page;
+    const SoilLayerProps* layers = soil_layer[kSidePassive];
+    const int L = label_size(check), half = L / 2;
+    const int yf = check.front_row();
+    const int text_row = yf + kBand - half;
+    const int property_row = yf + kBand - half * 5 - 600;
+    for (int i = 0; i < n; ++i) {
+        const int h = p.page_x(layers[i].top);
+        int k = 0;
+        if (i == 0 && seabed_angle != 0.0) {
+            k = page_trunc(std::tan(seabed_angle * kPi / 180.0) * kBand);
+            line(file, h, yf + 100, h, yf + kBand);
+        }
+        line(file, h, yf, h + k, yf + kBand);
+        text(file, check, h - static_cast<int>(0.2 * L), text_row, "%+8.3f", layers[i].top);
+        if (i >= 1)
+            layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row);
+    }
+    const int bottom = p.page_x(p.zb);
+    line(file, bottom, yf, bottom, yf + kBand);
+    text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", p.zb);
+    layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row);
+    return 0;
+}
+
+int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
+    const FigurePage& p = check.page;
+    const int n = layer_count(kSideActive);
+    const SoilLayerProps* layers = soil_layer[kSideActive];
+    const int L = label_size(check), half = L / 2;
+    const int yr = check.rear_row();
+    const int text_row = yr - kBand + half * 9;
+    const int property_row = yr - half * 5;
+    for (int i = 0; i < n; ++i) {
+        const int h = p.page_x(layers[i].top);
+        int k = 0;
+        if (i == 0 && grd_arb == 0 && surf_angle != 0.0) {
+            k = page_trunc(std::tan(surf_angle * kPi / 180.0) * kBand);
+            line(file, h, yr - 100, h, yr - kBand);
+        }
+        line(file, h, yr, h - k, yr - kBand);
+        // The first layer's elevation stands below its line, the others' above.
+        const int column = i == 0 ? h + static_cast<int>(1.2 * L) : h - static_cast<int>(0.2 * L);
+        text(file, check, column, text_row, "%+8.3f", layers[i].top);
+        if (i >= 1)
+            layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row);
+    }
+    if (n > 0) {
+        const double b = layers[n - 1].bottom;
+        const int bottom = p.page_x(b);
+        line(file, bottom, yr, bottom, yr - kBand);
+        text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", b);
+        layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row);
+    }
+    const double r = tide_level[2];
+    const int h = p.page_x(r);
+    line(file, h, yr, h, yr - kBand);
+    const int row = yr - kBand + half * 14;
+    text(file, check, h - static_cast<int>(0.2 * L), row, "R.W.L%+8.3f", r);
+    put_water_level_mark(file, h, row + 100);
+    return 0;
+}
+
+}  // namespace kova::engine

@@ -1,0 +1,71 @@
+#include "kova_win/mainwin/results_export.h"
+
+#include <cstdio>
+
+#include "kova_win/forms/control_numbers.h"
+#include "platform/atomic_file.h"
+#include "platform/cp932_codec.h"
+#include "platform/text_lines.h"
+
+namespace kova {
+namespace {
+
+// A number as the old print statement writes it: a blank in the place of the sign, and one after.
+std::string printed(int n) {
+    return (n < 0 ? "" : " ") + std::to_string(n) + " ";
+}
+
+}  // namespace
+
+std::string ResultsExportRows(const CheckSummary& summary) {
+    static const char* const names[8] = {"滑動",
+                                         "転倒",
+                                         "支持力",
+                                         "端趾圧",
+                                         "せん断(壁式の長壁)",
+                                         "せん断(壁式の短壁)",
+                                         "抜け出し",
+                                         "内部応力(接円式)"};
+    std::string out;
+    for (int c = 0; c < 2; ++c) {
+        out += c == 0 ? "\"常時\"\n" : "\"地震時\"\n";
+        for (int r = 0; r < 8; ++r) {
+            const CheckRecord& rec = summary[c][r];
+            out += std::string("\"") + names[r] + "\"," + format_pattern(rec.value, "0.000") + "," +
+                   format_pattern(rec.limit, "0.000") + "," + printed(rec.flag);
+            if (r == 6)
+                out += "," + format_pattern(rec.elevation1, "0.000m") + "～" +
+                       format_pattern(rec.elevation2, "0.000m");
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+ExportResult WriteResultsExport(const std::filesystem::path& cal_ans_txt, const CheckSummary& summary,
+                                const std::filesystem::path& target) {
+    std::FILE* source = std::fopen(cal_ans_txt.c_str(), "rb");
+    if (!source) return ExportResult::kNoSource;
+    AtomicFile out(target);
+    if (!out.open()) {
+        std::fclose(source);
+        return ExportResult::kNotWritten;
+    }
+    bool ok = true;
+    LineReader reader(source);
+    std::string line;
+    while (ok && reader.next(line)) ok = write_line(out.file(), line);
+    std::fclose(source);
+
+    const std::string rows = ResultsExportRows(summary);
+    std::size_t start = 0;
+    while (ok && start < rows.size()) {
+        const std::size_t end = rows.find('\n', start);
+        ok = write_line(out.file(), cp932_from_utf8(rows.substr(start, end - start)));
+        start = end + 1;
+    }
+    if (!ok || !out.commit()) return ExportResult::kNotWritten;
+    return ExportResult::kWritten;
+}
+
+}  // namespace kova

@@ -1,0 +1,27 @@
+#pragma once
+// The texts of the results window: each check with its value, comparison sign and limit, and its
+// verdict mark, by the improvement shape and the seismic switch of the current design.
+
+#include <array>
+#include <string>
+
+#include "kova_win/mainwin/check_summary_file.h"
+
+namespace kova {
+
+struct ResultsTable {
+    // Row captions that the improvement shape changes (Label6, Label7, Label8, Label12).
+    std::string label6 = "端趾圧";
+    std::string label7 = "せん断 長壁";
+    std::string label8 = "せん断 短壁";
+    std::string label12 = "抜け出し";
+    // [row 0 滑動 .. 6 抜け出し][case]: the value cells and the verdict cells; empty when not filled.
+    std::array<std::array<std::string, 2>, 7> value;
+    std::array<std::array<std::string, 2>, 7> verdict;
+};
+
+// The table of a summary as read; with no summary (unreadable) every cell stays empty and the
+// captions keep their texts.
+ResultsTable BuildResultsTable(const CheckSummary* summary, int improve_type, int seismic_sw);
+
+}  // namespace kova

@@ -1,0 +1,145 @@
+#include "kova_win/mainwin/results_window.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include "kova_win/forms/controls.h"
+#include "kova_win/forms/design_fonts.h"
+#include "kova_win/mainwin/results_export.h"
+#include "kova_win/mainwin/results_table.h"
+
+namespace kova {
+namespace {
+
+QLabel* cell(QWidget* parent, const char* name, const QString& caption, TwipsRect place,
+             bool centred = true) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Box);
+    l->setLineWidth(1);
+    l->setAutoFillBackground(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::ToolTipBase));
+    p.setColor(QPalette::WindowText, p.color(QPalette::Text));
+    l->setPalette(p);
+    l->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    l->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
+    SetTwips(l, place);
+    return l;
+}
+
+QIcon export_picture() {
+    QPixmap pm(24, 24);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(4, 2, 15, 19);
+    for (int y = 6; y <= 17; y += 3) p.drawLine(7, y, 16, y);
+    return QIcon(pm);
+}
+
+}  // namespace
+
+Form6::Form6(const DesignData& design, WindowServices& services, QWidget* owner)
+    : QDialog(owner), design_(design), services_(services) {
+    setObjectName("Form6");
+    setWindowTitle(QStringLiteral("安定計算結果"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(8940 / kTwipsPerPixel, 3255 / kTwipsPerPixel);
+
+    Label9 = cell(this, "Label9", QStringLiteral("検討項目"), {360, 360, 2175, 255});
+    Label10 = cell(this, "Label10", QStringLiteral("常    時"), {2520, 360, 3015, 255});
+    Label11 = cell(this, "Label11", QStringLiteral("地  震  時"), {5520, 360, 3015, 255});
+    Label1 = cell(this, "Label1", QStringLiteral("外部安定"), {360, 600, 975, 735}, false);
+    Label2 = cell(this, "Label2", QStringLiteral("内部安定"), {360, 1320, 975, 975}, false);
+    Label3 = cell(this, "Label3", QStringLiteral("滑 動"), {1320, 600, 1215, 255});
+    Label4 = cell(this, "Label4", QStringLiteral("転 倒"), {1320, 840, 1215, 255});
+    Label5 = cell(this, "Label5", QStringLiteral("支持力"), {1320, 1080, 1215, 255});
+    Label6 = cell(this, "Label6", QStringLiteral("端趾圧"), {1320, 1320, 1215, 255});
+    Label7 = cell(this, "Label7", QStringLiteral("せん断 長壁"), {1320, 1560, 1215, 255});
+    Label8 = cell(this, "Label8", QStringLiteral("せん断 短壁"), {1320, 1800, 1215, 255});
+    Label12 = cell(this, "Label12", QStringLiteral("抜け出し"), {1320, 2040, 1215, 255});
+
+    std::array<std::array<QLabel*, 2>*, 7> rows = {&lbl_katu, &lbl_ten,  &lbl_siji, &lbl_tan,
+                                                   &lbl_sen1, &lbl_sen2, &lbl_nuke};
+    const char* const names[7] = {"lbl_katu", "lbl_ten",  "lbl_siji", "lbl_tan",
+                                  "lbl_sen1", "lbl_sen2", "lbl_nuke"};
+    for (int r = 0; r < 7; ++r) {
+        const int top = 600 + 240 * r;
+        for (int c = 0; c < 2; ++c) {
+            const QByteArray name = QStringLiteral("%1(%2)").arg(names[r]).arg(c).toLatin1();
+            (*rows[r])[c] = cell(this, name.constData(), QString(), {c == 0 ? 2520 : 5520, top, 2655, 255});
+        }
+        lbl_sw1[r] = cell(this, QStringLiteral("lbl_sw1(%1)").arg(r).toLatin1().constData(), QString(),
+                          {5160, top, 375, 255});
+        lbl_sw2[r] = cell(this, QStringLiteral("lbl_sw2(%1)").arg(r).toLatin1().constData(), QString(),
+                          {8160, top, 375, 255});
+    }
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName("Command1");
+    SetTwips(Command1, {3600, 2640, 1575, 375});
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    Command2 = new QPushButton(export_picture(), QStringLiteral("Text出力"), this);
+    Command2->setObjectName("Command2");
+    Command2->setToolTip(QStringLiteral("検討結果をﾃｷｽﾄ形式で保存します"));
+    SetTwips(Command2, {360, 2400, 975, 615});
+    Command2->hide();
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    Form_Load();
+}
+
+void Form6::Form_Load() {
+    if (QString::fromStdString(design_.cmd_line).toLower() == QStringLiteral("/td")) Command2->show();
+    const QSize screen = services_.screen.screen_pixels();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+
+    CheckSummary read{};
+    if (ReadCheckSummary(std::filesystem::path(design_.app_path) / "CAL_ANZ.DAT", read)) {
+        summary_ = read;
+    } else {
+        services_.prompt.show("計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)が読み込み出来ません。", kApplicationTitle,
+                              MB_OK | MB_ICONEXCLAMATION);
+    }
+    const ResultsTable t =
+        BuildResultsTable(summary_ ? &*summary_ : nullptr, design_.improve_type, design_.seismic_sw);
+    Label6->setText(QString::fromStdString(t.label6));
+    Label7->setText(QString::fromStdString(t.label7));
+    Label8->setText(QString::fromStdString(t.label8));
+    Label12->setText(QString::fromStdString(t.label12));
+    const std::array<std::array<QLabel*, 2>*, 7> rows = {&lbl_katu, &lbl_ten,  &lbl_siji, &lbl_tan,
+                                                         &lbl_sen1, &lbl_sen2, &lbl_nuke};
+    for (int r = 0; r < 7; ++r) {
+        for (int c = 0; c < 2; ++c) (*rows[r])[c]->setText(QString::fromStdString(t.value[r][c]));
+        lbl_sw1[r]->setText(QString::fromStdString(t.verdict[r][0]));
+        lbl_sw2[r]->setText(QString::fromStdString(t.verdict[r][1]));
+    }
+}
+
+void Form6::Command1_Click() {
+    accept();
+}
+
+void Form6::Command2_Click() {
+    const std::filesystem::path folder(design_.app_path);
+    const QString proposed = QString::fromStdString(design_.file_base) + QStringLiteral(".txt");
+    const QString chosen =
+        services_.files.save_file(this, QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)|*.txt"), proposed);
+    if (chosen.isEmpty()) return;
+    const CheckSummary empty{};
+    const ExportResult r =
+        WriteResultsExport(folder / "CAL_ANS.TXT", summary_ ? *summary_ : empty, chosen.toStdString());
+    if (r == ExportResult::kNoSource) {
+        services_.prompt.show("計算結果ﾌｧｲﾙ(CAL_ANS.TXT)が読み込み出来ません。", kApplicationTitle,
+                              MB_OK | MB_ICONEXCLAMATION);
+    } else if (r == ExportResult::kNotWritten) {
+        services_.prompt.show("ﾃｷｽﾄﾌｧｲﾙ(" + chosen.toStdString() + ")に書き込み出来ません。",
+                              kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+}  // namespace kova

@@ -1,0 +1,44 @@
+#pragma once
+// Form6 "安定計算結果", the verdict table of the last run: each check of both cases with its value,
+// limit and mark, the rows following the improvement shape and the seismic switch of the current
+// design. A button shown only with the switch "/td" saves the results as text.
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+#include "kova_win/design/design_data.h"
+#include "kova_win/forms/window_services.h"
+#include "kova_win/mainwin/check_summary_file.h"
+
+class QLabel;
+class QPushButton;
+
+namespace kova {
+
+class Form6 : public QDialog {
+    Q_OBJECT
+  public:
+    // Reads "CAL_ANZ.DAT" of the program folder and fills the table (Form_Load).
+    Form6(const DesignData& design, WindowServices& services, QWidget* owner);
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
+        *Label11, *Label12;
+    // Value cells by case: 0 normal, 1 seismic.
+    std::array<QLabel*, 2> lbl_katu{}, lbl_ten{}, lbl_siji{}, lbl_tan{}, lbl_sen1{}, lbl_sen2{}, lbl_nuke{};
+    std::array<QLabel*, 7> lbl_sw1{}, lbl_sw2{};  // verdicts of the normal and the seismic case
+    QPushButton* Command1;
+    QPushButton* Command2;
+
+    void Command1_Click();
+    void Command2_Click();
+
+  private:
+    void Form_Load();
+
+    const DesignData& design_;
+    WindowServices& services_;
+    std::optional<CheckSummary> summary_;
+};
+
+}  // namespace kova

@@ -1,0 +1,282 @@
+#include <QAction>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include "kova_win/design/design_files.h"
+#include "kova_win/forms/qt_window_services.h"
+#include "main_window_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+const std::string kCaption = "ミルドア処理システム－係船岸";
+const fs::path kImportFixtures = fs::path(KOVA_DESIGN_FIXTURES) / "import";
+
+class FileCommands : public MainWindowTest {
+  protected:
+    // A project pair whose water unit weight tells it apart.
+    fs::path project(const std::string& name, double water_gamma) {
+        auto d = new_design(folder.path());
+        d->water_gamma = water_gamma;
+        int status = 1;
+        RecordingPrompt quiet;
+        const fs::path msj = folder / (name + ".msj");
+        WriteDesignFiles(*d, (folder / name).string(), 0, status, quiet);
+        EXPECT_EQ(status, 0);
+        return msj;
+    }
+    void open(const fs::path& path) {
+        svc.files.answers = {QString::fromStdString(path.string())};
+        form->open_Click();
+    }
+    std::string caption() const { return form->windowTitle().toStdString(); }
+    std::vector<std::string> texts() const {
+        std::vector<std::string> t;
+        for (const auto& b : svc.prompt.boxes) t.push_back(b.text);
+        return t;
+    }
+    // Closing asks nothing: the reference pair is the design as it stands.
+    void expect_unchanged() {
+        const std::size_t boxes = svc.prompt.boxes.size();
+        EXPECT_FALSE(form->Form_QueryUnload());
+        EXPECT_EQ(svc.prompt.boxes.size(), boxes);
+        form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), svc.services);
+    }
+    void put_results() {
+        for (const char* n : {"CAL_ANZ.DAT", "CAL_HEN.DAT", "DM000BLK.PDT", "DAT_ANS.DAT"})
+            write_bytes(folder / n, "x");
+    }
+    void expect_results_gone() {
+        for (const char* n : {"CAL_ANZ.DAT", "CAL_HEN.DAT", "DM000BLK.PDT", "DAT_ANS.DAT"})
+            EXPECT_FALSE(fs::exists(folder / n)) << n;
+    }
+};
+
+TEST_F(FileCommands, OpenReadsTheProjectAndReturnsToTheFirstPage) {
+    ASSERT_TRUE(load());
+    const fs::path a = project("a.b", 10.25);
+    put_results();
+    form->opt_menu_Click(4);
+    open(a);
+    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(form->dlg1_FileName.toStdString(), a.string());
+    EXPECT_EQ(form->design().file_path, a.string());
+    EXPECT_EQ(form->design().file_base, (folder / "a.b").string());
+    EXPECT_EQ(form->design().water_gamma, 10.25);
+    EXPECT_EQ(form->tab_no, 0);
+    EXPECT_TRUE(ShownFlag(form->tab_gm[0]));
+    EXPECT_FALSE(ShownFlag(form->tab_gm[4]));
+    EXPECT_FALSE(ShownFlag(form->pic_gm));
+    EXPECT_TRUE(form->opt_menu[0]->isChecked());
+    ASSERT_EQ(svc.files.calls.size(), 1u);
+    EXPECT_EQ(svc.files.calls[0].filter,
+              QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj)|*.msj|重力式係船岸ﾃﾞｰﾀ ﾌｧｲﾙ (*.tj2)|*.tj2"));
+    expect_results_gone();
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    expect_unchanged();
+}
+
+TEST_F(FileCommands, CaptionsOfEachCommand) {
+    ASSERT_TRUE(load());
+    const fs::path a = project("a.b", 10.25);
+    open(a);
+    EXPECT_EQ(caption(), kCaption + " -a");
+    form->mnuRecentFile_Click(1);
+    EXPECT_EQ(caption(), kCaption + " - a");
+    svc.files.answers = {QString::fromStdString((folder / "x.msj").string())};
+    EXPECT_TRUE(form->add_save_Click());
+    EXPECT_EQ(caption(), kCaption + " - x");
+    EXPECT_EQ(form->design().file_title, "x");
+    form->new_Click();
+    EXPECT_EQ(caption(), kCaption + " - 無題");
+    EXPECT_EQ(form->dlg1_FileName, QStringLiteral("無題"));
+    EXPECT_EQ(form->design().file_base, (folder / "x").string());  // kept by New
+}
+
+TEST_F(FileCommands, AnotherKindOfFileChangesNothing) {
+    ASSERT_TRUE(load());
+    const fs::path a = project("a", 10.25);
+    open(a);
+    const std::string org = read_bytes(folder / "KOVAJKN.ORG");
+    open(folder / "x.txt");
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "ファイルオープンエラー");
+    EXPECT_EQ(svc.prompt.boxes[0].title, "エラー");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 16u);
+    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(form->design().file_path, a.string());
+    EXPECT_EQ(form->design().water_gamma, 10.25);
+    EXPECT_EQ(read_bytes(folder / "KOVAJKN.ORG"), org);
+}
+
+TEST_F(FileCommands, ADamagedProjectLeavesTheLoadedDesignInPlace) {
+    ASSERT_TRUE(load());
+    const fs::path a = project("a", 10.25);
+    open(a);
+    const std::string org = read_bytes(folder / "KOVAJKN.ORG");
+    put_results();
+
+    const fs::path damaged = project("damaged", 9.5);
+    write_bytes(folder / "damaged.MBJ", "0\r\nrubbish\r\n");
+    open(damaged);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"}));
+    const fs::path missing = folder / "missing.msj";
+    open(missing);
+    EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
+
+    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(form->dlg1_FileName.toStdString(), a.string());
+    EXPECT_EQ(form->design().file_base, (folder / "a").string());
+    EXPECT_EQ(form->design().water_gamma, 10.25);
+    EXPECT_EQ(read_bytes(folder / "KOVAJKN.ORG"), org);
+    EXPECT_TRUE(fs::exists(folder / "CAL_ANZ.DAT"));  // the results of the design kept stay
+    EXPECT_EQ(form->recent_caption(1).toStdString(), a.string());
+    EXPECT_FALSE(form->mnuRecentFile[2]->isVisible());
+}
+
+TEST_F(FileCommands, AnImportIsNamedByItsTitleAndKeptOutOfTheRecentFiles) {
+    ASSERT_TRUE(load());
+    for (const char* ext : {".TJ2", ".TB2", ".TK2", ".SIN"})
+        fs::copy_file(kImportFixtures / (std::string("v2130") + ext), folder / (std::string("wharf") + ext));
+    put_results();
+    open(folder / "wharf.tj2");
+    EXPECT_TRUE(svc.prompt.boxes.empty()) << texts()[0];
+    EXPECT_EQ(caption(), kCaption + " -wharf");
+    EXPECT_EQ(form->dlg1_FileName, QStringLiteral("wharf"));
+    EXPECT_EQ(form->design().file_base, (folder / "wharf").string());
+    EXPECT_EQ(form->design().tide_level[0], 2.1);
+    EXPECT_TRUE(svc.settings.keys("Recent Files").isEmpty());
+    EXPECT_FALSE(form->mnuRecentFile[0]->isVisible());
+    expect_results_gone();
+
+    // Save writes the project pair beside the imported files.
+    EXPECT_TRUE(form->save_Click());
+    EXPECT_TRUE(fs::exists(folder / "wharf.MSJ"));
+    EXPECT_TRUE(fs::exists(folder / "wharf.MBJ"));
+    expect_unchanged();
+}
+
+TEST_F(FileCommands, TheSaveQuestionBeforeReplacingTheDesign) {
+    ASSERT_TRUE(load());
+    form->design().water_gamma = 10.3;
+    svc.prompt.answers = {IDCANCEL};
+    form->new_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "現在開いているデータが保存されていません。保存しますか？");
+    EXPECT_EQ(svc.prompt.boxes[0].title, "保存確認");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 323u);
+    EXPECT_EQ(form->design().water_gamma, 10.3);
+    EXPECT_EQ(caption(), kCaption);
+
+    // Yes on an untitled design: Save As; cancelled, the command ends with the design kept.
+    svc.prompt.answers = {IDYES};
+    form->open_Click();
+    EXPECT_EQ(svc.files.calls.size(), 1u);
+    EXPECT_TRUE(svc.files.calls[0].save);
+    EXPECT_EQ(form->design().water_gamma, 10.3);
+
+    svc.prompt.answers = {IDNO};
+    form->new_Click();
+    EXPECT_EQ(caption(), kCaption + " - 無題");
+    EXPECT_NE(form->design().water_gamma, 10.3);
+    EXPECT_TRUE(svc.settings.keys("Recent Files").isEmpty());  // New leaves the list alone
+}
+
+TEST_F(FileCommands, AFailedSaveIsReportedAndClosingStillAsks) {
+    ASSERT_TRUE(load());
+    form->design().water_gamma = 10.3;
+    svc.files.answers = {QString::fromStdString((folder / "gone" / "x.msj").string())};
+    EXPECT_FALSE(form->add_save_Click());
+    EXPECT_EQ(texts(), (std::vector<std::string>{"条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。"}));
+    EXPECT_EQ(caption(), kCaption);
+    EXPECT_EQ(form->dlg1_FileName, QStringLiteral("無題"));
+    EXPECT_TRUE(svc.settings.keys("Recent Files").isEmpty());
+
+    // A named project whose folder has gone: Save fails, and the design stays changed.
+    fs::create_directory(folder / "sub");
+    svc.files.answers = {QString::fromStdString((folder / "sub" / "y").string())};
+    EXPECT_TRUE(form->add_save_Click());
+    EXPECT_TRUE(fs::exists(folder / "sub" / "y.MSJ"));  // a name without extension gets ".msj"
+    EXPECT_EQ(form->dlg1_FileName.toStdString(), (folder / "sub" / "y.msj").string());
+    fs::remove_all(folder / "sub");
+    form->design().water_gamma = 10.4;
+    EXPECT_FALSE(form->save_Click());
+    EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
+    svc.prompt.answers = {IDNO};
+    const std::size_t before = svc.prompt.boxes.size();
+    EXPECT_FALSE(form->Form_QueryUnload());
+    ASSERT_EQ(svc.prompt.boxes.size(), before + 1);
+    EXPECT_EQ(svc.prompt.boxes.back().style, 323u);
+}
+
+TEST_F(FileCommands, SaveWritesThePairAndTheReference) {
+    ASSERT_TRUE(load());
+    const fs::path a = project("a", 10.25);
+    open(a);
+    form->design().water_gamma = 11.5;
+    EXPECT_TRUE(form->save_Click());
+    auto back = new_design(folder.path());
+    RecordingPrompt quiet;
+    ReadProjectFiles(*back, (folder / "a").string(), quiet);
+    EXPECT_EQ(back->water_gamma, 11.5);
+    EXPECT_EQ(form->recent_caption(1).toStdString(), a.string());
+    EXPECT_FALSE(form->mnuRecentFile[2]->isVisible());  // Save leaves the list alone
+    expect_unchanged();
+}
+
+TEST_F(FileCommands, RecentFilesMoveToTheTop) {
+    TempFolder settings_folder;
+    QtSettingsStore ini(QString::fromStdString((settings_folder / "recent.ini").string()));
+    WindowServices with_file{svc.prompt, svc.dialogs, svc.files, svc.processes, ini, svc.help, svc.screen};
+    form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), with_file);
+    ASSERT_TRUE(load());
+    std::map<std::string, fs::path> p;
+    for (const char* n : {"A", "B", "C", "D", "E"}) {
+        p[n] = project(n, 10);
+        open(p[n]);
+    }
+    open(p["C"]);
+    const std::vector<std::string> expected = {p["C"].string(), p["E"].string(), p["D"].string(),
+                                               p["B"].string()};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(ini.get("Recent Files", QStringLiteral("RecentFile%1").arg(i)).toStdString(),
+                  expected[i - 1]);
+        EXPECT_EQ(form->recent_caption(i).toStdString(), expected[i - 1]);
+        EXPECT_TRUE(form->mnuRecentFile[i]->isVisible());
+    }
+    EXPECT_TRUE(form->mnuRecentFile[0]->isVisible());
+    EXPECT_FALSE(form->mnuRecentFile[5]->isVisible());
+
+    // Choosing the third entry moves it up; the fourth stays.
+    form->mnuRecentFile_Click(3);
+    EXPECT_EQ(form->design().file_path, p["D"].string());
+    const std::vector<std::string> after = {p["D"].string(), p["C"].string(), p["E"].string(),
+                                            p["B"].string()};
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(form->recent_caption(i).toStdString(), after[i - 1]);
+
+    // The next start fills the menu from the store; values past the fifth are ignored.
+    for (int n = 5; n <= 7; ++n)
+        ini.put("Recent Files", QStringLiteral("RecentFile%1").arg(n), QStringLiteral("/x%1.msj").arg(n));
+    form.reset();
+    form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), with_file);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(form->recent_caption(1).toStdString(), p["D"].string());
+    EXPECT_EQ(form->recent_caption(5), QStringLiteral("/x5.msj"));
+    EXPECT_TRUE(form->mnuRecentFile[5]->isVisible());
+}
+
+TEST_F(FileCommands, ARecentEntryWhoseFilesAreGoneKeepsTheDesign) {
+    ASSERT_TRUE(load());
+    const fs::path a = project("a", 10.25), b = project("b", 9.75);
+    open(a);
+    open(b);
+    fs::remove(folder / "a.MSJ");
+    form->mnuRecentFile_Click(2);
+    EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
+    EXPECT_EQ(form->design().water_gamma, 9.75);
+    EXPECT_EQ(caption(), kCaption + " -b");
+    EXPECT_EQ(form->recent_caption(1).toStdString(), b.string());
+}
+
+}  // namespace
+}  // namespace kova::test

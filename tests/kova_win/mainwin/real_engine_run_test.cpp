@@ -1,0 +1,161 @@
+// The engines that exist run on the calculation files the window writes, in the program folder, and
+// the results window shows the verdicts they left.
+#include <QLabel>
+
+#include "kova_win/blocks/block_outline.h"
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_numbers.h"
+#include "kova_win/forms/qt_window_services.h"
+#include "kova_win/mainwin/check_summary_file.h"
+#include "kova_win/mainwin/results_window.h"
+#include "main_window_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+SoilLayerProps layer(double top, double bottom, double gamma, double gamma_sub, int clay, double phi,
+                     double cohesion, double grad) {
+    SoilLayerProps s{};
+    s.top = top;
+    s.bottom = bottom;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.clay = clay;
+    s.phi = phi;
+    s.cohesion = cohesion;
+    s.cohesion_grad = grad;
+    return s;
+}
+
+void rectangle(DesignData& d, int slot, int type, double x, double y, double w, double h) {
+    WallBlock& b = d.wall_blk[slot];
+    b.type = type;
+    b.vtx.name = type == kBlockRectangle ? "上部工" : "改良体";
+    b.vtx.origin_x = x;
+    b.vtx.origin_y = y;
+    b.vtx.vertex_count = 4;
+    b.vtx.x[0] = w;
+    b.vtx.y[0] = h;
+    b.vtx.unit_weight[0] = b.vtx.unit_weight[2] = 18.0;
+    b.vtx.unit_weight[1] = 8.0;
+    ASSERT_TRUE(BuildBlockOutline(d, slot));
+    CalcBlockLabelPoint(d, slot);
+    d.blk_label[slot] = slot;
+    ++d.blk_cnt;
+}
+
+// A wall block on a 12 m improved body over sandy bearing ground, straight ground surface, three
+// layers behind the wall and two before it.
+void quay_design(DesignData& d, int improve_type, int seismic_sw) {
+    d.project_name = "試験岸壁";
+    d.seismic_sw = seismic_sw;
+    d.improve_type = improve_type;
+    d.improve_ratio = 78.5;
+    d.tide_level = {2.0, 0.0, 1.0};
+    d.water_gamma = 10.1;
+    d.coh_datum = -12.0;
+    d.seismic_coef.design_ep = 0.15;
+    d.seismic_coef.design_inertia = 0.15;
+    d.surf_load = {10.0, 5.0, 0};
+    d.body_dim = {0, -20, 12.0, -20, -20, 3.0, 1.0, 10.0, 0, 3.0, 2.0, 2.0};
+    d.safety_fs = {{{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}}};
+    d.allow_stress = {{{1000, 1500, 0}, {200, 300, 0}, {2000, 2000, 0}}};
+    d.bear_layer.bear_type = 0;
+    d.bear_layer.gamma = 10.0;
+    d.bear_layer.beta = 0.5;
+    d.bear_layer.phi = 30.0;
+    d.bear_layer.nr = 20.0;
+    d.bear_layer.nq = 18.0;
+    d.bear_layer.mu_opt = 0;
+    d.bear_layer.mu = 0.6;
+    d.bear_layer.landing = 0;
+    const double active_y[4] = {3.0, -5.0, -12.0, -20.0}, passive_y[3] = {-8.0, -14.0, -20.0};
+    d.action_pt[kActiveSide].count = 4;
+    for (int i = 0; i < 4; ++i)
+        d.action_pt[kActiveSide].x[i] = 12.0, d.action_pt[kActiveSide].y[i] = active_y[i];
+    d.action_pt[kPassiveSide].count = 3;
+    for (int i = 0; i < 3; ++i)
+        d.action_pt[kPassiveSide].x[i] = 0.0, d.action_pt[kPassiveSide].y[i] = passive_y[i];
+    d.soil_layer[0][kActiveSide] = layer(3.0, -5.0, 18.0, 10.0, 0, 30.0, 0, 0);
+    d.soil_layer[1][kActiveSide] = layer(-5.0, -12.0, 19.0, 10.0, 0, 35.0, 0, 0);
+    d.soil_layer[2][kActiveSide] = layer(-12.0, -20.0, 17.0, 7.0, 1, 0, 20.0, 2.0);
+    d.soil_layer[0][kPassiveSide] = layer(-8.0, -14.0, 18.0, 9.0, 0, 30.0, 0, 0);
+    d.soil_layer[1][kPassiveSide] = layer(-14.0, -20.0, 16.0, 6.0, 1, 0, 30.0, 1.0);
+    rectangle(d, 0, kBlockImprovedRectangle, 0.0, -20.0, 12.0, 12.0);
+    rectangle(d, 1, kBlockRectangle, 0.0, -8.0, 8.0, 10.0);
+}
+
+CustomData installation_options() {
+    CustomData c{};
+    c.WallFrictionAngle = 15.0;
+    c.ClayCollapseAngle = {45.0, 45.0};
+    c.ConsolidationCoefficient = 0.5;
+    c.BackfillVerticalOption = 1;
+    c.PassiveVerticalOption = 1;
+    return c;
+}
+
+class RealEngineRun : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        test_app();
+        for (const char* engine : {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"})
+            fs::copy_file(fs::path(KOVA_PROGRAM_FOLDER) / engine, folder / engine);
+        // The report engines are not part of this check: stand-ins that end well.
+        for (const char* report : {"ZUMELTO", "WIRANDO", "FENTOLA", "SELUVOT"})
+            fs::copy_file(KOVA_FAKE_ENGINE, folder / report);
+        ASSERT_TRUE(WriteCustomDataFile(folder / "DUZ_DAT.CST", installation_options()));
+        form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), services);
+        ASSERT_TRUE(load());
+        svc.dialogs.actions["Form6"] = [this](QDialog& d) {
+            auto& w = static_cast<Form6&>(d);
+            for (auto* row :
+                 {&w.lbl_katu, &w.lbl_ten, &w.lbl_siji, &w.lbl_tan, &w.lbl_sen1, &w.lbl_sen2, &w.lbl_nuke})
+                for (int c = 0; c < 2; ++c) shown[c].push_back((*row)[c]->text().toStdString());
+            for (int r = 0; r < 7; ++r) {
+                marks[0].push_back(w.lbl_sw1[r]->text().toStdString());
+                marks[1].push_back(w.lbl_sw2[r]->text().toStdString());
+            }
+            return 0;
+        };
+    }
+
+    QtProcessRunner runner;
+    WindowServices services{svc.prompt, svc.dialogs, svc.files, runner, svc.settings, svc.help, svc.screen};
+    std::array<std::vector<std::string>, 2> shown, marks;
+};
+
+TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
+    quay_design(form->design(), 1, 2);
+    svc.prompt.answers = {IDNO};  // the design is new: do not save it
+    form->cal_Click();
+    ASSERT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
+    ASSERT_FALSE(svc.prompt.boxes.empty());
+    EXPECT_EQ(svc.prompt.boxes[0].title, "保存確認");
+    // The engines' own notices on this design reach the engineer; the window itself reports nothing.
+    for (const auto& b : svc.prompt.boxes) EXPECT_NE(b.title, "ミルドア処理－係船岸") << b.text;
+
+    CheckSummary s{};
+    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    const char* pass_sign[7] = {"≧", "≧", "＜", "＜", "＜", "＜", "≧"};
+    const char* fail_sign[7] = {"＜", "＜", "≧", "≧", "≧", "≧", "＜"};
+    for (int c = 0; c < 2; ++c) {
+        for (int r = 0; r < 7; ++r) {
+            const CheckRecord& rec = s[c][r];
+            // The external checks are computed for both cases; the shown value is the file's.
+            if (r < 3) {
+                EXPECT_NE(rec.limit, 0) << c << " " << r;
+            }
+            const std::string expected = format_fixed(rec.value, 3) + " " +
+                                         (rec.flag ? fail_sign[r] : pass_sign[r]) + " " +
+                                         format_fixed(rec.limit, 3);
+            EXPECT_EQ(shown[c][r], expected) << c << " " << r;
+            EXPECT_EQ(marks[c][r], rec.flag ? "×" : "○") << c << " " << r;
+        }
+    }
+    EXPECT_EQ(read_bytes(folder / "KOVAJKN.CAL"), read_bytes(folder / "KOVAJKN.EDT"));
+    EXPECT_TRUE(fs::exists(folder / "CAL_HEN.DAT"));
+}
+
+}  // namespace
+}  // namespace kova::test

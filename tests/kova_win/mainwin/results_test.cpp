@@ -1,0 +1,239 @@
+#include <QLabel>
+#include <QPushButton>
+
+#include "kova_win/mainwin/check_summary_file.h"
+#include "kova_win/mainwin/results_export.h"
+#include "kova_win/mainwin/results_table.h"
+#include "kova_win/mainwin/results_window.h"
+#include "main_window_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+// "CAL_ANZ.DAT" as the engines write it ("%lf,%lf,%d"; the pull-out row "%lf,%lf,%lf,%lf,%d").
+const std::vector<std::string> kSummaryLines = {
+    "1.523000,1.200000,0",
+    "0.950000,1.200000,1",
+    "180.000000,300.000000,0",
+    "350.500000,300.000000,1",
+    "45.250000,100.000000,0",
+    "12.500000,100.000000,0",
+    "2.500000,-3.000000,-10.000000,1.200000,0",
+    "1500.000000,2000.000000,1",
+    "1.100000,1.000000,0",
+    "1.234500,1.100000,0",
+    "420.000000,400.000000,1",
+    "250.000000,400.000000,0",
+    "150.000000,120.000000,1",
+    "60.000000,120.000000,0",
+    "0.800000,-2.500000,-8.250000,1.000000,1",
+    "900.000000,2000.000000,0",
+};
+
+CheckSummary summary_of(const fs::path& folder) {
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(kSummaryLines));
+    CheckSummary s{};
+    EXPECT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    return s;
+}
+
+TEST(CheckSummaryFile, ReadsTheSixteenRecords) {
+    TempFolder folder;
+    const CheckSummary s = summary_of(folder.path());
+    EXPECT_EQ(s[0][0].value, 1.523);
+    EXPECT_EQ(s[0][1].flag, 1);
+    EXPECT_EQ(s[0][6].elevation1, -3.0);
+    EXPECT_EQ(s[0][6].elevation2, -10.0);
+    EXPECT_EQ(s[0][6].limit, 1.2);
+    EXPECT_EQ(s[1][6].value, 0.8);
+    EXPECT_EQ(s[1][7].value, 900.0);
+}
+
+TEST(CheckSummaryFile, AMalformedFileDoesNotRead) {
+    TempFolder folder;
+    const fs::path f = folder / "CAL_ANZ.DAT";
+    std::vector<std::vector<std::string>> bad;
+    bad.push_back({kSummaryLines.begin(), kSummaryLines.end() - 1});  // a line short
+    auto text = kSummaryLines;
+    text[3] = "abc,300.0,1";
+    bad.push_back(text);
+    text = kSummaryLines;
+    text[6] = "2.5,-3.0,1.2,0";  // the pull-out record an item short
+    bad.push_back(text);
+    text = kSummaryLines;
+    text[0] = "1.5,1.2,0.5";  // a flag is a whole number
+    bad.push_back(text);
+    for (const auto& lines : bad) {
+        write_bytes(f, cp932_file(lines));
+        CheckSummary s{};
+        s[0][0].value = 7;
+        EXPECT_FALSE(ReadCheckSummary(f, s)) << lines.size();
+        EXPECT_EQ(s[0][0].value, 7);  // nothing taken over
+    }
+    CheckSummary s{};
+    EXPECT_FALSE(ReadCheckSummary(folder / "none.DAT", s));
+}
+
+TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
+    TempFolder folder;
+    const CheckSummary s = summary_of(folder.path());
+    const std::array<std::string, 7> normal = {"1.523 ≧ 1.200",     "0.950 ＜ 1.200",    "180.000 ＜ 300.000",
+                                               "350.500 ≧ 300.000", "45.250 ＜ 100.000", "12.500 ＜ 100.000",
+                                               "2.500 ≧ 1.200"};
+    const std::array<std::string, 7> seismic = {
+        "1.100 ≧ 1.000",     "1.235 ≧ 1.100",     "420.000 ≧ 400.000", "250.000 ＜ 400.000",
+        "150.000 ≧ 120.000", "60.000 ＜ 120.000", "0.800 ＜ 1.000"};
+    const std::array<std::string, 7> marks0 = {"○", "×", "○", "×", "○", "○", "○"};
+    const std::array<std::string, 7> marks1 = {"○", "○", "×", "○", "×", "○", "×"};
+
+    for (int shape = 0; shape <= 3; ++shape) {
+        for (int seismic_sw : {0, 2}) {
+            const ResultsTable t = BuildResultsTable(&s, shape, seismic_sw);
+            const std::string at =
+                "shape " + std::to_string(shape) + " seismic " + std::to_string(seismic_sw);
+            for (int r = 0; r < 7; ++r) {
+                std::string v0 = normal[r], m0 = marks0[r], v1 = seismic[r], m1 = marks1[r];
+                if (shape == 2 && r == 3) {  // the internal-stress record in the toe-pressure row
+                    v0 = "1500.000 ＞ 2000.000", m0 = "×";
+                    v1 = "900.000 ≦ 2000.000", m1 = "○";
+                }
+                const bool struck = (shape == 0 && r >= 5) || (shape == 2 && r >= 4);
+                if (struck) v0 = m0 = v1 = m1 = "－";
+                if (seismic_sw == 0) v1 = m1 = "－";
+                EXPECT_EQ(t.value[r][0], v0) << at << " row " << r;
+                EXPECT_EQ(t.verdict[r][0], m0) << at << " row " << r;
+                EXPECT_EQ(t.value[r][1], v1) << at << " row " << r;
+                EXPECT_EQ(t.verdict[r][1], m1) << at << " row " << r;
+            }
+            const std::array<std::string, 4> captions = {t.label6, t.label7, t.label8, t.label12};
+            const std::array<std::array<std::string, 4>, 4> expected = {{
+                {"端趾圧", "せん断", "－", "－"},
+                {"端趾圧", "せん断 長壁", "せん断 短壁", "抜け出し"},
+                {"内部応力", "－", "－", "－"},
+                {"端趾圧", "せん断 長壁", "せん断 短壁", "抜け出し"},
+            }};
+            EXPECT_EQ(captions, expected[shape]) << at;
+        }
+    }
+}
+
+TEST(ResultsTable, AnUnreadableSummaryLeavesEveryCellEmpty) {
+    const ResultsTable t = BuildResultsTable(nullptr, 0, 0);
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(t.value[r][c], "");
+            EXPECT_EQ(t.verdict[r][c], "");
+        }
+    EXPECT_EQ(t.label7, "せん断 長壁");
+    EXPECT_EQ(t.label8, "せん断 短壁");
+}
+
+// The export of kSummaryLines after a two-line "CAL_ANS.TXT" whose last line has no end.
+std::string expected_export() {
+    return cp932_file({
+        "結果 1",
+        "  2,3",
+        "\"常時\"",
+        "\"滑動\",1.523,1.200, 0 ",
+        "\"転倒\",0.950,1.200, 1 ",
+        "\"支持力\",180.000,300.000, 0 ",
+        "\"端趾圧\",350.500,300.000, 1 ",
+        "\"せん断(壁式の長壁)\",45.250,100.000, 0 ",
+        "\"せん断(壁式の短壁)\",12.500,100.000, 0 ",
+        "\"抜け出し\",2.500,1.200, 0 ,-3.000m～-10.000m",
+        "\"内部応力(接円式)\",1500.000,2000.000, 1 ",
+        "\"地震時\"",
+        "\"滑動\",1.100,1.000, 0 ",
+        "\"転倒\",1.235,1.100, 0 ",
+        "\"支持力\",420.000,400.000, 1 ",
+        "\"端趾圧\",250.000,400.000, 0 ",
+        "\"せん断(壁式の長壁)\",150.000,120.000, 1 ",
+        "\"せん断(壁式の短壁)\",60.000,120.000, 0 ",
+        "\"抜け出し\",0.800,1.000, 1 ,-2.500m～-8.250m",
+        "\"内部応力(接円式)\",900.000,2000.000, 0 ",
+    });
+}
+
+TEST(ResultsExport, CopiesTheResultantsTextAndAppendsTheVerdicts) {
+    TempFolder folder;
+    const CheckSummary s = summary_of(folder.path());
+    write_bytes(folder / "CAL_ANS.TXT", cp932_from_utf8("結果 1\r\n  2,3"));
+    EXPECT_EQ(WriteResultsExport(folder / "CAL_ANS.TXT", s, folder / "out.txt"), ExportResult::kWritten);
+    EXPECT_EQ(read_bytes(folder / "out.txt"), expected_export());
+}
+
+TEST(ResultsExport, AFailureLeavesTheTargetAsItWas) {
+    TempFolder folder;
+    const CheckSummary s = summary_of(folder.path());
+    write_bytes(folder / "out.txt", "old");
+    EXPECT_EQ(WriteResultsExport(folder / "CAL_ANS.TXT", s, folder / "out.txt"), ExportResult::kNoSource);
+    EXPECT_EQ(read_bytes(folder / "out.txt"), "old");
+    write_bytes(folder / "CAL_ANS.TXT", "x\r\n");
+    EXPECT_EQ(WriteResultsExport(folder / "CAL_ANS.TXT", s, folder / "gone" / "out.txt"),
+              ExportResult::kNotWritten);
+}
+
+class ResultsWindow : public MainWindowTest {
+  protected:
+    // The window over the result files that `put` leaves after the start-up (which deletes them).
+    std::unique_ptr<Form6> open(const std::function<void()>& put, const QString& command_line = QString()) {
+        EXPECT_TRUE(load(command_line));
+        put();
+        return std::make_unique<Form6>(form->design(), svc.services, form.get());
+    }
+};
+
+TEST_F(ResultsWindow, ShowsTheTableOfTheDesign) {
+    auto w = open([this] { summary_of(folder.path()); });
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("安定計算結果"));
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_EQ(w->lbl_katu[0]->text(), QStringLiteral("1.523 ≧ 1.200"));
+    EXPECT_EQ(w->lbl_sw1[1]->text(), QStringLiteral("×"));
+    EXPECT_EQ(w->lbl_katu[1]->text(), QStringLiteral("－"));  // the default design has no seismic case
+    EXPECT_EQ(w->Label7->text(), QStringLiteral("せん断"));   // and the block shape
+    EXPECT_EQ(w->lbl_nuke[0]->text(), QStringLiteral("－"));
+    EXPECT_FALSE(ShownFlag(w->Command2));
+    EXPECT_EQ(TwipsOf(w->lbl_sw2[6]), (TwipsRect{8160, 600 + 240 * 6, 375, 255}));
+    EXPECT_EQ(w->size(), QSize(596, 217));
+    EXPECT_EQ(w->pos(), QPoint((1280 - 596) / 2, (1024 - 217) / 2));
+}
+
+TEST_F(ResultsWindow, AMalformedSummaryGivesItsMessageAndBlankCells) {
+    auto w = open([this] { write_bytes(folder / "CAL_ANZ.DAT", cp932_file({"1.0,1.2,0"})); });
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)が読み込み出来ません。");
+    EXPECT_EQ(svc.prompt.boxes[0].title, "ミルドア処理－係船岸");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+    EXPECT_EQ(w->lbl_katu[0]->text(), QString());
+    EXPECT_EQ(w->lbl_sw2[0]->text(), QString());
+    EXPECT_EQ(w->Label7->text(), QStringLiteral("せん断 長壁"));
+}
+
+TEST_F(ResultsWindow, TheTextExportBehindTheTestSwitch) {
+    auto w = open(
+        [this] {
+            summary_of(folder.path());
+            write_bytes(folder / "CAL_ANS.TXT", cp932_from_utf8("結果 1\r\n  2,3"));
+        },
+        QStringLiteral(" /TD "));
+    EXPECT_TRUE(ShownFlag(w->Command2));
+    EXPECT_EQ(w->Command2->toolTip(), QStringLiteral("検討結果をﾃｷｽﾄ形式で保存します"));
+
+    w->Command2_Click();  // cancelled: nothing written
+    ASSERT_EQ(svc.files.calls.size(), 1u);
+    EXPECT_EQ(svc.files.calls[0].proposed, QStringLiteral(".txt"));  // no project yet
+    EXPECT_EQ(svc.files.calls[0].filter, QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)|*.txt"));
+
+    svc.files.answers = {QString::fromStdString((folder / "結果.txt").string())};
+    w->Command2_Click();
+    EXPECT_EQ(read_bytes(folder / "結果.txt"), expected_export());
+
+    svc.files.answers = {QString::fromStdString((folder / "gone" / "x.txt").string())};
+    w->Command2_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "ﾃｷｽﾄﾌｧｲﾙ(" + (folder / "gone" / "x.txt").string() + ")に書き込み出来ません。");
+}
+
+}  // namespace
+}  // namespace kova::test

@@ -1,0 +1,230 @@
+#include <QLabel>
+
+#include "kova_win/forms/qt_window_services.h"
+#include "kova_win/mainwin/results_window.h"
+#include "main_window_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+const std::vector<std::string> kEight = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
+                                         "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"};
+
+// The window over a program folder of fake engines, started and waited for by the real process runner.
+class RunChain : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        test_app();
+        form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), services);
+        ASSERT_TRUE(load());
+        svc.dialogs.actions["Form6"] = [this](QDialog& d) {
+            results_cell = static_cast<Form6&>(d).lbl_katu[0]->text().toStdString();
+            window_enabled_under_results = form->WindowEnabled();
+            return 0;
+        };
+    }
+    void install(const std::vector<std::string>& names) {
+        for (const auto& n : names) fs::copy_file(KOVA_FAKE_ENGINE, folder / n);
+    }
+    void script(const std::vector<std::string>& lines) {
+        std::string text;
+        for (const auto& l : lines) text += l + "\n";
+        write_bytes(folder / "FAKE_SCRIPT.TXT", text);
+    }
+    std::vector<std::string> log() const {
+        std::vector<std::string> lines;
+        std::istringstream in(read_bytes(folder / "FAKE_LOG.TXT"));
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        return lines;
+    }
+    std::vector<std::string> first(std::size_t n) const { return {kEight.begin(), kEight.begin() + n}; }
+    void put_results() {
+        for (const char* n : {"CAL_ANZ.DAT", "DM000BLK.PDT", "DAT_PRN1.DAT"}) write_bytes(folder / n, "old");
+    }
+    bool results_kept() const {
+        return read_bytes(folder / "CAL_ANZ.DAT") == "old" && fs::exists(folder / "DM000BLK.PDT");
+    }
+
+    QtProcessRunner runner;
+    WindowServices services{svc.prompt, svc.dialogs, svc.files, runner, svc.settings, svc.help, svc.screen};
+    std::string results_cell;
+    bool window_enabled_under_results = false;
+};
+
+const std::vector<std::string> kSummary = {
+    "1.523000,1.200000,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0,0,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0",
+    "0,0,0,0,0",
+    "0,0,0",
+};
+
+TEST_F(RunChain, RunsTheEightInOrderAndShowsTheResults) {
+    install(kEight);
+    write_bytes(folder / "FAKE_ANZ.DAT", cp932_file(kSummary));
+    script({"QUESTAL anz"});
+    put_results();
+    form->cal_Click();
+    EXPECT_EQ(log(), kEight);
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
+    EXPECT_EQ(results_cell, "1.523 ≧ 1.200");
+    EXPECT_TRUE(window_enabled_under_results);
+    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_FALSE(fs::exists(folder / "DM000BLK.PDT"));
+    EXPECT_FALSE(fs::exists(folder / "DAT_PRN1.DAT"));
+    EXPECT_EQ(read_bytes(folder / "KOVAJKN.CAL"), read_bytes(folder / "KOVAJKN.EDT"));
+
+    // The results command shows them again without a notice; after a change, with it.
+    form->ans_Click();
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    form->design().water_gamma = 10.3;
+    form->ans_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "前回の計算よりデータが更新されています。\n前回の計算結果の表示します。");
+    EXPECT_EQ(svc.prompt.boxes[0].title, "結果表示");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 64u);
+    EXPECT_EQ(svc.dialogs.shown.size(), 3u);
+}
+
+TEST_F(RunChain, CancelOnTheSaveQuestionStartsAndDeletesNothing) {
+    install(kEight);
+    put_results();
+    form->design().water_gamma = 10.3;
+    svc.prompt.answers = {IDCANCEL};
+    form->cal_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "検討条件が更新されています。保存しますか？");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 323u);
+    EXPECT_TRUE(log().empty());
+    EXPECT_TRUE(results_kept());
+    EXPECT_FALSE(fs::exists(folder / "KOVAJKN.CAL"));
+}
+
+TEST_F(RunChain, APreRunRefusalDeletesNothing) {
+    install(kEight);
+    put_results();
+    form->design().body_dim[3] = -10;  // Dh1 below Dh2: the bearing layer would rise to the sea
+    form->design().body_dim[4] = -12;
+    svc.prompt.answers = {IDNO};
+    form->cal_Click();
+    EXPECT_EQ(svc.prompt.boxes.back().text, "支持層面が傾斜する場合は海側方向に下り傾斜として下さい。");
+    EXPECT_TRUE(log().empty());
+    EXPECT_TRUE(results_kept());
+    form->ans_Click();  // the old results are still there to show
+    EXPECT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
+}
+
+TEST_F(RunChain, AnEngineEndingWithOneStopsTheChainQuietly) {
+    install(kEight);
+    script({"TOMBARI exit 1"});
+    form->cal_Click();
+    EXPECT_EQ(log(), first(3));
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_TRUE(svc.dialogs.shown.empty());
+    EXPECT_TRUE(form->WindowEnabled());
+    form->ans_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "未計算の為、表示する結果はありません。");
+    EXPECT_EQ(svc.prompt.boxes[0].title, "結果表示");
+}
+
+TEST_F(RunChain, AnEngineThatFailsOtherwiseIsNamedInOneBox) {
+    struct Case {
+        std::vector<std::string> script;
+        std::vector<std::string> installed;
+        std::size_t ran;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{"TOMBARI kill"}, kEight, 3, "プログラム TOMBARI が異常終了しました。"},
+        {{"HEMIRON exit 3"}, kEight, 5, "プログラム HEMIRON が終了コード 3 で終了しました。"},
+        {{},
+         {"ZUMELTO", "WIRANDO", "TOMBARI", "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"},
+         3,
+         "プログラム FENTOLA がプログラムのフォルダにありません。"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& n : kEight) fs::remove(folder / n);
+        fs::remove(folder / "FAKE_LOG.TXT");
+        svc.prompt.boxes.clear();
+        install(c.installed);
+        script(c.script);
+        form->cal_Click();
+        EXPECT_EQ(log(), first(c.ran)) << c.text;
+        ASSERT_EQ(svc.prompt.boxes.size(), 1u) << c.text;
+        EXPECT_EQ(svc.prompt.boxes[0].text, c.text);
+        EXPECT_EQ(svc.prompt.boxes[0].title, "ミルドア処理－係船岸");
+        EXPECT_EQ(svc.prompt.boxes[0].style, 16u);
+        EXPECT_TRUE(form->WindowEnabled());
+        EXPECT_TRUE(svc.dialogs.shown.empty());
+    }
+}
+
+TEST_F(RunChain, AnEnginesBoxesReachTheEngineerAndTheAnswerReachesTheEngine) {
+    install(kEight);
+    script({"HEMIRON ask", "SELUVOT tell"});
+    svc.prompt.answers = {IDYES};
+    form->cal_Click();
+    std::vector<std::string> expected = first(5);
+    expected.push_back("HEMIRON answered 6");
+    expected.push_back("SELUVOT");
+    EXPECT_EQ(log(), expected);
+    ASSERT_EQ(svc.prompt.boxes.size(), 2u);
+    EXPECT_EQ(svc.prompt.boxes[0].title, "waring");
+    EXPECT_EQ(svc.prompt.boxes[0].text, "続けますか？");
+    EXPECT_EQ(svc.prompt.boxes[0].style, unsigned(MB_YESNO | MB_ICONQUESTION));
+    // The box of an engine that ends at once after it is still shown; its exit code 1 ends the chain.
+    EXPECT_EQ(svc.prompt.boxes[1].title, "error");
+    EXPECT_EQ(svc.prompt.boxes[1].text, "計算できません。");
+    EXPECT_TRUE(svc.dialogs.shown.empty());
+
+    fs::remove(folder / "FAKE_LOG.TXT");
+    svc.prompt.answers = {IDNO};
+    script({"HEMIRON ask"});
+    form->cal_Click();
+    EXPECT_EQ(log()[5], "HEMIRON answered 7");
+}
+
+TEST_F(RunChain, PrintingStartsTheViewerOnTheResults) {
+    install({"VODARUZ2"});
+    form->printout_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "未計算の為、印刷する帳票はありません。");
+    EXPECT_EQ(svc.prompt.boxes[0].title, "帳票印刷");
+    EXPECT_TRUE(log().empty());
+
+    write_bytes(folder / "CAL_ANZ.DAT", "x");
+    form->printout_Click();
+    EXPECT_EQ(log(), (std::vector<std::string>{"VODARUZ2 /PDTOPEN"}));
+    EXPECT_EQ(svc.prompt.boxes.size(), 2u);  // the notice: no run wrote "CAL" for these data
+    EXPECT_TRUE(form->WindowEnabled());
+
+    fs::remove(folder / "VODARUZ2");
+    form->printout_Click();
+    EXPECT_EQ(svc.prompt.boxes.back().text, "プログラム VODARUZ2 がプログラムのフォルダにありません。");
+    EXPECT_TRUE(form->WindowEnabled());
+}
+
+TEST_F(RunChain, TheEccentricCheckNeedsItsData) {
+    form->hensin_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "未計算の為、偏心傾斜による検討は出来ません。");
+    EXPECT_EQ(svc.prompt.boxes[0].title, "偏心傾斜");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 64u);
+}
+
+}  // namespace
+}  // namespace kova::test

@@ -1,0 +1,99 @@
+#include "report_viewer/drawing_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine_kit/engine_kit.h"
+
+namespace kova::report {
+namespace {
+using test::cp932;
+using test::cp932_lines;
+
+DrawingFile parse(const std::vector<std::string>& utf8_lines) {
+    return parse_drawing_file(split_lines(cp932_lines(utf8_lines)));
+}
+
+TEST(DrawingFile, ReadsEveryKindOfRecordInFileOrder) {
+    const DrawingFile d = parse({
+        "DOATU_Z0.PZK  土圧・残留水圧図[常  時]",
+        "46 67",
+        "Q    0 5900 3900    0 0 3",
+        "L  100  300 4000  300 1 2",
+        "K  225 5800  150  150   90 3",
+        "土圧・残留水圧図",
+        "Y 1000 2000 1500 2000 30 20 1",
+        "P  -10   20   30   40   50   60 1",
+        "K  100  200   60   60    0 2",
+        "",
+    });
+    EXPECT_TRUE(d.problems.empty());
+    EXPECT_EQ(d.caption, cp932("DOATU_Z0.PZK  土圧・残留水圧図[常  時]"));
+    EXPECT_EQ(d.size_line, "46 67");
+    const std::vector<DrawingRecord> expected = {
+        {'Q', {0, 5900, 3900, 0, 0, 3, 0}, "", 3},
+        {'L', {100, 300, 4000, 300, 1, 2, 0}, "", 4},
+        {'K', {225, 5800, 150, 150, 90, 3, 0}, cp932("土圧・残留水圧図"), 5},
+        {'Y', {1000, 2000, 1500, 2000, 30, 20, 1}, "", 7},
+        {'P', {-10, 20, 30, 40, 50, 60, 1}, "", 8},
+        {'K', {100, 200, 60, 60, 0, 2, 0}, "", 9},  // an empty text still has its line
+    };
+    EXPECT_EQ(d.records, expected);
+}
+
+TEST(DrawingFile, FiveColumnNumbersThatTouchAreTakenApart) {
+    // "L" and four numbers of five columns each, then " 0 3": a minus sign or a fifth digit touches
+    const DrawingFile d = parse({"M_HSK06H.PZK", "46  35", "L 1950 3100-1000 3100 0 3",
+                                 "L 1950 310010000-1000 0 2", "K 1950 3100   50   50    0 2", "φ=30°"});
+    ASSERT_TRUE(d.problems.empty()) << d.problems.front();
+    ASSERT_EQ(d.records.size(), 3u);
+    EXPECT_EQ(d.records[0].v, (std::array<int, 7>{1950, 3100, -1000, 3100, 0, 3, 0}));
+    EXPECT_EQ(d.records[1].v, (std::array<int, 7>{1950, 3100, 10000, -1000, 0, 2, 0}));
+    EXPECT_EQ(d.records[2].text, cp932("φ=30°"));
+}
+
+TEST(DrawingFile, DamagedRecordsAreNotedAndLeftOut) {
+    const DrawingFile d = parse({
+        "X.PZK", "46 67",
+        "C  100  100   50",           // no such record
+        "L  100  100  200",           // too few fields
+        "L  100  1.5  200  200 0 2",  // not a whole number
+        "L  100  100  200  200 0 2",
+        "K  100  100   50   50    0 2",  // its text line is missing: the file ends
+    });
+    ASSERT_EQ(d.records.size(), 1u);
+    EXPECT_EQ(d.records[0].line, 6);
+    EXPECT_EQ(d.problems, (std::vector<std::string>{
+                              "3行目: 読み取れない記録「C  100  100   50」",
+                              "4行目: 読み取れない記録「L  100  100  200」",
+                              "5行目: 読み取れない記録「L  100  1.5  200  200 0 2」",
+                              "7行目: 文字の記録に文字の行がありません",
+                          }));
+}
+
+TEST(DrawingFile, AFileCutOffIsNotedAndDrawnAsFarAsItGoes) {
+    const std::string whole =
+        cp932_lines({"X.PZK", "46 67", "L  100  300 4000  300 0 3", "L  100  300 4000  900 0 3"});
+    const DrawingFile d = parse_drawing_file(split_lines(whole.substr(0, whole.size() - 8)));  // "4000  9"
+    ASSERT_EQ(d.records.size(), 1u);
+    EXPECT_EQ(d.problems,
+              (std::vector<std::string>{"4行目: 読み取れない記録「L  100  300 4000  9」", kUnendedNote}));
+}
+
+TEST(DrawingFile, AHugeFileIsReadWithinTheBoundsWithANote) {
+    std::string bytes = "X.PZK\r\n46 67\r\n";
+    for (std::size_t i = 0; i < kMaxFileLines; ++i) bytes += "L 1 2 3 4 0 2\r\n";
+    const DrawingFile d = parse_drawing_file(split_lines(bytes));
+    EXPECT_EQ(d.records.size(), kMaxFileLines - 2);
+    EXPECT_EQ(d.problems,
+              std::vector<std::string>{"ファイルが大きすぎるため、先頭の部分だけを表示しています"});
+}
+
+TEST(DrawingFile, AnEmptyOrMissingFileIsUnreadable) {
+    EXPECT_FALSE(parse_drawing_file(split_lines("")).readable);
+    const DrawingFile missing = read_drawing_file("/nonexistent/X.PZK");
+    EXPECT_FALSE(missing.readable);
+    EXPECT_EQ(missing.problems, std::vector<std::string>{"ファイルが空か、読み込めません"});
+}
+
+}  // namespace
+}  // namespace kova::report

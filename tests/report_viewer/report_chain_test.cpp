@@ -1,0 +1,282 @@
+// The viewer on the files that the engines of a calculation run leave, for a design of every
+// improvement shape with both cases: every print description is listed, reads and lays out without a
+// problem, every generated form it names reads cleanly, every drawing file is drawn record by record,
+// and the whole report is written as a PDF whose pages show it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QListWidget>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+
+#include "canvas_calls.h"
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_data.h"
+#include "kova_win/design/design_files.h"
+#include "report_viewer/drawing_renderer.h"
+#include "report_viewer/report_files.h"
+#include "report_viewer/report_folder.h"
+#include "report_viewer/report_output.h"
+#include "report_viewer/viewer_window.h"
+#include "tests/engine_kit/engine_kit.h"
+#include "viewer_test_app.h"
+
+namespace kova::report {
+namespace {
+namespace fs = std::filesystem;
+using test::EngineFolder;
+
+void rectangle(DesignData& d, int slot, int type, const char* name, double x, double y, double width,
+               double height, double wet, double submerged) {
+    WallBlock& b = d.wall_blk[slot];
+    b.type = type;
+    VertexLayout& v = b.vtx;
+    v.name = name;
+    v.origin_x = x;
+    v.origin_y = y;
+    v.unit_weight = {wet, submerged, wet};
+    v.x[0] = width;
+    v.y[0] = height;
+    const double cx[4] = {x, x, x + width, x + width};
+    const double cy[4] = {y, y + height, y + height, y};
+    for (int i = 0; i < 4; ++i) {
+        v.x[10 + i] = cx[i];
+        v.y[10 + i] = cy[i];
+    }
+}
+
+SoilLayerProps layer(double top, double gamma, double gamma_sub, double phi, double cohesion = 0) {
+    SoilLayerProps s;
+    s.top = top;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.phi = phi;
+    s.clay = cohesion > 0 ? 1 : 0;
+    s.cohesion = cohesion;
+    s.cohesion_grad = cohesion > 0 ? 2 : 0;
+    return s;
+}
+
+// A wall block 8 m wide on an improved body 12 m wide from -20 to -8, sand and clay on the land side,
+// sand on the sea side, a surcharge on the ground surface.
+std::unique_ptr<DesignData> run_design(int improve_type) {
+    auto d = std::make_unique<DesignData>();
+    ResetDesignData(*d);
+    d->file_title = "岸壁 No.1";
+    d->seismic_sw = 2;
+    d->improve_type = improve_type;
+    d->improve_ratio = 80;
+    d->tide_level = {2.0, 0.0, 1.0};
+    d->coh_datum = -12.0;
+    d->allow_stress[2] = {2000, 3000, 0};
+    d->seismic_coef.design_ep = 0.15;
+    d->seismic_coef.apparent = 0.2;
+    d->seismic_coef.design_inertia = 0.15;
+    d->seabed_opt = 1;
+    d->seabed_level = -8.0;
+    d->surf_load = {10, 5, 0};
+    d->action_pt[kPassiveSide].count = 2;
+    d->action_pt[kActiveSide].count = 4;
+    d->soil_layer[0][kPassiveSide] = layer(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[0][kActiveSide] = layer(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[1][kActiveSide] = layer(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[2][kActiveSide] = layer(-18.0, 17.0, 7.0, 0.0, 20.0);
+    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
+    d->bear_layer.gamma = 10;
+    d->bear_layer.beta = 0.5;
+    d->bear_layer.phi = 35;
+    d->bear_layer.nr = 42;
+    d->bear_layer.nq = 33;
+    rectangle(*d, 0, kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
+    rectangle(*d, 1, kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
+    d->blk_label[0] = 2;
+    d->blk_label[1] = 1;
+    for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
+    d->cst_value.WallFrictionAngle = 15;
+    d->cst_value.ClayCollapseAngle = {45, 45};
+    d->cst_value.ConsolidationCoefficient = 0.5;
+    d->cst_value.RestPressureCoefficient = 0.5;
+    d->cst_value.PullOutPitch = 1.0;
+    return d;
+}
+
+std::vector<std::string> run_engines() {
+    std::vector<std::string> engines;
+    std::stringstream list(KOVA_RUN_ENGINES);
+    for (std::string e; std::getline(list, e, ',');) engines.push_back(e);
+    return engines;
+}
+
+// The engines of a run in a fresh folder, once per shape for the whole test program.
+const EngineFolder& run_folder(int improve_type) {
+    static std::map<int, std::unique_ptr<EngineFolder>> runs;
+    auto& folder = runs[improve_type];
+    if (folder) return *folder;
+    folder = std::make_unique<EngineFolder>();
+    auto design = run_design(improve_type);
+    EXPECT_TRUE(WriteCustomDataFile(folder->path() / "DUZ_DAT.CST", design->cst_value));
+    EXPECT_EQ(WriteCalculationFiles(*design, folder->path()), 0);
+    test::RunOptions options;
+    options.message_pipe = true;
+    for (const std::string& engine : run_engines()) {
+        const test::EngineRun run = test::run_engine(test::program_path(engine), *folder, options);
+        EXPECT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
+    }
+    return *folder;
+}
+
+std::vector<std::string> files_ending(const fs::path& folder, const std::string& extension) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() > extension.size() && n.substr(n.size() - extension.size()) == extension)
+            names.push_back(n);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The calls a drawing file asks for, read with the standard library's scanner: a record's numbers
+// separated by blanks or by the minus sign of the next one.
+std::vector<CanvasCall> calls_of_records(const std::string& bytes) {
+    std::vector<CanvasCall> calls;
+    const std::vector<std::string> lines = split_lines(bytes).lines;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        int v[7] = {};
+        const char* s = lines[i].c_str();
+        const char kind = s[0];
+        const int n = std::sscanf(s + 1, "%d%d%d%d%d%d%d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]);
+        if (kind == 'L' && n == 6)
+            calls.push_back(
+                {"line",
+                 {double(v[0]), double(v[1]), double(v[2]), double(v[3]), double(v[4]), double(v[5])},
+                 {}});
+        if (kind == 'Q' && n == 6)
+            calls.push_back(
+                {"rectangle",
+                 {double(v[0]), double(v[1]), double(v[2]), double(v[3]), double(v[4]), double(v[5])},
+                 {}});
+        if (kind == 'Y' && n == 7)
+            calls.push_back({"arrow",
+                             {double(v[0]), double(v[1]), double(v[2]), double(v[3]), double(v[4]),
+                              double(v[5]), double(v[6])},
+                             {}});
+        if (kind == 'P' && n == 7)
+            calls.push_back({"triangle",
+                             {double(v[0]), double(v[1]), double(v[2]), double(v[3]), double(v[4]),
+                              double(v[5]), double(v[6])},
+                             {}});
+        if (kind == 'K' && n == 6) {
+            calls.push_back(
+                {"text",
+                 {double(v[0]), double(v[1]), double(v[2]), double(v[3]), double(v[4]), double(v[5])},
+                 drawing_text_runs(lines.at(++i))});
+        }
+    }
+    return calls;
+}
+
+class ViewerOnARun : public ::testing::TestWithParam<int> {};
+
+TEST_P(ViewerOnARun, EveryDescriptionIsListedAndReadsWithoutAProblem) {
+    const EngineFolder& folder = run_folder(GetParam());
+    const std::vector<std::string> written = files_ending(folder.path(), ".PDT");
+    ASSERT_FALSE(written.empty());
+
+    const std::vector<ReportListing> listing = list_print_descriptions(folder.path());
+    std::vector<std::string> listed;
+    for (std::size_t i = 0; i < listing.size(); ++i) {
+        listed.push_back(listing[i].file_name);
+        EXPECT_FALSE(listing[i].title.empty()) << listing[i].file_name;
+        if (i > 0) {
+            EXPECT_LT(binding_rank(listing[i - 1].file_name), binding_rank(listing[i].file_name));
+        }
+    }
+    std::vector<std::string> sorted = listed;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, written);
+    for (const std::string& name : listed)  // every one the viewer knows by its place in a run
+        EXPECT_LT(binding_rank(name).group, binding_rank("UNKNOWN.PDT").group) << name;
+
+    FolderFiles files(folder.path());
+    for (const ReportListing& l : listing) {
+        const PrintDescription d = read_print_description(folder.path() / l.file_name);
+        EXPECT_TRUE(d.has_stamp) << l.file_name;
+        for (const PdtEntry& e : d.entries) {
+            EXPECT_NE(e.kind, PdtKind::Problem) << l.file_name << ": " << e.problem;
+            if (e.kind != PdtKind::Template && e.kind != PdtKind::RunningHeader) continue;
+            if (auto form = files.form(e.name)) {
+                EXPECT_NE(form->kind, GeneratedForm::Kind::Unreadable) << e.name;
+                EXPECT_TRUE(form->problems.empty()) << e.name << ": " << form->problems.front();
+            }
+        }
+        for (const ReportPage& page : lay_out_description(d, files))
+            for (const PageItem& item : page.items) {
+                // the only notes of a clean run name installed drawings that are not in the folder
+                if (item.kind == ItemKind::Note) {
+                    EXPECT_NE(item.note.find("がこのフォルダにありません"), std::string::npos) << item.note;
+                }
+            }
+    }
+
+    test_app();
+    ViewerWindow window(folder.path());
+    EXPECT_EQ(window.description_list()->count(), static_cast<int>(written.size()));
+}
+
+TEST_P(ViewerOnARun, EveryDrawingFileIsDrawnRecordByRecord) {
+    const EngineFolder& folder = run_folder(GetParam());
+    const std::vector<std::string> drawings = files_ending(folder.path(), ".PZK");
+    if (drawings.empty())
+        GTEST_SKIP() << "no engine of this tree writes drawing files (" << KOVA_RUN_ENGINES << ")";
+    for (const std::string& name : drawings) {
+        const std::string bytes = folder.read(name);
+        const DrawingFile d = read_drawing_file(folder.path() / name);
+        EXPECT_TRUE(d.problems.empty()) << name << ": " << d.problems.front();
+        RecordingCanvas canvas;
+        const Placement p = fit_placement(drawing_extent(d), {15, 24, 180, 259});
+        draw_drawing(canvas, d, p);
+        std::vector<CanvasCall> expected = calls_of_records(bytes);
+        EXPECT_FALSE(expected.empty()) << name;
+        expected.insert(expected.begin(), {"placement", {p.scale, p.dx, p.dy}, {}});
+        expected.push_back({"placement", {1, 0, 0}, {}});
+        EXPECT_TRUE(same_calls(canvas.calls, expected)) << name;
+    }
+}
+
+TEST_P(ViewerOnARun, TheWholeReportIsWrittenAsAPdfWhosePagesShowIt) {
+    const EngineFolder& folder = run_folder(GetParam());
+    test_app();
+    FolderFiles files(folder.path());
+    const std::vector<ReportPage> pages = lay_out_report(files, list_print_descriptions(folder.path()));
+    ASSERT_FALSE(pages.empty());
+    const fs::path pdf = folder.path() / "report.pdf";
+    QString error;
+    ASSERT_TRUE(save_pdf(QString::fromStdString(pdf.string()), pages, "report", &error))
+        << error.toStdString();
+    EXPECT_EQ(pdf_page_count(pdf), static_cast<int>(pages.size()));
+#ifdef KOVA_PDFTOPPM
+    // the first and the last page rendered by a reader of our own choosing show text on white
+    const std::string last = std::to_string(pages.size());
+    const std::string command = std::string(KOVA_PDFTOPPM) + " -r 40 -png -f 1 -l 1 '" + pdf.string() +
+                                "' '" + (folder.path() / "first").string() + "' && " + KOVA_PDFTOPPM +
+                                " -r 40 -png -f " + last + " -l " + last + " -singlefile '" + pdf.string() +
+                                "' '" + (folder.path() / "last").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const auto& e : fs::directory_iterator(folder.path())) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("first", 0) != 0 && n.rfind("last", 0) != 0) continue;
+        const QImage image(QString::fromStdString(e.path().string()));
+        EXPECT_EQ(image.width(), 331) << n;  // 210 mm at 40 dots an inch
+        const double share = inked_share(image);
+        EXPECT_GT(share, 0.002) << n;
+        EXPECT_LT(share, 0.5) << n;
+    }
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(ImprovementShapes, ViewerOnARun, ::testing::Values(0, 1, 2, 3));
+
+}  // namespace
+}  // namespace kova::report

@@ -1,0 +1,48 @@
+#include "report_viewer/report_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine_kit/engine_kit.h"
+
+namespace kova::report {
+namespace {
+using test::cp932;
+using test::EngineFolder;
+
+TEST(ReportFolder, DescriptionsAreBoundInTheOrderARunWritesThem) {
+    // engine by engine as a run starts them, then the eccentric-load check; within an engine section by
+    // section, the normal case before the seismic one; other names last, by name
+    const std::vector<std::string> bound = {
+        "DM0000JK.PDT", "DM0000JS.PDT", "DM0000CK.PDT",                                  // ZUMELTO
+        "DM0000JZ.PDT", "DM1000JZ.PDT",                                                  // WIRANDO
+        "DM000BLK.PDT", "DM100BLK.PDT",                                                  // TOMBARI
+        "DMBLOCKZ.PDT",                                                                  // FENTOLA
+        "DMMATOME.PDT",                                                                  // HEMIRON
+        "DM001KJU.PDT", "DM101KJU.PDT", "DM002DAT.PDT", "DM102DAT.PDT",                  // SELUVOT
+        "DM003KAT.PDT", "DM103KAT.PDT", "DM004TEN.PDT", "DM104TEN.PDT", "DM005HAN.PDT",  // DORIVEX
+        "DM105HAN.PDT", "DM006SIJ.PDT", "DM106SIJ.PDT",                                  //
+        "DM007TAN.PDT", "DM107TAN.PDT", "DM008SEN.PDT", "DM108SEN.PDT", "DM008ORK.PDT",  // QUESTAL
+        "DM108ORK.PDT", "DM009NUK.PDT", "DM109NUK.PDT", "DMMCALAS.PDT",                  //
+        "DM006SHK.PDT", "DM106SHK.PDT",                                                  // eccentric check
+        "A.PDT",        "DM200BLK.PDT", "ZZ.pdt",                                        // unknown
+    };
+    EngineFolder folder;
+    for (auto it = bound.rbegin(); it != bound.rend(); ++it)
+        folder.put(*it, cp932("表題 " + *it + "\r\n2\r\n"));
+    folder.put("DM000BLK.PFM", "not listed");
+    std::filesystem::create_directory(folder.path() / "DIR.PDT");
+
+    const std::vector<ReportListing> listing = list_print_descriptions(folder.path());
+    std::vector<std::string> names;
+    for (const ReportListing& l : listing) names.push_back(l.file_name);
+    EXPECT_EQ(names, bound);
+    ASSERT_FALSE(listing.empty());
+    EXPECT_EQ(listing[0].title, cp932("表題 DM0000JK.PDT"));
+}
+
+TEST(ReportFolder, AMissingFolderListsNothing) {
+    EXPECT_TRUE(list_print_descriptions("/nonexistent/folder").empty());
+}
+
+}  // namespace
+}  // namespace kova::report
