@@ -8,6 +8,18 @@
 #include <string>
 
 namespace kova {
+namespace {
+
+// "." + the file's name + suffix, a name beside the file that listings pass over. Built by appending:
+// the concatenating operator draws a false alarm from the optimiser of this compiler.
+std::string hidden_name(const std::filesystem::path& file, const char* suffix) {
+    std::string name = ".";
+    name += file.filename().string();
+    name += suffix;
+    return name;
+}
+
+}  // namespace
 
 AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {}
 
@@ -19,7 +31,7 @@ bool AtomicFile::open() {
     abandon();
     std::filesystem::path dir = target_.parent_path();
     if (dir.empty()) dir = ".";
-    std::string pattern = (dir / ("." + target_.filename().string() + ".tmpXXXXXX")).string();
+    std::string pattern = (dir / hidden_name(target_, ".tmpXXXXXX")).string();
     int fd = mkstemp(pattern.data());
     if (fd < 0) return false;
     file_ = fdopen(fd, "wb");
@@ -73,7 +85,7 @@ namespace {
 std::filesystem::path keep_copy(const std::filesystem::path& file) {
     std::filesystem::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
-    std::string pattern = (dir / ("." + file.filename().string() + ".oldXXXXXX")).string();
+    std::string pattern = (dir / hidden_name(file, ".oldXXXXXX")).string();
     int fd = mkstemp(pattern.data());
     if (fd < 0) return {};
     close(fd);

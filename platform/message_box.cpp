@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +33,25 @@ std::string escape_breaks(std::string_view text) {
     return out;
 }
 
+// The text with its CR LF pairs as single line breaks and its tabs as blanks.
+std::string real_breaks(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (is_cp932_lead_byte(c) && i + 1 < text.size()) {
+            out.push_back(text[i]);
+            out.push_back(text[++i]);
+        } else if (c == '\r') {
+            if (i + 1 >= text.size() || text[i + 1] != '\n') out.push_back('\n');
+        } else if (c == '\t') {
+            out.push_back(' ');
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out;
+}
+
 std::string unescape_breaks(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -48,7 +69,9 @@ std::string unescape_breaks(std::string_view text) {
     return out;
 }
 
-bool has_choice(unsigned style) { return (style & MB_BUTTON_MASK) != MB_OK; }
+bool has_choice(unsigned style) {
+    return (style & MB_BUTTON_MASK) != MB_OK;
+}
 
 int refusal(unsigned style) {
     switch (style & MB_BUTTON_MASK) {
@@ -102,7 +125,8 @@ std::string message_box_record(std::string_view text, std::string_view caption, 
     return line;
 }
 
-bool parse_message_box_record(std::string_view line, std::string& text, std::string& caption, unsigned& style) {
+bool parse_message_box_record(std::string_view line, std::string& text, std::string& caption,
+                              unsigned& style) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     constexpr std::string_view tag = "MSGBOX\t";
     if (line.substr(0, tag.size()) != tag) return false;
@@ -110,7 +134,8 @@ bool parse_message_box_record(std::string_view line, std::string& text, std::str
     std::size_t t1 = line.find('\t');
     if (t1 == std::string_view::npos) return false;
     std::string_view style_text = line.substr(0, t1);
-    if (style_text.empty() || style_text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    if (style_text.empty() || style_text.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
     std::string_view rest = line.substr(t1 + 1);
     std::size_t t2 = rest.find('\t');
     if (t2 == std::string_view::npos) return false;
@@ -130,8 +155,10 @@ int engine_message_box(std::string_view text, std::string_view caption, unsigned
         std::fflush(stdout);
         return has_choice(style) ? answer_from_pipe(style) : IDOK;
     }
+    // On a terminal a box's line breaks are real ones; a pipe or a file keeps one box a line.
+    const bool terminal = isatty(STDERR_FILENO) != 0;
     std::string line = utf8_from_cp932_lenient(escape_breaks(caption)) + ": " +
-                       utf8_from_cp932_lenient(escape_breaks(text)) + "\n";
+                       utf8_from_cp932_lenient(terminal ? real_breaks(text) : escape_breaks(text)) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
     return answer_from_environment(style);

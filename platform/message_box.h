@@ -7,7 +7,8 @@
 //    for a box with a choice the engine then reads the pressed button's number as one line on
 //    standard input (1 OK, 2 Cancel, 6 Yes, 7 No).
 //  - otherwise (a shell, a test): "caption: text" in UTF-8 on standard error, the line breaks of the
-//    text again written as "\n", one box a line; a box with a choice takes its answer from
+//    text again written as "\n", one box a line (on a terminal, where a person reads it, as real line
+//    breaks); a box with a choice takes its answer from
 //    KOVA_MESSAGE_ANSWER ("yes" or "no"), and without it a Yes/No box is answered No.
 
 #include <string>
@@ -40,6 +41,7 @@ std::string message_box_record(std::string_view text, std::string_view caption, 
 
 // Parses a protocol line; false when the line is not a box record. Text and caption stay in code page
 // 932 with "\n" turned back into line breaks.
-bool parse_message_box_record(std::string_view line, std::string& text, std::string& caption, unsigned& style);
+bool parse_message_box_record(std::string_view line, std::string& text, std::string& caption,
+                              unsigned& style);
 
 }  // namespace kova

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/file_size_signal.h"
 #include "report_viewer/viewer_arguments.h"
 #include "report_viewer/viewer_window.h"
 
@@ -28,6 +29,7 @@ bool has_display() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kova::ignore_file_size_signal();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string problem = kova::report::argument_problem(arguments);
     if (!problem.empty()) {

@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include "engines/common/engine_frame.h"
+#include "platform/file_size_signal.h"
 #include "platform/hidden_window.h"
 
 namespace kova::engine {
 
 void engine_start(int, char**) {
+    kova::ignore_file_size_signal();
     kova::create_hidden_window("duz", "ミルドア", 570, 400);
     std::exit(run_engine_job(engine_main));
 }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/console_text.h"
+
 namespace kova::engine {
 
 EngineFailure::EngineFailure(std::string text, std::string caption, unsigned style)
@@ -29,8 +31,7 @@ void EngineFailure::show() const {
             kova::engine_message_box(text_, caption_, style_);
             break;
         case Shown::console:
-            std::fputs(text_.c_str(), stdout);
-            std::fflush(stdout);
+            kova::write_console_text(text_);
             if (wait_for_key_ && isatty(STDIN_FILENO)) std::getchar();
             break;
         case Shown::already:

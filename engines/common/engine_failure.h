@@ -15,7 +15,7 @@ class EngineFailure : public std::exception {
     // How the failure reaches the user.
     enum class Shown {
         box,      // a message box: text, caption and style
-        console,  // text written to standard output as it is (the engine has no window of its own)
+        console,  // text on the console (the engine has no window of its own), in its encoding
         already,  // nothing more: the user has seen it (a question answered No)
     };
 

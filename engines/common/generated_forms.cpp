@@ -30,9 +30,10 @@ std::string form_text(const char* format, ...) {
 
 namespace {
 
-std::FILE* open_form(std::FILE* print_description, const char* name, const char* name_line) {
+std::FILE* open_form(std::FILE* print_description, const char* name, const char* name_line,
+                     FormFileCreator create = nullptr) {
     if (print_description) pdt_template(print_description, 0, name);
-    std::FILE* f = create_output_file(name);
+    std::FILE* f = create ? create(name) : create_output_file(name);
     put_line(f, name_line);
     return f;
 }
@@ -44,8 +45,9 @@ void append_line(std::string& lines, std::string_view text) {
 
 }  // namespace
 
-TableForm::TableForm(std::FILE* print_description, const char* name, std::vector<int> widths)
-    : file_(open_form(print_description, name, name)),
+TableForm::TableForm(std::FILE* print_description, const char* name, std::vector<int> widths,
+                     FormFileCreator create)
+    : file_(open_form(print_description, name, name, create)),
       failures_at_open_(std::uncaught_exceptions()),
       name_(name),
       widths_(std::move(widths)) {}

@@ -23,10 +23,15 @@ namespace kova::engine {
 // printf into a string (C locale), for cell texts.
 std::string form_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Creates a form's file, or ends the run with the engine's own message; never returns null.
+using FormFileCreator = std::FILE* (*)(const char* name);
+
 class TableForm {
   public:
-    // Names the form in print_description (none when null), creates the file and writes its name line.
-    TableForm(std::FILE* print_description, const char* name, std::vector<int> widths);
+    // Names the form in print_description (none when null), creates the file (through create, the
+    // runtime's own creation when null) and writes its name line.
+    TableForm(std::FILE* print_description, const char* name, std::vector<int> widths,
+              FormFileCreator create = nullptr);
     ~TableForm() noexcept(false);  // completing the form can fail the run
     TableForm(const TableForm&) = delete;
     TableForm& operator=(const TableForm&) = delete;

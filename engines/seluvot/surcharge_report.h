@@ -1,10 +1,28 @@
 #pragma once
-// The surcharge-load report "DM%1d01KJU.PDT" of a ground surface given point by point.
+// The surcharge-load report "DM%1d01KJU.PDT" of a ground surface given point by point: per conversion
+// the failure angles, the strips inside the zone, the soil wedge and the converted surcharge.
 
 #include <cstdint>
+#include <cstdio>
+#include <vector>
 
 namespace kova::engine {
 
 int write_surcharge_report(std::int32_t load_case);
+
+int write_failure_angle_table(std::FILE* file, std::int32_t layer);
+int write_zone_loads(std::FILE* file, std::int32_t layer, std::int32_t load_case);
+int write_soil_wedge(std::FILE* file, std::int32_t layer);
+int write_conversion_result(std::FILE* file, std::int32_t layer);
+
+// The loaded strips the zone table lists: every one up to the strip inside which the zone ends.
+int count_zone_strips(std::int32_t layer);
+
+// The soil wedge of a layer: the ground points inside its zone, the failure line's ground point and its
+// foot, with the crossings of the embankment rows' tops inserted.
+struct WedgePolygon {
+    std::vector<double> x, y;
+};
+WedgePolygon build_wedge_polygon(std::int32_t layer);
 
 }  // namespace kova::engine

@@ -30,6 +30,8 @@ std::string format_design_double(double value) {
 }
 
 std::string format_fixed(double value, int decimals) {
+    // A value that is no number has no decimal form to round; it shows as zero.
+    if (!std::isfinite(value)) value = 0;
     if (decimals < 0) decimals = 0;
     // Round the 15-digit decimal form, not the binary value, so that 1.0005 gives 1.001.
     char buf[64];

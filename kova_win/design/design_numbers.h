@@ -12,7 +12,7 @@ std::string format_design_double(double value);
 
 // Fixed decimals, halves of the 15-digit decimal form rounded away from zero, at least one integer
 // digit, no "-" on a value that shows as zero: format_fixed(1.2345, 3) "1.235", (-0.0001, 3) "0.000",
-// (99.96, 1) "100.0", (2.5, 0) "3".
+// (99.96, 1) "100.0", (2.5, 0) "3". A value that is not finite shows as zero.
 std::string format_fixed(double value, int decimals);
 
 // format_fixed(value, 3).

@@ -1,7 +1,9 @@
 #include "kova_win/forms/custom_data_dialog.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -298,12 +300,22 @@ void Form3::StoreControls() {
 }
 
 void Form3::cmd_ogm_Click(int index) {
-    if (index == 0) StoreControls();
-    if (index == 2) ShowHelpContents(help_, QString::fromStdString(design_.app_path), this);
+    // Help closes the dialog as OK does, so it keeps what the user typed as OK does.
+    const bool stores = index == 0 || index == 2;
+    if (stores) StoreControls();
+    if (index == 2) {
+        const QString help_file =
+            QDir(QString::fromStdString(design_.app_path)).filePath(QString::fromLatin1(kHelpFileName));
+        if (QFileInfo(help_file).isFile()) {
+            help_.open(help_file, this);
+        } else {
+            prompt_.show(kHelpFileMissing, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        }
+    }
 
-    // A file that did not load is written back only by OK: Cancel and Help would replace it with
-    // whatever part of it was read.
-    if (index == 0 || loaded_) {
+    // A file that did not load is written back only with the fields stored: Cancel would replace it
+    // with whatever part of it was read.
+    if (stores || loaded_) {
         if (!WriteCustomDataFile(std::filesystem::path(design_.app_path) / kCustomDataFileName,
                                  design_.cst_value))
             prompt_.show(kCustomDataWriteError, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);

@@ -1,7 +1,8 @@
 #pragma once
 // Form3 "カスタマイズ": edits the custom data of the installation, "DUZ_DAT.CST" in the program folder.
 // It loads the file when it is created and writes it when it is left by one of its buttons; closing it
-// by its frame writes nothing.
+// by its frame writes nothing. OK and Help keep what was typed; Help then opens the program's help
+// file, or says that the program folder has none.
 
 #include <QDialog>
 #include <array>

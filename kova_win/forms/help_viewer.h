@@ -9,6 +9,9 @@ class QWidget;
 namespace kova {
 
 inline constexpr const char* kHelpFileName = "KOVA_WIN.HLP";
+// Told when the program folder holds no help file.
+inline constexpr const char* kHelpFileMissing =
+    "ヘルプファイル(KOVA_WIN.HLP)がプログラムのフォルダにありません。";
 
 // The help file in the program folder, or the bare file name when the folder has none.
 QString HelpFilePath(const QString& app_path);

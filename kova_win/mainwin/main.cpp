@@ -2,8 +2,10 @@
 
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/main_window.h"
+#include "platform/file_size_signal.h"
 
 int main(int argc, char** argv) {
+    kova::ignore_file_size_signal();
     QApplication app(argc, argv);
     kova::QtWindowServices desktop;
     kova::Form1 window(QCoreApplication::applicationDirPath(), desktop.services);

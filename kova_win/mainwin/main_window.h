@@ -16,6 +16,7 @@
 #include "kova_win/forms/controls.h"
 #include "kova_win/forms/window_services.h"
 #include "kova_win/pages/page_host.h"
+#include "kova_win/view/section_view_state.h"
 
 class QAction;
 class QFrame;
@@ -28,6 +29,7 @@ class QToolButton;
 
 namespace kova {
 
+class SectionView;
 class BearingLayerPage;
 class DesignConditionsPage;
 class DimensionLinePage;
@@ -170,6 +172,7 @@ class Form1 : public QMainWindow, public PageHost {
     DimensionLinePage* dimension_line_page = nullptr;
     EarthPressurePage* earth_pressure_page = nullptr;
 
+    SectionView* section_view = nullptr;  // the picture's paint, zoom, scroll and read-out
     QWidget* pic_gm = nullptr;
     QScrollBar* hsb_gm = nullptr;
     QScrollBar* vsb_gm = nullptr;
@@ -178,9 +181,10 @@ class Form1 : public QMainWindow, public PageHost {
     // --- variables of the window -----------------------------------------------------------------
     int tabs = 7;
     int tab_no = 0;
-    int bs_mode = 0;        // zoom mode of the section view: 0 none, 1 in, 2 out
-    int view_width = 6795;  // drawing area of the section view, twips
-    int view_height = 6375;
+    SectionViewState section_state;              // the section view's, with the next three
+    int& bs_mode = section_state.bs_mode;        // zoom mode of the section view: 0 none, 1 in, 2 out
+    int& view_width = section_state.view_width;  // drawing area of the section view, twips
+    int& view_height = section_state.view_height;
     bool second_instance = false;
     // The name of the current project as the file commands test it (the Open and Save As dialog's
     // file name): the project's path, "無題", or after an import the bare title.

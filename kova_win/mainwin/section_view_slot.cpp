@@ -1,54 +1,65 @@
 // The section view's place in the main window: the picture pic_gm in front of its two scroll bars,
-// and the view's entry points that the window and the pages call. The view itself replaces the
-// placeholder picture and the bodies below.
+// and the view's entry points that the window and the pages call.
 #include <QAction>
-#include <QFrame>
+#include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "kova_win/mainwin/main_window.h"
+#include "kova_win/pages/input_page.h"
+#include "kova_win/view/section_view.h"
 
 namespace kova {
 
 void Form1::CreateSectionView(QWidget* client) {
-    hsb_gm = new QScrollBar(Qt::Horizontal, client);
-    hsb_gm->setObjectName("hsb_gm");
-    hsb_gm->setRange(-32767, 32767);
-    hsb_gm->setSingleStep(1);
-    hsb_gm->setPageStep(1);
+    section_view = new SectionView(*design_, section_state, client);
+    pic_gm = section_view->pic_gm;
+    hsb_gm = section_view->hsb_gm;
+    vsb_gm = section_view->vsb_gm;
     SetTwips(hsb_gm, {120, 1320, 7200, 6375});
-    vsb_gm = new QScrollBar(Qt::Vertical, client);
-    vsb_gm->setObjectName("vsb_gm");
-    vsb_gm->setRange(-32768, 32767);
-    vsb_gm->setSingleStep(1);
-    vsb_gm->setPageStep(1);
     SetTwips(vsb_gm, {360, 1080, 6720, 6855});
-
-    auto* picture = new QFrame(client);
-    picture->setObjectName("pic_gm");
-    picture->setAutoFillBackground(true);
-    QPalette black = picture->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    picture->setPalette(black);
-    SetTwips(picture, {360, 1320, 6720, 6375});
-    picture->hide();
-    pic_gm = picture;
+    SetTwips(pic_gm, {360, 1320, 6720, 6375});
+    pic_gm->hide();
     hsb_gm->lower();
     vsb_gm->lower();
+
+    section_view->page_source = [this] {
+        SectionPage page;
+        InputPage* shown = tab_gm[tab_no];
+        if (shown && ShownFlag(shown)) {
+            page.visible_page = tab_no;
+            page.sub_tab = shown->currentIndex();
+        }
+        // The ground points as the ground-surface page last stored them.
+        const DesignData& d = *design_;
+        page.arbitrary_ground = d.grd_arb == 1;
+        for (int i = 0; i < std::clamp(d.grd_cnt, 0, static_cast<int>(d.grd_x.size())); ++i)
+            page.kj_row.push_back({d.grd_no[i], d.grd_x[i], d.grd_y[i]});
+        page.ed_mode = edit_.ed_mode;
+        page.sel_blk = edit_.sel_blk;
+        page.cur_pt = edit_.cur_pt;
+        page.cur_side = edit_.cur_side;
+        return page;
+    };
+    connect(section_view, &SectionView::StatusPanelText, this, [this](int panel, const QString& text) {
+        if ((panel == 1 || panel == 2) && stv_panel_[panel]) stv_panel_[panel]->setText(text);
+    });
+    connect(section_view, &SectionView::ToolbarButtonPressed, this, [this](int button, bool pressed) {
+        if (button >= 0 && button < static_cast<int>(toolbar_button.size()) && toolbar_button[button])
+            toolbar_button[button]->setChecked(pressed);
+    });
 }
 
 void Form1::pic_gm_Paint() {
-    pic_gm->update();
+    section_view->Repaint();
 }
 
-void Form1::CalcSectionExtents() {}
+void Form1::CalcSectionExtents() {
+    section_view->CalcSectionExtents();
+}
 
 void Form1::ViewAll() {
-    hsb_gm->setValue(0);
-    vsb_gm->setValue(0);
-    bs_mode = 0;
-    CalcSectionExtents();
-    if (toolbar_button[8]) toolbar_button[8]->setChecked(false);
-    pic_gm_Paint();
+    section_view->ViewAll();
 }
 
 void Form1::EnterZoomInMode() {

@@ -107,8 +107,8 @@ TEST_F(HemironProgram, WithoutTheResultantsFileItSaysSoOnTheConsoleAndEndsWithOn
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(r.boxes.empty());
-    EXPECT_EQ(r.out,
-              "--- ERROR ---\n\n" + cp932("    計算結果ファイル (CAL_ANS.DAT) が見つかりません。") + "\n\n");
+    // Console text is UTF-8.
+    EXPECT_EQ(r.out, "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n");
     EXPECT_FALSE(folder_.exists("DAT_ANS.DAT"));
 }
 

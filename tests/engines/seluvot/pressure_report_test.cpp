@@ -54,18 +54,27 @@ void small_design() {
     ActiveResultRow& sand = active_results[1];
     sand.kh[0] = sand.kh[1] = 0.3014;
     sand.kv[0] = sand.kv[1] = 0.0808;
-    sand.p_h_own[0] = 3.014, sand.p_h_own[1] = 13.864;
+    sand.p_h_own[0] = sand.p_h[0] = 3.014;
+    sand.p_h_own[1] = sand.p_h[1] = 13.864;
     sand.p_v[0] = 0.808, sand.p_v[1] = 3.716;
     ActiveResultRow& clay = active_results[2];
     clay.clay_p1[0] = 6.0, clay.clay_p1[1] = 73.5;
     clay.clay_p2[0] = 23.0, clay.clay_p2[1] = 56.75;
-    clay.p_h_own[0] = 6.0, clay.p_h_own[1] = 73.5;
+    clay.p_h_own[0] = clay.p_h[0] = 6.0;
+    clay.p_h_own[1] = clay.p_h[1] = 73.5;
     sea_rows[0].overburden[1] = 58.5;
     PassiveResultRow& passive = passive_results[0];
     passive.kh[0] = passive.kh[1] = 3.6902;
     passive.kv[0] = passive.kv[1] = -0.9888;
-    passive.p_h_own[1] = 215.877;
+    passive.p_h_own[1] = passive.p_h[1] = 215.877;
     passive.p_v[1] = -57.845;
+}
+
+// The force tables of the small design: two triangles in each land layer, one in the sea layer.
+void small_design_tables() {
+    put_empty_force_tables(0);
+    put_force_table("DAT_SYU1.DAT", std::vector<ForcePiece>(4), 0, 0);
+    put_force_table("DAT_JYU1.DAT", std::vector<ForcePiece>(1), 0, 0);
 }
 
 // What a writer puts into a stream, as UTF-8 lines.
@@ -77,6 +86,7 @@ Lines written_lines(Write write) {
 TEST(PressureReport, NormalCaseOfASmallDesign) {
     small_design();
     InFolder in;
+    small_design_tables();
     EXPECT_EQ(write_pressure_report(0), 0);
     const Lines expected = {
         "土圧及び残留水圧      〈常  時〉",
@@ -198,6 +208,14 @@ TEST(PressureReport, NormalCaseOfASmallDesign) {
         "00   10.000",
         "01    1.000",
         "02   10.000",
+        // the pressure figure and the force tables
+        "$1                  DOATU_Z0.PZK",
+        "$R  11",
+        "$0  SD_SUI_1.PFM",
+        "$R  8",
+        "$0  JD_SUI_1.PFM",
+        "$0  M_FTYA_A.PFM",
+        "$0  M_FTYA_B.PFM",
     };
     EXPECT_TRUE(same_bytes(in.folder().read("DM002DAT.PDT"), cp932_lines(expected)));
 }
@@ -207,6 +225,7 @@ TEST(PressureReport, AGroundGivenPointByPointLeavesTheTitlePageToTheSurchargeRep
     grd_arb = 1;
     clay_formula = 1;
     InFolder in;
+    small_design_tables();
     write_pressure_report(0);
     const Lines lines = report_lines("DM002DAT.PDT");
     ASSERT_GE(lines.size(), 4u);

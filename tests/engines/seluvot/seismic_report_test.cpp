@@ -81,6 +81,9 @@ void seismic_design() {
 TEST(SeismicReport, ASmallDesignWithClayAndALiquefiedLayer) {
     seismic_design();
     InFolder in;
+    put_empty_force_tables(1);
+    put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(4), 0, 0);
+    put_force_table("DAT_JYU2.DAT", std::vector<ForcePiece>(1), 0, 0);
     EXPECT_EQ(write_pressure_report(1), 0);
     const std::vector<std::string> expected = {
         "土圧及び残留水圧      〈地震時〉", "  26   3   7   9   5   3       untitled", "$1  GAI_TITL.PFM",
@@ -147,7 +150,10 @@ TEST(SeismicReport, ASmallDesignWithClayAndALiquefiedLayer) {
         "02  砂質土", "04     9.000", "07  ───", "08  ───", "09  ───", "10  ───", "11  ────", "12  ────",
         "$H", "$L", "$T", "$1  E_TUKI11.PFM", "$0  E_TUKHD1.PFM", "$H  E_TUKHD1.PFM", "$0  E_TUKI2.PFM",
         "00   -8.000", "01  -14.000", "02     0.000", "03   162.000", "04  ────", "05  ────", "06     0.000",
-        "07   150.000", "$H", "$L"};
+        "07   150.000", "$H", "$L",
+        // the pressure figure and the force tables
+        "$1                  DOATU_Z1.PZK", "$R  12", "$0  SD_SUI_2.PFM", "$R  8", "$0  JD_SUI_2.PFM",
+        "$R  8", "$0  DOUSUI.PFM"};
     EXPECT_TRUE(same_bytes(in.folder().read("DM102DAT.PDT"), cp932_lines(expected)));
 }
 

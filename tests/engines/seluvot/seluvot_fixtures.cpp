@@ -1,5 +1,6 @@
 #include "tests/engines/seluvot/seluvot_fixtures.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "engines/common/earth_pressure_state.h"
@@ -44,6 +45,29 @@ void sea_row(int i, double top, double thickness, double phi_degrees, double gam
     r.gamma_used = gamma;
     r.cohesion[0] = c_top;
     r.cohesion[1] = c_bottom;
+}
+
+void put_force_table(const std::string& name, const std::vector<ForcePiece>& pieces, double total_force,
+                     double total_moment) {
+    std::string bytes(kForceTableSize, '\0');
+    for (std::size_t i = 0; i < pieces.size() && i < kForcePieceRows; ++i)
+        std::memcpy(bytes.data() + i * sizeof(ForcePiece), &pieces[i], sizeof(ForcePiece));
+    const std::int32_t count = static_cast<std::int32_t>(pieces.size());
+    std::memcpy(bytes.data() + kForceTableTotalsOffset, &total_force, 8);
+    std::memcpy(bytes.data() + kForceTableTotalsOffset + 8, &total_moment, 8);
+    std::memcpy(bytes.data() + kForceTableTotalsOffset + 16, &count, 4);
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << name;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+void put_empty_force_tables(int c) {
+    const char digit = c == 0 ? '1' : '2';
+    for (const char* kind : {"SYU", "JYU", "SUI", "ENT"})
+        put_force_table(std::string("DAT_") + kind + digit + ".DAT", {}, 0, 0);
+    put_force_table(std::string("DAT_ENT") + (c == 0 ? '3' : '4') + ".DAT", {}, 0, 0);
+    put_force_table("DAT_EKI2.DAT", {}, 0, 0);
 }
 
 std::vector<std::string> utf8_lines(const std::string& bytes) {
@@ -147,6 +171,24 @@ std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw)
     d->cst_value.RestPressureCoefficient = 0.5;
     d->cst_value.PullOutPitch = 1.0;
     return d;
+}
+
+void make_arbitrary_ground(kova::DesignData& d) {
+    d.grd_arb = 1;
+    d.grd_cnt = 3;
+    const double gx[3] = {8.0, 18.0, 28.0}, gy[3] = {2.0, 4.0, 4.0};
+    for (int i = 0; i < 3; ++i) {
+        d.grd_no[i] = i + 1;
+        d.grd_x[i] = gx[i];
+        d.grd_y[i] = gy[i];
+    }
+    d.emb_cnt = 2;
+    d.emb_layer[0] = {5.0, 17.0, 9.0};
+    d.emb_layer[1] = {3.5, 16.0, 8.0};
+    d.load_cnt = 2;
+    d.load_strip[0] = {13.0, 23.0, 10.0, 5.0};
+    d.load_strip[1] = {26.0, 38.0, 20.0, 0.0};
+    d.soil_layer[0][kova::kActiveSide].top = 2.0;
 }
 
 void put_design(const kova::test::EngineFolder& folder, kova::DesignData& design) {

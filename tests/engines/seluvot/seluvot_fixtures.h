@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/force_table_file.h"
 #include "kova_win/design/design_data.h"
 #include "tests/engine_kit/engine_kit.h"
+
+using namespace kova::engine;
 
 namespace seluvot_test {
 
@@ -22,6 +25,12 @@ void land_row(int i, double top, double thickness, double phi_degrees, double ga
 void sea_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top = 0,
              double c_bottom = 0);
 
+// A force table in the current folder: the pieces given, the totals and the count of the pieces.
+void put_force_table(const std::string& name, const std::vector<ForcePiece>& pieces, double total_force,
+                     double total_moment);
+// Empty force tables of every kind of the case, for a report whose tables are not under test.
+void put_empty_force_tables(int load_case);
+
 // The lines of code-page-932 text ended by CR LF, converted to UTF-8.
 std::vector<std::string> utf8_lines(const std::string& bytes);
 // The lines of a file of the current folder, converted to UTF-8.
@@ -30,6 +39,10 @@ std::vector<std::string> report_lines(const std::string& name);
 // A design the whole chain runs on: a wall block on an improved rectangle, sand over clay on the land
 // side with a liquefied sand layer, sand over clay on the sea side.
 std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw);
+
+// The land side of the design given point by point: its soil starting at 2.0 on the back of the wall, the
+// ground rising to 4.0, two embankment rows (tops 5.0 and 3.5) and two surcharge strips.
+void make_arbitrary_ground(kova::DesignData& design);
 
 // The custom data and the calculation files of the design into the folder.
 void put_design(const kova::test::EngineFolder& folder, kova::DesignData& design);

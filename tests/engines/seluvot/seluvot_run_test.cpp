@@ -2,6 +2,7 @@
 // calculation files of one design, and with the files it needs missing or its output blocked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,6 +52,19 @@ TEST_P(SeluvotChain, RunsAfterTheEarthPressureEngineAndWritesTheReportOfEachCase
         EXPECT_EQ(lines[0], k == 0 ? "土圧及び残留水圧      〈常  時〉" : "土圧及び残留水圧      〈地震時〉");
         EXPECT_EQ(lines[1], "  26   3   7   9   5   3       untitled");
         EXPECT_EQ(lines[3], k == 0 ? "99  常時の検討" : "99  地震時の検討");
+        // the figure and the generated forms it names are there
+        const std::string digit(1, char('0' + k));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "$1                  DOATU_Z" + digit + ".PZK"), 1);
+        EXPECT_TRUE(folder.exists("DOATU_Z" + digit + ".PZK"));
+        EXPECT_TRUE(folder.exists(std::string("SD_SUI_") + char('1' + k) + ".PFM"));
+        EXPECT_TRUE(folder.exists(std::string("JD_SUI_") + char('1' + k) + ".PFM"));
+        EXPECT_EQ(folder.exists("DOUSUI.PFM"), seismic);
+        for (const std::string& l : lines) {
+            for (const char* form : {"$0  SD_", "$0  JD_", "$0  SONOTA", "$0  DOUSUI"})
+                if (l.rfind(form, 0) == 0) {
+                    EXPECT_TRUE(folder.exists(l.substr(4))) << l;
+                }
+        }
     }
 }
 
@@ -104,6 +118,64 @@ INSTANTIATE_TEST_SUITE_P(AllMethods, SeluvotSeismicMethods,
                              return "Apparent" + std::to_string(info.param.apparent_seismic) + "ClayZone" +
                                     std::to_string(info.param.clay_zone);
                          });
+
+class SeluvotSurchargeMethods : public ::testing::TestWithParam<int> {};
+
+TEST_P(SeluvotSurchargeMethods, AGroundGivenPointByPointGetsItsSurchargeReportAndFigures) {
+    const int method = GetParam();
+    auto design = chain_design(0, 2);
+    make_arbitrary_ground(*design);
+    design->cst_value.SurchargeLoadMethod = method;
+    EngineFolder folder;
+    put_design(folder, *design);
+    RunOptions options;
+    options.message_pipe = true;
+    for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
+        EngineRun run = run_engine(program_path(engine), folder, options);
+        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
+        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
+    }
+    for (int c = 0; c < 2; ++c) {
+        const std::string digit(1, char('0' + c));
+        const std::vector<std::string> report = utf8_lines(folder.read("DM" + digit + "01KJU.PDT"));
+        ASSERT_GE(report.size(), 3u);
+        // every figure the report names exists; the earth-pressure report leaves the title page to it
+        int figures = 0;
+        for (const std::string& l : report) {
+            if (l.rfind("$1                  JKJUZ", 0) != 0) continue;
+            EXPECT_TRUE(folder.exists(l.substr(20))) << l;
+            ++figures;
+        }
+        EXPECT_EQ(figures, method == 1 ? 5 : 1) << c;  // the method of each layer: every land layer
+        EXPECT_TRUE(folder.exists("JKJUZ" + digit + "00.PZK"));
+        EXPECT_EQ(folder.exists("JKJUZ" + digit + "01.PZK"), method == 1);
+        EXPECT_EQ(utf8_lines(folder.read("DM" + digit + "02DAT.PDT"))[2].rfind("$1  GAI_TITL.PFM", 0),
+                  std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeMethods, SeluvotSurchargeMethods, ::testing::Values(0, 1, 2));
+
+// The state holds 80 ground points: the earth-pressure engine adds the ends of the strips (four here) and
+// one point that continues the surface, so 75 entered points are the most this design can reach it with.
+TEST(SeluvotChainGround, TheMostGroundPointsTheStateHoldsRunThrough) {
+    auto design = chain_design(1, 2);
+    make_arbitrary_ground(*design);
+    design->grd_cnt = 75;
+    // beyond the failure wedges, whose vertices the earth-pressure engine bounds too
+    for (int i = 3; i < 75; ++i) {
+        design->grd_no[i] = i + 1;
+        design->grd_x[i] = 40.0 + 0.5 * (i - 3);
+        design->grd_y[i] = 4.0 + (i % 2) * 0.2;
+    }
+    EngineFolder folder;
+    put_design(folder, *design);
+    for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
+        EngineRun run = run_engine(program_path(engine), folder);
+        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.err;
+    }
+    EXPECT_TRUE(folder.exists("JKJUZ100.PZK"));
+}
 
 // The folder after the earth-pressure engine, ready for the report engine.
 void run_to_earth_pressure(const EngineFolder& folder, int seismic_sw) {

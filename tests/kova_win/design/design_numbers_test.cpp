@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using kova::format_design_double;
@@ -37,6 +39,9 @@ TEST(DesignNumbers, CatalogueValuesHaveThreeDecimalsWithHalvesAwayFromZero) {
         {-0.0004, "0.000"},  {0.25, "0.250"},   {12345.5, "12345.500"}, {0.0005, "0.001"},
     };
     for (const auto& c : cases) EXPECT_EQ(format_fixed3(c.value), c.text) << c.text;
+    // No decimal form to read past: a value that is no number shows as zero.
+    EXPECT_EQ(format_fixed3(std::nan("")), "0.000");
+    EXPECT_EQ(kova::format_fixed(-HUGE_VAL, 2), "0.00");
 }
 
 TEST(DesignNumbers, ReadersAcceptEveryPlainDecimalAndExponentForm) {

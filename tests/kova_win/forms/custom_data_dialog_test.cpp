@@ -124,6 +124,7 @@ TEST_F(CustomDataDialog, ThirteenLineFileGainsLineFourteenByEveryButton) {
     std::vector<std::string> thirteen(kFourteen.begin(), kFourteen.end() - 1);
     std::vector<std::string> expected = thirteen;
     expected.push_back("1");
+    write_bytes(folder / "KOVA_WIN.HLP", "help");
     for (int button : {kOk, kCancel, kHelp}) {
         SCOPED_TRACE(button);
         help.opened.clear();
@@ -139,26 +140,36 @@ TEST_F(CustomDataDialog, ThirteenLineFileGainsLineFourteenByEveryButton) {
     EXPECT_TRUE(prompt.boxes.empty());
 }
 
-TEST_F(CustomDataDialog, HelpOpensTheProgramFoldersHelpFileOrTheBareName) {
+TEST_F(CustomDataDialog, HelpOpensTheProgramFoldersHelpFileOrSaysThereIsNone) {
     for (bool present : {false, true}) {
         SCOPED_TRACE(present);
         write_file(kFourteen);
         if (present) write_bytes(folder / "KOVA_WIN.HLP", "help");
         help = RecordingHelpViewer();
+        prompt.boxes.clear();
         auto f = open_dialog();
         f->cmd_ogm[kHelp]->click();
-        ASSERT_EQ(help.opened.size(), 1u);
-        const QString want = present ? QString::fromStdString((folder / "KOVA_WIN.HLP").string())
-                                     : QStringLiteral("KOVA_WIN.HLP");
-        EXPECT_EQ(help.opened[0], want);
-        EXPECT_EQ(help.owners[0], f.get());
+        EXPECT_FALSE(f->isVisible());
+        if (present) {
+            ASSERT_EQ(help.opened.size(), 1u);
+            EXPECT_EQ(help.opened[0], QString::fromStdString((folder / "KOVA_WIN.HLP").string()));
+            EXPECT_EQ(help.owners[0], f.get());
+            EXPECT_TRUE(prompt.boxes.empty());
+        } else {
+            EXPECT_TRUE(help.opened.empty());
+            ASSERT_EQ(prompt.boxes.size(), 1u);
+            EXPECT_EQ(prompt.boxes[0].text,
+                      "ヘルプファイル(KOVA_WIN.HLP)がプログラムのフォルダにありません。");
+            EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+        }
     }
 }
 
-TEST_F(CustomDataDialog, EditsReachTheFileOnlyThroughOk) {
+// Help closes the dialog as OK does and keeps the edits as OK does; Cancel drops them.
+TEST_F(CustomDataDialog, EditsReachTheFileThroughOkAndHelpOnly) {
     std::vector<std::string> lines = kFourteen;
     lines[5] = "7";  // line 6 matches no button
-    for (int button : {kOk, kCancel}) {
+    for (int button : {kOk, kCancel, kHelp}) {
         SCOPED_TRACE(button);
         write_file(lines);
         auto f = open_dialog();
@@ -188,7 +199,7 @@ TEST_F(CustomDataDialog, EditsReachTheFileOnlyThroughOk) {
         f->cmd_ogm[button]->click();
         const std::vector<std::string> edited = {"0", "12.346,20", "0.5", "-0.0625", "1.25", "7", "1",
                                                  "2", "0",         "1",   "0",       "0.5",  "1", "0"};
-        EXPECT_EQ(file_lines(file()), button == kOk ? edited : lines);
+        EXPECT_EQ(file_lines(file()), button == kCancel ? lines : edited);
     }
 }
 
@@ -220,7 +231,7 @@ TEST_F(CustomDataDialog, ClosingByTheFrameWritesNothing) {
     EXPECT_EQ(read_bytes(file()), before);
 }
 
-// A file that does not load: the box, empty controls; only OK writes, and then what is shown.
+// A file that does not load: the box, empty controls; OK and Help write what is shown, Cancel nothing.
 TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
     const std::vector<std::string> ten(kFourteen.begin(), kFourteen.begin() + 10);
     for (bool missing : {true, false}) {
@@ -243,7 +254,7 @@ TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
 
             f->cmd_ogm[button]->click();
             EXPECT_FALSE(f->isVisible());
-            if (button != kOk) {
+            if (button == kCancel) {
                 EXPECT_EQ(fs::exists(file()), !missing);
                 if (!missing) {
                     EXPECT_EQ(read_bytes(file()), before);
@@ -255,7 +266,8 @@ TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
                 "0", "0,0", "0", "0", "0", missing ? "0" : "2", "1", missing ? "0" : "1", "1",
                 "1", "1",   "0", "1", "1"};
             EXPECT_EQ(file_lines(file()), shown);
-            EXPECT_EQ(prompt.boxes.size(), 1u);
+            // Help also says that there is no help file.
+            EXPECT_EQ(prompt.boxes.size(), button == kHelp ? 2u : 1u);
         }
     }
 }

@@ -1,0 +1,47 @@
+#include "kova_win/blocks/block_dialog_controls.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace kova {
+
+void SetUpBlockDialog(QDialog& dialog, const char* name, const QString& caption, int width, int height) {
+    dialog.setObjectName(name);
+    dialog.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setWindowTitle(caption);
+    dialog.setFixedSize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+void CentreOnScreen(QDialog& dialog) {
+    if (QScreen* s = dialog.screen()) dialog.move(s->availableGeometry().center() - dialog.rect().center());
+}
+
+QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& place) {
+    auto* label = new QLabel(text, parent);
+    SetTwips(label, place);
+    return label;
+}
+
+QLineEdit* TextBox(QWidget* parent, const QString& name, const TwipsRect& place, int max_length) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight);
+    SetTypingMaxLength(box, max_length);
+    SetTwips(box, place);
+    return box;
+}
+
+QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& text,
+                           const TwipsRect& place) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    SetTwips(button, place);
+    return button;
+}
+
+}  // namespace kova

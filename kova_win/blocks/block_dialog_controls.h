@@ -1,0 +1,34 @@
+#pragma once
+// What the block dialogs share: their window frame, their captions and number fields placed in twips,
+// and the places of the three unit weights in a block's head.
+
+#include <QString>
+
+#include "kova_win/forms/controls.h"
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kova {
+
+// Indexes of unit_weight in a WallBlockHead.
+inline constexpr int kWetGamma = 0;
+inline constexpr int kSubGamma = 1;
+inline constexpr int kSatGamma = 2;
+
+inline constexpr const char* kFieldPattern = "###0.000";
+
+// A fixed dialog without minimise and maximise buttons whose client area is width x height twips.
+void SetUpBlockDialog(QDialog& dialog, const char* name, const QString& caption, int width, int height);
+// Centres the dialog on its screen.
+void CentreOnScreen(QDialog& dialog);
+
+QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& place);
+// A right-aligned text box that takes at most max_length typed characters.
+QLineEdit* TextBox(QWidget* parent, const QString& name, const TwipsRect& place, int max_length);
+QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& text, const TwipsRect& place);
+
+}  // namespace kova

@@ -1,0 +1,20 @@
+#pragma once
+// The vertex edit buffer that the block dialogs and the improved-body page fill and store from. Its
+// content has no meaning between two uses.
+
+#include <array>
+
+namespace kova {
+
+struct VertexPoint {
+    double X = 0;
+    double Y = 0;
+};
+
+inline constexpr int kVertexBufferEntries = 101;
+using VertexBuffer = std::array<VertexPoint, kVertexBufferEntries>;
+
+// Vertex positions of a polygon block that the block files hold (0 to 117).
+inline constexpr int kPolygonVertexPositions = 118;
+
+}  // namespace kova

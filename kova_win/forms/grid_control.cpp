@@ -1,0 +1,182 @@
+#include "kova_win/forms/grid_control.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "kova_win/forms/controls.h"
+
+namespace kova {
+namespace {
+
+int pixels(int twips) {
+    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
+}
+
+// Counts the program's own writes, so that they raise no Edited.
+class Programmed {
+  public:
+    explicit Programmed(int& depth) : depth_(depth) { ++depth_; }
+    ~Programmed() { --depth_; }
+    Programmed(const Programmed&) = delete;
+    Programmed& operator=(const Programmed&) = delete;
+
+  private:
+    int& depth_;
+};
+
+}  // namespace
+
+GridControl::GridControl(QWidget* parent) : QWidget(parent), table_(new QTableWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(table_);
+
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->horizontalHeader()->setHighlightSections(false);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                            QAbstractItemView::EditKeyPressed);
+    table_->setColumnCount(0);
+    table_->setRowCount(0);
+    table_->installEventFilter(this);
+
+    connect(table_->model(), &QAbstractItemModel::dataChanged, this, [this] {
+        if (programmed_ == 0) emit Edited();
+    });
+}
+
+void GridControl::setRedraw(bool on) {
+    table_->setUpdatesEnabled(on);
+}
+
+void GridControl::clear() {
+    Programmed p(programmed_);
+    table_->clearContents();
+    for (int c = 0; c < table_->columnCount(); ++c) table_->setHorizontalHeaderItem(c, new QTableWidgetItem);
+    for (int r = 1; r < rows(); ++r) setTextMatrix(r, 0, QString::number(r));
+}
+
+void GridControl::setRows(int rows) {
+    Programmed p(programmed_);
+    const int old = this->rows();
+    table_->setRowCount(std::max(0, rows - 1));
+    for (int r = old; r < this->rows(); ++r) setTextMatrix(r, 0, QString::number(r));
+}
+
+int GridControl::rows() const {
+    return table_->rowCount() + 1;
+}
+
+void GridControl::setCols(int cols) {
+    Programmed p(programmed_);
+    const bool had_numbers = table_->columnCount() > 0;
+    table_->setColumnCount(std::max(0, cols));
+    for (int c = 0; c < table_->columnCount(); ++c)
+        if (!table_->horizontalHeaderItem(c)) table_->setHorizontalHeaderItem(c, new QTableWidgetItem);
+    if (!had_numbers)
+        for (int r = 1; r < rows(); ++r) setTextMatrix(r, 0, QString::number(r));
+}
+
+int GridControl::cols() const {
+    return table_->columnCount();
+}
+
+int GridControl::lastUsedRow() const {
+    for (int r = table_->rowCount() - 1; r >= 0; --r) {
+        for (int c = 1; c < table_->columnCount(); ++c) {
+            const QTableWidgetItem* item = table_->item(r, c);
+            if (item && !item->text().isEmpty()) return r + 1;
+        }
+    }
+    return 0;
+}
+
+void GridControl::setColWidthTwips(int col, int twips) {
+    if (col < 0 || col >= cols()) return;
+    table_->horizontalHeaderItem(col)->setData(Qt::UserRole, twips);
+    table_->setColumnWidth(col, pixels(twips));
+}
+
+int GridControl::colWidthTwips(int col) const {
+    if (col < 0 || col >= cols()) return 0;
+    const QVariant twips = table_->horizontalHeaderItem(col)->data(Qt::UserRole);
+    return twips.isValid() ? twips.toInt() : table_->columnWidth(col) * kTwipsPerPixel;
+}
+
+void GridControl::setControlWidthTwips(int twips) {
+    SetTwipsSize(this, twips, TwipsOf(this).height);
+}
+
+void GridControl::setTextMatrix(int row, int col, const QString& text) {
+    if (col < 0 || col >= cols() || row < 0 || row >= rows()) return;
+    Programmed p(programmed_);
+    if (row == 0) {
+        QTableWidgetItem* header = table_->horizontalHeaderItem(col);
+        header->setText(text);
+        return;
+    }
+    item_at(row, col, true)->setText(text);
+}
+
+QString GridControl::textMatrix(int row, int col) const {
+    if (col < 0 || col >= cols() || row < 0 || row >= rows()) return QString();
+    if (row == 0) return table_->horizontalHeaderItem(col)->text();
+    const QTableWidgetItem* item = table_->item(row - 1, col);
+    return item ? item->text() : QString();
+}
+
+void GridControl::setRowText(int row, const QString& text) {
+    const QStringList fields = text.split(QLatin1Char('\t'));
+    for (int c = 0; c < fields.size() && c < cols(); ++c) setTextMatrix(row, c, fields[c]);
+}
+
+QTableWidgetItem* GridControl::item_at(int row, int col, bool create) {
+    QTableWidgetItem* item = table_->item(row - 1, col);
+    if (!item && create) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (col == 0) number_column_look(item);
+        table_->setItem(row - 1, col, item);
+    }
+    return item;
+}
+
+void GridControl::number_column_look(QTableWidgetItem* item) {
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(palette().button());
+    item->setTextAlignment(Qt::AlignCenter);
+}
+
+bool GridControl::eventFilter(QObject* watched, QEvent* event) {
+    // While a cell is edited its editor has the keys, so these reach the table only between edits.
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            user_cleared_selection();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GridControl::user_cleared_selection() {
+    bool changed = false;
+    {
+        Programmed p(programmed_);
+        for (QTableWidgetItem* item : table_->selectedItems()) {
+            if (item->column() == 0 || item->text().isEmpty()) continue;
+            item->setText(QString());
+            changed = true;
+        }
+    }
+    if (changed) emit Edited();
+}
+
+}  // namespace kova

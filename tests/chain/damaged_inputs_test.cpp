@@ -1,0 +1,338 @@
+// Damaged inputs never pass. A wall-form design with its seismic case runs through the four calculation
+// engines; then each engine is run again on the files it reads with one of them damaged. Every damage
+// ends the engine with exit code 1 and the text of the damaged file (or of the write it could not make),
+// never with exit code 0 and a verdict table that shows the damaged check satisfied. A damage that a
+// design may legitimately hold (sea and land rows that do not line up) is run through and shows the
+// check it stopped as not satisfied.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engines/common/resultants_stage3.h"
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_data.h"
+#include "kova_win/design/design_files.h"
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
+
+using namespace kova::engine;
+
+namespace {
+using namespace kova::test;
+namespace fs = std::filesystem;
+
+const char* const kEngines[] = {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"};
+
+void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
+               double height, double wet, double submerged) {
+    kova::WallBlock& b = d.wall_blk[slot];
+    b.type = type;
+    kova::VertexLayout& v = b.vtx;
+    v.name = name;
+    v.origin_x = x;
+    v.origin_y = y;
+    v.unit_weight[0] = v.unit_weight[2] = wet;
+    v.unit_weight[1] = submerged;
+    v.x[0] = width;
+    v.y[0] = height;
+    const double cx[4] = {x, x, x + width, x + width};
+    const double cy[4] = {y, y + height, y + height, y};
+    for (int i = 0; i < 4; ++i) {
+        v.x[10 + i] = cx[i];
+        v.y[10 + i] = cy[i];
+    }
+}
+
+kova::SoilLayerProps layer(double top, double gamma, double gamma_sub, double phi, int clay = 0,
+                           double cohesion = 0, double grad = 0) {
+    kova::SoilLayerProps s;
+    s.top = top;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.phi = phi;
+    s.clay = clay;
+    s.cohesion = cohesion;
+    s.cohesion_grad = grad;
+    return s;
+}
+
+// A wall block 8 m wide on a wall-form body 12 m wide from -20 to -8, both cases; both sides change layer
+// at -18 so that the pull-out check lines them up. Pull-out is checked at a 1 m pitch.
+std::unique_ptr<kova::DesignData> wall_design() {
+    auto d = std::make_unique<kova::DesignData>();
+    kova::ResetDesignData(*d);
+    d->file_title = "damaged";
+    d->seismic_sw = 2;
+    d->improve_type = 1;
+    d->improve_ratio = 80;
+    d->tide_level = {2.0, 0.0, 1.0};
+    d->coh_datum = -12.0;
+    d->allow_stress[2][0] = 2000;
+    d->allow_stress[2][1] = 3000;
+    // Seismic: sliding asks for 2.0, pull-out for 1.5, and the shear stress may be 80 at most.
+    d->safety_fs[1][0] = 2.0;
+    d->safety_fs[1][3] = 1.5;
+    d->allow_stress[1][1] = 80;
+    d->seismic_coef.design_ep = 0.15;
+    d->seismic_coef.apparent = 0.2;
+    d->seismic_coef.design_inertia = 0.15;
+    d->seabed_opt = 1;
+    d->seabed_level = -8.0;
+    d->action_pt[kova::kPassiveSide].count = 2;
+    d->action_pt[kova::kActiveSide].count = 4;
+    d->soil_layer[0][kova::kPassiveSide] = layer(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[0][kova::kActiveSide] = layer(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[1][kova::kActiveSide] = layer(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[2][kova::kActiveSide] = layer(-18.0, 17.0, 7.0, 0.0, 1, 20.0, 2.0);
+    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
+    d->bear_layer.gamma = 10;
+    d->bear_layer.beta = 0.5;
+    d->bear_layer.phi = 35;
+    d->bear_layer.nr = 42;
+    d->bear_layer.nq = 33;
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
+    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
+    d->blk_label[0] = 2;
+    d->blk_label[1] = 1;
+    for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
+    d->cst_value.WallFrictionAngle = 15;
+    d->cst_value.ClayCollapseAngle = {45, 45};
+    d->cst_value.ConsolidationCoefficient = 0.5;
+    d->cst_value.RestPressureCoefficient = 0.5;
+    d->cst_value.PullOutPitch = 1.0;
+    return d;
+}
+
+using Files = std::map<std::string, std::string>;
+
+// The files of the folder before each engine ran: [0] before TOMBARI ... [3] before QUESTAL, [4] after it.
+struct StagedFiles {
+    std::vector<Files> before;
+};
+
+Files files_of(const EngineFolder& folder) {
+    Files files;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+        files[entry.path().filename().string()] = read_bytes(entry.path());
+    }
+    return files;
+}
+
+const StagedFiles& undamaged_run() {
+    static const StagedFiles run = [] {
+        StagedFiles r;
+        auto design = wall_design();
+        EngineFolder folder;
+        if (!kova::WriteCustomDataFile(folder.path() / "DUZ_DAT.CST", design->cst_value) ||
+            kova::WriteCalculationFiles(*design, folder.path()) != 0)
+            throw std::runtime_error("the calculation files were not written");
+        for (const char* engine : kEngines) {
+            r.before.push_back(files_of(folder));
+            EngineRun e = run_engine(program_path(engine), folder, {});
+            if (e.exit_code != 0) throw std::runtime_error(std::string(engine) + " failed: " + e.err);
+        }
+        r.before.push_back(files_of(folder));
+        return r;
+    }();
+    return run;
+}
+
+std::vector<std::string> verdict_rows(const std::string& bytes) {
+    return lines_of(bytes);
+}
+
+TEST(DamagedInputs, TheUndamagedDesignRunsThroughAndFailsThreeChecks) {
+    const StagedFiles& run = undamaged_run();
+    const std::vector<std::string> rows = verdict_rows(run.before[4].at("CAL_ANZ.DAT"));
+    ASSERT_EQ(rows.size(), 16u);
+    // The seismic sliding, shear and pull-out fail; every other check passes.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool fails = i == 8 || i == 12 || i == 14;
+        EXPECT_EQ(rows[i].back(), fails ? '1' : '0') << i << " " << rows[i];
+    }
+}
+
+// Line n (from 1) of a text file replaced, or removed when text is missing.
+std::function<std::string(const std::string&)> line_set(int n, std::optional<std::string> text) {
+    return [n, text](const std::string& bytes) {
+        std::vector<std::string> lines = lines_of(bytes);
+        if (text) {
+            lines.at(static_cast<std::size_t>(n - 1)) = *text;
+        } else {
+            lines.erase(lines.begin() + (n - 1));
+        }
+        std::string out;
+        for (const std::string& l : lines) out += l + "\r\n";
+        return out;
+    };
+}
+
+// The double at a byte offset of a binary file replaced.
+std::function<std::string(const std::string&)> double_set(std::size_t offset, double value) {
+    return [offset, value](const std::string& bytes) {
+        std::string out = bytes;
+        std::memcpy(out.data() + offset, &value, sizeof value);
+        return out;
+    };
+}
+
+struct Damage {
+    const char* what;
+    const char* file;
+    std::function<std::string(const std::string&)> spoil;
+    std::vector<int> engines;  // indexes into kEngines of the engines that read the file
+    std::string text;          // the box, UTF-8
+};
+
+std::string damaged(const char* file, int line = 0) {
+    std::string text = std::string(file) + " の内容が正しくありません。";
+    if (line > 0) text += "\\n（" + std::to_string(line) + " 行目）";
+    return text;
+}
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+const char kConditions[] = "条件設定ファイル (KOVAJKN.CAL)";
+const char kCustom[] = "カスタムデータ (DUZ_DAT.CST)";
+const char kBlocks[] = "初期条件設定ファイル (KOVABLK.CAL)";
+const char kResultants[] = "計算結果ファイル (CAL_ANS.DAT)";
+
+std::vector<Damage> damages() {
+    const std::vector<int> all = {0, 1, 2, 3};
+    const std::size_t seismic_record = offsetof(ResultantsFirstStage, record) + sizeof(ResultantRecord);
+    return {
+        // Options outside their values: before, every engine fell through its shapes and showed zeros.
+        {"shape 5", "KOVAJKN.CAL", line_set(7, "5"), all, damaged(kConditions, 7)},
+        {"shape -1", "KOVAJKN.CAL", line_set(7, "-1"), all, damaged(kConditions, 7)},
+        {"shape 4", "KOVAJKN.CAL", line_set(7, "4"), all, damaged(kConditions, 7)},
+        {"toe restraint option", "DUZ_DAT.CST", line_set(7, "3"), all, damaged(kCustom, 7)},
+        // Numbers that are no numbers: allowable stresses, the bearing layer's friction angle, the
+        // liquefaction coefficient, a required safety factor.
+        {"allowable stresses", "KOVAJKN.CAL", line_set(17, "nan,nan"), all, damaged(kConditions, 17)},
+        {"bearing friction angle", "KOVAJKN.CAL", line_set(148, "nan"), all, damaged(kConditions, 148)},
+        {"liquefaction coefficient", "KOVAJKN.CAL", line_set(34, "nan"), all, damaged(kConditions, 34)},
+        {"required sliding factor", "KOVAJKN.CAL", line_set(13, "1.2,-inf"), all, damaged(kConditions, 13)},
+        {"pull-out pitch", "DUZ_DAT.CST", line_set(12, "inf"), all, damaged(kCustom, 12)},
+        {"block origin", "KOVABLK.CAL", line_set(7, "nan"), all, damaged(kBlocks, 7)},
+        // A line missing: the force name of line 157 comes up for line 156, whose number it is not.
+        {"a missing line", "KOVAJKN.CAL", line_set(156, std::nullopt), all, damaged(kConditions, 156)},
+        {"an endless title", "KOVAJKN.CAL", line_set(2, std::string(70000, 't')), all,
+         damaged(kConditions, 2)},
+        // Intermediate files holding a value never computed.
+        {"first stage", "CAL_ANS.DAT", double_set(seismic_record, kNan), {1}, damaged(kResultants)},
+        {"second stage layer row",
+         "CAL_ANS.DAT",
+         double_set(offsetof(ResultantsSecondStage, sea_layers) + offsetof(LayerRow, top), kNan),
+         {2},
+         damaged(kResultants)},
+        {"third stage ground reaction",
+         "CAL_ANS.DAT",
+         double_set(
+             offsetof(ResultantsThirdStage, external) + offsetof(ExternalStabilityBlock, ground_reaction),
+             -std::numeric_limits<double>::infinity()),
+         {3},
+         damaged(kResultants)},
+        {"verdict row",
+         "CAL_ANZ.DAT",
+         line_set(9, "nan,1.100000,0"),
+         {3},
+         damaged("計算結果ファイル (CAL_ANZ.DAT)")},
+        // DAT_ANS.DAT: the land count (4 bytes), then the first land row's index (4) and its top.
+        {"pressure profile",
+         "DAT_ANS.DAT",
+         double_set(8, kNan),
+         {3},
+         damaged("計算結果ファイル (DAT_ANS.DAT)")},
+    };
+}
+
+TEST(DamagedInputs, EveryEngineThatReadsADamagedFileEndsWithItsTextAndNoVerdict) {
+    const StagedFiles& run = undamaged_run();
+    for (const Damage& d : damages()) {
+        for (int engine : d.engines) {
+            SCOPED_TRACE(std::string(d.what) + " / " + kEngines[engine]);
+            EngineFolder folder;
+            for (const auto& [name, bytes] : run.before[static_cast<std::size_t>(engine)])
+                folder.put(name, bytes);
+            ASSERT_TRUE(folder.exists(d.file));
+            folder.put(d.file, d.spoil(folder.read(d.file)));
+            const std::string verdict_before = folder.read("CAL_ANZ.DAT");
+            EngineRun e = run_engine(program_path(kEngines[engine]), folder, {});
+            EXPECT_EQ(e.exit_code, 1);
+            ASSERT_EQ(e.boxes.size(), 1u) << e.err;
+            EXPECT_EQ(e.boxes[0].caption, "error");
+            EXPECT_EQ(e.boxes[0].text, d.text);
+            EXPECT_EQ(folder.read("CAL_ANZ.DAT"), verdict_before);
+        }
+    }
+}
+
+TEST(DamagedInputs, AFileThatNeverEndsALineIsDamagedAtItsFirstLine) {
+    const StagedFiles& run = undamaged_run();
+    for (const char* engine : kEngines) {
+        SCOPED_TRACE(engine);
+        EngineFolder folder;
+        for (const auto& [name, bytes] : run.before[0]) folder.put(name, bytes);
+        fs::remove(folder.path() / "KOVAJKN.CAL");
+        fs::create_symlink("/dev/zero", folder.path() / "KOVAJKN.CAL");
+        RunOptions options;
+        options.timeout_seconds = 20;
+        EngineRun e = run_engine(program_path(engine), folder, options);
+        EXPECT_EQ(e.exit_code, 1);
+        ASSERT_EQ(e.boxes.size(), 1u) << e.err;
+        EXPECT_EQ(e.boxes[0].text, damaged(kConditions, 1));
+    }
+}
+
+TEST(DamagedInputs, AWriteBeyondTheFileSizeLimitIsNamedNotKilledBySignal) {
+    const StagedFiles& run = undamaged_run();
+    for (std::size_t engine = 0; engine < 4; ++engine) {
+        SCOPED_TRACE(kEngines[engine]);
+        EngineFolder folder;
+        for (const auto& [name, bytes] : run.before[engine]) folder.put(name, bytes);
+        RunOptions options;
+        // Files of at most 512 bytes: every engine writes a longer one.
+        options.args = {"-c", "ulimit -f 1 && exec " + program_path(kEngines[engine]).string()};
+        EngineRun e = run_engine("/bin/sh", folder, options);
+        EXPECT_EQ(e.exit_code, 1);
+        ASSERT_EQ(e.boxes.size(), 1u) << e.err;
+        EXPECT_NE(e.boxes[0].text.find(" に書き込みできません。"), std::string::npos) << e.boxes[0].text;
+    }
+}
+
+TEST(DamagedInputs, RowsThatDoNotLineUpStopThePullOutCheckAndShowItNotSatisfied) {
+    const StagedFiles& run = undamaged_run();
+    EngineFolder folder;
+    for (const auto& [name, bytes] : run.before[3]) folder.put(name, bytes);
+    // The last sea-side row of the normal case reaches 1 m deeper than the land-side rows.
+    std::string profile = folder.read("DAT_ANS.DAT");
+    std::int32_t land = 0, sea = 0;
+    std::memcpy(&land, profile.data(), 4);
+    const std::size_t sea_count_at = 4 + static_cast<std::size_t>(land) * (4 + 6 * 8);
+    std::memcpy(&sea, profile.data() + sea_count_at, 4);
+    ASSERT_GT(sea, 0);
+    const std::size_t last_bottom =
+        sea_count_at + 4 + static_cast<std::size_t>(sea - 1) * (4 + 4 * 8) + 4 + 8;
+    folder.put("DAT_ANS.DAT", double_set(last_bottom, double_at(profile, last_bottom) - 1.0)(profile));
+
+    EngineRun e = run_engine(program_path("QUESTAL"), folder, {});
+    EXPECT_EQ(e.exit_code, 0) << e.err;
+    ASSERT_EQ(e.boxes.size(), 1u);
+    EXPECT_EQ(e.boxes[0].text, "受働と主働の土層が合いません、抜け出しの検討を終了します。");
+    const std::vector<std::string> rows = verdict_rows(folder.read("CAL_ANZ.DAT"));
+    ASSERT_EQ(rows.size(), 16u);
+    // Neither case was checked: 9999.999, not satisfied.
+    for (std::size_t row : {6u, 14u}) {
+        EXPECT_EQ(rows[row].substr(0, 12), "9999.999000,") << row;
+        EXPECT_EQ(rows[row].back(), '1') << row;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "kova_win/forms/grid_control.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDevice>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "forms_test_kit.h"
+#include "kova_win/forms/controls.h"
+
+namespace kova::test {
+namespace {
+
+// The grid as the polygon dialog sets it up: 101 rows, "No.", "X", "Y".
+void set_up(GridControl& g) {
+    g.setRedraw(false);
+    g.clear();
+    g.setRows(101);
+    g.setCols(3);
+    for (int c = 0; c < 3; ++c) g.setTextMatrix(0, c, QStringList{"No.", "X", "Y"}[c]);
+    g.setColWidthTwips(0, 500);
+    g.setColWidthTwips(1, 1200);
+    g.setColWidthTwips(2, 1200);
+    g.setControlWidthTwips(3250);
+    g.setKey("ZAHYO");
+    g.setRedraw(true);
+}
+
+void send_key(QWidget* target, int key) {
+    // Qt makes its stand-in keyboard a child of the application, which the end of the run deletes
+    // after the list the keyboard is registered in: the keyboard is kept out of it.
+    static QInputDevice* const kept = [] {
+        auto* keyboard = const_cast<QInputDevice*>(QInputDevice::primaryKeyboard());
+        keyboard->setParent(nullptr);
+        return keyboard;
+    }();
+    (void)kept;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+// What a user does: opens the cell's editor, types, and presses Return.
+void user_types(GridControl& g, int row, int col, const QString& text) {
+    QTableWidget* t = g.table();
+    const QModelIndex index = t->model()->index(row - 1, col);
+    t->setCurrentIndex(index);
+    t->edit(index);
+    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    send_key(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the commit is queued
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(GridControl, RowsColumnsHeaderAndWidths) {
+    test_app();
+    GridControl g;
+    set_up(g);
+    EXPECT_EQ(g.rows(), 101);
+    EXPECT_EQ(g.cols(), 3);
+    EXPECT_EQ(g.firstDataRow(), 1);
+    EXPECT_EQ(g.textMatrix(0, 1), "X");
+    EXPECT_EQ(g.textMatrix(100, 0), "100");  // the fixed column numbers every data row
+    EXPECT_EQ(g.colWidthTwips(1), 1200);
+    EXPECT_EQ(g.table()->columnWidth(1), 80);  // 1200 twips at 15 a pixel
+    EXPECT_EQ(TwipsOf(&g).width, 3250);
+    EXPECT_EQ(g.key(), "ZAHYO");
+    EXPECT_EQ(g.textMatrix(101, 1), "");  // outside: empty, and never written
+    g.setTextMatrix(101, 1, "x");
+    EXPECT_EQ(g.rows(), 101);
+}
+
+TEST(GridControl, TabSeparatedRowsAndTheLastUsedRow) {
+    test_app();
+    GridControl g;
+    set_up(g);
+    EXPECT_EQ(g.lastUsedRow(), 0);  // numbers alone are no data
+    g.setRowText(1, "1\t0.000\t0.000");
+    g.setRowText(3, "3\t\t-2.500\tignored");
+    EXPECT_EQ(g.textMatrix(1, 0), "1");
+    EXPECT_EQ(g.textMatrix(1, 2), "0.000");
+    EXPECT_EQ(g.textMatrix(3, 1), "");
+    EXPECT_EQ(g.textMatrix(3, 2), "-2.500");
+    EXPECT_EQ(g.lastUsedRow(), 3);
+    g.setTextMatrix(3, 2, "");
+    EXPECT_EQ(g.lastUsedRow(), 1);
+    g.clear();
+    EXPECT_EQ(g.lastUsedRow(), 0);
+    EXPECT_EQ(g.textMatrix(2, 0), "2");
+}
+
+TEST(GridControl, EditedIsRaisedOnlyByTheUser) {
+    test_app();
+    GridControl g;
+    int edited = 0;
+    QObject::connect(&g, &GridControl::Edited, [&] { ++edited; });
+    set_up(g);
+    g.setRowText(1, "1\t0.000\t0.000");
+    g.setTextMatrix(2, 1, "4.000");
+    g.clear();
+    g.setRows(120);
+    EXPECT_EQ(edited, 0);
+
+    user_types(g, 2, 1, "4.5");  // a cell that held no item yet
+    EXPECT_EQ(edited, 1);
+    EXPECT_EQ(g.textMatrix(2, 1), "4.5");
+    EXPECT_EQ(g.lastUsedRow(), 2);
+    user_types(g, 2, 2, "-1");
+    EXPECT_EQ(edited, 2);
+
+    // Delete clears the selected cells as one edit; the number column stays.
+    g.table()->selectAll();
+    send_key(g.table(), Qt::Key_Delete);
+    EXPECT_EQ(edited, 3);
+    EXPECT_EQ(g.lastUsedRow(), 0);
+    EXPECT_EQ(g.textMatrix(2, 0), "2");
+    send_key(g.table(), Qt::Key_Delete);  // nothing left to clear: no edit
+    EXPECT_EQ(edited, 3);
+}
+
+TEST(GridControl, TheNumberColumnIsNotEditable) {
+    test_app();
+    GridControl g;
+    set_up(g);
+    EXPECT_FALSE(g.table()->item(0, 0)->flags() & Qt::ItemIsEditable);
+    g.setRowText(1, "1\t2.000\t3.000");
+    EXPECT_TRUE(g.table()->item(0, 1)->flags() & Qt::ItemIsEditable);
+}
+
+}  // namespace
+}  // namespace kova::test
