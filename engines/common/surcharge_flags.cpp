@@ -6,9 +6,7 @@
 
 namespace kova::engine {
 
-std::int32_t load_present[3];
-
-int flag_surcharge_loads() {
+int flag_surcharge_loads(std::int32_t (&load_present)[3]) {
     // Entry 3 is carried by the file but never entered.
     for (int i = 0; i < 3; ++i) {
         load_present[i] = 0;

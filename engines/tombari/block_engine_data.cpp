@@ -22,6 +22,8 @@ double unimproved_buoyancy_moment;
 double unimproved_inertia;
 double unimproved_inertia_moment;
 
+SurchargeStrips surcharge_strips;
+
 double short_wall_bottom;
 
 ResultantsFirstStage cal_ans;

@@ -7,6 +7,7 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/resultants_file.h"
+#include "engines/common/surcharge_strips.h"
 
 namespace kova::engine {
 
@@ -56,6 +57,9 @@ extern double unimproved_buoyancy;
 extern double unimproved_buoyancy_moment;
 extern double unimproved_inertia;
 extern double unimproved_inertia_moment;
+
+// The body-top surcharges of the case being computed.
+extern SurchargeStrips surcharge_strips;
 
 extern double short_wall_bottom;  // elevation of the short-wall bottom of wall and grid bodies
 

@@ -227,13 +227,14 @@ void find_short_wall_bottom() {
 }
 
 double load_surcharge_strips() {
-    compute_surcharge_strips(cur_case, cal_ans.improvement.improvement_width);
+    SurchargeStrips& s = surcharge_strips;
+    compute_surcharge_strips(cur_case, cal_ans.improvement.improvement_width, s);
     current_strips.clear();
     double total = 0.0;
-    for (int i = 0; i < strip_count; ++i) {
-        current_strips.push_back({strip_weight[i], strip_arm[i], strip_moment[i], strip_inertia[i],
-                                  strip_height[i], strip_inertia_moment[i]});
-        total += strip_weight[i];
+    for (int i = 0; i < s.strip_count; ++i) {
+        current_strips.push_back({s.strip_weight[i], s.strip_arm[i], s.strip_moment[i], s.strip_inertia[i],
+                                  s.strip_height[i], s.strip_inertia_moment[i]});
+        total += s.strip_weight[i];
     }
     return total;
 }
@@ -271,7 +272,7 @@ void engine_main() {
 
     stamp_run_date_time();
 
-    flag_surcharge_loads();
+    flag_surcharge_loads(surcharge_strips.load_present);
     find_improved_ground_origin();
 
     case_caption[0] = "〈常  時〉";

@@ -6,7 +6,6 @@
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/run_stamp.h"
-#include "engines/common/surcharge_flags.h"
 #include "engines/wirando/check_figure.h"
 #include "engines/wirando/check_page.h"
 
@@ -28,7 +27,6 @@ void engine_main() {
     read_condition_files();
     read_block_file();
     stamp_run_date_time();
-    flag_surcharge_loads();
     // Both figures span the same section: one that cannot be scaled is refused before any file is
     // written.
     CheckPage check;
