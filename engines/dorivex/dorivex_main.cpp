@@ -49,7 +49,7 @@ void engine_main() {
     stamp_run_date_time();
     run_checks();
     write_cal_ans();
-    write_check_summary();
+    write_check_summary(check_summary);
 }
 
 }  // namespace kova::engine

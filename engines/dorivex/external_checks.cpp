@@ -15,6 +15,8 @@
 
 namespace kova::engine {
 
+CheckSummary check_summary[2];
+
 namespace {
 
 // Whether the resultant of a case acts at or behind the toe (set by the ground reaction).

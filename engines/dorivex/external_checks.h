@@ -1,10 +1,14 @@
 #pragma once
-
-namespace kova::engine {
-
 // The checks of the run over the engine's static data: each runs the normal case and, when the design
 // has one, the seismic case; writes one report per case and stores its results in the third stage and
 // the check summary. A result that cannot be computed fails the run.
+
+#include "engines/common/check_summary.h"
+
+namespace kova::engine {
+
+// The verdict table of the external checks, zero at start.
+extern CheckSummary check_summary[2];
 
 int check_sliding();       // block and tangent circles
 int check_sliding_wall();  // wall

@@ -107,7 +107,7 @@ void run_case(std::int32_t c, std::FILE* profile) {
     r.other_v = pressure_common.other_v_sum[c];
     r.other_v_moment = pressure_common.other_v_moment[c];
 
-    write_dat_prn(c);
+    write_dat_prn(c, earth_pressure);
 }
 
 }  // namespace
@@ -166,7 +166,7 @@ void engine_main() {
 
     read_condition_files();
     read_block_file();
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
 
     stamp_run_date_time();
 

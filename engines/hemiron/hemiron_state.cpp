@@ -3,6 +3,7 @@
 namespace kova::engine {
 
 ResultantsSecondStage cal_ans;
+EarthPressureState earth_pressure;
 std::int32_t sea_lwl_row;
 std::int32_t emb_layer_cnt;
 double base_width;

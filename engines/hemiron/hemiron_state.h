@@ -26,6 +26,7 @@ inline LayerRow (&land_layers)[kLayerRows] = cal_ans.land_layers;
 inline LayerRow (&sea_layers)[kLayerRows] = cal_ans.sea_layers;
 
 // The earth-pressure state of the case being computed.
+extern EarthPressureState earth_pressure;
 inline std::int32_t& surcharge_ref_row = earth_pressure.surcharge_ref_row;
 inline std::int32_t& land_start = earth_pressure.land_start;
 inline std::int32_t& rwl_row = earth_pressure.rwl_row;

@@ -5,6 +5,7 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
+#include "engines/questal/internal_checks.h"
 
 namespace kova::engine {
 

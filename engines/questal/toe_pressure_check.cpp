@@ -1,6 +1,7 @@
 #include "engines/questal/toe_pressure_check.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engines/common/check_summary.h"
 #include "engines/common/earth_pressure_state.h"
@@ -79,11 +80,12 @@ int check_toe_pressure() {
     in.k0 = RestPressureCoefficient;
     in.option = ToeRestraintOption;
     if (in.option != 0 && in.option != 1) {
-        read_dat_prn(0);
+        auto state = std::make_unique<EarthPressureState>();
+        read_dat_prn(0, *state);
         // Row m - 1 is the base itself; the bottom of the row above it lies at the base level.
-        int m = earth_pressure.sea_row_cnt;
+        int m = state->sea_row_cnt;
         if (m < 2) refuse_not_computable(kRestraint);
-        in.passive_p = earth_pressure.passive_results[m - 2].p_h[1];
+        in.passive_p = state->passive_results[m - 2].p_h[1];
     }
     for (int c = 0; c < 2; ++c) {
         in.q1[c] = external_stability.ground_reaction[c][0];

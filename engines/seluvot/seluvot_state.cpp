@@ -6,6 +6,7 @@
 
 namespace kova::engine {
 
+EarthPressureState earth_pressure;
 double active_seabed_level;
 std::int32_t surcharge_layout_turned;
 

@@ -18,6 +18,8 @@ void find_active_seabed_level();
 // 0 upright, 1 quarter-turned: how the last surcharge diagram was laid out.
 extern std::int32_t surcharge_layout_turned;
 
+// The earth-pressure state of the case being reported, read whole per case.
+extern EarthPressureState earth_pressure;
 inline std::int32_t& land_start = earth_pressure.land_start;
 inline std::int32_t& rwl_row = earth_pressure.rwl_row;
 inline std::int32_t& sea_start = earth_pressure.sea_start;

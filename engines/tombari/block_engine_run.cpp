@@ -273,7 +273,7 @@ void engine_main() {
     stamp_run_date_time();
 
     flag_surcharge_loads(surcharge_strips.load_present);
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
 
     case_caption[0] = "〈常  時〉";
     case_caption[1] = "〈地震時〉";

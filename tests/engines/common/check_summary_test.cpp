@@ -79,10 +79,10 @@ TEST(CheckSummaryFile, WriteCheckSummaryReplacesTheFileInTheCurrentFolder) {
     folder.put("CAL_ANZ.DAT", std::string(5000, 'x'));
     {
         CurrentFolder current(folder);
-        std::memset(check_summary, 0, sizeof check_summary);
+        CheckSummary check_summary[2] = {};
         check_summary[1].value[0] = 0.5;
         check_summary[1].flag[0] = 1;
-        EXPECT_EQ(write_check_summary(), 0);
+        EXPECT_EQ(write_check_summary(check_summary), 0);
     }
 
     std::string zero = "0.000000,0.000000,0\r\n";
@@ -182,12 +182,12 @@ TEST(CheckSummaryFile, AVerdictOnAValueNeverComputedIsRefusedBeforeTheFileIsWrit
                           {1, true, 2, "地震時 許容支持力 qa"}};
     for (const Case& c : cases) {
         kova::test::InFolder in;
-        std::memset(check_summary, 0, sizeof check_summary);
+        CheckSummary check_summary[2] = {};
         double& spoilt =
             c.limit ? check_summary[c.load_case].limit[c.slot] : check_summary[c.load_case].value[c.slot];
         spoilt = c.slot == 2 ? -INFINITY : NAN;
         EXPECT_EQ(
-            failure_of([] { write_check_summary(); }).box(),
+            failure_of([&] { write_check_summary(check_summary); }).box(),
             std::string("error: 計算結果ファイル (CAL_ANZ.DAT) の値（") + c.named + "）が計算できません。");
         EXPECT_FALSE(in.folder().exists("CAL_ANZ.DAT"));
     }

@@ -152,10 +152,10 @@ TEST(EarthPressureStateHeadLimits, FullTablesAndUnsetRowsAreAccepted) {
 TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
     InFolder in;
     auto s = sample_state();
-    earth_pressure = *s;
-    EXPECT_EQ(write_dat_prn(0), 0);
-    earth_pressure.pressure_common.pw = 20.2;
-    EXPECT_EQ(write_dat_prn(1), 0);
+    auto state = std::make_unique<EarthPressureState>(*s);
+    EXPECT_EQ(write_dat_prn(0, *state), 0);
+    state->pressure_common.pw = 20.2;
+    EXPECT_EQ(write_dat_prn(1, *state), 0);
     std::string one = in.folder().read("DAT_PRN1.DAT"), two = in.folder().read("DAT_PRN2.DAT");
     ASSERT_EQ(one.size(), 32684u);
     ASSERT_EQ(two.size(), 32684u);
@@ -163,27 +163,39 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
     encode_earth_pressure_state(*s, expected);
     EXPECT_EQ(std::memcmp(one.data(), expected, sizeof expected), 0);
 
-    earth_pressure = EarthPressureState{};
-    EXPECT_EQ(read_dat_prn(1), 0);
-    EXPECT_EQ(earth_pressure.pressure_common.pw, 20.2);
-    EXPECT_EQ(read_dat_prn(0), 0);
-    EXPECT_EQ(std::memcmp(&earth_pressure, s.get(), sizeof(EarthPressureState)), 0);
+    *state = EarthPressureState{};
+    EXPECT_EQ(read_dat_prn(1, *state), 0);
+    EXPECT_EQ(state->pressure_common.pw, 20.2);
+    EXPECT_EQ(read_dat_prn(0, *state), 0);
+    EXPECT_EQ(std::memcmp(state.get(), s.get(), sizeof(EarthPressureState)), 0);
 }
 
 const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.";
 
 TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsName) {
     InFolder in;
-    EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(), kStateMessage);
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(0, state);
+              }).box(),
+              kStateMessage);
 
     const std::string damaged = "の内容が正しくありません。";
     auto s = sample_state();
     static Image b;
     encode_earth_pressure_state(*s, b);
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b - 1));
-    EXPECT_EQ(failure_of([] { read_dat_prn(1); }).box(), kStateMessage);
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(1, state);
+              }).box(),
+              kStateMessage);
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b) + '\0');
-    EXPECT_EQ(failure_of([] { read_dat_prn(1); }).box(), kStateMessage);
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(1, state);
+              }).box(),
+              kStateMessage);
 
     static Image nan_image;
     std::memcpy(nan_image, b, sizeof b);
@@ -194,20 +206,26 @@ TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsN
         3 * sizeof(PassiveResultRow) + offsetof(PassiveResultRow, p_h);
     std::memcpy(nan_image + passive_h, &nan, 8);
     in.folder().put("DAT_PRN1.DAT", std::string(reinterpret_cast<const char*>(nan_image), sizeof nan_image));
-    EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(),
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(0, state);
+              }).box(),
               "error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged);
 
     std::int32_t too_many = 26;
     std::memcpy(b + 16, &too_many, 4);
     in.folder().put("DAT_PRN1.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b));
-    EXPECT_EQ(failure_of([] { read_dat_prn(0); }).box(),
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(0, state);
+              }).box(),
               "error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged);
 }
 
 TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingFailsTheRunWithTheStateFileMessage) {
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / "DAT_PRN2.DAT");
-    EXPECT_EQ(failure_of([] { write_dat_prn(1); }).box(), kStateMessage);
+    EXPECT_EQ(failure_of([] { write_dat_prn(1, EarthPressureState{}); }).box(), kStateMessage);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/questal/internal_checks.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
 

@@ -7,6 +7,7 @@
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/questal/internal_checks.h"
 #include "engines/questal/shear_plane_search.h"
 
 using namespace kova::engine;
