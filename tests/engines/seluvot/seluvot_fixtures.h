@@ -44,7 +44,4 @@ std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw)
 // ground rising to 4.0, two embankment rows (tops 5.0 and 3.5) and two surcharge strips.
 void make_arbitrary_ground(kova::DesignData& design);
 
-// The custom data and the calculation files of the design into the folder.
-void put_design(const kova::test::EngineFolder& folder, kova::DesignData& design);
-
 }  // namespace seluvot_test
