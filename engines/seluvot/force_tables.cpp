@@ -1,6 +1,7 @@
 #include "engines/seluvot/force_tables.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,6 @@
 #include "engines/common/engine_messages.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/print_description.h"
-#include "engines/common/round_half_even.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/seluvot/force_table_readers.h"
 #include "engines/seluvot/layer_pieces.h"
@@ -279,6 +279,12 @@ std::string force_name(const char* name) {
     return out;
 }
 
+// A moment as its row shows it, so that the total adds up to the printed rows; a tie of the fourth decimal
+// goes the way the row's own format takes it, not to the even neighbour.
+double printed_moment(double moment) {
+    return std::strtod(form_text("%.3lf", moment).c_str(), nullptr);
+}
+
 void write_other_force_tables(std::FILE* report, std::int32_t c) {
     const std::int32_t n = std::clamp(force_cnt[c], 0, kForceRowCapacity);
     if (n == 0) return;
@@ -296,7 +302,7 @@ void write_other_force_tables(std::FILE* report, std::int32_t c) {
                                       force_name(f.name).c_str(), force, arm, moment),
                             "1111,1111,1111,1111,1111"});
             force_sum += force;
-            moment_sum += round_half_even(moment, 3);
+            moment_sum += printed_moment(moment);
         }
         rows.push_back(total_row(force_sum, moment_sum));
         const char* name = vertical ? (c == 0 ? "SONOTA_3.PFM" : "SONOTA_4.PFM")

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/surcharge_strips.h"
 
@@ -11,7 +12,6 @@ namespace kova::engine {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kSpacing = 80;
 constexpr int kBand = 1600;
 constexpr int kReferenceLength = 200;  // the largest load of the reference is drawn this long
@@ -201,7 +201,7 @@ int draw_surface_load(DrawingFile& file, CheckPage& c) {
     const FigurePage& p = c.page;
     const int yr = c.rear_row();
     const int a = p.page_x(soil_layer[kSideActive][0].top);
-    const int m = a - page_trunc(std::tan(surf_angle * kPi / 180.0) * kBand);
+    const int m = a - page_trunc(std::tan(radians(surf_angle)) * kBand);
     const int n = length_of(c, q);
     file.line(a, yr, a - n, yr, 0, 2);
     file.line(a - n, yr, m - n, yr - kBand, 0, 2);
@@ -217,7 +217,7 @@ int draw_seabed_load(DrawingFile& file, CheckPage& c) {
     const FigurePage& p = c.page;
     const int yf = c.front_row();
     const int a = p.page_x(soil_layer[kSidePassive][0].top);
-    const int h = a + page_trunc(std::tan(seabed_angle * kPi / 180.0) * kBand);
+    const int h = a + page_trunc(std::tan(radians(seabed_angle)) * kBand);
     const int n = length_of(c, q);
     file.line(a, yf, a - n, yf, 0, 2);
     file.line(a - n, yf, h - n, yf + kBand, 0, 2);

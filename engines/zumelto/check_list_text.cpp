@@ -188,14 +188,11 @@ class CheckList {
         }
         text("    地表面形状：盛土形状");
         text(kXYHeader);
-        for (int p = 0; p < grd_cnt; ++p) {
-            const GroundPoint& g = grd_point[p];
-            if (p == 0) {
-                line("    任意形状 1：            %10.3lf%10.3lf", g.grd_x, g.grd_y);
-            } else {
-                line("            %2d：            %10.3lf%10.3lf", p + 1, g.grd_x, g.grd_y);
-            }
-        }
+        // The first point's line stands for the shape even before any point is entered.
+        line("    任意形状 1：            %10.3lf%10.3lf", grd_point[0].grd_x, grd_point[0].grd_y);
+        for (int p = 1; p < grd_cnt; ++p)
+            line("            %2d：            %10.3lf%10.3lf", p + 1, grd_point[p].grd_x,
+                 grd_point[p].grd_y);
         text("                                 上限      空中      水中");
         static const char* const kEmbankment[kEmbankmentCapacity] = {
             "    盛土層の単重 1：        %10.3lf%10.3lf%10.3lf",

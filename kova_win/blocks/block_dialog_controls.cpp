@@ -3,8 +3,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+
+#include "kova_win/view/painter_canvas.h"
 
 namespace kova {
 
@@ -33,6 +36,18 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, const TwipsRect& place,
     SetTypingMaxLength(box, max_length);
     SetTwips(box, place);
     return box;
+}
+
+CanvasPicture::CanvasPicture(int background, std::function<void(Canvas&)> paint, QWidget* parent)
+    : QWidget(parent), background_(background), paint_(std::move(paint)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CanvasPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PainterCanvas canvas(painter, rect());
+    canvas.clear(background_);
+    paint_(canvas);
 }
 
 QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& text,

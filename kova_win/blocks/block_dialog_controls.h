@@ -3,6 +3,8 @@
 // and the places of the three unit weights in a block's head.
 
 #include <QString>
+#include <QWidget>
+#include <functional>
 
 #include "kova_win/forms/controls.h"
 
@@ -10,9 +12,10 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
 
 namespace kova {
+
+class Canvas;
 
 // Indexes of unit_weight in a WallBlockHead.
 inline constexpr int kWetGamma = 0;
@@ -29,6 +32,20 @@ void CentreOnScreen(QDialog& dialog);
 QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& place);
 // A right-aligned text box that takes at most max_length typed characters.
 QLineEdit* TextBox(QWidget* parent, const QString& name, const TwipsRect& place, int max_length);
+// A picture drawn whole through a canvas in twips at every paint, on a cleared background of a
+// palette colour.
+class CanvasPicture : public QWidget {
+  public:
+    CanvasPicture(int background, std::function<void(Canvas&)> paint, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int background_;
+    std::function<void(Canvas&)> paint_;
+};
+
 QPushButton* CommandButton(QWidget* parent, const QString& name, const QString& text, const TwipsRect& place);
 
 }  // namespace kova

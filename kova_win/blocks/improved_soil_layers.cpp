@@ -95,6 +95,24 @@ bool has_thickness(const LayerLimits& l) {
     return l.top_sea > l.bottom_sea || l.top_harbour > l.bottom_harbour;
 }
 
+// The layer in `slot` from its tops down to the lower limits given, on the body's reference point
+// and width.
+void reshape_down_to(DesignData& d, int slot, const LayerLimits& l, double dh1, double dh2,
+                     const ImprovedBodyFields& body, VertexBuffer& vtx_buf) {
+    corners_into(vtx_buf, body.width, l.top_sea, l.top_harbour, dh2, dh1);
+    VertexLayout& v = d.wall_blk[slot].vtx;
+    v.vertex_count = 4;
+    v.origin_x = body.ref_x;
+    v.origin_y = body.ref_y;
+    clear_geometry(v);
+    for (int k = 0; k < 4; ++k) {
+        v.x[k] = vtx_buf[k].X;
+        v.y[k] = vtx_buf[k].Y;
+    }
+    make_rectangle_or_polygon(d, slot, vtx_buf.data(), body.width);
+    CalcBlockLabelPoint(d, slot);
+}
+
 }  // namespace
 
 bool IsImprovedSoil(const WallBlock& b) {
@@ -243,22 +261,20 @@ LowerLimitResult ChangeImprovedLowerLimit(DesignData& d, int side, double n, con
             EmptyBlockSlot(b);
             continue;
         }
-        corners_into(vtx_buf, body.width, l.top_sea, l.top_harbour, side == 1 ? n : body.dh2,
-                     side == 0 ? n : body.dh1);
-        VertexLayout& v = b.vtx;
-        v.vertex_count = 4;
-        v.origin_x = body.ref_x;
-        v.origin_y = body.ref_y;
-        clear_geometry(v);
-        for (int k = 0; k < 4; ++k) {
-            v.x[k] = vtx_buf[k].X;
-            v.y[k] = vtx_buf[k].Y;
-        }
-        make_rectangle_or_polygon(d, s, vtx_buf.data(), body.width);
-        CalcBlockLabelPoint(d, s);
+        reshape_down_to(d, s, l, side == 0 ? n : body.dh1, side == 1 ? n : body.dh2, body, vtx_buf);
         break;
     }
     return LowerLimitResult::Reshaped;
+}
+
+bool ExtendLowestLayerToLimits(DesignData& d, const ImprovedBodyFields& body, VertexBuffer& vtx_buf) {
+    for (int s = kBlockSlots - 1; s >= 0; --s) {
+        LayerLimits l;
+        if (!ReadLayerLimits(d.wall_blk[s], l)) continue;
+        reshape_down_to(d, s, l, body.dh1, body.dh2, body, vtx_buf);
+        return true;
+    }
+    return false;
 }
 
 void EmptyBlockSlot(WallBlock& b) {

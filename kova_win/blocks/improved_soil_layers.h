@@ -69,6 +69,11 @@ enum class LowerLimitResult {
 LowerLimitResult ChangeImprovedLowerLimit(DesignData& d, int side, double n, const ImprovedBodyFields& body,
                                           VertexBuffer& vtx_buf);
 
+// After layers were taken away: the improved-soil block in the highest used slot reaches from its
+// tops down to the body's lower limits Dh1 and Dh2, a rectangle when its top and those limits are
+// level within 0.0001. False, with nothing changed, when no improved-soil block is left.
+bool ExtendLowestLayerToLimits(DesignData& d, const ImprovedBodyFields& body, VertexBuffer& vtx_buf);
+
 // Empties a slot whole but its label number: type -1, no name, weights and points 0, no vertices.
 void EmptyBlockSlot(WallBlock& b);
 

@@ -113,6 +113,8 @@ class Form1 : public QMainWindow, public PageHost {
 
     // --- the section view (replaced by the view itself) ------------------------------------------
     void pic_gm_Paint();
+    // A click on the picture outside the zoom modes: the mouse editor of the visible page.
+    void pic_gm_EditorMouseDown(int button, int shift, float x, float y);
     void EnterZoomInMode();
     void EnterZoomOutMode();
 

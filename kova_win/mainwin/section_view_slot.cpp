@@ -2,10 +2,12 @@
 // and the view's entry points that the window and the pages call.
 #include <QAction>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "kova_win/mainwin/main_window.h"
+#include "kova_win/pages/ground_surface_page.h"
 #include "kova_win/pages/input_page.h"
 #include "kova_win/view/section_view.h"
 
@@ -30,17 +32,18 @@ void Form1::CreateSectionView(QWidget* client) {
             page.visible_page = tab_no;
             page.sub_tab = shown->currentIndex();
         }
-        // The ground points as the ground-surface page last stored them.
-        const DesignData& d = *design_;
-        page.arbitrary_ground = d.grd_arb == 1;
-        for (int i = 0; i < std::clamp(d.grd_cnt, 0, static_cast<int>(d.grd_x.size())); ++i)
-            page.kj_row.push_back({d.grd_no[i], d.grd_x[i], d.grd_y[i]});
+        // The ground line follows the ground-surface page's working rows while 任意形状 is chosen.
+        const GroundSurfaceRows& g = ground_surface_page->rows();
+        page.arbitrary_ground = ground_surface_page->opt_gm8[1]->isChecked();
+        for (int i = 0; i < g.kj_cnt; ++i)
+            page.kj_row.push_back({g.kj_row[i].number, g.kj_row[i].x, g.kj_row[i].y});
         page.ed_mode = edit_.ed_mode;
         page.sel_blk = edit_.sel_blk;
         page.cur_pt = edit_.cur_pt;
         page.cur_side = edit_.cur_side;
         return page;
     };
+    connect(section_view, &SectionView::EditorMouseDown, this, &Form1::pic_gm_EditorMouseDown);
     connect(section_view, &SectionView::StatusPanelText, this, [this](int panel, const QString& text) {
         if ((panel == 1 || panel == 2) && stv_panel_[panel]) stv_panel_[panel]->setText(text);
     });
@@ -63,20 +66,22 @@ void Form1::ViewAll() {
 }
 
 void Form1::EnterZoomInMode() {
-    bs_mode = 1;
-    if (toolbar_button[9]) toolbar_button[9]->setChecked(true);
+    section_view->EnterZoomInMode();
 }
 
 void Form1::EnterZoomOutMode() {
-    bs_mode = 2;
-    if (toolbar_button[10]) toolbar_button[10]->setChecked(true);
+    section_view->EnterZoomOutMode();
 }
 
+// After New and Open: refit, then the scroll bars and the zoom mode start afresh.
 void Form1::ResetSectionView() {
     CalcSectionExtents();
+    section_state.hsb_last = 0;
     hsb_gm->setValue(0);
+    section_state.vsb_last = 0;
     vsb_gm->setValue(0);
     bs_mode = 0;
+    pic_gm->unsetCursor();  // no zoom pointer outside a zoom mode
 }
 
 }  // namespace kova

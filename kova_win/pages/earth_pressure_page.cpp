@@ -1,9 +1,24 @@
 #include "kova_win/pages/earth_pressure_page.h"
 
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "kova_win/pages/action_points_picture.h"
+#include "kova_win/pages/soil_layer_bounds.h"
 
 namespace kova {
 namespace {
+
+constexpr int kMaxPoints = 15;
+constexpr int kFieldWidth = 80;  // pixels: ten characters of a number
 
 QAbstractButton* side_button(const char* caption, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -13,32 +28,258 @@ QAbstractButton* side_button(const char* caption, const QString& name, QWidget* 
     return b;
 }
 
+QPushButton* step_button(const char* caption, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    b->setObjectName(name);
+    b->setFixedWidth(32);
+    return b;
+}
+
+Label* number_label(const QString& name, QWidget* parent) {
+    auto* l = new Label(QString(), parent);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFixedWidth(48);
+    return l;
+}
+
+QLineEdit* field(const QString& name, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight);
+    box->setFixedWidth(kFieldWidth);
+    SetTypingMaxLength(box, 10);
+    return box;
+}
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    return new QLabel(text, parent);
+}
+
+// Sets a number label and runs its Change handling, also when it held the number already.
+void set_number(Label* label, const QString& text, const std::function<void()>& handling) {
+    if (label->caption() == text)
+        handling();
+    else
+        label->setCaption(text);  // raises Change
+}
+
 }  // namespace
 
 EarthPressurePage::EarthPressurePage(PageHost& host, QWidget* parent)
     : InputPage(host, 6, {QStringLiteral("土圧作用点"), QStringLiteral("背面土層")}, parent) {
-    const char* const sides[] = {"受働", "主働", "削除"};
-    for (int i = 0; i < 3; ++i) {
-        opt_gm4[i] = side_button(sides[i], QStringLiteral("opt_gm4(%1)").arg(i), sub_tab(0));
-        SetTwips(opt_gm4[i], {240 + 855 * i, 240, 855, 375});
-        OnClick(opt_gm4[i], [this, i] { opt_gm4_Click(i); });
-    }
-    for (int i = 0; i < 2; ++i) {
-        opt_gm5[i] = side_button(sides[i], QStringLiteral("opt_gm5(%1)").arg(i), sub_tab(1));
-        SetTwips(opt_gm5[i], {240 + 855 * i, 240, 855, 375});
-        OnClick(opt_gm5[i], [this, i] { opt_gm5_Click(i); });
-    }
+    BuildPointsTab(sub_tab(0));
+    BuildLayersTab(sub_tab(1));
 }
 
-void EarthPressurePage::ShowEarthPressurePage() {}
+void EarthPressurePage::BuildPointsTab(QWidget* tab) {
+    auto* page = new QVBoxLayout(tab);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setSpacing(6);
 
-void EarthPressurePage::StoreEarthPressurePage() {}
+    // The side buttons have a container of their own, so that their choice is apart from the seabed's.
+    auto* sides = new QWidget(tab);
+    auto* side_row = new QHBoxLayout(sides);
+    side_row->setContentsMargins(0, 0, 0, 0);
+    side_row->setSpacing(0);
+    const char* const captions[] = {"受働", "主働", "削除"};
+    for (int i = 0; i < 3; ++i) {
+        opt_gm4[i] = side_button(captions[i], QStringLiteral("opt_gm4(%1)").arg(i), sides);
+        side_row->addWidget(opt_gm4[i]);
+    }
+    side_row->addStretch(1);
+    page->addWidget(sides);
+
+    auto* number_row = new QHBoxLayout;
+    number_row->addWidget(caption(QStringLiteral("作用点"), tab));
+    lbl_gm4[0] = number_label(QStringLiteral("lbl_gm4(0)"), tab);
+    number_row->addWidget(lbl_gm4[0]);
+    cmd_gm4[0] = step_button("<", QStringLiteral("cmd_gm4(0)"), tab);
+    cmd_gm4[1] = step_button(">", QStringLiteral("cmd_gm4(1)"), tab);
+    number_row->addWidget(cmd_gm4[0]);
+    number_row->addWidget(cmd_gm4[1]);
+    number_row->addStretch(1);
+    page->addLayout(number_row);
+
+    auto* xy_row = new QHBoxLayout;
+    const char* const axes[] = {"Ｘ", "Ｙ"};
+    for (int i = 0; i < 2; ++i) {
+        txt_gm4[i] = field(QStringLiteral("txt_gm4(%1)").arg(i), tab);
+        xy_row->addWidget(caption(QString::fromUtf8(axes[i]), tab));
+        xy_row->addWidget(txt_gm4[i]);
+    }
+    xy_row->addStretch(1);
+    page->addLayout(xy_row);
+
+    auto* seabed = new QGroupBox(QStringLiteral("主働土圧を計算する際の海底面"), tab);
+    seabed->setObjectName("fra_gm4");
+    {
+        auto* g = new QGridLayout(seabed);
+        g->setContentsMargins(6, 2, 6, 4);
+        g->setSpacing(2);
+        opt_gm4[3] = new QRadioButton(QStringLiteral("受働側土圧作用点の上限"), seabed);
+        opt_gm4[3]->setObjectName("opt_gm4(3)");
+        opt_gm4[4] = new QRadioButton(QStringLiteral("入力値（m）"), seabed);
+        opt_gm4[4]->setObjectName("opt_gm4(4)");
+        txt_gm4[2] = field(QStringLiteral("txt_gm4(2)"), seabed);
+        g->addWidget(opt_gm4[3], 0, 0, 1, 2);
+        g->addWidget(opt_gm4[4], 1, 0);
+        g->addWidget(txt_gm4[2], 1, 1);
+        g->setColumnStretch(2, 1);
+    }
+    page->addWidget(seabed);
+
+    Image3 = new QLabel(tab);
+    Image3->setObjectName("Image3");
+    Image3->setPixmap(ActionPointsPicture());
+    page->addWidget(Image3, 0, Qt::AlignHCenter);
+    page->addStretch(1);
+
+    for (int i = 0; i < 5; ++i) OnClick(opt_gm4[i], [this, i] { opt_gm4_Click(i); });
+    connect(lbl_gm4[0], &Label::Change, this, [this] { lbl_gm4_Change(0); });
+    for (int i = 0; i < 3; ++i) OnChange(txt_gm4[i], [this, i] { txt_gm4_Change(i); });
+    // X and Y keep the text as typed; only the seabed level is reformatted on leaving.
+    NumberField(txt_gm4[0], nullptr);
+    NumberField(txt_gm4[1], nullptr);
+    NumberField(txt_gm4[2], nullptr, QString(), {}, [this] { txt_gm4_LostFocus(2); });
+    for (int i = 0; i < 2; ++i) OnClick(cmd_gm4[i], [this, i] { cmd_gm4_Click(i); });
+}
+
+void EarthPressurePage::BuildLayersTab(QWidget* tab) {
+    auto* page = new QVBoxLayout(tab);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setSpacing(6);
+
+    auto* sides = new QWidget(tab);
+    auto* side_row = new QHBoxLayout(sides);
+    side_row->setContentsMargins(0, 0, 0, 0);
+    side_row->setSpacing(0);
+    const char* const captions[] = {"受働", "主働"};
+    for (int i = 0; i < 2; ++i) {
+        opt_gm5[i] = side_button(captions[i], QStringLiteral("opt_gm5(%1)").arg(i), sides);
+        side_row->addWidget(opt_gm5[i]);
+    }
+    side_row->addStretch(1);
+    page->addWidget(sides);
+
+    auto* number_row = new QHBoxLayout;
+    number_row->addWidget(caption(QStringLiteral("層"), tab));
+    lbl_gm5[0] = number_label(QStringLiteral("lbl_gm5(0)"), tab);
+    number_row->addWidget(lbl_gm5[0]);
+    cmd_gm5[0] = step_button("<", QStringLiteral("cmd_gm5(0)"), tab);
+    cmd_gm5[1] = step_button(">", QStringLiteral("cmd_gm5(1)"), tab);
+    number_row->addWidget(cmd_gm5[0]);
+    number_row->addWidget(cmd_gm5[1]);
+    number_row->addStretch(1);
+    page->addLayout(number_row);
+
+    fra_gm5 = new QGroupBox(QStringLiteral("土質"), tab);
+    fra_gm5->setObjectName("fra_gm5");
+    {
+        auto* g = new QGridLayout(fra_gm5);
+        g->setContentsMargins(6, 2, 6, 4);
+        g->setSpacing(2);
+        opt_gmd5[0] = new QRadioButton(QStringLiteral("砂質土"), fra_gm5);
+        opt_gmd5[0]->setObjectName("opt_gmd5(0)");
+        opt_gmd5[1] = new QRadioButton(QStringLiteral("粘性土"), fra_gm5);
+        opt_gmd5[1]->setObjectName("opt_gmd5(1)");
+        auto* kinds = new QHBoxLayout;
+        kinds->addWidget(opt_gmd5[0]);
+        kinds->addWidget(opt_gmd5[1]);
+        kinds->addStretch(1);
+        g->addLayout(kinds, 0, 0, 1, 3);
+        const char* const rows[] = {"内部摩擦角 （度）", "基準面での粘着力 （kN/m2）", "粘着勾配"};
+        for (int k = 0; k < 3; ++k) {
+            g->addWidget(caption(QString::fromUtf8(rows[k]), fra_gm5), k + 1, 0, 1, 2);
+            txt_gm5[k] = field(QStringLiteral("txt_gm5(%1)").arg(k), fra_gm5);
+            g->addWidget(txt_gm5[k], k + 1, 2);
+        }
+        g->addWidget(caption(QStringLiteral("単位体積重量 （kN/m3）"), fra_gm5), 4, 0, 1, 3);
+        const char* const weights[] = {"空中", "水中"};
+        for (int k = 0; k < 2; ++k) {
+            g->addWidget(caption(QString::fromUtf8(weights[k]), fra_gm5), 5 + k, 1, Qt::AlignRight);
+            txt_gm5[3 + k] = field(QStringLiteral("txt_gm5(%1)").arg(3 + k), fra_gm5);
+            g->addWidget(txt_gm5[3 + k], 5 + k, 2);
+        }
+        g->setColumnMinimumWidth(0, 16);
+        g->setColumnStretch(1, 1);
+    }
+    page->addWidget(fra_gm5);
+
+    fra_gm51 = new QGroupBox(QStringLiteral("液状化"), tab);
+    fra_gm51->setObjectName("fra_gm51");
+    {
+        auto* g = new QGridLayout(fra_gm51);
+        g->setContentsMargins(6, 2, 6, 4);
+        g->setSpacing(2);
+        chk_gm5 = new QCheckBox(QStringLiteral("液状化土層の場合はチェック"), fra_gm51);
+        chk_gm5->setObjectName("chk_gm5");
+        lbl_gm5[2] = new Label(QStringLiteral("泥水比重　γs （kN/m3）"), fra_gm51);
+        lbl_gm5[2]->setObjectName("lbl_gm5(2)");
+        txt_gm5[5] = field(QStringLiteral("txt_gm5(5)"), fra_gm51);
+        g->addWidget(chk_gm5, 0, 0, 1, 2);
+        g->addWidget(lbl_gm5[2], 1, 0);
+        g->addWidget(txt_gm5[5], 1, 1);
+        g->setColumnStretch(0, 1);
+    }
+    page->addWidget(fra_gm51);
+    page->addStretch(1);
+    // The mud specific weight belongs to the active side; the side buttons show it.
+    lbl_gm5[2]->hide();
+    txt_gm5[5]->hide();
+
+    for (int i = 0; i < 2; ++i) OnClick(opt_gm5[i], [this, i] { opt_gm5_Click(i); });
+    connect(lbl_gm5[0], &Label::Change, this, [this] { lbl_gm5_Change(0); });
+    for (int i = 0; i < 6; ++i) {
+        OnChange(txt_gm5[i], [this, i] { txt_gm5_Change(i); });
+        NumberField(txt_gm5[i], nullptr, QString(), {}, [this, i] { txt_gm5_LostFocus(i); });
+    }
+    for (int i = 0; i < 2; ++i) OnClick(cmd_gm5[i], [this, i] { cmd_gm5_Click(i); });
+    for (int i = 0; i < 2; ++i) OnClick(opt_gmd5[i], [this, i] { opt_gmd5_Click(i); });
+    OnClick(chk_gm5, [this] { chk_gm5_Click(); });
+}
+
+// --- show and store --------------------------------------------------------------------------------
+
+void EarthPressurePage::ShowEarthPressurePage() {
+    const DesignData& d = design();
+    SetValue(opt_gm4[d.seabed_opt != 0 ? 4 : 3], true);
+    txt_gm4[2]->setText(FormatPattern(d.seabed_level, "###0.000"));
+
+    // The design may have been replaced since the page last showed a point or a layer: what the
+    // page shows is taken afresh, so that no field stands for a point or layer of the old design.
+    const int chosen = opt_gm4[0]->isChecked()   ? 0
+                       : opt_gm4[1]->isChecked() ? 1
+                       : opt_gm4[2]->isChecked() ? 2
+                                                 : -1;
+    if (chosen >= 0) {
+        SectionEditState& s = host().edit_state();
+        s.cur_side = chosen == 1 ? kActiveSide : kPassiveSide;
+        const int count = std::clamp(d.action_pt[s.cur_side].count, 0, kMaxPoints);
+        const int shown = ShownNumber(lbl_gm4[0]);
+        ShowPointNumber(shown >= 1 && shown <= count ? shown : count);
+    }
+    if (currentIndex() == 1) SyncLayerDisplay();
+}
+
+void EarthPressurePage::StoreEarthPressurePage() {
+    DesignData& d = design();
+    DeriveSoilLayerBounds(d);
+    if (opt_gm4[3]->isChecked())
+        d.seabed_opt = 0;
+    else if (opt_gm4[4]->isChecked())
+        d.seabed_opt = 1;
+    d.seabed_level = ReadNumber(txt_gm4[2]);
+}
 
 void EarthPressurePage::SubTabClick(int tab) {
     SectionEditState& s = host().edit_state();
     if (tab == 0) {
         s.ed_mode = 1;
         s.cur_side = (!opt_gm4[0]->isChecked() && opt_gm4[1]->isChecked()) ? 1 : 0;
+        // The layer sub-tab left its layer in cur_pt: the point on display is current again.
+        s.cur_pt = ShownNumber(lbl_gm4[0]) - 1;
         return;
     }
     s.ed_mode = 2;
@@ -50,19 +291,201 @@ void EarthPressurePage::SubTabClick(int tab) {
         return;
     }
     if (!opt_gm5[0]->isChecked() && !opt_gm5[1]->isChecked())
-        SetValue(opt_gm5[0], true);
+        SetValue(opt_gm5[0], true);  // its click shows layer 1 of the passive side
     else
-        s.cur_side = opt_gm5[0]->isChecked() ? 0 : 1;
+        SyncLayerDisplay();
+}
+
+// --- points ----------------------------------------------------------------------------------------
+
+int EarthPressurePage::ShownNumber(const Label* label) const {
+    return std::clamp(static_cast<int>(ReadNumber(label)), 0, kMaxPoints);
+}
+
+void EarthPressurePage::ShowPointNumber(int n) {
+    set_number(lbl_gm4[0], QString::number(n), [this] { lbl_gm4_Change(0); });
 }
 
 void EarthPressurePage::opt_gm4_Click(int index) {
-    if (index == 3 || index == 4) return;
-    host().edit_state().cur_side = index == 1 ? 1 : 0;
+    if (index < 0 || index > 2) return;  // the seabed buttons
+    SectionEditState& s = host().edit_state();
+    s.cur_side = index == 1 ? kActiveSide : kPassiveSide;
+    txt_gm4[0]->setReadOnly(index == 2);
+    txt_gm4[1]->setReadOnly(index == 2);
+    ShowPointNumber(std::clamp(design().action_pt[s.cur_side].count, 0, kMaxPoints));
+}
+
+void EarthPressurePage::lbl_gm4_Change(int index) {
+    if (index != 0) return;
+    SectionEditState& s = host().edit_state();
+    const int n = ShownNumber(lbl_gm4[0]);
+    if (n != 0) {
+        const ActionPointList& pts =
+            design().action_pt[s.cur_side == kActiveSide ? kActiveSide : kPassiveSide];
+        txt_gm4[0]->setText(FormatPattern(pts.x[n - 1], "###0.000"));
+        txt_gm4[1]->setText(FormatPattern(pts.y[n - 1], "###0.000"));
+    } else {
+        txt_gm4[0]->setText(QStringLiteral("0.000"));
+        txt_gm4[1]->setText(QStringLiteral("0.000"));
+    }
+    s.cur_pt = n - 1;
+}
+
+void EarthPressurePage::txt_gm4_Change(int index) {
+    int side;
+    if (opt_gm4[0]->isChecked())
+        side = kPassiveSide;
+    else if (opt_gm4[1]->isChecked())
+        side = kActiveSide;
+    else
+        return;  // the delete mode
+    const int n = ShownNumber(lbl_gm4[0]);
+    if (n < 1) return;
+    ActionPointList& pts = design().action_pt[side];
+    // Stored as the field would show it: to the millimetre.
+    const double value = ReadNumber(FormatPattern(ReadNumber(txt_gm4[index]), "###0.000"));
+    if (index == 0)
+        pts.x[n - 1] = value;
+    else if (index == 1)
+        pts.y[n - 1] = value;
+    host().RepaintSection();
+}
+
+void EarthPressurePage::txt_gm4_LostFocus(int index) {
+    if (index == 2) ReformatField(txt_gm4[2], "###0.000");
+}
+
+void EarthPressurePage::cmd_gm4_Click(int index) {
+    SectionEditState& s = host().edit_state();
+    const int n = std::clamp(design().action_pt[s.cur_side].count, 0, kMaxPoints);
+    if (n < 1) return;
+    s.cur_pt += index == 0 ? -1 : 1;
+    if (s.cur_pt < 0) s.cur_pt = n - 1;
+    if (s.cur_pt > n - 1) s.cur_pt = 0;
+    // Leaves the delete mode; that click makes the side's last point current.
+    SetValue(opt_gm4[s.cur_side], true);
+    lbl_gm4[0]->setCaption(FormatPattern(s.cur_pt + 1, "###0"));
+}
+
+// --- layers ----------------------------------------------------------------------------------------
+
+bool EarthPressurePage::ShownLayer(int& side, int& layer) const {
+    if (!opt_gm5[0]->isChecked() && !opt_gm5[1]->isChecked()) return false;
+    const int n = ShownNumber(lbl_gm5[0]);
+    if (n < 1) return false;
+    side = opt_gm5[1]->isChecked() ? kActiveSide : kPassiveSide;
+    layer = n - 1;
+    return true;
+}
+
+void EarthPressurePage::ShowLayerNumber(int n) {
+    set_number(lbl_gm5[0], QString::number(n), [this] { lbl_gm5_Change(0); });
+}
+
+void EarthPressurePage::SyncLayerDisplay() {
+    if (!opt_gm5[0]->isChecked() && !opt_gm5[1]->isChecked()) return;
+    const int side = opt_gm5[1]->isChecked() ? kActiveSide : kPassiveSide;
+    host().edit_state().cur_side = side;
+    const int layers = SoilLayerCount(design(), side);
+    const int shown = ShownNumber(lbl_gm5[0]);
+    ShowLayerNumber(layers == 0 ? 0 : shown >= 1 && shown <= layers ? shown : 1);
 }
 
 void EarthPressurePage::opt_gm5_Click(int index) {
-    host().edit_state().cur_side = index == 1 ? 1 : 0;
+    if (index < 0 || index > 1) return;
+    host().edit_state().cur_side = index;
+    lbl_gm5[2]->setVisible(index == 1);
+    txt_gm5[5]->setVisible(index == 1);
+    // A side without a layer shows none, so that nothing is written into a layer it does not have.
+    ShowLayerNumber(SoilLayerCount(design(), index) > 0 ? 1 : 0);
     host().RepaintSection();
+}
+
+void EarthPressurePage::lbl_gm5_Change(int index) {
+    if (index != 0) return;
+    SectionEditState& s = host().edit_state();
+    // The side shown by the side buttons; cur_side follows it.
+    if (opt_gm5[0]->isChecked() || opt_gm5[1]->isChecked())
+        s.cur_side = opt_gm5[1]->isChecked() ? kActiveSide : kPassiveSide;
+    const int n = ShownNumber(lbl_gm5[0]);
+    s.cur_pt = n - 1;
+    if (n != 0) {
+        const SoilLayerProps& l =
+            design().soil_layer[n - 1][s.cur_side == kActiveSide ? kActiveSide : kPassiveSide];
+        txt_gm5[0]->setText(FormatPattern(l.phi, "###0.00"));
+        txt_gm5[1]->setText(FormatPattern(l.cohesion, "###0.000"));
+        txt_gm5[2]->setText(FormatPattern(l.cohesion_grad, "###0.000"));
+        txt_gm5[3]->setText(FormatPattern(l.gamma, "###0.000"));
+        txt_gm5[4]->setText(FormatPattern(l.gamma_sub, "###0.000"));
+        SetValue(opt_gmd5[l.clay != 0 ? 1 : 0], true);
+        SetValue(chk_gm5, l.liquefied == 1);
+        txt_gm5[5]->setText(FormatPattern(l.mud_gamma, "###0.000"));
+    } else {
+        for (int i = 0; i < 5; ++i) txt_gm5[i]->setText(QStringLiteral("0.000"));
+        SetValue(opt_gmd5[0], true);
+        SetValue(chk_gm5, false);
+    }
+    host().RepaintSection();
+}
+
+void EarthPressurePage::txt_gm5_Change(int index) {
+    int side = 0, layer = 0;
+    if (!ShownLayer(side, layer)) return;
+    SoilLayerProps& l = design().soil_layer[layer][side];
+    const double value = ReadNumber(txt_gm5[index]);
+    switch (index) {
+        case 0:
+            l.phi = value;
+            break;
+        case 1:
+            l.cohesion = value;
+            break;
+        case 2:
+            l.cohesion_grad = value;
+            break;
+        case 3:
+            l.gamma = value;
+            break;
+        case 4:
+            l.gamma_sub = value;
+            break;
+        case 5:
+            l.mud_gamma = value;
+            break;
+        default:
+            break;
+    }
+}
+
+void EarthPressurePage::txt_gm5_LostFocus(int index) {
+    if (index >= 0 && index <= 5) ReformatField(txt_gm5[index], index == 0 ? "###0.00" : "###0.000");
+}
+
+void EarthPressurePage::cmd_gm5_Click(int index) {
+    int side = 0, layer = 0;
+    if (!ShownLayer(side, layer)) layer = -1;
+    SectionEditState& s = host().edit_state();
+    s.cur_side = opt_gm5[1]->isChecked() ? kActiveSide : kPassiveSide;
+    const int layers = SoilLayerCount(design(), s.cur_side);
+    if (layers < 1) return;
+    s.cur_pt = layer + (index == 0 ? -1 : 1);
+    if (s.cur_pt < 0) s.cur_pt = layers - 1;
+    if (s.cur_pt > layers - 1) s.cur_pt = 0;
+    lbl_gm5[0]->setCaption(FormatPattern(s.cur_pt + 1, "###0"));
+}
+
+void EarthPressurePage::opt_gmd5_Click(int index) {
+    if (index < 0 || index > 1) return;
+    int side = 0, layer = 0;
+    if (ShownLayer(side, layer)) design().soil_layer[layer][side].clay = opt_gmd5[0]->isChecked() ? 0 : 1;
+    txt_gm5[0]->setEnabled(index == 0);
+    txt_gm5[1]->setEnabled(index == 1);
+    txt_gm5[2]->setEnabled(index == 1);
+}
+
+void EarthPressurePage::chk_gm5_Click() {
+    int side = 0, layer = 0;
+    if (ShownLayer(side, layer)) design().soil_layer[layer][side].liquefied = chk_gm5->isChecked() ? 1 : 0;
 }
 
 }  // namespace kova

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kova_win/forms/control_numbers.h"
+#include "kova_win/view/block_head.h"
 #include "kova_win/view/section_transform.h"
 
 namespace kova {
@@ -36,27 +37,6 @@ struct SectionPoint {
     double x = 0;
     double y = 0;
 };
-
-const WallBlockHead* head_of(const WallBlock& b) {
-    switch (b.type) {
-        case kBlockPolygon:
-        case kBlockRectangle:
-        case kBlockImprovedPolygon:
-        case kBlockImprovedRectangle:
-            return &b.vtx;
-        case kBlockCaisson:
-        case kBlockCaissonNoBottom:
-            return &b.cais;
-        case kBlockFourCorner:
-            return &b.quad;
-        case kBlockLShaped:
-            return &b.lblk;
-        case kBlockCatalogue:
-            return &b.cat;
-        default:
-            return nullptr;
-    }
-}
 
 bool valid_slot(int slot) {
     return slot >= 0 && slot < kBlockSlots;
@@ -124,7 +104,7 @@ void SectionDrawing::PaintSection() {
 void SectionDrawing::DrawBlock(int slot, int highlight) {
     if (!valid_slot(slot)) return;
     const WallBlock& b = d_.wall_blk[slot];
-    const WallBlockHead* head = head_of(b);
+    const WallBlockHead* head = BlockHead(b);
     if (head == nullptr) return;
 
     const Pt p = at(head->origin_x, head->origin_y);
@@ -236,7 +216,7 @@ void SectionDrawing::draw_catalogue(const WallBlock& b, int colour) {
 void SectionDrawing::DrawBlockLabel(int slot, int highlight) {
     if (!valid_slot(slot)) return;
     const WallBlock& b = d_.wall_blk[slot];
-    const WallBlockHead* head = head_of(b);
+    const WallBlockHead* head = BlockHead(b);
     if (head == nullptr) return;
     const int label = ((d_.blk_label[slot] % 26) + 26) % 26;
     const std::string letter(1, static_cast<char>('A' + label));
@@ -271,12 +251,10 @@ void SectionDrawing::DrawLevelLabels() {
     int step;
     // Each magnitude class writes its sign and digits so that the label keeps 14 characters.
     if (a >= 100) {
-        text = r > 0 ? "R.W.L.+" + format_pattern(r, "##0.000")
-                     : "R.W.L." + format_pattern(r, "###0.000");
+        text = r > 0 ? "R.W.L.+" + format_pattern(r, "##0.000") : "R.W.L." + format_pattern(r, "###0.000");
         step = 1240;
     } else if (a >= 10) {
-        text = r > 0 ? "R.W.L. +" + format_pattern(r, "#0.000")
-                     : "R.W.L. " + format_pattern(r, "##0.000");
+        text = r > 0 ? "R.W.L. +" + format_pattern(r, "#0.000") : "R.W.L. " + format_pattern(r, "##0.000");
         step = 1210;
     } else {
         if (r > 0) {

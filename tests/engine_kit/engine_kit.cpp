@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,6 +162,12 @@ EngineRun run_engine(const fs::path& program, const EngineFolder& folder, const 
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        if (options.file_size_limit != 0) {
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = options.file_size_limit;
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
         execve(prog.c_str(), argv.data(), envp.data());
         _exit(127);
     }

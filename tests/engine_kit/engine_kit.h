@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -82,6 +83,9 @@ struct RunOptions {
     std::vector<std::string> args;
     std::map<std::string, std::string> extra_env;
     int timeout_seconds = 120;
+    // The size no file of the run may grow beyond (the captured streams too), 0 for none: a write past
+    // it fails as on a full disk, whoever runs the tests.
+    std::uint64_t file_size_limit = 0;
 };
 
 EngineRun run_engine(const std::filesystem::path& program, const EngineFolder& folder,

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "tests/engine_kit/restricted_run.h"
 #include "tests/engine_kit/test_bytes.h"
 
 namespace {
@@ -51,11 +52,18 @@ TEST_F(AtomicFileTest, AnAbandonedWriteLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(AtomicFileTest, AReadOnlyFolderRefusesAndKeepsTheOldFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    kova::test::hand_over(dir_);
     chmod(dir_.c_str(), 0555);
-    kova::AtomicFile f(dir_ / "P.MSJ");
-    EXPECT_FALSE(f.open());
-    EXPECT_FALSE(f.commit());
+    // As a user, whom the folder binds even when the tests run as root.
+    const std::string seen = kova::test::run_restricted(
+        [this] {
+            kova::AtomicFile f(dir_ / "P.MSJ");
+            std::string result = f.open() ? "opened" : "refused";
+            if (f.file()) std::fputs("new\r\n", f.file());
+            return result + (f.commit() ? ", committed" : ", not committed");
+        },
+        {.unprivileged = true});
+    EXPECT_EQ(seen, "refused, not committed");
     EXPECT_EQ(read_bytes(dir_ / "P.MSJ"), "old contents\r\n");
 }
 

@@ -58,6 +58,8 @@ TEST(DrawingFile, RecordsKeepEachWritersFieldWidths) {
          "L 1950 2911 2139 2722 0 3\r\n"},
         {"chart numbers touch when five wide", W::Chart, [](DrawingFile& d) { d.line(-1234, 5, 0, 0, 0, 2); },
          "L-1234    5    0    0 0 2\r\n"},
+        {"chart numbers of six characters stay whole", W::Chart,
+         [](DrawingFile& d) { d.line(100000, -12345, 3, 0, 0, 3); }, "L100000-12345    3    0 0 3\r\n"},
         {"chart text", W::Chart, [](DrawingFile& d) { d.text(3621, 3256, 60, 60, 0, 2, "e"); },
          "K 3621 3256   60   60    0 2\r\ne\r\n"},
         {"a line break inside a text stays in its line", W::Division,

@@ -139,6 +139,27 @@ TEST(ForceTables, TwoPiecesOfTheNormalCase) {
     EXPECT_EQ(vertical[13], "1 , A，B                  ,    10.000 ,  3.000 ,    30.000 ");
 }
 
+// 2.0125 lies a little above the tie in binary: its row prints 2.013, and the total adds the rows as printed
+// (2.013 + 1.000), not the moments rounded half to even (2.012 + 1.000).
+TEST(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
+    two_piece_case();
+    force_cnt[0] = 2;
+    ext_force[0][1] = ext_force[0][0];
+    earth_pressure.other_forces[0].h_moment = 2.0125;
+    earth_pressure.other_forces[1] = earth_pressure.other_forces[0];
+    earth_pressure.other_forces[1].h_moment = 1.0;
+    InFolder in;
+    put_empty_force_tables(0);
+    put_force_table("DAT_SYU1.DAT", {piece(0, 8.333, 30, 5, 75, 625), piece(1, 2.5, 30, 5, 150, 375)}, 225,
+                    1000);
+    written([](std::FILE* f) { write_force_tables(f, 0); });
+    const Lines other = utf8_lines(in.folder().read("SONOTA_1.PFM"));
+    ASSERT_EQ(other.size(), 3u + 3 * 8);
+    EXPECT_EQ(other[19], "1 , A，B                  ,     5.000 ,  2.500 ,     2.013 ");
+    EXPECT_EQ(other[22], "2 , A，B                  ,     5.000 ,  2.500 ,     1.000 ");
+    EXPECT_EQ(other[25], "合　　　計,@,    10.000 ,,     3.013 ");
+}
+
 TEST(ForceTables, ACohesiveLayerAdvancesTheVerticalTableByTwo) {
     two_piece_case();
     BackfillVerticalOption = 0;

@@ -113,6 +113,30 @@ TEST(CheckListText, TangentCirclesShowTheirRatio) {
     EXPECT_EQ(check_list(f)[3], cp932("    改良地盤の形状：接円式（改良率 78.5%）"));
 }
 
+// A ground given point by point always shows its first point's line, also before any point is entered;
+// the further points follow it up to the count.
+TEST(CheckListText, PointByPointGroundShowsItsFirstPointEvenWithoutPoints) {
+    ReportFolder f;
+    grd_arb = 1;
+    grd_cnt = 0;
+    grd_point[0].grd_x = 1.5;
+    grd_point[0].grd_y = -2.25;
+    grd_point[1].grd_x = 20;
+    auto first_lines = [&] {
+        const std::vector<std::string> g = group(check_list(f), "地表面");
+        return std::vector<std::string>(g.begin(), g.begin() + std::min<std::size_t>(g.size(), 5));
+    };
+    EXPECT_EQ(first_lines(), cp932_each({
+                                 "地表面",
+                                 "    地表面形状：盛土形状",
+                                 "                                  X         Y",
+                                 "    任意形状 1：                 1.500    -2.250",
+                                 "                                 上限      空中      水中",
+                             }));
+    grd_cnt = 2;
+    EXPECT_EQ(first_lines()[4], cp932("             2：                20.000     0.000"));
+}
+
 // Each option outside its listed values leaves out its line and nothing else.
 TEST(CheckListText, OptionsOutsideTheirValuesWriteNoLine) {
     ReportFolder f;

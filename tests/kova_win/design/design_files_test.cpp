@@ -4,12 +4,14 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 
 #include "design_test_kit.h"
 #include "kova_win/design/block_file.h"
 #include "kova_win/design/conditions_file.h"
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_text_io.h"
+#include "tests/engine_kit/restricted_run.h"
 
 namespace {
 
@@ -168,6 +170,22 @@ class SaveFailure : public testing::Test {
         write_bytes(dir_ / "P.MBJ", "old blocks\r\n");
     }
     void save() { WriteDesignFiles(*d_, (dir_ / "P").string(), 0, status_, prompt_); }
+    // Runs the write in a child under the restriction; its status and each box as "text|title|style"
+    // come back, one a line.
+    std::string write_restricted(std::function<void()> write, const Restriction& restriction) {
+        return run_restricted(
+            [this, write] {
+                write();
+                std::string seen = std::to_string(status_);
+                for (const auto& b : prompt_.boxes)
+                    seen += "\n" + b.text + "|" + b.title + "|" + std::to_string(b.style);
+                return seen;
+            },
+            restriction);
+    }
+    static std::string refused(const std::string& box) {
+        return "-1\n" + box + "|ミルドア処理－係船岸|" + std::to_string(MB_OK | MB_ICONEXCLAMATION);
+    }
     void expect_old_pair_kept() {
         EXPECT_EQ(read_bytes(dir_ / "P.MSJ"), "old conditions\r\n");
         EXPECT_EQ(read_bytes(dir_ / "P.MBJ"), "old blocks\r\n");
@@ -179,13 +197,13 @@ class SaveFailure : public testing::Test {
     int status_ = 0;
 };
 
+// The read-only cases run as a user, whom permissions bind even when the tests run as root.
 TEST_F(SaveFailure, AReadOnlyFolderKeepsTheOldProject) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    hand_over(dir_.path());
     fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    save();
+    const std::string seen = write_restricted([this] { save(); }, {.unprivileged = true});
     fs::permissions(dir_.path(), fs::perms::owner_all);
-    EXPECT_EQ(status_, -1);
-    expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
+    EXPECT_EQ(seen, refused("条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。"));
     expect_old_pair_kept();
 }
 
@@ -205,12 +223,11 @@ TEST_F(SaveFailure, AFailingWriteKeepsTheOldProject) {
 }
 
 TEST_F(SaveFailure, AReadOnlyBlockFileKeepsBothOldFiles) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    hand_over(dir_.path());
     fs::permissions(dir_ / "P.MBJ", fs::perms::owner_read);
-    save();
+    const std::string seen = write_restricted([this] { save(); }, {.unprivileged = true});
     fs::permissions(dir_ / "P.MBJ", fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(status_, -1);
-    expect_one_box(prompt_, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)に書き込み出来ません。");
+    EXPECT_EQ(seen, refused("壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)に書き込み出来ません。"));
     expect_old_pair_kept();
 }
 
@@ -251,13 +268,25 @@ TEST_F(SaveFailure, ABlockFileThatCannotBeReplacedPutsTheOldConditionsFileBack) 
 }
 
 TEST_F(SaveFailure, AWorkFileThatCannotBeWrittenNamesTheWorkFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
-    write_bytes(dir_ / "KOVAJKN.EDT", "old\r\n");
-    fs::permissions(dir_ / "KOVAJKN.EDT", fs::perms::owner_read);
-    WriteDesignFiles(*d_, "EDT", 1, status_, prompt_);
-    EXPECT_EQ(status_, -1);
-    expect_one_box(prompt_, "計算用条件ﾌｧｲﾙ(KOVAJKN)に書き込み出来ません。");
-    EXPECT_FALSE(fs::exists(dir_ / "KOVABLK.EDT"));
+    // A read-only work file, and one whose writing fails part-way (a file-size limit far below its
+    // 521 lines): either way the old file stays whole and no block work file is written.
+    const struct {
+        const char* name;
+        bool read_only;
+        Restriction restriction;
+    } cases[] = {{"read-only", true, {.unprivileged = true}},
+                 {"cut short", false, {.file_size_limit = 1000}}};
+    for (const auto& c : cases) {
+        write_bytes(dir_ / "KOVAJKN.EDT", "old\r\n");
+        hand_over(dir_.path());
+        if (c.read_only) fs::permissions(dir_ / "KOVAJKN.EDT", fs::perms::owner_read);
+        const std::string seen =
+            write_restricted([this] { WriteDesignFiles(*d_, "EDT", 1, status_, prompt_); }, c.restriction);
+        fs::permissions(dir_ / "KOVAJKN.EDT", fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(seen, refused("計算用条件ﾌｧｲﾙ(KOVAJKN)に書き込み出来ません。")) << c.name;
+        EXPECT_EQ(read_bytes(dir_ / "KOVAJKN.EDT"), "old\r\n") << c.name;
+        EXPECT_FALSE(fs::exists(dir_ / "KOVABLK.EDT")) << c.name;
+    }
 }
 
 TEST_F(SaveFailure, ATextThatTheFileCannotHoldKeepsTheOldProject) {

@@ -1,9 +1,11 @@
 #include <QAction>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
 
 #include "kova_win/design/design_files.h"
 #include "kova_win/forms/qt_window_services.h"
+#include "kova_win/pages/design_conditions_page.h"
 #include "main_window_test_kit.h"
 
 namespace kova::test {
@@ -158,7 +160,7 @@ TEST_F(FileCommands, AnImportIsNamedByItsTitleAndKeptOutOfTheRecentFiles) {
 
 TEST_F(FileCommands, TheSaveQuestionBeforeReplacingTheDesign) {
     ASSERT_TRUE(load());
-    form->design().water_gamma = 10.3;
+    form->design_conditions_page->txt_gm1[20]->setText("10.3");  // typed on page 0
     svc.prompt.answers = {IDCANCEL};
     form->new_Click();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
@@ -184,7 +186,7 @@ TEST_F(FileCommands, TheSaveQuestionBeforeReplacingTheDesign) {
 
 TEST_F(FileCommands, AFailedSaveIsReportedAndClosingStillAsks) {
     ASSERT_TRUE(load());
-    form->design().water_gamma = 10.3;
+    form->design_conditions_page->txt_gm1[20]->setText("10.3");  // typed on page 0
     svc.files.answers = {QString::fromStdString((folder / "gone" / "x.msj").string())};
     EXPECT_FALSE(form->add_save_Click());
     EXPECT_EQ(texts(), (std::vector<std::string>{"条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。"}));
@@ -199,7 +201,7 @@ TEST_F(FileCommands, AFailedSaveIsReportedAndClosingStillAsks) {
     EXPECT_TRUE(fs::exists(folder / "sub" / "y.MSJ"));  // a name without extension gets ".msj"
     EXPECT_EQ(form->dlg1_FileName.toStdString(), (folder / "sub" / "y.msj").string());
     fs::remove_all(folder / "sub");
-    form->design().water_gamma = 10.4;
+    form->design_conditions_page->txt_gm1[20]->setText("10.4");  // typed on page 0
     EXPECT_FALSE(form->save_Click());
     EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
     svc.prompt.answers = {IDNO};
@@ -213,7 +215,7 @@ TEST_F(FileCommands, SaveWritesThePairAndTheReference) {
     ASSERT_TRUE(load());
     const fs::path a = project("a", 10.25);
     open(a);
-    form->design().water_gamma = 11.5;
+    form->design_conditions_page->txt_gm1[20]->setText("11.5");  // typed on page 0
     EXPECT_TRUE(form->save_Click());
     auto back = new_design(folder.path());
     RecordingPrompt quiet;

@@ -20,6 +20,8 @@ namespace kova::test {
 // A main window on a fresh program folder, started as the program starts it.
 class MainWindowTest : public ::testing::Test {
   protected:
+    // An installed program folder holds the bearing-factor table the bearing-layer page reads.
+    MainWindowTest() { fs::copy_file(fs::path(KOVA_PROGRAM_FOLDER) / "sj_keisu", folder / "sj_keisu"); }
     void SetUp() override {
         test_app();
         form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), svc.services);

@@ -17,6 +17,7 @@ class ProgramStart : public ::testing::Test {
         const fs::path bin(KOVA_PROGRAM_FOLDER);
         fs::copy_file(bin / "KOVA_WIN", folder / "KOVA_WIN");
         fs::copy_file(bin / "SYSVER.DAT", folder / "SYSVER.DAT");
+        fs::copy_file(bin / "sj_keisu", folder / "sj_keisu");
     }
 
     // Starts the program and waits until its start-up has written the reference pair.

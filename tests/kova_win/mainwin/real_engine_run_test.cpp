@@ -127,6 +127,7 @@ class RealEngineRun : public MainWindowTest {
 
 TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
     quay_design(form->design(), 1, 2);
+    form->ShowAllPages();  // as opening the design shows it: the run stores the pages first
     svc.prompt.answers = {IDNO};  // the design is new: do not save it
     form->cal_Click();
     ASSERT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));

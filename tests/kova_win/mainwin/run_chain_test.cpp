@@ -1,7 +1,9 @@
 #include <QLabel>
+#include <QLineEdit>
 
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/results_window.h"
+#include "kova_win/pages/design_conditions_page.h"
 #include "main_window_test_kit.h"
 
 namespace kova::test {
@@ -89,7 +91,7 @@ TEST_F(RunChain, RunsTheEightInOrderAndShowsTheResults) {
     // The results command shows them again without a notice; after a change, with it.
     form->ans_Click();
     EXPECT_TRUE(svc.prompt.boxes.empty());
-    form->design().water_gamma = 10.3;
+    form->design_conditions_page->txt_gm1[20]->setText("10.3");  // typed on page 0
     form->ans_Click();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
     EXPECT_EQ(svc.prompt.boxes[0].text,
@@ -102,7 +104,7 @@ TEST_F(RunChain, RunsTheEightInOrderAndShowsTheResults) {
 TEST_F(RunChain, CancelOnTheSaveQuestionStartsAndDeletesNothing) {
     install(kEight);
     put_results();
-    form->design().water_gamma = 10.3;
+    form->design_conditions_page->txt_gm1[20]->setText("10.3");  // typed on page 0
     svc.prompt.answers = {IDCANCEL};
     form->cal_Click();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
@@ -118,6 +120,7 @@ TEST_F(RunChain, APreRunRefusalDeletesNothing) {
     put_results();
     form->design().body_dim[3] = -10;  // Dh1 below Dh2: the bearing layer would rise to the sea
     form->design().body_dim[4] = -12;
+    form->ShowAllPages();  // as opening the design shows it: the run stores the pages first
     svc.prompt.answers = {IDNO};
     form->cal_Click();
     EXPECT_EQ(svc.prompt.boxes.back().text, "支持層面が傾斜する場合は海側方向に下り傾斜として下さい。");

@@ -76,5 +76,34 @@ TEST_F(SectionViewSlot, ThePointerReadOutGoesToStatusPanelTwo) {
     EXPECT_EQ(form->status_text(2).size(), 19);
 }
 
+TEST_F(SectionViewSlot, ZoomCommandsPressAndReleaseTheToolbarButtons) {
+    ASSERT_TRUE(load());
+    form->design().wall_blk[0].type = kBlockFourCorner;
+    auto pressed = [this](int b) { return form->toolbar_button[b]->isChecked(); };
+    form->b_dsp_Click();
+    EXPECT_EQ(form->bs_mode, 1);
+    EXPECT_TRUE(pressed(9));
+    EXPECT_TRUE(form->pic_gm->testAttribute(Qt::WA_SetCursor));
+    form->section_view->pic_gm_MouseDown(2, 0, 100, 100);  // right click: the mode ends
+    EXPECT_EQ(form->bs_mode, 0);
+    EXPECT_FALSE(pressed(8) || pressed(9) || pressed(10));
+    EXPECT_FALSE(form->pic_gm->testAttribute(Qt::WA_SetCursor));
+
+    form->s_dsp_Click();
+    EXPECT_TRUE(pressed(10));
+    form->a_dsp_Click();  // presses 8, and view all releases it
+    EXPECT_EQ(form->bs_mode, 0);
+    EXPECT_FALSE(pressed(8));
+
+    // New starts the bars and the zoom mode afresh.
+    form->b_dsp_Click();
+    form->hsb_gm->setValue(5);
+    form->new_Click();
+    EXPECT_EQ(form->bs_mode, 0);
+    EXPECT_EQ(form->hsb_gm->value(), 0);
+    EXPECT_EQ(form->section_state.hsb_last, 0);
+    EXPECT_FALSE(form->pic_gm->testAttribute(Qt::WA_SetCursor));
+}
+
 }  // namespace
 }  // namespace kova::test

@@ -1,4 +1,7 @@
+#include <QLineEdit>
+
 #include "kova_win/design/design_files.h"
+#include "kova_win/pages/design_conditions_page.h"
 #include "main_window_test_kit.h"
 
 namespace kova::test {
@@ -17,7 +20,7 @@ TEST_F(ShutDown, AnUnchangedDesignClosesWithoutAQuestion) {
 
 TEST_F(ShutDown, AChangedDesignAsksAndCancelKeepsTheWindow) {
     ASSERT_TRUE(load());
-    form->design().water_gamma = 10.3;
+    form->design_conditions_page->txt_gm1[20]->setText("10.3");  // typed on page 0
     svc.prompt.answers = {IDCANCEL};
     EXPECT_TRUE(form->Form_QueryUnload());
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
@@ -33,7 +36,7 @@ TEST_F(ShutDown, AChangedDesignAsksAndCancelKeepsTheWindow) {
 
 TEST_F(ShutDown, YesOnAnUntitledProjectOpensSaveAs) {
     ASSERT_TRUE(load());
-    form->design().water_gamma = 10.3;
+    form->design_conditions_page->txt_gm1[20]->setText("10.3");  // typed on page 0
 
     // The dialog cancelled: nothing written, the window stays.
     svc.prompt.answers = {IDYES};
@@ -56,8 +59,8 @@ TEST_F(ShutDown, YesOnAnUntitledProjectOpensSaveAs) {
 
 TEST_F(ShutDown, AFailedSaveKeepsTheWindowAndItsData) {
     ASSERT_TRUE(load());
-    const fs::path locked = folder / "gone";  // a folder that does not exist takes no file
-    form->design().water_gamma = 10.3;
+    const fs::path locked = folder / "gone";                     // a folder that does not exist takes no file
+    form->design_conditions_page->txt_gm1[20]->setText("10.3");  // typed on page 0
     svc.prompt.answers = {IDYES};
     svc.files.answers = {QString::fromStdString((locked / "quay.msj").string())};
     EXPECT_TRUE(form->Form_QueryUnload());

@@ -30,6 +30,7 @@ TEST_F(StartUp, WritesTheReferencePairOfTheDefaultDesign) {
     ASSERT_TRUE(load());
     TempFolder other;
     auto expected = new_design(other.path());
+    expected->body_dim[8] = (-9999.999 - 9999.999) - expected->body_dim[5];  // Dl as page 2 stores it
     int status = 1;
     RecordingPrompt quiet;
     WriteDesignFiles(*expected, "ORG", 1, status, quiet);

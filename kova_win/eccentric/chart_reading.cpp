@@ -1,0 +1,124 @@
+#include "kova_win/eccentric/chart_reading.h"
+
+#include <cmath>
+
+#include "kova_win/blocks/plane_lines.h"
+#include "kova_win/blocks/round_to_step.h"
+
+namespace kova {
+namespace {
+
+double distance(const ChartPoint& a, const ChartPoint& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
+
+ChartPoint point(const ChartCurve& c, int j) {
+    return {c.x[j], c.y[j]};
+}
+
+// The least distance from X to the polyline of the curve.
+double least_distance(const ChartCurve& c, const ChartPoint& X) {
+    double d = 999;
+    const int last = c.point_count - 2;
+    for (int j = 0; j <= last; ++j) {
+        ChartPoint foot;
+        if (ProjectOntoSegment(point(c, j), point(c, j + 1), X, foot) == 0) {
+            d = std::min(d, distance(X, foot));
+        } else {
+            d = std::min(d, distance(X, point(c, j)));
+            if (j == last) d = std::min(d, distance(X, point(c, j + 1)));
+        }
+    }
+    return d;
+}
+
+}  // namespace
+
+double DotProduct(const ChartPoint& p1, const ChartPoint& p2, const ChartPoint& p3, const ChartPoint& p4) {
+    return (p2.x - p1.x) * (p4.x - p3.x) + (p2.y - p1.y) * (p4.y - p3.y);
+}
+
+int ProjectOntoSegment(const ChartPoint& P, const ChartPoint& R, const ChartPoint& X, ChartPoint& foot) {
+    const double dot = DotProduct(P, R, P, X);
+    const double l2 = (P.x - R.x) * (P.x - R.x) + (P.y - R.y) * (P.y - R.y);
+    if (std::fabs(l2) < 1e-10) return -1;
+    const double t = dot / l2;
+    foot = {(1 - t) * P.x + t * R.x, (1 - t) * P.y + t * R.y};
+    return (t > 1 || t < 0) ? 1 : 0;
+}
+
+bool ReadChartN(PhiChartTable& charts, int phi, double eps, double tan, double& N) {
+    if (phi < 0 || phi >= kPhiCharts) return false;
+    PhiChart& chart = charts[phi];
+    const int count = chart.curve_count;
+    if (count < 2 || count > kMaxChartCurves) return false;
+    const double X = eps * 100;
+    const double Y = tan * 100;
+
+    for (int i = 0; i < count; ++i) {
+        ChartCurve& c = chart.curves[i];
+        c.crossed = 0;
+        c.cross_x = c.cross_y = 0;
+        if (!(c.y[0] >= Y)) continue;
+        for (int j = 0; j + 1 < c.point_count; ++j) {
+            double x = 0, y = 0;
+            if (IntersectSegments(-10, Y, 110, Y, c.x[j], c.y[j], c.x[j + 1], c.y[j + 1], x, y) == 0) {
+                c.crossed = 1;
+                c.cross_x = x;
+                c.cross_y = y;
+                break;
+            }
+        }
+    }
+
+    // The pair of curves around the point: the first crossing at or beyond X closes it.
+    int first = -1, second = -1, state = -1, last_crossed = 0;
+    double prev = 0;
+    for (int i = 0; i < count; ++i) {
+        const ChartCurve& c = chart.curves[i];
+        if (!c.crossed) continue;
+        last_crossed = i;
+        if (prev < X && X <= c.cross_x) {
+            if (i == 0) {
+                first = 0, second = 1, state = 0;
+            } else {
+                first = i - 1, second = i, state = 1;
+            }
+            break;
+        }
+        prev = c.cross_x;
+    }
+    if (state == -1) {
+        if (last_crossed < count - 1) {
+            first = last_crossed, second = last_crossed + 1, state = 1;
+        } else {
+            first = last_crossed - 1, second = last_crossed, state = 2;
+        }
+    }
+
+    const ChartPoint at{X, Y};
+    const double d0 = least_distance(chart.curves[first], at);
+    const double d1 = least_distance(chart.curves[second], at);
+    const double N0 = chart.curves[first].N;
+    const double N1 = chart.curves[second].N;
+    double divisor = 0, n = 0;
+    switch (state) {
+        case 1:  // between the two curves
+            divisor = d0 + d1;
+            n = N0 - (N0 - N1) * d0 / divisor;
+            break;
+        case 2:  // beyond the last curve
+            divisor = d0 - d1;
+            n = N1 - (N0 - N1) * d1 / divisor;
+            break;
+        default:  // inside curve 0
+            divisor = d1 - d0;
+            n = N0 + (N0 - N1) * d0 / divisor;
+            break;
+    }
+    if (divisor == 0 || !std::isfinite(n)) return false;
+    N = RoundToStep(n, N1 >= 1 ? 0.1 : 0.01, 0);
+    return true;
+}
+
+}  // namespace kova

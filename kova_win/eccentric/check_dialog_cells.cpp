@@ -1,0 +1,77 @@
+#include "kova_win/eccentric/check_dialog_cells.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include "kova_win/eccentric/not_computed.h"
+#include "kova_win/forms/design_fonts.h"
+
+namespace kova {
+
+QLabel* CaptionCell(QWidget* parent, const QString& text, const TwipsRect& place) {
+    auto* l = new QLabel(text, parent);
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
+    SetTwips(l, place);
+    return l;
+}
+
+Label* ValueCell(QWidget* parent, const char* name, const TwipsRect& place) {
+    auto* l = new Label(QString::fromUtf8(kNotComputed), parent);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setIndent(4);
+    l->setFont(DesignFont("ＭＳ ゴシック", 9));
+    SetTwips(l, place);
+    return l;
+}
+
+QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text, const TwipsRect& place) {
+    auto* b = new QLineEdit(text, parent);
+    b->setObjectName(name);
+    b->setAlignment(Qt::AlignRight);
+    b->setFont(DesignFont("ＭＳ ゴシック", 9));
+    SetTwips(b, place);
+    return b;
+}
+
+QComboBox* ClassList(QWidget* parent, const char* name, const QStringList& items, const TwipsRect& place) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->setFont(DesignFont("ＭＳ ゴシック", 9));
+    SetTwips(c, place);
+    return c;
+}
+
+QPushButton* DialogButton(QWidget* parent, const char* name, const QString& caption, const TwipsRect& place) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    SetTwips(b, place);
+    return b;
+}
+
+void SetDialogFrame(QDialog* dialog, int width, int height) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    dialog->setFixedSize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+}
+
+QString ShownValue(const std::optional<double>& value, const char* pattern) {
+    return value ? FormatPattern(*value, pattern) : QString::fromUtf8(kNotComputed);
+}
+
+std::optional<double> HeldValue(const QString& text) {
+    if (text == QString::fromUtf8(kNotComputed)) return std::nullopt;
+    return ReadNumber(text);
+}
+
+}  // namespace kova

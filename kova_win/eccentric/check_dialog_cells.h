@@ -1,0 +1,33 @@
+#pragma once
+// The cells both eccentric-check dialogs are built of, placed in twips: boxed captions, value labels,
+// number boxes and class lists, and the numbers they show.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "kova_win/forms/controls.h"
+
+class QComboBox;
+class QDialog;
+class QLineEdit;
+class QPushButton;
+
+namespace kova {
+
+QLabel* CaptionCell(QWidget* parent, const QString& text, const TwipsRect& place);
+// A value label, starting as "***".
+Label* ValueCell(QWidget* parent, const char* name, const TwipsRect& place);
+QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text, const TwipsRect& place);
+// A drop-down list of the items, with no item chosen.
+QComboBox* ClassList(QWidget* parent, const char* name, const QStringList& items, const TwipsRect& place);
+QPushButton* DialogButton(QWidget* parent, const char* name, const QString& caption, const TwipsRect& place);
+// The fixed-size window of the dialogs (no minimise and maximise buttons), client area in twips.
+void SetDialogFrame(QDialog* dialog, int width, int height);
+
+// The value through the number pattern, "***" when there is none.
+QString ShownValue(const std::optional<double>& value, const char* pattern);
+// The value a box or label holds: none when it shows "***", else its leading number ("" reads 0).
+std::optional<double> HeldValue(const QString& text);
+
+}  // namespace kova

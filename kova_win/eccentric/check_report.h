@@ -1,0 +1,38 @@
+#pragma once
+// What the two eccentric-check reports share: the file names of a case, the title and run-stamp lines,
+// the value lines, and writing a report file in code page 932. Lines are built as UTF-8 and converted
+// when the file is written.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kova_win/eccentric/eccentric_load_file.h"
+
+namespace kova {
+
+// "DM" + case digit + "06SHK.PDT".
+std::string CheckReportName(int c);
+// "M_HSK" + case digit + "6H.PZK".
+std::string ChartFigureName(int c);
+
+// Line 1: "偏心傾斜荷重", five ideographic blanks, then "〈常  時〉" or "〈地震時〉".
+std::string CheckReportTitle(int c);
+// Line 2: the run stamp and the job title.
+std::string CheckReportStamp(const EccentricLoadData& d);
+
+// A value line: the field number, two blanks, the text right-aligned in w columns (none before a
+// longer one).
+std::string CheckValueLine(int field, const std::string& text, int w);
+// The same of a number with fixed decimals, "***" for a value that could not be computed.
+std::string CheckValueLine(int field, const std::optional<double>& value, int decimals, int w);
+
+// Writes the lines, each ended by CR LF, as a code-page-932 file that replaces the old one only when
+// complete. False when it could not be written.
+bool WriteReportFile(const std::filesystem::path& file, const std::vector<std::string>& utf8_lines);
+
+// The box of a report file that could not be written (exclamation icon, application title).
+std::string ReportUnwritableText(const std::string& name);
+
+}  // namespace kova

@@ -1,0 +1,223 @@
+#include "kova_win/eccentric/cohesive_check_dialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <filesystem>
+
+#include "kova_win/eccentric/check_dialog_cells.h"
+#include "kova_win/eccentric/check_report.h"
+#include "kova_win/eccentric/cohesive_check_report.h"
+#include "kova_win/eccentric/not_computed.h"
+
+namespace kova {
+namespace {
+
+// Rows of the class fields, twips: tanθ, |ε|, Bk/Co of 常時, then of 地震時.
+constexpr int kRowTop[6] = {285, 645, 1005, 1365, 1725, 2085};
+constexpr int kRowHeight = 300;
+constexpr int kClassLeft = 2700;
+constexpr int kClassWidth = 1260;
+
+TwipsRect at(int left, int row, int width) {
+    return {left, kRowTop[row], width, kRowHeight};
+}
+
+}  // namespace
+
+Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& services, QWidget* owner)
+    : QDialog(owner), design_(design), values_(values), services_(services) {
+    setObjectName("Form8");
+    setWindowTitle(QStringLiteral("偏心傾斜荷重の検討"));
+    SetDialogFrame(this, 7380, 3180);
+    focus_ = new FocusHandlers(this);
+
+    CaptionCell(this, QStringLiteral("常時"), {120, 285, 600, 1020});
+    CaptionCell(this, QStringLiteral("地震時"), {120, 1365, 600, 1020});
+    const char* const captions[3] = {"tanθ", "|ε|", "Bk/Co"};
+    for (int row = 0; row < 6; ++row)
+        CaptionCell(this, QString::fromUtf8(captions[row % 3]), at(780, row, 840));
+    lbl_1 = ValueCell(this, "lbl_1", at(1680, 0, 960));
+    lbl_2 = ValueCell(this, "lbl_2", at(1680, 1, 960));
+    lbl_3 = ValueCell(this, "lbl_3", at(1680, 2, 960));
+    lbl_4 = ValueCell(this, "lbl_4", at(1680, 3, 960));
+    lbl_5 = ValueCell(this, "lbl_5", at(1680, 4, 960));
+    lbl_6 = ValueCell(this, "lbl_6", at(1680, 5, 960));
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray name = QStringLiteral("txt_1(%1)").arg(i).toLatin1();
+        txt_1[i] = NumberBox(this, name.constData(), QString(), at(kClassLeft, i, kClassWidth));
+        txt_1[i]->setReadOnly(true);
+        txt_1[i]->setAlignment(Qt::AlignLeft);
+        focus_->watch(
+            txt_1[i], [this, i] { txt_1_GotFocus(i); }, nullptr);
+    }
+
+    for (int c = 0; c < 2; ++c) {
+        const int row = 3 * c;
+        const auto name = [c](const char* base) {
+            return QStringLiteral("%1(%2)").arg(base).arg(c).toLatin1();
+        };
+        CaptionCell(this, QStringLiteral("ａ"), at(4140, row, 420));
+        lbl_a[c] = ValueCell(this, name("lbl_a").constData(), at(4560, row, 960));
+        CaptionCell(this, QStringLiteral("ｂ"), at(5640, row, 420));
+        lbl_b[c] = ValueCell(this, name("lbl_b").constData(), at(6060, row, 960));
+        CaptionCell(this, QStringLiteral("Ｎｃ"), at(4140, row + 1, 420));
+        txt_2[c] = NumberBox(this, name("txt_2").constData(), QStringLiteral("0.00"), at(4560, row + 1, 960));
+        CaptionCell(this, QStringLiteral("ｑａ"), at(4140, row + 2, 420));
+        lbl_q[c] = ValueCell(this, name("lbl_q").constData(), at(4560, row + 2, 1500));
+        auto* unit = new QLabel(QStringLiteral("kN/m2"), this);
+        SetTwips(unit, at(6120, row + 2, 900));
+        OnChange(txt_2[c], [this, c] { txt_2_Change(c); });
+        focus_->watch(
+            txt_2[c], [this, c] { SelectAllText(txt_2[c]); }, [this, c] { txt_2_LostFocus(c); });
+    }
+
+    cb1 = ClassList(
+        this, "cb1",
+        {QStringLiteral("0"), QStringLiteral("0.05"), QStringLiteral("0.10"), QStringLiteral("0.15"),
+         QStringLiteral("0.20"), QStringLiteral("0.25"), QStringLiteral("0.25以上")},
+        at(kClassLeft, 0, kClassWidth));
+    cb2 = ClassList(this, "cb2",
+                    {QStringLiteral("0"), QStringLiteral("0.2"), QStringLiteral("0.4"), QStringLiteral("0.6"),
+                     QStringLiteral("0.8")},
+                    at(kClassLeft, 1, kClassWidth));
+    cb3 =
+        ClassList(this, "cb3",
+                  {QStringLiteral("0"), QStringLiteral("0.2"), QStringLiteral("0.5"), QStringLiteral("1.0"),
+                   QStringLiteral("2.0"), QStringLiteral("3.0"), QStringLiteral("4.0"), QStringLiteral("5.0"),
+                   QStringLiteral("6.0"), QStringLiteral("8.0"), QStringLiteral("10.0")},
+                  at(kClassLeft, 2, kClassWidth));
+    connect(cb1, &QComboBox::currentIndexChanged, this, [this] { cb1_Click(); });
+    connect(cb2, &QComboBox::currentIndexChanged, this, [this] { cb2_Click(); });
+    connect(cb3, &QComboBox::currentIndexChanged, this, [this] { cb3_Click(); });
+
+    Command2 = DialogButton(this, "Command2", QStringLiteral("OK"), {4560, 2580, 1200, 375});
+    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {5880, 2580, 1200, 375});
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Form_Load();
+    // The lists open over the 常時 row, which the loading made the active one.
+    PlaceLists(0);
+    cb1->setFocus();
+}
+
+void Form8::Form_Load() {
+    const QSize screen = services_.screen.screen_pixels();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+
+    values_.active = 0;
+    const std::filesystem::path folder(design_.app_path);
+    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, 12, values_.data)) {
+        // No value of an earlier reading may stand in for the run's own.
+        values_.data = EccentricLoadData{};
+        values_.tan = {};
+        services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    data_read_ = true;
+    if (!LoadCoefficientTable(folder, values_.table))
+        services_.prompt.show(kCoefficientUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+
+    const EccentricLoadData& d = values_.data;
+    const std::optional<double> bkco = RoundedQuotient(d.B * d.k, d.Co);
+    values_.tan[0] = RoundedQuotient(d.H[0], d.V[0]);
+    lbl_1->setCaption(ShownValue(values_.tan[0], "##0.000"));
+    lbl_2->setCaption(ShownValue(RoundedQuotient(2 * d.e[0], d.B), "##0.000"));
+    lbl_3->setCaption(ShownValue(bkco, "##0.000"));
+    values_.tan[1].reset();
+    if (design_.seismic_sw != 0) {
+        values_.tan[1] = RoundedQuotient(d.H[1], d.V[1]);
+        lbl_4->setCaption(ShownValue(values_.tan[1], "##0.000"));
+        lbl_5->setCaption(ShownValue(RoundedQuotient(2 * d.e[1], d.B), "##0.000"));
+        lbl_6->setCaption(ShownValue(bkco, "##0.000"));
+    }
+
+    cb1->setCurrentIndex(0);
+    cb2->setCurrentIndex(0);
+    cb3->setCurrentIndex(0);
+    values_.active = 0;
+    ShowCoefficients(0, 0, 0);
+    values_.active = 1;
+    ShowCoefficients(0, 0, 0);
+    values_.active = 0;
+    // The class fields say which classes each case was computed with.
+    for (int i = 0; i < 6; ++i) txt_1[i]->setText(QStringLiteral("0"));
+}
+
+void Form8::ShowSelectedClasses() {
+    ShowCoefficients(cb1->currentIndex(), cb2->currentIndex(), cb3->currentIndex());
+}
+
+void Form8::ShowCoefficients(int t, int e, int j) {
+    const int c = values_.active;
+    if (c == 1 && design_.seismic_sw == 0) return;
+    const ClassCoefficients k =
+        CoefficientsOfClasses(values_.table, t, e, j, values_.data.ratio[c], values_.tan[c]);
+    lbl_a[c]->setCaption(ShownValue(k.a, "##0.00"));
+    lbl_b[c]->setCaption(ShownValue(k.b, "##0.00"));
+    txt_2[c]->setText(ShownValue(k.Nc, "##0.00"));
+    txt_2_Change(c);
+}
+
+void Form8::txt_2_Change(int c) {
+    const EccentricLoadData& d = values_.data;
+    values_.Nc[c] = HeldValue(txt_2[c]->text());
+    values_.qa[c] = CohesiveBearingCapacity(values_.Nc[c], d.Co, d.overburden, design_.safety_fs[c][2]);
+    lbl_q[c]->setCaption(ShownValue(values_.qa[c], "###0.000"));
+}
+
+void Form8::txt_2_LostFocus(int c) {
+    // "***" marks an Nc that could not be computed: it stays a mark, not a zero.
+    if (HeldValue(txt_2[c]->text())) ReformatField(txt_2[c], "###0.00");
+}
+
+void Form8::txt_1_GotFocus(int index) {
+    const int row = index < 3 ? 0 : 1;
+    // Lists already serving the row (a field under them took the focus) stay as they are.
+    if (row == values_.active) return;
+    const int other = 1 - row;
+    QComboBox* lists[3] = {cb1, cb2, cb3};
+    values_.active = row;
+    for (int k = 0; k < 3; ++k) {
+        values_.choices[other][k] = lists[k]->currentIndex();
+        txt_1[3 * other + k]->setText(lists[k]->currentText());
+    }
+    for (int k = 0; k < 3; ++k) lists[k]->setCurrentIndex(values_.choices[row][k]);
+    // A list set to the index it held raises no Click: the case is computed once more with all three.
+    ShowSelectedClasses();
+    PlaceLists(row);
+}
+
+void Form8::PlaceLists(int c) {
+    QComboBox* lists[3] = {cb1, cb2, cb3};
+    for (int k = 0; k < 3; ++k) {
+        SetTwips(lists[k], at(kClassLeft, 3 * c + k, kClassWidth));
+        lists[k]->raise();
+    }
+}
+
+void Form8::Command2_Click() {
+    if (!data_read_) {
+        services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (WriteCheckReport()) accept();
+}
+
+bool Form8::WriteCheckReport() {
+    const std::filesystem::path folder(design_.app_path);
+    const int cases = design_.seismic_sw != 0 ? 2 : 1;
+    for (int c = 0; c < cases; ++c) {
+        const std::string failed = WriteCohesiveCaseReport(folder, values_, c, design_.safety_fs[c][2]);
+        if (!failed.empty()) {
+            services_.prompt.show(ReportUnwritableText(failed), kApplicationTitle,
+                                  MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace kova

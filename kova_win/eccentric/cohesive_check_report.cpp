@@ -1,0 +1,49 @@
+#include "kova_win/eccentric/cohesive_check_report.h"
+
+#include "engines/common/print_description_lines.h"
+#include "kova_win/eccentric/check_report.h"
+#include "kova_win/eccentric/not_computed.h"
+
+namespace kova {
+
+// The print-description lines and drawing records are the engines' own, written once.
+using namespace engine;
+
+std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, int c, double Fs) {
+    const EccentricLoadData& d = v.data;
+    std::vector<std::string> lines = {
+        CheckReportTitle(c),
+        CheckReportStamp(d),
+        pdt_template_line(1, "DUZ_HKG2.PFM"),
+        CheckValueLine(0, d.H[c], 3, 9),
+        CheckValueLine(1, d.V[c], 3, 10),
+        CheckValueLine(2, RoundedQuotient(d.H[c], d.V[c]), 3, 6),
+        CheckValueLine(3, d.e[c], 3, 6),
+        CheckValueLine(4, d.B, 3, 6),
+        CheckValueLine(5, d.ratio[c], 3, 6),
+        CheckValueLine(6, d.B, 3, 6),
+        CheckValueLine(7, d.k, 2, 5),
+        CheckValueLine(8, d.Co, 2, 6),
+        CheckValueLine(9, RoundedQuotient(d.B * d.k, d.Co, 0.01), 2, 6),
+        CheckValueLine(10, v.Nc[c], 2, 6),
+        CheckValueLine(11, Fs, 3, 6),
+        CheckValueLine(12, d.overburden, 3, 8),
+        CheckValueLine(13, v.qa[c], 3, 9),
+        CheckValueLine(15, d.q1[c], 3, 9),
+    };
+    // A bearing capacity that could not be computed never passes.
+    const bool passed = v.qa[c] && *v.qa[c] >= d.q1[c];
+    lines.push_back(pdt_value_line(14, passed ? "＞" : "＜"));
+    lines.push_back(pdt_value_line(16, passed ? "Ｏ.Ｋ." : "ＯＵＴ"));
+    lines.push_back(std::string(kPdtEnd));
+    return lines;
+}
+
+std::string WriteCohesiveCaseReport(const std::filesystem::path& folder, const CohesiveCheckValues& v, int c,
+                                    double Fs) {
+    const std::string report = CheckReportName(c);
+    if (!WriteReportFile(folder / report, CohesiveCheckReportLines(v, c, Fs))) return report;
+    return {};
+}
+
+}  // namespace kova

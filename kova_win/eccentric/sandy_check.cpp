@@ -1,0 +1,25 @@
+#include "kova_win/eccentric/sandy_check.h"
+
+#include <cmath>
+
+#include "kova_win/blocks/round_to_step.h"
+#include "kova_win/eccentric/not_computed.h"
+
+namespace kova {
+
+std::optional<double> SandyBearingCapacity(double gamma, double B, const std::optional<double>& N) {
+    if (!N) return std::nullopt;
+    const double qa = RoundToStep(gamma * B * *N / 2, 0.001, 0);
+    if (!std::isfinite(qa)) return std::nullopt;
+    return qa;
+}
+
+std::optional<double> SandySafetyFactor(const std::optional<double>& qa, double V, double B) {
+    const std::optional<double> q = Quotient(V, B);
+    if (!qa || !q) return std::nullopt;
+    const std::optional<double> f = Quotient(*qa, *q);
+    if (!f) return std::nullopt;
+    return RoundToStep(*f, 0.001, 1);
+}
+
+}  // namespace kova

@@ -1,0 +1,34 @@
+#pragma once
+// The check of a sandy bearing layer by the chart method: for each load case N is read from the chart
+// of the chosen φ, the bearing capacity is qa = γ·B·N/2 and the safety factor F = qa/(V/B), which the
+// user compares with a design safety factor.
+
+#include <array>
+#include <optional>
+
+#include "kova_win/eccentric/eccentric_load_file.h"
+#include "kova_win/eccentric/phi_chart.h"
+
+namespace kova {
+
+// What the sandy-ground dialog keeps from one opening to the next, for the program's whole run: the
+// values of the last reading, the chart table and what was taken at OK. By case: 0 normal, 1 seismic.
+struct SandyCheckValues {
+    EccentricLoadData data;
+    PhiChartTable charts{};
+    std::array<std::optional<double>, 2> N{};
+    std::array<std::optional<double>, 2> qa{};
+    std::array<std::optional<double>, 2> F{};
+    // Taken at OK.
+    std::array<std::optional<double>, 2> tan{};
+    std::array<int, 2> phi{};
+    std::array<double, 2> Fa{};
+};
+
+// qa = (γ·B)·N/2 to 0.001 (nearest).
+std::optional<double> SandyBearingCapacity(double gamma, double B, const std::optional<double>& N);
+
+// F = qa/(V/B) cut toward zero to 0.001, forgiving a thousandth of a step; none when V or B is 0.
+std::optional<double> SandySafetyFactor(const std::optional<double>& qa, double V, double B);
+
+}  // namespace kova

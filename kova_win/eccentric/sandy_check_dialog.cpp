@@ -1,0 +1,165 @@
+#include "kova_win/eccentric/sandy_check_dialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <filesystem>
+
+#include "kova_win/eccentric/chart_reading.h"
+#include "kova_win/eccentric/check_dialog_cells.h"
+#include "kova_win/eccentric/check_report.h"
+#include "kova_win/eccentric/not_computed.h"
+#include "kova_win/eccentric/sandy_check_report.h"
+
+namespace kova {
+namespace {
+
+// Columns of the table, twips: caption, tanθ, |ε|, φ, N, F, design safety factor.
+constexpr int kColumnLeft[7] = {240, 1140, 2160, 3180, 4080, 5100, 6120};
+constexpr int kColumnWidth[7] = {900, 1020, 1020, 900, 1020, 1020, 1200};
+constexpr int kRowTop[3] = {240, 600, 960};
+constexpr int kRowHeight = 330;
+
+TwipsRect cell(int column, int row) {
+    return {kColumnLeft[column], kRowTop[row], kColumnWidth[column], kRowHeight};
+}
+
+}  // namespace
+
+Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices& services, QWidget* owner)
+    : QDialog(owner), design_(design), values_(values), services_(services) {
+    setObjectName("Form7");
+    setWindowTitle(QStringLiteral("偏心傾斜荷重の検討"));
+    SetDialogFrame(this, 7560, 2100);
+    focus_ = new FocusHandlers(this);
+
+    const char* const captions[7] = {"検討", "tanθ", "|ε|", "φ", "Ｎ", "Ｆ", "設計安全率"};
+    for (int k = 0; k < 7; ++k) CaptionCell(this, QString::fromUtf8(captions[k]), cell(k, 0));
+    CaptionCell(this, QStringLiteral("常時"), cell(0, 1));
+    CaptionCell(this, QStringLiteral("地震時"), cell(0, 2));
+
+    const QStringList phis = {QStringLiteral("30"), QStringLiteral("35"), QStringLiteral("40"),
+                              QStringLiteral("45")};
+    lbl_1 = ValueCell(this, "lbl_1", cell(1, 1));
+    lbl_3 = ValueCell(this, "lbl_3", cell(2, 1));
+    cb_1 = ClassList(this, "cb_1", phis, cell(3, 1));
+    txt_N1 = NumberBox(this, "txt_N1", QString(), cell(4, 1));
+    lbl_5 = ValueCell(this, "lbl_5", cell(5, 1));
+    txt_f1 = NumberBox(this, "txt_f1", QStringLiteral("1.000"), cell(6, 1));
+    lbl_2 = ValueCell(this, "lbl_2", cell(1, 2));
+    lbl_4 = ValueCell(this, "lbl_4", cell(2, 2));
+    cb_2 = ClassList(this, "cb_2", phis, cell(3, 2));
+    txt_N2 = NumberBox(this, "txt_N2", QString(), cell(4, 2));
+    lbl_6 = ValueCell(this, "lbl_6", cell(5, 2));
+    txt_f2 = NumberBox(this, "txt_f2", QStringLiteral("1.000"), cell(6, 2));
+
+    cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4800, 1500, 1200, 375});
+    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6120, 1500, 1200, 375});
+
+    connect(cb_1, &QComboBox::currentIndexChanged, this, [this] { cb_1_Click(); });
+    connect(cb_2, &QComboBox::currentIndexChanged, this, [this] { cb_2_Click(); });
+    OnChange(txt_N1, [this] { txt_N1_Change(); });
+    OnChange(txt_N2, [this] { txt_N2_Change(); });
+    focus_->watch(
+        txt_N1, [this] { SelectAllText(txt_N1); }, [this] { txt_N1_LostFocus(); });
+    focus_->watch(
+        txt_N2, [this] { SelectAllText(txt_N2); }, [this] { txt_N2_LostFocus(); });
+    focus_->watch(
+        txt_f1, [this] { SelectAllText(txt_f1); }, [this] { txt_f1_LostFocus(); });
+    focus_->watch(
+        txt_f2, [this] { SelectAllText(txt_f2); }, [this] { txt_f2_LostFocus(); });
+    connect(cmd_ok, &QPushButton::clicked, this, [this] { cmd_ok_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+
+    Form_Load();
+}
+
+void Form7::Form_Load() {
+    const QSize screen = services_.screen.screen_pixels();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+
+    const std::filesystem::path folder(design_.app_path);
+    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, 11, values_.data)) {
+        // No value of an earlier reading may stand in for the run's own.
+        values_.data = EccentricLoadData{};
+        services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    data_read_ = true;
+    const EccentricLoadData& d = values_.data;
+    lbl_1->setCaption(ShownValue(RoundedQuotient(d.H[0], d.V[0]), "##0.000"));
+    lbl_3->setCaption(ShownValue(RoundedQuotient(2 * d.e[0], d.B), "##0.000"));
+    if (design_.seismic_sw != 0) {
+        lbl_2->setCaption(ShownValue(RoundedQuotient(d.H[1], d.V[1]), "##0.000"));
+        lbl_4->setCaption(ShownValue(RoundedQuotient(2 * d.e[1], d.B), "##0.000"));
+    }
+
+    switch (LoadPhiCharts(folder, values_.charts, services_.prompt)) {
+        case ChartFileStatus::kMissing:
+            stays_open_ = false;
+            return;
+        case ChartFileStatus::kRefused:
+            return;
+        case ChartFileStatus::kRead:
+            break;
+    }
+    cb_1->setCurrentIndex(0);
+    cb_2->setCurrentIndex(0);
+}
+
+void Form7::PhiChosen(int c) {
+    QComboBox* list = c == 0 ? cb_1 : cb_2;
+    const double eps = ReadNumber(c == 0 ? lbl_3 : lbl_4);
+    const double tan = ReadNumber(c == 0 ? lbl_1 : lbl_2);
+    double N = 0;
+    QLineEdit* box = c == 0 ? txt_N1 : txt_N2;
+    if (ReadChartN(values_.charts, list->currentIndex(), eps, tan, N))
+        box->setText(FormatPattern(N, "##0.00"));
+    else
+        box->setText(QString::fromUtf8(kNotComputed));
+}
+
+void Form7::NChanged(int c) {
+    if (c == 1 && design_.seismic_sw == 0) return;
+    const EccentricLoadData& d = values_.data;
+    values_.N[c] = HeldValue((c == 0 ? txt_N1 : txt_N2)->text());
+    values_.qa[c] = SandyBearingCapacity(d.gamma, d.B, values_.N[c]);
+    values_.F[c] = SandySafetyFactor(values_.qa[c], d.V[c], d.B);
+    (c == 0 ? lbl_5 : lbl_6)->setCaption(ShownValue(values_.F[c], "##0.000"));
+}
+
+void Form7::NLeft(QLineEdit* box) {
+    // "***" marks an N the chart could not give: it stays a mark, not a zero.
+    if (HeldValue(box->text())) ReformatField(box, "###0.00");
+}
+
+void Form7::cmd_ok_Click() {
+    if (!data_read_) {
+        services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    values_.tan[0] = HeldValue(lbl_1->text());
+    values_.tan[1] = HeldValue(lbl_2->text());
+    values_.phi[0] = cb_1->currentIndex();
+    values_.phi[1] = cb_2->currentIndex();
+    values_.Fa[0] = ReadNumber(txt_f1);
+    values_.Fa[1] = ReadNumber(txt_f2);
+    if (WriteCheckReport()) accept();
+}
+
+bool Form7::WriteCheckReport() {
+    const std::filesystem::path folder(design_.app_path);
+    const int cases = design_.seismic_sw != 0 ? 2 : 1;
+    for (int c = 0; c < cases; ++c) {
+        const std::string failed = WriteSandyCaseReport(folder, values_, c);
+        if (!failed.empty()) {
+            services_.prompt.show(ReportUnwritableText(failed), kApplicationTitle,
+                                  MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace kova

@@ -1,0 +1,50 @@
+#include "kova_win/eccentric/sandy_check_report.h"
+
+#include <algorithm>
+
+#include "engines/common/print_description_lines.h"
+#include "kova_win/eccentric/chart_figure.h"
+#include "kova_win/eccentric/check_report.h"
+
+namespace kova {
+
+// The print-description lines and drawing records are the engines' own, written once.
+using namespace engine;
+
+std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c) {
+    const EccentricLoadData& d = v.data;
+    std::vector<std::string> lines = {
+        CheckReportTitle(c),
+        CheckReportStamp(d),
+        pdt_template_with_drawing_line(1, "DUZ_HKG1.PFM", ChartFigureName(c)),
+        CheckValueLine(0, d.H[c], 3, 9),
+        CheckValueLine(1, d.V[c], 3, 10),
+        CheckValueLine(2, v.tan[c], 3, 6),
+        CheckValueLine(3, d.e[c], 3, 6),
+        CheckValueLine(4, d.B, 3, 6),
+        CheckValueLine(5, d.ratio[c], 3, 6),
+        CheckValueLine(6, v.N[c], 2, 6),
+        CheckValueLine(7, v.Fa[c], 3, 5),
+        CheckValueLine(8, v.qa[c], 3, 8),
+        CheckValueLine(9, v.F[c], 3, 6),
+        CheckValueLine(13, d.gamma, 3, 6),
+    };
+    // A safety factor that could not be computed never passes.
+    const bool passed = v.F[c] && *v.F[c] >= v.Fa[c];
+    lines.push_back(pdt_value_line(10, passed ? "≧" : "＜"));
+    lines.push_back(pdt_value_line(11, passed ? "ＯＫ" : "ＯＵＴ"));
+    lines.push_back(std::string(kPdtEnd));
+    return lines;
+}
+
+std::string WriteSandyCaseReport(const std::filesystem::path& folder, const SandyCheckValues& v, int c) {
+    const int phi = std::clamp(v.phi[c], 0, kPhiCharts - 1);
+    const std::string figure = ChartFigureName(c);
+    if (!WriteChartFigureFile(folder / figure, v.charts[phi], phi, v.data.ratio[c], v.tan[c].value_or(0)))
+        return figure;
+    const std::string report = CheckReportName(c);
+    if (!WriteReportFile(folder / report, SandyCheckReportLines(v, c))) return report;
+    return {};
+}
+
+}  // namespace kova

@@ -1,0 +1,196 @@
+// Every engine program on an output file it cannot create or cannot fully write, whoever runs the
+// tests: a folder standing where the file is to be created, a file that is the full device, and a
+// file-size limit below the size of the engine's largest output. Each ends the run with one "error"
+// box that names the file, and exit code 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_data.h"
+#include "kova_win/design/design_files.h"
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
+
+namespace {
+using namespace kova::test;
+namespace fs = std::filesystem;
+
+// The order in which a calculation run starts them.
+const char* const kChain[] = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
+                              "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"};
+
+void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
+               double height, double wet, double submerged) {
+    kova::WallBlock& b = d.wall_blk[slot];
+    b.type = type;
+    kova::VertexLayout& v = b.vtx;
+    v.name = name;
+    v.origin_x = x;
+    v.origin_y = y;
+    v.unit_weight = {wet, submerged, wet};
+    v.x[0] = width;
+    v.y[0] = height;
+    const double cx[4] = {x, x, x + width, x + width}, cy[4] = {y, y + height, y + height, y};
+    for (int i = 0; i < 4; ++i) v.x[10 + i] = cx[i], v.y[10 + i] = cy[i];
+}
+
+kova::SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
+    kova::SoilLayerProps s;
+    s.top = top;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.phi = phi;
+    return s;
+}
+
+// A wall block 8 m wide on a wall-form improved body 12 m wide from -20 to -8, sand on both sides,
+// the normal case alone: a design every engine runs through.
+std::unique_ptr<kova::DesignData> quay_design() {
+    auto d = std::make_unique<kova::DesignData>();
+    kova::ResetDesignData(*d);
+    d->file_title = "untitled";
+    d->improve_type = 1;
+    d->improve_ratio = 80;
+    d->tide_level = {2.0, 0.0, 1.0};
+    d->coh_datum = -12.0;
+    d->allow_stress[2][0] = 2000;
+    d->seismic_coef.design_ep = 0.15;
+    d->seabed_opt = 1;
+    d->seabed_level = -8.0;
+    kova::ActionPointList& passive = d->action_pt[kova::kPassiveSide];
+    kova::ActionPointList& active = d->action_pt[kova::kActiveSide];
+    passive.count = active.count = 2;
+    passive.x = {0, 0}, passive.y = {-8, -20};
+    active.x = {12, 12}, active.y = {2, -20};
+    d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[0][kova::kActiveSide] = sand(2.0, 18.0, 10.0, 30.0);
+    // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
+    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
+    d->bear_layer.gamma = 10;
+    d->bear_layer.beta = 0.5;
+    d->bear_layer.phi = 35;
+    d->bear_layer.nr = 42;
+    d->bear_layer.nq = 33;
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
+    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
+    d->blk_label[0] = 2;
+    d->blk_label[1] = 1;
+    d->check_pt[0] = {3, -8, 8, 0, 150, 0};
+    d->cst_value.WallFrictionAngle = 15;
+    d->cst_value.ClayCollapseAngle = {45, 45};
+    d->cst_value.ConsolidationCoefficient = 0.5;
+    d->cst_value.RestPressureCoefficient = 0.5;
+    d->cst_value.PullOutPitch = 1.0;
+    return d;
+}
+
+std::map<std::string, std::string> contents(const EngineFolder& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        if (entry.is_regular_file()) files[entry.path().filename().string()] = read_bytes(entry.path());
+    return files;
+}
+
+struct Failure {
+    const char* engine;
+    const char* file;         // an output of the engine
+    const char* not_created;  // its box when a folder stands in the file's place
+    const char* largest;      // the engine's largest output on this design
+};
+
+void PrintTo(const Failure& f, std::ostream* os) {
+    *os << f.engine;
+}
+
+class OutputFileFailure : public ::testing::TestWithParam<Failure> {
+  protected:
+    // A folder as the engine finds it in a calculation run: the calculation files and what the engines
+    // before it wrote.
+    void SetUp() override {
+        auto d = quay_design();
+        ASSERT_TRUE(kova::WriteCustomDataFile(ready_.path() / "DUZ_DAT.CST", d->cst_value));
+        ASSERT_EQ(kova::WriteCalculationFiles(*d, ready_.path()), 0);
+        for (const char* engine : kChain) {
+            if (std::string(engine) == GetParam().engine) break;
+            ASSERT_EQ(run_engine(program_path(engine), ready_, piped()).exit_code, 0) << engine;
+        }
+    }
+    static RunOptions piped() {
+        RunOptions options;
+        options.message_pipe = true;  // boxes of every caption
+        return options;
+    }
+    // A fresh copy of the ready folder, for one run.
+    std::unique_ptr<EngineFolder> copy() const {
+        auto folder = std::make_unique<EngineFolder>();
+        fs::copy(ready_.path(), folder->path(),
+                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        return folder;
+    }
+    // Runs the engine and expects one "error" box with the text, and exit code 1.
+    void expect_error(const EngineFolder& folder, const RunOptions& options, const std::string& text) const {
+        EngineRun run = run_engine(program_path(GetParam().engine), folder, options);
+        EXPECT_EQ(run.exit_code, 1);
+        ASSERT_EQ(run.boxes.size(), 1u) << run.out;
+        EXPECT_EQ(run.boxes[0].caption, "error");
+        EXPECT_EQ(run.boxes[0].text, text);
+    }
+
+    EngineFolder ready_;
+};
+
+TEST_P(OutputFileFailure, IsNamedInAnErrorBoxAndEndsTheRun) {
+    const Failure& f = GetParam();
+    {
+        SCOPED_TRACE("not created");
+        auto folder = copy();
+        fs::create_directory(folder->path() / f.file);
+        expect_error(*folder, piped(), f.not_created);
+    }
+    {
+        SCOPED_TRACE("not written");
+        ASSERT_TRUE(fs::exists("/dev/full"));
+        auto folder = copy();
+        fs::create_symlink("/dev/full", folder->path() / f.file);
+        expect_error(*folder, piped(), std::string(f.file) + " に書き込みできません。");
+    }
+    {
+        SCOPED_TRACE("cut short");
+        // Between the sizes of the two largest outputs: only the largest reaches the limit.
+        auto clean = copy();
+        const auto before = contents(*clean);
+        ASSERT_EQ(run_engine(program_path(f.engine), *clean, piped()).exit_code, 0);
+        std::vector<std::pair<std::size_t, std::string>> written;
+        for (const auto& [name, bytes] : contents(*clean))
+            if (!before.contains(name) || before.at(name) != bytes) written.emplace_back(bytes.size(), name);
+        std::sort(written.rbegin(), written.rend());
+        ASSERT_GE(written.size(), 2u);
+        ASSERT_EQ(written[0].second, f.largest);
+        ASSERT_LT(written[1].first + 1, written[0].first);
+        RunOptions limited = piped();
+        limited.file_size_limit = (written[0].first + written[1].first) / 2;
+        expect_error(*copy(), limited, std::string(f.largest) + " に書き込みできません。");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEngine, OutputFileFailure,
+    ::testing::Values(Failure{"ZUMELTO", "DM0000JK.PDT", "DM0000JK.PDT が作成できません。", "DUZ_CHEK.TMP"},
+                      Failure{"WIRANDO", "JY_KJKZ.PZK", "JY_KJKZ.PZK が作成できません。", "JY_KJKZ.PZK"},
+                      Failure{"TOMBARI", "DM000BLK.PDT", "DM000BLK.PDT が作成できません。", "DM000BLK.PDT"},
+                      Failure{"FENTOLA", "M_BLKDV.PZK", "M_BLKDV.PZK が作成できません。", "M_SEN1DV.PZK"},
+                      Failure{"HEMIRON", "DMMATOME.PDT", "DMMATOME.PDT が作成できません。", "DAT_PRN1.DAT"},
+                      Failure{"SELUVOT", "DM002DAT.PDT", "印字用ファイル(DM002DAT.PDT)がオープンできません.",
+                              "DOATU_Z0.PZK"},
+                      Failure{"DORIVEX", "DM003KAT.PDT", "DM003KAT.PDT が作成できません。", "CAL_ANS.DAT"},
+                      Failure{"QUESTAL", "CAL_HEN.DAT", "CAL_HEN.DAT が作成できません。", "CAL_ANS.DAT"}),
+    [](const ::testing::TestParamInfo<Failure>& info) { return std::string(info.param.engine); });
+
+}  // namespace

@@ -1,0 +1,248 @@
+// The print descriptions and the chart figure of the eccentric check, against files worked out by hand
+// from the record layouts.
+#include "kova_win/eccentric/check_report.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "kova_win/eccentric/chart_figure.h"
+#include "kova_win/eccentric/cohesive_check_report.h"
+#include "kova_win/eccentric/sandy_check_report.h"
+#include "tests/kova_win/eccentric/eccentric_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+EccentricLoadData load_data() {
+    EccentricLoadData d;
+    d.stamp = {5, 11, 25, 9, 7, 3};
+    d.title = "岸壁Ａ,第2案";
+    d.V = {1000.5, 800.25};
+    d.H = {123.456, 200.5};
+    d.B = 10;
+    d.e = {1.75, 2.25};
+    d.ratio = {0.35, 0.45};
+    d.k = 2.5;
+    d.Co = 40;
+    d.gamma = 10;
+    d.overburden = 12.345;
+    d.q1 = {234.745, 300};
+    return d;
+}
+
+// A 30° chart of two curves: N 2.5 from (0, 10) to (10, 20), labelled at (20, 30); N 10 through
+// (30, 50), (32, 45), …, (45, 0), labelled at (46, 10).
+std::unique_ptr<SandyCheckValues> sandy_values() {
+    auto v = std::make_unique<SandyCheckValues>();
+    v->data = load_data();
+    PhiChart& c = v->charts[0];
+    c.curve_count = 2;
+    c.curves[0] = {};
+    c.curves[0].N = 2.5;
+    c.curves[0].point_count = 2;
+    c.curves[0].x[0] = 0, c.curves[0].y[0] = 10, c.curves[0].x[1] = 10, c.curves[0].y[1] = 20;
+    c.curves[0].label_x = 20, c.curves[0].label_y = 30;
+    const double x[7] = {30, 32, 34, 36, 38, 40, 45}, y[7] = {50, 45, 40, 35, 30, 20, 0};
+    c.curves[1].N = 10;
+    c.curves[1].point_count = 7;
+    for (int j = 0; j < 7; ++j) c.curves[1].x[j] = x[j], c.curves[1].y[j] = y[j];
+    c.curves[1].label_x = 46, c.curves[1].label_y = 10;
+    v->N = {35.0, 12.5};
+    v->qa = {1750.0, 625.0};
+    v->F = {17.491, 7.81};
+    v->tan = {0.25, 0.251};
+    v->phi = {0, 0};
+    v->Fa = {1.2, 8.0};
+    return v;
+}
+
+TEST(SandyCheckReport, BothCasesAndTheFigureAsWorkedOut) {
+    TempFolder folder;
+    auto v = sandy_values();
+    ASSERT_EQ(WriteSandyCaseReport(folder.path(), *v, 0), "");
+    ASSERT_EQ(WriteSandyCaseReport(folder.path(), *v, 1), "");
+
+    EXPECT_EQ(read_bytes(folder / "DM006SHK.PDT"), cp932_file({
+                                                       "偏心傾斜荷重　　　　　〈常  時〉",
+                                                       "   5  11  25   9   7   3        岸壁Ａ,第2案",
+                                                       "$1  DUZ_HKG1.PFM    M_HSK06H.PZK",
+                                                       "00    123.456",
+                                                       "01    1000.500",
+                                                       "02   0.250",
+                                                       "03   1.750",
+                                                       "04  10.000",
+                                                       "05   0.350",
+                                                       "06   35.00",
+                                                       "07  1.200",
+                                                       "08  1750.000",
+                                                       "09  17.491",
+                                                       "13  10.000",
+                                                       "10  ≧",
+                                                       "11  ＯＫ",
+                                                       "$E",
+                                                   }));
+    EXPECT_EQ(read_bytes(folder / "DM106SHK.PDT"), cp932_file({
+                                                       "偏心傾斜荷重　　　　　〈地震時〉",
+                                                       "   5  11  25   9   7   3        岸壁Ａ,第2案",
+                                                       "$1  DUZ_HKG1.PFM    M_HSK16H.PZK",
+                                                       "00    200.500",
+                                                       "01     800.250",
+                                                       "02   0.251",
+                                                       "03   2.250",
+                                                       "04  10.000",
+                                                       "05   0.450",
+                                                       "06   12.50",
+                                                       "07  8.000",
+                                                       "08   625.000",
+                                                       "09   7.810",
+                                                       "13  10.000",
+                                                       "10  ＜",
+                                                       "11  ＯＵＴ",
+                                                       "$E",
+                                                   }));
+
+    // px(x) = 1950 + Fix(18.91x), py(y) = 3100 − Fix(18.91y); the working point (35, 25) is
+    // (1950 + 661, 3100 − 472).
+    EXPECT_EQ(
+        read_bytes(folder / "M_HSK06H.PZK"),
+        cp932_file({
+            "M_HSK06H.PZK", "46  35",
+            // curves: 2 points as one line; 7 points through 0, 1 and 6
+            "L 1950 2911 2139 2722 0 3", "L 2517 2155 2555 2250 0 3", "L 2555 2250 2800 3100 0 3",
+            // vertical grid to tanθ 0.6 (y 1966), |ε| every 0.2 below the axis
+            "L 1950 3100 1950 1966 0 2", "K 1912 3175   50   50    0 2", "0.0",
+            "L 2139 3100 2139 1966 0 2",  //
+            "L 2328 3100 2328 1966 0 2", "K 2290 3175   50   50    0 2", "0.2",
+            "L 2517 3100 2517 1966 0 2",  //
+            "L 2706 3100 2706 1966 0 2", "K 2668 3175   50   50    0 2", "0.4",
+            "L 2895 3100 2895 1966 0 2",  //
+            "L 3084 3100 3084 1966 0 2", "K 3046 3175   50   50    0 2", "0.6",
+            "L 3273 3100 3273 1966 0 2",  //
+            "L 3462 3100 3462 1966 0 2", "K 3424 3175   50   50    0 2", "0.8",
+            "L 3651 3100 3651 1966 0 2",  //
+            "L 3841 3100 3841 1966 0 2", "K 3804 3175   50   50    0 2", "1.0",
+            // |ε| with its bars
+            "K 3621 3256   60   60    0 2", "ε", "L 3621 3196 3621 3256 0 2", "L 3681 3196 3681 3256 0 2",
+            // horizontal grid, tanθ every 0.1 left of the axis
+            "L 1950 3100 3841 3100 0 2", "K 1850 3125   50   50    0 2", "0.0",  //
+            "L 1950 2911 3841 2911 0 2", "K 1850 2936   50   50    0 2", "0.1",  //
+            "L 1950 2722 3841 2722 0 2", "K 1850 2747   50   50    0 2", "0.2",  //
+            "L 1950 2533 3841 2533 0 2", "K 1850 2558   50   50    0 2", "0.3",  //
+            "L 1950 2344 3841 2344 0 2", "K 1850 2369   50   50    0 2", "0.4",  //
+            "L 1950 2155 3841 2155 0 2", "K 1850 2180   50   50    0 2", "0.5",  //
+            "L 1950 1966 3841 1966 0 2", "K 1850 1991   50   50    0 2", "0.6",  //
+            // captions: tanθ at py(55) + 30, φ above the chart
+            "K 1650 2090   60   60    0 2", "tanθ", "K 2790 1936   60   60    0 2", "φ＝30ﾟ",
+            // N of the curves: (2328 − 41, 2533 + 27.5 → 2560) and (2819 − 28, 2911 + 27.5 → 2938)
+            "K 2287 2560   55   55    0 2", "2.5", "K 2791 2938   55   55    0 2", "10",
+            // "N=" by the last curve's N
+            "K 2846 2856   55   55    0 2", "N=",
+            // the working point and its 2e/B boxed below the axis
+            "L 2611 2628 1950 2628 0 2", "L 2611 2628 2611 3100 0 2",  //
+            "K 2548 3230   50   50    0 2", "0.350",                   //
+            "L 2536 3235 2536 3175 0 2", "L 2536 3175 2686 3175 0 2",  //
+            "L 2686 3175 2686 3235 0 2", "L 2686 3235 2536 3235 0 2",  //
+            // its tanθ boxed left of the axis
+            "K 1700 2653   50   50    0 2", "0.250",                   //
+            "L 1688 2658 1688 2598 0 2", "L 1688 2598 1838 2598 0 2",  //
+            "L 1838 2598 1838 2658 0 2", "L 1838 2658 1688 2658 0 2",  //
+        }));
+    EXPECT_EQ(read_bytes(folder / "M_HSK16H.PZK").substr(0, 22), "M_HSK16H.PZK\r\n46  35\r\n");
+}
+
+TEST(SandyCheckReport, WhatCouldNotBeComputedIsMarkedAndNeverPasses) {
+    auto v = sandy_values();
+    v->N[0].reset();
+    v->qa[0].reset();
+    v->F[0].reset();
+    v->tan[0].reset();
+    v->Fa[0] = 0;
+    const std::vector<std::string> lines = SandyCheckReportLines(*v, 0);
+    EXPECT_EQ(lines[5], "02     ***");
+    EXPECT_EQ(lines[9], "06     ***");
+    EXPECT_EQ(lines[11], "08       ***");
+    EXPECT_EQ(lines[12], "09     ***");
+    EXPECT_EQ(lines[14], "10  ＜");
+    EXPECT_EQ(lines[15], "11  ＯＵＴ");
+    // F equal to Fa passes.
+    v = sandy_values();
+    v->Fa[0] = 17.491;
+    EXPECT_EQ(SandyCheckReportLines(*v, 0)[14], "10  ≧");
+}
+
+TEST(SandyCheckReport, AFileThatCannotBeWrittenIsNamedAndKeepsItsOldBytes) {
+    TempFolder folder;
+    auto v = sandy_values();
+    fs::create_directory(folder / "M_HSK06H.PZK");
+    write_bytes(folder / "DM006SHK.PDT", "old");
+    EXPECT_EQ(WriteSandyCaseReport(folder.path(), *v, 0), "M_HSK06H.PZK");
+    EXPECT_EQ(read_bytes(folder / "DM006SHK.PDT"), "old");
+    fs::remove(folder / "M_HSK06H.PZK");
+    fs::remove(folder / "DM006SHK.PDT");
+    fs::create_directory(folder / "DM006SHK.PDT");
+    EXPECT_EQ(WriteSandyCaseReport(folder.path(), *v, 0), "DM006SHK.PDT");
+    EXPECT_EQ(ReportUnwritableText("DM006SHK.PDT"), "帳票ﾌｧｲﾙ(DM006SHK.PDT)に書き込み出来ません。");
+}
+
+TEST(ChartFigure, AWorkingPointFarOffThePageIsHeldToABound) {
+    auto v = sandy_values();
+    const std::string figure = written([&](std::FILE* f) {
+        engine::DrawingFile d(f, engine::DrawingWriter::Chart);
+        WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], 0, 1e300, -1e300);
+    });
+    // px = 1950 + 1000000, py = 3100 + 1000000
+    EXPECT_NE(figure.find("L10019501003100 19501003100 0 2\r\n"), std::string::npos);
+    EXPECT_NE(figure.find("L100195010031001001950 3100 0 2\r\n"), std::string::npos);
+}
+
+TEST(CohesiveCheckReport, AsWorkedOut) {
+    TempFolder folder;
+    CohesiveCheckValues v;
+    v.data = load_data();
+    v.data.H = {150, 200.5};
+    v.data.V = {600, 800.25};
+    v.data.e = {0.5, 2.25};
+    v.data.B = 8;
+    v.data.ratio = {0.125, 0.45};
+    v.Nc = {5.56, std::nullopt};
+    v.qa = {234.745, std::nullopt};
+    ASSERT_EQ(WriteCohesiveCaseReport(folder.path(), v, 0, 1.0), "");
+    // tanθ 150/600 = 0.250; Bk/Co = 8·2.5/40 = 0.50; qa equal to q1 passes.
+    EXPECT_EQ(read_bytes(folder / "DM006SHK.PDT"), cp932_file({
+                                                       "偏心傾斜荷重　　　　　〈常  時〉",
+                                                       "   5  11  25   9   7   3        岸壁Ａ,第2案",
+                                                       "$1  DUZ_HKG2.PFM",
+                                                       "00    150.000",
+                                                       "01     600.000",
+                                                       "02   0.250",
+                                                       "03   0.500",
+                                                       "04   8.000",
+                                                       "05   0.125",
+                                                       "06   8.000",
+                                                       "07   2.50",
+                                                       "08   40.00",
+                                                       "09    0.50",
+                                                       "10    5.56",
+                                                       "11   1.000",
+                                                       "12    12.345",
+                                                       "13    234.745",
+                                                       "15    234.745",
+                                                       "14  ＞",
+                                                       "16  Ｏ.Ｋ.",
+                                                       "$E",
+                                                   }));
+    const std::vector<std::string> seismic = CohesiveCheckReportLines(v, 1, 2.0);
+    EXPECT_EQ(seismic[0], "偏心傾斜荷重　　　　　〈地震時〉");
+    EXPECT_EQ(seismic[13], "10     ***");
+    EXPECT_EQ(seismic[14], "11   2.000");
+    EXPECT_EQ(seismic[16], "13        ***");
+    EXPECT_EQ(seismic[18], "14  ＜");
+    EXPECT_EQ(seismic[19], "16  ＯＵＴ");
+    // Co 0 leaves Bk/Co uncomputed.
+    v.data.Co = 0;
+    EXPECT_EQ(CohesiveCheckReportLines(v, 0, 1.0)[12], "09     ***");
+}
+
+}  // namespace
+}  // namespace kova::test

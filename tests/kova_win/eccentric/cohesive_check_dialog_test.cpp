@@ -1,0 +1,193 @@
+#include "kova_win/eccentric/cohesive_check_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "kova_win/forms/scripted_window_services.h"
+#include "tests/kova_win/eccentric/eccentric_test_kit.h"
+#include "tests/kova_win/forms/forms_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+// Coefficients of the fixture table: a = 100e + 10t + 0.01j, b = a + 1.
+class CohesiveDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_app();
+        fill_check_folder(folder);
+        design = new_design(folder.path());
+        design->seismic_sw = 2;
+        design->bear_layer.bear_type = 1;
+        design->safety_fs[0][2] = 0;
+        design->safety_fs[1][2] = 2;
+    }
+    std::unique_ptr<Form8> open() { return std::make_unique<Form8>(*design, values, svc.services, nullptr); }
+    static void choose(Form8& f, int t, int e, int j) {
+        f.cb1->setCurrentIndex(t);
+        f.cb2->setCurrentIndex(e);
+        f.cb3->setCurrentIndex(j);
+    }
+
+    TempFolder folder;
+    std::unique_ptr<DesignData> design;
+    CohesiveCheckValues values;
+    ScriptedWindowServices svc;
+};
+
+TEST_F(CohesiveDialog, LoadingComputesBothCasesWithTheFirstClasses) {
+    auto f = open();
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    // Bk/Co = 10·2.5/40
+    EXPECT_EQ(f->lbl_1->text(), "0.123");
+    EXPECT_EQ(f->lbl_2->text(), "0.350");
+    EXPECT_EQ(f->lbl_3->text(), "0.625");
+    EXPECT_EQ(f->lbl_4->text(), "0.251");
+    EXPECT_EQ(f->lbl_5->text(), "0.450");
+    EXPECT_EQ(f->lbl_6->text(), "0.625");
+    // Classes 0, 0, 0: a 0, b 1, Nc 1. qa = 1·40/Fs + 12.345, Fs 0 taken as 1 (and kept as 1), then 2.
+    EXPECT_EQ(f->lbl_a[0]->text(), "0.00");
+    EXPECT_EQ(f->lbl_b[0]->text(), "1.00");
+    EXPECT_EQ(f->txt_2[0]->text(), "1.00");
+    EXPECT_EQ(f->lbl_q[0]->text(), "52.345");
+    EXPECT_EQ(f->lbl_q[1]->text(), "32.345");
+    EXPECT_EQ(design->safety_fs[0][2], 1);
+    EXPECT_EQ(values.active, 0);
+    EXPECT_EQ(f->cb1->currentIndex(), 0);
+}
+
+TEST_F(CohesiveDialog, TheListsServeOneRowAtATimeAndRememberEach) {
+    auto f = open();
+    choose(*f, 3, 2, 7);
+    // a(2, 3, 7) = 230.07; Nc = 461.14, qa = 461.14·40 + 12.345
+    EXPECT_EQ(f->lbl_a[0]->text(), "230.07");
+    EXPECT_EQ(f->lbl_b[0]->text(), "231.07");
+    EXPECT_EQ(f->txt_2[0]->text(), "461.14");
+    EXPECT_EQ(f->lbl_q[0]->text(), "18457.945");
+
+    f->txt_1_GotFocus(4);
+    EXPECT_EQ(values.active, 1);
+    EXPECT_EQ(f->txt_1[0]->text(), "0.15");
+    EXPECT_EQ(f->txt_1[1]->text(), "0.4");
+    EXPECT_EQ(f->txt_1[2]->text(), "5.0");
+    EXPECT_EQ(TwipsOf(f->cb2).top, 1725);
+    EXPECT_EQ(f->cb1->currentIndex(), 0);  // the row was never served
+    f->cb1->setCurrentIndex(1);
+    // a(0, 1, 0) = 10: Nc 21, qa = 21·40/2 + 12.345; the normal case is left as it was
+    EXPECT_EQ(f->txt_2[1]->text(), "21.00");
+    EXPECT_EQ(f->lbl_q[1]->text(), "432.345");
+    EXPECT_EQ(f->txt_2[0]->text(), "461.14");
+
+    f->txt_1_GotFocus(0);
+    EXPECT_EQ(values.active, 0);
+    EXPECT_EQ(f->txt_1[3]->text(), "0.05");
+    EXPECT_EQ(f->cb3->currentText(), "5.0");
+    EXPECT_EQ(TwipsOf(f->cb1).top, 285);
+    // A field under the lists of its own row changes nothing.
+    f->txt_1_GotFocus(1);
+    EXPECT_EQ(f->txt_1[3]->text(), "0.05");
+
+    // The choices outlive the dialog: the next opening starts from classes 0, and the seismic row
+    // comes back with its own.
+    f.reset();
+    f = open();
+    EXPECT_EQ(f->txt_2[1]->text(), "1.00");
+    f->txt_1_GotFocus(3);
+    EXPECT_EQ(f->cb1->currentIndex(), 1);
+    EXPECT_EQ(f->txt_2[1]->text(), "21.00");
+}
+
+TEST_F(CohesiveDialog, TheSteepClassAndATypedNc) {
+    auto f = open();
+    f->cb1->setCurrentIndex(6);
+    // (1 − 0.35)/0.123 = 5.2845…
+    EXPECT_EQ(f->lbl_a[0]->text(), "***");
+    EXPECT_EQ(f->lbl_b[0]->text(), "***");
+    EXPECT_EQ(f->txt_2[0]->text(), "5.28");
+    f->cb1->setCurrentIndex(2);
+    EXPECT_EQ(f->lbl_a[0]->text(), "20.00");
+    // An Nc typed with three decimals counts whole until the box is left.
+    f->txt_2[0]->setText("1.005");
+    EXPECT_EQ(f->lbl_q[0]->text(), "52.545");
+    f->txt_2_LostFocus(0);
+    EXPECT_EQ(f->txt_2[0]->text(), "1.01");
+    EXPECT_EQ(f->lbl_q[0]->text(), "52.745");
+}
+
+TEST_F(CohesiveDialog, TheSteepClassWithoutInclinationCannotBeComputed) {
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[2] = "0.000000,200.500000";  // H 0: tanθ 0
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto f = open();
+    f->cb1->setCurrentIndex(6);
+    EXPECT_EQ(f->txt_2[0]->text(), "***");
+    EXPECT_EQ(f->lbl_q[0]->text(), "***");
+    f->Command2_Click();
+    const std::vector<std::string> report = file_lines(folder / "DM006SHK.PDT");
+    EXPECT_EQ(report[13], "10     ***");
+    EXPECT_EQ(report[19], "16  ＯＵＴ");
+}
+
+TEST_F(CohesiveDialog, WithoutTheSeismicCaseItsRowStaysEmptyButATypedNcCounts) {
+    design->seismic_sw = 0;
+    auto f = open();
+    EXPECT_EQ(f->lbl_4->text(), "***");
+    EXPECT_EQ(f->lbl_a[1]->text(), "***");
+    EXPECT_EQ(f->txt_2[1]->text(), "0.00");
+    f->txt_1_GotFocus(3);
+    choose(*f, 2, 2, 2);
+    EXPECT_EQ(f->txt_2[1]->text(), "0.00");
+    f->txt_2[1]->setText("3");
+    // 3·40/2 + 12.345
+    EXPECT_EQ(f->lbl_q[1]->text(), "72.345");
+    f->Command2_Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_TRUE(fs::exists(folder / "DM006SHK.PDT"));
+    EXPECT_FALSE(fs::exists(folder / "DM106SHK.PDT"));
+}
+
+TEST_F(CohesiveDialog, OkWritesEachCaseWithTheDesignsSafetyFactor) {
+    auto f = open();
+    choose(*f, 3, 2, 7);
+    f->Command2_Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
+    ASSERT_EQ(normal.size(), 21u);
+    EXPECT_EQ(normal[2], "$1  DUZ_HKG2.PFM");
+    EXPECT_EQ(normal[12], "09    0.63");
+    EXPECT_EQ(normal[13], "10  461.14");
+    EXPECT_EQ(normal[14], "11   1.000");
+    EXPECT_EQ(normal[16], "13  18457.945");
+    EXPECT_EQ(normal[19], "16  Ｏ.Ｋ.");
+    const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+    EXPECT_EQ(seismic[14], "11   2.000");
+    // qa 32.345 against q1 300
+    EXPECT_EQ(seismic[18], "14  ＜");
+    EXPECT_FALSE(fs::exists(folder / "M_HSK06H.PZK"));
+}
+
+TEST_F(CohesiveDialog, AMissingTableIsReportedAndTheLoadingGoesOn) {
+    fs::remove(folder / "KS_AB.CSV");
+    values.table.a[0][0][0] = 4;  // of an earlier reading
+    auto f = open();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "係数ﾌｧｲﾙ(KS_AB.CSV)が読み込み出来ません。");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+    EXPECT_EQ(f->lbl_a[0]->text(), "4.00");
+    EXPECT_EQ(f->txt_2[0]->text(), "4.00");
+}
+
+TEST_F(CohesiveDialog, AReportThatCannotBeWrittenKeepsTheDialogOpen) {
+    fs::create_directory(folder / "DM006SHK.PDT");
+    auto f = open();
+    f->Command2_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "帳票ﾌｧｲﾙ(DM006SHK.PDT)に書き込み出来ません。");
+    EXPECT_NE(f->result(), QDialog::Accepted);
+}
+
+}  // namespace
+}  // namespace kova::test

@@ -1,0 +1,81 @@
+#include "kova_win/eccentric/cohesive_check.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/kova_win/eccentric/eccentric_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+TEST(CoefficientTable, EachLookupNamesItsOwnClasses) {
+    TempFolder folder;
+    write_bytes(folder / "KS_AB.CSV", self_identifying_coefficients());
+    AbCoefficientTable t;
+    ASSERT_TRUE(LoadCoefficientTable(folder.path(), t));
+    EXPECT_EQ(t.eps_class[4], 0.8);
+    EXPECT_EQ(t.tan_class[5], 0.25);
+    EXPECT_EQ(t.bkco_class[10], 10);
+    struct Case {
+        int t, e, j;
+        double a;
+    };
+    for (const Case& c :
+         {Case{0, 0, 0, 0}, Case{3, 2, 7, 230.07}, Case{5, 4, 10, 450.10}, Case{1, 0, 0, 10}}) {
+        const ClassCoefficients k = CoefficientsOfClasses(t, c.t, c.e, c.j, 0.3, 0.2);
+        ASSERT_TRUE(k.a && k.b && k.Nc);
+        EXPECT_DOUBLE_EQ(*k.a, c.a);
+        EXPECT_DOUBLE_EQ(*k.b, c.a + 1);
+        EXPECT_DOUBLE_EQ(*k.Nc, 2 * c.a + 1);
+    }
+    // An index below 0 (a list with nothing chosen) counts as class 0.
+    EXPECT_DOUBLE_EQ(*CoefficientsOfClasses(t, -1, -1, -1, 0.3, 0.2).Nc, 1);
+}
+
+TEST(CoefficientTable, ATableCutShortKeepsWhatWasReadAndWhatTheRestHeld) {
+    TempFolder folder;
+    const std::string whole = self_identifying_coefficients();
+    // The three head lines and the first row (e 0, j 0) whole, then the next row cut after two values.
+    std::size_t cut = 0;
+    for (int line = 0; line < 4; ++line) cut = whole.find("\r\n", cut) + 2;
+    write_bytes(folder / "KS_AB.CSV", whole.substr(0, cut) + "0.01,10.01,x\r\n");
+    AbCoefficientTable t;
+    t.a[0][2][1] = 77;
+    t.b[3][0][0] = 88;
+    EXPECT_FALSE(LoadCoefficientTable(folder.path(), t));
+    EXPECT_EQ(t.a[0][5][0], 50);
+    EXPECT_EQ(t.b[0][5][0], 51);
+    EXPECT_EQ(t.a[0][1][1], 10.01);
+    EXPECT_EQ(t.a[0][2][1], 77);
+    EXPECT_EQ(t.b[3][0][0], 88);
+    fs::remove(folder / "KS_AB.CSV");
+    EXPECT_FALSE(LoadCoefficientTable(folder.path(), t));
+}
+
+TEST(CohesiveCheck, TheSteepClassTakesNcFromTheLoad) {
+    const AbCoefficientTable t;
+    // (1 − 0.3)/0.2
+    const ClassCoefficients k = CoefficientsOfClasses(t, kSteepTanClass, 2, 5, 0.3, 0.2);
+    EXPECT_FALSE(k.a);
+    EXPECT_FALSE(k.b);
+    ASSERT_TRUE(k.Nc);
+    EXPECT_DOUBLE_EQ(*k.Nc, 3.5);
+    EXPECT_FALSE(CoefficientsOfClasses(t, kSteepTanClass, 0, 0, 0.3, 0.0).Nc);
+    EXPECT_FALSE(CoefficientsOfClasses(t, kSteepTanClass, 0, 0, 0.3, std::nullopt).Nc);
+}
+
+TEST(CohesiveCheck, BearingCapacityWithTheDesignsSafetyFactor) {
+    double Fs = 2;
+    // 5.56·40/2 + 12.345
+    EXPECT_DOUBLE_EQ(*CohesiveBearingCapacity(5.56, 40, 12.345, Fs), 123.545);
+    EXPECT_EQ(Fs, 2);
+    // A safety factor of 0 counts as 1, and 1 is kept where it is held.
+    Fs = 0;
+    EXPECT_DOUBLE_EQ(*CohesiveBearingCapacity(5.56, 40, 12.345, Fs), 234.745);
+    EXPECT_EQ(Fs, 1);
+    Fs = 0;
+    EXPECT_FALSE(CohesiveBearingCapacity(std::nullopt, 40, 12.345, Fs));
+    EXPECT_EQ(Fs, 1);
+}
+
+}  // namespace
+}  // namespace kova::test

@@ -1,0 +1,77 @@
+#pragma once
+// Fixtures of the eccentric-check tests: a program folder with the eccentric-load data of a run, charts
+// whose curves make N easy to work out by hand, and a coefficient table whose every entry names its
+// own classes.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/kova_win/design/design_test_kit.h"
+
+namespace kova::test {
+
+// "CAL_HEN.DAT" as the engine writes it. Normal case: V 1000.5, H 123.456 (tanθ 0.123), e 1.75 with
+// B 10 (|ε| 0.350); seismic case: V 800.25, H 200.5 (tanθ 0.251), e 2.25 (|ε| 0.450). k 2.5, Co 40,
+// γ 10, Σγh 12.345, q1 234.745 and 300. The title holds a comma.
+inline std::vector<std::string> eccentric_load_lines() {
+    return {"5,11,25,9,7,3,岸壁Ａ,第2案",
+            "1000.500000,800.250000",
+            "123.456000,200.500000",
+            "5000.000000,4000.000000",
+            "10.000000",
+            "1.750000,2.250000",
+            "0.350000,0.450000",
+            "2.500000",
+            "40.000000",
+            "10.000000",
+            "12.345000",
+            "234.745000,300.000000"};
+}
+
+// Three vertical curves from tanθ 1.0 down to 0 at |ε| 0.2, 0.4 and 0.6 + shift, with N 30, 20 and 10;
+// the line layout is free, and here it is mixed.
+inline std::string vertical_curves_chart(int shift = 0) {
+    const int x0 = 20 + shift, x1 = 40 + shift, x2 = 60 + shift;
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "3\r\n30,2,%d,50\r\n%d,100,%d,0\r\n20,2,%d,50,%d,100\r\n%d,0\r\n10\r\n2\r\n%d\r\n50\r\n"
+                  "%d,100,%d,0,\r\n",
+                  x0 + 5, x0, x0, x1 + 5, x1, x1, x2 + 5, x2, x2);
+    return text;
+}
+
+// The 682 numbers of "KS_AB.CSV", each a(e, t, j) = 100e + 10t + 0.01j and b = a + 1, so that
+// Nc = 2a + 1 tells the classes it was taken from.
+inline std::string self_identifying_coefficients() {
+    std::string s = "0,0.2,0.4,0.6,0.8\r\n0,0.05,0.1,0.15,0.2,0.25\r\n0,0.2,0.5,1,2,3,4,5,6,8,10\r\n";
+    for (int e = 0; e < 5; ++e) {
+        for (int j = 0; j < 11; ++j) {
+            std::string line;
+            for (int half = 0; half < 2; ++half) {
+                for (int t = 0; t < 6; ++t) {
+                    char v[32];
+                    std::snprintf(v, sizeof v, "%.2f", 100 * e + 10 * t + 0.01 * j + half);
+                    line += (line.empty() ? "" : ",") + std::string(v);
+                }
+            }
+            s += line + "\r\n";
+        }
+    }
+    return s;
+}
+
+// A program folder holding the data of a run, the four charts (30° and 40° to 45° the vertical curves,
+// 35° the same moved 0.1 to the right) and the coefficient table.
+inline void fill_check_folder(const TempFolder& folder) {
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(eccentric_load_lines()));
+    write_bytes(folder / "FAI30.CSV", vertical_curves_chart());
+    write_bytes(folder / "FAI35.CSV", vertical_curves_chart(10));
+    write_bytes(folder / "FAI40.CSV", vertical_curves_chart());
+    write_bytes(folder / "FAI45.CSV", vertical_curves_chart());
+    write_bytes(folder / "KS_AB.CSV", self_identifying_coefficients());
+}
+
+}  // namespace kova::test

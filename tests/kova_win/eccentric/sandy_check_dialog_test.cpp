@@ -1,0 +1,169 @@
+#include "kova_win/eccentric/sandy_check_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <memory>
+
+#include "kova_win/forms/scripted_window_services.h"
+#include "tests/kova_win/eccentric/eccentric_test_kit.h"
+#include "tests/kova_win/forms/forms_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+class SandyDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test_app();
+        fill_check_folder(folder);
+        design = new_design(folder.path());
+        design->seismic_sw = 2;
+    }
+    std::unique_ptr<Form7> open() { return std::make_unique<Form7>(*design, *values, svc.services, nullptr); }
+
+    TempFolder folder;
+    std::unique_ptr<DesignData> design;
+    std::unique_ptr<SandyCheckValues> values = std::make_unique<SandyCheckValues>();
+    ScriptedWindowServices svc;
+};
+
+TEST_F(SandyDialog, LoadingShowsBothCasesWithNFromThe30DegreeChart) {
+    auto f = open();
+    EXPECT_TRUE(f->StaysOpen());
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    // 123.456/1000.5 → 0.123, 2·1.75/10; 200.5/800.25 → 0.251, 2·2.25/10
+    EXPECT_EQ(f->lbl_1->text(), "0.123");
+    EXPECT_EQ(f->lbl_3->text(), "0.350");
+    EXPECT_EQ(f->lbl_2->text(), "0.251");
+    EXPECT_EQ(f->lbl_4->text(), "0.450");
+    EXPECT_EQ(f->cb_1->currentText(), "30");
+    // (35, 12.3) between the curves at 20 and 40: N = 30 − 10·15/20; qa = 10·10·22.5/2 = 1125,
+    // F = 1125/(1000.5/10) = 11.2443… cut
+    EXPECT_EQ(f->txt_N1->text(), "22.50");
+    EXPECT_EQ(f->lbl_5->text(), "11.244");
+    // (45, 25.1) between 40 and 60: N = 20 − 10·5/20; qa 875, F = 875/80.025 = 10.9340…
+    EXPECT_EQ(f->txt_N2->text(), "17.50");
+    EXPECT_EQ(f->lbl_6->text(), "10.934");
+    EXPECT_EQ(f->txt_f1->text(), "1.000");
+    // Centred on the screen.
+    EXPECT_EQ(f->x(), (1280 - f->width()) / 2);
+}
+
+TEST_F(SandyDialog, AnotherPhiOrATypedNChangesFAndOkWritesBothCases) {
+    auto f = open();
+    // The 35° chart has its curves 0.1 further right: (35, 12.3) between 30 and 50, N = 30 − 10·5/20.
+    f->cb_1->setCurrentIndex(1);
+    EXPECT_EQ(f->txt_N1->text(), "27.50");
+    // qa = 1375, F = 1375/100.05 = 13.7431…
+    EXPECT_EQ(f->lbl_5->text(), "13.743");
+    f->txt_N1->setText("20.005");
+    // qa = 1000.25, F = 9.9975… cut
+    EXPECT_EQ(f->lbl_5->text(), "9.997");
+    f->txt_N1_LostFocus();
+    EXPECT_EQ(f->txt_N1->text(), "20.01");
+    f->txt_f2->setText("11");
+    f->txt_f2_LostFocus();
+    EXPECT_EQ(f->txt_f2->text(), "11.000");
+
+    f->cmd_ok_Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
+    ASSERT_EQ(normal.size(), 17u);
+    EXPECT_EQ(normal[2], "$1  DUZ_HKG1.PFM    M_HSK06H.PZK");
+    EXPECT_EQ(normal[5], "02   0.123");
+    EXPECT_EQ(normal[9], "06   20.01");
+    EXPECT_EQ(normal[13], "13  10.000");
+    EXPECT_EQ(normal[15], "11  ＯＫ");
+    const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+    ASSERT_EQ(seismic.size(), 17u);
+    EXPECT_EQ(seismic[10], "07  11.000");
+    EXPECT_EQ(seismic[14], "10  ＜");
+    EXPECT_EQ(file_lines(folder / "M_HSK06H.PZK")[size_t(59)], "φ＝35ﾟ");
+    EXPECT_TRUE(fs::exists(folder / "M_HSK16H.PZK"));
+}
+
+TEST_F(SandyDialog, WithoutTheSeismicCaseOnlyTheNormalCaseCounts) {
+    design->seismic_sw = 0;
+    write_bytes(folder / "DM106SHK.PDT", "earlier");
+    auto f = open();
+    EXPECT_EQ(f->lbl_2->text(), "***");
+    EXPECT_EQ(f->lbl_4->text(), "***");
+    EXPECT_EQ(f->lbl_6->text(), "***");
+    // N of the row is read at (0, 0): pair (1, 2) beyond the last curve, N = 10 + 10·60/20.
+    EXPECT_EQ(f->txt_N2->text(), "40.00");
+    f->txt_N2->setText("5");
+    EXPECT_EQ(f->lbl_6->text(), "***");
+    f->cmd_ok_Click();
+    EXPECT_TRUE(fs::exists(folder / "DM006SHK.PDT"));
+    EXPECT_EQ(read_bytes(folder / "DM106SHK.PDT"), "earlier");
+}
+
+TEST_F(SandyDialog, AMissingChartClosesTheDialogAfterItsBox) {
+    fs::remove(folder / "FAI40.CSV");
+    auto f = open();
+    EXPECT_FALSE(f->StaysOpen());
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "--- ERROR ---\n\r\n\rデータファイルFAI40.CSVが開けません!\n\r");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 16u);
+}
+
+TEST_F(SandyDialog, AChartThatCannotBeReadGivesNoNAndNoF) {
+    // The 30° chart of one curve is refused; the loading ends with the values shown so far.
+    write_bytes(folder / "FAI30.CSV", "1\r\n30,2,0,0,20,100,20,0\r\n");
+    auto f = open();
+    EXPECT_TRUE(f->StaysOpen());
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+    EXPECT_EQ(f->lbl_1->text(), "0.123");
+    EXPECT_EQ(f->txt_N1->text(), "");
+    f->cb_1->setCurrentIndex(0);
+    EXPECT_EQ(f->txt_N1->text(), "***");
+    EXPECT_EQ(f->lbl_5->text(), "***");
+    // Leaving the box keeps the mark.
+    f->txt_N1_LostFocus();
+    EXPECT_EQ(f->txt_N1->text(), "***");
+}
+
+TEST_F(SandyDialog, ValuesThatCannotBeComputedShowTheMark) {
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[1] = "0.000000,800.250000";  // V 0
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto f = open();
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_EQ(f->lbl_1->text(), "***");
+    EXPECT_EQ(f->lbl_3->text(), "0.350");
+    EXPECT_EQ(f->lbl_5->text(), "***");
+    EXPECT_EQ(f->lbl_6->text(), "10.934");
+}
+
+TEST_F(SandyDialog, UnreadableDataIsReportedAndNothingIsWritten) {
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines.resize(10);
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto f = open();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "計算結果ﾌｧｲﾙ(CAL_HEN.DAT)が読み込み出来ません。");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+    EXPECT_EQ(f->lbl_1->text(), "***");
+    f->cmd_ok_Click();
+    EXPECT_EQ(svc.prompt.boxes.size(), 2u);
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
+}
+
+TEST_F(SandyDialog, AReportThatCannotBeWrittenKeepsTheDialogOpen) {
+    fs::create_directory(folder / "DM106SHK.PDT");
+    auto f = open();
+    f->cmd_ok_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "帳票ﾌｧｲﾙ(DM106SHK.PDT)に書き込み出来ません。");
+    EXPECT_NE(f->result(), QDialog::Accepted);
+    f->Command1_Click();
+    EXPECT_EQ(f->result(), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace kova::test
