@@ -57,10 +57,10 @@ void widen(FigurePage& page, double x, double y) {
 
 // Single-precision caisson points: an extreme is kept as the 0.001 the file gave.
 void widen_rounded(FigurePage& page, double x, double y) {
-    if (x < page.xmin) page.xmin = round_to_unit(x, 0.001, 0);
-    if (x > page.xmax) page.xmax = round_to_unit(x, 0.001, 0);
-    if (y < page.ymin) page.ymin = round_to_unit(y, 0.001, 0);
-    if (y > page.ymax) page.ymax = round_to_unit(y, 0.001, 0);
+    if (x < page.xmin) page.xmin = rnd(x);
+    if (x > page.xmax) page.xmax = rnd(x);
+    if (y < page.ymin) page.ymin = rnd(y);
+    if (y > page.ymax) page.ymax = rnd(y);
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ long long key(double v) {
 }
 
 void take_candidate(ShearPlane& p, double x, double y) {
-    x = round_to_unit(x, 0.001, 0);
-    y = round_to_unit(y, 0.001, 0);
+    x = rnd(x);
+    y = rnd(y);
     p.has_improved_ground = true;
     if (key(x) > key(p.ax)) p.ay = -9999.999;
     if (key(x) >= key(p.ax) && key(y) >= key(p.ay)) {
