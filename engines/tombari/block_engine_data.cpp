@@ -4,7 +4,6 @@
 
 namespace kova::engine {
 
-std::int32_t cur_case;
 const char* case_caption[2];
 BlockLoadResult block_results[kWallBlockSlots][2];
 BodyPartResult body_part_results[kWallBlockSlots][2];
@@ -29,7 +28,6 @@ double short_wall_bottom;
 ResultantsFirstStage cal_ans;
 
 void reset_block_engine_data() {
-    cur_case = 0;
     case_caption[0] = case_caption[1] = nullptr;
     std::memset(block_results, 0, sizeof block_results);
     std::memset(body_part_results, 0, sizeof body_part_results);

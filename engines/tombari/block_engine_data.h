@@ -39,7 +39,6 @@ struct BodyPartResult {
     double unimproved_sum_y;
 };
 
-extern std::int32_t cur_case;                              // load case being computed: 0 normal, 1 seismic
 extern const char* case_caption[2];                        // "〈常  時〉", "〈地震時〉"
 extern BlockLoadResult block_results[kWallBlockSlots][2];  // [slot][pass]
 extern BodyPartResult body_part_results[kWallBlockSlots][2];

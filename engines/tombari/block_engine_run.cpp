@@ -116,7 +116,7 @@ void compute_polygon_loads(int slot, std::FILE* pdt, int pass) {
                           pieces.shape.data(), pieces.selector.data(), static_cast<int>(pieces.cx.size()),
                           pass, pdt);
     if (pass == kPassWeight && head.type == kBlockPolygon)
-        cal_ans.improvement.polygon_strip_weight[cur_case] += block_results[slot][kPassWeight].load;
+        cal_ans.improvement.polygon_strip_weight[kCaseNormal] += block_results[slot][kPassWeight].load;
 }
 
 void compute_block(int slot, std::FILE* pdt, int pass) {
@@ -226,9 +226,9 @@ void find_short_wall_bottom() {
     }
 }
 
-double load_surcharge_strips() {
+double load_surcharge_strips(std::int32_t load_case) {
     SurchargeStrips& s = surcharge_strips;
-    compute_surcharge_strips(cur_case, cal_ans.improvement.improvement_width, s);
+    compute_surcharge_strips(load_case, cal_ans.improvement.improvement_width, s);
     current_strips.clear();
     double total = 0.0;
     for (int i = 0; i < s.strip_count; ++i) {
@@ -279,20 +279,19 @@ void engine_main() {
     case_caption[1] = "〈地震時〉";
 
     double strip_total[2] = {0.0, 0.0};
-    for (cur_case = 0; cur_case <= 1; ++cur_case) {
-        if (cur_case == 1 && seismic_sw == 0) break;
+    for (std::int32_t load_case = 0; load_case < computed_cases(); ++load_case) {
         char pdt_name[32];
-        std::snprintf(pdt_name, sizeof pdt_name, "DM%1d00BLK.PDT", cur_case);
+        std::snprintf(pdt_name, sizeof pdt_name, "DM%1d00BLK.PDT", load_case);
         std::FILE* pdt = open_print_description(pdt_name);
-        put_linef(pdt, "改良地盤系重量及び浮力%s", case_caption[cur_case]);
+        put_linef(pdt, "改良地盤系重量及び浮力%s", case_caption[load_case]);
         write_pdt_header(pdt, run_date, run_time, file_title);
         pdt_template(pdt, 1, "DUZ_BWT.PFM");
         if (improve_type == 1 || improve_type == 3) find_short_wall_bottom();
 
-        ResultantRecord& rec = cal_ans.record[cur_case];
-        if (cur_case == 0) {
+        ResultantRecord& rec = cal_ans.record[load_case];
+        if (load_case == kCaseNormal) {
             cal_ans.improvement.polygon_strip_weight[0] = 0.0;
-            strip_total[0] = load_surcharge_strips();
+            strip_total[0] = load_surcharge_strips(load_case);
             compute_block_weights(pdt);
             write_vertical_summary(pdt);
             compute_block_buoyancy(pdt);
@@ -300,11 +299,11 @@ void engine_main() {
             write_weight_balance(pdt);
             fill_effective_weight(rec);
         } else {
-            strip_total[1] = load_surcharge_strips();
+            strip_total[1] = load_surcharge_strips(load_case);
             unimproved_weight = 0.0;
             unimproved_weight_moment = 0.0;
             pdt_template(pdt, 0, "DUZ_BLV.PFM");
-            write_vertical_table(pdt);
+            write_vertical_table(pdt, load_case);
             write_weight_balance(pdt);
             write_seismic_summary(pdt);
             fill_effective_weight(rec);

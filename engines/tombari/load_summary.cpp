@@ -111,7 +111,7 @@ bool whole_block_in_weight_tables(int type) {
 
 int write_vertical_summary(std::FILE* pdt) {
     pdt_template(pdt, 1, "DUZ_BLV.PFM");
-    return write_vertical_table(pdt);
+    return write_vertical_table(pdt, kCaseNormal);
 }
 
 int write_buoyancy_summary(std::FILE* pdt) {
@@ -124,8 +124,8 @@ int write_seismic_summary(std::FILE* pdt) {
     return write_seismic_table(pdt);
 }
 
-int write_vertical_table(std::FILE* pdt) {
-    TableForm form(pdt, cur_case == 0 ? "M_BLKV_A.PFM" : "M_BLKS_A.PFM", {4, 18, 12, 18, 10, 14});
+int write_vertical_table(std::FILE* pdt, std::int32_t load_case) {
+    TableForm form(pdt, load_case == kCaseNormal ? "M_BLKV_A.PFM" : "M_BLKS_A.PFM", {4, 18, 12, 18, 10, 14});
     weight_table_header(form);
     total_weight = 0.0;
     total_weight_moment = 0.0;

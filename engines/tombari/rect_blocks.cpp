@@ -196,7 +196,8 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
 
     if (pass == kPassBuoyancy && state == Water::kDry) {
         char form_name[32];
-        std::snprintf(form_name, sizeof form_name, "FKNI_%d%02d.PFM", cur_case == 0 ? 0 : 1, slot);
+        // The buoyancy pass runs in the normal case only.
+        std::snprintf(form_name, sizeof form_name, "FKNI_%d%02d.PFM", kCaseNormal, slot);
         return write_no_buoyancy_form(slot, pdt, form_name);
     }
 

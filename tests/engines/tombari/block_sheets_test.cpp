@@ -67,21 +67,17 @@ TEST_F(BlockSheets, RectangleWithItsTopAtTheWaterLevelIsPartlySubmergedWithAnEmp
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(lines)));
 }
 
-TEST_F(BlockSheets, DryRectangleGetsTheNoBuoyancyNoteOfTheCurrentCase) {
-    for (int c : {0, 1}) {
-        reset_all();
-        cur_case = c;
-        set_rectangle(3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0,
-                      20.0);  // bottom at the R.W.L.
-        block_results[3][kPassBuoyancy].load = 99.0;
-        int result = 0;
-        SheetRun run([&](std::FILE* pdt) { result = compute_rect_block_loads(3, pdt, kPassBuoyancy); });
-        const std::string form = c == 0 ? "FKNI_003.PFM" : "FKNI_103.PFM";
-        EXPECT_EQ(result, -1);
-        EXPECT_EQ(run.pdt(), "$0  " + form + "\r\n");
-        EXPECT_TRUE(same_bytes(run.form(form), cp932_lines({form, "2", "", "《DRY》 浮力は作用しない"})));
-        EXPECT_EQ(block_results[3][kPassBuoyancy].load, 0.0);
-    }
+TEST_F(BlockSheets, DryRectangleGetsTheNoBuoyancyNoteOfTheNormalCase) {
+    reset_all();
+    set_rectangle(3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0, 20.0);  // bottom at the R.W.L.
+    block_results[3][kPassBuoyancy].load = 99.0;
+    int result = 0;
+    SheetRun run([&](std::FILE* pdt) { result = compute_rect_block_loads(3, pdt, kPassBuoyancy); });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(run.pdt(), "$0  FKNI_003.PFM\r\n");
+    EXPECT_TRUE(same_bytes(run.form("FKNI_003.PFM"),
+                           cp932_lines({"FKNI_003.PFM", "2", "", "《DRY》 浮力は作用しない"})));
+    EXPECT_EQ(block_results[3][kPassBuoyancy].load, 0.0);
 }
 
 // Improved body of the wall form, 12 x 5 from -10 to -5, short-wall bottom at -8 (across it);
