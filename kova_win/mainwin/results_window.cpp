@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "kova_win/forms/controls.h"
 #include "kova_win/forms/design_fonts.h"
@@ -83,12 +84,17 @@ Form6::Form6(const DesignData& design, WindowServices& services, QWidget* owner)
     Command1->setObjectName("Command1");
     SetTwips(Command1, {3600, 2640, 1575, 375});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
-    Command2 = new QPushButton(export_picture(), QStringLiteral("Text出力"), this);
+    Command2 = new QToolButton(this);
     Command2->setObjectName("Command2");
+    Command2->setIcon(export_picture());
+    Command2->setText(QStringLiteral("Text出力"));
+    Command2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    Command2->setIconSize(QSize(16, 16));
+    Command2->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
     Command2->setToolTip(QStringLiteral("検討結果をﾃｷｽﾄ形式で保存します"));
     SetTwips(Command2, {360, 2400, 975, 615});
     Command2->hide();
-    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command2, &QToolButton::clicked, this, [this] { Command2_Click(); });
 
     Form_Load();
 }

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QToolButton;
 
 namespace kova {
 
@@ -28,7 +29,7 @@ class Form6 : public QDialog {
     std::array<QLabel*, 2> lbl_katu{}, lbl_ten{}, lbl_siji{}, lbl_tan{}, lbl_sen1{}, lbl_sen2{}, lbl_nuke{};
     std::array<QLabel*, 7> lbl_sw1{}, lbl_sw2{};  // verdicts of the normal and the seismic case
     QPushButton* Command1;
-    QPushButton* Command2;
+    QToolButton* Command2;  // graphical: its picture above its caption
 
     void Command1_Click();
     void Command2_Click();

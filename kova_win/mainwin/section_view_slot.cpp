@@ -81,7 +81,9 @@ void Form1::ResetSectionView() {
     section_state.vsb_last = 0;
     vsb_gm->setValue(0);
     bs_mode = 0;
-    pic_gm->unsetCursor();  // no zoom pointer outside a zoom mode
+    // No zoom pointer and no pressed zoom button outside a zoom mode.
+    pic_gm->unsetCursor();
+    for (int b : {kToolViewAll, kToolZoomIn, kToolZoomOut}) toolbar_button[b]->setChecked(false);
 }
 
 }  // namespace kova

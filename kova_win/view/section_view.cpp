@@ -53,7 +53,8 @@ void SectionView::ViewAll() {
     view.bs_mode = 0;
     CalcSectionExtents();
     pic_gm->unsetCursor();
-    emit ToolbarButtonPressed(kToolViewAll, false);
+    // No zoom mode is left on, so no zoom button stays pressed either.
+    for (int b : {kToolViewAll, kToolZoomIn, kToolZoomOut}) emit ToolbarButtonPressed(b, false);
     Repaint();
 }
 

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "kova_win/mainwin/check_summary_file.h"
 #include "kova_win/mainwin/results_export.h"
@@ -218,6 +219,10 @@ TEST_F(ResultsWindow, TheTextExportBehindTheTestSwitch) {
         QStringLiteral(" /TD "));
     EXPECT_TRUE(ShownFlag(w->Command2));
     EXPECT_EQ(w->Command2->toolTip(), QStringLiteral("検討結果をﾃｷｽﾄ形式で保存します"));
+    // The picture above the caption, both inside the button's place.
+    EXPECT_EQ(TwipsOf(w->Command2), (TwipsRect{360, 2400, 975, 615}));
+    EXPECT_LE(w->Command2->sizeHint().width(), w->Command2->width());
+    EXPECT_LE(w->Command2->iconSize().height() + w->Command2->fontMetrics().height(), w->Command2->height());
 
     w->Command2_Click();  // cancelled: nothing written
     ASSERT_EQ(svc.files.calls.size(), 1u);

@@ -91,9 +91,9 @@ TEST_F(SectionViewSlot, ZoomCommandsPressAndReleaseTheToolbarButtons) {
 
     form->s_dsp_Click();
     EXPECT_TRUE(pressed(10));
-    form->a_dsp_Click();  // presses 8, and view all releases it
+    form->a_dsp_Click();  // presses 8, and view all releases it and the zoom button
     EXPECT_EQ(form->bs_mode, 0);
-    EXPECT_FALSE(pressed(8));
+    EXPECT_FALSE(pressed(8) || pressed(9) || pressed(10));
 
     // New starts the bars and the zoom mode afresh.
     form->b_dsp_Click();
@@ -103,6 +103,7 @@ TEST_F(SectionViewSlot, ZoomCommandsPressAndReleaseTheToolbarButtons) {
     EXPECT_EQ(form->hsb_gm->value(), 0);
     EXPECT_EQ(form->section_state.hsb_last, 0);
     EXPECT_FALSE(form->pic_gm->testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(pressed(9));
 }
 
 }  // namespace

@@ -172,7 +172,8 @@ TEST_F(SectionViewTest, ViewAllEndsTheZoomResetsTheBarsAndRefits) {
     toolbar.clear();
 
     view->a_dsp_Click();
-    EXPECT_EQ(toolbar, (std::vector<std::pair<int, bool>>{{8, true}, {8, false}}));
+    // 8 pressed by the menu; view all releases it and the zoom button of the mode it ends.
+    EXPECT_EQ(toolbar, (std::vector<std::pair<int, bool>>{{8, true}, {8, false}, {9, false}, {10, false}}));
     EXPECT_EQ(view->view.bs_mode, 0);
     EXPECT_EQ(view->hsb_gm->value(), 0);
     EXPECT_EQ(view->vsb_gm->value(), 0);
