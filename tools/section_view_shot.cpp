@@ -3,12 +3,16 @@
 // fresh program folder of its own.
 //
 //   section_view_shot [--project BASE] [--page N] [--sub-tab N] [--zoom-at X Y] [--pointer X Y]
-//                     [--grab FILE.png] [--quit-after MS]
+//                     [--mode N] [--click X Y] [--right-click X Y] [--grab FILE.png] [--quit-after MS]
 //
 // --page chooses the input page (default 6, the action points); --zoom-at and --pointer give a zoom-in
-// click and a pointer position in picture pixels.
+// click and a pointer position in picture pixels. --mode chooses a mode button of the page (opt_gm3,
+// opt_gm6, opt_gm12 or opt_gm4); --click and --right-click, repeated, press the mouse on the picture at
+// a section point (metres), in their order, after the page is chosen.
 
 #include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -17,12 +21,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kova_win/blocks/block_outline.h"
 #include "kova_win/design/design_files.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/main_window.h"
+#include "kova_win/pages/dimension_line_page.h"
+#include "kova_win/pages/earth_pressure_page.h"
+#include "kova_win/pages/improved_body_page.h"
 #include "kova_win/pages/input_page.h"
+#include "kova_win/pages/superstructure_page.h"
 #include "kova_win/view/section_view.h"
 
 using namespace kova;
@@ -175,7 +184,12 @@ struct PrintedPrompt : UserPrompt {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::string project, grab;
-    int page = 6, sub_tab = 0, quit_after = 0;
+    int page = 6, sub_tab = 0, quit_after = 0, mode = -1;
+    struct Click {
+        Qt::MouseButton button;
+        double X, Y;
+    };
+    std::vector<Click> clicks;
     bool zoom = false, pointer = false;
     double zx = 0, zy = 0, px = 0, py = 0;
     for (int i = 1; i < argc; ++i) {
@@ -194,6 +208,12 @@ int main(int argc, char** argv) {
             zoom = true;
             zx = arg_number(argc, argv, ++i);
             zy = arg_number(argc, argv, ++i);
+        } else if (a == "--mode") {
+            mode = static_cast<int>(arg_number(argc, argv, ++i));
+        } else if (a == "--click" || a == "--right-click") {
+            const Qt::MouseButton button = a == "--click" ? Qt::LeftButton : Qt::RightButton;
+            const double X = arg_number(argc, argv, ++i);
+            clicks.push_back({button, X, arg_number(argc, argv, ++i)});
         } else if (a == "--pointer") {
             pointer = true;
             px = arg_number(argc, argv, ++i);
@@ -202,6 +222,8 @@ int main(int argc, char** argv) {
     }
 
     QTemporaryDir folder;
+    // The start-up reads the bearing-factor table that the installation puts into the program folder.
+    QFile::copy(QStringLiteral(KOVA_PROGRAM_FOLDER "/sj_keisu"), folder.filePath(QStringLiteral("sj_keisu")));
     QtWindowServices desktop;
     Form1 window(folder.path(), desktop.services);
     desktop.prompt.set_owner(&window);
@@ -222,6 +244,30 @@ int main(int argc, char** argv) {
         view.EnterZoomInMode();
         view.pic_gm_MouseDown(1, 0, static_cast<float>(zx * kTwipsPerPixel),
                               static_cast<float>(zy * kTwipsPerPixel));
+    }
+    if (mode >= 0) {
+        QAbstractButton* button = nullptr;
+        if (page == 1 && mode < 6) button = window.superstructure_page->opt_gm3[mode];
+        if (page == 2 && mode < 4) button = window.improved_body_page->opt_gm6[mode];
+        if (page == 5 && mode < 4) button = window.dimension_line_page->opt_gm12[mode];
+        if (page == 6 && mode < 3) button = window.earth_pressure_page->opt_gm4[mode];
+        if (button) SetValue(button, true);
+        if (page == 1 && mode < 6) window.superstructure_page->opt_gm3_GotFocus(mode);
+        if (page == 2 && mode < 4) window.improved_body_page->opt_gm6_GotFocus(mode);
+        if (page == 5 && mode < 4) window.dimension_line_page->opt_gm12_GotFocus(mode);
+    }
+    for (const Click& c : clicks) {
+        const SectionViewState& v = window.section_state;
+        QWidget* pic = window.pic_gm;
+        const QPointF at = QPointF((c.X - v.view_xmin) * v.view_scale / kTwipsPerPixel,
+                                   (v.view_ymax - c.Y) * v.view_scale / kTwipsPerPixel) +
+                           pic->contentsRect().topLeft();
+        QMouseEvent press(QEvent::MouseButtonPress, at, pic->mapToGlobal(at), c.button, c.button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(pic, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, pic->mapToGlobal(at), c.button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(pic, &release);
     }
     if (pointer)
         view.pic_gm_MouseMove(0, 0, static_cast<float>(px * kTwipsPerPixel),

@@ -119,7 +119,7 @@ void copy_block(SectionEditorHost& host, double X, double Y) {
     SectionEditState& s = host.edit_state();
     DesignData& d = host.design();
     const int slot = FirstEmptyBlockSlot(d);
-    if (!valid_slot(s.sel_blk) || slot < 0) {
+    if (!valid_slot(s.sel_blk) || d.wall_blk[s.sel_blk].type == kBlockEmpty || slot < 0) {
         // Registering ends a pending copy, so a slot is free; a design replaced meanwhile may differ.
         if (slot < 0) host.prompt().show(BlockLimitMessage(), kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         s.ed_mode = kEdIdle;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -129,6 +130,23 @@ TEST(ControlRules, NumbersReadAndShownThroughTheControls) {
     EXPECT_EQ(box.selectedText(), QStringLiteral("4.5"));
     Label label(QStringLiteral("***"));
     EXPECT_EQ(ReadNumber(&label), 0);
+}
+
+TEST(ControlRules, AMouseClickOfTheUserRaisesClick) {
+    test_app();
+    QWidget frame;
+    auto* opt = new QRadioButton(QStringLiteral("壁式"), &frame);
+    opt->resize(80, 20);
+    int clicks = 0;
+    OnClick(opt, [&clicks] { ++clicks; });
+    const QPointF inside(10, 10);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, inside, opt->mapToGlobal(inside), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(opt, &e);
+    }
+    EXPECT_TRUE(opt->isChecked());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(ControlRules, FocusReachesPlainHandlers) {

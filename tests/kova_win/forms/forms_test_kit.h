@@ -16,13 +16,33 @@
 
 namespace kova::test {
 
+// The application ends with the test run, not among the static objects: Qt makes the stand-in mouse
+// and keyboard of the first input events children of the application, and their destructors unregister
+// them from a list of Qt's own that is already gone once static objects are being destroyed.
+class ApplicationEnd : public ::testing::Environment {
+  public:
+    static QApplication*& app() {
+        static QApplication* a = nullptr;
+        return a;
+    }
+    void TearDown() override {
+        delete app();
+        app() = nullptr;
+    }
+};
+
 inline QApplication& test_app() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "kova_forms_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    static const bool registered = [] {
+        ::testing::AddGlobalTestEnvironment(new ApplicationEnd);
+        return true;
+    }();
+    (void)registered;
+    if (!ApplicationEnd::app()) ApplicationEnd::app() = new QApplication(argc, argv);
+    return *ApplicationEnd::app();
 }
 
 class RecordingHelpViewer : public HelpViewer {

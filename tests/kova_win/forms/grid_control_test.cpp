@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QInputDevice>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -30,14 +29,6 @@ void set_up(GridControl& g) {
 }
 
 void send_key(QWidget* target, int key) {
-    // Qt makes its stand-in keyboard a child of the application, which the end of the run deletes
-    // after the list the keyboard is registered in: the keyboard is kept out of it.
-    static QInputDevice* const kept = [] {
-        auto* keyboard = const_cast<QInputDevice*>(QInputDevice::primaryKeyboard());
-        keyboard->setParent(nullptr);
-        return keyboard;
-    }();
-    (void)kept;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
 }

@@ -138,6 +138,14 @@ TEST_F(WallBlockEditorTest, CopyWithEverySlotUsedIsRefusedAtTheRequest) {
     EXPECT_EQ(host.boxes.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(ed_mode(), kEdIdle);
     EXPECT_TRUE(d == *before);
+
+    // A copy pending at its target click when the slots ran full meanwhile: the same box, no copy.
+    ed_mode() = kEdBasePoint;
+    host.s.sel_blk = 0;
+    click(-5, 2.5);
+    EXPECT_EQ(host.boxes.boxes.size(), 2u);
+    EXPECT_EQ(ed_mode(), kEdIdle);
+    EXPECT_TRUE(d == *before);
 }
 
 TEST_F(WallBlockEditorTest, DeleteEmptiesTheSlotAndKeepsItsLabelNumber) {
