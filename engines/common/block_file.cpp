@@ -7,6 +7,8 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char kBlockFileMissing[] =
@@ -206,3 +208,5 @@ void read_block_file() {
     read_blocks(in);
     std::fclose(file);
 }
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/round_to_unit.h"
 
+namespace kova::engine {
+
 namespace {
 
 bool valid_slot(std::int32_t slot) {
@@ -83,3 +85,5 @@ int get_block_vertex(std::int32_t slot, std::int32_t index, double& x, double& y
     }
     return 0;
 }
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 #include "platform/cp932_clip.h"
 #include "platform/text_lines.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr const char kIntegerChars[] = "+-0123456789";
@@ -151,3 +153,5 @@ void CalcFileInput::bounded_int(std::int32_t& item, int lowest, int highest) {
 void CalcFileInput::skip(int count) {
     for (int i = 0; i < count; ++i) require_line();
 }
+
+}  // namespace kova::engine

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <string>
 
+namespace kova::engine {
+
 class CalcFileInput {
   public:
     // file_label names the file in the damaged-file text, e.g. "条件設定ファイル (KOVAJKN.CAL)".
@@ -57,3 +59,5 @@ class CalcFileInput {
     long line_number_ = 0;
     bool met_end_ = false;
 };
+
+}  // namespace kova::engine

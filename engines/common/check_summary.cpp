@@ -10,7 +10,7 @@
 #include "engines/common/output_file.h"
 #include "platform/text_lines.h"
 
-CheckSummary check_summary[2];
+namespace kova::engine {
 
 namespace {
 
@@ -96,11 +96,11 @@ void require_finite_summary(const CheckSummary cases[2]) {
 
 }  // namespace
 
-int write_check_summary() {
-    require_finite_summary(check_summary);
+int write_check_summary(const CheckSummary (&cases)[2]) {
+    require_finite_summary(cases);
     const char* name = kSummaryFileName;
     std::FILE* file = create_output_file(name);
-    write_check_summary_lines(file, check_summary);
+    write_check_summary_lines(file, cases);
     close_output_file(file, name);
     return 0;
 }
@@ -119,11 +119,13 @@ bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2]) {
     return true;
 }
 
-int read_check_summary() {
+int read_check_summary(CheckSummary (&cases)[2]) {
     std::FILE* file = std::fopen(kSummaryFileName, "rb");
     if (!file) engine_fatal("計算結果ファイル (CAL_ANZ.DAT) が見つかりません。", kova::MB_OK);
-    bool complete = read_check_summary_lines(file, check_summary);
+    bool complete = read_check_summary_lines(file, cases);
     std::fclose(file);
     if (!complete) fail_damaged_file("計算結果ファイル (CAL_ANZ.DAT)");
     return 0;
 }
+
+}  // namespace kova::engine

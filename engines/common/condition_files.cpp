@@ -8,6 +8,8 @@
 #include "engines/common/engine_frame.h"
 #include "platform/cp932_clip.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char kConditionsMissing[] =
@@ -237,3 +239,5 @@ void cut_line_end(char* buffer, int length) {
     }
     buffer[length - 1] = '\0';
 }
+
+}  // namespace kova::engine

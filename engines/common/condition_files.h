@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // Reading "KOVAJKN.CAL" and then "DUZ_DAT.CST" into the engine design data (engine_design_data.h).
 
 // Reads both files. A missing file ends the engine with its "error" box and exit code 1; so does a
@@ -10,3 +13,5 @@ void read_condition_files();
 // Turns every line feed among the first length bytes of buffer into a terminator and terminates the
 // buffer in its last byte (index length - 1).
 void cut_line_end(char* buffer, int length);
+
+}  // namespace kova::engine

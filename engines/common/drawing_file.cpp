@@ -5,6 +5,8 @@
 
 #include "platform/text_lines.h"
 
+namespace kova::engine {
+
 void DrawingFile::record(const char* format, ...) {
     // Only integers are formatted: a record never comes near this room.
     char buffer[160];
@@ -90,3 +92,5 @@ void DrawingFile::triangle(int x1, int y1, int x2, int y2, int x3, int y3, int k
     else
         record("P %4d %4d %4d %4d %4d %4d %d", x1, y1, x2, y2, x3, y3, kind);
 }
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace kova::engine {
+
 enum class DrawingWriter {
     Report,    // the earth-pressure report engine: "46 67", arrow heads and title angles unpadded
     Division,  // the division and check-condition figures: "46  65", every field padded to four
@@ -43,3 +45,5 @@ class DrawingFile {
     std::FILE* file_;
     DrawingWriter writer_;
 };
+
+}  // namespace kova::engine

@@ -12,7 +12,7 @@
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
 
-EarthPressureState earth_pressure;
+namespace kova::engine {
 
 namespace {
 
@@ -104,18 +104,18 @@ const char* earth_pressure_state_file_name(std::int32_t load_case) {
     return load_case == 0 ? "DAT_PRN1.DAT" : "DAT_PRN2.DAT";
 }
 
-int write_dat_prn(std::int32_t load_case) {
+int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
     std::FILE* f = std::fopen(name, "wb");
     if (!f) fail_with_message(-1, kStateFileMessage);
     static unsigned char bytes[kEarthPressureStateSize];
-    encode_earth_pressure_state(earth_pressure, bytes);
+    encode_earth_pressure_state(state, bytes);
     write_output_bytes(f, name, bytes, sizeof bytes);
     close_output_file(f, name);
     return 0;
 }
 
-int read_dat_prn(std::int32_t load_case) {
+int read_dat_prn(std::int32_t load_case, EarthPressureState& state) {
     std::FILE* f = std::fopen(earth_pressure_state_file_name(load_case), "rb");
     if (!f) fail_with_message(-1, kStateFileMessage);
     static unsigned char bytes[kEarthPressureStateSize];
@@ -125,10 +125,12 @@ int read_dat_prn(std::int32_t load_case) {
     // A file of another length is not this engine's state file at all; one whose counts do not fit the
     // tables (reading on would index past the rows) or that holds a value never computed is damaged.
     if (got != sizeof bytes || longer) fail_with_message(-1, kStateFileMessage);
-    if (!decode_earth_pressure_state(bytes, earth_pressure)) {
+    if (!decode_earth_pressure_state(bytes, state)) {
         const std::string file =
             std::string("土圧計算結果ファイル (") + earth_pressure_state_file_name(load_case) + ")";
         fail_damaged_file(file.c_str());
     }
     return 0;
 }
+
+}  // namespace kova::engine

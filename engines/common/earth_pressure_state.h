@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace kova::engine {
+
 static_assert(std::endian::native == std::endian::little, "the state file is little-endian");
 static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == 8, "8-byte IEEE doubles");
 
@@ -215,9 +217,6 @@ static_assert(offsetof(EarthPressureState, other_forces) - kEarthPressureTablesO
 static_assert(offsetof(EarthPressureState, ground_profile) - kEarthPressureTablesOffset == 30124 - 28);
 static_assert(sizeof(EarthPressureState) - kEarthPressureTablesOffset == kEarthPressureStateSize - 28);
 
-// The engine's copy: computed in by the earth-pressure engine, read into by the others.
-extern EarthPressureState earth_pressure;
-
 // The file image of a state, and back. decode_ gives false, and leaves state as it was, when the
 // counts and row indices do not fit the tables (counts above 25 rows or 80 points, an index outside
 // -1 .. 24) or a double of the tables is not finite.
@@ -229,12 +228,14 @@ bool decode_earth_pressure_state(const unsigned char (&bytes)[kEarthPressureStat
 // "DAT_PRN1.DAT" for case 0, "DAT_PRN2.DAT" otherwise.
 const char* earth_pressure_state_file_name(std::int32_t load_case);
 
-// Writes earth_pressure into the file of the case (replacing it). A file that cannot be opened shows the
+// Writes state into the file of the case (replacing it). A file that cannot be opened shows the
 // message of the state file and ends with exit code 1; one that cannot be fully written ends the run
 // with a box naming it.
-int write_dat_prn(std::int32_t load_case);
+int write_dat_prn(std::int32_t load_case, const EarthPressureState& state);
 
-// Reads the file of the case into earth_pressure. A missing, short or long file shows the message of the
+// Reads the file of the case into state. A missing, short or long file shows the message of the
 // state file, a damaged one (inconsistent counts, a double not finite) the damaged-file text naming it;
 // either ends with exit code 1.
-int read_dat_prn(std::int32_t load_case);
+int read_dat_prn(std::int32_t load_case, EarthPressureState& state);
+
+}  // namespace kova::engine

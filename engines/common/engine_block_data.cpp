@@ -3,6 +3,8 @@
 #include <cstring>
 #include <type_traits>
 
+namespace kova::engine {
+
 WallBlock wall_blk[kWallBlockSlots];
 std::int32_t blk_file_code;
 std::int32_t blk_cnt;
@@ -20,3 +22,5 @@ void reset_engine_block_data() {
     shape_cnt = 0;
     std::memset(shape_cat, 0, sizeof shape_cat);
 }
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 // Block types of WallBlockHead::type.
 enum BlockType : std::int16_t {
     kBlockEmpty = -1,
@@ -145,3 +147,5 @@ extern ShapeCatalogEntry shape_cat[kShapeCatalogCapacity];
 
 // Zeroes all of the above, as at the start of a run (for running several reads in one process).
 void reset_engine_block_data();
+
+}  // namespace kova::engine

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <type_traits>
 
+namespace kova::engine {
+
 std::int32_t file_ver;
 char file_title[kFileTitleRoom];
 std::int32_t run_date[3];
@@ -67,6 +69,10 @@ double PullOutPitch;
 std::int32_t BackfillVerticalOption;
 std::int32_t PassiveVerticalOption;
 
+int computed_cases() {
+    return seismic_sw != 0 ? 2 : 1;
+}
+
 namespace {
 
 template <class... Items>
@@ -89,3 +95,5 @@ void reset_engine_design_data() {
          SeismicRoundingMethod, NikenResidualWaterOption, NikenFrontWaterOption, PullOutPitch,
          BackfillVerticalOption, PassiveVerticalOption);
 }
+
+}  // namespace kova::engine

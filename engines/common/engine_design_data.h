@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 // Indexes of the [LoadCase] dimension.
 constexpr int kCaseNormal = 0;
 constexpr int kCaseSeismic = 1;
@@ -149,5 +151,10 @@ extern double PullOutPitch;
 extern std::int32_t BackfillVerticalOption;
 extern std::int32_t PassiveVerticalOption;
 
+// Load cases a run computes: 1 without a seismic case, else 2.
+int computed_cases();
+
 // Zeroes every item above, as at the start of a run (for running several reads in one process).
 void reset_engine_design_data();
+
+}  // namespace kova::engine

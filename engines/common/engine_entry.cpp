@@ -6,13 +6,16 @@
 #include "platform/file_size_signal.h"
 #include "platform/hidden_window.h"
 
+namespace kova::engine {
+
 void engine_start(int, char**) {
     kova::ignore_file_size_signal();
     kova::create_hidden_window("duz", "ミルドア", 570, 400);
-    engine_main();
-    std::exit(kEngineDone);
+    std::exit(run_engine_job(engine_main));
 }
 
+}  // namespace kova::engine
+
 int main(int argc, char** argv) {
-    engine_start(argc, argv);
+    kova::engine::engine_start(argc, argv);
 }

@@ -1,8 +1,19 @@
 #include "engines/common/engine_frame.h"
 
-#include <cstdlib>
+namespace kova::engine {
+
+int run_engine_job(void (*job)()) {
+    try {
+        job();
+    } catch (const EngineFailure& failure) {
+        failure.show();
+        return kEngineFailed;
+    }
+    return kEngineDone;
+}
 
 void engine_fatal(const char* text, unsigned style) {
-    kova::engine_message_box(text, "error", style);
-    std::exit(kEngineFailed);
+    throw EngineFailure(text, "error", style);
 }
+
+}  // namespace kova::engine

@@ -1,12 +1,12 @@
 #include "engines/common/engine_messages.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "engines/common/engine_frame.h"
-#include "platform/console_text.h"
+#include "engines/common/engine_failure.h"
 #include "platform/message_box.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -49,29 +49,30 @@ constexpr std::int32_t kLargestClear = 65000;
 
 }  // namespace
 
-int show_error_message(std::int32_t code, const char* text) {
-    char unlisted[64];
-    const char* shown = text ? text : "";
-    if (code >= 0 && code <= kLastTableCode) {
-        std::snprintf(unlisted, sizeof unlisted, "(ERROR)-エラーコード %d.", static_cast<int>(code));
-        shown = unlisted;
-        for (const CodedMessage& m : kErrorMessageTable) {
-            if (m.code == code) shown = m.text;
-        }
+std::string error_message_text(std::int32_t code, const char* text) {
+    if (code < 0 || code > kLastTableCode) return text ? text : "";
+    for (const CodedMessage& m : kErrorMessageTable) {
+        if (m.code == code) return m.text;
     }
-    kova::engine_message_box(shown, "error", kova::MB_OK | kova::MB_ICONERROR);
+    char unlisted[64];
+    std::snprintf(unlisted, sizeof unlisted, "(ERROR)-エラーコード %d.", static_cast<int>(code));
+    return unlisted;
+}
+
+int show_error_message(std::int32_t code, const char* text) {
+    kova::engine_message_box(error_message_text(code, text), "error", kova::MB_OK | kova::MB_ICONERROR);
     return 0;
 }
 
 void fail_with_message(std::int32_t code, const char* text) {
-    show_error_message(code, text);
-    std::exit(kEngineFailed);
+    throw EngineFailure(error_message_text(code, text), "error", kova::MB_OK | kova::MB_ICONERROR);
 }
 
 void zero_clear(void* buffer, std::int32_t count) {
     if (count > kLargestClear) {
-        kova::write_console_text("(ERROR)-配列の０クリアーで　n  が大きすぎます.");
-        std::exit(kEngineFailed);
+        throw EngineFailure::on_console("(ERROR)-配列の０クリアーで　n  が大きすぎます.", false);
     }
     if (count > 0) std::memset(buffer, 0, static_cast<std::size_t>(count));
 }
+
+}  // namespace kova::engine

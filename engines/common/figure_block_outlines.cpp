@@ -5,6 +5,8 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr int kOutlineWeight = 3;
@@ -167,3 +169,5 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
                         letter);
     }
 }
+
+}  // namespace kova::engine

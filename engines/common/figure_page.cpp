@@ -10,6 +10,8 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/round_to_unit.h"
 
+namespace kova::engine {
+
 std::int32_t page_trunc(double value) {
     if (std::isnan(value)) return 0;
     constexpr double kLimit = 1.0e9;
@@ -55,10 +57,10 @@ void widen(FigurePage& page, double x, double y) {
 
 // Single-precision caisson points: an extreme is kept as the 0.001 the file gave.
 void widen_rounded(FigurePage& page, double x, double y) {
-    if (x < page.xmin) page.xmin = round_to_unit(x, 0.001, 0);
-    if (x > page.xmax) page.xmax = round_to_unit(x, 0.001, 0);
-    if (y < page.ymin) page.ymin = round_to_unit(y, 0.001, 0);
-    if (y > page.ymax) page.ymax = round_to_unit(y, 0.001, 0);
+    if (x < page.xmin) page.xmin = rnd(x);
+    if (x > page.xmax) page.xmax = rnd(x);
+    if (y < page.ymin) page.ymin = rnd(y);
+    if (y > page.ymax) page.ymax = rnd(y);
 }
 
 }  // namespace
@@ -144,3 +146,5 @@ int put_water_level_mark(DrawingFile& file, int px, int py) {
     file.line(px + 30, py + 25, px + 30, py - 25, 0, 2);
     return 0;
 }
+
+}  // namespace kova::engine

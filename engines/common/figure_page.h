@@ -7,6 +7,8 @@
 
 #include "engines/common/drawing_file.h"
 
+namespace kova::engine {
+
 // Page state of the figure being drawn; each figure starts from a fresh one.
 struct FigurePage {
     // Extent of the section (m): start values that any point replaces.
@@ -59,3 +61,5 @@ int put_world_line(DrawingFile& file, const FigurePage& page, double x1, double 
 int put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number);
 // The water-level symbol pointing at the page point (px, py) from the side of the higher elevations.
 int put_water_level_mark(DrawingFile& file, int px, int py);
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 
 #include "engines/common/engine_frame.h"
 
+namespace kova::engine {
+
 bool format_arguments_finite(const char* format, va_list args) {
     va_list a;
     va_copy(a, args);
@@ -84,3 +86,5 @@ void require_finite_arguments(const char* format, va_list args) {
     std::string text = std::string("出力する値が計算できません。\n（") + format + "）";
     engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
 }
+
+}  // namespace kova::engine

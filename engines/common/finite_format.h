@@ -5,9 +5,13 @@
 
 #include <cstdarg>
 
+namespace kova::engine {
+
 // Whether every floating-point argument that format takes is finite; args is not consumed.
 bool format_arguments_finite(const char* format, va_list args);
 
 // format_arguments_finite, and when it fails an "error" box naming the output by its format (the field
 // number of a report line) and exit code 1.
 void require_finite_arguments(const char* format, va_list args);
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 
 #include "engines/common/engine_messages.h"
 
+namespace kova::engine {
+
 static_assert(std::endian::native == std::endian::little, "the force tables are little-endian");
 
 ForceTable read_force_table(const char* name, const char* message) {
@@ -25,3 +27,5 @@ ForceTable read_force_table(const char* name, const char* message) {
     if (t.count < 0 || t.count > kForcePieceRows) fail_with_message(-1, message);
     return t;
 }
+
+}  // namespace kova::engine

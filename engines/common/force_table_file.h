@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace kova::engine {
+
 inline constexpr int kForcePieceRows = 50;
 
 struct ForcePiece {
@@ -41,3 +43,5 @@ struct ForceTable {
 // Reads the whole file. One that is missing, not exactly one table long, or whose count does not fit
 // the 50 pieces shows message in an "error" box and ends with exit code 1.
 ForceTable read_force_table(const char* name, const char* message);
+
+}  // namespace kova::engine

@@ -1,11 +1,14 @@
 #include "engines/common/generated_forms.h"
 
 #include <cstdarg>
+#include <exception>
 #include <utility>
 
 #include "engines/common/finite_format.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
+
+namespace kova::engine {
 
 std::string form_text(const char* format, ...) {
     va_list args;
@@ -44,10 +47,18 @@ void append_line(std::string& lines, std::string_view text) {
 
 TableForm::TableForm(std::FILE* print_description, const char* name, std::vector<int> widths,
                      FormFileCreator create)
-    : file_(open_form(print_description, name, name, create)), name_(name), widths_(std::move(widths)) {}
+    : file_(open_form(print_description, name, name, create)),
+      failures_at_open_(std::uncaught_exceptions()),
+      name_(name),
+      widths_(std::move(widths)) {}
 
-TableForm::~TableForm() {
-    if (file_) close();
+TableForm::~TableForm() noexcept(false) {
+    if (!file_) return;
+    if (std::uncaught_exceptions() > failures_at_open_) {
+        std::fclose(file_);
+        return;
+    }
+    close();
 }
 
 void TableForm::add_row(std::string_view alignment, std::string_view texts, std::string_view border,
@@ -79,12 +90,19 @@ TextForm::TextForm(std::FILE* print_description, const char* name, int number)
     : TextForm(print_description, name, name, number) {}
 
 TextForm::TextForm(std::FILE* print_description, const char* name, const char* template_name, int number)
-    : file_(open_form(print_description, name, template_name)), name_(name) {
+    : file_(open_form(print_description, name, template_name)),
+      failures_at_open_(std::uncaught_exceptions()),
+      name_(name) {
     put_linef(file_, "%d", number);
 }
 
-TextForm::~TextForm() {
-    if (file_) close();
+TextForm::~TextForm() noexcept(false) {
+    if (!file_) return;
+    if (std::uncaught_exceptions() > failures_at_open_) {
+        std::fclose(file_);
+        return;
+    }
+    close();
 }
 
 void TextForm::line(std::string_view text) {
@@ -97,3 +115,5 @@ void TextForm::close() {
     file_ = nullptr;
     close_output_file(f, name_.c_str());
 }
+
+}  // namespace kova::engine

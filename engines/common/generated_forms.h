@@ -9,11 +9,16 @@
 // subscript, "$U" a superscript, "$Z" closes either.
 //
 // Text form: name line, one number chosen by the writer, then the text lines.
+//
+// A form is completed by close() or, when left open, by its destructor; a form that a failure unwinds
+// past keeps only what it had.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace kova::engine {
 
 // printf into a string (C locale), for cell texts.
 std::string form_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -27,7 +32,7 @@ class TableForm {
     // runtime's own creation when null) and writes its name line.
     TableForm(std::FILE* print_description, const char* name, std::vector<int> widths,
               FormFileCreator create = nullptr);
-    ~TableForm();
+    ~TableForm() noexcept(false);  // completing the form can fail the run
     TableForm(const TableForm&) = delete;
     TableForm& operator=(const TableForm&) = delete;
 
@@ -43,6 +48,7 @@ class TableForm {
 
   private:
     std::FILE* file_;
+    int failures_at_open_;
     std::string name_;
     std::vector<int> widths_;
     std::vector<std::string> rows_;  // each row's lines, CR LF included
@@ -55,7 +61,7 @@ class TextForm {
     TextForm(std::FILE* print_description, const char* name, int number);
     // A page laid out by an installed page template: the name line names that template, not the file.
     TextForm(std::FILE* print_description, const char* name, const char* template_name, int number);
-    ~TextForm();
+    ~TextForm() noexcept(false);
     TextForm(const TextForm&) = delete;
     TextForm& operator=(const TextForm&) = delete;
 
@@ -64,5 +70,8 @@ class TextForm {
 
   private:
     std::FILE* file_;
+    int failures_at_open_;
     std::string name_;
 };
+
+}  // namespace kova::engine

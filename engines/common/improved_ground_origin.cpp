@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engines/common/engine_block_data.h"
-#include "engines/common/engine_design_data.h"
 
-void find_improved_ground_origin() {
-    ground_origin[0] = 99999.99;
-    ground_origin[1] = 99999.99;
+namespace kova::engine {
+
+void find_improved_ground_origin(double (&origin)[2]) {
+    origin[0] = 99999.99;
+    origin[1] = 99999.99;
     for (const WallBlock& block : wall_blk) {
         const WallBlockHead& head = block.head;
         if (head.type == kBlockImprovedPolygon) {
@@ -15,14 +16,16 @@ void find_improved_ground_origin() {
             for (int j = 0; j < count; ++j) {
                 double x = head.origin_x + block.vtx.x[j];
                 double y = head.origin_y + block.vtx.y[j];
-                if (x <= ground_origin[0] && y < ground_origin[1]) {
-                    ground_origin[0] = x;
-                    ground_origin[1] = y;
+                if (x <= origin[0] && y < origin[1]) {
+                    origin[0] = x;
+                    origin[1] = y;
                 }
             }
         } else if (head.type == kBlockImprovedRectangle) {
-            if (ground_origin[0] > head.origin_x) ground_origin[0] = head.origin_x;
-            if (ground_origin[1] > head.origin_y) ground_origin[1] = head.origin_y;
+            if (origin[0] > head.origin_x) origin[0] = head.origin_x;
+            if (origin[1] > head.origin_y) origin[1] = head.origin_y;
         }
     }
 }
+
+}  // namespace kova::engine

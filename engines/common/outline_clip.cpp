@@ -2,6 +2,8 @@
 
 #include "engines/common/plane_geometry.h"
 
+namespace kova::engine {
+
 bool clip_outline(const double* x, const double* y, int n, const CutLine& cut,
                   const std::function<bool(double, double)>& keep, int capacity, OutlinePart& part,
                   const std::function<void(double, double)>& on_crossing) {
@@ -25,3 +27,5 @@ bool clip_outline(const double* x, const double* y, int n, const CutLine& cut,
     }
     return true;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace kova::engine {
+
 struct OutlinePart {
     std::vector<double> x, y;
 };
@@ -20,3 +22,5 @@ struct CutLine {
 bool clip_outline(const double* x, const double* y, int n, const CutLine& cut,
                   const std::function<bool(double, double)>& keep, int capacity, OutlinePart& part,
                   const std::function<void(double, double)>& on_crossing = {});
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 #include "platform/message_box.h"
 #include "platform/text_lines.h"
 
+namespace kova::engine {
+
 namespace {
 
 [[noreturn]] void fail_on_file(const char* name, const char* what) {
@@ -60,3 +62,5 @@ void put_linef(std::FILE* file, const char* format, ...) {
     put_linev(file, format, args);
     va_end(args);
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string_view>
 
+namespace kova::engine {
+
 // Creates (replaces) the file for writing; never returns null.
 std::FILE* create_output_file(const char* name);
 
@@ -21,3 +23,5 @@ void put_line(std::FILE* file, std::string_view text);
 // A formatted text line (C locale) followed by CR LF; the line is formatted whole, whatever its length.
 void put_linef(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void put_linev(std::FILE* file, const char* format, va_list args);
+
+}  // namespace kova::engine

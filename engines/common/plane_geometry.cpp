@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kova::engine {
+
 double cross_product(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy) {
     return (bx - ax) * (dy - cy) - (by - ay) * (dx - cx);
 }
@@ -35,3 +37,5 @@ std::int32_t classify_between(double a, double b, double c) {
     if (c <= b) return 2;
     return 4;
 }
+
+}  // namespace kova::engine

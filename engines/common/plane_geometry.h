@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 // Cross product of the vectors a->b and c->d.
 double cross_product(double ax, double ay, double bx, double by, double cx, double cy, double dx, double dy);
 
@@ -16,3 +18,5 @@ std::int32_t intersect_segments(double p1x, double p1y, double p2x, double p2y, 
 // Position of c against the range a..b (a <= b) with a tolerance of 0.0001: 1 at a, 3 at b, else 0 left
 // of the range, 2 inside it, 4 right of it.
 std::int32_t classify_between(double a, double b, double c);
+
+}  // namespace kova::engine

@@ -4,6 +4,8 @@
 
 #include "engines/common/round_half_even.h"
 
+namespace kova::engine {
+
 double polygon_area_term(const double* x, const double* y, std::int32_t n, std::int32_t i) {
     std::int32_t p = i == 0 ? n - 1 : i - 1;
     std::int32_t q = i == n - 1 ? 0 : i + 1;
@@ -30,3 +32,5 @@ double polygon_area_centroid(const double* x, const double* y, std::int32_t n, d
     }
     return area;
 }
+
+}  // namespace kova::engine

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/plane_geometry.h"
 
-namespace {
+namespace kova::engine {
 
-constexpr double kPi = 3.141592653589793;
+namespace {
 
 struct Point {
     double x, y;
@@ -354,3 +355,5 @@ std::int32_t divide_polygon(const double* x, const double* y, std::int32_t n, Po
     divider.sort_pieces();
     return result;
 }
+
+}  // namespace kova::engine

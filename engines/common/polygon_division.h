@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace kova::engine {
+
 constexpr int kDivisionCapacity = 100;
 
 constexpr std::int32_t kPieceTriangle = 3;   // area = base * height / 2
@@ -39,3 +41,5 @@ enum class DivisionFailure { end_run, report_and_go_on };
 std::int32_t divide_polygon(const double* x, const double* y, std::int32_t n, PolygonDivision& division,
                             std::string_view block_name,
                             DivisionFailure on_failure = DivisionFailure::end_run);
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/common/output_file.h"
 #include "engines/common/print_description_lines.h"
 
+namespace kova::engine {
+
 std::FILE* open_print_description(const char* name) {
     return create_output_file(name);
 }
@@ -68,3 +70,5 @@ void pdt_value(std::FILE* file, int field, const char* format, ...) {
     put_linev(file, fmt.c_str(), args);
     va_end(args);
 }
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+namespace kova::engine {
+
 // Creates the description (an existing one is replaced); a file that cannot be created is fatal.
 std::FILE* open_print_description(const char* name);
 // Closes it; a failed write is fatal.
@@ -32,3 +34,5 @@ void pdt_table_end(std::FILE* file);                         // "$L  "
 void pdt_end(std::FILE* file);                               // "$E"
 // Value of field nn: "NN  " then the formatted text.
 void pdt_value(std::FILE* file, int field, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+}  // namespace kova::engine

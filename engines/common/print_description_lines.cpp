@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace kova::engine {
+
 namespace {
 
 std::string stamp(const int run_date[3], const int run_time[3]) {
@@ -57,3 +59,5 @@ std::string pdt_value_key(int field) {
 std::string pdt_value_line(int field, std::string_view text) {
     return pdt_value_key(field) + std::string(text);
 }
+
+}  // namespace kova::engine

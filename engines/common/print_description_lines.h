@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace kova::engine {
+
 // "%4d%4d%4d%4d%4d%4d        %s": date, time, eight blanks, the title unchanged.
 std::string pdt_header_line(const int run_date[3], const int run_time[3], std::string_view file_title);
 // "%4d%4d%4d%4d%4d%4d%15s": the title right-aligned in 15 columns; a longer one runs on.
@@ -31,3 +33,5 @@ std::string pdt_value_line(int field, std::string_view text);
 inline constexpr std::string_view kPdtTableBegin = "$T  ";
 inline constexpr std::string_view kPdtTableEnd = "$L  ";
 inline constexpr std::string_view kPdtEnd = "$E";
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/output_file.h"
 
+namespace kova::engine {
+
 std::size_t read_resultants_first_stage(std::FILE* file, ResultantsFirstStage& stage) {
     return std::fread(&stage, 1, sizeof stage, file);
 }
@@ -118,3 +120,5 @@ void write_resultants_text_file(const ResultantRecord record[2]) {
     write_resultants_text(f, record);
     close_output_file(f, kResultantsTextName);
 }
+
+}  // namespace kova::engine

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <limits>
 
+namespace kova::engine {
+
 static_assert(std::endian::native == std::endian::little, "the resultants file is little-endian");
 static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == 8, "8-byte IEEE doubles");
 
@@ -124,3 +126,5 @@ void write_resultants_text(std::FILE* file, const ResultantRecord record[2]);
 
 // Creates (replaces) "CAL_ANS.TXT" and writes the text twin into it.
 void write_resultants_text_file(const ResultantRecord record[2]);
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 
 #include "engines/common/output_file.h"
 
+namespace kova::engine {
+
 void write_resultants_second_stage(std::FILE* file, const char* file_name,
                                    const ResultantsSecondStage& stage) {
     write_output_bytes(file, file_name, &stage, sizeof stage);
@@ -39,3 +41,5 @@ bool read_resultants_second_stage(std::FILE* file, ResultantsSecondStage& stage)
     stage = *read;
     return true;
 }
+
+}  // namespace kova::engine

@@ -9,6 +9,8 @@
 
 #include "engines/common/resultants_file.h"
 
+namespace kova::engine {
+
 inline constexpr int kLayerTableRows = 25;
 
 // One row of a side's layer table. A row reaches down to the top of the next; of the last row (the
@@ -62,3 +64,5 @@ bool resultants_second_stage_finite(const ResultantsSecondStage& stage);
 // Reads the second stage from the start of an open binary stream. False when the file ends before
 // it, a row count lies outside 0 .. 25 or a double is not finite; stage is then left as it was.
 bool read_resultants_second_stage(std::FILE* file, ResultantsSecondStage& stage);
+
+}  // namespace kova::engine

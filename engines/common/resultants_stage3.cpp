@@ -6,6 +6,8 @@
 
 #include "engines/common/output_file.h"
 
+namespace kova::engine {
+
 void write_resultants_third_stage(std::FILE* file, const char* file_name, const ResultantsThirdStage& stage) {
     write_output_bytes(file, file_name, &stage, sizeof stage);
 }
@@ -24,3 +26,5 @@ bool read_resultants_third_stage(std::FILE* file, ResultantsThirdStage& stage) {
     stage = *read;
     return true;
 }
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 
 #include "engines/common/resultants_stage2.h"
 
+namespace kova::engine {
+
 // Start value of every result: what a check does not compute goes into the file as this.
 inline constexpr double kResultNotComputed = -9999.99;
 
@@ -41,3 +43,5 @@ void write_resultants_third_stage(std::FILE* file, const char* file_name, const 
 // Reads the third stage from the start of an open binary stream. False when the file ends before it,
 // a row count lies outside 0 .. 25 or a double is not finite; stage is then left as it was.
 bool read_resultants_third_stage(std::FILE* file, ResultantsThirdStage& stage);
+
+}  // namespace kova::engine

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kova::engine {
+
 namespace {
 
 // A tolerance fifteen digits below x (x > 0); 0 when the power overflows.
@@ -30,3 +32,5 @@ double round_half_even(double x, double decimals) {
     }
     return whole / s * sign;
 }
+
+}  // namespace kova::engine

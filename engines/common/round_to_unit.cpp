@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace kova::engine {
+
 namespace {
 
 // A tolerance about fifteen digits below q; 0 for q = 0 or a q so small that the power overflows.
@@ -76,3 +78,5 @@ double round_to_unit(double value, double unit, int mode) {
     }
     return n * s * unit;
 }
+
+}  // namespace kova::engine

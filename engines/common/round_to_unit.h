@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // The engines' rounding of a value to a whole multiple of a unit, worked on the magnitude of
 // value / unit with the sign put back.
 //   mode 0  nearest; a fraction within 0.0001 of one half goes to the even neighbour
@@ -11,3 +14,10 @@
 // gives it; NaN stays NaN.
 
 double round_to_unit(double value, double unit, int mode);
+
+// The engines' everyday rounding of forces, moments, lengths and coordinates: to 0.001, to the nearest.
+inline double rnd(double value) {
+    return round_to_unit(value, 0.001, 0);
+}
+
+}  // namespace kova::engine

@@ -3,6 +3,8 @@
 #include "engines/common/engine_design_data.h"
 #include "platform/run_clock.h"
 
+namespace kova::engine {
+
 void stamp_run_date_time() {
     const kova::RunStamp now = kova::run_clock_now();
     run_date[0] = now.year % 100;
@@ -12,3 +14,5 @@ void stamp_run_date_time() {
     run_time[1] = now.minute;
     run_time[2] = now.second;
 }
+
+}  // namespace kova::engine

@@ -4,9 +4,9 @@
 
 #include "engines/common/engine_design_data.h"
 
-std::int32_t load_present[3];
+namespace kova::engine {
 
-int flag_surcharge_loads() {
+int flag_surcharge_loads(std::int32_t (&load_present)[3]) {
     // Entry 3 is carried by the file but never entered.
     for (int i = 0; i < 3; ++i) {
         load_present[i] = 0;
@@ -16,3 +16,5 @@ int flag_surcharge_loads() {
     }
     return 0;
 }
+
+}  // namespace kova::engine

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-// 1 when body-top surcharge entry 0, 1 or 2 is given, else 0.
-extern std::int32_t load_present[3];
+namespace kova::engine {
 
-// Sets load_present from top_load. Returns 0.
-int flag_surcharge_loads();
+// load_present[e] 1 when body-top surcharge entry 0, 1 or 2 of top_load is given, else 0. Returns 0.
+int flag_surcharge_loads(std::int32_t (&load_present)[3]);
+
+}  // namespace kova::engine

@@ -1,5 +1,7 @@
 #include "engines/common/transform_point.h"
 
+namespace kova::engine {
+
 int transform_point(double px, double py, double ox, double oy, double c, double s, double k, double X0,
                     double Y0, double& X, double& Y) {
     return transform_point_xy(px, py, ox, oy, c, s, k, k, X0, Y0, X, Y);
@@ -15,3 +17,5 @@ int transform_point_xy(double px, double py, double ox, double oy, double c, dou
     Y = v * ky + Y0;
     return 0;
 }
+
+}  // namespace kova::engine

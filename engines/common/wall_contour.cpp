@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/block_outline.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
@@ -13,18 +14,9 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/common/surcharge_flags.h"
 
-SectionPoint rear_corner;
-std::int32_t contour_count;
-double contour_x[kContourCapacity];
-double contour_y[kContourCapacity];
-double contour_load[kContourCapacity];
+namespace kova::engine {
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-// The block the contour was last traced along, named when the contour outgrows its room.
-int traced_slot = -1;
 
 bool holds_block(int slot) {
     return wall_blk[slot].head.type >= 0;
@@ -40,14 +32,10 @@ SectionPoint vertex(int slot, int index) {
     return v;
 }
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
-[[noreturn]] void contour_failed() {
+[[noreturn]] void contour_failed(const WallContour& contour) {
     std::string text = " ERROR:壁体輪郭 \n《";
-    if (traced_slot >= 0) {
-        const char* name = wall_blk[traced_slot].head.name;
+    if (contour.traced_slot >= 0) {
+        const char* name = wall_blk[contour.traced_slot].head.name;
         text.append(name, strnlen(name, kBlockNameRoom));
     }
     text += "》";
@@ -118,44 +106,46 @@ enum class Step { kGoOn, kFinished };
 
 // Places the next contour point: the rear corner ends the walk, so does a point straight below it
 // (taken as the corner) or a point that turns back to the left (dropped).
-Step place(SectionPoint point, bool below_or_at_corner) {
-    if (coincide(point, rear_corner)) {
-        append_contour_point(point.x, point.y);
+Step place(WallContour& c, SectionPoint point, bool below_or_at_corner) {
+    const SectionPoint corner = c.rear_corner;
+    if (coincide(point, corner)) {
+        append_contour_point(c, point.x, point.y);
         return Step::kFinished;
     }
-    const bool under_corner = below_or_at_corner ? point.y <= rear_corner.y : point.y < rear_corner.y;
-    if (std::fabs(point.x - rear_corner.x) < 0.0001 && under_corner) {
-        append_contour_point(rear_corner.x, rear_corner.y);
+    const bool under_corner = below_or_at_corner ? point.y <= corner.y : point.y < corner.y;
+    if (std::fabs(point.x - corner.x) < 0.0001 && under_corner) {
+        append_contour_point(c, corner.x, corner.y);
         return Step::kFinished;
     }
-    if (contour_count > 0 && point.x < contour_x[contour_count - 1]) return Step::kFinished;
-    append_contour_point(point.x, point.y);
+    if (c.contour_count > 0 && point.x < c.contour_x[c.contour_count - 1]) return Step::kFinished;
+    append_contour_point(c, point.x, point.y);
     return Step::kGoOn;
 }
 
 }  // namespace
 
-void append_contour_point(double x, double y) {
-    if (contour_count >= kContourCapacity) contour_failed();
-    contour_x[contour_count] = x;
-    contour_y[contour_count] = y;
-    ++contour_count;
+void append_contour_point(WallContour& c, double x, double y) {
+    if (c.contour_count >= kContourCapacity) contour_failed(c);
+    c.contour_x[c.contour_count] = x;
+    c.contour_y[c.contour_count] = y;
+    ++c.contour_count;
 }
 
-void insert_contour_point(int after, double x, double y, double load) {
-    if (contour_count >= kContourCapacity) contour_failed();
-    for (int i = contour_count; i > after + 1; --i) {
-        contour_x[i] = contour_x[i - 1];
-        contour_y[i] = contour_y[i - 1];
-        contour_load[i] = contour_load[i - 1];
+void insert_contour_point(WallContour& c, int after, double x, double y, double load) {
+    if (c.contour_count >= kContourCapacity) contour_failed(c);
+    for (int i = c.contour_count; i > after + 1; --i) {
+        c.contour_x[i] = c.contour_x[i - 1];
+        c.contour_y[i] = c.contour_y[i - 1];
+        c.contour_load[i] = c.contour_load[i - 1];
     }
-    contour_x[after + 1] = x;
-    contour_y[after + 1] = y;
-    contour_load[after + 1] = load;
-    ++contour_count;
+    c.contour_x[after + 1] = x;
+    c.contour_y[after + 1] = y;
+    c.contour_load[after + 1] = load;
+    ++c.contour_count;
 }
 
-int find_rear_top_corner() {
+int find_rear_top_corner(WallContour& contour) {
+    SectionPoint& rear_corner = contour.rear_corner;
     rear_corner = {-9999.9, -9999.9};
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
         const int type = wall_blk[slot].head.type;
@@ -174,7 +164,8 @@ int find_rear_top_corner() {
     return 0;
 }
 
-int find_contour_start(std::int32_t& slot, std::int32_t& index, double& x, double& y) {
+int find_contour_start(const std::int32_t (&load_present)[3], std::int32_t& slot, std::int32_t& index,
+                       double& x, double& y) {
     slot = 0;
     index = 0;
     x = 0.0;
@@ -203,7 +194,7 @@ int find_contour_start(std::int32_t& slot, std::int32_t& index, double& x, doubl
                 const SectionPoint a = vertex(s, j), b = vertex(s, next);
                 double cx = 0.0, cy = 0.0;
                 if (intersect_segments(sx, 100.0, sx, -100.0, a.x, a.y, b.x, b.y, cx, cy) == 0) {
-                    crossings.push_back({s, next, r(cx), r(cy)});
+                    crossings.push_back({s, next, rnd(cx), rnd(cy)});
                 }
             }
         }
@@ -236,22 +227,22 @@ int find_contour_start(std::int32_t& slot, std::int32_t& index, double& x, doubl
     return 0;
 }
 
-int trace_wall_contour() {
-    contour_count = 0;
-    std::memset(contour_x, 0, sizeof contour_x);
-    std::memset(contour_y, 0, sizeof contour_y);
-    std::memset(contour_load, 0, sizeof contour_load);
-    traced_slot = -1;
+int trace_wall_contour(const std::int32_t (&load_present)[3], WallContour& contour) {
+    contour.contour_count = 0;
+    std::memset(contour.contour_x, 0, sizeof contour.contour_x);
+    std::memset(contour.contour_y, 0, sizeof contour.contour_y);
+    std::memset(contour.contour_load, 0, sizeof contour.contour_load);
+    contour.traced_slot = -1;
 
     std::int32_t current = 0, current_index = 0;
     SectionPoint p{};
-    if (find_contour_start(current, current_index, p.x, p.y) != 0) {
-        contour_count = 0;
+    if (find_contour_start(load_present, current, current_index, p.x, p.y) != 0) {
+        contour.contour_count = 0;
         return -1;
     }
-    traced_slot = current;
-    append_contour_point(p.x, p.y);
-    bool finished = coincide(p, rear_corner);
+    contour.traced_slot = current;
+    append_contour_point(contour, p.x, p.y);
+    bool finished = coincide(p, contour.rear_corner);
 
     // Every pass either places a point or ends the walk, and the contour's room ends it at the latest.
     while (!finished) {
@@ -267,18 +258,20 @@ int trace_wall_contour() {
 
             const std::vector<Candidate> found = meeting_points(current, p, v);
             if (found.empty()) {
-                finished = place(v, true) == Step::kFinished;
+                finished = place(contour, v, true) == Step::kFinished;
                 p = v;
                 continue;
             }
             const Candidate& next = choose(found, p);
-            finished = place(next.c, false) == Step::kFinished;
+            finished = place(contour, next.c, false) == Step::kFinished;
             p = next.c;
             current = next.slot;
             current_index = next.index;
-            traced_slot = current;
+            contour.traced_slot = current;
             changed_block = true;
         }
     }
     return 0;
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/dorivex/check_report.h"
 #include "platform/cp932_clip.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* const kBearing = "原地盤の許容支持力 qa";
@@ -191,3 +193,5 @@ void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingRes
             break;
     }
 }
+
+}  // namespace kova::engine

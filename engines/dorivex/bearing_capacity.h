@@ -8,6 +8,8 @@
 
 #include "engines/dorivex/check_values.h"
 
+namespace kova::engine {
+
 // The items of a sea-side layer row the overburden reads.
 struct SeaLayerRow {
     double top = 0;
@@ -64,3 +66,5 @@ BearingResult compute_bearing_capacity_wall(const BearingInput& in);
 
 // The report from its template line on.
 void write_bearing_report(std::FILE* file, const BearingInput& in, const BearingResult& b);
+
+}  // namespace kova::engine

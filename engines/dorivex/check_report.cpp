@@ -2,6 +2,8 @@
 
 #include "engines/common/print_description.h"
 
+namespace kova::engine {
+
 std::string case_template(int load_case, const char* code) {
     return std::string(load_case == 0 ? "JY_" : "JS_") + code + ".PFM";
 }
@@ -17,3 +19,5 @@ void put_verdict(std::FILE* file, int field, bool pass) {
 void put_text(std::FILE* file, int field, const char* text) {
     pdt_value(file, field, "%s", text);
 }
+
+}  // namespace kova::engine

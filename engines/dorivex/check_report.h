@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+namespace kova::engine {
+
 // "JY_" (normal) or "JS_" (seismic), the code, ".PFM".
 std::string case_template(int load_case, const char* code);
 
@@ -14,3 +16,5 @@ void put_comparison(std::FILE* file, int field, bool pass);
 void put_verdict(std::FILE* file, int field, bool pass);
 // A field holding a fixed text.
 void put_text(std::FILE* file, int field, const char* text);
+
+}  // namespace kova::engine

@@ -1,10 +1,13 @@
 #pragma once
 // What the external-stability checks share: the slots of a resultant record, the plain items of the
-// design they read, the two roundings of their results and the refusal of a value that has no number.
+// design they read and the two roundings of their results.
 
 #include <array>
-#include <stdexcept>
-#include <string>
+
+#include "engines/common/not_computable.h"
+#include "engines/common/round_to_unit.h"
+
+namespace kova::engine {
 
 // The 30 slots of one ResultantRecord (forces kN/m, moments kN·m/m about the improved-ground origin).
 using ResultantSlots = std::array<double, 30>;
@@ -29,18 +32,7 @@ struct BearingLayerItems {
     int incl_width = 0;  // 1 an inclined base takes its inclined length
 };
 
-// A result that cannot be computed (a zero divisor, a value that is not finite). The text names the
-// quantity in code page 932; the run refuses it rather than show it as a pass.
-class NotComputable : public std::runtime_error {
-  public:
-    explicit NotComputable(const std::string& quantity) : std::runtime_error(quantity) {}
-};
-
-// Forces, resistances and products: to 0.001, to the nearest.
-double rnd(double value);
 // Safety factors: to 0.001 toward zero.
 double truncate_fs(double value);
-// numerator / denominator, refused when the divisor is 0 or the quotient is not finite.
-double checked_quotient(double numerator, double denominator, const char* quantity);
-// The value itself, refused when it is not finite.
-double checked_value(double value, const char* quantity);
+
+}  // namespace kova::engine

@@ -1,16 +1,15 @@
 // DORIVEX: the external stability of the improved body (sliding, overturning, ground reaction,
 // bearing capacity), the third stage of "CAL_ANS.DAT" and the first rows of "CAL_ANZ.DAT".
-#include <string>
-
 #include "engines/common/block_file.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/run_stamp.h"
-#include "engines/dorivex/check_values.h"
 #include "engines/dorivex/external_checks.h"
 #include "engines/dorivex/resultants_stage3.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -48,12 +47,9 @@ void engine_main() {
     read_block_file();
     read_cal_ans();
     stamp_run_date_time();
-    try {
-        run_checks();
-    } catch (const NotComputable& e) {
-        std::string text = std::string(e.what()) + " が計算できません。";
-        engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
-    }
+    run_checks();
     write_cal_ans();
-    write_check_summary();
+    write_check_summary(check_summary);
 }
+
+}  // namespace kova::engine

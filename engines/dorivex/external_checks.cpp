@@ -13,6 +13,10 @@
 #include "engines/dorivex/sliding_check.h"
 #include "platform/message_box.h"
 
+namespace kova::engine {
+
+CheckSummary check_summary[2];
+
 namespace {
 
 // Whether the resultant of a case acts at or behind the toe (set by the ground reaction).
@@ -172,10 +176,6 @@ int run_bearing(bool wall) {
 
 }  // namespace
 
-int computed_cases() {
-    return seismic_sw != 0 ? 2 : 1;
-}
-
 int check_sliding() {
     return run_sliding(BodyForm::block);
 }
@@ -221,3 +221,5 @@ int check_bearing_capacity() {
 int check_bearing_capacity_wall() {
     return run_bearing(true);
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/dorivex/check_report.h"
 #include "engines/dorivex/overturning_check.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* const kPosition = "地盤反力の合力の位置 x";
@@ -93,7 +95,7 @@ void distribute_grid(const GroundReactionInput& in, GroundReactionResult& g) {
     double X = rnd(B * 0.5);
     double S_X = 0.0, I_X = 0.0;
     for (int iteration = 0;; ++iteration) {
-        if (iteration == kBisectionLimit) throw NotComputable(kCompressedWidth);
+        if (iteration == kBisectionLimit) refuse_not_computable(kCompressedWidth);
         compressed_zone(d, X, S_X, I_X);
         double dist = rnd(checked_quotient(I_X, S_X, kCompressedWidth));
         double X_new = rnd(dist - g.e_grid + (B - g.g));
@@ -318,3 +320,5 @@ void write_ground_reaction_report(std::FILE* file, const GroundReactionInput& in
             break;
     }
 }
+
+}  // namespace kova::engine

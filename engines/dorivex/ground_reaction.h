@@ -6,6 +6,8 @@
 
 #include "engines/dorivex/check_values.h"
 
+namespace kova::engine {
+
 struct GroundReactionInput {
     int load_case = 0;
     ResultantSlots r{};
@@ -39,3 +41,5 @@ GroundReactionResult compute_ground_reaction_values(const GroundReactionInput& i
 // The report from its first template line on.
 void write_ground_reaction_report(std::FILE* file, const GroundReactionInput& in,
                                   const GroundReactionResult& g, BodyForm form);
+
+}  // namespace kova::engine

@@ -3,6 +3,8 @@
 #include "engines/common/print_description.h"
 #include "engines/dorivex/check_report.h"
 
+namespace kova::engine {
+
 double resisting_moment(const ResultantSlots& r) {
     return r[16] + r[26] + r[25] + r[28] + r[29];
 }
@@ -44,3 +46,5 @@ void write_overturning_report(std::FILE* f, int load_case, const ResultantSlots&
     pdt_value(f, n++, "%6.3lf", required_fs);
     put_verdict(f, n, o.pass);
 }
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 
 #include "engines/dorivex/check_values.h"
 
+namespace kova::engine {
+
 struct OverturningResult {
     double Mr = 0;  // resisting moment
     double Mo = 0;  // overturning moment
@@ -21,3 +23,5 @@ OverturningResult compute_overturning(const ResultantSlots& r, double required_f
 // The report from its template line on.
 void write_overturning_report(std::FILE* file, int load_case, const ResultantSlots& r, double required_fs,
                               int backfill_vertical_option, const OverturningResult& o);
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/output_file.h"
 
+namespace kova::engine {
+
 ResultantsThirdStage cal_ans;
 ExternalStabilityBlock& external_stability = cal_ans.external;
 double (&reaction_width)[2] = cal_ans.reaction_width;
@@ -46,3 +48,5 @@ int write_cal_ans() {
     write_resultants_text_file(cal_ans.second.first.record);
     return 0;
 }
+
+}  // namespace kova::engine

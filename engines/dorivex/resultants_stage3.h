@@ -3,6 +3,8 @@
 
 #include "engines/common/resultants_stage3.h"
 
+namespace kova::engine {
+
 // The engine's stage: the second stage as read, the results as the checks leave them.
 extern ResultantsThirdStage cal_ans;
 // Shorthands into cal_ans.
@@ -18,3 +20,5 @@ int read_cal_ans();
 
 // Writes the third stage into "CAL_ANS.DAT" and the text twin "CAL_ANS.TXT". Returns 0.
 int write_cal_ans();
+
+}  // namespace kova::engine

@@ -2,21 +2,19 @@
 
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/dorivex/check_report.h"
 
+namespace kova::engine {
+
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 const char* const kSlidingFs = "滑動の安全率 Fs";
 const char* const kResistance = "滑動の抵抗力 R";
 const char* const kSlope = "底面の傾斜角 α";
 const char* const kWallShare = "改良壁の幅の比率 f";
-
-double radians(double degrees) {
-    return degrees * kPi / 180.0;
-}
 
 // Ties go to the second candidate.
 double lesser(double first, double second) {
@@ -29,7 +27,7 @@ void compute_block(const SlidingInput& in, SlidingResult& s) {
     bool friction = b.bear_type == 0 || (b.bear_type == 1 && b.landing == 0);
     bool cohesion = b.bear_type == 1 && b.landing == 1;
     // No other ground gives a resistance: refused rather than taken as none.
-    if (!friction && !cohesion) throw NotComputable(kResistance);
+    if (!friction && !cohesion) refuse_not_computable(kResistance);
     bool inclined = std::fabs(in.dims.Dh1 - in.dims.Dh2) > 0.0001;
     double B = in.width;
 
@@ -37,7 +35,7 @@ void compute_block(const SlidingInput& in, SlidingResult& s) {
     s.slope_width = B;
     if (inclined) {
         double slope = checked_quotient(std::fabs(in.dims.Dh1 - in.dims.Dh2), B, kSlope);
-        s.alpha = round_to_unit(std::atan(slope) * 180.0 / kPi, 0.01, 0);
+        s.alpha = round_to_unit(degrees(std::atan(slope)), 0.01, 0);
         if (b.incl_width == 1) s.slope_width = rnd(B / std::cos(radians(s.alpha)));
     }
     if (friction) {
@@ -326,3 +324,5 @@ void write_sliding_report(std::FILE* file, const SlidingInput& in, const Sliding
         write_wall(file, in, s);
     }
 }
+
+}  // namespace kova::engine

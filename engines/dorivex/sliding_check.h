@@ -6,6 +6,8 @@
 
 #include "engines/dorivex/check_values.h"
 
+namespace kova::engine {
+
 struct SlidingInput {
     int load_case = 0;
     ResultantSlots r{};
@@ -42,3 +44,5 @@ SlidingResult compute_sliding(const SlidingInput& in, BodyForm form);
 
 // The report from its template line on (title and header line are the caller's).
 void write_sliding_report(std::FILE* file, const SlidingInput& in, const SlidingResult& s, BodyForm form);
+
+}  // namespace kova::engine

@@ -13,6 +13,8 @@
 #include "engines/fentola/figure_errors.h"
 #include "engines/fentola/shear_plane.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr int kPartPointCapacity = 100;
@@ -164,3 +166,5 @@ int draw_shear_division(DrawingFile& file, const FigurePage& page, int t) {
     draw_plane_dimension(file, page, plane);
     return 0;
 }
+
+}  // namespace kova::engine

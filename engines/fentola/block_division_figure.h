@@ -5,6 +5,8 @@
 
 #include "engines/common/figure_page.h"
 
+namespace kova::engine {
+
 // Figure 0 (block division: split at the residual water level where the wet and saturated unit weights
 // differ) or 1 (the part at or below the residual water level, with that level across the figure).
 int draw_block_division(DrawingFile& file, const FigurePage& page, int t);
@@ -14,3 +16,5 @@ int draw_block_division(DrawingFile& file, const FigurePage& page, int t);
 // having drawn nothing, when there is no plane (no improved ground, or a dispersion line parallel to
 // the ground's top).
 int draw_shear_division(DrawingFile& file, const FigurePage& page, int t);
+
+}  // namespace kova::engine

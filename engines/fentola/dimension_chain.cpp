@@ -5,6 +5,8 @@
 
 #include "engines/common/engine_design_data.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr int kSize = 60;
@@ -95,3 +97,5 @@ int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
     }
     return 0;
 }
+
+}  // namespace kova::engine

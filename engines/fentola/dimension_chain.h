@@ -4,5 +4,9 @@
 
 #include "engines/common/figure_page.h"
 
+namespace kova::engine {
+
 // Returns -1, drawing nothing, when the list holds no two points that rise by 0.0001 or more.
 int draw_level_marks(DrawingFile& file, const FigurePage& page, int side);
+
+}  // namespace kova::engine

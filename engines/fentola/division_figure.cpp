@@ -9,6 +9,8 @@
 #include "engines/fentola/division_outlines.h"
 #include "engines/fentola/division_scale.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct FigureKind {
@@ -60,3 +62,5 @@ int write_division_figure(std::FILE* pdt, int t) {
     close_output_file(stream, name);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+namespace kova::engine {
+
 // Figures t = 0 block division, 1 buoyancy part, 2 shear (normal case), 3 shear (seismic case).
 constexpr int kDivisionFigureCount = 4;
 
@@ -11,3 +13,5 @@ const char* division_figure_title(int t);
 
 // Writes figure t's line into the open print description and the figure itself.
 int write_division_figure(std::FILE* pdt, int t);
+
+}  // namespace kova::engine

@@ -9,6 +9,8 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/fentola/shear_plane.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr int kWaterLevel = 1;
@@ -19,10 +21,6 @@ struct Level {
     int kind;
     const char* name;
 };
-
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
 
 // Where the labels stand: beyond the sea-side and the land-side end of the section.
 int sea_base(const FigurePage& page) {
@@ -72,7 +70,7 @@ double improved_top() {
 void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double zi) {
     const ShearPlane plane = find_shear_plane(t - 2);
     if (!plane.has_improved_ground) return;
-    const double xp = r(plane.cx - std::tan(plane.phi) * (plane.cy - zi));
+    const double xp = rnd(plane.cx - std::tan(plane.phi) * (plane.cy - zi));
     for (const WallBlock& block : wall_blk) {
         const WallBlockHead& head = block.head;
         if (head.type == kBlockPolygon) {
@@ -80,17 +78,18 @@ void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double
             for (int j = 0; j < n; ++j) {
                 const int k = j + 1 < n ? j + 1 : 0;
                 double cx = 0.0, cy = 0.0;
-                if (intersect_segments(r(head.origin_x + block.vtx.x[j]), r(head.origin_y + block.vtx.y[j]),
-                                       r(head.origin_x + block.vtx.x[k]), r(head.origin_y + block.vtx.y[k]),
-                                       xp, -100.0, xp, 100.0, cx, cy) == 0)
-                    sea_label(file, page, cy, r(cy));
+                if (intersect_segments(
+                        rnd(head.origin_x + block.vtx.x[j]), rnd(head.origin_y + block.vtx.y[j]),
+                        rnd(head.origin_x + block.vtx.x[k]), rnd(head.origin_y + block.vtx.y[k]), xp, -100.0,
+                        xp, 100.0, cx, cy) == 0)
+                    sea_label(file, page, cy, rnd(cy));
             }
         } else if (head.type == kBlockRectangle) {
             const double left = head.origin_x, right = head.origin_x + block.vtx.x[0];
             const double bottom = head.origin_y, top = head.origin_y + block.vtx.y[0];
             if (left < xp && xp < right) {
-                sea_label(file, page, bottom, r(bottom));
-                sea_label(file, page, top, r(top));
+                sea_label(file, page, bottom, rnd(bottom));
+                sea_label(file, page, top, rnd(top));
                 const int q = page.page_y(xp);
                 file.line(page.page_x(bottom), q, page.page_x(top), q, 1, 1);
             }
@@ -149,3 +148,5 @@ int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
     if (t == 2 || t == 3) shear_plane_labels(file, page, t, zi);
     return 0;
 }
+
+}  // namespace kova::engine

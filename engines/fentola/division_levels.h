@@ -5,5 +5,9 @@
 
 #include "engines/common/figure_page.h"
 
+namespace kova::engine {
+
 int draw_division_water_levels(DrawingFile& file, const FigurePage& page);
 int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t);
+
+}  // namespace kova::engine

@@ -3,6 +3,8 @@
 #include "engines/common/figure_block_outlines.h"
 #include "engines/fentola/shear_plane.h"
 
+namespace kova::engine {
+
 int draw_block_outlines(DrawingFile& file, const FigurePage& page, int t) {
     draw_block_outlines_and_letters(file, page);
     if (t != 2 && t != 3) return 0;
@@ -14,3 +16,5 @@ int draw_block_outlines(DrawingFile& file, const FigurePage& page, int t) {
     file.line(sx, sy, page.X0, sy, 1, 1);
     return 0;
 }
+
+}  // namespace kova::engine

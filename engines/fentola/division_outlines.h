@@ -4,4 +4,8 @@
 
 #include "engines/common/figure_page.h"
 
+namespace kova::engine {
+
 int draw_block_outlines(DrawingFile& file, const FigurePage& page, int t);
+
+}  // namespace kova::engine

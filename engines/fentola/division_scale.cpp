@@ -2,6 +2,8 @@
 
 #include "engines/common/engine_design_data.h"
 
+namespace kova::engine {
+
 int find_division_extent(FigurePage& page) {
     page.xmin = page.ymin = 9999.9;
     page.xmax = page.ymax = -9999.9;
@@ -27,3 +29,5 @@ int fit_division_scale(FigurePage& page) {
     page.X0 = 3600;
     return 0;
 }
+
+}  // namespace kova::engine

@@ -4,6 +4,8 @@
 
 #include "engines/common/figure_page.h"
 
+namespace kova::engine {
+
 // Sets xmin, xmax, ymin and ymax from the blocks and the water levels.
 int find_division_extent(FigurePage& page);
 
@@ -12,3 +14,5 @@ bool division_extent_usable(const FigurePage& page);
 
 // Sets s, X0 and Y0 from the extents and the label size.
 int fit_division_scale(FigurePage& page);
+
+}  // namespace kova::engine

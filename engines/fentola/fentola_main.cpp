@@ -10,6 +10,8 @@
 #include "engines/fentola/division_figure.h"
 #include "engines/fentola/division_scale.h"
 
+namespace kova::engine {
+
 void engine_main() {
     read_condition_files();
     read_block_file();
@@ -27,3 +29,5 @@ void engine_main() {
     for (int t = 0; t < figures; ++t) write_division_figure(pdt, t);
     close_print_description(pdt, name);
 }
+
+}  // namespace kova::engine

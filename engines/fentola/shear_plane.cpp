@@ -2,14 +2,15 @@
 
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/round_to_unit.h"
 
-namespace {
+namespace kova::engine {
 
-constexpr double kPi = 3.141592653589793;
+namespace {
 
 // Corners are compared on a grid of whole centimetres, truncated.
 long long key(double v) {
@@ -21,8 +22,8 @@ long long key(double v) {
 }
 
 void take_candidate(ShearPlane& p, double x, double y) {
-    x = round_to_unit(x, 0.001, 0);
-    y = round_to_unit(y, 0.001, 0);
+    x = rnd(x);
+    y = rnd(y);
     p.has_improved_ground = true;
     if (key(x) > key(p.ax)) p.ay = -9999.999;
     if (key(x) >= key(p.ax) && key(y) >= key(p.ay)) {
@@ -53,7 +54,7 @@ ShearPlane find_shear_plane(std::int32_t load_case) {
         }
     }
     const double* check = check_pt[load_case == kCaseSeismic ? kCaseSeismic : kCaseNormal];
-    p.phi = (30.0 + check[3]) * kPi / 180.0;
+    p.phi = radians(30.0 + check[3]);
     p.cx = check[0];
     p.cy = check[1];
     const double dx = p.cx - 999.0 * std::sin(p.phi);
@@ -61,3 +62,5 @@ ShearPlane find_shear_plane(std::int32_t load_case) {
     p.parallel = intersect_segments(p.cx, p.cy, dx, dy, p.ax, p.ay, p.bx, p.by, p.sx, p.sy) == -1;
     return p;
 }
+
+}  // namespace kova::engine

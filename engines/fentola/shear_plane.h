@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 struct ShearPlane {
     double ax = -9999.999, ay = -9999.999;  // top corner of the improved ground at its largest x
     double bx = 9999.999, by = -9999.999;   // top corner at its smallest x
@@ -22,3 +24,5 @@ ShearPlane find_shear_plane(std::int32_t load_case);
 inline bool shear_plane_drawable(const ShearPlane& plane) {
     return plane.has_improved_ground && !plane.parallel;
 }
+
+}  // namespace kova::engine

@@ -1,12 +1,13 @@
 #include "engines/hemiron/calculation_checks.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
-#include "engines/common/engine_frame.h"
+#include "engines/common/engine_failure.h"
 #include "engines/common/engine_messages.h"
 #include "platform/message_box.h"
+
+namespace kova::engine {
 
 double require_finite(double value, const char* quantity) {
     if (std::isfinite(value)) return value;
@@ -16,6 +17,8 @@ double require_finite(double value, const char* quantity) {
 
 void ask_to_continue_with_zero(const char* text) {
     if (kova::engine_message_box(text, "waring", kova::MB_YESNO | kova::MB_ICONEXCLAMATION) != kova::IDYES) {
-        std::exit(kEngineFailed);
+        throw EngineFailure::answered(text);
     }
 }
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 
 #include "engines/hemiron/liquefaction_work.h"
 
+namespace kova::engine {
+
 // Each acts only in its own case (cur_case) and returns at once in the other.
 void prepare_normal_case();
 void prepare_seismic_case();
@@ -30,3 +32,5 @@ void add_other_external_forces();
 // "DMMATOME.PDT" with "D_MATOME.PFM": the block and tangent-circle layout, and the split layout.
 int write_force_summary();
 int write_force_summary_split();
+
+}  // namespace kova::engine

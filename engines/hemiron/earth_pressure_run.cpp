@@ -17,6 +17,8 @@
 #include "engines/hemiron/resultants_stage.h"
 #include "engines/hemiron/soil_profile.h"
 
+namespace kova::engine {
+
 namespace {
 
 void zero_pieces(std::int32_t c) {
@@ -105,7 +107,7 @@ void run_case(std::int32_t c, std::FILE* profile) {
     r.other_v = pressure_common.other_v_sum[c];
     r.other_v_moment = pressure_common.other_v_moment[c];
 
-    write_dat_prn(c);
+    write_dat_prn(c, earth_pressure);
 }
 
 }  // namespace
@@ -164,7 +166,7 @@ void engine_main() {
 
     read_condition_files();
     read_block_file();
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
 
     stamp_run_date_time();
 
@@ -196,3 +198,5 @@ void engine_main() {
         write_force_summary_split();
     }
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/common/case_range.h"
 #include "engines/common/unused_inputs.h"
 
+namespace kova::engine {
+
 // Row indices unset (-1), counts 0.
 void reset_run_state();
 // Work rows, result rows, force pieces, ground profile and the per-case sums back to zero; the one
@@ -17,3 +19,5 @@ void clear_layer_tables();
 void set_case_flags(std::int32_t load_case);
 // Whether a land row from land_start or a sea row from sea_start is flagged liquefied.
 bool liquefied_row_exists();
+
+}  // namespace kova::engine

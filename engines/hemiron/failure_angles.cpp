@@ -2,14 +2,16 @@
 
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/round_half_even.h"
 #include "engines/hemiron/calculation_checks.h"
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/seismic_coefficients.h"
 
+namespace kova::engine {
+
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
 
 constexpr const char kSandRoot[] =
@@ -79,7 +81,7 @@ double clay_seismic_failure_angle(double sigma, double q, double c, double theta
 }
 
 void combine_clay_angles(double a, double b, double& zeta, std::int32_t& kind) {
-    const double fallback = ClayCollapseAngle[kCaseSeismic] * kPi / 180.0;
+    const double fallback = radians(ClayCollapseAngle[kCaseSeismic]);
     if (a < 0.0 && b < 0.0) {
         zeta = fallback;
         kind = 0;
@@ -128,3 +130,5 @@ void seismic_failure_angles(std::int32_t i) {
         combine_clay_angles(w.fail_angle[0], w.fail_angle[1], w.fail_angle_row, w.fail_kind);
     }
 }
+
+}  // namespace kova::engine

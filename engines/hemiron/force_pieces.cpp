@@ -6,6 +6,8 @@
 #include "engines/hemiron/force_table.h"
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 // A lever arm is either measured from a base level (horizontal forces) or given (vertical forces).
@@ -263,3 +265,5 @@ void add_other_external_forces() {
         pc.other_v_moment[c] += round_half_even(f.v * xa, 3);
     }
 }
+
+}  // namespace kova::engine

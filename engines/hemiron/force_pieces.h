@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 // Horizontal force: the lever arm is the centroid's elevation minus base_level.
 void split_pressure_polygon(const double x[4], const double y[4], double base_level, std::int32_t& count);
 // Vertical force: the lever arm is given.
@@ -22,3 +24,5 @@ void add_vertical_triangle_piece(std::int32_t flag, const double x[3], const dou
 void triangle_centroid(const double x[3], const double y[3], double& cx, double& cy);
 double piece_force(std::int32_t kind, double width, double height);
 double piece_moment(double force, double lever_arm);
+
+}  // namespace kova::engine

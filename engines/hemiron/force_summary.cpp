@@ -11,6 +11,8 @@
 #include "engines/hemiron/case_calculations.h"
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr const char kPdtName[] = "DMMATOME.PDT";
@@ -224,3 +226,5 @@ int write_force_summary() {
 int write_force_summary_split() {
     return write_summary(split_rows());
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 ForcePiece force_pieces[kForcePieceRows];
 std::int32_t piece_cnt[2];
 
@@ -91,3 +93,5 @@ int write_dat_sui(std::int32_t c) {
                 r.residual_water_moment, piece_cnt[c]);
     return 0;
 }
+
+}  // namespace kova::engine

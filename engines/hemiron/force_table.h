@@ -7,6 +7,8 @@
 
 #include "engines/common/force_table_file.h"
 
+namespace kova::engine {
+
 // One table shared by every force kind of the run: each builder overwrites it from the first piece on,
 // so what lies past a kind's count is what an earlier kind left.
 extern ForcePiece force_pieces[kForcePieceRows];
@@ -24,3 +26,5 @@ int write_dat_jyu(std::int32_t load_case);          // passive, horizontal
 int write_dat_ent_active(std::int32_t load_case);   // active, vertical
 int write_dat_ent_passive(std::int32_t load_case);  // passive, vertical; total moment 0
 int write_dat_sui(std::int32_t load_case);          // residual water
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 
+namespace kova::engine {
+
 namespace {
 
 // A strip counts here when it carries a load to the hundredth.
@@ -87,3 +89,5 @@ int extend_ground_surface() {
     add_point(999.0, ground_profile[ground_pt_cnt - 1].elevation);
     return 0;
 }
+
+}  // namespace kova::engine

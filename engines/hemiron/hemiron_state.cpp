@@ -1,6 +1,9 @@
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 ResultantsSecondStage cal_ans;
+EarthPressureState earth_pressure;
 std::int32_t sea_lwl_row;
 std::int32_t emb_layer_cnt;
 double base_width;
@@ -16,3 +19,5 @@ void reset_hemiron_state() {
     active_seabed_level = 0.0;
     cur_case = 0;
 }
+
+}  // namespace kova::engine

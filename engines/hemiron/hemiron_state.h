@@ -11,6 +11,8 @@
 #include "engines/common/resultants_stage2.h"
 #include "engines/common/seismic_options.h"
 
+namespace kova::engine {
+
 static_assert(kLayerTableRows == kLayerRows, "layer tables and work rows share their index");
 
 // "CAL_ANS.DAT" as this engine leaves it.
@@ -24,6 +26,7 @@ inline LayerRow (&land_layers)[kLayerRows] = cal_ans.land_layers;
 inline LayerRow (&sea_layers)[kLayerRows] = cal_ans.sea_layers;
 
 // The earth-pressure state of the case being computed.
+extern EarthPressureState earth_pressure;
 inline std::int32_t& surcharge_ref_row = earth_pressure.surcharge_ref_row;
 inline std::int32_t& land_start = earth_pressure.land_start;
 inline std::int32_t& rwl_row = earth_pressure.rwl_row;
@@ -48,3 +51,5 @@ extern std::int32_t cur_case;       // LoadCase being computed: 0 normal, 1 seis
 // Zeroes everything above and the earth-pressure state, as at the start of a run (for running
 // several runs in one process).
 void reset_hemiron_state();
+
+}  // namespace kova::engine

@@ -8,11 +8,9 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 
-namespace {
+namespace kova::engine {
 
-double r3(double x) {
-    return round_to_unit(x, 0.001, 0);
-}
+namespace {
 
 // A cohesion is not checked after its rounding: a tiny negative value still counts as negative.
 double cohesion_at(const LayerRow& row, double z) {
@@ -48,8 +46,8 @@ void cohesion_of_table(LayerRow* rows, std::int32_t count) {
         double top = cohesion_at(row, row.top);
         double bottom = cohesion_at(row, rows[i + 1].top);
         if (top < 0.0 || bottom < 0.0) fail_with_message(61);
-        row.coh_top = r3(top);
-        row.coh_bottom = r3(bottom);
+        row.coh_top = rnd(top);
+        row.coh_bottom = rnd(bottom);
     }
 }
 
@@ -65,7 +63,7 @@ void split_row(LayerRow* rows, std::int32_t& count, std::int32_t i, double level
     rows[i + 1] = rows[i];
     rows[i + 1].top = level;
     if (rows[i].clay == 1) {
-        double c = r3(cohesion_at(rows[i], level));
+        double c = rnd(cohesion_at(rows[i], level));
         rows[i].coh_bottom = c;
         rows[i + 1].coh_top = c;
     }
@@ -142,14 +140,14 @@ int add_improved_body_base() {
     BaseChoice sea{99999.999, 99999.999, false};
     for (const WallBlock& b : wall_blk) {
         if (b.head.type == kBlockImprovedRectangle) {
-            double y = r3(b.head.origin_y);
-            offer_land(land, r3(b.head.origin_x + b.vtx.x[0]), y);
-            offer_sea(sea, r3(b.head.origin_x), y);
+            double y = rnd(b.head.origin_y);
+            offer_land(land, rnd(b.head.origin_x + b.vtx.x[0]), y);
+            offer_sea(sea, rnd(b.head.origin_x), y);
         } else if (b.head.type == kBlockImprovedPolygon) {
             int n = std::clamp<int>(b.vtx.vertex_count, 0, kVertexCapacity);
             for (int j = 0; j < n; ++j) {
-                double x = r3(b.head.origin_x + b.vtx.x[j]);
-                double y = r3(b.head.origin_y + b.vtx.y[j]);
+                double x = rnd(b.head.origin_x + b.vtx.x[j]);
+                double y = rnd(b.head.origin_y + b.vtx.y[j]);
                 offer_land(land, x, y);
                 offer_sea(sea, x, y);
             }
@@ -247,3 +245,5 @@ int insert_level_lines() {
     sea_lwl_row = find_sea_level(lwl);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include "engines/common/round_half_even.h"
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 LiquefactionWork* land_liquefaction;
 LiquefactionWork* sea_liquefaction;
 
@@ -78,3 +80,5 @@ void merge_liquefaction_results() {
         }
     }
 }
+
+}  // namespace kova::engine

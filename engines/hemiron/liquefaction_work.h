@@ -8,6 +8,8 @@
 
 #include "engines/common/earth_pressure_state.h"
 
+namespace kova::engine {
+
 struct LiquefactionWork {
     std::int32_t side;            // 0 land, 1 sea
     std::int32_t row_end;         // the side's layer count - 1; rows run up to but not including it
@@ -47,3 +49,5 @@ void fill_liquefaction_work();
 // Keeps each result row's intensity as its own and takes the liquefied-layer pressure where a
 // liquefied row's pressure governs: the larger on the land side, the smaller on the sea side.
 void merge_liquefaction_results();
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/hemiron/calculation_checks.h"
 #include "engines/hemiron/case_calculations.h"
 
+namespace kova::engine {
+
 namespace {
 
 double root_of(double product) {
@@ -56,3 +58,5 @@ void liquefied_layer_pressure(LiquefactionWork& w) {
         }
     }
 }
+
+}  // namespace kova::engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/round_half_even.h"
 #include "engines/hemiron/calculation_checks.h"
@@ -12,9 +13,10 @@
 #include "engines/hemiron/seismic_coefficients.h"
 #include "engines/hemiron/surcharge_conversion.h"
 
+namespace kova::engine {
+
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kQuarterPi = 0.7853981633974483;
 
 bool zone_option_on() {
@@ -29,7 +31,7 @@ double clay_active_angle(double sigma, double q, double c, double& theta, double
     if (zeta >= 0.0) return zeta;
     switch (ClayNegativeRootOption) {
         case 0:
-            zeta = ClayCollapseAngle[kCaseSeismic] * kPi / 180.0;
+            zeta = radians(ClayCollapseAngle[kCaseSeismic]);
             break;
         case 1:
             zeta = kQuarterPi;
@@ -290,3 +292,5 @@ void compute_residual_water_pressure() {
         active_results[i].p_water[1] = round_half_even(v, 3);
     }
 }
+
+}  // namespace kova::engine

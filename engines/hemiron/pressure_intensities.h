@@ -8,6 +8,8 @@
 
 #include "engines/common/earth_pressure_state.h"
 
+namespace kova::engine {
+
 // The seismic coefficient and seismic angle of land row w at its top (j 0) or bottom (j 1) as the
 // pressures use them: rounded once more when apparent, 0 in the normal case.
 void pressure_seismic_coefficient(const LandWorkRow& w, int j, double& k, double& theta);
@@ -24,3 +26,5 @@ double clay_active_intensity(std::int32_t load_case, double z, double sigma, dou
 double clay_passive_intensity(double sigma, double q, double c);
 // The cohesive zone between the seabed and 10 m below it: p {top, bottom} of a clay row adjusted in place.
 void clay_zone_interpolation(double top, double thickness, double p[2], double p_zone);
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 void put_int(std::FILE* f, std::int32_t v) {
@@ -33,3 +35,5 @@ void write_pressure_profile_block(std::FILE* file) {
         for (double v : {sea_layers[i].top, sea_layers[i + 1].top, p.p_h[0], p.p_h[1]}) put_double(file, v);
     }
 }
+
+}  // namespace kova::engine

@@ -1,34 +1,21 @@
 #include "engines/hemiron/resultants_stage.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <iterator>
 
 #include "engines/common/damaged_file.h"
-#include "engines/common/engine_frame.h"
+#include "engines/common/engine_failure.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
-#include "platform/console_text.h"
 
-namespace {
-
-// Waits for a key only where someone can press one.
-void wait_for_key() {
-    if (isatty(STDIN_FILENO)) std::getchar();
-}
-
-}  // namespace
+namespace kova::engine {
 
 int read_cal_ans() {
     std::FILE* f = std::fopen(kResultantsFileName, "rb");
     if (!f) {
-        kova::write_console_text(
-            "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n");
-        wait_for_key();
-        std::exit(kEngineFailed);
+        throw EngineFailure::on_console(
+            "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n", true);
     }
     std::size_t got = read_resultants_first_stage(f, cal_ans.first);
     std::fclose(f);
@@ -56,3 +43,5 @@ int write_cal_ans() {
     write_resultants_text_file(resultant_record);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -1,10 +1,15 @@
 #pragma once
+
+namespace kova::engine {
+
 // This engine's stage of "CAL_ANS.DAT": it reads what the block engine left and writes the file back
 // with its slots filled and the layer tables appended, then rewrites "CAL_ANS.TXT".
 
-// Reads the first stage into cal_ans. Without the file the console says so and the run ends with exit
-// code 1 and no box; a file too short to hold the first stage ends it with an "error" box.
+// Reads the first stage into cal_ans. Without the file the run fails with a note on the console and no
+// box; a file too short to hold the first stage fails it with an "error" box.
 int read_cal_ans();
 
 // "CAL_ANS.DAT" (5,040 bytes) from cal_ans, then "CAL_ANS.TXT" from its two records.
 int write_cal_ans();
+
+}  // namespace kova::engine

@@ -2,14 +2,16 @@
 
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/round_half_even.h"
 #include "engines/hemiron/calculation_checks.h"
 #include "engines/hemiron/hemiron_state.h"
 
+namespace kova::engine {
+
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr const char kApparent[] = "見掛けの震度";
 
 double design_k() {
@@ -45,14 +47,14 @@ double seismic_angle(double k, double& theta, std::int32_t digits) {
     if (digits < 0) {
         theta = std::atan(k);
     } else {
-        theta = round_half_even(std::atan(k) * 180.0 / kPi, 1) * kPi / 180.0;
+        theta = radians(round_half_even(degrees(std::atan(k)), 1));
     }
     return theta;
 }
 
 double round_angle(double a, std::int32_t n) {
-    if (n == 0) return round_half_even(a * 180.0 / kPi * 3600.0, 0) / 3600.0 * kPi / 180.0;
-    return round_half_even(a * 180.0 / kPi, n) * kPi / 180.0;
+    if (n == 0) return radians(round_half_even(degrees(a) * 3600.0, 0) / 3600.0);
+    return radians(round_half_even(degrees(a), n));
 }
 
 double apparent_seismic_general(double gamma_sat) {
@@ -186,3 +188,5 @@ void sea_seismic_coefficients() {
         }
     }
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 // digits < 0 leaves k as it is; method 0 rounds to 0.01, any other method to steps of 0.05.
 double round_seismic_coefficient(std::int32_t digits, std::int32_t method, double k);
 // atan(k), to 0.1 degree unless digits < 0; also stored in theta.
@@ -33,3 +35,5 @@ void adjust_clay_zone_coefficients(std::int32_t i, double k[2], double q_top, do
 
 // layer_k and theta of the sea rows from sea_start, under their seismic seabed surcharge.
 void sea_seismic_coefficients();
+
+}  // namespace kova::engine

@@ -5,6 +5,8 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 
+namespace kova::engine {
+
 namespace {
 
 // A strip end counts when it is not 0 to the centimetre.
@@ -68,3 +70,5 @@ int check_soil_layers() {
     }
     return 0;
 }
+
+}  // namespace kova::engine

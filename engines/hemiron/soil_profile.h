@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 // Kinds of insert_land_level: what a level outside the table means.
 constexpr std::int32_t kLandLevelSeabed = 0;       // fatal (19)
 constexpr std::int32_t kLandLevelWater = 1;        // fatal (20)
@@ -53,3 +55,5 @@ int insert_level_lines();
 
 // The base fields of the work rows of both sides; sets land_row_cnt and sea_row_cnt.
 int build_work_rows();
+
+}  // namespace kova::engine

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/polygon_area.h"
@@ -11,9 +12,10 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/seismic_coefficients.h"
 
+namespace kova::engine {
+
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kQuarterPi = 0.7853981633974483;
 
@@ -228,7 +230,7 @@ void normal_case_surcharges() {
         }
         const double zeta = land_layers[i].clay == 0
                                 ? sand_active_failure_angle(w.beta, w.phi_rad, w.delta_rad, w.psi, 0.0)
-                                : ClayCollapseAngle[kCaseNormal] * kPi / 180.0;
+                                : radians(ClayCollapseAngle[kCaseNormal]);
         w.fail_angle_row = round_angle(zeta, 0);
         w.fail_angle[1] = round_angle(zeta, 1);
         w.fail_angle[0] = w.fail_angle[1];
@@ -293,3 +295,5 @@ void convert_surcharge_loads() {
     });
     copy_reference_surcharge();
 }
+
+}  // namespace kova::engine

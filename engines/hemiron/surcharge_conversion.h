@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 inline constexpr int kWedgePointCapacity = 50;  // vertices of the wedge polygon
 inline constexpr int kFillSlices = 5;           // embankment slices whose centroids are kept
 inline constexpr int kSurchargePasses = 20;     // passes of the seismic iteration
@@ -27,3 +29,5 @@ void fill_wedge_weight(std::int32_t i, std::int32_t option, double length, doubl
 void normal_case_surcharges();
 // Seismic case: the surcharges of the land rows.
 void convert_surcharge_loads();
+
+}  // namespace kova::engine

@@ -1,21 +1,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 
+namespace kova::engine {
+
 namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-double r3(double x) {
-    return round_to_unit(x, 0.001, 0);
-}
-double radians(double degrees) {
-    return degrees * kPi / 180.0;
-}
 
 double layer_bottom(const LayerRow* rows, std::int32_t i) {
     return rows[i + 1].top;
@@ -25,7 +19,7 @@ double layer_bottom(const LayerRow* rows, std::int32_t i) {
 double zone_cohesion_at(const LayerRow& row, double z, const char* negative_message) {
     double c = (coh_datum - z) * row.cohesion_grad + row.cohesion;
     if (c < 0.0) fail_with_message(-1, negative_message);
-    return r3(c);
+    return rnd(c);
 }
 
 constexpr const char kNegativeAtSeabed[] = "(ERROR)-海底面位置での粘着力Ｃが－値になりました.";
@@ -49,7 +43,7 @@ void first_group(WorkRow& w, const LayerRow* rows, std::int32_t i, std::int32_t 
 template <class WorkRow>
 double overburden(WorkRow& w, double sum) {
     w.overburden[0] = sum;
-    w.overburden[1] = sum + r3(w.thickness * w.gamma_used);
+    w.overburden[1] = sum + rnd(w.thickness * w.gamma_used);
     return w.overburden[1];
 }
 
@@ -68,16 +62,16 @@ void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
     if (i >= land_start) {
         sum = overburden(w, sum);
         if (!sigma0_taken && (std::fabs(top - s) < 0.001 || bottom < s)) {
-            sigma0 = r3((top - s) * w.gamma_used) + w.overburden[0];
+            sigma0 = rnd((top - s) * w.gamma_used) + w.overburden[0];
             sigma0_taken = true;
         }
         if (in_clay_zone) {
             if (ClayZoneMethod == 0) {
                 w.zone_overburden[0] = w.overburden[0];
-                w.zone_overburden[1] = r3((top - (s - 10.0)) * w.gamma_used) + w.overburden[0];
+                w.zone_overburden[1] = rnd((top - (s - 10.0)) * w.gamma_used) + w.overburden[0];
             } else {
                 w.zone_overburden[0] = sigma0;
-                w.zone_overburden[1] = r3(10.0 * w.gamma_used) + sigma0;
+                w.zone_overburden[1] = rnd(10.0 * w.gamma_used) + sigma0;
             }
         }
     }
@@ -91,13 +85,13 @@ void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
         w.water_depth[1] = from - bottom;
         w.ovb_above_rwl = 0.0;
         for (std::int32_t k = land_start; k < rwl_row; ++k) {
-            w.ovb_above_rwl += r3(land_rows[k].thickness * land_rows[k].gamma_used);
+            w.ovb_above_rwl += rnd(land_rows[k].thickness * land_rows[k].gamma_used);
         }
         w.ovb_sat_from_rwl = w.ovb_sub_from_rwl = w.ovb_sat_to_seabed = w.ovb_sub_to_seabed = 0.0;
         bool reached_seabed = false;
         for (std::int32_t k = std::max(rwl_row, land_start); k < i; ++k) {
-            double sat = r3(land_rows[k].thickness * land_rows[k].gamma_sat);
-            double sub = r3(land_rows[k].thickness * land_rows[k].gamma_used);
+            double sat = rnd(land_rows[k].thickness * land_rows[k].gamma_sat);
+            double sub = rnd(land_rows[k].thickness * land_rows[k].gamma_used);
             w.ovb_sat_from_rwl += sat;
             w.ovb_sub_from_rwl += sub;
             if (reached_seabed) continue;
@@ -142,12 +136,12 @@ void sea_row(std::int32_t i, double& sum) {
         w.water_depth[1] = from - layer_bottom(sea_layers, i);
         w.ovb_above_lwl = 0.0;
         for (std::int32_t k = sea_start; k < sea_lwl_row; ++k) {
-            w.ovb_above_lwl += r3(sea_rows[k].thickness * sea_rows[k].gamma_used);
+            w.ovb_above_lwl += rnd(sea_rows[k].thickness * sea_rows[k].gamma_used);
         }
         w.ovb_sat_from_lwl = w.ovb_sub_from_lwl = 0.0;
         for (std::int32_t k = std::max(sea_lwl_row, sea_start); k < i; ++k) {
-            w.ovb_sat_from_lwl += r3(sea_rows[k].thickness * sea_rows[k].gamma_sat);
-            w.ovb_sub_from_lwl += r3(sea_rows[k].thickness * sea_rows[k].gamma_used);
+            w.ovb_sat_from_lwl += rnd(sea_rows[k].thickness * sea_rows[k].gamma_sat);
+            w.ovb_sub_from_lwl += rnd(sea_rows[k].thickness * sea_rows[k].gamma_used);
         }
     }
     w.theta[0] = w.theta[1] = 0.0;
@@ -172,3 +166,5 @@ int build_work_rows() {
     sea_row_cnt = sea_layer_cnt;
     return 0;
 }
+
+}  // namespace kova::engine

@@ -5,11 +5,14 @@
 
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/sea_overburden.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -21,10 +24,6 @@ const char* const kEccentricity = "偏心量 ｅ";
 const char* const kCohesion = "支持層の粘着力 Ｃｏ";
 const char* const kOverburden = "海側土の上載圧 Σγｈ";
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
 }  // namespace
 
 EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
@@ -34,18 +33,18 @@ EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
         double R[30];
         static_assert(sizeof R == sizeof(ResultantRecord));
         std::memcpy(R, &in.record[c], sizeof R);
-        d.V[c] = checked_value(r(R[0] + R[11] + R[13] + R[14] + R[15]), kVertical);
+        d.V[c] = checked_value(rnd(R[0] + R[11] + R[13] + R[14] + R[15]), kVertical);
         d.H[c] = checked_value(round_to_unit(R[6] + R[7] + R[3] + R[12] + R[8], 0.001, 1), kHorizontal);
-        d.Mr[c] = checked_value(r(R[16] + R[26] + R[25] + R[28] + R[29]), kMoment);
-        d.Mo[c] = checked_value(r(R[22] + R[23] + R[24] + R[27] + R[19]), kOverturning);
+        d.Mr[c] = checked_value(rnd(R[16] + R[26] + R[25] + R[28] + R[29]), kMoment);
+        d.Mo[c] = checked_value(rnd(R[22] + R[23] + R[24] + R[27] + R[19]), kOverturning);
         double x = checked_quotient(d.Mr[c] - d.Mo[c], d.V[c], kEccentricity);
-        d.e[c] = r(std::fabs(x - B / 2.0));
-        d.ratio[c] = r(checked_quotient(2.0 * d.e[c], B, kEccentricity));
+        d.e[c] = rnd(std::fabs(x - B / 2.0));
+        d.ratio[c] = rnd(checked_quotient(2.0 * d.e[c], B, kEccentricity));
     }
     const LayerRow& base = in.sea_rows[in.sea_row_cnt - 1];
     d.width = B;
     d.k_grad = in.k_grad;
-    d.co_base = checked_value(r((in.coh_datum - base.top) * in.k_grad + in.co), kCohesion);
+    d.co_base = checked_value(rnd((in.coh_datum - base.top) * in.k_grad + in.co), kCohesion);
     d.gamma = in.gamma;
     d.overburden =
         checked_value(sea_overburden(in.sea_rows, in.sea_row_cnt, in.seabed_level).sum, kOverburden);
@@ -94,3 +93,5 @@ int write_eccentric_load_data() {
     close_output_file(f, name);
     return 0;
 }
+
+}  // namespace kova::engine

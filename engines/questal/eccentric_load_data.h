@@ -6,6 +6,8 @@
 
 #include "engines/common/resultants_stage2.h"
 
+namespace kova::engine {
+
 struct EccentricLoadInput {
     const ResultantRecord* record = nullptr;  // [load case]
     int cases = 1;                            // load cases computed
@@ -36,3 +38,5 @@ void write_eccentric_load_lines(std::FILE* file, const int run_date[3], const in
 
 // Computes from the engine's data and writes "CAL_HEN.DAT". Returns 0.
 int write_eccentric_load_data();
+
+}  // namespace kova::engine

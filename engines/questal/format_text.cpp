@@ -5,6 +5,8 @@
 
 #include "engines/common/finite_format.h"
 
+namespace kova::engine {
+
 std::string format_text(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -22,3 +24,5 @@ std::string format_text(const char* format, ...) {
     va_end(args);
     return text;
 }
+
+}  // namespace kova::engine

@@ -3,4 +3,8 @@
 
 #include <string>
 
+namespace kova::engine {
+
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace kova::engine

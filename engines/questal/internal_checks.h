@@ -3,19 +3,17 @@
 // design data). Each runs the normal case and, when the design has one, the seismic case; writes one
 // report per case and stores its results in the fourth stage and the check summary. Returns 0.
 
+#include "engines/common/check_summary.h"
+
+namespace kova::engine {
+
+// The verdict table as read from the external-stability engine, with the internal checks added.
+extern CheckSummary check_summary[2];
+
 int check_toe_pressure();     // block, wall and grid forms
 int check_shear();            // block form
 int check_shear_wall();       // wall and grid forms
 int check_pull_out();         // wall form
 int check_internal_stress();  // tangent circles
 
-// Load cases to compute: 1 without a seismic case, else 2.
-int computed_cases();
-
-// A value that has no number (a zero divisor, a value that is not finite) is never shown as a pass: an
-// "error" box naming the quantity (code page 932), exit code 1.
-[[noreturn]] void refuse_not_computable(const char* quantity);
-// The value itself, refused when it is not finite.
-double checked_value(double value, const char* quantity);
-// numerator / denominator, refused when the divisor is 0 or the quotient is not finite.
-double checked_quotient(double numerator, double denominator, const char* quantity);
+}  // namespace kova::engine

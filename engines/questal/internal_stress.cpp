@@ -4,6 +4,7 @@
 
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
@@ -11,6 +12,8 @@
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_block_weight.h"
 #include "engines/questal/shear_plane_search.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -105,3 +108,5 @@ int run_internal_stress_check(const double (&reaction_width)[2], double (&intern
 int check_internal_stress() {
     return run_internal_stress_check(reaction_width, internal_stability.internal_stress);
 }
+
+}  // namespace kova::engine

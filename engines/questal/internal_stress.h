@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+namespace kova::engine {
+
 struct InternalStressCase {
     int load_case = 0;
     double q = 0, b = 0, alpha = 0, check_y = 0;  // the case's check point
@@ -36,3 +38,5 @@ void write_internal_stress_report(std::FILE* file, const InternalStressCase& s);
 // from row 2 of the summary; a reaction width that is not positive marks the resultant at or behind the
 // toe. Returns 0.
 int run_internal_stress_check(const double (&reaction_width)[2], double (&internal_stress)[2]);
+
+}  // namespace kova::engine

@@ -7,6 +7,7 @@
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
@@ -15,6 +16,8 @@
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_block_weight.h"
 #include "platform/message_box.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -25,10 +28,6 @@ const char* const kShortWallBottom = "短壁下端の標高";
 constexpr std::size_t kPullOutRowLimit = 1000;
 
 constexpr double kNotFound = 9999.999;
-
-double rnd(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
 
 bool read_int(std::FILE* f, std::int32_t& v) {
     return std::fread(&v, sizeof v, 1, f) == 1;
@@ -370,3 +369,5 @@ int check_pull_out() {
     return run_pull_out_check(stage.first.improvement.improvement_width, stage.land_layers,
                               internal_stability.pull_out_fs);
 }
+
+}  // namespace kova::engine

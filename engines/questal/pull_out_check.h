@@ -10,6 +10,8 @@
 
 #include "engines/common/resultants_stage2.h"
 
+namespace kova::engine {
+
 inline constexpr const char kPressureProfileFile[] = "DAT_ANS.DAT";
 
 // One load case's block of "DAT_ANS.DAT".
@@ -86,3 +88,5 @@ void write_pull_out_report(std::FILE* file, const PullOutInput& in, const std::v
 // Returns 0, or -1 after telling of a layer mismatch (the check ends there).
 int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRows],
                        double (&pull_out_fs)[2][kLayerTableRows]);
+
+}  // namespace kova::engine

@@ -12,6 +12,8 @@
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/stability_summary.h"
 
+namespace kova::engine {
+
 namespace {
 
 // The checks that the improvement shape calls for, then its summary report.
@@ -49,11 +51,13 @@ void engine_main() {
     read_condition_files();
     read_block_file();
     read_cal_ans();
-    read_check_summary();
+    read_check_summary(check_summary);
     stamp_run_date_time();
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
     run_checks();
     write_cal_ans();
-    write_check_summary();
+    write_check_summary(check_summary);
     write_eccentric_load_data();
 }
+
+}  // namespace kova::engine

@@ -9,6 +9,8 @@
 #include "engines/common/output_file.h"
 #include "engines/questal/format_text.h"
 
+namespace kova::engine {
+
 ResultantsFourthStage cal_ans;
 const ExternalStabilityBlock& external_stability = cal_ans.third.external;
 const double (&reaction_width)[2] = cal_ans.third.reaction_width;
@@ -119,3 +121,5 @@ int write_cal_ans() {
     close_output_file(text, kResultantsTextName);
     return 0;
 }
+
+}  // namespace kova::engine

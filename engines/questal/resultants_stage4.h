@@ -8,6 +8,8 @@
 
 #include "engines/common/resultants_stage3.h"
 
+namespace kova::engine {
+
 struct InternalStabilityBlock {
     double toe_pressure[2];                  // [load case], kN/m2
     double shear_stress[2];                  // block form, or the long wall of the wall and grid forms
@@ -50,3 +52,5 @@ int write_cal_ans();
 
 // The 40 lines of the final text twin: per line the quoted label, then each number as "," and "%1.3lf".
 void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2]);
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 
 #include "engines/common/resultants_stage2.h"
 
+namespace kova::engine {
+
 struct OverburdenTerm {
     double gamma_sub;  // γ' of the row, kN/m3
     double thickness;  // top of the row less the top of the next, m
@@ -19,3 +21,5 @@ struct SeaOverburden {
 // Pairs of consecutive rows 0 .. row_cnt - 1; a row is taken when its top, rounded to 0.001, is at or
 // below the seabed level rounded the same way.
 SeaOverburden sea_overburden(const LayerRow* rows, int row_cnt, double seabed_level);
+
+}  // namespace kova::engine

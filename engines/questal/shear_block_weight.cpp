@@ -14,11 +14,9 @@
 #include "engines/questal/format_text.h"
 #include "engines/questal/shear_plane_search.h"
 
-namespace {
+namespace kova::engine {
 
-double rnd(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
+namespace {
 
 std::string_view block_name(const WallBlock& block) {
     return {block.head.name, strnlen(block.head.name, sizeof block.head.name)};
@@ -339,3 +337,5 @@ std::optional<double> short_wall_bottom() {
     }
     return bottom;
 }
+
+}  // namespace kova::engine

@@ -13,6 +13,8 @@
 
 #include "engines/common/polygon_division.h"
 
+namespace kova::engine {
+
 // The strip of one plane distance L: from ground_origin x to x + L, bounded far above and below.
 struct ShearStrip {
     double xa, xb;    // to 0.001
@@ -61,3 +63,5 @@ int compute_short_wall_weight();
 // The short-wall bottom: Ds below the top of the first of the highest improved-soil rectangles (to
 // 0.001); none without an improved-soil rectangle.
 std::optional<double> short_wall_bottom();
+
+}  // namespace kova::engine

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
@@ -13,18 +15,14 @@
 #include "engines/questal/shear_plane_search.h"
 #include "platform/message_box.h"
 
-namespace {
+namespace kova::engine {
 
-constexpr double kPi = 3.141592653589793;
+namespace {
 
 const char* const kPlaneReaction = "せん断面の地盤反力 qL";
 const char* const kShearStress = "改良地盤のせん断応力度 τ";
 const char* const kShortWallShear = "短壁のせん断応力度 τs";
 const char* const kReactionRatio = "地盤反力の比率 k";
-
-double rnd(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
 
 // The ground reaction has no distribution of its own when the resultant lies at or behind the toe.
 bool behind_toe(const ShearCaseInput& in) {
@@ -49,7 +47,7 @@ void fill_common(ShearCase& s, int c, const ShearCaseInput& in) {
     const ShearCheckData& d = shear_check_data;
     s.load_case = c;
     s.variant = shear_variant();
-    s.angle = rnd(d.spread_angle[c] * 180.0 / kPi + 30.0);
+    s.angle = rnd(degrees(d.spread_angle[c]) + 30.0);
     s.L = d.plane_distance[c];
     s.q1 = in.q1;
     s.q2 = in.q2;
@@ -348,3 +346,5 @@ int check_shear_wall() {
     stage_inputs(in);
     return run_shear_check_wall(in, internal_stability.shear_stress, internal_stability.short_wall_shear);
 }
+
+}  // namespace kova::engine

@@ -11,6 +11,8 @@
 
 #include "engines/questal/shear_block_weight.h"
 
+namespace kova::engine {
+
 // What a load case brings from the external stability and the resultants.
 struct ShearCaseInput {
     double q1 = 0, q2 = 0;        // ground reaction at the sea-side and at the land-side end, kN/m2
@@ -68,3 +70,5 @@ void write_shear_report_wall(std::FILE* file, const ShearCase& s);
 int run_shear_check(const ShearCaseInput (&in)[2], double (&shear_stress)[2]);
 int run_shear_check_wall(const ShearCaseInput (&in)[2], double (&shear_stress)[2],
                          double (&short_wall_shear)[2]);
+
+}  // namespace kova::engine

@@ -3,24 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/not_computable.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
+
+namespace kova::engine {
 
 ShearCheckData shear_check_data;
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kPiSixth = 0.5235987755982988;
+constexpr double kPiSixth = kPi / 6.0;
 
 const char* const kWallShare = "改良壁の長さの比率 a, s";
-
-double rnd(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
 
 // Whole centimetres, the fraction dropped: how the corner search compares positions.
 double centimetres(double v) {
@@ -86,7 +85,7 @@ double improved_body_top() {
 void init_spread_load() {
     shear_check_data.check_x = check_pt[0][0];
     shear_check_data.check_y = check_pt[0][1];
-    for (int c = 0; c < 2; ++c) shear_check_data.spread_angle[c] = check_pt[c][3] * kPi / 180.0;
+    for (int c = 0; c < 2; ++c) shear_check_data.spread_angle[c] = radians(check_pt[c][3]);
 }
 
 int spread_load_at_depth(double (&spread_width)[2]) {
@@ -98,7 +97,7 @@ int spread_load_at_depth(double (&spread_width)[2]) {
         double alpha = check_pt[c][3];
         double q = check_pt[c][4];
         double h = Y - top;
-        double spread = std::tan((30.0 + alpha) * kPi / 180.0) + std::tan((30.0 - alpha) * kPi / 180.0);
+        double spread = std::tan(radians(30.0 + alpha)) + std::tan(radians(30.0 - alpha));
         spread_width[c] = rnd(spread * h + b);
         shear_check_data.spread_load[c] = spread_width[c] >= 1e-12 ? rnd(b / spread_width[c] * q) : 0.0;
     }
@@ -179,3 +178,5 @@ int find_shear_plane_wall(double& out_top, double& out_dx, double& out_dh) {
     out_dh = h;
     return 0;
 }
+
+}  // namespace kova::engine

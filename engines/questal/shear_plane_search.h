@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace kova::engine {
+
 // The engine's state of the shear check per load case, shared by the plane search, the weight of the
 // shear block, the shear check itself and the internal stress of the tangent circles.
 struct ShearCheckData {
@@ -59,3 +61,5 @@ int find_shear_plane_level(double& out1, double& out2);
 // height and the short walls above the long walls' extra depth Dl. out_top: the top to 0.001; out_dx,
 // out_dh: d and h. Returns 0.
 int find_shear_plane_wall(double& out_top, double& out_dx, double& out_dh);
+
+}  // namespace kova::engine

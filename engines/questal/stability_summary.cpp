@@ -5,6 +5,9 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
+#include "engines/questal/internal_checks.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -145,3 +148,5 @@ int write_stability_summary_wall() {
 int write_stability_summary_circle() {
     return write_summary_file(SummaryForm::circle);
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 
 #include "engines/common/check_summary.h"
 
+namespace kova::engine {
+
 enum class SummaryForm { block, wall, circle };  // "CAL_ANS1.PFM", "CAL_ANS2.PFM", "CAL_ANS3.PFM"
 
 int write_stability_summary();         // block form
@@ -16,3 +18,5 @@ int write_stability_summary_circle();  // tangent circles
 // The report from its first line, for the cases given.
 void write_stability_summary_lines(std::FILE* file, SummaryForm form, const CheckSummary cases[2],
                                    bool seismic);
+
+}  // namespace kova::engine

@@ -1,16 +1,20 @@
 #include "engines/questal/toe_pressure_check.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engines/common/check_summary.h"
 #include "engines/common/earth_pressure_state.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/resultants_stage4.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -76,11 +80,12 @@ int check_toe_pressure() {
     in.k0 = RestPressureCoefficient;
     in.option = ToeRestraintOption;
     if (in.option != 0 && in.option != 1) {
-        read_dat_prn(0);
+        auto state = std::make_unique<EarthPressureState>();
+        read_dat_prn(0, *state);
         // Row m - 1 is the base itself; the bottom of the row above it lies at the base level.
-        int m = earth_pressure.sea_row_cnt;
+        int m = state->sea_row_cnt;
         if (m < 2) refuse_not_computable(kRestraint);
-        in.passive_p = earth_pressure.passive_results[m - 2].p_h[1];
+        in.passive_p = state->passive_results[m - 2].p_h[1];
     }
     for (int c = 0; c < 2; ++c) {
         in.q1[c] = external_stability.ground_reaction[c][0];
@@ -103,3 +108,5 @@ int check_toe_pressure() {
     }
     return 0;
 }
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 
 #include "engines/questal/sea_overburden.h"
 
+namespace kova::engine {
+
 struct ToePressureInput {
     double q1[2] = {0, 0};              // [load case], kN/m2
     double reaction_width[2] = {0, 0};  // [load case]; not positive: the resultant lies at or behind the toe
@@ -31,3 +33,5 @@ ToePressureResult compute_toe_pressure(const ToePressureInput& in);
 // "DM007TAN.PDT" (normal) or "DM107TAN.PDT" (seismic) of one case, whole.
 void write_toe_pressure_report(std::FILE* file, int load_case, const ToePressureInput& in,
                                const ToePressureResult& t);
+
+}  // namespace kova::engine

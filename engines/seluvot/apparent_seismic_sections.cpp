@@ -10,6 +10,8 @@
 #include "engines/seluvot/report_values.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 bool clay_row(double phi) {
@@ -366,3 +368,5 @@ int write_passive_apparent_seismic(std::FILE* f) {
                      });
     return 0;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include "engines/common/transform_point.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 DiagramLayout diagram_layout;
 
 namespace {
@@ -160,3 +162,5 @@ void draw_water_level_mark(DrawingFile& d, int x, int y) {
     page_line(d, x - 50, y + 20, x + 50, y + 20, 0, 2);
     page_line(d, x - 25, y + 30, x + 25, y + 30, 0, 2);
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 
 #include "engines/common/drawing_file.h"
 
+namespace kova::engine {
+
 struct DiagramLayout {
     int frame_x0, frame_x1;
     int frame_y0, frame_y1;  // first and second corner: a turned frame runs from 5900 to 0
@@ -61,3 +63,5 @@ void angle_to_dms(double angle, int& deg, int& min, int& sec);
 
 // The water-level symbol below the layout point of a water level: a triangle and three dashes.
 void draw_water_level_mark(DrawingFile& d, int x, int y);
+
+}  // namespace kova::engine

@@ -1,5 +1,7 @@
 #include "engines/seluvot/force_table_readers.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr const char kActiveMessage[] = "(ERROR)-土圧計算結果ファイル(DAT_SYU?.DAT)がオープンできません.";
@@ -37,3 +39,5 @@ ForceTable read_dat_ent_active(std::int32_t c) {
 ForceTable read_dat_ent_passive(std::int32_t c) {
     return read_force_table(by_case(c, "DAT_ENT3.DAT", "DAT_ENT4.DAT"), kVerticalMessage);
 }
+
+}  // namespace kova::engine

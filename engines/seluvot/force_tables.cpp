@@ -15,6 +15,8 @@
 #include "engines/seluvot/print_file.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct FormRow {
@@ -325,3 +327,5 @@ int write_force_tables(std::FILE* report, std::int32_t c) {
     write_other_force_tables(report, c);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace kova::engine {
+
 int write_force_tables(std::FILE* report, std::int32_t load_case);
 
 // Piece rows the first form of the active horizontal table holds; the rest go to its continuation.
 inline constexpr int kFirstFormPieceRows = 56;
+
+}  // namespace kova::engine

@@ -4,6 +4,8 @@
 #include "engines/common/print_description.h"
 #include "engines/common/seismic_options.h"
 
+namespace kova::engine {
+
 namespace {
 
 void write_normal_formula_pages(std::FILE* f) {
@@ -101,3 +103,5 @@ int write_pressure_figure_page(std::FILE* f, std::int32_t c) {
         pdt_template_with_drawing(f, 1, "JS_DTJ.PFM", "JS_DTJ.PZK");
     return 0;
 }
+
+}  // namespace kova::engine

@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace kova::engine {
+
 // Chosen by the clay options of the case. Returns 0.
 int write_formula_pages(std::FILE* file, std::int32_t load_case);
 // Returns 0.
 int write_pressure_figure_page(std::FILE* file, std::int32_t load_case);
+
+}  // namespace kova::engine

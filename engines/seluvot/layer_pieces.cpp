@@ -2,6 +2,8 @@
 
 #include "engines/common/round_half_even.h"
 
+namespace kova::engine {
+
 LayerPieces layer_pieces(double top, double bottom) {
     const double a = round_half_even(top, 3), b = round_half_even(bottom, 3);
     if (a == 0.0 && b == 0.0) return LayerPieces::None;
@@ -21,3 +23,5 @@ int layer_piece_count(LayerPieces pieces) {
             return 1;
     }
 }
+
+}  // namespace kova::engine

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // How one layer's pressure polygon is split into force pieces, decided on the intensities rounded to
 // 3 decimals as the earth-pressure engine splits it: the force tables list one row per piece and the
 // pressure diagram numbers the same pieces, so both take their rows from here.
@@ -15,3 +18,5 @@ LayerPieces layer_pieces(double top, double bottom);
 
 // Rows a layer gives: 0, 1 or 2.
 int layer_piece_count(LayerPieces pieces);
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/seluvot/report_values.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 // The liquefied zone of a side: from the top of its first liquefied layer row to the top of the row
@@ -204,3 +206,5 @@ int write_liquefied_sea_intensities(std::FILE* f) {
     table_end(f);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/seluvot/report_values.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 bool clay_row(double phi) {
@@ -244,3 +246,5 @@ int write_residual_water_section(std::FILE* f) {
     }
     return 0;
 }
+
+}  // namespace kova::engine

@@ -17,6 +17,8 @@
 #include "engines/seluvot/report_values.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 PressureFigure* pressure_figure;
 PressureScales pressure_scales;
 
@@ -313,3 +315,5 @@ int write_pressure_diagram(std::FILE* report, std::int32_t c) {
     pdt_drawing(report, 1, name);
     return 0;
 }
+
+}  // namespace kova::engine

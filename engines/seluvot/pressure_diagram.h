@@ -10,6 +10,8 @@
 #include "engines/common/drawing_file.h"
 #include "engines/common/earth_pressure_state.h"
 
+namespace kova::engine {
+
 // Integer layout points of the figure; points not computed stay 0.
 struct PressureFigure {
     int wall_x[2], wall_y[2];
@@ -47,3 +49,5 @@ void water_point(double q, double z, int& x, int& y);
 // The land row the residual-water diagram starts from, and whether the ground lies above the L.W.L.
 std::int32_t water_start_row();
 bool ground_above_low_water();
+
+}  // namespace kova::engine

@@ -9,6 +9,8 @@
 #include "engines/seluvot/pressure_diagram.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct LabelBox {
@@ -171,3 +173,5 @@ void put_level_labels(DrawingFile& d) {
         put_pressure_label(d, text, text, x, ey, static_cast<int>(text.size()), 0);
     }
 }
+
+}  // namespace kova::engine

@@ -8,6 +8,8 @@
 
 #include "engines/common/drawing_file.h"
 
+namespace kova::engine {
+
 void put_active_labels(DrawingFile& file);
 void put_passive_labels(DrawingFile& file);
 void put_water_labels(DrawingFile& file);
@@ -25,3 +27,5 @@ void place_pressure_label(double lx, double ly, int len, bool two, double& ox, d
 // The elevations of the column, highest first: the land rows, the sea rows between them, the bottom of
 // the sea side and the two water levels, each once.
 std::vector<double> build_level_list();
+
+}  // namespace kova::engine

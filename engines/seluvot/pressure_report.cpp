@@ -16,6 +16,8 @@
 #include "engines/seluvot/seluvot_state.h"
 #include "engines/seluvot/soil_layer_tables.h"
 
+namespace kova::engine {
+
 bool liquefied_layer_exists() {
     const RowRange land = land_layer_rows();
     for (std::int32_t i = land.first; i < land.end; ++i)
@@ -64,3 +66,5 @@ int write_pressure_report(std::int32_t c) {
     close_print_file(f, name);
     return 0;
 }
+
+}  // namespace kova::engine

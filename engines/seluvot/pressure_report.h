@@ -3,8 +3,12 @@
 
 #include <cstdint>
 
+namespace kova::engine {
+
 // Writes the whole report of the case from the loaded earth-pressure state and closes it. Returns 0.
 int write_pressure_report(std::int32_t load_case);
 
 // Whether a land or sea layer row of the loaded state is flagged liquefied.
 bool liquefied_layer_exists();
+
+}  // namespace kova::engine

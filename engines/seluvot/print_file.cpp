@@ -5,6 +5,8 @@
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
 
+namespace kova::engine {
+
 std::FILE* open_print_file(const char* name) {
     // Lines end in CR LF written by the line writer, so the file is opened as bytes.
     std::FILE* f = std::fopen(name, "wb");
@@ -18,3 +20,5 @@ std::FILE* open_print_file(const char* name) {
 void close_print_file(std::FILE* file, const char* name) {
     close_output_file(file, name);
 }
+
+}  // namespace kova::engine

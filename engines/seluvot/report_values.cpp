@@ -7,6 +7,8 @@
 #include "engines/common/round_half_even.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 void pdt_dashes(std::FILE* file, int field, int count) {
     std::string line = (field < 10 ? "0" : "") + std::to_string(field) + "  ";
     for (int i = 0; i < count; ++i) line += "─";
@@ -14,7 +16,7 @@ void pdt_dashes(std::FILE* file, int field, int count) {
 }
 
 double display_degrees(double radians) {
-    return round_half_even(radians * 180.0 / kPi, 1);
+    return round_half_even(degrees(radians), 1);
 }
 
 double rounded_seismic_coefficient(double k) {
@@ -25,3 +27,5 @@ double rounded_seismic_coefficient(double k) {
 const char* case_caption(int load_case) {
     return load_case == 0 ? "常  時" : "地震時";
 }
+
+}  // namespace kova::engine

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace kova::engine {
+
 // "NN  " and count box-drawing dashes: a field that does not apply to the row.
 void pdt_dashes(std::FILE* file, int field, int count);
 
@@ -25,3 +27,5 @@ inline bool level_below(double a, double b) {
 inline bool level_above(double a, double b) {
     return a > b + kLevelMargin;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,7 @@
 #include "engines/common/case_range.h"
 #include "engines/common/condition_files.h"
 #include "engines/common/earth_pressure_state.h"
+#include "engines/common/engine_design_data.h"
 #include "engines/common/improved_ground_origin.h"
 #include "engines/common/run_stamp.h"
 #include "engines/common/unused_inputs.h"
@@ -15,10 +16,12 @@
 #include "engines/seluvot/surcharge_diagrams.h"
 #include "engines/seluvot/surcharge_report.h"
 
+namespace kova::engine {
+
 void engine_main() {
     read_condition_files();
     read_block_file();
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
     stamp_run_date_time();
     find_active_seabed_level();
     clear_unused_inputs();
@@ -27,10 +30,12 @@ void engine_main() {
     get_case_range(first, end);
     surcharge_layout_turned = 0;
     for (std::int32_t c = first; c < end; ++c) {
-        read_dat_prn(c);
+        read_dat_prn(c, earth_pressure);
         find_largest_surcharge();
         write_surcharge_report(c);
         write_surcharge_diagrams(c);
         write_pressure_report(c);
     }
 }
+
+}  // namespace kova::engine

@@ -4,6 +4,9 @@
 
 #include "engines/common/engine_design_data.h"
 
+namespace kova::engine {
+
+EarthPressureState earth_pressure;
 double active_seabed_level;
 std::int32_t surcharge_layout_turned;
 
@@ -27,3 +30,5 @@ RowRange land_layer_rows() {
 RowRange sea_layer_rows() {
     return layer_rows(sea_start, sea_row_cnt);
 }
+
+}  // namespace kova::engine

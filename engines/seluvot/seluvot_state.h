@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/earth_pressure_state.h"
 
-inline constexpr double kPi = 3.141592653589793;
+namespace kova::engine {
 
 // The seabed level the land-side sections measure the clay zone from: the entered level when the
 // seabed option is set, otherwise the top of the first sea-side layer.
@@ -17,6 +18,8 @@ void find_active_seabed_level();
 // 0 upright, 1 quarter-turned: how the last surcharge diagram was laid out.
 extern std::int32_t surcharge_layout_turned;
 
+// The earth-pressure state of the case being reported, read whole per case.
+extern EarthPressureState earth_pressure;
 inline std::int32_t& land_start = earth_pressure.land_start;
 inline std::int32_t& rwl_row = earth_pressure.rwl_row;
 inline std::int32_t& sea_start = earth_pressure.sea_start;
@@ -36,3 +39,5 @@ struct RowRange {
 };
 RowRange land_layer_rows();
 RowRange sea_layer_rows();
+
+}  // namespace kova::engine

@@ -9,6 +9,8 @@
 #include "engines/seluvot/report_values.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct LayerView {
@@ -130,3 +132,5 @@ int write_sea_layer_table(std::FILE* f, std::int32_t c) {
     pdt_table_end(f);
     return 0;
 }
+
+}  // namespace kova::engine

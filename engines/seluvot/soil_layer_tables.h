@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace kova::engine {
+
 // Land (active) side, with k' and its angle in the seismic case. Returns 0.
 int write_land_layer_table(std::FILE* file, std::int32_t load_case);
 // Sea (passive) side. Returns 0.
 int write_sea_layer_table(std::FILE* file, std::int32_t load_case);
+
+}  // namespace kova::engine

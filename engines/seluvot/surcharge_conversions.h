@@ -7,6 +7,8 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 // visit(layer, n) with n counting the conversions from 0.
 template <class Visit>
 void for_each_surcharge_conversion(Visit visit) {
@@ -19,3 +21,5 @@ void for_each_surcharge_conversion(Visit visit) {
     const std::int32_t layer = earth_pressure.surcharge_ref_row - 1;
     if (layer >= 0 && layer < kLayerRows) visit(layer, 0);
 }
+
+}  // namespace kova::engine

@@ -13,6 +13,8 @@
 #include "engines/seluvot/surcharge_conversions.h"
 #include "engines/seluvot/surcharge_figure.h"
 
+namespace kova::engine {
+
 void find_largest_surcharge() {
     double largest = -999.99;
     if (grd_arb == 1) {
@@ -95,3 +97,5 @@ int write_surcharge_diagrams(std::int32_t c) {
     free_surcharge_figure();
     return 0;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 
 #include "engines/common/drawing_file.h"
 
+namespace kova::engine {
+
 // The largest surcharge of the case, which scales the load arrows.
 void find_largest_surcharge();
 // Fits the scales of the current layout to the ground surface and the land rows; an extent of no size
@@ -13,3 +15,5 @@ void find_largest_surcharge();
 void fit_surcharge_scale();
 int write_surcharge_diagrams(std::int32_t load_case);
 void draw_surcharge_diagram(std::int32_t load_case, DrawingFile& file, std::int32_t layer);
+
+}  // namespace kova::engine

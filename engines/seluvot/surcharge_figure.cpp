@@ -12,6 +12,8 @@
 #include "engines/seluvot/diagram_page.h"
 #include "engines/seluvot/seluvot_state.h"
 
+namespace kova::engine {
+
 std::vector<LoadPoint> load_polyline;
 SurchargeFigure* surcharge_figure;
 double largest_surcharge;
@@ -354,3 +356,5 @@ void draw_zone_width(DrawingFile& d, std::int32_t layer) {
     page_text(d, whole_units(x0 + width * l.draw_scale / 2.0 - byte_length(text) * l.text_width / 4.0),
               whole_units(y0 + 1.5 * l.text_height), text);
 }
+
+}  // namespace kova::engine

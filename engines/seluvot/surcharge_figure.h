@@ -8,6 +8,8 @@
 #include "engines/common/drawing_file.h"
 #include "engines/common/earth_pressure_state.h"
 
+namespace kova::engine {
+
 // One point of the ground surface (section x from the first ground point, elevation) with the loads of
 // the segment that starts at it.
 struct LoadPoint {
@@ -71,3 +73,5 @@ struct DimensionLabel {
 // slots[index].
 void place_dimension_label(int index, std::vector<DimensionLabel>& slots, int text_bytes, double length,
                            double x0, double y0, double& x, double& y);
+
+}  // namespace kova::engine

@@ -17,6 +17,8 @@
 #include "engines/seluvot/surcharge_conversions.h"
 #include "engines/seluvot/surcharge_figure.h"
 
+namespace kova::engine {
+
 namespace {
 
 const char* method_caption() {
@@ -273,3 +275,5 @@ int write_surcharge_report(std::int32_t c) {
     close_print_file(f, name);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace kova::engine {
+
 int write_surcharge_report(std::int32_t load_case);
 
 int write_failure_angle_table(std::FILE* file, std::int32_t layer);
@@ -22,3 +24,5 @@ struct WedgePolygon {
     std::vector<double> x, y;
 };
 WedgePolygon build_wedge_polygon(std::int32_t layer);
+
+}  // namespace kova::engine

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-std::int32_t cur_case;
+namespace kova::engine {
+
 const char* case_caption[2];
 BlockLoadResult block_results[kWallBlockSlots][2];
 BodyPartResult body_part_results[kWallBlockSlots][2];
@@ -20,12 +21,13 @@ double unimproved_buoyancy_moment;
 double unimproved_inertia;
 double unimproved_inertia_moment;
 
+SurchargeStrips surcharge_strips;
+
 double short_wall_bottom;
 
 ResultantsFirstStage cal_ans;
 
 void reset_block_engine_data() {
-    cur_case = 0;
     case_caption[0] = case_caption[1] = nullptr;
     std::memset(block_results, 0, sizeof block_results);
     std::memset(body_part_results, 0, sizeof body_part_results);
@@ -38,3 +40,5 @@ void reset_block_engine_data() {
     short_wall_bottom = 0.0;
     cal_ans = ResultantsFirstStage{};
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,9 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/resultants_file.h"
+#include "engines/common/surcharge_strips.h"
+
+namespace kova::engine {
 
 constexpr int kPassWeight = 0;
 constexpr int kPassBuoyancy = 1;
@@ -36,7 +39,6 @@ struct BodyPartResult {
     double unimproved_sum_y;
 };
 
-extern std::int32_t cur_case;                              // load case being computed: 0 normal, 1 seismic
 extern const char* case_caption[2];                        // "〈常  時〉", "〈地震時〉"
 extern BlockLoadResult block_results[kWallBlockSlots][2];  // [slot][pass]
 extern BodyPartResult body_part_results[kWallBlockSlots][2];
@@ -55,6 +57,9 @@ extern double unimproved_buoyancy_moment;
 extern double unimproved_inertia;
 extern double unimproved_inertia_moment;
 
+// The body-top surcharges of the case being computed.
+extern SurchargeStrips surcharge_strips;
+
 extern double short_wall_bottom;  // elevation of the short-wall bottom of wall and grid bodies
 
 // The resultants file as this engine leaves it.
@@ -62,3 +67,5 @@ extern ResultantsFirstStage cal_ans;
 
 // Zeroes all of the above, as at the start of a run.
 void reset_block_engine_data();
+
+}  // namespace kova::engine

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace kova::engine {
+
 // The block engine's own fatal errors: each shows one "error" box and ends the run with exit code 1.
 
 // A value of the block that cannot be computed (a zero divisor); names the block and the quantity.
@@ -10,3 +13,5 @@
 // A value of the block's data outside the range the block can be computed with; names the block and the
 // item.
 [[noreturn]] void fail_invalid_item(const char* block_name, const char* item);
+
+}  // namespace kova::engine

@@ -31,11 +31,9 @@
 #include "engines/tombari/rect_blocks.h"
 #include "engines/tombari/side_adhesion.h"
 
-namespace {
+namespace kova::engine {
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
+namespace {
 
 // Point lists of one side of the water level.
 constexpr int kCutCapacity = 100;
@@ -118,7 +116,7 @@ void compute_polygon_loads(int slot, std::FILE* pdt, int pass) {
                           pieces.shape.data(), pieces.selector.data(), static_cast<int>(pieces.cx.size()),
                           pass, pdt);
     if (pass == kPassWeight && head.type == kBlockPolygon)
-        cal_ans.improvement.polygon_strip_weight[cur_case] += block_results[slot][kPassWeight].load;
+        cal_ans.improvement.polygon_strip_weight[kCaseNormal] += block_results[slot][kPassWeight].load;
 }
 
 void compute_block(int slot, std::FILE* pdt, int pass) {
@@ -228,14 +226,15 @@ void find_short_wall_bottom() {
     }
 }
 
-double load_surcharge_strips() {
-    compute_surcharge_strips(cur_case, cal_ans.improvement.improvement_width);
+double load_surcharge_strips(std::int32_t load_case) {
+    SurchargeStrips& s = surcharge_strips;
+    compute_surcharge_strips(load_case, cal_ans.improvement.improvement_width, s);
     current_strips.clear();
     double total = 0.0;
-    for (int i = 0; i < strip_count; ++i) {
-        current_strips.push_back({strip_weight[i], strip_arm[i], strip_moment[i], strip_inertia[i],
-                                  strip_height[i], strip_inertia_moment[i]});
-        total += strip_weight[i];
+    for (int i = 0; i < s.strip_count; ++i) {
+        current_strips.push_back({s.strip_weight[i], s.strip_arm[i], s.strip_moment[i], s.strip_inertia[i],
+                                  s.strip_height[i], s.strip_inertia_moment[i]});
+        total += s.strip_weight[i];
     }
     return total;
 }
@@ -273,27 +272,26 @@ void engine_main() {
 
     stamp_run_date_time();
 
-    flag_surcharge_loads();
-    find_improved_ground_origin();
+    flag_surcharge_loads(surcharge_strips.load_present);
+    find_improved_ground_origin(ground_origin);
 
     case_caption[0] = "〈常  時〉";
     case_caption[1] = "〈地震時〉";
 
     double strip_total[2] = {0.0, 0.0};
-    for (cur_case = 0; cur_case <= 1; ++cur_case) {
-        if (cur_case == 1 && seismic_sw == 0) break;
+    for (std::int32_t load_case = 0; load_case < computed_cases(); ++load_case) {
         char pdt_name[32];
-        std::snprintf(pdt_name, sizeof pdt_name, "DM%1d00BLK.PDT", cur_case);
+        std::snprintf(pdt_name, sizeof pdt_name, "DM%1d00BLK.PDT", load_case);
         std::FILE* pdt = open_print_description(pdt_name);
-        put_linef(pdt, "改良地盤系重量及び浮力%s", case_caption[cur_case]);
+        put_linef(pdt, "改良地盤系重量及び浮力%s", case_caption[load_case]);
         write_pdt_header(pdt, run_date, run_time, file_title);
         pdt_template(pdt, 1, "DUZ_BWT.PFM");
         if (improve_type == 1 || improve_type == 3) find_short_wall_bottom();
 
-        ResultantRecord& rec = cal_ans.record[cur_case];
-        if (cur_case == 0) {
+        ResultantRecord& rec = cal_ans.record[load_case];
+        if (load_case == kCaseNormal) {
             cal_ans.improvement.polygon_strip_weight[0] = 0.0;
-            strip_total[0] = load_surcharge_strips();
+            strip_total[0] = load_surcharge_strips(load_case);
             compute_block_weights(pdt);
             write_vertical_summary(pdt);
             compute_block_buoyancy(pdt);
@@ -301,11 +299,11 @@ void engine_main() {
             write_weight_balance(pdt);
             fill_effective_weight(rec);
         } else {
-            strip_total[1] = load_surcharge_strips();
+            strip_total[1] = load_surcharge_strips(load_case);
             unimproved_weight = 0.0;
             unimproved_weight_moment = 0.0;
             pdt_template(pdt, 0, "DUZ_BLV.PFM");
-            write_vertical_table(pdt);
+            write_vertical_table(pdt, load_case);
             write_weight_balance(pdt);
             write_seismic_summary(pdt);
             fill_effective_weight(rec);
@@ -333,7 +331,9 @@ void engine_main() {
     normal.hydrodynamic_moment = 0.0;
     ResultantRecord& seismic = cal_ans.record[1];
     seismic.hydrodynamic = dyn_water[0];
-    seismic.hydrodynamic_moment = r((dyn_water[1] - ground_origin[1]) * dyn_water[0]);
+    seismic.hydrodynamic_moment = rnd((dyn_water[1] - ground_origin[1]) * dyn_water[0]);
 
     write_cal_ans();
 }
+
+}  // namespace kova::engine

@@ -5,15 +5,8 @@
 
 #include "engines/common/generated_forms.h"
 #include "engines/common/round_to_unit.h"
-#include "platform/cp932_clip.h"
 
-namespace {
-
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
-}  // namespace
+namespace kova::engine {
 
 PartRow part_row(std::string_view name, double a, double b, double c, int divisor, int count, double gamma,
                  double cx, double cy) {
@@ -36,10 +29,6 @@ PartRow subtotal_row() {
     return row;
 }
 
-std::string fill_name16(const char* name) {
-    return std::string(kova::clip_cp932(name, 16));
-}
-
 void evaluate_part_rows(std::vector<PartRow>& rows, double x0, double y0, const PartEvaluation& how,
                         BlockLoadResult& res) {
     res.load = res.volume = res.sum_load_x = res.sum_load_y = 0.0;
@@ -50,24 +39,21 @@ void evaluate_part_rows(std::vector<PartRow>& rows, double x0, double y0, const 
             row.weight = gw;
             row.moment_x = gwx;
             row.moment_y = gwy;
-            if (std::fabs(gw) >= 0.0001) {
-                row.cx = r(gwx / gw);
-                row.cy = r(gwy / gw);
-            } else {
-                row.cx = row.cy = 0.0;
-            }
+            const LoadCentroid c = load_centroid(gw, gwx, gwy, NoLoad::below_tolerance);
+            row.cx = c.x;
+            row.cy = c.y;
             gv = gw = gwx = gwy = 0.0;
             continue;
         }
-        const double a = how.round_dimensions ? r(row.a) : row.a;
-        const double b = how.round_dimensions ? r(row.b) : row.b;
-        const double c = how.round_dimensions ? r(row.c) : row.c;
-        row.volume = r(a * b * c / row.divisor * row.count);
-        row.weight = r(row.volume * row.gamma);
-        row.cx = r(row.cx + x0);
-        row.cy = r(row.cy + y0);
-        row.moment_x = r(row.weight * row.cx);
-        row.moment_y = r(row.weight * row.cy);
+        const double a = how.round_dimensions ? rnd(row.a) : row.a;
+        const double b = how.round_dimensions ? rnd(row.b) : row.b;
+        const double c = how.round_dimensions ? rnd(row.c) : row.c;
+        row.volume = rnd(a * b * c / row.divisor * row.count);
+        row.weight = rnd(row.volume * row.gamma);
+        row.cx = rnd(row.cx + x0);
+        row.cy = rnd(row.cy + y0);
+        row.moment_x = rnd(row.weight * row.cx);
+        row.moment_y = rnd(row.weight * row.cy);
         res.volume += row.volume;
         res.load += row.weight;
         res.sum_load_x += row.moment_x;
@@ -77,13 +63,7 @@ void evaluate_part_rows(std::vector<PartRow>& rows, double x0, double y0, const 
         gwx += row.moment_x;
         gwy += row.moment_y;
     }
-    const bool zero = how.zero_centroid_when_rounded ? r(res.load) == 0.0 : std::fabs(res.load) < 0.0001;
-    if (zero) {
-        res.centroid_x = res.centroid_y = 0.0;
-    } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
-    }
+    set_load_centroid(res, how.no_load);
 }
 
 void write_part_tables(std::FILE* pdt, const char* weight_form, const char* centroid_form,
@@ -104,10 +84,10 @@ void write_part_tables(std::FILE* pdt, const char* weight_form, const char* cent
             }
             const int divisor = std::abs(row.divisor);
             const std::string texts =
-                divisor == 1 ? form_text(style.row_format, row.name.c_str(), row.a, row.b, row.c, row.count,
-                                         row.volume, row.gamma, row.weight)
-                             : form_text(style.divided_row_format, row.name.c_str(), row.a, row.b, row.c,
-                                         divisor, row.count, row.volume, row.gamma, row.weight);
+                divisor == kPartBox ? form_text(style.row_format, row.name.c_str(), row.a, row.b, row.c,
+                                                row.count, row.volume, row.gamma, row.weight)
+                                    : form_text(style.divided_row_format, row.name.c_str(), row.a, row.b,
+                                                row.c, divisor, row.count, row.volume, row.gamma, row.weight);
             form.add_row("2,2,1,1,1,1", texts, body_border);
         }
         form.add_row("3,3,1,1,1,1", form_text("合 計,,,%8.3f ,,%10.3f ", res.volume, res.load),
@@ -138,3 +118,5 @@ void write_part_tables(std::FILE* pdt, const char* weight_form, const char* cent
                  "1111,1111,1111,1111,1111,1111");
     form.close();
 }
+
+}  // namespace kova::engine

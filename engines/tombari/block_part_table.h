@@ -10,12 +10,26 @@
 #include <vector>
 
 #include "engines/tombari/block_engine_data.h"
+#include "engines/tombari/load_centroid.h"
+
+namespace kova::engine {
+
+// How the three dimensions of a part make its volume, a * b * c divided by the code. A deduction from the
+// fill carries its shape's code negated, so that its volume comes out negative.
+enum PartShape : int {
+    kPartBox = 1,
+    kPartTriangularPrism = 2,
+    kPartPyramid = 3,
+};
+constexpr int deducted(PartShape shape) {
+    return -shape;
+}
 
 struct PartRow {
     std::string name;  // code page 932, at most 16 bytes; shown with "%-16s"
     double a = 0.0, b = 0.0, c = 0.0;
-    int divisor = 1;  // 1 box, 2 triangular prism, 3 pyramid; negative for a deduction from the fill
-    int count = 1;    // rows below 1 are neither listed nor counted
+    int divisor = kPartBox;  // a PartShape, negated for a deduction
+    int count = 1;           // rows below 1 are neither listed nor counted
     double gamma = 0.0;
     double cx = 0.0, cy = 0.0;  // relative to the block at first, absolute after evaluation
     bool subtotal = false;
@@ -27,13 +41,9 @@ PartRow part_row(std::string_view name, double a, double b, double c, int diviso
                  double cx, double cy);
 PartRow subtotal_row();
 
-// The first 16 bytes of a fill name, never splitting a double-byte character.
-std::string fill_name16(const char* name);
-
 struct PartEvaluation {
-    bool round_dimensions = false;  // each dimension rounded before the volume is formed
-    // The block centroid is (0, 0) when the rounded load is 0; otherwise when the load is below 0.0001.
-    bool zero_centroid_when_rounded = true;
+    bool round_dimensions = false;            // each dimension rounded before the volume is formed
+    NoLoad no_load = NoLoad::rounds_to_zero;  // when the block's centroid is (0, 0)
 };
 
 // Evaluates the rows in order into res (load, volume, sums and centroid); x0, y0 make the centroids
@@ -47,8 +57,8 @@ struct PartTableStyle {
     std::string weight_header;  // cell texts of the first header row
     const char* unit_header;    // cell texts of the second header row
     std::vector<int> weight_widths;
-    const char* row_format;          // divisor of magnitude 1: name, a, b, c, count, V, gamma, W
-    const char* divided_row_format;  // other divisors: name, a, b, c, divisor, count, V, gamma, W
+    const char* row_format;          // boxes: name, a, b, c, count, V, gamma, W
+    const char* divided_row_format;  // other shapes: name, a, b, c, divisor, count, V, gamma, W
     const char* centroid_title;      // with the block name
     const char* centroid_subtotal;   // W, x, y, W*x, W*y
 };
@@ -57,3 +67,5 @@ struct PartTableStyle {
 void write_part_tables(std::FILE* pdt, const char* weight_form, const char* centroid_form,
                        const char* block_name, const std::vector<PartRow>& rows, const BlockLoadResult& res,
                        const PartTableStyle& style);
+
+}  // namespace kova::engine

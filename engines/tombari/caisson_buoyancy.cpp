@@ -8,13 +8,14 @@
 #include "engines/common/generated_forms.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
+#include "engines/tombari/block_part_table.h"
+#include "engines/tombari/load_centroid.h"
+
+namespace kova::engine {
 
 namespace {
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
-
+// The section of a part below the water: a rectangle (kPartBox) or a triangle (kPartTriangularPrism).
 struct BuoyancyRow {
     const char* name;  // 10 bytes
     double a, b;
@@ -74,33 +75,28 @@ int compute_caisson_buoyancy(int slot, std::FILE* pdt) {
     const bool split = w.band == 2;
     const double haunch_height = g.fh - w.e;
     std::vector<BuoyancyRow> rows;
-    rows.push_back({"ケーソン  ", g.Wb, w.d0, 1, 1, g.x_off + g.Wb / 2.0, w.d0 / 2.0, 0, 0, 0});
-    rows.push_back({"ﾌｰﾁﾝｸﾞ    ", g.f, w.d1, 1, g.nF, fc.footing, w.d1 / 2.0, 0, 0, 0});
+    rows.push_back({"ケーソン  ", g.Wb, w.d0, kPartBox, 1, g.x_off + g.Wb / 2.0, w.d0 / 2.0, 0, 0, 0});
+    rows.push_back({"ﾌｰﾁﾝｸﾞ    ", g.f, w.d1, kPartBox, g.nF, fc.footing, w.d1 / 2.0, 0, 0, 0});
     if (w.band != 3)
-        rows.push_back({split ? "ﾌｰﾁﾝｸﾞﾊﾝﾁ1" : "ﾌｰﾁﾝｸﾞﾊﾝﾁ ", w.a2, haunch_height, 2, g.nF, fc.haunch,
-                        w.d1 + haunch_height / 3.0, 0, 0, 0});
+        rows.push_back({split ? "ﾌｰﾁﾝｸﾞﾊﾝﾁ1" : "ﾌｰﾁﾝｸﾞﾊﾝﾁ ", w.a2, haunch_height, kPartTriangularPrism, g.nF,
+                        fc.haunch, w.d1 + haunch_height / 3.0, 0, 0, 0});
     if (split)
-        rows.push_back({"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", w.a3, haunch_height, 1, g.nF, fc.haunch_rest,
+        rows.push_back({"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", w.a3, haunch_height, kPartBox, g.nF, fc.haunch_rest,
                         w.d1 + haunch_height / 2.0, 0, 0, 0});
 
     const double gw = water_gamma;
     res.load = res.sum_load_x = res.sum_load_y = 0.0;
     for (BuoyancyRow& row : rows) {
-        row.cx = r(row.cx + g.x0);
-        row.cy = r(row.cy + g.y0);
-        row.load = r(row.a * row.b * gw / row.divisor * row.count);
-        row.moment_x = r(row.load * row.cx);
-        row.moment_y = r(row.load * row.cy);
+        row.cx = rnd(row.cx + g.x0);
+        row.cy = rnd(row.cy + g.y0);
+        row.load = rnd(row.a * row.b * gw / row.divisor * row.count);
+        row.moment_x = rnd(row.load * row.cx);
+        row.moment_y = rnd(row.load * row.cy);
         res.load += row.load;
         res.sum_load_x += row.moment_x;
         res.sum_load_y += row.moment_y;
     }
-    if (r(res.load) == 0.0) {
-        res.centroid_x = res.centroid_y = 0.0;
-    } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
-    }
+    set_load_centroid(res, NoLoad::rounds_to_zero);
 
     const char* const border = "1010,1010,1010,1010";
     TableForm table(pdt, table_name, {12, 30, 4, 12});
@@ -111,7 +107,7 @@ int compute_caisson_buoyancy(int slot, std::FILE* pdt) {
         if (row.count < 1) continue;
         table.add_row("2,2,1,1",
                       form_text(" %-10s, %6.3f×%6.3f×%6.3f%4s,%2d ,%10.3f ", row.name, row.a, row.b, gw,
-                                row.divisor == 1 ? "     " : "×1/2", row.count, row.load),
+                                row.divisor == kPartBox ? "     " : "×1/2", row.count, row.load),
                       border);
     }
     table.add_row("3,3,3,1", form_text("計,,,%10.3f ", res.load), "1111,1101,0111,1111");
@@ -136,3 +132,5 @@ int compute_caisson_buoyancy(int slot, std::FILE* pdt) {
     centroid.close();
     return 0;
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 
 #include "engines/tombari/caisson_geometry.h"
 
+namespace kova::engine {
+
 // Where the residual water level stands against the caisson, and what is below it.
 struct CaissonWaterBand {
     int band;   // 0 above the top, 1 above the footing haunch, 2 above the footing, 3 above the base, 4 dry
@@ -23,3 +25,5 @@ CaissonWaterBand caisson_water_band(const CaissonGeometry& g, double rwl);
 
 // Leaves the buoyancy in block_results[slot][1]. Returns -1 when no buoyancy acts, else 0.
 int compute_caisson_buoyancy(int slot, std::FILE* pdt);
+
+}  // namespace kova::engine

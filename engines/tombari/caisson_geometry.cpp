@@ -5,6 +5,8 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/tombari/block_engine_errors.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr int kMaxCells = 8;
@@ -153,3 +155,5 @@ FootingCentres footing_centres(const CaissonGeometry& g, double e, double s) {
             return {0.0, 0.0, 0.0};
     }
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace kova::engine {
+
 struct CaissonGeometry {
     const char* name;
     int slot;
@@ -60,3 +62,5 @@ struct FootingCentres {
 FootingCentres footing_centres(const CaissonGeometry& g, double e, double s);
 
 bool is_trapezoid_footing(int form);
+
+}  // namespace kova::engine

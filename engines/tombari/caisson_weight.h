@@ -9,9 +9,13 @@
 #include "engines/tombari/block_part_table.h"
 #include "engines/tombari/caisson_geometry.h"
 
+namespace kova::engine {
+
 // The concrete parts of the box, footing included (5, 7, 9 or 11 rows), relative to the caisson, with
 // the unit weight gamma.
 std::vector<PartRow> list_caisson_parts(const CaissonGeometry& g, double gamma);
 
 // Leaves the weight in block_results[slot][0]. Returns 0.
 int compute_caisson_weight(int slot, std::FILE* pdt);
+
+}  // namespace kova::engine

@@ -10,6 +10,9 @@
 #include "engines/tombari/block_part_table.h"
 #include "engines/tombari/caisson_buoyancy.h"
 #include "engines/tombari/caisson_geometry.h"
+#include "engines/tombari/fill_layers.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -51,19 +54,19 @@ int compute_bottomless_caisson_loads(int slot, std::FILE* pdt, int pass) {
 
     std::vector<PartRow> rows;
     rows.push_back(
-        part_row("側 壁   縦断側  ", g.tw, g.L, d0, 1, 2, gamma_c, g.x_off + g.Wb / 2.0, d0 / 2.0));
-    rows.push_back(part_row("隔 壁   縦断側  ", g.tp, g.L, d0, 1, nA - 1, gamma_c, g.xp, d0 / 2.0));
-    rows.push_back(part_row("側 壁   横断側  ", g.WA, g.te, d0, 1, 2, gamma_c, xw, d0 / 2.0));
-    rows.push_back(part_row("隔 壁   横断側  ", g.WA, g.tq, d0, 1, nB - 1, gamma_c, xw, d0 / 2.0));
-    rows.push_back(part_row("垂直ﾊﾝﾁ         ", g.v, g.v, d0, 2, g.v < 0.0001 ? 0 : 4 * nA * nB, gamma_c,
-                            g.xm, d0 / 2.0));
-    rows.push_back(part_row("ﾌｰﾁﾝｸﾞ          ", g.f, g.L, d1, 1, g.nF, gamma_c, fc.footing, d1 / 2.0));
+        part_row("側 壁   縦断側  ", g.tw, g.L, d0, kPartBox, 2, gamma_c, g.x_off + g.Wb / 2.0, d0 / 2.0));
+    rows.push_back(part_row("隔 壁   縦断側  ", g.tp, g.L, d0, kPartBox, nA - 1, gamma_c, g.xp, d0 / 2.0));
+    rows.push_back(part_row("側 壁   横断側  ", g.WA, g.te, d0, kPartBox, 2, gamma_c, xw, d0 / 2.0));
+    rows.push_back(part_row("隔 壁   横断側  ", g.WA, g.tq, d0, kPartBox, nB - 1, gamma_c, xw, d0 / 2.0));
+    rows.push_back(part_row("垂直ﾊﾝﾁ         ", g.v, g.v, d0, kPartTriangularPrism,
+                            g.v < 0.0001 ? 0 : 4 * nA * nB, gamma_c, g.xm, d0 / 2.0));
+    rows.push_back(part_row("ﾌｰﾁﾝｸﾞ          ", g.f, g.L, d1, kPartBox, g.nF, gamma_c, fc.footing, d1 / 2.0));
     const double haunch_height = g.fh - e;
     if (band.band != 3)
         rows.push_back(part_row(split ? "ﾌｰﾁﾝｸﾞﾊﾝﾁ 1     " : "ﾌｰﾁﾝｸﾞﾊﾝﾁ       ", band.a2, g.L, haunch_height,
-                                2, g.nF, gamma_c, fc.haunch, d1 + haunch_height / 3.0));
+                                kPartTriangularPrism, g.nF, gamma_c, fc.haunch, d1 + haunch_height / 3.0));
     if (split)
-        rows.push_back(part_row("ﾌｰﾁﾝｸﾞﾊﾝﾁ 2     ", band.a3, g.L, haunch_height, 1, g.nF, gamma_c,
+        rows.push_back(part_row("ﾌｰﾁﾝｸﾞﾊﾝﾁ 2     ", band.a3, g.L, haunch_height, kPartBox, g.nF, gamma_c,
                                 fc.haunch_rest, d1 + haunch_height / 2.0));
     rows.push_back(subtotal_row());
 
@@ -73,9 +76,9 @@ int compute_bottomless_caisson_loads(int slot, std::FILE* pdt, int pass) {
     const double w = tide_level[2] - g.y0;
 
     double zt = g.H;
-    for (int k = 0; k < g.nL; ++k) {
-        const double zb = zt - c.part_dim[0][k];
-        const double sat = c.part_dim[1][k], wet = c.part_dim[2][k], sub = c.part_dim[3][k];
+    for (const FillLayer& layer : fill_layers(c)) {
+        const double zb = zt - layer.thickness;
+        const double sat = layer.saturated, wet = layer.wet, sub = layer.submerged;
         std::vector<FillPiece> pieces;
         if (w >= zt) {
             pieces.push_back({zt, zb, buoyancy ? sat - sub : sat});
@@ -85,24 +88,24 @@ int compute_bottomless_caisson_loads(int slot, std::FILE* pdt, int pass) {
         } else if (!buoyancy) {
             pieces.push_back({zt, zb, wet});
         }
-        const std::string name = fill_name16(c.part_name[k]);
+        const std::string& name = layer.name;
         for (const FillPiece& p : pieces) {
             const double h = p.top - p.bottom;
             bool first = true;
             for (const CellType& t : types) {
-                rows.push_back(part_row(first ? name : std::string(), t.a, t.b, h, 1, t.count, p.gamma,
+                rows.push_back(part_row(first ? name : std::string(), t.a, t.b, h, kPartBox, t.count, p.gamma,
                                         cell_centre_of_width(g, t.a), p.bottom + h / 2.0));
                 first = false;
             }
             if (g.v > 0.0001)
-                rows.push_back(part_row("      垂直ハンチ", g.v, g.v, h, -2, 4 * nA * nB, p.gamma, g.xm,
-                                        p.bottom + h / 2.0));
+                rows.push_back(part_row("      垂直ハンチ", g.v, g.v, h, deducted(kPartTriangularPrism),
+                                        4 * nA * nB, p.gamma, g.xm, p.bottom + h / 2.0));
             rows.push_back(subtotal_row());
         }
         zt = zb;
     }
 
-    evaluate_part_rows(rows, g.x0, g.y0, {false, true}, res);
+    evaluate_part_rows(rows, g.x0, g.y0, {false, NoLoad::rounds_to_zero}, res);
 
     const PartTableStyle style = {
         "《%s》,@,@,@,@,@",
@@ -120,3 +123,5 @@ int compute_bottomless_caisson_loads(int slot, std::FILE* pdt, int pass) {
     write_part_tables(pdt, weight_form, centroid_form, g.name, rows, res, style);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,10 @@
 
 #include <cstdio>
 
+namespace kova::engine {
+
 // Leaves the load in block_results[slot][pass]. Returns -1 when the buoyancy pass finds no buoyancy,
 // else 0.
 int compute_bottomless_caisson_loads(int slot, std::FILE* pdt, int pass);
+
+}  // namespace kova::engine

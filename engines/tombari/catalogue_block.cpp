@@ -10,11 +10,9 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
 
-namespace {
+namespace kova::engine {
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
+namespace {
 
 enum class Submersion { kSubmerged, kPartly, kDry };
 
@@ -31,14 +29,14 @@ Submersion submersion(double base, double top, double rwl) {
 double submerged_volume(const ShapeCatalogEntry& shape, double d) {
     double depth0 = 0.0, volume0 = 0.0;
     for (int k = 0; k < shape.point_count; ++k) {
-        if (std::fabs(shape.point_x[k] - d) < 0.0001) return r(shape.point_z[k]);
+        if (std::fabs(shape.point_x[k] - d) < 0.0001) return rnd(shape.point_z[k]);
         if (shape.point_x[k] > d)
-            return r(volume0 + (d - depth0) * (shape.point_z[k] - volume0) / (shape.point_x[k] - depth0));
+            return rnd(volume0 + (d - depth0) * (shape.point_z[k] - volume0) / (shape.point_x[k] - depth0));
         depth0 = shape.point_x[k];
         volume0 = shape.point_z[k];
     }
     const double height = shape.shape_value[2], volume = shape.shape_value[5];
-    return r(volume0 + (d - depth0) * (volume - volume0) / (height - depth0));
+    return rnd(volume0 + (d - depth0) * (volume - volume0) / (height - depth0));
 }
 
 }  // namespace
@@ -80,12 +78,12 @@ int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass) {
     const double X = blk.cat.mirror != 0 ? x0 + Bs - gx : x0 + gx;
     const double Y = y0 + gy;
     if (L == 0.0) fail_uncomputable(head.name, "1 m あたりの荷重（ブロック長さが 0）");
-    const double W = r(V * gamma / L);
+    const double W = rnd(V * gamma / L);
     res.load = W;
     res.centroid_x = X;
     res.centroid_y = Y;
-    res.sum_load_x = r(W * X);
-    res.sum_load_y = r(W * Y);
+    res.sum_load_x = rnd(W * X);
+    res.sum_load_y = rnd(W * Y);
 
     TableForm form(pdt, form_name, {4, 28, 10, 10, 12, 12});
     form.add_row("2,@,@,@,@,@", form_text("《%s》,@,@,@,@,@", head.name), "0100,@,@,@,@,@");
@@ -102,3 +100,5 @@ int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass) {
     form.close();
     return 0;
 }
+
+}  // namespace kova::engine

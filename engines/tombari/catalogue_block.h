@@ -6,9 +6,13 @@
 
 #include <cstdio>
 
+namespace kova::engine {
+
 // A shape index that names no entry of the catalogue ends the run with an "error" box.
 void check_catalogue_block(int slot);
 
 // Leaves the load in block_results[slot][pass]. Returns -1 when the buoyancy pass finds the block dry,
 // else 0.
 int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass);
+
+}  // namespace kova::engine

@@ -8,7 +8,10 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
+#include "engines/tombari/fill_layers.h"
 #include "engines/tombari/l_block_kind3.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -32,20 +35,33 @@ void add_footing_haunch(std::vector<PartRow>& rows, int sub_kind, double bf, dou
     const double leg = sub_kind == 1 ? ef : sub_kind == 2 ? bf : 0.0;
     const double x = sub_kind == 1 ? bf - ef / 3.0 : sub_kind == 2 ? 2.0 * bf / 3.0 : 0.0;
     if (c >= ef) {
-        rows.push_back(part_row(name, leg, L, ef, 2, 1, gamma, x, tf + ef / 3.0));
+        rows.push_back(part_row(name, leg, L, ef, kPartTriangularPrism, 1, gamma, x, tf + ef / 3.0));
         return;
     }
     if (c <= 0.0) {
-        rows.push_back(part_row(name, leg, L, ef, 2, 0, gamma, x, tf + ef / 3.0));
+        rows.push_back(part_row(name, leg, L, ef, kPartTriangularPrism, 0, gamma, x, tf + ef / 3.0));
         return;
     }
     // The haunch face rises from the front edge of the haunch (bf - leg) to the wall over the height ef.
     const double k = leg * c / ef;
-    rows.push_back(part_row(name, k, L, c, 2, 1, gamma, bf - leg + 2.0 * k / 3.0, tf + c / 3.0));
-    rows.push_back(part_row(name, leg - k, L, c, 1, 1, gamma, bf - (leg - k) / 2.0, tf + c / 2.0));
+    rows.push_back(
+        part_row(name, k, L, c, kPartTriangularPrism, 1, gamma, bf - leg + 2.0 * k / 3.0, tf + c / 3.0));
+    rows.push_back(part_row(name, leg - k, L, c, kPartBox, 1, gamma, bf - (leg - k) / 2.0, tf + c / 2.0));
 }
 
 }  // namespace
+
+LBlockDimensions l_block_dimensions(const LBlockLayout& layout) {
+    const auto& t = layout.dim_table;
+    return {t[0][0], t[0][1], t[0][2], t[0][3], t[1][0], t[1][1],
+            t[1][2], t[1][3], t[2][0], t[2][1], t[3][0], t[3][1]};
+}
+
+InclinedLBlockDimensions inclined_l_block_dimensions(const LBlockLayout& layout) {
+    const auto& t = layout.dim_table;
+    return {t[0][0], t[0][1], t[0][2], t[0][3], t[1][0], t[1][1],
+            t[1][2], t[1][3], t[2][0], t[2][1], t[3][0]};
+}
 
 void check_l_block_counts(const WallBlock& blk) {
     if (blk.lblk.count_a < 0) fail_invalid_item(blk.head.name, "扶壁の数");
@@ -58,13 +74,15 @@ std::vector<LBlockLayerRow> l_block_layer_rows(const LBlockLayout& layout, doubl
     const bool weight = pass == kPassWeight;
     std::vector<LBlockLayerRow> rows;
     double top = first_top;
-    for (int i = 0; i < layout.part_count; ++i) {
-        const double t = layout.part_dim[0][i];
-        const double sat = layout.part_dim[1][i], wet = layout.part_dim[2][i], sub = layout.part_dim[3][i];
-        const double below = weight ? sat : sat - sub;
+    const std::vector<FillLayer> fills = fill_layers(layout);
+    for (std::size_t i = 0; i < fills.size(); ++i) {
+        const FillLayer& layer = fills[i];
+        const double t = layer.thickness;
+        const double wet = layer.wet;
+        const double below = weight ? layer.saturated : layer.saturated - layer.submerged;
         double bottom = top - t;
-        if (last_bottom && i == layout.part_count - 1) bottom = *last_bottom;
-        const std::string name = fill_name16(layout.part_name[i]);
+        if (last_bottom && i + 1 == fills.size()) bottom = *last_bottom;
+        const std::string& name = layer.name;
         if (top <= r) {
             rows.push_back({name, t, below, true});
         } else if (bottom >= r) {
@@ -127,12 +145,10 @@ int compute_l_block_loads(int slot, std::FILE* pdt, int pass) {
         return 0;
     }
 
-    const double H = lb.dim_table[0][0], ts = lb.dim_table[0][1], hh = lb.dim_table[0][2];
-    const double tf = lb.dim_table[0][3];
-    const double B = lb.dim_table[1][0], tw = lb.dim_table[1][1], bc = lb.dim_table[1][2];
-    const double bf = lb.dim_table[1][3];
-    const double L = lb.dim_table[2][0], tc = lb.dim_table[2][1];
-    const double e = lb.dim_table[3][0], ef = lb.dim_table[3][1];
+    const LBlockDimensions d = l_block_dimensions(lb);
+    const double H = d.H, ts = d.ts, hh = d.hh, tf = d.tf;
+    const double B = d.B, tw = d.tw, bc = d.bc, bf = d.bf;
+    const double L = d.L, tc = d.tc, e = d.e, ef = d.ef;
     const int n = lb.count_a;
     const double T0 = B - tw - bc, S0 = H - ts - hh;
     const double r = rwl - head.origin_y;
@@ -168,24 +184,24 @@ int compute_l_block_loads(int slot, std::FILE* pdt, int pass) {
     const double footing = below_slab_top ? std::min(tf, r) : tf;
 
     std::vector<PartRow> rows;
-    rows.push_back(part_row("底  版          ", B, L, slab, 1, 1, gamma, bf + B / 2.0, slab / 2.0));
-    rows.push_back(
-        part_row("前  壁          ", tw, L, wall, 1, above_slab, gamma, bf + tw / 2.0, ts + wall / 2.0));
-    rows.push_back(part_row("扶  壁    （縦）", w, tc, wall, 1, counterforts, gamma, bf + tw + w / 2.0,
+    rows.push_back(part_row("底  版          ", B, L, slab, kPartBox, 1, gamma, bf + B / 2.0, slab / 2.0));
+    rows.push_back(part_row("前  壁          ", tw, L, wall, kPartBox, above_slab, gamma, bf + tw / 2.0,
                             ts + wall / 2.0));
-    rows.push_back(
-        part_row("扶  壁  （三角）", T, tc, S, 2, sloped, gamma, bf + tw + w + T / 3.0, ts + h + S / 3.0));
-    rows.push_back(
-        part_row("扶  壁    （横）", T, tc, h, 1, sloped, gamma, bf + tw + w + T / 2.0, ts + h / 2.0));
-    rows.push_back(part_row("垂直ハンチ      ", e, e, wall, 2, 2 * counterforts, gamma, bf + tw + e / 3.0,
+    rows.push_back(part_row("扶  壁    （縦）", w, tc, wall, kPartBox, counterforts, gamma, bf + tw + w / 2.0,
                             ts + wall / 2.0));
-    rows.push_back(part_row("水平ハンチ横断側", B - tw - e, e, e, 2, 2 * counterforts, gamma,
-                            bf + tw + e + (B - tw - e) / 2.0, ts + e / 3.0));
-    rows.push_back(part_row("水平ハンチ縦断側", e, L - (2.0 * e + tc) * n, e, 2, above_slab, gamma,
+    rows.push_back(part_row("扶  壁  （三角）", T, tc, S, kPartTriangularPrism, sloped, gamma,
+                            bf + tw + w + T / 3.0, ts + h + S / 3.0));
+    rows.push_back(
+        part_row("扶  壁    （横）", T, tc, h, kPartBox, sloped, gamma, bf + tw + w + T / 2.0, ts + h / 2.0));
+    rows.push_back(part_row("垂直ハンチ      ", e, e, wall, kPartTriangularPrism, 2 * counterforts, gamma,
+                            bf + tw + e / 3.0, ts + wall / 2.0));
+    rows.push_back(part_row("水平ハンチ横断側", B - tw - e, e, e, kPartTriangularPrism, 2 * counterforts,
+                            gamma, bf + tw + e + (B - tw - e) / 2.0, ts + e / 3.0));
+    rows.push_back(part_row("水平ハンチ縦断側", e, L - (2.0 * e + tc) * n, e, kPartTriangularPrism,
+                            above_slab, gamma, bf + tw + e / 3.0, ts + e / 3.0));
+    rows.push_back(part_row("隅角部ハンチ    ", e, e, e, kPartPyramid, 2 * counterforts, gamma,
                             bf + tw + e / 3.0, ts + e / 3.0));
-    rows.push_back(
-        part_row("隅角部ハンチ    ", e, e, e, 3, 2 * counterforts, gamma, bf + tw + e / 3.0, ts + e / 3.0));
-    rows.push_back(part_row("フーチング      ", bf, L, footing, 1, 1, gamma, bf / 2.0, footing / 2.0));
+    rows.push_back(part_row("フーチング      ", bf, L, footing, kPartBox, 1, gamma, bf / 2.0, footing / 2.0));
     add_footing_haunch(rows, head.sub_kind, bf, ef, tf, L, gamma, below_slab_top ? r - tf : ef);
     rows.push_back(subtotal_row());
 
@@ -203,26 +219,27 @@ int compute_l_block_loads(int slot, std::FILE* pdt, int pass) {
             const bool bottom_middle = !bottom_upper && Zh < bottom && bottom <= Z1;
             const bool bottom_zone = !bottom_upper && !bottom_middle;
             const double heel = bf + tw + (B - tw) / 2.0;
-            rows.push_back(part_row(layer.name, B - tw, L, t, 1, 1, g, heel, bottom + t / 2.0));
-            rows.push_back(part_row("      扶壁   縦 ", wt, tc, t, -1, n, g,
+            rows.push_back(part_row(layer.name, B - tw, L, t, kPartBox, 1, g, heel, bottom + t / 2.0));
+            rows.push_back(part_row("      扶壁   縦 ", wt, tc, t, deducted(kPartBox), n, g,
                                     top_upper ? bf + tw + wt / 2.0 : heel, bottom + t / 2.0));
             if (top_upper) {
-                rows.push_back(part_row("      扶壁  三角", wb - wt, tc, bottom_upper ? t : e_up, -2, n, g,
-                                        bf + tw + wt + (wb - wt) / 3.0,
+                rows.push_back(part_row("      扶壁  三角", wb - wt, tc, bottom_upper ? t : e_up,
+                                        deducted(kPartTriangularPrism), n, g, bf + tw + wt + (wb - wt) / 3.0,
                                         bottom_upper ? bottom + t / 3.0 : bottom + e_dn + e_up / 3.0));
                 if (!bottom_upper)
-                    rows.push_back(part_row("      扶壁   横 ", wb - wt, tc, e_dn, -1, n, g,
+                    rows.push_back(part_row("      扶壁   横 ", wb - wt, tc, e_dn, deducted(kPartBox), n, g,
                                             bf + tw + wt + (wb - wt) / 2.0, bottom + e_dn / 2.0));
             }
-            rows.push_back(
-                part_row("      垂直ハンチ", e, e, t, -2, 2 * n, g, bf + tw + e / 3.0, bottom + t / 2.0));
+            rows.push_back(part_row("      垂直ハンチ", e, e, t, deducted(kPartTriangularPrism), 2 * n, g,
+                                    bf + tw + e / 3.0, bottom + t / 2.0));
             if (bottom_zone) {
-                rows.push_back(part_row("    水平ハンチ横", B - tw - e, e, e, -2, 2 * n, g,
-                                        bf + tw + e + (B - tw - e) / 2.0, ts + e / 3.0));
-                rows.push_back(part_row("    水平ハンチ縦", e, L - (2.0 * e + tc) * n, e, -2, 1, g,
+                rows.push_back(part_row("    水平ハンチ横", B - tw - e, e, e, deducted(kPartTriangularPrism),
+                                        2 * n, g, bf + tw + e + (B - tw - e) / 2.0, ts + e / 3.0));
+                rows.push_back(part_row("    水平ハンチ縦", e, L - (2.0 * e + tc) * n, e,
+                                        deducted(kPartTriangularPrism), 1, g, bf + tw + e / 3.0,
+                                        ts + e / 3.0));
+                rows.push_back(part_row("    隅角部ハンチ", e, e, e, deducted(kPartPyramid), 2 * n, g,
                                         bf + tw + e / 3.0, ts + e / 3.0));
-                rows.push_back(
-                    part_row("    隅角部ハンチ", e, e, e, -3, 2 * n, g, bf + tw + e / 3.0, ts + e / 3.0));
             }
             rows.push_back(subtotal_row());
         }
@@ -230,7 +247,9 @@ int compute_l_block_loads(int slot, std::FILE* pdt, int pass) {
     }
 
     BlockLoadResult& res = block_results[slot][pass];
-    evaluate_part_rows(rows, head.origin_x, head.origin_y, {false, true}, res);
+    evaluate_part_rows(rows, head.origin_x, head.origin_y, {false, NoLoad::rounds_to_zero}, res);
     write_l_block_tables(slot, pdt, pass, rows, res, false);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -13,6 +13,8 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/tombari/block_part_table.h"
 
+namespace kova::engine {
+
 // Leaves the load in block_results[slot][pass]. Returns -1 when the buoyancy pass finds the block dry,
 // else 0.
 int compute_l_block_loads(int slot, std::FILE* pdt, int pass);
@@ -30,6 +32,24 @@ struct LBlockLayerRow {
 std::vector<LBlockLayerRow> l_block_layer_rows(const LBlockLayout& layout, double first_top, double r,
                                                int pass, std::optional<double> last_bottom);
 
+// The dimension table of an L-shaped block, read once, under the symbols of its sub-kind: 1, and 3 with
+// the inclined front wall, which gives four entries other meanings. H height, ts base slab, B width, tw
+// front wall, L length along the wall, tc counterfort, e haunch; the rest as the block drawing names them.
+struct LBlockDimensions {
+    double H, ts, hh, tf;
+    double B, tw, bc, bf;
+    double L, tc;
+    double e, ef;
+};
+struct InclinedLBlockDimensions {
+    double H, ts, hv, hr;
+    double B, tw, bt, br;
+    double L, tc;
+    double e;
+};
+LBlockDimensions l_block_dimensions(const LBlockLayout& layout);
+InclinedLBlockDimensions inclined_l_block_dimensions(const LBlockLayout& layout);
+
 // The count of fill layers and counterforts checked against their ranges; a value outside ends the run
 // with an "error" box.
 void check_l_block_counts(const WallBlock& blk);
@@ -37,3 +57,5 @@ void check_l_block_counts(const WallBlock& blk);
 // Writes the two tables of the pass; inclined selects the layout of sub-kind 3.
 void write_l_block_tables(int slot, std::FILE* pdt, int pass, const std::vector<PartRow>& rows,
                           const BlockLoadResult& res, bool inclined);
+
+}  // namespace kova::engine

@@ -13,6 +13,8 @@
 #include "engines/tombari/block_part_table.h"
 #include "engines/tombari/l_block.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct Point {
@@ -36,11 +38,12 @@ int compute_l_block_loads_kind3(int slot, std::FILE* pdt, int pass) {
     const LBlockLayout& lb = blk.lblk;
     const bool buoyancy = pass == kPassBuoyancy;
 
-    const double H = lb.dim_table[0][0], hv = lb.dim_table[0][2];
-    double ts = lb.dim_table[0][1], hr = lb.dim_table[0][3];
-    const double B = lb.dim_table[1][0], tw = lb.dim_table[1][1], bt = lb.dim_table[1][2];
-    double br = lb.dim_table[1][3];
-    const double L = lb.dim_table[2][0], tc = lb.dim_table[2][1], e = lb.dim_table[3][0];
+    const InclinedLBlockDimensions d = inclined_l_block_dimensions(lb);
+    const double H = d.H, hv = d.hv;
+    double ts = d.ts, hr = d.hr;
+    const double B = d.B, tw = d.tw, bt = d.bt;
+    double br = d.br;
+    const double L = d.L, tc = d.tc, e = d.e;
     const int n = lb.count_a;
     if (H - hv == 0.0 && bt != 0.0) fail_uncomputable(head.name, "前壁の傾き（傾斜部の高さが 0）");
 
@@ -105,43 +108,45 @@ int compute_l_block_loads_kind3(int slot, std::FILE* pdt, int pass) {
     const double ax11 = std::fabs(x11);
 
     std::vector<PartRow> rows;
-    rows.push_back(part_row("前  壁  １      ", tw, L, Lb, 1, wall_band, gamma, x3 / 2.0, (hv + y3) / 2.0));
-    rows.push_back(part_row("前  壁  ２      ", tw, L, La, 2, wall_top, gamma,
+    rows.push_back(
+        part_row("前  壁  １      ", tw, L, Lb, kPartBox, wall_band, gamma, x3 / 2.0, (hv + y3) / 2.0));
+    rows.push_back(part_row("前  壁  ２      ", tw, L, La, kPartTriangularPrism, wall_top, gamma,
                             x3 - s * La / 3.0 - 2.0 * c * tw / 3.0, y3 - c * La / 3.0 + 2.0 * s * tw / 3.0));
-    rows.push_back(
-        part_row("前  壁  ３      ", ax11, L, h2, 2, lower_wall, gamma, ax11 / 3.0, ts + h2 / 3.0));
-    rows.push_back(part_row("前  壁  ４      ", wall_foot, L, h2, 2, lower_wall, gamma,
+    rows.push_back(part_row("前  壁  ３      ", ax11, L, h2, kPartTriangularPrism, lower_wall, gamma,
+                            ax11 / 3.0, ts + h2 / 3.0));
+    rows.push_back(part_row("前  壁  ４      ", wall_foot, L, h2, kPartTriangularPrism, lower_wall, gamma,
                             (wall_foot + ax11) / 3.0, ts + 2.0 * h2 / 3.0));
-    rows.push_back(part_row("底  版          ", B, L, ts, 1, 1, gamma, B / 2.0, ts / 2.0));
-    rows.push_back(part_row("扶  壁  四角    ", wr - br, tc, Hc, 1, counterforts, gamma,
+    rows.push_back(part_row("底  版          ", B, L, ts, kPartBox, 1, gamma, B / 2.0, ts / 2.0));
+    rows.push_back(part_row("扶  壁  四角    ", wr - br, tc, Hc, kPartBox, counterforts, gamma,
                             x14 + (wr - br) / 2.0, ts + Hc / 2.0));
-    rows.push_back(part_row("扶  壁  三角１  ", w1, tc, Hc, 2, counterforts, gamma, x11 + 2.0 * w1 / 3.0,
-                            ts + Hc / 3.0));
-    rows.push_back(part_row("扶  壁  三角２  ", e, tc, Lc, 2, upper_counterfort, gamma,
+    rows.push_back(part_row("扶  壁  三角１  ", w1, tc, Hc, kPartTriangularPrism, counterforts, gamma,
+                            x11 + 2.0 * w1 / 3.0, ts + Hc / 3.0));
+    rows.push_back(part_row("扶  壁  三角２  ", e, tc, Lc, kPartTriangularPrism, upper_counterfort, gamma,
                             x4 - s * Lc / 3.0 - 2.0 * c * e / 3.0, y4 - c * Lc / 3.0 + 2.0 * s * e / 3.0));
+    rows.push_back(part_row("扶  壁  三角３  ", br, tc, hr, kPartTriangularPrism, falling, gamma,
+                            B - 2.0 * br / 3.0, ts + h9 + hr / 3.0));
     rows.push_back(
-        part_row("扶  壁  三角３  ", br, tc, hr, 2, falling, gamma, B - 2.0 * br / 3.0, ts + h9 + hr / 3.0));
-    rows.push_back(part_row("扶  壁  四角２  ", br, tc, h9, 1, falling, gamma, B - br / 2.0, ts + h9 / 2.0));
-    rows.push_back(part_row("ﾊﾝﾁ 前壁/扶壁１ ", w10, e, Hc, 2, 2 * counterforts, gamma,
+        part_row("扶  壁  四角２  ", br, tc, h9, kPartBox, falling, gamma, B - br / 2.0, ts + h9 / 2.0));
+    rows.push_back(part_row("ﾊﾝﾁ 前壁/扶壁１ ", w10, e, Hc, kPartTriangularPrism, 2 * counterforts, gamma,
                             x11 + w10 / 3.0 + tau * Hc / 2.0, ts + Hc / 2.0));
-    rows.push_back(part_row("ﾊﾝﾁ 前壁/扶壁２ ", e, e, Lc, 3, 2 * upper_counterfort, gamma,
+    rows.push_back(part_row("ﾊﾝﾁ 前壁/扶壁２ ", e, e, Lc, kPartPyramid, 2 * upper_counterfort, gamma,
                             x4 - s * 3.0 * Lc / 8.0 - c * 3.0 * e / 4.0,
                             y4 - c * 3.0 * Lc / 8.0 + s * 3.0 * e / 4.0));
     const std::size_t slab_haunches = rows.size();
-    rows.push_back(
-        part_row("ﾊﾝﾁ 扶壁/底版１ ", e12, e, e, 2, 2 * counterforts, gamma, P12.x + e12 / 2.0, ts + e / 3.0));
-    rows.push_back(part_row("ﾊﾝﾁ 扶壁/底版２ ", e10, e, e, 3, 2 * counterforts, gamma, P10.x + 5.0 * Lc / 8.0,
-                            ts + e / 4.0));
-    rows.push_back(
-        part_row("ﾊﾝﾁ 前壁/底版   ", w10, Lh, e, 2, lower_rows, gamma, x11 + (Lc + w10) / 3.0, ts + e / 3.0));
-    rows.push_back(part_row("ﾊﾝﾁ 隅角部      ", w10, e, e, 3, 2 * counterforts, gamma,
+    rows.push_back(part_row("ﾊﾝﾁ 扶壁/底版１ ", e12, e, e, kPartTriangularPrism, 2 * counterforts, gamma,
+                            P12.x + e12 / 2.0, ts + e / 3.0));
+    rows.push_back(part_row("ﾊﾝﾁ 扶壁/底版２ ", e10, e, e, kPartPyramid, 2 * counterforts, gamma,
+                            P10.x + 5.0 * Lc / 8.0, ts + e / 4.0));
+    rows.push_back(part_row("ﾊﾝﾁ 前壁/底版   ", w10, Lh, e, kPartTriangularPrism, lower_rows, gamma,
+                            x11 + (Lc + w10) / 3.0, ts + e / 3.0));
+    rows.push_back(part_row("ﾊﾝﾁ 隅角部      ", w10, e, e, kPartPyramid, 2 * counterforts, gamma,
                             x11 + 5.0 * w10 / 8.0 + tau * 3.0 * e / 8.0, ts + 3.0 * e / 8.0));
     const std::vector<PartRow> haunches(rows.begin() + static_cast<std::ptrdiff_t>(slab_haunches),
                                         rows.end());
     rows.push_back(subtotal_row());
 
     // The fill between the counterforts, from their top down to the slab.
-    const double slab_top = lb.dim_table[0][1];
+    const double slab_top = d.ts;
     const std::vector<LBlockLayerRow> layers = l_block_layer_rows(lb, y4, r, pass, slab_top);
     static const char* const kHaunchDeductions[4] = {"   ﾊﾝﾁ扶壁/底版1", "   ﾊﾝﾁ扶壁/底版2",
                                                      "    ﾊﾝﾁ前壁/底版", "       ﾊﾝﾁ隅角部"};
@@ -164,25 +169,27 @@ int compute_l_block_loads_kind3(int slot, std::FILE* pdt, int pass) {
         if (layer.taken) {
             const double g = layer.gamma;
             const double d1 = back.x - back_b.x;
-            rows.push_back(
-                part_row(layer.name, d1, L, t, 2, 1, g, back_b.x + 2.0 * d1 / 3.0, back_b.y + t / 3.0));
+            rows.push_back(part_row(layer.name, d1, L, t, kPartTriangularPrism, 1, g,
+                                    back_b.x + 2.0 * d1 / 3.0, back_b.y + t / 3.0));
             const double d2 = B - back.x;
-            rows.push_back(part_row(layer.name, d2, L, t, 1, 1, g, back.x + d2 / 2.0, back_b.y + t / 2.0));
-            rows.push_back(part_row("      扶壁  三角", d1, tc, t, -2, n, g, back_b.x + 2.0 * d1 / 3.0,
-                                    back_b.y + t / 3.0));
-            const double d4 = rear.x - back.x;
             rows.push_back(
-                part_row("      扶壁  四角", d4, tc, t, -1, n, g, back.x + d4 / 2.0, back_b.y + t / 2.0));
+                part_row(layer.name, d2, L, t, kPartBox, 1, g, back.x + d2 / 2.0, back_b.y + t / 2.0));
+            rows.push_back(part_row("      扶壁  三角", d1, tc, t, deducted(kPartTriangularPrism), n, g,
+                                    back_b.x + 2.0 * d1 / 3.0, back_b.y + t / 3.0));
+            const double d4 = rear.x - back.x;
+            rows.push_back(part_row("      扶壁  四角", d4, tc, t, deducted(kPartBox), n, g,
+                                    back.x + d4 / 2.0, back_b.y + t / 2.0));
             const double d5 = std::fabs(rear.x - rear_b.x);
             const bool across_fall = rear_b.y < y16 && y16 < rear.y;
             const double d5h = across_fall ? rear.y - y16 : rear.y - rear_b.y;
-            rows.push_back(part_row("     扶壁  三角1", d5, tc, d5h, -2, std::fabs(d5) < 0.0001 ? 0 : n, g,
-                                    rear.x + d5 / 3.0, across_fall ? y16 + d5h / 3.0 : rear_b.y + d5h / 3.0));
+            rows.push_back(part_row("     扶壁  三角1", d5, tc, d5h, deducted(kPartTriangularPrism),
+                                    std::fabs(d5) < 0.0001 ? 0 : n, g, rear.x + d5 / 3.0,
+                                    across_fall ? y16 + d5h / 3.0 : rear_b.y + d5h / 3.0));
             const double d6h = y16 - rear_b.y;
             const bool box = across_fall && std::fabs(d5) >= 0.0001 && std::fabs(d6h) >= 0.0001;
-            rows.push_back(part_row("     扶壁  四角1", d5, tc, box ? d6h : 0.0, -1, box ? n : 0, g,
-                                    rear.x + d5 / 2.0, box ? rear_b.y + d6h / 2.0 : 0.0));
-            rows.push_back(part_row("    ﾊﾝﾁ前壁/扶壁", w10, e, t, -2, 2 * n, g,
+            rows.push_back(part_row("     扶壁  四角1", d5, tc, box ? d6h : 0.0, deducted(kPartBox),
+                                    box ? n : 0, g, rear.x + d5 / 2.0, box ? rear_b.y + d6h / 2.0 : 0.0));
+            rows.push_back(part_row("    ﾊﾝﾁ前壁/扶壁", w10, e, t, deducted(kPartTriangularPrism), 2 * n, g,
                                     back_b.x + w10 / 3.0 + tau * t / 2.0, (back.y + back_b.y) / 2.0));
             if (last) {
                 for (int k = 0; k < 4; ++k) {
@@ -201,7 +208,9 @@ int compute_l_block_loads_kind3(int slot, std::FILE* pdt, int pass) {
     }
 
     BlockLoadResult& res = block_results[slot][pass];
-    evaluate_part_rows(rows, head.origin_x, head.origin_y, {true, true}, res);
+    evaluate_part_rows(rows, head.origin_x, head.origin_y, {true, NoLoad::rounds_to_zero}, res);
     write_l_block_tables(slot, pdt, pass, rows, res, true);
     return 0;
 }
+
+}  // namespace kova::engine

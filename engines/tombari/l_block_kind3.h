@@ -5,5 +5,9 @@
 
 #include <cstdio>
 
+namespace kova::engine {
+
 // Leaves the load in block_results[slot][pass]. Returns 0.
 int compute_l_block_loads_kind3(int slot, std::FILE* pdt, int pass);
+
+}  // namespace kova::engine

@@ -10,13 +10,11 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
 
+namespace kova::engine {
+
 std::vector<SurchargeStripRow> current_strips;
 
 namespace {
-
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
 
 bool is_wall_or_grid_body(int slot) {
     return wall_blk[slot].head.type == kBlockImprovedRectangle && (improve_type == 1 || improve_type == 3);
@@ -33,7 +31,7 @@ double per_metre(int slot, double load) {
     const double length = block_length(slot);
     if (length == 0.0 || !std::isfinite(length))
         fail_uncomputable(wall_blk[slot].head.name, "1 m あたりの荷重（ブロック長さが 0）");
-    return r(load / length);
+    return rnd(load / length);
 }
 
 // Slots in label order; visit(slot) for each.
@@ -69,13 +67,13 @@ void weight_rows(TableForm& form, int slot, int pass, bool whole_block, int& row
     const BlockLoadResult& res = block_results[slot][pass];
     if (is_wall_or_grid_body(slot)) {
         const BodyPartResult& part = body_part_results[slot][pass];
-        double w = r(part.improved_load), arm = r(part.improved_x - x0), m = r(w * arm);
+        double w = rnd(part.improved_load), arm = rnd(part.improved_x - x0), m = rnd(w * arm);
         form.add_row("3,2,2,1,1,1",
                      form_text("%2d, %-16s, 改 良 体,%8.3f ,%8.3f ,%12.3f ", ++row, head.name, w, arm, m),
                      kPartRowBorder, kPartRowBorderBelow);
         sums.load += w;
         sums.moment += m;
-        w = r(part.unimproved_load), arm = r(part.unimproved_x - x0), m = r(w * arm);
+        w = rnd(part.unimproved_load), arm = rnd(part.unimproved_x - x0), m = rnd(w * arm);
         form.add_row("3,2,2,1,1,1", form_text(",, 未改良体,%8.3f ,%8.3f ,%12.3f ", w, arm, m), kPartRowBorder,
                      kPartRowBorderBelow);
         sums.load += w;
@@ -83,7 +81,7 @@ void weight_rows(TableForm& form, int slot, int pass, bool whole_block, int& row
         sums.unimproved_load += w;
         sums.unimproved_moment += m;
     } else if (whole_block) {
-        const double w = per_metre(slot, res.load), arm = r(res.centroid_x - x0), m = r(w * arm);
+        const double w = per_metre(slot, res.load), arm = rnd(res.centroid_x - x0), m = rnd(w * arm);
         form.add_row("3,2,2,@,1,1",
                      form_text("%2d, %-16s, %10.3f / %6.3f %8.3f,@,%8.3f ,%12.3f ", ++row, head.name,
                                res.load, block_length(slot), w, arm, m),
@@ -91,7 +89,7 @@ void weight_rows(TableForm& form, int slot, int pass, bool whole_block, int& row
         sums.load += w;
         sums.moment += m;
     } else {
-        const double w = r(res.load), arm = r(res.centroid_x - x0), m = r(w * arm);
+        const double w = rnd(res.load), arm = rnd(res.centroid_x - x0), m = rnd(w * arm);
         form.add_row("3,2,1,@,1,1",
                      form_text("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", ++row, head.name, w, arm, m),
                      kBlockRowBorder, kBlockRowBorderBelow);
@@ -113,7 +111,7 @@ bool whole_block_in_weight_tables(int type) {
 
 int write_vertical_summary(std::FILE* pdt) {
     pdt_template(pdt, 1, "DUZ_BLV.PFM");
-    return write_vertical_table(pdt);
+    return write_vertical_table(pdt, kCaseNormal);
 }
 
 int write_buoyancy_summary(std::FILE* pdt) {
@@ -126,8 +124,8 @@ int write_seismic_summary(std::FILE* pdt) {
     return write_seismic_table(pdt);
 }
 
-int write_vertical_table(std::FILE* pdt) {
-    TableForm form(pdt, cur_case == 0 ? "M_BLKV_A.PFM" : "M_BLKS_A.PFM", {4, 18, 12, 18, 10, 14});
+int write_vertical_table(std::FILE* pdt, std::int32_t load_case) {
+    TableForm form(pdt, load_case == kCaseNormal ? "M_BLKV_A.PFM" : "M_BLKS_A.PFM", {4, 18, 12, 18, 10, 14});
     weight_table_header(form);
     total_weight = 0.0;
     total_weight_moment = 0.0;
@@ -198,8 +196,8 @@ int write_seismic_table(std::FILE* pdt) {
         double w, wh, y, mwh;
     };
     auto values = [&](double w, double cx, double cy) {
-        const double wh = r(w * kh), y = r(cy - y0), x = r(cx - x0);
-        const double mwh = r(wh * y), m = r(w * x);
+        const double wh = rnd(w * kh), y = rnd(cy - y0), x = rnd(cx - x0);
+        const double mwh = rnd(wh * y), m = rnd(w * x);
         total_inertia += wh;
         total_weight += w;
         total_inertia_moment += mwh;
@@ -216,12 +214,12 @@ int write_seismic_table(std::FILE* pdt) {
             const BodyPartResult& part = body_part_results[s][kPassWeight];
             form.add_row("1,2,1,1,1,1,1", form_text("%2d , %-16s,,,,,", ++row, head.name), border,
                          border_below);
-            Values v = values(r(part.improved_load), part.improved_x, part.improved_y);
+            Values v = values(rnd(part.improved_load), part.improved_x, part.improved_y);
             form.add_row(
                 "1,1,1,1,1,1,1",
                 form_text(",改良体 ,%10.3lf ,%5.3lf ,%8.3lf ,%8.3lf ,%12.3lf ,", v.w, kh, v.wh, v.y, v.mwh),
                 border, border_below);
-            v = values(r(part.unimproved_load), part.unimproved_x, part.unimproved_y);
+            v = values(rnd(part.unimproved_load), part.unimproved_x, part.unimproved_y);
             form.add_row(
                 "1,1,1,1,1,1,1",
                 form_text(",未改良体 ,%10.3lf ,%5.3lf ,%8.3lf ,%8.3lf ,%12.3lf ,", v.w, kh, v.wh, v.y, v.mwh),
@@ -230,7 +228,7 @@ int write_seismic_table(std::FILE* pdt) {
             unimproved_inertia_moment += v.mwh;
             return;
         }
-        const double w = whole_block_in_weight_tables(head.type) ? per_metre(s, res.load) : r(res.load);
+        const double w = whole_block_in_weight_tables(head.type) ? per_metre(s, res.load) : rnd(res.load);
         const Values v = values(w, res.centroid_x, res.centroid_y);
         form.add_row("1,2,1,1,1,1,1",
                      form_text("%2d , %-16s,%10.3lf ,%5.3lf ,%8.3lf ,%8.3lf ,%12.3lf ", ++row, head.name, v.w,
@@ -258,3 +256,5 @@ int write_seismic_table(std::FILE* pdt) {
     form.close();
     return 0;
 }
+
+}  // namespace kova::engine

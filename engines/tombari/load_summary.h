@@ -3,8 +3,11 @@
 // buoyancy (once) and seismic inertia with heights and moments (seismic case). They build the running
 // sums from which the resultants are filled.
 
+#include <cstdint>
 #include <cstdio>
 #include <vector>
+
+namespace kova::engine {
 
 // One body-top surcharge strip of the current case, as the load tables list it.
 struct SurchargeStripRow {
@@ -15,14 +18,16 @@ struct SurchargeStripRow {
 // The strips of the current case; set by the run before the tables of a case are written.
 extern std::vector<SurchargeStripRow> current_strips;
 
-int write_vertical_summary(std::FILE* pdt);  // "$1  DUZ_BLV.PFM", then the vertical-load table
+int write_vertical_summary(std::FILE* pdt);  // "$1  DUZ_BLV.PFM", then the normal case's vertical-load table
 int write_buoyancy_summary(std::FILE* pdt);  // "$1  DUZ_FRV.PFM", then the buoyancy table
 int write_seismic_summary(std::FILE* pdt);   // "$0  DUZ_BLH.PFM", then the seismic table
 
 // "M_BLKV_A.PFM" in the normal case, "M_BLKS_A.PFM" in the seismic case; sums total_weight anew.
-int write_vertical_table(std::FILE* pdt);
+int write_vertical_table(std::FILE* pdt, std::int32_t load_case);
 // "M_FRKV_A.PFM": a table, or a text note when the residual water level lies at or below the improved
 // ground; sums total_buoyancy.
 int write_buoyancy_table(std::FILE* pdt);
 // "M_BLKH_A.PFM"; sums total_inertia and total_weight.
 int write_seismic_table(std::FILE* pdt);
+
+}  // namespace kova::engine

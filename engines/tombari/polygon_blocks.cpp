@@ -9,12 +9,11 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
+#include "engines/tombari/load_centroid.h"
+
+namespace kova::engine {
 
 namespace {
-
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
 
 const char* unit_weight_label(int pass) {
     return pass == kPassWeight ? " γ   " : "γ-γ'";
@@ -61,12 +60,12 @@ int write_triangle_tables(int slot, const double* cx, const double* cy, double* 
 
     for (int i = 0; i < n; ++i) {
         const double gamma = pass == kPassBuoyancy ? buoyant : (selector[i] == 0 ? wet : saturated);
-        base[i] = r(base[i]);
-        height[i] = r(height[i]);
+        base[i] = rnd(base[i]);
+        height[i] = rnd(height[i]);
         const double area = base[i] * height[i] * (shape[i] == 3 ? 0.5 : 1.0);
-        const double w = r(area * gamma);
-        const double x = r(cx[i]), mx = r(w * x);
-        const double y = r(cy[i]), my = r(w * y);
+        const double w = rnd(area * gamma);
+        const double x = rnd(cx[i]), mx = rnd(w * x);
+        const double y = rnd(cy[i]), my = rnd(w * y);
         res.load += w;
         res.sum_load_x += mx;
         res.sum_load_y += my;
@@ -77,19 +76,10 @@ int write_triangle_tables(int slot, const double* cx, const double* cy, double* 
         pdt_value(pdt, 2, "%6.3f", base[i]);
         pdt_value(pdt, 3, "%6.3f", height[i]);
         pdt_value(pdt, 4, "%6.3f", gamma);
-        pdt_value(pdt, 5, "%9.3f ", w);
-        pdt_value(pdt, 6, "%8.3f ", x);
-        pdt_value(pdt, 7, "%8.3f ", y);
-        pdt_value(pdt, 8, "%10.3f ", mx);
-        pdt_value(pdt, 9, "%12.3f ", my);
+        write_sheet_piece_values(pdt, w, x, y, mx, my);
     }
 
-    if (r(res.load) == 0.0) {
-        res.centroid_x = res.centroid_y = 0.0;
-    } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
-    }
+    set_load_centroid(res, NoLoad::rounds_to_zero);
 
     write_sheet_totals(pdt, res);
     return 0;
@@ -109,8 +99,8 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
         fail_uncomputable(head.name, "単位体積重量（ブロックの体積が 0）");
     head.unit_weight[0] = w0 / volume;
     head.unit_weight[1] = (w0 - water_gamma * v0) / volume;
-    head.unit_weight[0] = r(head.unit_weight[0]);
-    head.unit_weight[1] = r(head.unit_weight[1]);
+    head.unit_weight[0] = rnd(head.unit_weight[0]);
+    head.unit_weight[1] = rnd(head.unit_weight[1]);
     const double wet = head.unit_weight[0];
     const double submerged = head.unit_weight[1];
 
@@ -139,9 +129,9 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
 
     write_sheet_opening(pdt, head.name, pass);
 
-    const double w = r(b * hw * gamma);
-    const double x = r(head.aux_x), mx = r(w * x);
-    const double y = r(head.aux_y), my = r(w * y);
+    const double w = rnd(b * hw * gamma);
+    const double x = rnd(head.aux_x), mx = rnd(w * x);
+    const double y = rnd(head.aux_y), my = rnd(w * y);
     BlockLoadResult& res = block_results[slot][pass];
     res.load = w;
     res.centroid_x = x;
@@ -170,6 +160,14 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
     return 0;
 }
 
+void write_sheet_piece_values(std::FILE* pdt, double w, double x, double y, double mx, double my) {
+    pdt_value(pdt, 5, "%9.3f ", w);
+    pdt_value(pdt, 6, "%8.3f ", x);
+    pdt_value(pdt, 7, "%8.3f ", y);
+    pdt_value(pdt, 8, "%10.3f ", mx);
+    pdt_value(pdt, 9, "%12.3f ", my);
+}
+
 void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res) {
     pdt_template(pdt, 0, "DUZ_BK02.PFM");
     pdt_value(pdt, 0, "%9.3f ", res.load);
@@ -180,3 +178,5 @@ void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res) {
     pdt_running_header(pdt, nullptr);
     pdt_table_end(pdt);
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+namespace kova::engine {
+
 // Names "FRKNI_%02d.PFM" of the slot in the print description, writes it as the note that no buoyancy
 // acts on the block, and sets the buoyancy of the slot to 0. Returns -1.
 int write_no_buoyancy_form(int slot, std::FILE* pdt, const char* form_name);
@@ -22,6 +24,10 @@ struct BlockLoadResult;
 
 // The sheet's closing line of totals (load, its centroid and first moments) and the end of its table.
 void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res);
+// The load, centroid and moments of one piece of a sheet (fields 5 to 9 of its row).
+void write_sheet_piece_values(std::FILE* pdt, double w, double x, double y, double mx, double my);
 
 // Four-corner block of the slot. Returns -1 when no buoyancy acts (the note was written), else 0.
 int compute_quad_block_loads(int slot, std::FILE* pdt, int pass);
+
+}  // namespace kova::engine

@@ -8,13 +8,12 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
+#include "engines/tombari/load_centroid.h"
 #include "engines/tombari/polygon_blocks.h"
 
-namespace {
+namespace kova::engine {
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
+namespace {
 
 enum class Water { kSubmerged, kPartly, kDry };
 
@@ -111,8 +110,8 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
     const double lengths = body_dim[kLl] + body_dim[kLs];
     if (lengths == 0.0 || !std::isfinite(lengths))
         fail_uncomputable(head.name, "改良長さの割合（Ll + Ls が 0）");
-    const double rl = r(body_dim[kLl] / lengths);
-    const double rs = r(body_dim[kLs] / lengths);
+    const double rl = rnd(body_dim[kLl] / lengths);
+    const double rs = rnd(body_dim[kLs] / lengths);
 
     const std::vector<Piece> pieces = body_pieces(blk, grid, rl, rs);
 
@@ -135,9 +134,9 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
 
     for (int i = 0; i < n; ++i) {
         const Piece& pc = pieces[static_cast<std::size_t>(i)];
-        const double w = r(pc.height * pc.width * gamma * pc.share);
-        const double x = r(pc.x), mx = r(w * x);
-        const double y = r(pc.y), my = r(w * y);
+        const double w = rnd(pc.height * pc.width * gamma * pc.share);
+        const double x = rnd(pc.x), mx = rnd(w * x);
+        const double y = rnd(pc.y), my = rnd(w * y);
         res.load += w;
         res.sum_load_x += mx;
         res.sum_load_y += my;
@@ -156,27 +155,18 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
         pdt_value(pdt, 2, "%5.3f", pc.height);
         pdt_value(pdt, 3, "%5.3f", gamma);
         pdt_value(pdt, 4, "%5.3f", pc.share);
-        pdt_value(pdt, 5, "%9.3f ", w);
-        pdt_value(pdt, 6, "%8.3f ", x);
-        pdt_value(pdt, 7, "%8.3f ", y);
-        pdt_value(pdt, 8, "%10.3f ", mx);
-        pdt_value(pdt, 9, "%12.3f ", my);
+        write_sheet_piece_values(pdt, w, x, y, mx, my);
     }
 
-    if (res.load == 0.0) {
-        res.centroid_x = res.centroid_y = 0.0;
-    } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
-    }
-    if (part.improved_load > 0.0001) {
-        part.improved_x = r(part.improved_sum_x / part.improved_load);
-        part.improved_y = r(part.improved_sum_y / part.improved_load);
-    }
-    if (part.unimproved_load > 0.0001) {
-        part.unimproved_x = r(part.unimproved_sum_x / part.unimproved_load);
-        part.unimproved_y = r(part.unimproved_sum_y / part.unimproved_load);
-    }
+    set_load_centroid(res, NoLoad::exactly_zero);
+    const LoadCentroid improved = load_centroid(part.improved_load, part.improved_sum_x, part.improved_sum_y,
+                                                NoLoad::not_above_tolerance);
+    const LoadCentroid unimproved = load_centroid(part.unimproved_load, part.unimproved_sum_x,
+                                                  part.unimproved_sum_y, NoLoad::not_above_tolerance);
+    part.improved_x = improved.x;
+    part.improved_y = improved.y;
+    part.unimproved_x = unimproved.x;
+    part.unimproved_y = unimproved.y;
 
     pdt_template(pdt, 0, "DUZ_BK04.PFM");
     pdt_value(pdt, 0, "%9.3f ", part.improved_load);
@@ -206,7 +196,8 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
 
     if (pass == kPassBuoyancy && state == Water::kDry) {
         char form_name[32];
-        std::snprintf(form_name, sizeof form_name, "FKNI_%d%02d.PFM", cur_case == 0 ? 0 : 1, slot);
+        // The buoyancy pass runs in the normal case only.
+        std::snprintf(form_name, sizeof form_name, "FKNI_%d%02d.PFM", kCaseNormal, slot);
         return write_no_buoyancy_form(slot, pdt, form_name);
     }
 
@@ -239,10 +230,10 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
     res.load = res.sum_load_x = res.sum_load_y = 0.0;
     for (int i = 0; i < n; ++i) {
         const Slice& s = slices[static_cast<std::size_t>(i)];
-        const double w = r(b * s.height * s.gamma);
-        const double x = r(b * 0.5 + ox), mx = r(w * x);
-        const double y = s.upper_of_partly ? r(s.height * 0.5 + (rwl - oy) + oy) : r(s.height * 0.5 + oy);
-        const double my = r(w * y);
+        const double w = rnd(b * s.height * s.gamma);
+        const double x = rnd(b * 0.5 + ox), mx = rnd(w * x);
+        const double y = s.upper_of_partly ? rnd(s.height * 0.5 + (rwl - oy) + oy) : rnd(s.height * 0.5 + oy);
+        const double my = rnd(w * y);
         res.load += w;
         res.sum_load_x += mx;
         res.sum_load_y += my;
@@ -251,18 +242,9 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
         pdt_value(pdt, 2, "      %6.3f", b);
         pdt_value(pdt, 3, "%6.3f", s.height);
         pdt_value(pdt, 4, "%6.3f", s.gamma);
-        pdt_value(pdt, 5, "%9.3f ", w);
-        pdt_value(pdt, 6, "%8.3f ", x);
-        pdt_value(pdt, 7, "%8.3f ", y);
-        pdt_value(pdt, 8, "%10.3f ", mx);
-        pdt_value(pdt, 9, "%12.3f ", my);
+        write_sheet_piece_values(pdt, w, x, y, mx, my);
     }
-    if (res.load == 0.0) {
-        res.centroid_x = res.centroid_y = 0.0;
-    } else {
-        res.centroid_x = r(res.sum_load_x / res.load);
-        res.centroid_y = r(res.sum_load_y / res.load);
-    }
+    set_load_centroid(res, NoLoad::exactly_zero);
     write_sheet_totals(pdt, res);
     return 0;
 }
@@ -274,3 +256,5 @@ int compute_rect_body_loads_wall(int slot, std::FILE* pdt, int pass) {
 int compute_rect_body_loads_grid(int slot, std::FILE* pdt, int pass) {
     return compute_rect_body_loads(slot, pdt, pass, true);
 }
+
+}  // namespace kova::engine

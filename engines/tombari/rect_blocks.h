@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace kova::engine {
+
 // A rectangle weighed as one or two horizontal slices split at the residual water level. Returns -1 when
 // no buoyancy acts (the note was written), else 0.
 int compute_rect_block_loads(int slot, std::FILE* pdt, int pass);
@@ -13,3 +15,5 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass);
 // An improved body of wall form (improve_type 1) and of grid form (improve_type 3).
 int compute_rect_body_loads_wall(int slot, std::FILE* pdt, int pass);
 int compute_rect_body_loads_grid(int slot, std::FILE* pdt, int pass);
+
+}  // namespace kova::engine

@@ -10,11 +10,9 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
 
-namespace {
+namespace kova::engine {
 
-double r(double v) {
-    return round_to_unit(v, 0.001, 0);
-}
+namespace {
 
 // Body-dimension items: improvement width and the pattern.
 constexpr int kB = 2, kLs = 6, kLl = 9, kBl1 = 10, kBl2 = 11;
@@ -40,11 +38,11 @@ class ContactTable {
 
     void add(double zt, double zb, const SoilLayerProps& layer, double area, double share,
              bool share_variant) {
-        auto cohesion = [&](double z) { return r((coh_datum - z) * layer.cohesion_grad + layer.cohesion); };
-        const double ct = cohesion(zt), cb = cohesion(zb), cm = r((ct + cb) * 0.5);
-        const double force = r(area * cm);
+        auto cohesion = [&](double z) { return rnd((coh_datum - z) * layer.cohesion_grad + layer.cohesion); };
+        const double ct = cohesion(zt), cb = cohesion(zb), cm = rnd((ct + cb) * 0.5);
+        const double force = rnd(area * cm);
         const double lever = body_dim[kB];
-        const double moment = r(force * lever);
+        const double moment = rnd(force * lever);
         sum_force += force;
         sum_moment += moment;
         const char* tail = active_ ? ",,," : ",";
@@ -79,7 +77,7 @@ double long_share(const char* block_name) {
     const double ll = body_dim[kLl], ls = body_dim[kLs];
     if (ll + ls == 0.0) fail_uncomputable(block_name, "改良長さの割合（Ll + Ls が 0）");
     if (ll == 0.0) return 0.0;
-    return r(1.0 / ((ll + ls) / ll));
+    return rnd(1.0 / ((ll + ls) / ll));
 }
 
 }  // namespace
@@ -94,10 +92,10 @@ std::vector<std::int32_t> list_contact_layers(int side) {
         const WallBlockHead& h = blk.head;
         if (h.type == kBlockImprovedPolygon) {
             for (int j = 0; j < blk.vtx.vertex_count && j < kVertexCapacity; ++j)
-                candidate(r(h.origin_x + blk.vtx.x[j]), r(h.origin_y + blk.vtx.y[j]));
+                candidate(rnd(h.origin_x + blk.vtx.x[j]), rnd(h.origin_y + blk.vtx.y[j]));
         } else if (h.type == kBlockImprovedRectangle) {
-            candidate(r(h.origin_x + blk.vtx.x[0]), r(h.origin_y + blk.vtx.y[0]));
-            candidate(r(h.origin_x), r(h.origin_y + blk.vtx.y[0]));
+            candidate(rnd(h.origin_x + blk.vtx.x[0]), rnd(h.origin_y + blk.vtx.y[0]));
+            candidate(rnd(h.origin_x), rnd(h.origin_y + blk.vtx.y[0]));
         }
     }
     const double corner = side == 0 ? ry : ly;
@@ -182,7 +180,7 @@ void write_side_adhesion(int side) {
             }
             // Only the face of a rectangle below the short-wall bottom, or its whole face, has its area
             // rounded; the part above the short-wall bottom keeps the full product.
-            if (type == kBlockImprovedRectangle && !upper_part) area = r(area);
+            if (type == kBlockImprovedRectangle && !upper_part) area = rnd(area);
             contacts.add(top, bottom, layer, area, share, patterned);
         };
         if (split) {
@@ -201,7 +199,7 @@ void write_side_adhesion(int side) {
         form.add_row("3,1,1,1", form_text("計,,,%10.3lf ", contacts.sum_force), "1111,1101,0101,0111");
     form.close();
 
-    const int cases = seismic_sw != 0 ? 2 : 1;
+    const int cases = computed_cases();
     for (int k = 0; k < cases; ++k) {
         ResultantRecord& rec = cal_ans.record[k];
         if (active) {
@@ -212,3 +210,5 @@ void write_side_adhesion(int side) {
         }
     }
 }
+
+}  // namespace kova::engine

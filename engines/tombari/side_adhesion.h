@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace kova::engine {
+
 // The clay layers of the side lying above the improved ground, as indices into the side's layers,
 // ascending.
 std::vector<std::int32_t> list_contact_layers(int side);
@@ -19,3 +21,5 @@ std::int32_t find_layer_at_level(double level, int side);
 // Writes the form of the side and sets its slots in the normal record, and in the seismic record when
 // the seismic case is computed.
 void write_side_adhesion(int side);
+
+}  // namespace kova::engine

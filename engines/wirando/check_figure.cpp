@@ -4,10 +4,13 @@
 #include "engines/common/figure_block_outlines.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
+#include "engines/common/surcharge_flags.h"
 #include "engines/common/surcharge_strips.h"
 #include "engines/wirando/check_levels.h"
 #include "engines/wirando/check_loads.h"
 #include "engines/wirando/check_page.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -42,8 +45,10 @@ int write_check_condition_figure(std::FILE* pdt, int load_case) {
     draw_block_outlines_and_letters(file, check.page);
 
     check.load_case = c;
-    compute_surcharge_strips(c, 0.0);
-    draw_body_top_loads(file, check);
+    SurchargeStrips strips{};
+    flag_surcharge_loads(strips.load_present);
+    compute_surcharge_strips(c, 0.0, strips);
+    draw_body_top_loads(file, check, strips);
     if (grd_arb == 1)
         draw_ground_strip_loads(file, check);
     else if (grd_arb == 0)
@@ -52,3 +57,5 @@ int write_check_condition_figure(std::FILE* pdt, int load_case) {
     close_output_file(stream, kNames[c]);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_design_data.h"
+
+namespace kova::engine {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kBand = 1600;  // the layers are drawn this far from the blocks' end
 
 int label_size(const CheckPage& c) {
@@ -90,7 +92,7 @@ int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
         const int h = p.page_x(layers[i].top);
         int k = 0;
         if (i == 0 && seabed_angle != 0.0) {
-            k = page_trunc(std::tan(seabed_angle * kPi / 180.0) * kBand);
+            k = page_trunc(std::tan(radians(seabed_angle)) * kBand);
             line(file, h, yf + 100, h, yf + kBand);
         }
         line(file, h, yf, h + k, yf + kBand);
@@ -117,7 +119,7 @@ int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         const int h = p.page_x(layers[i].top);
         int k = 0;
         if (i == 0 && grd_arb == 0 && surf_angle != 0.0) {
-            k = page_trunc(std::tan(surf_angle * kPi / 180.0) * kBand);
+            k = page_trunc(std::tan(radians(surf_angle)) * kBand);
             line(file, h, yr - 100, h, yr - kBand);
         }
         line(file, h, yr, h - k, yr - kBand);
@@ -142,3 +144,5 @@ int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     put_water_level_mark(file, h, row + 100);
     return 0;
 }
+
+}  // namespace kova::engine

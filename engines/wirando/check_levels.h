@@ -4,6 +4,10 @@
 
 #include "engines/wirando/check_page.h"
 
+namespace kova::engine {
+
 int draw_check_water_levels(DrawingFile& file, const CheckPage& check);
 int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check);
 int draw_land_layer_labels(DrawingFile& file, const CheckPage& check);
+
+}  // namespace kova::engine

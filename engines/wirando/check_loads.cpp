@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engines/common/angle_units.h"
 #include "engines/common/engine_design_data.h"
-#include "engines/common/surcharge_flags.h"
 #include "engines/common/surcharge_strips.h"
+
+namespace kova::engine {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr int kSpacing = 80;
 constexpr int kBand = 1600;
 constexpr int kReferenceLength = 200;  // the largest load of the reference is drawn this long
@@ -143,12 +144,12 @@ int put_arrow_row(DrawingFile& file, int x_start, int x_end, int y_start, int y_
     return 0;
 }
 
-int draw_body_top_loads(DrawingFile& file, CheckPage& c) {
+int draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips& strips) {
     if (top_load_sw == 1) return 0;
     const int value = 2 + (c.load_case == kCaseSeismic ? 1 : 0);
     double reference = -9999.0;
     for (int e = 0; e < 3; ++e)
-        if (load_present[e] == 1) reference = std::max(reference, top_load[e][value]);
+        if (strips.load_present[e] == 1) reference = std::max(reference, top_load[e][value]);
     if (grd_arb == 0) {
         reference = std::max(reference, surf_load[c.load_case == kCaseSeismic ? 1 : 0]);
     } else {
@@ -158,12 +159,12 @@ int draw_body_top_loads(DrawingFile& file, CheckPage& c) {
     if (!(reference > 0.0) || !take_scale(c, reference)) return 0;
 
     const FigurePage& p = c.page;
-    const int count = std::clamp(seg_count, 0, kContourCapacity);
+    const int count = std::clamp(strips.seg_count, 0, kContourCapacity);
     int run_top = 0, run_start = 0;
     bool run_open = false;
     for (int i = 0; i < count; ++i) {
-        const double xs = seg_start_x[i], zs = seg_start_y[i], q = seg_load[i];
-        double xe = seg_end_x[i], ze = seg_end_y[i];
+        const double xs = strips.seg_start_x[i], zs = strips.seg_start_y[i], q = strips.seg_load[i];
+        double xe = strips.seg_end_x[i], ze = strips.seg_end_y[i];
         if (xe >= 999.0) {
             // The open end stops at the blocks' rear end, at the contour's elevation there.
             ze = elevation_on(xs, zs, xe, ze, p.xmax);
@@ -185,7 +186,7 @@ int draw_body_top_loads(DrawingFile& file, CheckPage& c) {
         } else {
             run_top = std::min({run_top, hs - n, he - n});
         }
-        const double next = i + 1 < count ? seg_load[i + 1] : 0.0;
+        const double next = i + 1 < count ? strips.seg_load[i + 1] : 0.0;
         if (q != next && q != 0.0) {
             load_text(file, c, text_column(c, run_top), (ye + run_start) / 2 + kTextOffset, q);
             run_open = false;
@@ -200,7 +201,7 @@ int draw_surface_load(DrawingFile& file, CheckPage& c) {
     const FigurePage& p = c.page;
     const int yr = c.rear_row();
     const int a = p.page_x(soil_layer[kSideActive][0].top);
-    const int m = a - page_trunc(std::tan(surf_angle * kPi / 180.0) * kBand);
+    const int m = a - page_trunc(std::tan(radians(surf_angle)) * kBand);
     const int n = length_of(c, q);
     file.line(a, yr, a - n, yr, 0, 2);
     file.line(a - n, yr, m - n, yr - kBand, 0, 2);
@@ -216,7 +217,7 @@ int draw_seabed_load(DrawingFile& file, CheckPage& c) {
     const FigurePage& p = c.page;
     const int yf = c.front_row();
     const int a = p.page_x(soil_layer[kSidePassive][0].top);
-    const int h = a + page_trunc(std::tan(seabed_angle * kPi / 180.0) * kBand);
+    const int h = a + page_trunc(std::tan(radians(seabed_angle)) * kBand);
     const int n = length_of(c, q);
     file.line(a, yf, a - n, yf, 0, 2);
     file.line(a - n, yf, h - n, yf + kBand, 0, 2);
@@ -238,3 +239,5 @@ int draw_ground_strip_loads(DrawingFile& file, CheckPage& c) {
     label_ground_strips(file, c);
     return 0;
 }
+
+}  // namespace kova::engine

@@ -2,6 +2,8 @@
 
 #include "engines/common/engine_design_data.h"
 
+namespace kova::engine {
+
 namespace {
 
 struct Ranges {
@@ -57,3 +59,5 @@ int fit_check_scale(CheckPage& check) {
     if (CheckPage::is_set(check.gxmax)) p.Y0 -= 800;
     return 0;
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 
 #include "engines/common/figure_page.h"
 
+namespace kova::engine {
+
 // The start value of the ground extents: an extent is set when it differs from it.
 constexpr double kGroundUnset = -9999.9;
 
@@ -32,3 +34,5 @@ bool check_extent_usable(const CheckPage& check);
 
 // Scale and origin: the figure centred on the page, longer when the ground reaches beyond the blocks.
 int fit_check_scale(CheckPage& check);
+
+}  // namespace kova::engine

@@ -6,9 +6,10 @@
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/run_stamp.h"
-#include "engines/common/surcharge_flags.h"
 #include "engines/wirando/check_figure.h"
 #include "engines/wirando/check_page.h"
+
+namespace kova::engine {
 
 namespace {
 
@@ -26,7 +27,6 @@ void engine_main() {
     read_condition_files();
     read_block_file();
     stamp_run_date_time();
-    flag_surcharge_loads();
     // Both figures span the same section: one that cannot be scaled is refused before any file is
     // written.
     CheckPage check;
@@ -36,3 +36,5 @@ void engine_main() {
     write_case("DM0000JZ.PDT", "検討条件図            〈常  時〉", kCaseNormal);
     if (seismic_sw != 0) write_case("DM1000JZ.PDT", "検討条件図            〈地震時〉", kCaseSeismic);
 }
+
+}  // namespace kova::engine

@@ -6,6 +6,8 @@
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr char kReportName[] = "DM0000JS.PDT";
@@ -248,3 +250,5 @@ void write_block_conditions_pdt() {
     pdt_end(f);
     close_print_description(f, kReportName);
 }
+
+}  // namespace kova::engine

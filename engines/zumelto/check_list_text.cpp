@@ -10,6 +10,8 @@
 #include "engines/common/output_file.h"
 #include "engines/common/seismic_options.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr char kCheckListName[] = "DUZ_CHEK.TMP";
@@ -338,3 +340,5 @@ void write_check_list_text() {
     list.custom_data();
     close_output_file(f, kCheckListName);
 }
+
+}  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr char kReportName[] = "DM0000JK.PDT";
@@ -124,3 +126,5 @@ void write_design_conditions_pdt() {
     bearing_layer(f);
     close_print_description(f, kReportName);
 }
+
+}  // namespace kova::engine

@@ -13,6 +13,8 @@
 #include "platform/message_box.h"
 #include "platform/text_lines.h"
 
+namespace kova::engine {
+
 namespace {
 
 constexpr char kReportName[] = "DM0000CK.PDT";
@@ -78,3 +80,5 @@ void write_input_check_pdt() {
     pdt_end(pdt);
     close_print_description(pdt, kReportName);
 }
+
+}  // namespace kova::engine

@@ -9,6 +9,8 @@
 #include "engines/zumelto/design_conditions_report.h"
 #include "engines/zumelto/input_check_report.h"
 
+namespace kova::engine {
+
 void engine_main() {
     read_condition_files();
     read_block_file();
@@ -18,3 +20,5 @@ void engine_main() {
     write_check_list_text();
     write_input_check_pdt();
 }
+
+}  // namespace kova::engine

@@ -120,6 +120,29 @@ bool parse_design_double(std::string_view text, double& value) {
     return true;
 }
 
+double leading_number(std::string_view text) {
+    auto digit = [&](std::size_t i) { return i < text.size() && is_digit(text[i]); };
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    int digits = 0;
+    for (; digit(i); ++i) ++digits;
+    if (i < text.size() && text[i] == '.')
+        for (++i; digit(i); ++i) ++digits;
+    if (digits == 0) return 0;
+    std::size_t end = i;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        std::size_t k = j;
+        while (digit(k)) ++k;
+        if (k > j) end = k;
+    }
+    double value = 0;
+    return parse_design_double(text.substr(start, end - start), value) ? value : 0;
+}
+
 bool parse_design_integer(std::string_view text, int& value) {
     double v = 0;
     if (!parse_design_double(text, v)) return false;

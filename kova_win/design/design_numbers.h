@@ -25,6 +25,12 @@ std::string format_plain_double(double value);
 // an optional "." fraction (digits on either side), optional exponent. False for anything else.
 bool parse_design_double(std::string_view text, double& value);
 
+// The leading number of a text, as a field or a fixed-width record gives it: blanks (space, tab, CR,
+// LF) before it are skipped, it ends at the first character that cannot belong to it, and a text that
+// does not begin with a number, or whose number has no finite value, gives 0. The forms are those of
+// parse_design_double ("D" marks an exponent as "E" does): "12abc" and "1.5D3x" give 12 and 1500.
+double leading_number(std::string_view text);
+
 // A number as above, rounded to the nearest whole number (a half to the even neighbour); false when
 // it is no number or lies outside the range of a signed 16-bit integer.
 bool parse_design_integer(std::string_view text, int& value);

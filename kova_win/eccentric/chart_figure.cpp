@@ -8,6 +8,9 @@
 #include "platform/cp932_codec.h"
 
 namespace kova {
+
+// The print-description lines and drawing records are the engines' own, written once.
+using namespace engine;
 namespace {
 
 constexpr int kOriginX = 1950;

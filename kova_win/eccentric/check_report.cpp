@@ -7,6 +7,9 @@
 
 namespace kova {
 
+// The print-description lines and drawing records are the engines' own, written once.
+using namespace engine;
+
 std::string CheckReportName(int c) {
     return "DM" + std::to_string(c) + "06SHK.PDT";
 }

@@ -6,6 +6,9 @@
 
 namespace kova {
 
+// The print-description lines and drawing records are the engines' own, written once.
+using namespace engine;
+
 std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, int c, double Fs) {
     const EccentricLoadData& d = v.data;
     std::vector<std::string> lines = {

@@ -79,6 +79,11 @@ void Form7::Form_Load() {
     const QSize screen = services_.screen.screen_pixels();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 
+    // N, qa and F of an earlier opening belong to its run and charts: a loading that ends before the
+    // charts are read must not leave them for OK to write beside this run's loads.
+    values_.N = {};
+    values_.qa = {};
+    values_.F = {};
     const std::filesystem::path folder(design_.app_path);
     if (!ReadEccentricLoadData(folder / kEccentricLoadFile, 11, values_.data)) {
         // No value of an earlier reading may stand in for the run's own.

@@ -8,6 +8,9 @@
 
 namespace kova {
 
+// The print-description lines and drawing records are the engines' own, written once.
+using namespace engine;
+
 std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c) {
     const EccentricLoadData& d = v.data;
     std::vector<std::string> lines = {

@@ -1,41 +1,6 @@
 #include "kova_win/forms/control_numbers.h"
 
-#include <cmath>
-
-#include "kova_win/design/design_numbers.h"
-
 namespace kova {
-namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
-double leading_number(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r' || s[i] == '\n')) ++i;
-    const std::size_t start = i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    int digits = 0;
-    for (; i < s.size() && is_digit(s[i]); ++i) ++digits;
-    if (i < s.size() && s[i] == '.')
-        for (++i; i < s.size() && is_digit(s[i]); ++i) ++digits;
-    if (digits == 0) return 0;
-    std::size_t end = i;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
-        std::size_t k = j;
-        while (k < s.size() && is_digit(s[k])) ++k;
-        if (k > j) end = k;
-    }
-    double value = 0;
-    if (!parse_design_double(s.substr(start, end - start), value) || !std::isfinite(value)) return 0;
-    return value;
-}
-
 std::string format_pattern(double value, std::string_view pattern) {
     std::size_t first = pattern.find_first_of("0#.");
     if (first == std::string_view::npos) return std::string(pattern);

@@ -1,17 +1,13 @@
 #pragma once
 // Numbers as the controls of the windowed program show and read them, whatever the user's locale:
-// a control is read by its leading numeric text, and shown through a number pattern.
+// a control is read by its leading numeric text (leading_number), and shown through a number pattern.
 
 #include <string>
 #include <string_view>
 
-namespace kova {
+#include "kova_win/design/design_numbers.h"
 
-// The leading number of a text: blanks before it are skipped, then an optional sign, digits with an
-// optional "." fraction and an optional exponent ("E" or "D"); whatever follows is ignored. A text
-// that does not begin with a number, and a number out of range, read 0. "12abc" 12, " -0.5" -0.5,
-// "***" 0, "" 0, "1.5E2x" 150.
-double leading_number(std::string_view text);
+namespace kova {
 
 // A number through a pattern: '0' a required digit, '#' an optional one, '.' the decimal point,
 // anything else before or after the digits kept as it stands ("0.000m"). The decimals after the point

@@ -14,7 +14,16 @@
 namespace kova {
 
 int QtDialogRunner::exec(QDialog& dialog) {
-    return dialog.exec();
+    const int result = dialog.exec();
+    // The windows the dialog covered are drawn again, as the old toolkit did for every window a dialog
+    // uncovered: a picture that draws the design only when asked then shows what the dialog changed.
+    if (QWidget* owner = dialog.parentWidget()) {
+        QWidget* window = owner->window();
+        window->update();
+        // A child that paints all of its area is not drawn again with its parent: each is asked itself.
+        for (QWidget* w : window->findChildren<QWidget*>()) w->update();
+    }
+    return result;
 }
 
 QString QtFilterOf(const QString& filter) {

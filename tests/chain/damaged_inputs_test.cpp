@@ -23,6 +23,8 @@
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace kova::test;
 namespace fs = std::filesystem;

@@ -11,6 +11,8 @@
 #include "engines/common/improved_ground_origin.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace calc_files_test;
 using kova::test::cp932;
@@ -370,26 +372,25 @@ struct CapacityCase {
     std::string text;
 };
 
-class BlockFileDeathTest : public ::testing::TestWithParam<CapacityCase> {};
+class BlockFileFailure : public ::testing::TestWithParam<CapacityCase> {};
 
 std::string damaged_box(std::size_t line) {
     return "error: 初期条件設定ファイル (KOVABLK.CAL) の内容が正しくありません。\\n（" +
-           std::to_string(line) + " 行目）\n";
+           std::to_string(line) + " 行目）";
 }
 
-TEST_P(BlockFileDeathTest, ADamagedLineEndsTheEngineNamingTheFileAndTheLine) {
+TEST_P(BlockFileFailure, ADamagedLineEndsTheEngineNamingTheFileAndTheLine) {
     const CapacityCase& c = GetParam();
     InFolder f;
     Lines lines = every_type_file();
     std::size_t index = c.from_end ? lines.size() - c.line : c.line;
     lines[index] = c.text;
     f.put("KOVABLK.CAL", cp932_lines(lines));
-    EXPECT_READER_ENDS(read_block_file(), false);
-    EXPECT_EQ(f.read("BOX.TXT"), damaged_box(index + 1)) << c.what;
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), damaged_box(index + 1)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Damaged, BlockFileDeathTest,
+    Damaged, BlockFileFailure,
     ::testing::Values(CapacityCase{"polygon vertices", 2 + 10, false, "119"},
                       CapacityCase{"caisson cells across", kSlot2 + 10, false, "9"},
                       CapacityCase{"caisson cells along", kSlot2 + 11, false, "9"},
@@ -409,24 +410,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CapacityCase{"nine of ten vertices", 2 + 12, false, "1,2,3,4,5,6,7,8,9"},
                       CapacityCase{"a submersion row without depth", kCatalogueTail - 4, true, ",1,2"}));
 
-TEST(BlockFileDamagedDeathTest, AFileThatEndsEarlyIsDamagedAtTheLineItLacks) {
+TEST(BlockFileDamagedFailure, AFileThatEndsEarlyIsDamagedAtTheLineItLacks) {
     InFolder f;
     Lines lines = every_type_file();
     lines.resize(2 + 37);  // slot 0 only
     f.put("KOVABLK.CAL", cp932_lines(lines));
-    EXPECT_READER_ENDS(read_block_file(), false);
-    EXPECT_EQ(f.read("BOX.TXT"), damaged_box(40));
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), damaged_box(40));
 }
 
-TEST(BlockFileMissingDeathTest, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
+TEST(BlockFileMissingFailure, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
     InFolder f;
     const char* text =
         "初期条件設定ファイル (KOVABLK.CAL) "
         "が見つかりません。\\nインストールが正常に行われていない可能性があります。";
-    EXPECT_READER_ENDS(read_block_file(), false);
-    EXPECT_EQ(f.read("BOX.TXT"), std::string("error: ") + text + "\n");
-    EXPECT_READER_ENDS(read_block_file(), true);
-    EXPECT_EQ(f.read("BOX.TXT"), "MSGBOX\t0\terror\t" + cp932(text) + "\n");
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), std::string("error: ") + text);
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).style, kova::MB_OK);
 }
 
 void set_block(int slot, int type, double ox, double oy) {
@@ -451,13 +449,13 @@ TEST(ImprovedGroundOrigin, TakesTheLowerLeftPointOfTheImprovedBodiesInSlotOrder)
     v.y[3] = -100;
     set_block(1, 7, 5.0, -20.0);
     set_block(2, 0, -50.0, -50.0);  // not an improved body
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
     EXPECT_EQ(ground_origin[0], 3.0);
     EXPECT_EQ(ground_origin[1], -22.0);
 
     // A rectangle lowers x and y each on its own.
     set_block(3, 7, 3.5, -30.0);
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
     EXPECT_EQ(ground_origin[0], 3.0);
     EXPECT_EQ(ground_origin[1], -30.0);
 }
@@ -466,7 +464,7 @@ TEST(ImprovedGroundOrigin, WithoutImprovedBodiesItIsFarAway) {
     InFolder f;
     for (int slot = 0; slot < 20; ++slot) set_block(slot, slot % 6, -1.0, -1.0);  // types 0 to 5
     ground_origin[0] = 1.0;
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
     EXPECT_EQ(ground_origin[0], 99999.99);
     EXPECT_EQ(ground_origin[1], 99999.99);
 }

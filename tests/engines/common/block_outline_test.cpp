@@ -7,6 +7,8 @@
 
 #include "engines/common/engine_block_data.h"
 
+using namespace kova::engine;
+
 namespace {
 
 class BlockOutline : public ::testing::Test {

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers for the tests of the calculation-file readers: a temporary folder made the current folder
-// (the readers open bare names), hand-made "KOVAJKN.CAL" lines, and the capture of the box that a
-// reader shows before it ends the engine.
+// (the readers open bare names), hand-made "KOVAJKN.CAL" lines, and the failure a reader raises.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,9 +14,15 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 namespace calc_files_test {
+
+using kova::test::failure_of;
+using kova::test::FailureSeen;
 
 // A fresh folder as the current folder, and fresh engine data, for the life of the object.
 class InFolder : public kova::test::InFolder {
@@ -158,21 +163,5 @@ inline void put_calc_files(const InFolder& f, const std::vector<std::string>& co
     f.put("DUZ_DAT.CST", kova::test::cp932_lines(custom));
     if (!block_bytes.empty()) f.put("KOVABLK.CAL", block_bytes);
 }
-
-// Runs a reader that must end the engine; standard error goes to "BOX.TXT" in the current folder and,
-// with pipe set, standard output (the windowed program's box record) to "BOX.TXT".
-#define EXPECT_READER_ENDS(statement, pipe)            \
-    EXPECT_EXIT(                                       \
-        {                                              \
-            if (pipe) {                                \
-                setenv("KOVA_MESSAGE_PIPE", "1", 1);   \
-                std::freopen("BOX.TXT", "wb", stdout); \
-            } else {                                   \
-                unsetenv("KOVA_MESSAGE_PIPE");         \
-                std::freopen("BOX.TXT", "wb", stderr); \
-            }                                          \
-            statement;                                 \
-        },                                             \
-        ::testing::ExitedWithCode(1), "")
 
 }  // namespace calc_files_test

@@ -8,11 +8,15 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::CurrentFolder;
+using kova::test::failure_of;
 using kova::test::stream_of;
 using kova::test::written;
 
@@ -75,10 +79,10 @@ TEST(CheckSummaryFile, WriteCheckSummaryReplacesTheFileInTheCurrentFolder) {
     folder.put("CAL_ANZ.DAT", std::string(5000, 'x'));
     {
         CurrentFolder current(folder);
-        std::memset(check_summary, 0, sizeof check_summary);
+        CheckSummary check_summary[2] = {};
         check_summary[1].value[0] = 0.5;
         check_summary[1].flag[0] = 1;
-        EXPECT_EQ(write_check_summary(), 0);
+        EXPECT_EQ(write_check_summary(check_summary), 0);
     }
 
     std::string zero = "0.000000,0.000000,0\r\n";
@@ -178,18 +182,13 @@ TEST(CheckSummaryFile, AVerdictOnAValueNeverComputedIsRefusedBeforeTheFileIsWrit
                           {1, true, 2, "地震時 許容支持力 qa"}};
     for (const Case& c : cases) {
         kova::test::InFolder in;
-        std::memset(check_summary, 0, sizeof check_summary);
+        CheckSummary check_summary[2] = {};
         double& spoilt =
             c.limit ? check_summary[c.load_case].limit[c.slot] : check_summary[c.load_case].value[c.slot];
         spoilt = c.slot == 2 ? -INFINITY : NAN;
-        EXPECT_EXIT(
-            {
-                unsetenv("KOVA_MESSAGE_PIPE");
-                write_check_summary();
-            },
-            ::testing::ExitedWithCode(1),
-            ::testing::Eq(std::string("error: 計算結果ファイル (CAL_ANZ.DAT) の値（") + c.named +
-                          "）が計算できません。\n"));
+        EXPECT_EQ(
+            failure_of([&] { write_check_summary(check_summary); }).box(),
+            std::string("error: 計算結果ファイル (CAL_ANZ.DAT) の値（") + c.named + "）が計算できません。");
         EXPECT_FALSE(in.folder().exists("CAL_ANZ.DAT"));
     }
 }

@@ -12,6 +12,8 @@
 #include "engines/common/engine_design_data.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace calc_files_test;
 using kova::test::cp932;
@@ -254,7 +256,7 @@ TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
 // "<file> の内容が正しくありません。" with the line, as a shell run shows the box.
 std::string damaged_box(const char* file, int line) {
     return std::string("error: ") + file + " の内容が正しくありません。\\n（" + std::to_string(line) +
-           " 行目）\n";
+           " 行目）";
 }
 
 struct DamagedCase {
@@ -263,18 +265,18 @@ struct DamagedCase {
     std::string text;
 };
 
-class ConditionFilesDeathTest : public ::testing::TestWithParam<DamagedCase> {};
+class ConditionFilesFailure : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(ConditionFilesDeathTest, ADamagedLineEndsTheEngineNamingTheFileAndTheLine) {
+TEST_P(ConditionFilesFailure, ADamagedLineEndsTheEngineNamingTheFileAndTheLine) {
     InFolder f;
     put_calc_files(f, conditions_lines({{GetParam().line, GetParam().text}}), custom_lines(), "");
-    EXPECT_READER_ENDS(read_condition_files(), false);
-    EXPECT_EQ(f.read("BOX.TXT"), damaged_box("条件設定ファイル (KOVAJKN.CAL)", GetParam().line))
+    EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+              damaged_box("条件設定ファイル (KOVAJKN.CAL)", GetParam().line))
         << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Damaged, ConditionFilesDeathTest,
+    Damaged, ConditionFilesFailure,
     ::testing::Values(
         DamagedCase{"ground points", 69, "81"}, DamagedCase{"embankment layers", 70, "4"},
         DamagedCase{"strips", 71, "6"}, DamagedCase{"sea layers", 72, "16"},
@@ -300,33 +302,33 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"nan", 9, "nan,0,0"}, DamagedCase{"infinity", 152, "inf"},
         DamagedCase{"overflow", 11, "1e999"}, DamagedCase{"negative infinity", 15, "-INF,1"}));
 
-TEST(ConditionFilesDamagedDeathTest, AFileThatEndsEarlyOrHasALineWithoutEndIsDamagedAtThatLine) {
+TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamagedAtThatLine) {
     {
         InFolder f;
         std::vector<std::string> lines = conditions_lines();
         lines.resize(300);  // the file ends in the middle of the soil layers
         put_calc_files(f, lines, custom_lines(), "");
-        EXPECT_READER_ENDS(read_condition_files(), false);
-        EXPECT_EQ(f.read("BOX.TXT"), damaged_box("条件設定ファイル (KOVAJKN.CAL)", 301));
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                  damaged_box("条件設定ファイル (KOVAJKN.CAL)", 301));
     }
     {
         InFolder f;  // line 60 missing: the embankment count on line 70 is then the strip count 5
         std::vector<std::string> lines = conditions_lines();
         lines.erase(lines.begin() + 59);
         put_calc_files(f, lines, custom_lines(), "");
-        EXPECT_READER_ENDS(read_condition_files(), false);
-        EXPECT_EQ(f.read("BOX.TXT"), damaged_box("条件設定ファイル (KOVAJKN.CAL)", 70));
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                  damaged_box("条件設定ファイル (KOVAJKN.CAL)", 70));
     }
     {
         InFolder f;  // a line of 64 KiB and more is no line of these files, and is not read to its end
         std::vector<std::string> lines = conditions_lines({{2, std::string(70000, 'x')}});
         put_calc_files(f, lines, custom_lines(), "");
-        EXPECT_READER_ENDS(read_condition_files(), false);
-        EXPECT_EQ(f.read("BOX.TXT"), damaged_box("条件設定ファイル (KOVAJKN.CAL)", 2));
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                  damaged_box("条件設定ファイル (KOVAJKN.CAL)", 2));
     }
 }
 
-TEST(ConditionFilesDamagedDeathTest, CustomDataOutsideTheirValuesAreDamaged) {
+TEST(ConditionFilesDamagedFailure, CustomDataOutsideTheirValuesAreDamaged) {
     const std::pair<int, const char*> cases[] = {{6, "4"},  {7, "3"},  {8, "-1"}, {9, "2"},    {10, "2"},
                                                  {11, "2"}, {13, "2"}, {14, "2"}, {12, "nan"}, {2, "30"}};
     for (const auto& [line, text] : cases) {
@@ -334,12 +336,13 @@ TEST(ConditionFilesDamagedDeathTest, CustomDataOutsideTheirValuesAreDamaged) {
         std::vector<std::string> custom = custom_lines();
         custom[static_cast<std::size_t>(line - 1)] = text;
         put_calc_files(f, conditions_lines(), custom, "");
-        EXPECT_READER_ENDS(read_condition_files(), false);
-        EXPECT_EQ(f.read("BOX.TXT"), damaged_box("カスタムデータ (DUZ_DAT.CST)", line)) << line;
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                  damaged_box("カスタムデータ (DUZ_DAT.CST)", line))
+            << line;
     }
 }
 
-TEST(ConditionFilesMissingDeathTest, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
+TEST(ConditionFilesMissingFailure, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
     struct Missing {
         bool conditions;
         const char* text;
@@ -355,10 +358,8 @@ TEST(ConditionFilesMissingDeathTest, AMissingFileShowsItsBoxWithOkAndNoIconAndEn
     for (const Missing& m : cases) {
         InFolder f;
         if (!m.conditions) f.put("KOVAJKN.CAL", cp932_lines(conditions_lines()));
-        EXPECT_READER_ENDS(read_condition_files(), false);
-        EXPECT_EQ(f.read("BOX.TXT"), std::string("error: ") + m.text + "\n");
-        EXPECT_READER_ENDS(read_condition_files(), true);
-        EXPECT_EQ(f.read("BOX.TXT"), "MSGBOX\t0\terror\t" + cp932(m.text) + "\n");
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(), std::string("error: ") + m.text);
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).style, kova::MB_OK);
     }
 }
 

@@ -21,6 +21,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using calc_files_test::InFolder;
 using kova::test::cp932;

@@ -7,6 +7,8 @@
 
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::written;
 

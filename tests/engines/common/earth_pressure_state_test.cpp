@@ -10,11 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::double_at;
+using kova::test::failure_of;
 using kova::test::InFolder;
 using kova::test::int_at;
 
@@ -148,10 +152,10 @@ TEST(EarthPressureStateHeadLimits, FullTablesAndUnsetRowsAreAccepted) {
 TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
     InFolder in;
     auto s = sample_state();
-    earth_pressure = *s;
-    EXPECT_EQ(write_dat_prn(0), 0);
-    earth_pressure.pressure_common.pw = 20.2;
-    EXPECT_EQ(write_dat_prn(1), 0);
+    auto state = std::make_unique<EarthPressureState>(*s);
+    EXPECT_EQ(write_dat_prn(0, *state), 0);
+    state->pressure_common.pw = 20.2;
+    EXPECT_EQ(write_dat_prn(1, *state), 0);
     std::string one = in.folder().read("DAT_PRN1.DAT"), two = in.folder().read("DAT_PRN2.DAT");
     ASSERT_EQ(one.size(), 32684u);
     ASSERT_EQ(two.size(), 32684u);
@@ -159,28 +163,39 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
     encode_earth_pressure_state(*s, expected);
     EXPECT_EQ(std::memcmp(one.data(), expected, sizeof expected), 0);
 
-    earth_pressure = EarthPressureState{};
-    EXPECT_EQ(read_dat_prn(1), 0);
-    EXPECT_EQ(earth_pressure.pressure_common.pw, 20.2);
-    EXPECT_EQ(read_dat_prn(0), 0);
-    EXPECT_EQ(std::memcmp(&earth_pressure, s.get(), sizeof(EarthPressureState)), 0);
+    *state = EarthPressureState{};
+    EXPECT_EQ(read_dat_prn(1, *state), 0);
+    EXPECT_EQ(state->pressure_common.pw, 20.2);
+    EXPECT_EQ(read_dat_prn(0, *state), 0);
+    EXPECT_EQ(std::memcmp(state.get(), s.get(), sizeof(EarthPressureState)), 0);
 }
 
-const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.\n";
+const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.";
 
 TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsName) {
-    unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
-    EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(0, state);
+              }).box(),
+              kStateMessage);
 
-    const std::string damaged = "の内容が正しくありません。\n";
+    const std::string damaged = "の内容が正しくありません。";
     auto s = sample_state();
     static Image b;
     encode_earth_pressure_state(*s, b);
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b - 1));
-    EXPECT_EXIT(read_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(1, state);
+              }).box(),
+              kStateMessage);
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b) + '\0');
-    EXPECT_EXIT(read_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(1, state);
+              }).box(),
+              kStateMessage);
 
     static Image nan_image;
     std::memcpy(nan_image, b, sizeof b);
@@ -191,21 +206,26 @@ TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsN
         3 * sizeof(PassiveResultRow) + offsetof(PassiveResultRow, p_h);
     std::memcpy(nan_image + passive_h, &nan, 8);
     in.folder().put("DAT_PRN1.DAT", std::string(reinterpret_cast<const char*>(nan_image), sizeof nan_image));
-    EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1),
-                ::testing::Eq("error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged));
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(0, state);
+              }).box(),
+              "error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged);
 
     std::int32_t too_many = 26;
     std::memcpy(b + 16, &too_many, 4);
     in.folder().put("DAT_PRN1.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b));
-    EXPECT_EXIT(read_dat_prn(0), ::testing::ExitedWithCode(1),
-                ::testing::Eq("error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged));
+    EXPECT_EQ(failure_of([] {
+                  EarthPressureState state;
+                  read_dat_prn(0, state);
+              }).box(),
+              "error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged);
 }
 
-TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingEndsTheRunWithTheStateFileMessage) {
-    unsetenv("KOVA_MESSAGE_PIPE");
+TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingFailsTheRunWithTheStateFileMessage) {
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / "DAT_PRN2.DAT");
-    EXPECT_EXIT(write_dat_prn(1), ::testing::ExitedWithCode(1), ::testing::Eq(kStateMessage));
+    EXPECT_EQ(failure_of([] { write_dat_prn(1, EarthPressureState{}); }).box(), kStateMessage);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engines/common/print_description.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 
 TEST(EngineDesignData, TheReportHeaderTakesTheRunStampAndTitleOfTheDesign) {

@@ -1,7 +1,14 @@
 // The engine frame seen from outside, through the probe engine.
+#include "engines/common/engine_frame.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "tests/engine_kit/engine_kit.h"
+
+using namespace kova::engine;
 
 namespace {
 using namespace kova::test;
@@ -107,5 +114,40 @@ TEST(PipeBox, AClosedInputAnswersNo) {
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(folder.read("ANSWER.TXT"), "7\r\n");
 }
+
+// The start-up's side of a failure, in-process: how each kind reaches the user and the exit code.
+struct JobCase {
+    const char* what;
+    void (*job)();
+    int exit_code;
+    const char* out;
+    const char* err;
+};
+
+class RunEngineJob : public ::testing::TestWithParam<JobCase> {};
+
+TEST_P(RunEngineJob, ShowsAFailureOnceAndGivesItsExitCode) {
+    unsetenv("KOVA_MESSAGE_PIPE");
+    unsetenv("KOVA_MESSAGE_ANSWER");
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    int code = run_engine_job(GetParam().job);
+    std::string err = ::testing::internal::GetCapturedStderr();
+    std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, GetParam().exit_code);
+    EXPECT_EQ(out, GetParam().out);
+    EXPECT_EQ(err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RunEngineJob,
+    ::testing::Values(JobCase{"done", [] {}, kEngineDone, "", ""},
+                      JobCase{"box", [] { engine_fatal("stop\nhere", kova::MB_OK | kova::MB_ICONERROR); },
+                              kEngineFailed, "", "error: stop\\nhere\n"},
+                      JobCase{"console", [] { throw EngineFailure::on_console("--- ERROR ---\n", false); },
+                              kEngineFailed, "--- ERROR ---\n", ""},
+                      JobCase{"answered", [] { throw EngineFailure::answered("go on?"); }, kEngineFailed, "",
+                              ""}),
+    [](const ::testing::TestParamInfo<JobCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
+
+using namespace kova::engine;
 
 namespace {
 using kova::test::cp932;
+using kova::test::failure_of;
+using kova::test::FailureSeen;
 
 std::string box_of(std::int32_t code, const std::string& cp932_text) {
     unsetenv("KOVA_MESSAGE_PIPE");
@@ -83,10 +88,13 @@ TEST(ShowErrorMessage, UsesTheErrorIconAndOkButtonInPipeMode) {
     EXPECT_EQ(out, "MSGBOX\t16\terror\t" + cp932("(ERROR)-陸側の土層の標高が逆転しています.") + "\n");
 }
 
-TEST(FailWithMessage, ShowsOneBoxAndEndsWithExitCodeOne) {
-    unsetenv("KOVA_MESSAGE_PIPE");
-    EXPECT_EXIT(fail_with_message(28), ::testing::ExitedWithCode(1),
-                ::testing::Eq<std::string>("error: (ERROR)-上載荷重が重複しています。\n"));
+TEST(FailWithMessage, FailsTheRunWithTheBoxOfTheCodeOrOfTheCallersText) {
+    FailureSeen coded = failure_of([] { fail_with_message(28); });
+    EXPECT_EQ(coded.box(), "error: (ERROR)-上載荷重が重複しています。");
+    EXPECT_EQ(coded.style, kova::MB_OK | kova::MB_ICONERROR);
+    const std::string own = cp932("(ERROR)-土層数が正しくありません.");
+    EXPECT_EQ(failure_of([&] { fail_with_message(-1, own.c_str()); }).box(),
+              "error: (ERROR)-土層数が正しくありません.");
 }
 
 TEST(ZeroClear, ClearsExactlyTheCountAndNothingForZeroOrLess) {
@@ -100,16 +108,12 @@ TEST(ZeroClear, ClearsExactlyTheCountAndNothingForZeroOrLess) {
     EXPECT_EQ(buffer[65000], 0xAB);
 }
 
-TEST(ZeroClear, AboveTheLimitWritesItsMessageOnTheConsoleAndEndsWithOne) {
+TEST(ZeroClear, AboveTheLimitFailsTheRunWithItsMessageOnTheConsoleAndLeavesTheBuffer) {
     std::vector<unsigned char> buffer(65001, 0xAB);
-    // the console text goes to standard output; the child sends it to standard error to be matched
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            zero_clear(buffer.data(), 65001);
-        },
-        ::testing::ExitedWithCode(1),
-        ::testing::Eq<std::string>("(ERROR)-配列の０クリアーで　n  が大きすぎます."));  // in UTF-8
+    FailureSeen failure = failure_of([&] { zero_clear(buffer.data(), 65001); });
+    EXPECT_EQ(failure.shown, EngineFailure::Shown::console);
+    EXPECT_EQ(failure.text, "(ERROR)-配列の０クリアーで　n  が大きすぎます.");
+    EXPECT_EQ(buffer[0], 0xAB);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engines/common/figure_block_outlines.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::lines_of;
 using kova::test::written;

@@ -8,9 +8,13 @@
 #include <string>
 
 #include "engines/common/output_file.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 namespace {
+using kova::test::failure_of;
 
 bool finite(const char* format, ...) {
     va_list args;
@@ -32,16 +36,12 @@ TEST(FiniteFormat, FindsTheFloatingArgumentsAmongTheOthers) {
     EXPECT_FALSE(finite("%-36s%10.3lf %10.3lf", "label", 1.0, NAN));
 }
 
-TEST(FiniteFormat, AReportLineWithAValueNeverComputedEndsTheRunWithABox) {
+TEST(FiniteFormat, AReportLineWithAValueNeverComputedFailsTheRunWithABox) {
     kova::test::InFolder in;
-    EXPECT_EXIT(
-        {
-            unsetenv("KOVA_MESSAGE_PIPE");
-            std::FILE* f = create_output_file("DM003KAT.PDT");
-            put_linef(f, "14  %6.3lf", NAN);
-        },
-        ::testing::ExitedWithCode(1),
-        ::testing::Eq("error: 出力する値が計算できません。\\n（14  %6.3lf）\n"));
+    std::FILE* f = create_output_file("DM003KAT.PDT");
+    EXPECT_EQ(failure_of([&] { put_linef(f, "14  %6.3lf", NAN); }).box(),
+              "error: 出力する値が計算できません。\\n（14  %6.3lf）");
+    std::fclose(f);
     EXPECT_EQ(in.folder().read("DM003KAT.PDT"), "");
 }
 

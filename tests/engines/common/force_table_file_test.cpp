@@ -1,14 +1,17 @@
 #include "engines/common/force_table_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 namespace {
+using kova::test::failure_of;
 using kova::test::InFolder;
 
 void put_double(std::string& b, std::size_t at, double v) {
@@ -50,23 +53,19 @@ TEST(ForceTableFile, ReadsPiecesTotalsAndCountByTheirOffsets) {
     EXPECT_EQ(t.count, 2);
 }
 
-TEST(ForceTableFile, MissingOddLengthOrOverfullFilesEndTheRunWithTheReadersMessage) {
-    unsetenv("KOVA_MESSAGE_PIPE");
+TEST(ForceTableFile, MissingOddLengthOrOverfullFilesFailTheRunWithTheReadersMessage) {
     InFolder in;
-    const std::string seen = std::string("error: ") + kMessage + "\n";
-    EXPECT_EXIT(read_force_table("DAT_JYU2.DAT", kMessage), ::testing::ExitedWithCode(1),
-                ::testing::Eq(seen));
+    const std::string seen = std::string("error: ") + kMessage;
+    EXPECT_EQ(failure_of([] { read_force_table("DAT_JYU2.DAT", kMessage); }).box(), seen);
     in.folder().put("SHORT.DAT", sample_table().substr(0, 3219));
-    EXPECT_EXIT(read_force_table("SHORT.DAT", kMessage), ::testing::ExitedWithCode(1), ::testing::Eq(seen));
+    EXPECT_EQ(failure_of([] { read_force_table("SHORT.DAT", kMessage); }).box(), seen);
     in.folder().put("LONG.DAT", sample_table() + "x");
-    EXPECT_EXIT(read_force_table("LONG.DAT", kMessage), ::testing::ExitedWithCode(1), ::testing::Eq(seen));
+    EXPECT_EQ(failure_of([] { read_force_table("LONG.DAT", kMessage); }).box(), seen);
     for (std::int32_t count : {51, -1}) {
         std::string b = sample_table();
         put_int(b, 3216, count);
         in.folder().put("COUNT.DAT", b);
-        EXPECT_EXIT(read_force_table("COUNT.DAT", kMessage), ::testing::ExitedWithCode(1),
-                    ::testing::Eq(seen))
-            << count;
+        EXPECT_EQ(failure_of([] { read_force_table("COUNT.DAT", kMessage); }).box(), seen) << count;
     }
     std::string full = sample_table();
     put_int(full, 3216, 50);

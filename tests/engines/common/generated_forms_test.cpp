@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "engines/common/engine_frame.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
+
+using namespace kova::engine;
 
 namespace {
 using namespace kova::test;
@@ -83,12 +87,22 @@ TEST(TextForm, WritesNameNumberAndLinesWithALeadingEmptyLine) {
     EXPECT_EQ(folder.read("M_X.PFM"), "M_X.PFM\r\n4\r\n");
 }
 
-TEST(GeneratedFormsDeathTest, AFormThatCannotBeCreatedEndsTheRunWithExitCodeOne) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST(GeneratedForms, AFormThatCannotBeCreatedFailsTheRunNamingIt) {
     EngineFolder folder;
     CurrentFolder current(folder);
-    EXPECT_EXIT({ TableForm form(nullptr, "NO_SUCH_DIR/T.PFM", {4}); }, ::testing::ExitedWithCode(1),
-                "NO_SUCH_DIR/T.PFM");
+    EXPECT_EQ(failure_of([] { TableForm form(nullptr, "NO_SUCH_DIR/T.PFM", {4}); }).box(),
+              "error: NO_SUCH_DIR/T.PFM が作成できません。");
+}
+
+TEST(GeneratedForms, AFormLeftOpenByAFailureKeepsWhatItHadAndIsNotCompleted) {
+    EngineFolder folder;
+    CurrentFolder current(folder);
+    failure_of([] {
+        TableForm form(nullptr, "M_T.PFM", {4, 8});
+        form.add_row("1,1", "a,b", "1111,1111");
+        engine_fatal("stop");
+    });
+    EXPECT_EQ(folder.read("M_T.PFM"), "M_T.PFM\r\n");
 }
 
 }  // namespace

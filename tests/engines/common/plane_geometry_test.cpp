@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace kova::engine;
+
 namespace {
 
 struct SegmentCase {

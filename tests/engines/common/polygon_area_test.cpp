@@ -4,6 +4,8 @@
 
 #include <vector>
 
+using namespace kova::engine;
+
 namespace {
 
 struct Polygon {

@@ -11,8 +11,12 @@
 #include <vector>
 
 #include "platform/cp932_codec.h"
+#include "tests/engine_kit/engine_failure_kit.h"
+
+using namespace kova::engine;
 
 namespace {
+using kova::test::failure_of;
 
 struct Outline {
     const char* what;
@@ -275,17 +279,18 @@ std::string name_bytes() {
     return kova::cp932_from_utf8("壁体A");
 }
 
-TEST(DividePolygonDeathTest, AnOutlineThatCannotBeCutEndsWithAnErrorNamingTheBlock) {
-    const char* expected = "error:  ERROR:ブロック分割 \\\\n《壁体A》";
+const char kCannotCut[] = "error:  ERROR:ブロック分割 \\n《壁体A》";
+
+TEST(DividePolygonFailure, AnOutlineThatCannotBeCutFailsTheRunNamingTheBlock) {
     // crossing itself
     Outline bow{"", {0, 2, 2, 0}, {0, 2, 0, 2}};
-    EXPECT_EXIT(divide(bow, name_bytes()), ::testing::ExitedWithCode(1), expected);
+    EXPECT_EQ(failure_of([&] { divide(bow, name_bytes()); }).box(), kCannotCut);
     // a point that is not a number
     Outline nan{"", {0, 0, std::numeric_limits<double>::quiet_NaN(), 3}, {0, 2, 2, 0}};
-    EXPECT_EXIT(divide(nan, name_bytes()), ::testing::ExitedWithCode(1), expected);
+    EXPECT_EQ(failure_of([&] { divide(nan, name_bytes()); }).box(), kCannotCut);
 }
 
-TEST(DividePolygonDeathTest, AnOutlineNeedingMoreThanAHundredPiecesEndsWithTheSameError) {
+TEST(DividePolygonFailure, AnOutlineNeedingMoreThanAHundredPiecesFailsWithTheSameError) {
     // A comb of 40 teeth on a base: each tooth a rectangle, each gap a cut of the base, 80 and more pieces
     // and more than 100 cut lines.
     Outline comb{"", {0}, {0}};
@@ -295,7 +300,7 @@ TEST(DividePolygonDeathTest, AnOutlineNeedingMoreThanAHundredPiecesEndsWithTheSa
     }
     comb.x.insert(comb.x.end(), {80, 80});
     comb.y.insert(comb.y.end(), {1, 0});
-    EXPECT_EXIT(divide(comb, name_bytes()), ::testing::ExitedWithCode(1), "error:  ERROR:ブロック分割 ");
+    EXPECT_EQ(failure_of([&] { divide(comb, name_bytes()); }).box(), kCannotCut);
 }
 
 TEST(DividePolygon, ADivisionThatMayGoOnReportsAndKeepsThePiecesFoundBefore) {

@@ -10,6 +10,8 @@
 
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::double_at;
 using kova::test::int_at;

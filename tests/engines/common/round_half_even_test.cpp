@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace kova::engine;
+
 namespace {
 
 struct Case {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+using namespace kova::engine;
+
 namespace {
 
 struct Case {

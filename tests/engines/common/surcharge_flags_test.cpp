@@ -5,22 +5,25 @@
 
 #include "engines/common/engine_design_data.h"
 
+using namespace kova::engine;
+
 namespace {
 
 TEST(SurchargeFlags, AnEntryIsGivenWhenAnyOfItsFourValuesReachesATenThousandth) {
+    std::int32_t load_present[3] = {};
     reset_engine_design_data();
     top_load[0][1] = 5.0;        // only an end x
     top_load[1][2] = -0.0001;    // a tenth of a millimetre's load, negative
     top_load[2][3] = 0.0000999;  // below the threshold
     top_load[3][0] = 10.0;       // entry 3 is not looked at
     load_present[2] = 1;
-    EXPECT_EQ(flag_surcharge_loads(), 0);
+    EXPECT_EQ(flag_surcharge_loads(load_present), 0);
     EXPECT_EQ(load_present[0], 1);
     EXPECT_EQ(load_present[1], 1);
     EXPECT_EQ(load_present[2], 0);
 
     reset_engine_design_data();
-    flag_surcharge_loads();
+    flag_surcharge_loads(load_present);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(load_present[i], 0) << i;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+using namespace kova::engine;
+
 namespace {
 
 TEST(TransformPoint, IdentityLeavesThePoint) {

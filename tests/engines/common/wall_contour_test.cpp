@@ -5,9 +5,13 @@
 #include <string>
 
 #include "platform/cp932_codec.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engines/common/wall_contour_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
+using kova::test::failure_of;
 
 using namespace wall_test;
 
@@ -16,16 +20,16 @@ class WallContour : public ::testing::Test {
     void SetUp() override { clear_all(); }
 
     void expect_contour(const Points& expected) {
-        ASSERT_EQ(contour_count, static_cast<int>(expected.size()));
+        ASSERT_EQ(strips().contour.contour_count, static_cast<int>(expected.size()));
         for (size_t i = 0; i < expected.size(); ++i) {
-            EXPECT_NEAR(contour_x[i], expected[i].first, 1e-9) << "point " << i;
-            EXPECT_NEAR(contour_y[i], expected[i].second, 1e-9) << "point " << i;
+            EXPECT_NEAR(strips().contour.contour_x[i], expected[i].first, 1e-9) << "point " << i;
+            EXPECT_NEAR(strips().contour.contour_y[i], expected[i].second, 1e-9) << "point " << i;
         }
     }
 
     void trace() {
-        find_rear_top_corner();
-        trace_wall_contour();
+        find_rear_top_corner(strips().contour);
+        trace_wall_contour(strips().load_present, strips().contour);
     }
 };
 
@@ -35,9 +39,9 @@ TEST_F(WallContour, RearCornerIsTheRightmostVertexAndTheHighestThereAcrossSlots)
     wall_blk[1].head.type = kBlockEmpty;
     wall_blk[1].vtx.vertex_count = 1;
     wall_blk[1].vtx.x[0] = 50;  // an empty slot is not looked at
-    find_rear_top_corner();
-    EXPECT_DOUBLE_EQ(rear_corner.x, 8);
-    EXPECT_DOUBLE_EQ(rear_corner.y, 3.5);
+    find_rear_top_corner(strips().contour);
+    EXPECT_DOUBLE_EQ(strips().contour.rear_corner.x, 8);
+    EXPECT_DOUBLE_EQ(strips().contour.rear_corner.y, 3.5);
 }
 
 TEST_F(WallContour, RunsAlongTheTopFromTheSurchargeStartToTheRearCorner) {
@@ -53,7 +57,7 @@ TEST_F(WallContour, StartingOnAVertexItFollowsTheEdgeRisingToTheRight) {
     surcharge(0, 4, 7, 10, 10);
     std::int32_t slot = -1, index = -1;
     double x = 0, y = 0;
-    ASSERT_EQ(find_contour_start(slot, index, x, y), 0);
+    ASSERT_EQ(find_contour_start(strips().load_present, slot, index, x, y), 0);
     EXPECT_EQ(slot, 0);
     EXPECT_EQ(index, 3);
     EXPECT_DOUBLE_EQ(x, 4);
@@ -83,8 +87,8 @@ TEST_F(WallContour, StopsWhereTheTopTurnsBackToTheLeft) {
     polygon(0, 0, 0, {{0, 0}, {0, 3}, {5, 3}, {5, 2.5}, {4, 2.5}, {4, 2}, {8, 2}, {8, 0}});
     surcharge(0, 1, 10, 10, 10);
     trace();
-    EXPECT_DOUBLE_EQ(rear_corner.x, 8);
-    EXPECT_DOUBLE_EQ(rear_corner.y, 2);
+    EXPECT_DOUBLE_EQ(strips().contour.rear_corner.x, 8);
+    EXPECT_DOUBLE_EQ(strips().contour.rear_corner.y, 2);
     expect_contour({{1, 3}, {5, 3}, {5, 2.5}});
 }
 
@@ -102,15 +106,15 @@ TEST_F(WallContour, HasNoStartWhenNoBlockMeetsASurchargeStart) {
     double x, y;
     for (double start : {20.0, -5.0}) {  // right of every vertex; left of every block
         surcharge(0, start, start + 4, 10, 10);
-        EXPECT_EQ(find_contour_start(slot, index, x, y), -1) << start;
-        find_rear_top_corner();
-        EXPECT_EQ(trace_wall_contour(), -1) << start;
-        EXPECT_EQ(contour_count, 0);
+        EXPECT_EQ(find_contour_start(strips().load_present, slot, index, x, y), -1) << start;
+        find_rear_top_corner(strips().contour);
+        EXPECT_EQ(trace_wall_contour(strips().load_present, strips().contour), -1) << start;
+        EXPECT_EQ(strips().contour.contour_count, 0);
     }
     // whether the wall reaches right of the surcharges is judged by the first entry alone
     surcharge(0, 20, 25, 10, 10);
     surcharge(1, 3, 4, 10, 10);
-    EXPECT_EQ(find_contour_start(slot, index, x, y), -1);
+    EXPECT_EQ(find_contour_start(strips().load_present, slot, index, x, y), -1);
 }
 
 TEST_F(WallContour, ACaissonOutlineIsReadBackToTheMillimetre) {
@@ -119,10 +123,10 @@ TEST_F(WallContour, ACaissonOutlineIsReadBackToTheMillimetre) {
     surcharge(0, 1, 2, 10, 10);
     trace();
     expect_contour({{1, 2.345}, {6.789, 2.345}});
-    EXPECT_EQ(contour_y[1], 2.345);
+    EXPECT_EQ(strips().contour.contour_y[1], 2.345);
 }
 
-TEST(WallContourDeathTest, AContourOfMoreThan128PointsEndsWithAnErrorNamingTheBlock) {
+TEST(WallContourBound, AContourOfMoreThan128PointsFailsTheRunNamingTheBlock) {
     clear_all();
     // a saw-toothed top of 146 vertices
     Points outline{{0, 0}};
@@ -132,12 +136,9 @@ TEST(WallContourDeathTest, AContourOfMoreThan128PointsEndsWithAnErrorNamingTheBl
     std::string name = kova::cp932_from_utf8("ケーソン");
     name_block(0, name.c_str());
     surcharge(0, 0.05, 10, 10, 10);
-    EXPECT_EXIT(
-        {
-            find_rear_top_corner();
-            trace_wall_contour();
-        },
-        ::testing::ExitedWithCode(1), "error:  ERROR:壁体輪郭 \\\\n《ケーソン》");
+    find_rear_top_corner(strips().contour);
+    EXPECT_EQ(failure_of([] { trace_wall_contour(strips().load_present, strips().contour); }).box(),
+              "error:  ERROR:壁体輪郭 \\n《ケーソン》");
 }
 
 TEST(WallContourBound, A128PointContourStillFits) {
@@ -147,12 +148,12 @@ TEST(WallContourBound, A128PointContourStillFits) {
     outline.push_back({12.7, 0});
     caisson(0, outline);
     surcharge(0, 0.05, 10, 10, 10);
-    find_rear_top_corner();
-    ASSERT_EQ(trace_wall_contour(), 0);
+    find_rear_top_corner(strips().contour);
+    ASSERT_EQ(trace_wall_contour(strips().load_present, strips().contour), 0);
     // the start and the 127 top vertices after it, the last the rear corner
-    EXPECT_EQ(contour_count, 128);
-    EXPECT_DOUBLE_EQ(contour_x[127], 12.7);
-    EXPECT_DOUBLE_EQ(contour_y[127], 3.5);
+    EXPECT_EQ(strips().contour.contour_count, 128);
+    EXPECT_DOUBLE_EQ(strips().contour.contour_x[127], 12.7);
+    EXPECT_DOUBLE_EQ(strips().contour.contour_y[127], 3.5);
 }
 
 }  // namespace

@@ -9,16 +9,25 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/surcharge_flags.h"
+#include "engines/common/surcharge_strips.h"
+
+using namespace kova::engine;
 
 namespace wall_test {
 
 using Points = std::vector<std::pair<double, double>>;
 
+// The surcharges of the test, as an engine keeps them.
+inline kova::engine::SurchargeStrips& strips() {
+    static kova::engine::SurchargeStrips s;
+    return s;
+}
+
 inline void clear_all() {
     reset_engine_design_data();
     reset_engine_block_data();
     for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
-    flag_surcharge_loads();
+    flag_surcharge_loads(strips().load_present);
 }
 
 inline void name_block(int slot, const char* name) {
@@ -68,7 +77,7 @@ inline void surcharge(int entry, double x_start, double x_end, double normal, do
     top_load[entry][1] = x_end;
     top_load[entry][2] = normal;
     top_load[entry][3] = seismic;
-    flag_surcharge_loads();
+    flag_surcharge_loads(strips().load_present);
 }
 
 }  // namespace wall_test

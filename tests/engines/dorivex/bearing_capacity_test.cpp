@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "engines/common/round_to_unit.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
+
+using namespace kova::engine;
 
 namespace {
 using kova::test::cp932;
 using kova::test::cp932_lines;
+using kova::test::failure_of;
 using kova::test::same_bytes;
 using kova::test::written;
 
@@ -228,7 +232,8 @@ TEST(Bearing, WallFormBetweenTheStripsOverTheLongWallsAndOverTheWidth) {
     // No long walls: alpha = 0 and the ratio 1 / alpha has no number.
     in.Ll = 0;
     in.Ls = 4;
-    EXPECT_THROW(compute_bearing_capacity_wall(in), NotComputable);
+    EXPECT_EQ(failure_of([&] { compute_bearing_capacity_wall(in); }).box(),
+              "error: 原地盤の許容支持力 qa が計算できません。");
     in.Ll = 6;
 
     // Cohesive ground takes the block form's formula with B'.

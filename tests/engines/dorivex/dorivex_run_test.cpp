@@ -11,6 +11,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/dorivex/fixture_files.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace kova::test;
 
@@ -18,29 +20,29 @@ const std::filesystem::path kDorivex = program_path("DORIVEX");
 // SOURCE_DATE_EPOCH of the kit: 2006-03-24 08:00:00, the year printed with two digits.
 const std::string kHeader = "   6   3  24   8   0   0       untitled";
 
-// Block form, both cases, sandy ground with mu entered as 0.6.
-ConditionsFixture block_conditions() {
-    ConditionsFixture c;
-    c.set(6, "2");
-    c.set(7, "0");
-    c.set(8, "100");
-    c.set(9, "1.5,0,0.5");
-    c.set(13, "1.2,1.0");
-    c.set(14, "1.2,1.1");
-    c.set(15, "3.0,2.0");
-    c.set(18, "200,300");
-    c.set(59, "10");
-    c.set(60, "-15");
-    c.set(61, "-15");
-    c.set(144, "10");   // gamma
-    c.set(145, "0.5");  // beta
-    c.set(148, "30");   // phi
-    c.set(149, "20");   // Nr
-    c.set(150, "18");   // Nq
-    c.set(153, "0");    // mu as entered
-    c.set(154, "0.6");
-    c.set(187, "-10");  // seabed: top of the first sea-side layer
-    return c;
+// Block form, both cases, sandy ground with mu entered as 0.6; both vertical-force options 0.
+std::unique_ptr<kova::DesignData> block_conditions() {
+    auto d = blank_design();
+    d->seismic_sw = 2;
+    d->improve_type = 0;
+    d->improve_ratio = 100;
+    d->tide_level = {1.5, 0, 0.5};
+    d->safety_fs[0] = {1.2, 1.2, 3.0, 0};
+    d->safety_fs[1] = {1.0, 1.1, 2.0, 0};
+    d->allow_stress[1] = {200, 300};  // shear
+    d->body_dim[2] = 10;              // B
+    d->body_dim[3] = -15;             // Dh1
+    d->body_dim[4] = -15;             // Dh2
+    kova::BearingLayer& b = d->bear_layer;
+    b.gamma = 10;
+    b.beta = 0.5;
+    b.phi = 30;
+    b.nr = 20;
+    b.nq = 18;
+    b.mu_opt = 0;  // mu as entered
+    b.mu = 0.6;
+    d->soil_layer[0][kova::kPassiveSide].top = -10;  // seabed: top of the first sea-side layer
+    return d;
 }
 
 // Seabed -10, L.W.L. 0: 2 m of 10 and 3 m of 9 kN/m3 under water down to the base at -15.
@@ -76,7 +78,7 @@ ResultantsSecondStage block_stage() {
 TEST(DorivexRun, BlockFormWithBothCasesWritesItsReportsStageAndSummary) {
     EngineFolder folder;
     ResultantsSecondStage stage = block_stage();
-    put_run_files(folder, block_conditions(), custom_data_file(0, 0), stage);
+    put_run_files(folder, *block_conditions(), stage);
     EngineRun run = run_engine(kDorivex, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(run.boxes.empty());
@@ -274,13 +276,14 @@ TEST(DorivexRun, BlockFormWithBothCasesWritesItsReportsStageAndSummary) {
 // Wall form, normal case only, backfill forces left out, the resultant behind the toe.
 TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearing) {
     EngineFolder folder;
-    ConditionsFixture c = block_conditions();
-    c.set(6, "0");
-    c.set(7, "1");
-    c.set(18, "100,300");
-    c.set(154, "0.5");
-    c.set(63, "4");  // Ls
-    c.set(66, "6");  // Ll
+    auto c = block_conditions();
+    c->seismic_sw = 0;
+    c->improve_type = 1;
+    c->allow_stress[1] = {100, 300};
+    c->bear_layer.mu = 0.5;
+    c->body_dim[6] = 4;  // Ls
+    c->body_dim[9] = 6;  // Ll
+    c->cst_value.BackfillVerticalOption = 1;
     ResultantsSecondStage s = block_stage();
     s.sea_layers[1].coh_bottom = 20;
     ResultantRecord& n = s.first.record[0];
@@ -291,7 +294,7 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearing) {
     n.active_h = 300;
     n.eff_weight_moment = 500;
     n.active_h_moment = 1500;
-    put_run_files(folder, c, custom_data_file(1, 0), s);
+    put_run_files(folder, *c, s);
     EngineRun run = run_engine(kDorivex, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(run.boxes.empty());
@@ -366,9 +369,9 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearing) {
 
 TEST(DorivexRun, ABearingSafetyFactorOfZeroIsNotShownAsAPass) {
     EngineFolder folder;
-    ConditionsFixture c = block_conditions();
-    c.set(15, "0,2.0");  // the check ends at the normal case and leaves the seismic one too
-    put_run_files(folder, c, custom_data_file(0, 0), block_stage());
+    auto c = block_conditions();
+    c->safety_fs[0][2] = 0;  // the check ends at the normal case and leaves the seismic one too
+    put_run_files(folder, *c, block_stage());
     EngineRun run = run_engine(kDorivex, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_FALSE(folder.exists("DM006SIJ.PDT"));
@@ -383,13 +386,13 @@ TEST(DorivexRun, ABearingSafetyFactorOfZeroIsNotShownAsAPass) {
 
 TEST(DorivexRun, CohesiveGroundBeyondThePracticalFormulaShowsItsNoticeAndGoesOn) {
     EngineFolder folder;
-    ConditionsFixture c = block_conditions();
-    c.set(6, "0");
-    c.set(143, "1");  // cohesive ground, landed: sliding still on friction
-    c.set(11, "-14.9");
-    c.set(151, "1");  // Co
-    c.set(152, "1");  // K: c at the base -15 = 0.1 x 1 + 1 = 1.1; k B' / c = 10 / 1.1 = 9.091 > 4
-    put_run_files(folder, c, custom_data_file(0, 0), block_stage());
+    auto c = block_conditions();
+    c->seismic_sw = 0;
+    c->bear_layer.bear_type = 1;  // cohesive ground, landed: sliding still on friction
+    c->coh_datum = -14.9;
+    c->bear_layer.co = 1;
+    c->bear_layer.k_grad = 1;  // c at the base -15 = 0.1 x 1 + 1 = 1.1; k B' / c = 10 / 1.1 = 9.091 > 4
+    put_run_files(folder, *c, block_stage());
     EngineRun run = run_engine(kDorivex, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     ASSERT_EQ(run.boxes.size(), 1u);
@@ -403,10 +406,10 @@ TEST(DorivexRun, CohesiveGroundBeyondThePracticalFormulaShowsItsNoticeAndGoesOn)
 
 TEST(DorivexRun, AShapeOutsideTheFourIsADamagedFileNotAStartValuePass) {
     EngineFolder folder;
-    ConditionsFixture c = block_conditions();
-    c.set(7, "5");
+    auto c = block_conditions();
+    c->improve_type = 5;
     ResultantsSecondStage s = block_stage();
-    put_run_files(folder, c, custom_data_file(0, 0), s);
+    put_run_files(folder, *c, s);
     EngineRun run = run_engine(kDorivex, folder);
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u);
@@ -447,7 +450,7 @@ TEST(DorivexRun, BadResultantsFilesAndUncomputableChecksEndWithAnErrorBox) {
         EngineFolder folder;
         ResultantsSecondStage s = block_stage();
         c.spoil(folder, s);
-        put_run_files(folder, block_conditions(), custom_data_file(0, 0), s);
+        put_run_files(folder, *block_conditions(), s);
         std::string what = c.what;
         if (what == "missing") std::filesystem::remove(folder.path() / "CAL_ANS.DAT");
         if (what == "first stage only") folder.put("CAL_ANS.DAT", record_bytes(s).substr(0, 632));

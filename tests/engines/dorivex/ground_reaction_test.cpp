@@ -4,11 +4,15 @@
 
 #include <cmath>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::cp932_lines;
+using kova::test::failure_of;
 using kova::test::same_bytes;
 using kova::test::written;
 
@@ -76,7 +80,8 @@ TEST(GroundReaction, VerticalForceTermsAndTheirOptions) {
 
     in.r[0] = 0.0;  // nothing vertical
     in.r[11] = in.r[14] = in.r[15] = in.r[13] = 0.0;
-    EXPECT_THROW(compute_ground_reaction_values(in, BodyForm::block), NotComputable);
+    EXPECT_EQ(failure_of([&] { compute_ground_reaction_values(in, BodyForm::block); }).box(),
+              "error: 地盤反力の合力の位置 x が計算できません。");
 }
 
 TEST(GroundReaction, WallTriangleOverTheLongWallsShare) {

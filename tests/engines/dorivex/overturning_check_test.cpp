@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::cp932_lines;
+using kova::test::failure_of;
 using kova::test::same_bytes;
 using kova::test::written;
 
@@ -73,7 +77,8 @@ TEST(Overturning, SeismicReportAddsTheInertiaAndHydrodynamicMoments) {
 TEST(Overturning, NoOverturningMomentIsRefused) {
     ResultantSlots r{};
     r[16] = 100;
-    EXPECT_THROW(compute_overturning(r, 1.2), NotComputable);
+    EXPECT_EQ(failure_of([&] { compute_overturning(r, 1.2); }).box(),
+              "error: 転倒の安全率 Fs が計算できません。");
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::cp932_lines;
+using kova::test::failure_of;
 using kova::test::same_bytes;
 using kova::test::written;
 
@@ -283,12 +287,15 @@ TEST(Sliding, TemplatesFollowTheCustomDataAndTheFrictionOption) {
 TEST(Sliding, AResultWithoutANumberIsRefused) {
     SlidingInput in = level_block();
     in.r[6] = 0.0;  // no horizontal force
-    EXPECT_THROW(compute_sliding(in, BodyForm::block), NotComputable);
+    EXPECT_EQ(failure_of([&] { compute_sliding(in, BodyForm::block); }).box(),
+              "error: 滑動の安全率 Fs が計算できません。");
     in = level_block();
     in.bear.bear_type = 2;  // a ground that no branch takes
-    EXPECT_THROW(compute_sliding(in, BodyForm::block), NotComputable);
+    EXPECT_EQ(failure_of([&] { compute_sliding(in, BodyForm::block); }).box(),
+              "error: 滑動の抵抗力 R が計算できません。");
     in = level_block();  // walls of no length
-    EXPECT_THROW(compute_sliding(in, BodyForm::wall), NotComputable);
+    EXPECT_EQ(failure_of([&] { compute_sliding(in, BodyForm::wall); }).box(),
+              "error: 改良壁の幅の比率 f が計算できません。");
 }
 
 }  // namespace

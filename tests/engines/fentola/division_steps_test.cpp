@@ -17,6 +17,8 @@
 #include "engines/fentola/shear_plane.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::lines_of;
 using kova::test::written;

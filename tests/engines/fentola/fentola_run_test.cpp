@@ -14,6 +14,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/fentola/figure_designs.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace figure_test;
 using namespace kova::test;

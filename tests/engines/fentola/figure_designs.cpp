@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kova_win/design/custom_data_file.h"
-#include "kova_win/design/design_files.h"
+#include "tests/engine_kit/calc_files_kit.h"
 
 namespace figure_test {
 
@@ -164,8 +163,7 @@ void layers(kova::DesignData& d, int side, const std::vector<double>& tops) {
 }
 
 void put_design_files(const kova::test::EngineFolder& folder, kova::DesignData& d) {
-    ASSERT_TRUE(kova::WriteCustomDataFile(folder.path() / "DUZ_DAT.CST", d.cst_value));
-    ASSERT_EQ(kova::WriteCalculationFiles(d, folder.path()), 0);
+    kova::test::write_calc_files(d, folder.path());
 }
 
 }  // namespace figure_test

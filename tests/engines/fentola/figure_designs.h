@@ -28,7 +28,7 @@ void other_block_types(kova::DesignData& d, int first);
 // Soil layer tops of one side (0 sea, 1 land): sand with phi 30, or clay where a cohesion is given.
 void layers(kova::DesignData& d, int side, const std::vector<double>& tops);
 
-// Writes "DUZ_DAT.CST", "KOVAJKN.CAL" and "KOVABLK.CAL" into the folder.
+// Writes "DUZ_DAT.CST", "KOVAJKN.CAL" and "KOVABLK.CAL" into the folder through the test kit's writer.
 void put_design_files(const kova::test::EngineFolder& folder, kova::DesignData& d);
 
 }  // namespace figure_test

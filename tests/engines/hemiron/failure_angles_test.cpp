@@ -6,11 +6,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
+
+using namespace kova::engine;
 
 namespace {
 using namespace hemiron_test;
@@ -119,24 +122,29 @@ TEST(NegativeRoot, YesGoesOnWithZero) {
     EXPECT_DOUBLE_EQ(passive_coefficient_horizontal(-35 * kDeg, 30 * kDeg, -15 * kDeg, 0, 0), 0.75);
 }
 
-TEST(NegativeRootDeathTest, NoEndsTheEngine) {
-    unsetenv("KOVA_MESSAGE_ANSWER");
-    EXPECT_EXIT(
-        active_coefficient_horizontal(35 * kDeg, 30 * kDeg, 15 * kDeg, 0, 0), ::testing::ExitedWithCode(1),
-        ::testing::Eq(std::string(
-            "waring: 主働土圧係数計算式の√内が負の値になりました\\n\\n    0.0として計算を続行しますか？\n")));
-    EXPECT_EXIT(
-        passive_coefficient_horizontal(-35 * kDeg, 30 * kDeg, -15 * kDeg, 0, 0), ::testing::ExitedWithCode(1),
-        ::testing::Eq(std::string(
-            "waring: 受働土圧係数計算式の√内が負の値になりました\\n\\n    0.0として計算を続行しますか？\n")));
-    EXPECT_EXIT(
-        sand_active_failure_angle(35 * kDeg, 30 * kDeg, 15 * kDeg, 0, 0), ::testing::ExitedWithCode(1),
-        ::testing::Eq(std::string("waring: 砂質土主働崩壊角計算式の√内が負の値になりました．\\n\\n        "
-                                  "主働崩壊角を0.0として計算を続行しますか？\n")));
-    setenv("KOVA_MESSAGE_ANSWER", "no", 1);
-    EXPECT_EXIT(sand_active_failure_angle(35 * kDeg, 30 * kDeg, 15 * kDeg, 0, 0),
-                ::testing::ExitedWithCode(1), ::testing::ContainsRegex("^waring: "));
-    unsetenv("KOVA_MESSAGE_ANSWER");
+TEST(NegativeRoot, NoFailsTheRunAfterTheQuestion) {
+    struct Asked {
+        std::function<void()> call;
+        const char* question;
+    };
+    const Asked cases[] = {
+        {[] { active_coefficient_horizontal(35 * kDeg, 30 * kDeg, 15 * kDeg, 0, 0); },
+         "waring: 主働土圧係数計算式の√内が負の値になりました\\n\\n    0.0として計算を続行しますか？\n"},
+        {[] { passive_coefficient_horizontal(-35 * kDeg, 30 * kDeg, -15 * kDeg, 0, 0); },
+         "waring: 受働土圧係数計算式の√内が負の値になりました\\n\\n    0.0として計算を続行しますか？\n"},
+        {[] { sand_active_failure_angle(35 * kDeg, 30 * kDeg, 15 * kDeg, 0, 0); },
+         "waring: 砂質土主働崩壊角計算式の√内が負の値になりました．\\n\\n        "
+         "主働崩壊角を0.0として計算を続行しますか？\n"},
+    };
+    for (const char* answer : {"", "no"}) {
+        Answer no(answer);
+        for (const Asked& a : cases) {
+            ::testing::internal::CaptureStderr();
+            FailureSeen failure = failure_of(a.call);
+            EXPECT_EQ(::testing::internal::GetCapturedStderr(), a.question) << answer;
+            EXPECT_EQ(failure.shown, EngineFailure::Shown::already);
+        }
+    }
 }
 
 }  // namespace

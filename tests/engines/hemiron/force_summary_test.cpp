@@ -11,6 +11,8 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace hemiron_test;
 using namespace kova::test;

@@ -11,6 +11,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace hemiron_test;
 using kova::test::double_at;
@@ -114,8 +116,7 @@ TEST_P(ForceTableOpenFailure, EndsTheRunWithTheWritersMessage) {
     unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / GetParam().file);
-    EXPECT_EXIT(GetParam().writer(1), ::testing::ExitedWithCode(1),
-                ::testing::Eq(std::string("error: ") + GetParam().text + "\n"));
+    EXPECT_EQ(failure_of([&] { GetParam().writer(1); }).box(), std::string("error: ") + GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,9 +7,15 @@
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/resultants_file.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 namespace hemiron_test {
+
+using kova::test::failure_of;
+using kova::test::FailureSeen;
 
 // Design data, block data and the engine's own state zero, the run state as the run starts it.
 void reset_all();
@@ -40,7 +46,7 @@ void arbitrary_ground_design();
 // resultants file.
 void build_soil_profile();
 
-// The calculation files of the current design data into folder.
+// The calculation files of the current design data into folder, written by the windowed program.
 void put_calc_files(const kova::test::EngineFolder& folder);
 
 // A fresh folder as the current folder for the life of the object.

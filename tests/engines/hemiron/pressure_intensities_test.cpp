@@ -14,6 +14,8 @@
 #include "engines/hemiron/soil_profile.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace hemiron_test;
 
@@ -61,13 +63,12 @@ TEST(ClayIntensity, SeismicFormulaWithinTenMetresOfTheSeabed) {
     EXPECT_DOUBLE_EQ(clay_active_intensity(1, 4.0, 50, 10, 20, zeta, theta, 1, 1.0, p1, p2), 20.0);
 }
 
-TEST(ClayIntensityDeathTest, AZeroCollapseAngleInTheSeismicFormulaIsFatal) {
+TEST(ClayIntensityFailure, AZeroCollapseAngleInTheSeismicFormulaIsFatal) {
     reset_all();
     double p1, p2;
-    EXPECT_EXIT(clay_active_intensity(1, 4.0, 50, 10, 20, 0.0, 0.1, 0, 1.0, p1, p2),
-                ::testing::ExitedWithCode(1),
-                ::testing::Eq(std::string("error: 地震時粘性土の崩壊角が0.0のため土圧が計算できません.\\n\\n"
-                                          "崩壊角既定値が0.0の可能性があります.\n")));
+    EXPECT_EQ(failure_of([&] { clay_active_intensity(1, 4.0, 50, 10, 20, 0.0, 0.1, 0, 1.0, p1, p2); }).box(),
+              "error: 地震時粘性土の崩壊角が0.0のため土圧が計算できません.\\n\\n"
+              "崩壊角既定値が0.0の可能性があります.");
 }
 
 // The clay row from -12 (4 m below the seabed -8) in the seismic case with k 0.5 (theta 26.6): the
@@ -92,9 +93,8 @@ TEST(ClayNegativeRoot, FortyFiveDegreesWithoutSeismicAngleOrWithoutCohesion) {
     EXPECT_DOUBLE_EQ(clay_top_intensity(3), 166.0);             // the cohesion term dropped
 }
 
-TEST(ClayNegativeRootDeathTest, TheInstallationsCollapseAngleOfZeroIsFatal) {
-    EXPECT_EXIT(clay_top_intensity(0), ::testing::ExitedWithCode(1),
-                ::testing::ContainsRegex("崩壊角既定値"));
+TEST(ClayNegativeRootFailure, TheInstallationsCollapseAngleOfZeroIsFatal) {
+    EXPECT_TRUE(failure_of([&] { clay_top_intensity(0); }).says("崩壊角既定値"));
 }
 
 TEST(ClayZone, InterpolationRules) {

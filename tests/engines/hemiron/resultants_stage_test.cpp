@@ -11,6 +11,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace hemiron_test;
 using kova::test::cp932;
@@ -44,26 +46,17 @@ TEST(ReadCalAns, TakesTheFirstStageAndNothingBeyondIt) {
 }
 
 TEST(ReadCalAns, AMissingFileIsReportedOnTheConsoleWithoutABox) {
-    unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
-    // the console text is sent to standard error in the child, where it is matched whole: no box
-    EXPECT_EXIT(
-        {
-            dup2(2, 1);
-            read_cal_ans();
-        },
-        ::testing::ExitedWithCode(1),
-        ::testing::Eq(
-            std::string("--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n")));
+    FailureSeen failure = failure_of([] { read_cal_ans(); });
+    EXPECT_EQ(failure.shown, EngineFailure::Shown::console);
+    EXPECT_EQ(failure.text, "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n");
 }
 
-TEST(ReadCalAns, AFileShorterThanTheFirstStageEndsTheRunWithABox) {
-    unsetenv("KOVA_MESSAGE_PIPE");
+TEST(ReadCalAns, AFileShorterThanTheFirstStageFailsTheRunWithABox) {
     InFolder in;
     in.folder().put("CAL_ANS.DAT", record_bytes(block_engine_stage()).substr(0, 631));
-    EXPECT_EXIT(
-        read_cal_ans(), ::testing::ExitedWithCode(1),
-        ::testing::Eq(std::string("error: 計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。\n")));
+    EXPECT_EQ(failure_of([] { read_cal_ans(); }).box(),
+              "error: 計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。");
 }
 
 TEST(WriteCalAns, AppendsTheCountsAndAll25RowsOfBothTablesAndRewritesTheText) {

@@ -12,6 +12,8 @@
 #include "engines/hemiron/soil_profile.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace hemiron_test;
 
@@ -63,17 +65,17 @@ TEST(ApparentSeismic, Formulas) {
     EXPECT_NEAR(apparent_seismic_arai_yokoi(36, 120, 60, 10, 3, 20, 10), 392.0 / 242.0 * 0.15, 1e-12);
 }
 
-TEST(ApparentSeismicDeathTest, ASaturatedUnitWeightOfTenOrLessIsFatal) {
+TEST(ApparentSeismicFailure, ASaturatedUnitWeightOfTenOrLessIsFatal) {
     reset_all();
-    EXPECT_EXIT(apparent_seismic_general(10.0), ::testing::ExitedWithCode(1),
-                ::testing::Eq(std::string("error: (ERROR)-震度の計算でγが 1.0 以下になっています.\n")));
+    EXPECT_EQ(failure_of([&] { apparent_seismic_general(10.0); }).box(),
+              "error: (ERROR)-震度の計算でγが 1.0 以下になっています.");
 }
 
-TEST(ApparentSeismicDeathTest, AZeroDenominatorIsFatalNotAValue) {
+TEST(ApparentSeismicFailure, AZeroDenominatorIsFatalNotAValue) {
     reset_all();
     seismic_coef.design_ep = 0.15;
-    EXPECT_EXIT(apparent_seismic_niken(5.0, 1.0, -5.0, 20.0), ::testing::ExitedWithCode(1),
-                ::testing::Eq(std::string("error: (ERROR)-見掛けの震度が計算できません.\n")));
+    EXPECT_EQ(failure_of([&] { apparent_seismic_niken(5.0, 1.0, -5.0, 20.0); }).box(),
+              "error: (ERROR)-見掛けの震度が計算できません.");
 }
 
 // The straight-ground design with the seismic coefficient 0.15; rows: 1 from 3.0, 2 from the R.W.L.

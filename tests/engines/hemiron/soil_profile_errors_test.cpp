@@ -9,6 +9,8 @@
 #include "engines/hemiron/hemiron_state.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace hemiron_test;
 
@@ -23,8 +25,7 @@ class SoilProfileFault : public ::testing::TestWithParam<Fault> {};
 TEST_P(SoilProfileFault, ShowsItsMessageAndEndsWithExitCodeOne) {
     unsetenv("KOVA_MESSAGE_PIPE");
     GetParam().design();
-    EXPECT_EXIT(build_soil_profile(), ::testing::ExitedWithCode(1),
-                ::testing::Eq(std::string("error: ") + GetParam().text + "\n"));
+    EXPECT_EQ(failure_of([&] { build_soil_profile(); }).box(), std::string("error: ") + GetParam().text);
 }
 
 void straight(const std::function<void()>& change) {
@@ -123,8 +124,7 @@ TEST(SoilProfileChecks, OverlapIsCheckedOnlyForAnArbitraryGroundAndAgainstEveryE
     for (auto& s : load_strip) s[0] = s[1] = s[2] = s[3] = 0.0;
     load_strip[2][0] = -5.0;
     load_strip[2][1] = 5.0;
-    EXPECT_EXIT(build_soil_profile(), ::testing::ExitedWithCode(1),
-                ::testing::Eq(std::string("error: (ERROR)-上載荷重が重複しています。\n")));
+    EXPECT_EQ(failure_of([&] { build_soil_profile(); }).box(), "error: (ERROR)-上載荷重が重複しています。");
     // touching strips do not overlap
     arbitrary_ground_design();
     load_strip[1][0] = 25.0;

@@ -12,6 +12,8 @@
 #include "engines/hemiron/soil_profile.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace hemiron_test;
 
@@ -171,7 +173,7 @@ TEST(SurchargeConversion, MethodZeroGivesEveryRowThatOfTheRowEndingAtTheSeabed) 
     }
 }
 
-TEST(SurchargeConversionDeathTest, AFailureLineThatMissesTheGroundLine) {
+TEST(SurchargeConversionFailure, AFailureLineThatMissesTheGroundLine) {
     wedge_design(1);
     build_soil_profile();
     cur_case = 0;
@@ -181,8 +183,7 @@ TEST(SurchargeConversionDeathTest, AFailureLineThatMissesTheGroundLine) {
         double x = 0, y = 0, w = 0, cx[kFillSlices], cy[kFillSlices];
         fill_wedge_weight(1, 0, 1000.0, 0.0, x, y, w, cx, cy);
     };
-    EXPECT_EXIT(beyond_the_line(), ::testing::ExitedWithCode(1),
-                ::testing::Eq(std::string("error: (ERROR)-地表面との交点が検索できません.\n")));
+    EXPECT_EQ(failure_of([&] { beyond_the_line(); }).box(), "error: (ERROR)-地表面との交点が検索できません.");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/message_box.h"
 #include "platform/run_clock.h"
 
+namespace kova::engine {
+
 void engine_main() {
     std::FILE* in = std::fopen("PROBE.IN", "rb");
     if (!in) return;
@@ -28,7 +30,8 @@ void engine_main() {
             pdt_value(f, 5, "%9.3f ", 12.5);
             close_print_description(f, "PROBE.PDT");
         } else if (std::strcmp(line, "ask") == 0) {
-            int a = kova::engine_message_box("続行しますか？", "waring", kova::MB_YESNO | kova::MB_ICONQUESTION);
+            int a =
+                kova::engine_message_box("続行しますか？", "waring", kova::MB_YESNO | kova::MB_ICONQUESTION);
             std::FILE* f = create_output_file("ANSWER.TXT");
             put_linef(f, "%d", a);
             close_output_file(f, "ANSWER.TXT");
@@ -51,3 +54,5 @@ void engine_main() {
     }
     std::fclose(in);
 }
+
+}  // namespace kova::engine

@@ -11,9 +11,12 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/improved_ground_origin.h"
 #include "engines/common/round_to_unit.h"
+#include "engines/questal/internal_checks.h"
 #include "engines/questal/shear_plane_search.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
+
+using namespace kova::engine;
 
 namespace {
 using kova::test::cp932_lines;
@@ -28,7 +31,7 @@ void circle_design() {
     improve_ratio = 80;
     block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
     block_rectangle(1, kBlockRectangle, "WALL", 0, -5, 6, 3, 20);
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
     const double normal[6] = {3, -2, 2, 0, 120, 0}, seismic[6] = {3, -2, 2, 10, 120, 0};
     for (int i = 0; i < 6; ++i) {
         check_pt[0][i] = normal[i];
@@ -166,11 +169,12 @@ TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
     EXPECT_NE(folder.read("DM008ORK.PDT").find(cp932_lines({"04  ≦ ", "05  ＯＵＴ"})), std::string::npos);
 }
 
-TEST(InternalStressDeathTest, ImprovementRatioOfZeroIsRefused) {
+TEST(InternalStressFailure, ImprovementRatioOfZeroIsRefused) {
     circle_design();
     improve_ratio = 0;
-    EXPECT_EXIT(compute_internal_stress(0, 90, 150, false), testing::ExitedWithCode(1),
-                "改良地盤の内部応力 σ が計算できません");
+    EXPECT_TRUE(failure_of([&] {
+                    compute_internal_stress(0, 90, 150, false);
+                }).says("改良地盤の内部応力 σ が計算できません"));
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/questal/internal_checks.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
+
+using namespace kova::engine;
 
 namespace {
 using kova::test::cp932_lines;
@@ -385,35 +388,37 @@ TEST(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsTheSe
     EXPECT_EQ(check_summary[1].flag[6], 1);
 }
 
-TEST(PullOutDeathTest, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
+TEST(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
     pull_out_design();
     double fs[2][kLayerTableRows] = {};
     {
         kova::test::EngineFolder folder;
         CurrentFolder in_folder(folder);
-        EXPECT_EXIT(run_pull_out_check(10, land_layers, fs), testing::ExitedWithCode(1),
-                    "計算結果ファイル \\(DAT_ANS.DAT\\) が見つかりません。");
+        EXPECT_TRUE(failure_of([&] {
+                        run_pull_out_check(10, land_layers, fs);
+                    }).says("計算結果ファイル (DAT_ANS.DAT) が見つかりません。"));
     }
     {
         kova::test::EngineFolder folder;
         CurrentFolder in_folder(folder);
         std::string bytes = pressure_profile_block(kLand, kSea);
         folder.put("DAT_ANS.DAT", bytes.substr(0, bytes.size() - 8));
-        EXPECT_EXIT(run_pull_out_check(10, land_layers, fs), testing::ExitedWithCode(1),
-                    "DAT_ANS.DAT\\) の内容が正しくありません。");
+        EXPECT_TRUE(failure_of([&] {
+                        run_pull_out_check(10, land_layers, fs);
+                    }).says("DAT_ANS.DAT) の内容が正しくありません。"));
     }
     {
         kova::test::EngineFolder folder;
         CurrentFolder in_folder(folder);
         folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
         PullOutPitch = 0.0001;
-        EXPECT_EXIT(run_pull_out_check(10, land_layers, fs), testing::ExitedWithCode(1),
-                    "分割数が上限を超えました");
+        EXPECT_TRUE(
+            failure_of([&] { run_pull_out_check(10, land_layers, fs); }).says("分割数が上限を超えました"));
     }
     PullOutPitch = 0;
     wall_blk[0].head.type = kBlockImprovedPolygon;  // no rectangle: no short-wall bottom
-    EXPECT_EXIT(run_pull_out_check(10, land_layers, fs), testing::ExitedWithCode(1),
-                "短壁下端の標高 が計算できません");
+    EXPECT_TRUE(
+        failure_of([&] { run_pull_out_check(10, land_layers, fs); }).says("短壁下端の標高 が計算できません"));
 }
 
 }  // namespace

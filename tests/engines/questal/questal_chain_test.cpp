@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kova_win/design/custom_data_file.h"
-#include "kova_win/design/design_data.h"
-#include "kova_win/design/design_files.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
@@ -23,55 +21,12 @@ struct Chain {
     int seismic_sw;
 };
 
-void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double wet, double submerged) {
-    kova::WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    kova::VertexLayout& v = b.vtx;
-    v.name = name;
-    v.origin_x = x;
-    v.origin_y = y;
-    v.unit_weight[0] = wet;
-    v.unit_weight[1] = submerged;
-    v.unit_weight[2] = wet;
-    v.x[0] = width;
-    v.y[0] = height;
-    const double cx[4] = {x, x, x + width, x + width};
-    const double cy[4] = {y, y + height, y + height, y};
-    for (int i = 0; i < 4; ++i) {
-        v.x[10 + i] = cx[i];
-        v.y[10 + i] = cy[i];
-    }
-}
-
-kova::SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
-    kova::SoilLayerProps s;
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.phi = phi;
-    return s;
-}
-
-kova::SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double grad) {
-    kova::SoilLayerProps s;
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.clay = 1;
-    s.cohesion = cohesion;
-    s.cohesion_grad = grad;
-    return s;
-}
-
 // A wall block 8 m wide on an improved body 12 m wide from -20 to -8 (the seabed); the land side sand
 // over clay, the sea side sand. The check point at the foot of the wall block, 3 m from the sea-side edge.
 // Below the short-wall bottom (-11) both sides change layer at -18: the land side by its clay, the sea
 // side 10 m below its seabed, as the pull-out check needs them to line up.
 std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
-    d->file_title = "untitled";
+    auto d = new_design();
     d->seismic_sw = c.seismic_sw;
     d->improve_type = c.improve_type;
     d->improve_ratio = 80;
@@ -97,8 +52,8 @@ std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
     d->bear_layer.phi = 35;
     d->bear_layer.nr = 42;
     d->bear_layer.nq = 33;
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
-    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
+    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
     d->blk_label[0] = 2;
     d->blk_label[1] = 1;
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
@@ -133,8 +88,7 @@ TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
     const Chain c = GetParam();
     auto design = chain_design(c);
     EngineFolder folder;
-    ASSERT_TRUE(kova::WriteCustomDataFile(folder.path() / "DUZ_DAT.CST", design->cst_value));
-    ASSERT_EQ(kova::WriteCalculationFiles(*design, folder.path()), 0);
+    write_calc_files(*design, folder.path());
     RunOptions options;
     options.message_pipe = true;  // boxes of every caption
     for (const char* engine : {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"}) {

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kova_win/design/custom_data_file.h"
-#include "kova_win/design/design_data.h"
-#include "kova_win/design/design_files.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/questal/questal_fixtures.h"
@@ -21,24 +19,10 @@ using namespace kova::test;
 
 const std::filesystem::path kQuestal = program_path("QUESTAL");
 
-void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double submerged) {
-    kova::WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    b.vtx.name = name;
-    b.vtx.origin_x = x;
-    b.vtx.origin_y = y;
-    b.vtx.unit_weight = {submerged + 10, submerged, submerged + 10};
-    b.vtx.x[0] = width;
-    b.vtx.y[0] = height;
-}
-
 // The improved rectangle (0, -20), 10 x 15, gamma' 8, under the check point (3, -2): the plane at
 // L = 1.268 (normal) and 0.483 (seismic), Z = 15 (as in the shear check's own tests).
 std::unique_ptr<kova::DesignData> design(int shape, int seismic_sw) {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
-    d->file_title = "untitled";
+    auto d = new_design();
     d->seismic_sw = seismic_sw;
     d->improve_type = shape;
     d->improve_ratio = 80;
@@ -46,7 +30,7 @@ std::unique_ptr<kova::DesignData> design(int shape, int seismic_sw) {
     d->allow_stress[1] = {50, 75, 0};
     d->allow_stress[2] = {150, 200, 0};
     d->body_dim = {0, -5, 10, 0, 0, 6, 2, 4, 9, 3, 1, 2};
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 18, 8, 18);
     d->blk_label[0] = 1;
     d->check_pt[0] = {3, -2, 2, 0, 120, 0};
     d->check_pt[1] = {3, -2, 2, 10, 120, 0};
@@ -55,8 +39,7 @@ std::unique_ptr<kova::DesignData> design(int shape, int seismic_sw) {
 }
 
 void put_files(const EngineFolder& folder, kova::DesignData& d, const ResultantsThirdStage& stage) {
-    ASSERT_TRUE(kova::WriteCustomDataFile(folder.path() / "DUZ_DAT.CST", d.cst_value));
-    ASSERT_EQ(kova::WriteCalculationFiles(d, folder.path()), 0);
+    write_calc_files(d, folder.path());
     folder.put("CAL_ANS.DAT", record_bytes(stage));
     folder.put("CAL_ANZ.DAT", cp932_lines(external_summary_lines()));
 }
@@ -137,7 +120,7 @@ const std::vector<ProfileSeaEntry> kSea = {{3, -8, -14, 10, 70}, {4, -14, -20, 1
 TEST(QuestalChecksRun, WallFormShearShortWallAndPullOut) {
     EngineFolder folder;
     auto d = design(1, 0);
-    rectangle(*d, 1, kova::kBlockRectangle, "WALL", 0, -5, 6, 3, 20);
+    rectangle(*d, 1, kova::kBlockRectangle, "WALL", 0, -5, 6, 3, 30, 20, 30);
     d->blk_label[1] = 2;
     put_files(folder, *d, *wall_stage());
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
@@ -186,7 +169,7 @@ TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
 TEST(QuestalChecksRun, TangentCirclesInternalStress) {
     EngineFolder folder;
     auto d = design(2, 2);
-    rectangle(*d, 1, kova::kBlockRectangle, "WALL", 0, -5, 6, 3, 20);
+    rectangle(*d, 1, kova::kBlockRectangle, "WALL", 0, -5, 6, 3, 30, 20, 30);
     d->blk_label[1] = 2;
     put_files(folder, *d, *sample_third_stage());
     EngineRun run = run_questal(folder);

@@ -7,7 +7,10 @@
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/questal/internal_checks.h"
 #include "engines/questal/shear_plane_search.h"
+
+using namespace kova::engine;
 
 std::unique_ptr<ResultantsThirdStage> sample_third_stage() {
     auto s = std::make_unique<ResultantsThirdStage>();
@@ -79,14 +82,6 @@ std::vector<std::string> external_summary_lines() {
         "0.000000,0.000000,0.000000,0.000000,0",
         "0.000000,0.000000,0",
     };
-}
-
-std::string toe_custom_data(const std::string& k0, int toe_option) {
-    std::vector<std::string> lines(14, "0");
-    lines[1] = "0,0";  // the failure angles of both cases
-    lines[3] = k0;
-    lines[6] = std::to_string(toe_option);
-    return kova::test::cp932_lines(lines);
 }
 
 void reset_questal_design() {

@@ -1,6 +1,6 @@
 #pragma once
-// What the QUESTAL tests share: the third stage of "CAL_ANS.DAT" of a sample design, the verdict table
-// that the external-stability engine leaves, and the custom data with the toe options.
+// What the QUESTAL tests share: the third stage of "CAL_ANS.DAT" of a sample design and the verdict
+// table that the external-stability engine leaves.
 
 #include <memory>
 #include <string>
@@ -8,7 +8,13 @@
 
 #include "engines/common/resultants_stage3.h"
 #include "engines/questal/pull_out_check.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
+
+using namespace kova::engine;
+
+using kova::test::failure_of;
+using kova::test::FailureSeen;
 
 // Sea side: row 0 at -8 lies above the seabed (-10); rows 1 (-10, γ' 10) and 2 (-12, γ' 9) lie
 // below it; row 3 at -15 is the base. Σγ'h = 2 x 10 + 3 x 9 = 47. Improvement width 10.
@@ -18,9 +24,6 @@ std::unique_ptr<ResultantsThirdStage> sample_third_stage();
 // The lines of "CAL_ANZ.DAT" as the external-stability engine leaves it for the sample stage: rows 0
 // to 2 of both cases filled (q1 151.009 and 200.5), the rest 0.
 std::vector<std::string> external_summary_lines();
-
-// The fourteen lines of "DUZ_DAT.CST" with K0 (line 4) and the toe restraint option (line 7).
-std::string toe_custom_data(const std::string& k0, int toe_option);
 
 // In-process designs of the checks: design data, blocks, shear state and check summary cleared, every
 // slot empty, the run stamped 6-3-24 8:00:00 with the title "untitled" (kReportHeader).

@@ -12,6 +12,8 @@
 #include "tests/engines/dorivex/fixture_files.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace kova::test;
 
@@ -19,24 +21,24 @@ const std::filesystem::path kQuestal = program_path("QUESTAL");
 
 // Seabed -10, cohesion datum -5; bearing layer γ 18, Co 20, K 2. Tangent circles (shape 2) check the
 // internal stress alone, which without blocks or check point is q1 over a ratio of 100 %.
-ConditionsFixture conditions(int shape, bool seismic) {
-    ConditionsFixture c;
-    c.set(6, seismic ? "2" : "0");
-    c.set(7, std::to_string(shape));
-    c.set(8, "100");
-    c.set(11, "-5");
-    c.set(17, "200,300");
-    c.set(144, "18");
-    c.set(151, "20");
-    c.set(152, "2");
-    c.set(187, "-10");
-    return c;
+// The custom data: K0 0.5, the toe restraint option 0.
+std::unique_ptr<kova::DesignData> conditions(int shape, bool seismic) {
+    auto d = blank_design();
+    d->seismic_sw = seismic ? 2 : 0;
+    d->improve_type = shape;
+    d->improve_ratio = 100;
+    d->coh_datum = -5;
+    d->allow_stress[0] = {200, 300};  // compressive
+    d->bear_layer.gamma = 18;
+    d->bear_layer.co = 20;
+    d->bear_layer.k_grad = 2;
+    d->soil_layer[0][kova::kPassiveSide].top = -10;
+    d->cst_value.RestPressureCoefficient = 0.5;
+    return d;
 }
 
-void put_files(const EngineFolder& folder, const ConditionsFixture& c, const ResultantsThirdStage& stage) {
-    folder.put("KOVAJKN.CAL", c.bytes());
-    folder.put("DUZ_DAT.CST", toe_custom_data("0.5", 0));
-    folder.put("KOVABLK.CAL", empty_block_file());
+void put_files(const EngineFolder& folder, kova::DesignData& d, const ResultantsThirdStage& stage) {
+    write_calc_files(d, folder.path());
     folder.put("CAL_ANS.DAT", record_bytes(stage));
     folder.put("CAL_ANZ.DAT", cp932_lines(external_summary_lines()));
 }
@@ -45,7 +47,7 @@ TEST(QuestalRun, TangentCirclesWriteTheFinalFiles) {
     EngineFolder folder;
     auto stage = sample_third_stage();
     std::string stage_in = record_bytes(*stage);
-    put_files(folder, conditions(2, true), *stage);
+    put_files(folder, *conditions(2, true), *stage);
     EngineRun run = run_engine(kQuestal, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(run.boxes.empty());
@@ -125,9 +127,9 @@ TEST(QuestalRun, TangentCirclesWriteTheFinalFiles) {
 TEST(QuestalRun, WithoutSeismicCaseTheSecondValuesAreZeroAndTheTitleKeepsItsCommas) {
     EngineFolder folder;
     auto stage = sample_third_stage();
-    ConditionsFixture c = conditions(2, false);
-    c.set(2, "岸壁,A-1,改良");
-    put_files(folder, c, *stage);
+    auto c = conditions(2, false);
+    c->file_title = "岸壁,A-1,改良";
+    put_files(folder, *c, *stage);
     std::vector<std::string> lines = external_summary_lines();
     for (std::size_t i = 8; i < 16; ++i)
         lines[i] = i == 14 ? "0.000000,0.000000,0.000000,0.000000,0" : "0.000000,0.000000,0";
@@ -180,7 +182,7 @@ TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
     };
     for (const Damage& d : damages) {
         EngineFolder folder;
-        put_files(folder, conditions(2, true), *stage);
+        put_files(folder, *conditions(2, true), *stage);
         if (d.bytes.empty()) {
             std::filesystem::remove(folder.path() / d.name);
         } else {
@@ -199,8 +201,9 @@ TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
 TEST(QuestalRun, PassiveToeOptionWithoutTheStateFileEndsTheRunBeforeTheReport) {
     EngineFolder folder;
     auto stage = sample_third_stage();
-    put_files(folder, conditions(0, true), *stage);
-    folder.put("DUZ_DAT.CST", toe_custom_data("0.5", 2));
+    auto c = conditions(0, true);
+    c->cst_value.ToeRestraintOption = 2;
+    put_files(folder, *c, *stage);
     EngineRun run = run_engine(kQuestal, folder);
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u);
@@ -220,7 +223,7 @@ TEST(QuestalRun, NoEccentricityWithoutVerticalForceOrWidth) {
             // V = 1000 + 50 + 20 + 10 - 5 with the weight made -75: 0.
             stage->second.first.record[0].eff_weight = -75;
         }
-        put_files(folder, conditions(2, true), *stage);
+        put_files(folder, *conditions(2, true), *stage);
         EngineRun run = run_engine(kQuestal, folder);
         EXPECT_EQ(run.exit_code, 1);
         ASSERT_EQ(run.boxes.size(), 1u);

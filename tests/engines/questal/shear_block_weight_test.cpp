@@ -15,6 +15,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::cp932;
 using kova::test::cp932_lines;

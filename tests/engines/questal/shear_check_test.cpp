@@ -13,9 +13,12 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/improved_ground_origin.h"
 #include "engines/common/round_to_unit.h"
+#include "engines/questal/internal_checks.h"
 #include "engines/questal/shear_plane_search.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
+
+using namespace kova::engine;
 
 namespace {
 using kova::test::cp932_lines;
@@ -31,7 +34,7 @@ void block_design() {
     seismic_sw = 2;
     body_dim[2] = 10;
     block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
     set_check_point(0, 3, -2, 2, 0, 100);
     set_check_point(1, 3, -2, 2, 10, 150);
 }
@@ -228,7 +231,7 @@ TEST(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {
     block_design();
     // Top from (0, -6) up to (10, -4), check point (8, 0).
     block_polygon(0, kBlockImprovedPolygon, "SLOPE", 0, -20, {0, 0, 10, 10}, {0, 14, 16, 0}, 8);
-    find_improved_ground_origin();
+    find_improved_ground_origin(ground_origin);
     set_check_point(0, 8, 0, 2, 0, 100);
     set_check_point(1, 8, 0, 2, 10, 100);
     kova::test::EngineFolder folder;

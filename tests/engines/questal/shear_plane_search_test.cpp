@@ -7,6 +7,8 @@
 #include "engines/common/engine_design_data.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 
 // One improved rectangle from (0, -20), 10 wide and 15 high: top -5, sea-side edge 0. The check point
@@ -113,12 +115,12 @@ TEST(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
     EXPECT_DOUBLE_EQ(shear_check_data.plane_height[0], 12.5);
 }
 
-TEST(ShearPlaneSearchDeathTest, WallFormWithoutWallLengthsIsRefused) {
+TEST(ShearPlaneSearchFailure, WallFormWithoutWallLengthsIsRefused) {
     level_design();
     improve_type = 1;
     init_spread_load();
     double top, dx, dh;
-    EXPECT_EXIT(find_shear_plane_wall(top, dx, dh), testing::ExitedWithCode(1), "改良壁の長さの比率");
+    EXPECT_TRUE(failure_of([&] { find_shear_plane_wall(top, dx, dh); }).says("改良壁の長さの比率"));
 }
 
 TEST(ShearPlaneSearch, TopOfTheImprovedBodiesIsNotRounded) {

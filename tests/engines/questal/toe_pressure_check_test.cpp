@@ -14,6 +14,8 @@
 #include "engines/questal/resultants_stage4.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace kova::test;
 

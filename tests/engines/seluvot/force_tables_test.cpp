@@ -14,10 +14,14 @@
 #include "engines/seluvot/force_table_readers.h"
 #include "engines/seluvot/layer_pieces.h"
 #include "engines/seluvot/seluvot_state.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/seluvot/seluvot_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
+using kova::test::failure_of;
 using namespace seluvot_test;
 using kova::test::cp932_lines;
 using kova::test::InFolder;
@@ -278,9 +282,8 @@ TEST(ForceTables, ARowAskingForAPieceTheFileLacksEndsTheRun) {
     InFolder in;
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", {piece(0, 8.333, 30, 5, 75, 625)}, 75, 625);
-    EXPECT_EXIT(
-        written([](std::FILE* f) { write_force_tables(f, 0); }), ::testing::ExitedWithCode(1),
-        ::testing::Eq("error: (ERROR)-土圧計算結果ファイル(DAT_SYU1.DAT)の分割数が土層と合いません.\n"));
+    EXPECT_EQ(failure_of([&] { written([](std::FILE* f) { write_force_tables(f, 0); }); }).box(),
+              "error: (ERROR)-土圧計算結果ファイル(DAT_SYU1.DAT)の分割数が土層と合いません.");
 }
 
 TEST(ForceTables, AFormThatCannotBeCreatedIsNamedLikeTheOtherOutputs) {
@@ -290,18 +293,17 @@ TEST(ForceTables, AFormThatCannotBeCreatedIsNamedLikeTheOtherOutputs) {
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", std::vector<ForcePiece>(2), 0, 0);
     std::filesystem::create_directory(in.folder().path() / "JD_SUI_1.PFM");
-    EXPECT_EXIT(written([](std::FILE* f) { write_force_tables(f, 0); }), ::testing::ExitedWithCode(1),
-                ::testing::Eq("error: 印字用ファイル(JD_SUI_1.PFM)がオープンできません.\n"));
+    EXPECT_EQ(failure_of([&] { written([](std::FILE* f) { write_force_tables(f, 0); }); }).box(),
+              "error: 印字用ファイル(JD_SUI_1.PFM)がオープンできません.");
 }
 
 TEST(ForceTableReaders, AMissingTableNamesItsKindWithTheQuestionMark) {
     unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
-    EXPECT_EXIT(read_dat_jyu(0), ::testing::ExitedWithCode(1),
-                ::testing::Eq("error: (ERROR)-土圧計算結果ファイル(DAT_JYU?.DAT)がオープンできません.\n"));
-    EXPECT_EXIT(
-        read_dat_eki2(), ::testing::ExitedWithCode(1),
-        ::testing::Eq("error: (ERROR)-液状化土圧計算結果ファイル(DAT_EKI2.DAT)がオープンできません.\n"));
+    EXPECT_EQ(failure_of([&] { read_dat_jyu(0); }).box(),
+              "error: (ERROR)-土圧計算結果ファイル(DAT_JYU?.DAT)がオープンできません.");
+    EXPECT_EQ(failure_of([&] { read_dat_eki2(); }).box(),
+              "error: (ERROR)-液状化土圧計算結果ファイル(DAT_EKI2.DAT)がオープンできません.");
 }
 
 }  // namespace

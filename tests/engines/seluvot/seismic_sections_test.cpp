@@ -15,6 +15,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/seluvot/seluvot_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace seluvot_test;
 using kova::test::cp932_lines;

@@ -6,10 +6,10 @@
 #include "engines/common/earth_pressure_state.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/seluvot/seluvot_state.h"
-#include "kova_win/design/custom_data_file.h"
-#include "kova_win/design/design_files.h"
 #include "platform/cp932_codec.h"
 #include "tests/engine_kit/test_bytes.h"
+
+using namespace kova::engine;
 
 namespace seluvot_test {
 
@@ -187,11 +187,6 @@ void make_arbitrary_ground(kova::DesignData& d) {
     d.load_strip[0] = {13.0, 23.0, 10.0, 5.0};
     d.load_strip[1] = {26.0, 38.0, 20.0, 0.0};
     d.soil_layer[0][kova::kActiveSide].top = 2.0;
-}
-
-void put_design(const kova::test::EngineFolder& folder, kova::DesignData& design) {
-    ASSERT_TRUE(kova::WriteCustomDataFile(folder.path() / "DUZ_DAT.CST", design.cst_value));
-    ASSERT_EQ(kova::WriteCalculationFiles(design, folder.path()), 0);
 }
 
 }  // namespace seluvot_test

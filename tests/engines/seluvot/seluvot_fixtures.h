@@ -10,6 +10,8 @@
 #include "kova_win/design/design_data.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova::engine;
+
 namespace seluvot_test {
 
 // Design data, the earth-pressure state and the report's run state back to zero; the run stamp
@@ -41,8 +43,5 @@ std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw)
 // The land side of the design given point by point: its soil starting at 2.0 on the back of the wall, the
 // ground rising to 4.0, two embankment rows (tops 5.0 and 3.5) and two surcharge strips.
 void make_arbitrary_ground(kova::DesignData& design);
-
-// The custom data and the calculation files of the design into the folder.
-void put_design(const kova::test::EngineFolder& folder, kova::DesignData& design);
 
 }  // namespace seluvot_test

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/seluvot/seluvot_fixtures.h"
@@ -28,7 +29,7 @@ TEST_P(SeluvotChain, RunsAfterTheEarthPressureEngineAndWritesTheReportOfEachCase
     const Chain c = GetParam();
     auto design = chain_design(c.improve_type, c.seismic_sw);
     EngineFolder folder;
-    put_design(folder, *design);
+    kova::test::write_calc_files(*design, folder.path());
     RunOptions options;
     options.message_pipe = true;
     options.source_date_epoch = k20260307090503;
@@ -93,7 +94,7 @@ TEST_P(SeluvotSeismicMethods, EveryMethodOfTheApparentCoefficientAndOfTheClayZon
     design->seismic_opt[5] = m.clay_zone;
     design->seismic_opt[6] = design->seismic_opt[7] = 1;
     EngineFolder folder;
-    put_design(folder, *design);
+    kova::test::write_calc_files(*design, folder.path());
     RunOptions options;
     options.message_pipe = true;
     for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
@@ -127,7 +128,7 @@ TEST_P(SeluvotSurchargeMethods, AGroundGivenPointByPointGetsItsSurchargeReportAn
     make_arbitrary_ground(*design);
     design->cst_value.SurchargeLoadMethod = method;
     EngineFolder folder;
-    put_design(folder, *design);
+    kova::test::write_calc_files(*design, folder.path());
     RunOptions options;
     options.message_pipe = true;
     for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
@@ -169,7 +170,7 @@ TEST(SeluvotChainGround, TheMostGroundPointsTheStateHoldsRunThrough) {
         design->grd_y[i] = 4.0 + (i % 2) * 0.2;
     }
     EngineFolder folder;
-    put_design(folder, *design);
+    kova::test::write_calc_files(*design, folder.path());
     for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
         EngineRun run = run_engine(program_path(engine), folder);
         ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.err;
@@ -180,7 +181,7 @@ TEST(SeluvotChainGround, TheMostGroundPointsTheStateHoldsRunThrough) {
 // The folder after the earth-pressure engine, ready for the report engine.
 void run_to_earth_pressure(const EngineFolder& folder, int seismic_sw) {
     auto design = chain_design(0, seismic_sw);
-    put_design(folder, *design);
+    kova::test::write_calc_files(*design, folder.path());
     for (const char* engine : {"TOMBARI", "HEMIRON"})
         ASSERT_EQ(run_engine(program_path(engine), folder).exit_code, 0);
 }

@@ -13,10 +13,14 @@
 #include "engines/seluvot/surcharge_diagrams.h"
 #include "engines/seluvot/surcharge_figure.h"
 #include "engines/seluvot/surcharge_report.h"
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/seluvot/seluvot_fixtures.h"
 
+using namespace kova::engine;
+
 namespace {
+using kova::test::failure_of;
 using namespace seluvot_test;
 using kova::test::cp932_lines;
 using kova::test::InFolder;
@@ -298,8 +302,8 @@ TEST(SurchargeDiagrams, AGroundSurfaceOfOneXEndsTheRunWithTheScaleMessage) {
     for (int i = 0; i < 5; ++i) earth_pressure.ground_profile[i].dx = 0;
     land_rows[0].wedge_x[1] = land_rows[1].wedge_x[1] = 0;
     InFolder in;
-    EXPECT_EXIT(write_surcharge_diagrams(0), ::testing::ExitedWithCode(1),
-                ::testing::Eq("error: (ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.\n"));
+    EXPECT_EQ(failure_of([&] { write_surcharge_diagrams(0); }).box(),
+              "error: (ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
 }
 
 TEST(SurchargeDiagrams, AFailureLineThatCannotBeDrawnEndsTheRunInsteadOfAGarbledFigure) {
@@ -308,8 +312,8 @@ TEST(SurchargeDiagrams, AFailureLineThatCannotBeDrawnEndsTheRunInsteadOfAGarbled
     land_rows[0].fail_angle_for[0] = 0.0;  // a level failure line never reaches the ground
     InFolder in;
     find_largest_surcharge();
-    EXPECT_EXIT(write_surcharge_diagrams(0), ::testing::ExitedWithCode(1),
-                ::testing::Eq("error: (ERROR)-作図の座標値が計算できません.\n"));
+    EXPECT_EQ(failure_of([&] { write_surcharge_diagrams(0); }).box(),
+              "error: (ERROR)-作図の座標値が計算できません.");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engines/tombari/block_engine_run.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace tombari_test;
 

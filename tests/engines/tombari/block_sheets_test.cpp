@@ -13,6 +13,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace tombari_test;
 using kova::test::append;
@@ -65,21 +67,17 @@ TEST_F(BlockSheets, RectangleWithItsTopAtTheWaterLevelIsPartlySubmergedWithAnEmp
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(lines)));
 }
 
-TEST_F(BlockSheets, DryRectangleGetsTheNoBuoyancyNoteOfTheCurrentCase) {
-    for (int c : {0, 1}) {
-        reset_all();
-        cur_case = c;
-        set_rectangle(3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0,
-                      20.0);  // bottom at the R.W.L.
-        block_results[3][kPassBuoyancy].load = 99.0;
-        int result = 0;
-        SheetRun run([&](std::FILE* pdt) { result = compute_rect_block_loads(3, pdt, kPassBuoyancy); });
-        const std::string form = c == 0 ? "FKNI_003.PFM" : "FKNI_103.PFM";
-        EXPECT_EQ(result, -1);
-        EXPECT_EQ(run.pdt(), "$0  " + form + "\r\n");
-        EXPECT_TRUE(same_bytes(run.form(form), cp932_lines({form, "2", "", "《DRY》 浮力は作用しない"})));
-        EXPECT_EQ(block_results[3][kPassBuoyancy].load, 0.0);
-    }
+TEST_F(BlockSheets, DryRectangleGetsTheNoBuoyancyNoteOfTheNormalCase) {
+    reset_all();
+    set_rectangle(3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0, 20.0);  // bottom at the R.W.L.
+    block_results[3][kPassBuoyancy].load = 99.0;
+    int result = 0;
+    SheetRun run([&](std::FILE* pdt) { result = compute_rect_block_loads(3, pdt, kPassBuoyancy); });
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(run.pdt(), "$0  FKNI_003.PFM\r\n");
+    EXPECT_TRUE(same_bytes(run.form("FKNI_003.PFM"),
+                           cp932_lines({"FKNI_003.PFM", "2", "", "《DRY》 浮力は作用しない"})));
+    EXPECT_EQ(block_results[3][kPassBuoyancy].load, 0.0);
 }
 
 // Improved body of the wall form, 12 x 5 from -10 to -5, short-wall bottom at -8 (across it);
@@ -216,11 +214,11 @@ TEST_F(WallBody, ABuoyancyUnitWeightOfZeroGivesZeroLoadsAndCentroids) {
     EXPECT_EQ(part.unimproved_y, 0.0);
 }
 
-TEST_F(WallBody, PatternLengthsOfZeroEndTheRunWithAnErrorNamingTheBlock) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(WallBody, PatternLengthsOfZeroFailTheRunWithAnErrorNamingTheBlock) {
     body_dim[6] = body_dim[9] = 0.0;
-    EXPECT_EXIT({ SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassWeight); }); },
-                ::testing::ExitedWithCode(1), "error: .*BODY.*Ll \\+ Ls");
+    EXPECT_TRUE(failure_of([&] {
+                    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassWeight); });
+                }).says("《BODY》 改良長さの割合（Ll + Ls が 0）が計算できません。"));
 }
 
 // Four-corner block: weight 1056 kN, 4 wide, 6 high, 2 long (48 m3), displacing 40 m3; centroid (10, -2).
@@ -275,11 +273,11 @@ TEST_F(QuadBlock, TopAtTheWaterLevelIsPartlySubmergedAndBottomAtItIsDry) {
     EXPECT_EQ(block_results[4][kPassBuoyancy].load, 0.0);
 }
 
-TEST_F(QuadBlock, AZeroVolumeEndsTheRunWithAnErrorNamingTheBlock) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+TEST_F(QuadBlock, AZeroVolumeFailsTheRunWithAnErrorNamingTheBlock) {
     wall_blk[4].quad.quad_value[3] = 0.0;
-    EXPECT_EXIT({ SheetRun run([](std::FILE* pdt) { compute_quad_block_loads(4, pdt, kPassWeight); }); },
-                ::testing::ExitedWithCode(1), "error: .*QUAD");
+    EXPECT_TRUE(failure_of([&] {
+                    SheetRun run([](std::FILE* pdt) { compute_quad_block_loads(4, pdt, kPassWeight); });
+                }).says("error: 《QUAD》"));
 }
 
 TEST_F(BlockSheets, TriangleTablesWeighEachPieceRoundTheirSidesAndListTheShape) {

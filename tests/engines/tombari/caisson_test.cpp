@@ -19,6 +19,8 @@
 #include "tests/engines/tombari/part_table_expectation.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace tombari_test;
 using kova::test::cp932_lines;
@@ -131,7 +133,7 @@ TEST_F(Caissons, TheExampleOf30000kNOver15mIsListedAs2000PerMetre) {
     ground_origin[1] = -10.0;
     blk_cnt = 1;
     SheetRun tables([](std::FILE* pdt) {
-        write_vertical_table(pdt);
+        write_vertical_table(pdt, kCaseNormal);
         write_buoyancy_table(pdt);
     });
     const std::string weight_row = cp932_lines({f("%2d, %-16s, %10.3f / %6.3f %8.3f,@,%8.3f ,%12.3f ", 1,

@@ -1,38 +1,137 @@
 #include "tests/engines/tombari/calc_files.h"
 
-#include <cstdio>
-
-#include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/calc_files_kit.h"
 
 namespace tombari_test {
 namespace {
 
-std::string num(double v) {
-    char b[64];
-    std::snprintf(b, sizeof b, "%.15g", v);
-    return b;
+void fill_conditions(kova::DesignData& d, const Conditions& c) {
+    d.file_title = c.title;
+    d.project_name = "project";
+    d.seismic_sw = c.seismic_sw;
+    d.improve_type = c.improve_type;
+    d.improve_ratio = 100;
+    for (int k = 0; k < 3; ++k) d.tide_level[k] = c.tide_level[k];
+    d.water_gamma = c.water_gamma;
+    d.coh_datum = c.coh_datum;
+    for (int k = 0; k < 4; ++k) {
+        d.safety_fs[kova::kNormalCase][k] = 1.2;
+        d.safety_fs[kova::kSeismicCase][k] = 1.1;
+    }
+    d.seismic_coef.design_inertia = c.design_inertia;
+    d.quay_ref.doubles[0] = c.ground_origin[0];
+    d.quay_ref.doubles[1] = c.ground_origin[1];
+    for (int k = 0; k < 12; ++k) d.body_dim[k] = c.body_dim[k];
+    d.surf_angle = c.surf_angle;
+    for (int e = 0; e < 4; ++e)
+        for (int k = 0; k < 4; ++k) d.top_load[e][k] = c.top_load[e][k];
+    d.top_load_sw = c.top_load_sw;
+    for (auto& rows : d.ext_force)
+        for (int r = 0; r < 3; ++r) rows[r].name = "force";
+    for (int side = 0; side < 2; ++side) {
+        d.action_pt[side].count = static_cast<int>(c.soil[side].size()) + 1;
+        for (std::size_t i = 0; i < c.soil[side].size(); ++i) {
+            const Conditions::SoilLayer& l = c.soil[side][i];
+            kova::SoilLayerProps& s = d.soil_layer[i][side];
+            s.top = l.top;
+            s.bottom = l.bottom;
+            s.gamma = 18;
+            s.gamma_sub = 10;
+            s.clay = l.clay;
+            s.cohesion = l.cohesion;
+            s.cohesion_grad = l.cohesion_grad;
+        }
+        for (std::size_t i = c.soil[side].size(); i < 15; ++i) {
+            d.soil_layer[i][side].gamma = 18;
+            d.soil_layer[i][side].gamma_sub = 10;
+        }
+    }
+    for (int c2 = 0; c2 < 2; ++c2) d.dyn_water[c2] = c.dyn_water[c2];
+    d.cst_value.RestPressureCoefficient = 0.5;
+    d.cst_value.PullOutPitch = 1;
+    d.cst_value.BackfillVerticalOption = c.backfill_vertical_option;
+    d.cst_value.PassiveVerticalOption = 1;
 }
 
-std::string joined(const double* v, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += (i ? "," : "") + num(v[i]);
-    return s;
+void fill_head(kova::WallBlockHead& h, const Block& b) {
+    h.name = b.name;
+    h.origin_x = b.origin_x;
+    h.origin_y = b.origin_y;
+    h.head_value = b.head_value;
+    for (int k = 0; k < 3; ++k) h.unit_weight[k] = b.unit_weight[k];
+    h.aux_x = b.aux_x;
+    h.aux_y = b.aux_y;
 }
 
-std::string zeros(int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += i ? ",0" : "0";
-    return s;
+template <class Layout>
+void fill_cells(Layout& l, const Block& b) {
+    fill_head(l, b);
+    l.count_a = b.count_a;
+    l.count_b = b.count_b;
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) l.dim_table[r][k] = b.dim_table[r][k];
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 8; ++k) l.dim_rows[r][k] = b.dim_rows[r][k];
+    l.part_count = static_cast<int>(b.part_name.size());
+    for (std::size_t p = 0; p < b.part_name.size(); ++p) l.part_name[p] = b.part_name[p];
+    for (int r = 0; r < 4; ++r)
+        for (int p = 0; p < 8; ++p) l.part_dim[r][p] = b.part_dim[r][p];
 }
 
-// n values, ten a line, the last line with what is left.
-void value_lines(std::vector<std::string>& out, const std::vector<double>& v, int n) {
-    for (int i = 0; i < n; i += 10) {
-        std::string s;
-        for (int j = i; j < n && j < i + 10; ++j)
-            s += (j > i ? "," : "") +
-                 num(j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : 0.0);
-        out.push_back(s);
+template <class Layout>
+void fill_corners(Layout& l, const Block& b) {
+    fill_head(l, b);
+    for (int k = 0; k < 4; ++k) {
+        l.quad_value[k] = b.quad_value[k];
+        l.corner_x[k] = b.corner_x[k];
+        l.corner_y[k] = b.corner_y[k];
+    }
+}
+
+void fill_block(kova::WallBlock& w, const Block& b) {
+    w.type = b.type;
+    switch (b.type) {
+        case kova::kBlockCaisson:
+        case kova::kBlockCaissonNoBottom:
+            w.sub_kind = b.sub_kind;
+            fill_cells(w.cais, b);
+            break;
+        case kova::kBlockLShaped:
+            w.lblk.sub_kind = b.sub_kind;
+            fill_cells(w.lblk, b);
+            break;
+        case kova::kBlockFourCorner:
+            fill_corners(w.quad, b);
+            break;
+        case kova::kBlockCatalogue:
+            fill_corners(w.cat, b);
+            w.cat.shape_index = b.shape_index;
+            w.cat.mirror = b.mirror;
+            break;
+        case kova::kBlockEmpty:
+            break;
+        default: {
+            fill_head(w.vtx, b);
+            const bool relative = b.type == kova::kBlockPolygon || b.type == kova::kBlockImprovedPolygon;
+            w.vtx.vertex_count = relative ? static_cast<int>(b.x.size()) : 4;
+            for (std::size_t i = 0; i < b.x.size(); ++i) {
+                w.vtx.x[i] = b.x[i];
+                w.vtx.y[i] = b.y[i];
+            }
+            break;
+        }
+    }
+}
+
+void fill_shape(kova::ShapeCatalogEntry& e, const Shape& s) {
+    e.name1 = s.name1;
+    e.name2 = s.name2;
+    e.shape_value = {s.width, s.length, s.height, s.gx, s.gy, s.volume, 0};
+    e.point_count = static_cast<int>(s.points.size());
+    for (std::size_t r = 0; r < s.points.size(); ++r) {
+        e.point_x[r] = s.points[r][0];
+        e.point_y[r] = s.points[r][1];
+        e.point_z[r] = s.points[r][2];
     }
 }
 
@@ -61,164 +160,19 @@ Block rectangle(int type, const std::string& name, double origin_x, double origi
     return b;
 }
 
-std::string conditions_file(const Conditions& c) {
-    std::vector<std::string> l;
-    l.push_back("*000013");
-    l.push_back(c.title);
-    l.push_back("0,0,0");
-    l.push_back("0,0,0");
-    l.push_back("project");
-    l.push_back(std::to_string(c.seismic_sw));
-    l.push_back(std::to_string(c.improve_type));
-    l.push_back("100");
-    l.push_back(joined(c.tide_level, 3));
-    l.push_back(num(c.water_gamma));
-    l.push_back(num(c.coh_datum));
-    l.push_back("0");                                    // clay_formula
-    for (int i = 0; i < 4; ++i) l.push_back("1.2,1.1");  // safety factors
-    for (int i = 0; i < 3; ++i) l.push_back("0,0");      // allowable stresses
-    for (int i = 0; i < 8; ++i) l.push_back("0");        // seismic options
-    l.push_back("0");                                    // design_ep
-    l.push_back("0");                                    // apparent
-    l.push_back(num(c.design_inertia));
-    for (int i = 0; i < 3; ++i) l.push_back("0,0");
-    l.push_back("0");  // liquefy_coef
-    l.push_back("0");  // liquefy_opt
-    l.push_back("0");  // seabed_level
-    l.push_back("0");  // seabed_opt
-    l.push_back("0");
-    l.push_back(num(c.ground_origin[0]));
-    l.push_back(num(c.ground_origin[1]));
-    l.push_back("0");
-    l.push_back("0");
-    for (int i = 0; i < 14; ++i) l.push_back("0,0,0");  // action points, not read by the engines
-    for (double v : c.body_dim) l.push_back(num(v));
-    for (int i = 0; i < 3; ++i) l.push_back("0");  // grd_cnt, emb_cnt, load_cnt
-    for (int side = 0; side < 2; ++side) l.push_back(std::to_string(c.soil[side].size()));
-    for (int i = 0; i < 2; ++i) l.push_back("0");  // force counts
-    l.push_back("0");                              // used slots
-    l.push_back("0");                              // grd_arb
-    l.push_back("0");                              // collapse_opt
-    l.push_back(num(c.surf_angle));
-    l.push_back("0");                                  // seabed_angle
-    for (int i = 0; i < 3; ++i) l.push_back("0,0,0");  // embankment
-    for (int i = 0; i < 16; ++i) l.push_back("0,0,0,0,0");
-    for (int i = 0; i < 32; ++i) l.push_back("0,0,0,0,0");
-    l.push_back("0,0");
-    l.push_back("0,0");
-    for (int k = 0; k < 4; ++k) l.push_back("0,0,0,0,0");  // load strips
-    for (int k = 0; k < 4; ++k) {
-        const double v[4] = {c.top_load[0][k], c.top_load[1][k], c.top_load[2][k], c.top_load[3][k]};
-        l.push_back(joined(v, 4));
-    }
-    l.push_back(std::to_string(c.top_load_sw));
-    for (int i = 0; i < 14; ++i) l.push_back("0");  // bearing layer
-    for (int i = 0; i < 6; ++i) {
-        l.push_back("force");
-        for (int j = 0; j < 4; ++j) l.push_back("0");
-    }
-    for (int side = 0; side < 2; ++side) {
-        for (std::size_t i = 0; i < 15; ++i) {
-            const Conditions::SoilLayer layer =
-                i < c.soil[side].size() ? c.soil[side][i] : Conditions::SoilLayer{};
-            const std::string values[10] = {
-                num(layer.top),      num(layer.bottom),        "18", "10", std::to_string(layer.clay), "0",
-                num(layer.cohesion), num(layer.cohesion_grad), "0",  "0"};
-            for (const std::string& v : values) l.push_back(v);
-        }
-    }
-    l.push_back("0,0");
-    for (int i = 0; i < 20; ++i) l.push_back(zeros(10));
-    for (int i = 0; i < 12; ++i) l.push_back("0");
-    l.push_back(num(c.dyn_water[0]));
-    l.push_back(num(c.dyn_water[1]));
-    return kova::test::cp932_lines(l);
-}
-
-std::string block_file(const std::vector<Block>& slots, const std::vector<int>& labels,
-                       const std::vector<Shape>& shapes) {
-    std::vector<std::string> l;
-    int used = 0;
-    for (const Block& b : slots) used += b.type >= 0;
-    l.push_back("0");
-    l.push_back(std::to_string(used));
-    for (int s = 0; s < 20; ++s) {
-        Block b = s < static_cast<int>(slots.size()) ? slots[static_cast<std::size_t>(s)] : Block{};
-        l.push_back(std::to_string(b.type));
-        l.push_back(std::to_string(b.sub_kind));
-        l.push_back("0");
-        l.push_back(b.name.empty() ? std::string(26, ' ') : b.name);
-        l.push_back(num(b.origin_x));
-        l.push_back(num(b.origin_y));
-        l.push_back(num(b.head_value));
-        const double uw[6] = {b.unit_weight[0], b.unit_weight[1], b.unit_weight[2], 0, 0, 0};
-        l.push_back(joined(uw, 6));
-        l.push_back("0,0");
-        l.push_back(num(b.aux_x) + "," + num(b.aux_y));
-        if (b.type == 4 || b.type == 8) {
-            for (double v : b.quad_value) l.push_back(num(v));
-            l.push_back(joined(b.corner_x, 4));
-            l.push_back(joined(b.corner_y, 4));
-            l.push_back("0");
-            if (b.type == 8) {
-                l.push_back(std::to_string(b.shape_index));
-                l.push_back(std::to_string(b.mirror));
-            }
-            for (int i = 0; i < 22; ++i) l.push_back(zeros(10));
-            l.push_back(zeros(3));
-            l.push_back(zeros(b.type == 4 ? 5 : 3));
-        } else if (b.type == 2 || b.type == 3 || b.type == 5) {
-            l.push_back(std::to_string(b.count_a));
-            l.push_back(std::to_string(b.count_b));
-            for (const auto& row : b.dim_table) l.push_back(joined(row, 4));
-            for (const auto& row : b.dim_rows) l.push_back(joined(row, 8));
-            l.push_back(std::to_string(b.part_name.size()));
-            for (std::size_t i = 0; i < 8; ++i)
-                l.push_back(i < b.part_name.size() ? b.part_name[i] : std::string(24, ' '));
-            for (const auto& row : b.part_dim) l.push_back(joined(row, 8));
-            l.push_back("0");
-            const int n = b.type == 5 ? 74 : 148;
-            value_lines(l, {}, n);
-            value_lines(l, {}, n);
-            l.push_back("0");
-        } else {
-            const bool relative = b.type == 0 || b.type == 6;
-            l.push_back(std::to_string(relative ? b.x.size() : (b.type == 1 || b.type == 7 ? 4u : 0u)));
-            l.push_back("0");
-            value_lines(l, b.x, 118);
-            value_lines(l, b.y, 118);
-            l.push_back("0,0,0");
-        }
-    }
-    std::string label_line;
-    for (int s = 0; s < 20; ++s)
-        label_line +=
-            (s ? "," : "") +
-            std::to_string(s < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(s)] : -1);
-    l.push_back(label_line);
-    l.push_back(std::to_string(shapes.size()));
-    for (const Shape& shape : shapes) {
-        l.push_back(shape.name1);
-        l.push_back(shape.name2);
-        char line[256];
-        // the file's order: width, height, length, volume, centroid x, centroid y; three decimals
-        std::snprintf(line, sizeof line, "%.3f,%.3f,%.3f,%.3f,%.3f,%.3f", shape.width, shape.height,
-                      shape.length, shape.volume, shape.gx, shape.gy);
-        l.push_back(line);
-        l.push_back(std::to_string(shape.points.size()));
-        for (const std::vector<double>& p : shape.points) {
-            std::snprintf(line, sizeof line, "%.3f,%.3f,%.3f", p[0], p[1], p[2]);
-            l.push_back(line);
-        }
-        l.push_back("0");
-        l.push_back("0");
-    }
-    return kova::test::cp932_lines(l);
-}
-
-std::string custom_data_file(int backfill_vertical_option) {
-    return kova::test::cp932_lines({"0", "0,0", "0", "0.5", "0", "0", "0", "0", "0", "0", "0", "1",
-                                    std::to_string(backfill_vertical_option), "1"});
+void put_calc_files(const kova::test::EngineFolder& folder, const Conditions& c,
+                    const std::vector<Block>& slots, const std::vector<int>& labels,
+                    const std::vector<Shape>& shapes) {
+    auto d = kova::test::blank_design();
+    fill_conditions(*d, c);
+    for (std::size_t s = 0; s < slots.size(); ++s) fill_block(d->wall_blk[s], slots[s]);
+    for (int s = 0; s < kova::kBlockSlots; ++s)
+        d->blk_label[s] = s < static_cast<int>(labels.size()) ? labels[static_cast<std::size_t>(s)] : -1;
+    d->shape_cnt = static_cast<int>(shapes.size());
+    for (std::size_t e = 0; e < shapes.size(); ++e) fill_shape(d->shape_cat[e], shapes[e]);
+    // The wall-form designs of these tests hold an improved polygon, which the run command refuses; the
+    // engine computes it all the same.
+    kova::test::write_calc_files(*d, folder.path(), kova::test::Refusals::none);
 }
 
 }  // namespace tombari_test

@@ -1,10 +1,12 @@
 #pragma once
-// Calculation files for engine runs, written line by line in the layout the windowed program uses for
-// its work files (conditions file version 13, block file, custom data). Only the items a test sets
-// differ from zero.
+// Calculation files for engine runs in the block engine's terms: the conditions, blocks and shapes a
+// test states fill a design, which the windowed program's own writers put into the folder. Only the
+// items a test sets differ from zero.
 
 #include <string>
 #include <vector>
+
+#include "tests/engine_kit/engine_kit.h"
 
 namespace tombari_test {
 
@@ -66,10 +68,10 @@ struct Shape {
 Block rectangle(int type, const std::string& name, double origin_x, double origin_y, double width,
                 double height, double wet, double submerged, double saturated);
 
-// The three files in code page 932 with CR LF.
-std::string conditions_file(const Conditions& c);
-std::string block_file(const std::vector<Block>& slots, const std::vector<int>& labels,
-                       const std::vector<Shape>& shapes = {});
-std::string custom_data_file(int backfill_vertical_option);
+// Writes "DUZ_DAT.CST", "KOVAJKN.CAL" and "KOVABLK.CAL" of the design into the folder; labels[s] is the
+// label of slot s (-1 past the list).
+void put_calc_files(const kova::test::EngineFolder& folder, const Conditions& c,
+                    const std::vector<Block>& slots, const std::vector<int>& labels,
+                    const std::vector<Shape>& shapes = {});
 
 }  // namespace tombari_test

@@ -12,6 +12,8 @@
 #include "engines/tombari/block_engine_data.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace tombari_test;
 using kova::test::cp932_lines;

@@ -16,6 +16,8 @@
 #include "tests/engines/tombari/part_table_expectation.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace tombari_test;
 using kova::test::cp932_lines;

@@ -12,6 +12,8 @@
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace tombari_test;
 using kova::test::append;
@@ -92,8 +94,7 @@ TEST_F(LoadTables, VerticalTableListsBlocksInLabelOrderWithTheBodyInTwoRowsAndTh
 TEST_F(LoadTables, WithBodyTopSurchargesSwitchedOffNoStripRowsAppear) {
     top_load_sw = 1;
     current_strips = {{40, 4, 160, 0, 0, 0}};
-    cur_case = 1;
-    SheetRun run([](std::FILE* pdt) { write_vertical_table(pdt); });
+    SheetRun run([](std::FILE* pdt) { write_vertical_table(pdt, kCaseSeismic); });
     EXPECT_EQ(run.pdt(), "$0  M_BLKS_A.PFM\r\n");
     const std::string form = run.form("M_BLKS_A.PFM");
     EXPECT_EQ(form.substr(0, 23), "M_BLKS_A.PFM\r\n7,6,0,1\r\n");
@@ -139,7 +140,6 @@ TEST_F(LoadTables, WaterAtOrBelowTheImprovedGroundGivesTheTextNoteAndNoBuoyancy)
 }
 
 TEST_F(LoadTables, SeismicTableGivesTheBodyThreeRowsAndSumsInertiaAndWeight) {
-    cur_case = 1;
     BodyPartResult& p = body_part_results[1][kPassWeight];
     p.improved_load = 900, p.improved_x = 6, p.improved_y = -7;
     p.unimproved_load = 180, p.unimproved_x = 5, p.unimproved_y = -9;

@@ -93,9 +93,7 @@ std::vector<Block> design_blocks() {
 }
 
 void put_design(const EngineFolder& folder, const Conditions& c, const std::vector<Block>& blocks) {
-    folder.put("KOVAJKN.CAL", conditions_file(c));
-    folder.put("KOVABLK.CAL", block_file(blocks, {0, 1, 2, 3, 4}));
-    folder.put("DUZ_DAT.CST", custom_data_file(c.backfill_vertical_option));
+    put_calc_files(folder, c, blocks, {0, 1, 2, 3, 4});
 }
 
 std::vector<std::string> parts(double iw, double ix, double iy, double imx, double imy, double uw, double ux,
@@ -527,9 +525,7 @@ void put_every_type(const EngineFolder& folder, std::vector<Block> extra = {}) {
     for (const Block& b : extra) blocks.push_back(b);
     std::vector<int> labels;
     for (std::size_t i = 0; i < blocks.size(); ++i) labels.push_back(static_cast<int>(i));
-    folder.put("KOVAJKN.CAL", conditions_file(c));
-    folder.put("KOVABLK.CAL", block_file(blocks, labels, {catalogue_shape()}));
-    folder.put("DUZ_DAT.CST", custom_data_file(c.backfill_vertical_option));
+    put_calc_files(folder, c, blocks, labels, {catalogue_shape()});
 }
 
 TEST(TombariRun, ADesignHoldingEveryBlockTypeRunsThroughWithTheSideAdhesion) {

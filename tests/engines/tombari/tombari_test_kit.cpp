@@ -9,6 +9,8 @@
 #include "engines/tombari/load_summary.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace tombari_test {
 using kova::test::append;
 

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
 namespace tombari_test {
+
+using kova::test::failure_of;
+using kova::test::FailureSeen;
 
 // Clears the design, the block data and every result, as at the start of a run.
 void reset_all();

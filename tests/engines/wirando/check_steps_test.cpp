@@ -18,6 +18,8 @@
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova::engine;
+
 namespace {
 using kova::test::cp932;
 using kova::test::lines_of;
@@ -228,23 +230,25 @@ TEST_F(CheckSteps, ArrowRowsEveryEightyUnitsAndShortLoadsAsLines) {
 // Body-top segments set directly: (0, 2)-(2, 2) and (2, 2)-(4, 1), 10 kN/m2 each, the scale 200 / 10.
 class BodyTopLoads : public CheckSteps {
   protected:
+    SurchargeStrips strips{};
     void SetUp() override {
         CheckSteps::SetUp();
-        load_present[0] = 1;
+        strips.load_present[0] = 1;
         top_load[0][2] = 10;
         top_load[0][3] = 5;
         surf_load[0] = 4;
-        seg_count = 2;
+        strips.seg_count = 2;
         const double sx[2] = {0, 2}, sy[2] = {2, 2}, ex[2] = {2, 4}, ey[2] = {2, 1};
         for (int i = 0; i < 2; ++i) {
-            seg_start_x[i] = sx[i], seg_start_y[i] = sy[i], seg_end_x[i] = ex[i], seg_end_y[i] = ey[i];
-            seg_load[i] = 10;
+            strips.seg_start_x[i] = sx[i], strips.seg_start_y[i] = sy[i], strips.seg_end_x[i] = ex[i],
+            strips.seg_end_y[i] = ey[i];
+            strips.seg_load[i] = 10;
         }
     }
 };
 
 TEST_F(BodyTopLoads, AdjacentSegmentsOfOneIntensityShareOneText) {
-    const Lines lines = drawn([&](DrawingFile& d) { draw_body_top_loads(d, check); });
+    const Lines lines = drawn([&](DrawingFile& d) { draw_body_top_loads(d, check, strips); });
     EXPECT_DOUBLE_EQ(check.load_scale, 20);
     // (0, 2) -> (800, 4000), (2, 2) -> (800, 3800), (4, 1) -> (900, 3600); n = 200
     const Lines expected = {"L  800 4000  600 4000 0 2", "L  600 4000  600 3800 0 2",
@@ -261,11 +265,12 @@ TEST_F(BodyTopLoads, AdjacentSegmentsOfOneIntensityShareOneText) {
 
 TEST_F(BodyTopLoads, AnUnloadedSegmentEndsNoRunAndTheSeismicTextIsPrimed) {
     check.load_case = kCaseSeismic;
-    seg_count = 3;
-    seg_load[0] = 5, seg_load[1] = 0, seg_load[2] = 5;
-    seg_start_x[2] = 4, seg_start_y[2] = 1, seg_end_x[2] = 999, seg_end_y[2] = 1;  // open to the land side
+    strips.seg_count = 3;
+    strips.seg_load[0] = 5, strips.seg_load[1] = 0, strips.seg_load[2] = 5;
+    strips.seg_start_x[2] = 4, strips.seg_start_y[2] = 1, strips.seg_end_x[2] = 999,
+    strips.seg_end_y[2] = 1;  // open to the land side
     Lines texts;
-    const Lines lines = drawn([&](DrawingFile& d) { draw_body_top_loads(d, check); });
+    const Lines lines = drawn([&](DrawingFile& d) { draw_body_top_loads(d, check, strips); });
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
         if (lines[i][0] == 'K') texts.insert(texts.end(), {lines[i], lines[i + 1]});
     // Scale 200 / 5 = 40. The first text after segment 0; the second spans segments 1 (n = 0, tops 800
@@ -278,11 +283,11 @@ TEST_F(BodyTopLoads, AnUnloadedSegmentEndsNoRunAndTheSeismicTextIsPrimed) {
 
 TEST_F(BodyTopLoads, SwitchedOffOrUnloadedThereIsNoBand) {
     top_load_sw = 1;
-    EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_body_top_loads(d, check); }).empty());
+    EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_body_top_loads(d, check, strips); }).empty());
     top_load_sw = 0;
-    load_present[0] = 0;
+    strips.load_present[0] = 0;
     surf_load[0] = 0;
-    EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_body_top_loads(d, check); }).empty());
+    EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_body_top_loads(d, check, strips); }).empty());
     EXPECT_LT(check.load_scale, 0);
 }
 

@@ -11,6 +11,8 @@
 
 #include "tests/engines/zumelto/zumelto_test_kit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace zumelto_test;
 using namespace kova::test;

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engines/zumelto/zumelto_test_kit.h"
+
+using namespace kova::engine;
 
 namespace {
 using namespace zumelto_test;
@@ -107,9 +110,9 @@ TEST(InputCheckReport, NoMoreThanTenPages) {
     EXPECT_FALSE(f.exists("DUZ_CHE11.PFM"));
 }
 
-TEST(InputCheckReport, AMissingChecklistEndsTheRun) {
+TEST(InputCheckReport, AMissingChecklistFailsTheRun) {
     ReportFolder f;
-    EXPECT_EXIT(write_input_check_pdt(), testing::ExitedWithCode(1), "DUZ_CHEK.TMP");
+    EXPECT_TRUE(failure_of([] { write_input_check_pdt(); }).says("DUZ_CHEK.TMP"));
 }
 
 }  // namespace

@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_data.h"
-#include "kova_win/design/design_files.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/zumelto/zumelto_test_kit.h"
@@ -275,11 +274,6 @@ const std::vector<std::string>& full_design_check_list() {
     return lines;
 }
 
-void put_design(const EngineFolder& folder, kova::DesignData& d) {
-    ASSERT_TRUE(kova::WriteCustomDataFile(folder.path() / "DUZ_DAT.CST", d.cst_value));
-    ASSERT_EQ(kova::WriteCalculationFiles(d, folder.path()), 0);
-}
-
 EngineRun run_zumelto(const EngineFolder& folder) {
     RunOptions options;
     options.message_pipe = true;  // boxes of every caption
@@ -290,7 +284,7 @@ EngineRun run_zumelto(const EngineFolder& folder) {
 TEST(ZumeltoRun, ChecklistOfAFullDesignAndItsPages) {
     EngineFolder folder;
     auto d = full_design();
-    put_design(folder, *d);
+    kova::test::write_calc_files(*d, folder.path());
     EngineRun run = run_zumelto(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_TRUE(run.boxes.empty()) << run.out;
@@ -373,7 +367,7 @@ std::unique_ptr<kova::DesignData> every_block_type_design() {
 TEST(ZumeltoRun, EveryBlockTypeInLabelOrder) {
     EngineFolder folder;
     auto d = every_block_type_design();
-    put_design(folder, *d);
+    kova::test::write_calc_files(*d, folder.path());
     EngineRun run = run_zumelto(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_TRUE(run.boxes.empty()) << run.out;

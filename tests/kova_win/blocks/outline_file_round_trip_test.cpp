@@ -19,6 +19,8 @@
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/design_text_io.h"
 
+using namespace kova::engine;
+
 namespace {
 
 namespace fs = std::filesystem;

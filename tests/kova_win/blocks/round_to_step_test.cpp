@@ -7,6 +7,8 @@
 
 #include "engines/common/round_to_unit.h"
 
+using namespace kova::engine;
+
 namespace {
 using namespace kova;
 

@@ -62,6 +62,23 @@ TEST(DesignNumbers, ReadersAcceptEveryPlainDecimalAndExponentForm) {
     }
 }
 
+TEST(DesignNumbers, TheLeadingNumberOfATextEndsAtTheFirstCharacterThatCannotBelongToIt) {
+    const std::pair<const char*, double> cases[] = {
+        {"12abc", 12},    {"", 0},
+        {"abc", 0},       {"***", 0},
+        {" -0.5", -0.5},  {"+.5", 0.5},
+        {".", 0},         {"-", 0},
+        {"1.5E2x", 150},  {"1e", 1},
+        {"7E+", 7},       {"2D1", 20},
+        {"1.5D3x", 1500}, {"1.5d-1", 0.15},
+        {"1,234", 1},     {"12.", 12},
+        {"\t7 8", 7},     {"３", 0},
+        {"1e999", 0},     {"0.000", 0},
+        {"0035", 35},     {"-12.3456", -12.3456},
+    };
+    for (auto [text, value] : cases) EXPECT_EQ(kova::leading_number(text), value) << text;
+}
+
 TEST(DesignNumbers, IntegersRoundHalvesToEvenAndKeepSixteenBits) {
     int v = 0;
     EXPECT_TRUE(kova::parse_design_integer("2.5", v));

@@ -188,7 +188,7 @@ TEST(SandyCheckReport, AFileThatCannotBeWrittenIsNamedAndKeepsItsOldBytes) {
 TEST(ChartFigure, AWorkingPointFarOffThePageIsHeldToABound) {
     auto v = sandy_values();
     const std::string figure = written([&](std::FILE* f) {
-        DrawingFile d(f, DrawingWriter::Chart);
+        engine::DrawingFile d(f, engine::DrawingWriter::Chart);
         WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], 0, 1e300, -1e300);
     });
     // px = 1950 + 1000000, py = 3100 + 1000000

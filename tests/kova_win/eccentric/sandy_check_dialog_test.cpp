@@ -127,6 +127,25 @@ TEST_F(SandyDialog, AChartThatCannotBeReadGivesNoNAndNoF) {
     EXPECT_EQ(f->txt_N1->text(), "***");
 }
 
+TEST_F(SandyDialog, AChartRefusedAtALaterOpeningLeavesNoEarlierNToWrite) {
+    // The first opening reads N 22.50 and F 11.244 for the normal case.
+    open().reset();
+    ASSERT_TRUE(values->F[0]);
+    EXPECT_NEAR(*values->F[0], 11.244, 1e-9);
+    write_bytes(folder / "FAI30.CSV", "1\r\n30,2,0,0,20,100,20,0\r\n");
+    auto f = open();
+    EXPECT_EQ(f->txt_N1->text(), "");
+    EXPECT_EQ(f->lbl_5->text(), "***");
+    f->cmd_ok_Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
+    ASSERT_EQ(normal.size(), 17u);
+    EXPECT_EQ(normal[9], "06     ***");
+    EXPECT_EQ(normal[11], "08       ***");
+    EXPECT_EQ(normal[12], "09     ***");
+    EXPECT_EQ(normal[15], "11  ＯＵＴ");
+}
+
 TEST_F(SandyDialog, ValuesThatCannotBeComputedShowTheMark) {
     std::vector<std::string> lines = eccentric_load_lines();
     lines[1] = "0.000000,800.250000";  // V 0

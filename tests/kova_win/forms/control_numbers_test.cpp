@@ -5,15 +5,6 @@
 namespace kova::test {
 namespace {
 
-TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
-    const std::pair<const char*, double> cases[] = {
-        {"12abc", 12}, {"", 0},      {"abc", 0},      {"***", 0},   {" -0.5", -0.5}, {"+.5", 0.5},
-        {".", 0},      {"-", 0},     {"1.5E2x", 150}, {"1e", 1},    {"2D1", 20},     {"1,234", 1},
-        {"12.", 12},   {"\t7 8", 7}, {"３", 0},       {"1e999", 0}, {"0.000", 0},    {"-12.3456", -12.3456},
-    };
-    for (auto [text, value] : cases) EXPECT_EQ(leading_number(text), value) << text;
-}
-
 TEST(FormatPattern, FixedDecimalsAndAtLeastOneIntegerDigit) {
     struct Case {
         const char* pattern;

@@ -1,14 +1,11 @@
-#include "engines/questal/internal_checks.h"
+#include "engines/common/not_computable.h"
 
 #include <cmath>
 #include <string>
 
-#include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
 
-int computed_cases() {
-    return seismic_sw != 0 ? 2 : 1;
-}
+namespace kova::engine {
 
 void refuse_not_computable(const char* quantity) {
     std::string text = std::string(quantity) + " が計算できません。";
@@ -24,3 +21,5 @@ double checked_quotient(double numerator, double denominator, const char* quanti
     if (denominator == 0.0) refuse_not_computable(quantity);
     return checked_value(numerator / denominator, quantity);
 }
+
+}  // namespace kova::engine

@@ -1,0 +1,29 @@
+#include "engines/tombari/fill_layers.h"
+
+#include "platform/cp932_clip.h"
+
+namespace kova::engine {
+
+namespace {
+
+template <class Layout>
+std::vector<FillLayer> layers_of(const Layout& l) {
+    std::vector<FillLayer> layers;
+    for (int k = 0; k < l.part_count; ++k) {
+        layers.push_back({std::string(kova::clip_cp932(l.part_name[k], 16)), l.part_dim[0][k],
+                          l.part_dim[1][k], l.part_dim[2][k], l.part_dim[3][k]});
+    }
+    return layers;
+}
+
+}  // namespace
+
+std::vector<FillLayer> fill_layers(const CaissonLayout& layout) {
+    return layers_of(layout);
+}
+
+std::vector<FillLayer> fill_layers(const LBlockLayout& layout) {
+    return layers_of(layout);
+}
+
+}  // namespace kova::engine

@@ -1,0 +1,339 @@
+#include "tests/engine_kit/calc_files_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engines/common/engine_block_data.h"
+#include "engines/common/engine_design_data.h"
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_files.h"
+#include "platform/cp932_codec.h"
+
+namespace kova::test {
+namespace {
+
+namespace engine = kova::engine;
+
+std::string utf8(const char* cp932_room, std::size_t room) {
+    return utf8_from_cp932_lenient(std::string_view(cp932_room, strnlen(cp932_room, room)));
+}
+
+template <std::size_t N>
+std::string utf8(const char (&room)[N]) {
+    return utf8(room, N);
+}
+
+void copy_head(const engine::WallBlockHead& h, WallBlockHead& to) {
+    to.name = utf8(h.name);
+    to.origin_x = h.origin_x;
+    to.origin_y = h.origin_y;
+    to.head_value = h.head_value;
+    for (int k = 0; k < 6; ++k) to.unit_weight[k] = h.unit_weight[k];
+    to.label_x = h.label_x;
+    to.label_y = h.label_y;
+    to.aux_x = h.aux_x;
+    to.aux_y = h.aux_y;
+}
+
+// The fields that caissons and L-shaped blocks share.
+template <class From, class To>
+void copy_cells(const From& c, To& to) {
+    to.count_a = c.count_a;
+    to.count_b = c.count_b;
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) to.dim_table[r][k] = c.dim_table[r][k];
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 8; ++k) to.dim_rows[r][k] = c.dim_rows[r][k];
+    to.part_count = c.part_count;
+    for (int p = 0; p < engine::kPartCapacity; ++p) to.part_name[p] = utf8(c.part_name[p]);
+    for (int r = 0; r < 4; ++r)
+        for (int p = 0; p < engine::kPartCapacity; ++p) to.part_dim[r][p] = c.part_dim[r][p];
+    to.outline_count = c.outline_count;
+    for (std::size_t i = 0; i + 1 < to.outline_x.size(); ++i) {
+        to.outline_x[i] = c.outline_x[i];
+        to.outline_y[i] = c.outline_y[i];
+    }
+    to.tail_value = c.tail_value;
+}
+
+template <class From, class To>
+void copy_corners(const From& q, To& to) {
+    for (int k = 0; k < 4; ++k) {
+        to.quad_value[k] = q.quad_value[k];
+        to.corner_x[k] = q.corner_x[k];
+        to.corner_y[k] = q.corner_y[k];
+    }
+    to.quad_extra = q.quad_extra;
+}
+
+void copy_block(const engine::WallBlock& w, WallBlock& to) {
+    to.type = w.head.type;
+    switch (w.head.type) {
+        case engine::kBlockCaisson:
+        case engine::kBlockCaissonNoSlab:
+            to.sub_kind = w.head.sub_kind;
+            copy_head(w.head, to.cais);
+            copy_cells(w.cais, to.cais);
+            break;
+        case engine::kBlockFourCorner:
+            copy_head(w.head, to.quad);
+            copy_corners(w.quad, to.quad);
+            break;
+        case engine::kBlockLShaped:
+            to.lblk.sub_kind = w.head.sub_kind;
+            copy_head(w.head, to.lblk);
+            copy_cells(w.lblk, to.lblk);
+            break;
+        case engine::kBlockCatalogue:
+            copy_head(w.head, to.cat);
+            copy_corners(w.cat, to.cat);
+            to.cat.shape_index = w.cat.shape_index;
+            to.cat.mirror = w.cat.mirror;
+            break;
+        default:
+            copy_head(w.head, to.vtx);
+            to.vtx.vertex_count = w.vtx.vertex_count;
+            to.vtx.vertex_flag = w.vtx.vertex_flag;
+            for (int i = 0; i < engine::kVertexCapacity; ++i) {
+                to.vtx.x[i] = w.vtx.x[i];
+                to.vtx.y[i] = w.vtx.y[i];
+            }
+            break;
+    }
+}
+
+void copy_shape(const engine::ShapeCatalogEntry& e, ShapeCatalogEntry& to) {
+    to.name1 = utf8(e.name1);
+    to.name2 = utf8(e.name2);
+    for (int k = 0; k < 6; ++k) to.shape_value[k] = e.shape_value[k];
+    to.point_count = e.point_count;
+    for (int r = 0; r < engine::kShapePointCapacity; ++r) {
+        to.point_x[r] = e.point_x[r];
+        to.point_y[r] = e.point_y[r];
+        to.point_z[r] = e.point_z[r];
+    }
+    to.pair_count = e.pair_count;
+    to.int_pair_count = e.int_pair_count;
+    for (int v = 0; v <= engine::kShapePairCapacity; ++v) {
+        to.pair_a[v] = e.pair_a[v];
+        to.pair_b[v] = e.pair_b[v];
+        to.int_pair_p[v] = e.int_pair_p[v];
+        to.int_pair_q[v] = e.int_pair_q[v];
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<DesignData> new_design() {
+    auto d = std::make_unique<DesignData>();
+    ResetDesignData(*d);
+    d->file_title = "untitled";
+    return d;
+}
+
+std::unique_ptr<DesignData> blank_design() {
+    auto d = std::make_unique<DesignData>();
+    d->file_title = "untitled";
+    for (WallBlock& b : d->wall_blk) b.type = kBlockEmpty;
+    return d;
+}
+
+void rectangle(DesignData& d, int slot, int type, const char* name, double x, double y, double width,
+               double height, double wet, double submerged, double saturated) {
+    WallBlock& b = d.wall_blk[slot];
+    b.type = type;
+    VertexLayout& v = b.vtx;
+    v.name = name;
+    v.origin_x = x;
+    v.origin_y = y;
+    v.unit_weight[0] = wet;
+    v.unit_weight[1] = submerged;
+    v.unit_weight[2] = saturated;
+    v.vertex_count = 4;
+    v.x[0] = width;
+    v.y[0] = height;
+    const double cx[4] = {x, x, x + width, x + width};
+    const double cy[4] = {y, y + height, y + height, y};
+    for (int i = 0; i < 4; ++i) {
+        v.x[10 + i] = cx[i];
+        v.y[10 + i] = cy[i];
+    }
+}
+
+void polygon(DesignData& d, int slot, int type, const char* name, double ox, double oy,
+             const std::vector<double>& x, const std::vector<double>& y, double wet, double submerged,
+             double saturated) {
+    WallBlock& b = d.wall_blk[slot];
+    b.type = type;
+    VertexLayout& v = b.vtx;
+    v.name = name;
+    v.origin_x = ox;
+    v.origin_y = oy;
+    v.unit_weight[0] = wet;
+    v.unit_weight[1] = submerged;
+    v.unit_weight[2] = saturated;
+    v.vertex_count = static_cast<int>(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        v.x[i] = x[i];
+        v.y[i] = y[i];
+    }
+}
+
+SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
+    SoilLayerProps s;
+    s.top = top;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.phi = phi;
+    return s;
+}
+
+SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double cohesion_grad) {
+    SoilLayerProps s;
+    s.top = top;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.clay = 1;
+    s.cohesion = cohesion;
+    s.cohesion_grad = cohesion_grad;
+    return s;
+}
+
+void write_calc_files(DesignData& d, const std::filesystem::path& folder, Refusals refusals) {
+    ASSERT_TRUE(WriteCustomDataFile(folder / kCustomDataFileName, d.cst_value));
+    if (refusals == Refusals::as_the_run) {
+        ASSERT_EQ(WriteCalculationFiles(d, folder), 0) << "the writer refused the design";
+        return;
+    }
+    RecordingPrompt prompt;
+    d.app_path = folder.string();
+    int status = -1;
+    WriteDesignFiles(d, "EDT", 1, status, prompt);
+    ASSERT_EQ(status, 0) << "the work files could not be written";
+    for (const char* pair : {"KOVAJKN", "KOVABLK"}) {
+        std::filesystem::rename(folder / (std::string(pair) + ".EDT"), folder / (std::string(pair) + ".CAL"));
+    }
+}
+
+std::unique_ptr<DesignData> design_from_engine_data() {
+    auto d = blank_design();
+    d->file_title = utf8(engine::file_title);
+    d->project_name = utf8(engine::project_name);
+    for (int k = 0; k < 3; ++k) {
+        d->run_date[k] = engine::run_date[k];
+        d->run_time[k] = engine::run_time[k];
+        d->tide_level[k] = engine::tide_level[k];
+    }
+    d->seismic_sw = engine::seismic_sw;
+    d->improve_type = engine::improve_type;
+    d->improve_ratio = engine::improve_ratio;
+    d->water_gamma = engine::water_gamma;
+    d->coh_datum = engine::coh_datum;
+    d->clay_formula = engine::clay_formula;
+    for (int c = 0; c < 2; ++c) {
+        for (int k = 0; k < 4; ++k) d->safety_fs[c][k] = engine::safety_fs[c][k];
+        for (int k = 0; k < 3; ++k) d->allow_stress[k][c] = engine::allow_stress[k][c];
+        d->force_cnt[c] = engine::force_cnt[c];
+        d->surf_load[c] = engine::surf_load[c];
+        d->seabed_load[c] = engine::seabed_load[c];
+        d->dim_cnt[c] = engine::dim_cnt[c];
+        d->dyn_water[c] = engine::dyn_water[c];
+        for (int k = 0; k < 6; ++k) d->check_pt[c][k] = engine::check_pt[c][k];
+        for (int p = 0; p < engine::kDimPointCapacity; ++p) {
+            d->dim_x[c][p] = engine::dim_x[c][p];
+            d->dim_y[c][p] = engine::dim_y[c][p];
+        }
+        for (int r = 0; r < engine::kForceRowCapacity; ++r) {
+            const engine::ExternalForceRow& f = engine::ext_force[c][r];
+            d->ext_force[c][r] = {utf8(f.name), f.v, f.h, f.x, f.y};
+        }
+    }
+    for (int k = 0; k < 8; ++k) d->seismic_opt[k] = engine::seismic_opt[k];
+    const engine::SeismicCoefficients& sc = engine::seismic_coef;
+    d->seismic_coef.design_ep = sc.design_ep;
+    d->seismic_coef.apparent = sc.apparent;
+    d->seismic_coef.design_inertia = sc.design_inertia;
+    for (int k = 0; k < 2; ++k) {
+        d->seismic_coef.regional[k] = sc.regional[k];
+        d->seismic_coef.ground_type[k] = sc.ground_type[k];
+        d->seismic_coef.importance[k] = sc.importance[k];
+    }
+    d->liquefy_coef = engine::liquefy_coef;
+    d->liquefy_opt = engine::liquefy_opt;
+    d->seabed_level = engine::seabed_level;
+    d->seabed_opt = engine::seabed_opt;
+    d->quay_ref = {engine::quay_ref.lead_code,
+                   {engine::quay_ref.origin[0], engine::quay_ref.origin[1], engine::quay_ref.third_value},
+                   engine::quay_ref.tail_code};
+    for (int k = 0; k < 12; ++k) d->body_dim[k] = engine::body_dim[k];
+    d->grd_cnt = engine::grd_cnt;
+    d->emb_cnt = engine::emb_cnt;
+    d->load_cnt = engine::load_cnt;
+    for (int side = 0; side < 2; ++side) {
+        // the file holds the layer count as the count of action points less one
+        d->action_pt[side].count = engine::layer_cnt[side] + 1;
+        for (int l = 0; l < engine::kSoilLayerCapacity; ++l) {
+            const engine::SoilLayerProps& s = engine::soil_layer[side][l];
+            d->soil_layer[l][side] = {s.top, s.bottom,   s.gamma,         s.gamma_sub, s.clay,
+                                      s.phi, s.cohesion, s.cohesion_grad, s.liquefied, s.mud_gamma};
+        }
+    }
+    d->grd_arb = engine::grd_arb;
+    d->collapse_opt = engine::collapse_opt;
+    d->surf_angle = engine::surf_angle;
+    d->seabed_angle = engine::seabed_angle;
+    for (int l = 0; l < engine::kEmbankmentCapacity; ++l)
+        for (int k = 0; k < 3; ++k) d->emb_layer[l][k] = engine::emb_layer[l][k];
+    for (int i = 0; i < engine::kGroundPointCapacity; ++i) {
+        d->grd_no[i] = engine::grd_point[i].grd_no;
+        d->grd_x[i] = engine::grd_point[i].grd_x;
+        d->grd_y[i] = engine::grd_point[i].grd_y;
+    }
+    for (int s = 0; s < engine::kLoadStripCapacity; ++s)
+        for (int k = 0; k < 4; ++k) d->load_strip[s][k] = engine::load_strip[s][k];
+    for (int e = 0; e < engine::kTopLoadEntries; ++e)
+        for (int k = 0; k < 4; ++k) d->top_load[e][k] = engine::top_load[e][k];
+    d->top_load_sw = engine::top_load_sw;
+    const engine::BearLayer& b = engine::bear_layer;
+    d->bear_layer.bear_type = b.bear_type;
+    d->bear_layer.gamma = b.gamma;
+    d->bear_layer.beta = b.beta;
+    d->bear_layer.n_value = b.n_value;
+    d->bear_layer.phi_formula = b.phi_formula;
+    d->bear_layer.phi = b.phi;
+    d->bear_layer.nr = b.nr;
+    d->bear_layer.nq = b.nq;
+    d->bear_layer.co = b.co;
+    d->bear_layer.k_grad = b.k_grad;
+    d->bear_layer.mu_opt = b.mu_opt;
+    d->bear_layer.mu = b.mu;
+    d->bear_layer.landing = b.landing;
+    d->bear_layer.incl_width = b.incl_width;
+
+    CustomData& c = d->cst_value;
+    c.WallFrictionAngle = engine::WallFrictionAngle;
+    c.ClayCollapseAngle = {engine::ClayCollapseAngle[0], engine::ClayCollapseAngle[1]};
+    c.ConsolidationCoefficient = engine::ConsolidationCoefficient;
+    c.RestPressureCoefficient = engine::RestPressureCoefficient;
+    c.GroundDummyLength = engine::GroundDummyLength;
+    c.ClayNegativeRootOption = engine::ClayNegativeRootOption;
+    c.ToeRestraintOption = engine::ToeRestraintOption;
+    c.SurchargeLoadMethod = engine::SurchargeLoadMethod;
+    c.SeismicRoundingMethod = engine::SeismicRoundingMethod;
+    c.NikenResidualWaterOption = engine::NikenResidualWaterOption;
+    c.NikenFrontWaterOption = engine::NikenFrontWaterOption;
+    c.PullOutPitch = engine::PullOutPitch;
+    c.BackfillVerticalOption = engine::BackfillVerticalOption;
+    c.PassiveVerticalOption = engine::PassiveVerticalOption;
+
+    for (int s = 0; s < engine::kWallBlockSlots; ++s) {
+        copy_block(engine::wall_blk[s], d->wall_blk[s]);
+        d->blk_label[s] = engine::blk_label[s];
+    }
+    d->shape_cnt = engine::shape_cnt;
+    for (int e = 0; e < engine::shape_cnt; ++e) copy_shape(engine::shape_cat[e], d->shape_cat[e]);
+    return d;
+}
+
+}  // namespace kova::test
