@@ -216,6 +216,23 @@ void write_calc_files(DesignData& d, const std::filesystem::path& folder, Refusa
     }
 }
 
+const std::vector<std::string>& run_order() {
+    static const std::vector<std::string> order = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
+                                                   "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"};
+    return order;
+}
+
+void run_chain(DesignData& d, const EngineFolder& folder, const std::vector<std::string>& engines,
+               RunOptions options) {
+    ASSERT_NO_FATAL_FAILURE(write_calc_files(d, folder.path()));
+    options.message_pipe = true;  // a box of any caption shows in the output
+    for (const std::string& engine : engines) {
+        const EngineRun run = run_engine(program_path(engine), folder, options);
+        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out << run.err;
+        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
+    }
+}
+
 std::unique_ptr<DesignData> design_from_engine_data() {
     auto d = blank_design();
     d->file_title = utf8(engine::file_title);

@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kova_win/design/design_data.h"
+#include "tests/engine_kit/engine_kit.h"
 
 namespace kova::test {
 
@@ -37,6 +39,15 @@ enum class Refusals { as_the_run, none };
 // the writer refuses fails the test.
 void write_calc_files(DesignData& d, const std::filesystem::path& folder,
                       Refusals refusals = Refusals::as_the_run);
+
+// The eight engines of a calculation run, in the order the run starts them.
+const std::vector<std::string>& run_order();
+
+// Writes the design's calculation files into folder and runs the engines there one after the other, as
+// a calculation run does, with the options given and every box shown on the output: each must end with
+// exit code 0 (the chain stops at the first that does not) and show no box.
+void run_chain(DesignData& d, const EngineFolder& folder,
+               const std::vector<std::string>& engines = run_order(), RunOptions options = {});
 
 // The engines' copy of the design (engine_design_data.h, engine_block_data.h) as a design of the
 // windowed program, for tests that state their designs in the engines' terms.

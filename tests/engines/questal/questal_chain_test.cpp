@@ -88,14 +88,7 @@ TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
     const Chain c = GetParam();
     auto design = chain_design(c);
     EngineFolder folder;
-    write_calc_files(*design, folder.path());
-    RunOptions options;
-    options.message_pipe = true;  // boxes of every caption
-    for (const char* engine : {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"}) {
-        EngineRun run = run_engine(program_path(engine), folder, options);
-        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
-        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
-    }
+    ASSERT_NO_FATAL_FAILURE(run_chain(*design, folder, {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"}));
     EXPECT_EQ(folder.read("CAL_ANS.DAT").size(), 5600u);
     std::vector<std::vector<double>> lines = summary_items(folder.read("CAL_ANZ.DAT"));
     ASSERT_EQ(lines.size(), 16u);

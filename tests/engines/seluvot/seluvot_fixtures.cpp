@@ -7,6 +7,7 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/seluvot/seluvot_state.h"
 #include "platform/cp932_codec.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
@@ -79,55 +80,8 @@ std::vector<std::string> report_lines(const std::string& name) {
     return utf8_lines(kova::test::read_bytes(name));
 }
 
-namespace {
-
-void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double wet, double submerged) {
-    kova::WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    kova::VertexLayout& v = b.vtx;
-    v.name = name;
-    v.origin_x = x;
-    v.origin_y = y;
-    v.unit_weight[0] = wet;
-    v.unit_weight[1] = submerged;
-    v.unit_weight[2] = wet;
-    v.x[0] = width;
-    v.y[0] = height;
-    const double cx[4] = {x, x, x + width, x + width};
-    const double cy[4] = {y, y + height, y + height, y};
-    for (int i = 0; i < 4; ++i) {
-        v.x[10 + i] = cx[i];
-        v.y[10 + i] = cy[i];
-    }
-}
-
-kova::SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
-    kova::SoilLayerProps s;
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.phi = phi;
-    return s;
-}
-
-kova::SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double grad) {
-    kova::SoilLayerProps s;
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.clay = 1;
-    s.cohesion = cohesion;
-    s.cohesion_grad = grad;
-    return s;
-}
-
-}  // namespace
-
 std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw) {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
-    d->file_title = "untitled";
+    auto d = kova::test::new_design();
     d->seismic_sw = seismic_sw;
     d->improve_type = improve_type;
     d->improve_ratio = 80;
@@ -143,13 +97,13 @@ std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw)
     d->seabed_level = -8.0;
     d->action_pt[kova::kPassiveSide].count = 3;  // two layers
     d->action_pt[kova::kActiveSide].count = 4;   // three layers
-    d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[1][kova::kPassiveSide] = clay(-14.0, 17.0, 7.0, 30.0, 1.0);
-    d->soil_layer[0][kova::kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kova::kActiveSide] = sand(-2.0, 19.0, 10.0, 32.0);
+    d->soil_layer[0][kova::kPassiveSide] = kova::test::sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[1][kova::kPassiveSide] = kova::test::clay(-14.0, 17.0, 7.0, 30.0, 1.0);
+    d->soil_layer[0][kova::kActiveSide] = kova::test::sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[1][kova::kActiveSide] = kova::test::sand(-2.0, 19.0, 10.0, 32.0);
     d->soil_layer[1][kova::kActiveSide].liquefied = 1;
     d->soil_layer[1][kova::kActiveSide].mud_gamma = 16.0;
-    d->soil_layer[2][kova::kActiveSide] = clay(-12.0, 17.0, 7.0, 20.0, 2.0);
+    d->soil_layer[2][kova::kActiveSide] = kova::test::clay(-12.0, 17.0, 7.0, 20.0, 2.0);
     // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
     d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
     d->bear_layer.gamma = 10;
@@ -158,8 +112,8 @@ std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw)
     d->bear_layer.nr = 42;
     d->bear_layer.nq = 33;
     d->surf_load = {10.0, 5.0, 0.0};
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
-    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
+    kova::test::rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
+    kova::test::rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
     d->blk_label[0] = 2;
     d->blk_label[1] = 1;
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
