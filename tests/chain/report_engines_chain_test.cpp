@@ -23,17 +23,12 @@ struct Case {
 // on the sea side; a body-top surcharge, one behind the wall and one on the seabed.
 std::unique_ptr<kova::DesignData> chain_design(const Case& c) {
     auto d = figure_test::new_design();
+    quay_basics(*d);
     d->seismic_sw = c.seismic_sw;
     d->improve_type = c.improve_type;
-    d->improve_ratio = 80;
-    d->tide_level = {2.0, 0.0, 1.0};
-    d->coh_datum = -12.0;
     d->allow_stress[2] = {2000, 3000, 0};
-    d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
-    d->seabed_opt = 1;
-    d->seabed_level = -8.0;
     d->surf_load = {10, 5, 0};
     d->seabed_load = {5, 2, 0};
     d->top_load[0] = {1.0, 5.0, 8.0, 4.0};
@@ -44,12 +39,6 @@ std::unique_ptr<kova::DesignData> chain_design(const Case& c) {
     clay.phi = 0;
     clay.cohesion = 20;
     clay.cohesion_grad = 2;
-    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    d->bear_layer.gamma = 10;
-    d->bear_layer.beta = 0.5;
-    d->bear_layer.phi = 35;
-    d->bear_layer.nr = 42;
-    d->bear_layer.nq = 33;
     figure_test::rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
     figure_test::polygon(*d, 1, kova::kBlockPolygon, "壁体", 0, -8, {0, 0, 6, 8}, {0, 10, 10, 0}, 22, 12, 23);
     d->dim_cnt = {3, 2};
@@ -59,11 +48,6 @@ std::unique_ptr<kova::DesignData> chain_design(const Case& c) {
     d->dim_x[1][0] = 0;
     d->dim_x[1][1] = 12;
     for (int k = 0; k < 2; ++k) d->check_pt[k] = {8, 2, 8, k == 0 ? 0.0 : 5.0, 150, 0};
-    d->cst_value.WallFrictionAngle = 15;
-    d->cst_value.ClayCollapseAngle = {45, 45};
-    d->cst_value.ConsolidationCoefficient = 0.5;
-    d->cst_value.RestPressureCoefficient = 0.5;
-    d->cst_value.PullOutPitch = 1.0;
     return d;
 }
 

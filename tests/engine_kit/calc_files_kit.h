@@ -31,6 +31,15 @@ void polygon(DesignData& d, int slot, int type, const char* name, double ox, dou
 SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi);
 SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double cohesion_grad);
 
+// What the quays of the chain tests share: an improved body 12 m wide from -20 to -8 (the seabed), the
+// tide levels 2.0, 0.0 and 1.0, the cohesion datum -12, an 80 % improvement, a design seismic coefficient
+// of 0.15, a sand bearing layer and custom data every engine accepts. Blocks, ground, cases and checks
+// are the test's own.
+void quay_basics(DesignData& d);
+// quay_basics on a new design, with a wall block 8 m wide and 10 m high (22 and 12 kN/m3) on the improved
+// rectangle (18 and 8 kN/m3), labelled 1 and 2.
+std::unique_ptr<DesignData> quay_design();
+
 // Whether the calculation pair is written with the run command's refusals, or as the work pair is
 // written, without them: a design the run refuses can still reach an engine in an edited file.
 enum class Refusals { as_the_run, none };

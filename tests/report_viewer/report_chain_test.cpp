@@ -29,19 +29,13 @@ using test::EngineFolder;
 // A wall block 8 m wide on an improved body 12 m wide from -20 to -8, sand and clay on the land side,
 // sand on the sea side, a surcharge on the ground surface.
 std::unique_ptr<DesignData> run_design(int improve_type) {
-    auto d = test::new_design();
+    auto d = test::quay_design();
     d->file_title = "岸壁 No.1";
     d->seismic_sw = 2;
     d->improve_type = improve_type;
-    d->improve_ratio = 80;
-    d->tide_level = {2.0, 0.0, 1.0};
-    d->coh_datum = -12.0;
     d->allow_stress[2] = {2000, 3000, 0};
-    d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
-    d->seabed_opt = 1;
-    d->seabed_level = -8.0;
     d->surf_load = {10, 5, 0};
     d->action_pt[kPassiveSide].count = 2;
     d->action_pt[kActiveSide].count = 4;
@@ -49,22 +43,7 @@ std::unique_ptr<DesignData> run_design(int improve_type) {
     d->soil_layer[0][kActiveSide] = test::sand(3.0, 18.0, 10.0, 30.0);
     d->soil_layer[1][kActiveSide] = test::sand(-5.0, 19.0, 10.0, 35.0);
     d->soil_layer[2][kActiveSide] = test::clay(-18.0, 17.0, 7.0, 20.0, 2.0);
-    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    d->bear_layer.gamma = 10;
-    d->bear_layer.beta = 0.5;
-    d->bear_layer.phi = 35;
-    d->bear_layer.nr = 42;
-    d->bear_layer.nq = 33;
-    test::rectangle(*d, 0, kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
-    test::rectangle(*d, 1, kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
-    d->blk_label[0] = 2;
-    d->blk_label[1] = 1;
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
-    d->cst_value.WallFrictionAngle = 15;
-    d->cst_value.ClayCollapseAngle = {45, 45};
-    d->cst_value.ConsolidationCoefficient = 0.5;
-    d->cst_value.RestPressureCoefficient = 0.5;
-    d->cst_value.PullOutPitch = 1.0;
     return d;
 }
 

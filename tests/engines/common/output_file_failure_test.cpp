@@ -23,16 +23,10 @@ namespace fs = std::filesystem;
 
 // A wall block 8 m wide on a wall-form improved body 12 m wide from -20 to -8, sand on both sides,
 // the normal case alone: a design every engine runs through.
-std::unique_ptr<kova::DesignData> quay_design() {
-    auto d = new_design();
+std::unique_ptr<kova::DesignData> sand_quay() {
+    auto d = quay_design();
     d->improve_type = 1;
-    d->improve_ratio = 80;
-    d->tide_level = {2.0, 0.0, 1.0};
-    d->coh_datum = -12.0;
     d->allow_stress[2][0] = 2000;
-    d->seismic_coef.design_ep = 0.15;
-    d->seabed_opt = 1;
-    d->seabed_level = -8.0;
     kova::ActionPointList& passive = d->action_pt[kova::kPassiveSide];
     kova::ActionPointList& active = d->action_pt[kova::kActiveSide];
     passive.count = active.count = 2;
@@ -40,23 +34,7 @@ std::unique_ptr<kova::DesignData> quay_design() {
     active.x = {12, 12}, active.y = {2, -20};
     d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
     d->soil_layer[0][kova::kActiveSide] = sand(2.0, 18.0, 10.0, 30.0);
-    // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
-    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    d->bear_layer.gamma = 10;
-    d->bear_layer.beta = 0.5;
-    d->bear_layer.phi = 35;
-    d->bear_layer.nr = 42;
-    d->bear_layer.nq = 33;
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
-    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
-    d->blk_label[0] = 2;
-    d->blk_label[1] = 1;
     d->check_pt[0] = {3, -8, 8, 0, 150, 0};
-    d->cst_value.WallFrictionAngle = 15;
-    d->cst_value.ClayCollapseAngle = {45, 45};
-    d->cst_value.ConsolidationCoefficient = 0.5;
-    d->cst_value.RestPressureCoefficient = 0.5;
-    d->cst_value.PullOutPitch = 1.0;
     return d;
 }
 
@@ -83,7 +61,7 @@ class OutputFileFailure : public ::testing::TestWithParam<Failure> {
     // A folder as the engine finds it in a calculation run: the calculation files and what the engines
     // before it wrote.
     void SetUp() override {
-        auto d = quay_design();
+        auto d = sand_quay();
         std::vector<std::string> before;
         for (const std::string& engine : run_order()) {
             if (engine == GetParam().engine) break;
