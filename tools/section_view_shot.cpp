@@ -235,6 +235,7 @@ int main(int argc, char** argv) {
         PrintedPrompt printer;
         ReadProjectFiles(d, project, printer);
     }
+    window.ShowAllPages();  // as Open does: the pages show the design they store when left
     window.show();
     window.ViewAll();
     if (page >= 0 && page < 7) SetValue(window.opt_menu[page], true);
