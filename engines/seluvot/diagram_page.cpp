@@ -22,6 +22,14 @@ void set_area(double left, double right, double top, double bottom) {
     l.layout_cy = top + (bottom - top) / 2.0;
 }
 
+// The pen and the unturned world that every layout of the page shares.
+void set_pen(DiagramLayout& l) {
+    l.world_cos = 1, l.world_sin = 0;
+    l.arrow_scale = 0.005;
+    l.arrow_pitch = 100;
+    l.text_height = 70, l.text_width = 75;
+}
+
 double exact_zero(double v) {
     return std::fabs(v) < 1e-12 ? 0.0 : v;
 }
@@ -41,18 +49,9 @@ void set_page_angle(double degrees) {
 }
 
 void init_drawing_frame() {
-    DiagramLayout& l = diagram_layout;
-    l = DiagramLayout{};
-    l.frame_x0 = 0, l.frame_x1 = 3900;
-    l.frame_y0 = 0, l.frame_y1 = 5900;
-    l.title_rule_y = 300;
+    diagram_layout = DiagramLayout{};
+    set_upright_layout();
     set_area(100, 3800, 500, 5700);
-    l.world_cos = 1, l.world_sin = 0;
-    l.arrow_scale = 0.005;
-    l.arrow_pitch = 100;
-    l.text_height = 70, l.text_width = 75;
-    l.page_offset_x = 0, l.page_offset_y = 0;
-    set_page_angle(0);
 }
 
 void set_upright_layout() {
@@ -61,10 +60,7 @@ void set_upright_layout() {
     l.frame_y0 = 0, l.frame_y1 = 5900;
     l.title_rule_y = 300;
     set_area(100, 3800, 900, 5700);
-    l.world_cos = 1, l.world_sin = 0;
-    l.arrow_scale = 0.005;
-    l.arrow_pitch = 100;
-    l.text_height = 70, l.text_width = 75;
+    set_pen(l);
     l.page_offset_x = 0, l.page_offset_y = 0;
     set_page_angle(0);
 }
@@ -75,10 +71,7 @@ void set_turned_layout() {
     l.frame_y0 = 5900, l.frame_y1 = 0;
     l.title_rule_x = 300;
     set_area(100, 5800, 900, 3800);
-    l.world_cos = 1, l.world_sin = 0;
-    l.arrow_scale = 0.005;
-    l.arrow_pitch = 100;
-    l.text_height = 70, l.text_width = 75;
+    set_pen(l);
     l.page_offset_x = 0, l.page_offset_y = 5900;
     set_page_angle(90);
 }

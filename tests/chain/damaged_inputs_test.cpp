@@ -17,9 +17,8 @@
 #include <vector>
 
 #include "engines/common/resultants_stage3.h"
-#include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_data.h"
-#include "kova_win/design/design_files.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
@@ -31,83 +30,28 @@ namespace fs = std::filesystem;
 
 const char* const kEngines[] = {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"};
 
-void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double wet, double submerged) {
-    kova::WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    kova::VertexLayout& v = b.vtx;
-    v.name = name;
-    v.origin_x = x;
-    v.origin_y = y;
-    v.unit_weight[0] = v.unit_weight[2] = wet;
-    v.unit_weight[1] = submerged;
-    v.x[0] = width;
-    v.y[0] = height;
-    const double cx[4] = {x, x, x + width, x + width};
-    const double cy[4] = {y, y + height, y + height, y};
-    for (int i = 0; i < 4; ++i) {
-        v.x[10 + i] = cx[i];
-        v.y[10 + i] = cy[i];
-    }
-}
-
-kova::SoilLayerProps layer(double top, double gamma, double gamma_sub, double phi, int clay = 0,
-                           double cohesion = 0, double grad = 0) {
-    kova::SoilLayerProps s;
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.phi = phi;
-    s.clay = clay;
-    s.cohesion = cohesion;
-    s.cohesion_grad = grad;
-    return s;
-}
-
 // A wall block 8 m wide on a wall-form body 12 m wide from -20 to -8, both cases; both sides change layer
 // at -18 so that the pull-out check lines them up. Pull-out is checked at a 1 m pitch.
 std::unique_ptr<kova::DesignData> wall_design() {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
+    auto d = quay_design();
     d->file_title = "damaged";
     d->seismic_sw = 2;
     d->improve_type = 1;
-    d->improve_ratio = 80;
-    d->tide_level = {2.0, 0.0, 1.0};
-    d->coh_datum = -12.0;
     d->allow_stress[2][0] = 2000;
     d->allow_stress[2][1] = 3000;
     // Seismic: sliding asks for 2.0, pull-out for 1.5, and the shear stress may be 80 at most.
     d->safety_fs[1][0] = 2.0;
     d->safety_fs[1][3] = 1.5;
     d->allow_stress[1][1] = 80;
-    d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
-    d->seabed_opt = 1;
-    d->seabed_level = -8.0;
     d->action_pt[kova::kPassiveSide].count = 2;
     d->action_pt[kova::kActiveSide].count = 4;
-    d->soil_layer[0][kova::kPassiveSide] = layer(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kova::kActiveSide] = layer(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kova::kActiveSide] = layer(-5.0, 19.0, 10.0, 35.0);
-    d->soil_layer[2][kova::kActiveSide] = layer(-18.0, 17.0, 7.0, 0.0, 1, 20.0, 2.0);
-    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    d->bear_layer.gamma = 10;
-    d->bear_layer.beta = 0.5;
-    d->bear_layer.phi = 35;
-    d->bear_layer.nr = 42;
-    d->bear_layer.nq = 33;
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
-    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
-    d->blk_label[0] = 2;
-    d->blk_label[1] = 1;
+    d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[0][kova::kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[1][kova::kActiveSide] = sand(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[2][kova::kActiveSide] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
-    d->cst_value.WallFrictionAngle = 15;
-    d->cst_value.ClayCollapseAngle = {45, 45};
-    d->cst_value.ConsolidationCoefficient = 0.5;
-    d->cst_value.RestPressureCoefficient = 0.5;
-    d->cst_value.PullOutPitch = 1.0;
     return d;
 }
 
@@ -131,8 +75,8 @@ const StagedFiles& undamaged_run() {
         StagedFiles r;
         auto design = wall_design();
         EngineFolder folder;
-        if (!kova::WriteCustomDataFile(folder.path() / "DUZ_DAT.CST", design->cst_value) ||
-            kova::WriteCalculationFiles(*design, folder.path()) != 0)
+        write_calc_files(*design, folder.path());
+        if (::testing::Test::HasFatalFailure())
             throw std::runtime_error("the calculation files were not written");
         for (const char* engine : kEngines) {
             r.before.push_back(files_of(folder));

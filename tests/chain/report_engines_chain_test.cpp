@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/fentola/figure_designs.h"
 
 namespace {
-using namespace figure_test;
 using namespace kova::test;
-
-const char* const kRunOrder[] = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
-                                 "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"};
 
 struct Case {
     int improve_type;
@@ -25,36 +22,25 @@ struct Case {
 // cut at the level) on an improved body 12 m wide from -20 to -8; sand and clay on the land side, sand
 // on the sea side; a body-top surcharge, one behind the wall and one on the seabed.
 std::unique_ptr<kova::DesignData> chain_design(const Case& c) {
-    auto d = new_design();
+    auto d = figure_test::new_design();
+    quay_basics(*d);
     d->seismic_sw = c.seismic_sw;
     d->improve_type = c.improve_type;
-    d->improve_ratio = 80;
-    d->tide_level = {2.0, 0.0, 1.0};
-    d->coh_datum = -12.0;
     d->allow_stress[2] = {2000, 3000, 0};
-    d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
-    d->seabed_opt = 1;
-    d->seabed_level = -8.0;
     d->surf_load = {10, 5, 0};
     d->seabed_load = {5, 2, 0};
     d->top_load[0] = {1.0, 5.0, 8.0, 4.0};
-    layers(*d, kova::kPassiveSide, {-8.0});
-    layers(*d, kova::kActiveSide, {3.0, -5.0, -18.0});
+    figure_test::layers(*d, kova::kPassiveSide, {-8.0});
+    figure_test::layers(*d, kova::kActiveSide, {3.0, -5.0, -18.0});
     kova::SoilLayerProps& clay = d->soil_layer[2][kova::kActiveSide];
     clay.clay = 1;
     clay.phi = 0;
     clay.cohesion = 20;
     clay.cohesion_grad = 2;
-    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    d->bear_layer.gamma = 10;
-    d->bear_layer.beta = 0.5;
-    d->bear_layer.phi = 35;
-    d->bear_layer.nr = 42;
-    d->bear_layer.nq = 33;
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
-    polygon(*d, 1, kova::kBlockPolygon, "壁体", 0, -8, {0, 0, 6, 8}, {0, 10, 10, 0}, 22, 12, 23);
+    figure_test::rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
+    figure_test::polygon(*d, 1, kova::kBlockPolygon, "壁体", 0, -8, {0, 0, 6, 8}, {0, 10, 10, 0}, 22, 12, 23);
     d->dim_cnt = {3, 2};
     d->dim_x[0][0] = 0;
     d->dim_x[0][1] = 8;
@@ -62,11 +48,6 @@ std::unique_ptr<kova::DesignData> chain_design(const Case& c) {
     d->dim_x[1][0] = 0;
     d->dim_x[1][1] = 12;
     for (int k = 0; k < 2; ++k) d->check_pt[k] = {8, 2, 8, k == 0 ? 0.0 : 5.0, 150, 0};
-    d->cst_value.WallFrictionAngle = 15;
-    d->cst_value.ClayCollapseAngle = {45, 45};
-    d->cst_value.ConsolidationCoefficient = 0.5;
-    d->cst_value.RestPressureCoefficient = 0.5;
-    d->cst_value.PullOutPitch = 1.0;
     return d;
 }
 
@@ -75,14 +56,7 @@ class RunOrder : public ::testing::TestWithParam<Case> {};
 TEST_P(RunOrder, EveryEngineEndsWellAndTheReportsCoverTheCasesComputed) {
     auto design = chain_design(GetParam());
     EngineFolder folder;
-    put_design_files(folder, *design);
-    RunOptions options;
-    options.message_pipe = true;  // a box of any caption shows in the output
-    for (const char* engine : kRunOrder) {
-        const EngineRun run = run_engine(program_path(engine), folder, options);
-        EXPECT_EQ(run.exit_code, 0) << engine << "\n" << run.out << run.err;
-        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
-    }
+    ASSERT_NO_FATAL_FAILURE(run_chain(*design, folder));
     const bool seismic = GetParam().seismic_sw != 0;
     for (const char* name :
          {"DM0000JK.PDT", "DM0000JS.PDT", "DM0000CK.PDT", "DUZ_CHEK.TMP", "DUZ_CHE1.PFM", "DM0000JZ.PDT",

@@ -200,6 +200,37 @@ SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion,
     return s;
 }
 
+void quay_basics(DesignData& d) {
+    d.improve_ratio = 80;
+    d.tide_level = {2.0, 0.0, 1.0};
+    d.coh_datum = -12.0;
+    d.seismic_coef.design_ep = 0.15;
+    d.seabed_opt = 1;
+    d.seabed_level = -8.0;
+    // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
+    d.body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
+    d.bear_layer.gamma = 10;
+    d.bear_layer.beta = 0.5;
+    d.bear_layer.phi = 35;
+    d.bear_layer.nr = 42;
+    d.bear_layer.nq = 33;
+    d.cst_value.WallFrictionAngle = 15;
+    d.cst_value.ClayCollapseAngle = {45, 45};
+    d.cst_value.ConsolidationCoefficient = 0.5;
+    d.cst_value.RestPressureCoefficient = 0.5;
+    d.cst_value.PullOutPitch = 1.0;
+}
+
+std::unique_ptr<DesignData> quay_design() {
+    auto d = new_design();
+    quay_basics(*d);
+    rectangle(*d, 0, kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
+    rectangle(*d, 1, kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
+    d->blk_label[0] = 2;
+    d->blk_label[1] = 1;
+    return d;
+}
+
 void write_calc_files(DesignData& d, const std::filesystem::path& folder, Refusals refusals) {
     ASSERT_TRUE(WriteCustomDataFile(folder / kCustomDataFileName, d.cst_value));
     if (refusals == Refusals::as_the_run) {
@@ -213,6 +244,23 @@ void write_calc_files(DesignData& d, const std::filesystem::path& folder, Refusa
     ASSERT_EQ(status, 0) << "the work files could not be written";
     for (const char* pair : {"KOVAJKN", "KOVABLK"}) {
         std::filesystem::rename(folder / (std::string(pair) + ".EDT"), folder / (std::string(pair) + ".CAL"));
+    }
+}
+
+const std::vector<std::string>& run_order() {
+    static const std::vector<std::string> order = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
+                                                   "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"};
+    return order;
+}
+
+void run_chain(DesignData& d, const EngineFolder& folder, const std::vector<std::string>& engines,
+               RunOptions options) {
+    ASSERT_NO_FATAL_FAILURE(write_calc_files(d, folder.path()));
+    options.message_pipe = true;  // a box of any caption shows in the output
+    for (const std::string& engine : engines) {
+        const EngineRun run = run_engine(program_path(engine), folder, options);
+        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out << run.err;
+        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
     }
 }
 

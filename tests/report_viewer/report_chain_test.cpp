@@ -11,14 +11,13 @@
 #include <sstream>
 
 #include "canvas_calls.h"
-#include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_data.h"
-#include "kova_win/design/design_files.h"
 #include "report_viewer/drawing_renderer.h"
 #include "report_viewer/report_files.h"
 #include "report_viewer/report_folder.h"
 #include "report_viewer/report_output.h"
 #include "report_viewer/viewer_window.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "viewer_test_app.h"
 
@@ -27,77 +26,24 @@ namespace {
 namespace fs = std::filesystem;
 using test::EngineFolder;
 
-void rectangle(DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double wet, double submerged) {
-    WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    VertexLayout& v = b.vtx;
-    v.name = name;
-    v.origin_x = x;
-    v.origin_y = y;
-    v.unit_weight = {wet, submerged, wet};
-    v.x[0] = width;
-    v.y[0] = height;
-    const double cx[4] = {x, x, x + width, x + width};
-    const double cy[4] = {y, y + height, y + height, y};
-    for (int i = 0; i < 4; ++i) {
-        v.x[10 + i] = cx[i];
-        v.y[10 + i] = cy[i];
-    }
-}
-
-SoilLayerProps layer(double top, double gamma, double gamma_sub, double phi, double cohesion = 0) {
-    SoilLayerProps s;
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.phi = phi;
-    s.clay = cohesion > 0 ? 1 : 0;
-    s.cohesion = cohesion;
-    s.cohesion_grad = cohesion > 0 ? 2 : 0;
-    return s;
-}
-
 // A wall block 8 m wide on an improved body 12 m wide from -20 to -8, sand and clay on the land side,
 // sand on the sea side, a surcharge on the ground surface.
 std::unique_ptr<DesignData> run_design(int improve_type) {
-    auto d = std::make_unique<DesignData>();
-    ResetDesignData(*d);
+    auto d = test::quay_design();
     d->file_title = "岸壁 No.1";
     d->seismic_sw = 2;
     d->improve_type = improve_type;
-    d->improve_ratio = 80;
-    d->tide_level = {2.0, 0.0, 1.0};
-    d->coh_datum = -12.0;
     d->allow_stress[2] = {2000, 3000, 0};
-    d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
-    d->seabed_opt = 1;
-    d->seabed_level = -8.0;
     d->surf_load = {10, 5, 0};
     d->action_pt[kPassiveSide].count = 2;
     d->action_pt[kActiveSide].count = 4;
-    d->soil_layer[0][kPassiveSide] = layer(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kActiveSide] = layer(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kActiveSide] = layer(-5.0, 19.0, 10.0, 35.0);
-    d->soil_layer[2][kActiveSide] = layer(-18.0, 17.0, 7.0, 0.0, 20.0);
-    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    d->bear_layer.gamma = 10;
-    d->bear_layer.beta = 0.5;
-    d->bear_layer.phi = 35;
-    d->bear_layer.nr = 42;
-    d->bear_layer.nq = 33;
-    rectangle(*d, 0, kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
-    rectangle(*d, 1, kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
-    d->blk_label[0] = 2;
-    d->blk_label[1] = 1;
+    d->soil_layer[0][kPassiveSide] = test::sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[0][kActiveSide] = test::sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[1][kActiveSide] = test::sand(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[2][kActiveSide] = test::clay(-18.0, 17.0, 7.0, 20.0, 2.0);
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
-    d->cst_value.WallFrictionAngle = 15;
-    d->cst_value.ClayCollapseAngle = {45, 45};
-    d->cst_value.ConsolidationCoefficient = 0.5;
-    d->cst_value.RestPressureCoefficient = 0.5;
-    d->cst_value.PullOutPitch = 1.0;
     return d;
 }
 
@@ -115,14 +61,7 @@ const EngineFolder& run_folder(int improve_type) {
     if (folder) return *folder;
     folder = std::make_unique<EngineFolder>();
     auto design = run_design(improve_type);
-    EXPECT_TRUE(WriteCustomDataFile(folder->path() / "DUZ_DAT.CST", design->cst_value));
-    EXPECT_EQ(WriteCalculationFiles(*design, folder->path()), 0);
-    test::RunOptions options;
-    options.message_pipe = true;
-    for (const std::string& engine : run_engines()) {
-        const test::EngineRun run = test::run_engine(test::program_path(engine), *folder, options);
-        EXPECT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
-    }
+    test::run_chain(*design, *folder, run_engines());
     return *folder;
 }
 

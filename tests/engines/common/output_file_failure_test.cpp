@@ -12,9 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_data.h"
-#include "kova_win/design/design_files.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
@@ -22,48 +21,12 @@ namespace {
 using namespace kova::test;
 namespace fs = std::filesystem;
 
-// The order in which a calculation run starts them.
-const char* const kChain[] = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
-                              "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"};
-
-void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double wet, double submerged) {
-    kova::WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    kova::VertexLayout& v = b.vtx;
-    v.name = name;
-    v.origin_x = x;
-    v.origin_y = y;
-    v.unit_weight = {wet, submerged, wet};
-    v.x[0] = width;
-    v.y[0] = height;
-    const double cx[4] = {x, x, x + width, x + width}, cy[4] = {y, y + height, y + height, y};
-    for (int i = 0; i < 4; ++i) v.x[10 + i] = cx[i], v.y[10 + i] = cy[i];
-}
-
-kova::SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
-    kova::SoilLayerProps s;
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.phi = phi;
-    return s;
-}
-
 // A wall block 8 m wide on a wall-form improved body 12 m wide from -20 to -8, sand on both sides,
 // the normal case alone: a design every engine runs through.
-std::unique_ptr<kova::DesignData> quay_design() {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
-    d->file_title = "untitled";
+std::unique_ptr<kova::DesignData> sand_quay() {
+    auto d = quay_design();
     d->improve_type = 1;
-    d->improve_ratio = 80;
-    d->tide_level = {2.0, 0.0, 1.0};
-    d->coh_datum = -12.0;
     d->allow_stress[2][0] = 2000;
-    d->seismic_coef.design_ep = 0.15;
-    d->seabed_opt = 1;
-    d->seabed_level = -8.0;
     kova::ActionPointList& passive = d->action_pt[kova::kPassiveSide];
     kova::ActionPointList& active = d->action_pt[kova::kActiveSide];
     passive.count = active.count = 2;
@@ -71,23 +34,7 @@ std::unique_ptr<kova::DesignData> quay_design() {
     active.x = {12, 12}, active.y = {2, -20};
     d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
     d->soil_layer[0][kova::kActiveSide] = sand(2.0, 18.0, 10.0, 30.0);
-    // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
-    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    d->bear_layer.gamma = 10;
-    d->bear_layer.beta = 0.5;
-    d->bear_layer.phi = 35;
-    d->bear_layer.nr = 42;
-    d->bear_layer.nq = 33;
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
-    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
-    d->blk_label[0] = 2;
-    d->blk_label[1] = 1;
     d->check_pt[0] = {3, -8, 8, 0, 150, 0};
-    d->cst_value.WallFrictionAngle = 15;
-    d->cst_value.ClayCollapseAngle = {45, 45};
-    d->cst_value.ConsolidationCoefficient = 0.5;
-    d->cst_value.RestPressureCoefficient = 0.5;
-    d->cst_value.PullOutPitch = 1.0;
     return d;
 }
 
@@ -114,13 +61,13 @@ class OutputFileFailure : public ::testing::TestWithParam<Failure> {
     // A folder as the engine finds it in a calculation run: the calculation files and what the engines
     // before it wrote.
     void SetUp() override {
-        auto d = quay_design();
-        ASSERT_TRUE(kova::WriteCustomDataFile(ready_.path() / "DUZ_DAT.CST", d->cst_value));
-        ASSERT_EQ(kova::WriteCalculationFiles(*d, ready_.path()), 0);
-        for (const char* engine : kChain) {
-            if (std::string(engine) == GetParam().engine) break;
-            ASSERT_EQ(run_engine(program_path(engine), ready_, piped()).exit_code, 0) << engine;
+        auto d = sand_quay();
+        std::vector<std::string> before;
+        for (const std::string& engine : run_order()) {
+            if (engine == GetParam().engine) break;
+            before.push_back(engine);
         }
+        ASSERT_NO_FATAL_FAILURE(run_chain(*d, ready_, before));
     }
     static RunOptions piped() {
         RunOptions options;

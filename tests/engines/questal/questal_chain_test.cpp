@@ -26,42 +26,20 @@ struct Chain {
 // Below the short-wall bottom (-11) both sides change layer at -18: the land side by its clay, the sea
 // side 10 m below its seabed, as the pull-out check needs them to line up.
 std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
-    auto d = new_design();
+    auto d = quay_design();
     d->seismic_sw = c.seismic_sw;
     d->improve_type = c.improve_type;
-    d->improve_ratio = 80;
-    d->tide_level = {2.0, 0.0, 1.0};
-    d->coh_datum = -12.0;
     d->allow_stress[2][0] = 2000;
     d->allow_stress[2][1] = 3000;
-    d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
-    d->seabed_opt = 1;
-    d->seabed_level = -8.0;
     d->action_pt[kova::kPassiveSide].count = 2;  // one layer
     d->action_pt[kova::kActiveSide].count = 4;   // three layers
     d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
     d->soil_layer[0][kova::kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
     d->soil_layer[1][kova::kActiveSide] = sand(-5.0, 19.0, 10.0, 35.0);
     d->soil_layer[2][kova::kActiveSide] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
-    // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
-    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    d->bear_layer.gamma = 10;
-    d->bear_layer.beta = 0.5;
-    d->bear_layer.phi = 35;
-    d->bear_layer.nr = 42;
-    d->bear_layer.nq = 33;
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
-    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
-    d->blk_label[0] = 2;
-    d->blk_label[1] = 1;
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
-    d->cst_value.WallFrictionAngle = 15;
-    d->cst_value.ClayCollapseAngle = {45, 45};
-    d->cst_value.ConsolidationCoefficient = 0.5;
-    d->cst_value.RestPressureCoefficient = 0.5;
-    d->cst_value.PullOutPitch = 1.0;
     return d;
 }
 
@@ -88,14 +66,7 @@ TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
     const Chain c = GetParam();
     auto design = chain_design(c);
     EngineFolder folder;
-    write_calc_files(*design, folder.path());
-    RunOptions options;
-    options.message_pipe = true;  // boxes of every caption
-    for (const char* engine : {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"}) {
-        EngineRun run = run_engine(program_path(engine), folder, options);
-        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
-        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
-    }
+    ASSERT_NO_FATAL_FAILURE(run_chain(*design, folder, {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"}));
     EXPECT_EQ(folder.read("CAL_ANS.DAT").size(), 5600u);
     std::vector<std::vector<double>> lines = summary_items(folder.read("CAL_ANZ.DAT"));
     ASSERT_EQ(lines.size(), 16u);

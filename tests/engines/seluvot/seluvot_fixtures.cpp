@@ -7,6 +7,7 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/seluvot/seluvot_state.h"
 #include "platform/cp932_codec.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
@@ -79,95 +80,26 @@ std::vector<std::string> report_lines(const std::string& name) {
     return utf8_lines(kova::test::read_bytes(name));
 }
 
-namespace {
-
-void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double wet, double submerged) {
-    kova::WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    kova::VertexLayout& v = b.vtx;
-    v.name = name;
-    v.origin_x = x;
-    v.origin_y = y;
-    v.unit_weight[0] = wet;
-    v.unit_weight[1] = submerged;
-    v.unit_weight[2] = wet;
-    v.x[0] = width;
-    v.y[0] = height;
-    const double cx[4] = {x, x, x + width, x + width};
-    const double cy[4] = {y, y + height, y + height, y};
-    for (int i = 0; i < 4; ++i) {
-        v.x[10 + i] = cx[i];
-        v.y[10 + i] = cy[i];
-    }
-}
-
-kova::SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
-    kova::SoilLayerProps s;
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.phi = phi;
-    return s;
-}
-
-kova::SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double grad) {
-    kova::SoilLayerProps s;
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.clay = 1;
-    s.cohesion = cohesion;
-    s.cohesion_grad = grad;
-    return s;
-}
-
-}  // namespace
-
 std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw) {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
-    d->file_title = "untitled";
+    auto d = kova::test::quay_design();
     d->seismic_sw = seismic_sw;
     d->improve_type = improve_type;
-    d->improve_ratio = 80;
-    d->tide_level = {2.0, 0.0, 1.0};
     d->water_gamma = 10.0;
-    d->coh_datum = -12.0;
-    d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
     d->seismic_opt[1] = 1;
     d->liquefy_coef = 0.5;
-    d->seabed_opt = 1;
-    d->seabed_level = -8.0;
     d->action_pt[kova::kPassiveSide].count = 3;  // two layers
     d->action_pt[kova::kActiveSide].count = 4;   // three layers
-    d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[1][kova::kPassiveSide] = clay(-14.0, 17.0, 7.0, 30.0, 1.0);
-    d->soil_layer[0][kova::kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kova::kActiveSide] = sand(-2.0, 19.0, 10.0, 32.0);
+    d->soil_layer[0][kova::kPassiveSide] = kova::test::sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[1][kova::kPassiveSide] = kova::test::clay(-14.0, 17.0, 7.0, 30.0, 1.0);
+    d->soil_layer[0][kova::kActiveSide] = kova::test::sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[1][kova::kActiveSide] = kova::test::sand(-2.0, 19.0, 10.0, 32.0);
     d->soil_layer[1][kova::kActiveSide].liquefied = 1;
     d->soil_layer[1][kova::kActiveSide].mud_gamma = 16.0;
-    d->soil_layer[2][kova::kActiveSide] = clay(-12.0, 17.0, 7.0, 20.0, 2.0);
-    // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
-    d->body_dim = {0, -8, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    d->bear_layer.gamma = 10;
-    d->bear_layer.beta = 0.5;
-    d->bear_layer.phi = 35;
-    d->bear_layer.nr = 42;
-    d->bear_layer.nq = 33;
+    d->soil_layer[2][kova::kActiveSide] = kova::test::clay(-12.0, 17.0, 7.0, 20.0, 2.0);
     d->surf_load = {10.0, 5.0, 0.0};
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8);
-    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12);
-    d->blk_label[0] = 2;
-    d->blk_label[1] = 1;
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
-    d->cst_value.WallFrictionAngle = 15;
-    d->cst_value.ClayCollapseAngle = {45, 45};
-    d->cst_value.ConsolidationCoefficient = 0.5;
-    d->cst_value.RestPressureCoefficient = 0.5;
-    d->cst_value.PullOutPitch = 1.0;
     return d;
 }
 

@@ -29,15 +29,10 @@ TEST_P(SeluvotChain, RunsAfterTheEarthPressureEngineAndWritesTheReportOfEachCase
     const Chain c = GetParam();
     auto design = chain_design(c.improve_type, c.seismic_sw);
     EngineFolder folder;
-    kova::test::write_calc_files(*design, folder.path());
     RunOptions options;
-    options.message_pipe = true;
     options.source_date_epoch = k20260307090503;
-    for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
-        EngineRun run = run_engine(program_path(engine), folder, options);
-        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
-        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        kova::test::run_chain(*design, folder, {"TOMBARI", "HEMIRON", "SELUVOT"}, options));
     const bool normal = c.seismic_sw != 1;
     const bool seismic = c.seismic_sw != 0;
     EXPECT_EQ(folder.exists("DM002DAT.PDT"), normal);
@@ -128,14 +123,7 @@ TEST_P(SeluvotSurchargeMethods, AGroundGivenPointByPointGetsItsSurchargeReportAn
     make_arbitrary_ground(*design);
     design->cst_value.SurchargeLoadMethod = method;
     EngineFolder folder;
-    kova::test::write_calc_files(*design, folder.path());
-    RunOptions options;
-    options.message_pipe = true;
-    for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
-        EngineRun run = run_engine(program_path(engine), folder, options);
-        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
-        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
-    }
+    ASSERT_NO_FATAL_FAILURE(kova::test::run_chain(*design, folder, {"TOMBARI", "HEMIRON", "SELUVOT"}));
     for (int c = 0; c < 2; ++c) {
         const std::string digit(1, char('0' + c));
         const std::vector<std::string> report = utf8_lines(folder.read("DM" + digit + "01KJU.PDT"));
