@@ -15,8 +15,8 @@ namespace kova {
 
 int QtDialogRunner::exec(QDialog& dialog) {
     const int result = dialog.exec();
-    // The windows the dialog covered are drawn again, as the old toolkit did for every window a dialog
-    // uncovered: a picture that draws the design only when asked then shows what the dialog changed.
+    // The windows the dialog covered are drawn again, so that a picture that draws the design only when
+    // asked shows what the dialog changed.
     if (QWidget* owner = dialog.parentWidget()) {
         QWidget* window = owner->window();
         window->update();

@@ -23,7 +23,7 @@ class DialogRunner {
     virtual int exec(QDialog& dialog) = 0;
 };
 
-// The common Open and Save As dialogs. `filter` is in the old form "text|*.ext|text|*.ext"; the
+// The common Open and Save As dialogs. `filter` is written "text|*.ext|text|*.ext"; the
 // result is the chosen path, or empty when the dialog was cancelled. Save As asks before replacing.
 class FileDialogs {
   public:

@@ -10,7 +10,7 @@
 namespace kova {
 namespace {
 
-// A number as the old print statement writes it: a blank in the place of the sign, and one after.
+// A whole number as the export lays it out: a blank in the place of the sign, and one after.
 std::string printed(int n) {
     return (n < 0 ? "" : " ") + std::to_string(n) + " ";
 }

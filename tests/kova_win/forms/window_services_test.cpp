@@ -12,7 +12,7 @@
 namespace kova::test {
 namespace {
 
-TEST(WindowServices, FiltersOfTheOldFormBecomeQtFilters) {
+TEST(WindowServices, BarSeparatedFiltersBecomeQtFilters) {
     EXPECT_EQ(QtFilterOf(QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj)|*.msj|重力式係船岸ﾃﾞｰﾀ ﾌｧｲﾙ (*.tj2)|*.tj2")),
               QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj) (*.msj *.MSJ);;重力式係船岸ﾃﾞｰﾀ ﾌｧｲﾙ (*.tj2) (*.tj2 *.TJ2)"));
     EXPECT_EQ(QtFilterOf(QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)|*.txt")),
