@@ -10,8 +10,7 @@
 
 namespace kova::engine {
 
-// The seabed level the land-side sections measure the clay zone from: the entered level when the
-// seabed option is set, otherwise the top of the first sea-side layer.
+// The land_side_seabed_level() of the run.
 extern double active_seabed_level;
 void find_active_seabed_level();
 
