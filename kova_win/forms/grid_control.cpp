@@ -45,6 +45,10 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent), table_(new QTableWi
                             QAbstractItemView::EditKeyPressed);
     table_->setColumnCount(0);
     table_->setRowCount(0);
+    // A cell the user types into a fresh row is made from this, so it aligns as the filled ones do.
+    auto* prototype = new QTableWidgetItem;
+    prototype->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table_->setItemPrototype(prototype);
     table_->installEventFilter(this);
 
     connect(table_->model(), &QAbstractItemModel::dataChanged, this, [this] {

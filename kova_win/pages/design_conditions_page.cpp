@@ -417,6 +417,7 @@ void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
     for (int c = 0; c < 2; ++c) {
         fra_gm19[c] = group(QString::fromUtf8(cases[c]), name_of("fra_gm19", c), tab);
         auto* g = compact(new QGridLayout(fra_gm19[c]));
+        g->setHorizontalSpacing(8);  // the column headings are wider than their fields
         const char* const heads[] = {"外力名称(20文字まで)", "鉛直力(kN/m)", "水平力(kN/m)", "X座標   (m)",
                                      "Y座標   (m)"};
         for (int k = 0; k < 5; ++k)

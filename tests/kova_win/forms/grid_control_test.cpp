@@ -113,6 +113,19 @@ TEST(GridControl, EditedIsRaisedOnlyByTheUser) {
     EXPECT_EQ(edited, 3);
 }
 
+// Numbers stand right-aligned in every data cell, also in one the user typed into a fresh row.
+TEST(GridControl, CellsTheUserFillsAlignLikeThoseTheProgramFills) {
+    test_app();
+    GridControl g;
+    set_up(g);
+    g.setRowText(1, "1\t0.000\t0.000");
+    user_types(g, 2, 1, "4.5");
+    const auto right = Qt::AlignRight | Qt::AlignVCenter;
+    EXPECT_EQ(g.table()->item(0, 1)->textAlignment(), static_cast<int>(right));
+    ASSERT_NE(g.table()->item(1, 1), nullptr);
+    EXPECT_EQ(g.table()->item(1, 1)->textAlignment(), static_cast<int>(right));
+}
+
 TEST(GridControl, TheNumberColumnIsNotEditable) {
     test_app();
     GridControl g;

@@ -22,13 +22,6 @@ using Strip = std::array<double, 4>;
 
 // What a user does in a grid: opens the cell's editor, types, and presses Return.
 void user_types(GridControl& g, int row, int col, const QString& text) {
-    // Qt's stand-in keyboard would be deleted after the list it is registered in: kept out of it.
-    static QInputDevice* const kept = [] {
-        auto* keyboard = const_cast<QInputDevice*>(QInputDevice::primaryKeyboard());
-        keyboard->setParent(nullptr);
-        return keyboard;
-    }();
-    (void)kept;
     QTableWidget* t = g.table();
     const QModelIndex index = t->model()->index(row - 1, col);
     t->setCurrentIndex(index);
