@@ -73,6 +73,10 @@ int computed_cases() {
     return seismic_sw != 0 ? 2 : 1;
 }
 
+double land_side_seabed_level() {
+    return seabed_opt != 0 ? seabed_level : soil_layer[kSidePassive][0].top;
+}
+
 namespace {
 
 template <class... Items>

@@ -154,6 +154,10 @@ extern std::int32_t PassiveVerticalOption;
 // Load cases a run computes: 1 without a seismic case, else 2.
 int computed_cases();
 
+// The seabed the land side measures its clay zone from: the entered level when the seabed option is set,
+// otherwise the top of the first sea-side layer.
+double land_side_seabed_level();
+
 // Zeroes every item above, as at the start of a run (for running several reads in one process).
 void reset_engine_design_data();
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engines/common/earth_pressure_state.h"
+#include "engines/common/case_earth_pressure.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/resultants_stage2.h"
 #include "engines/common/seismic_options.h"
@@ -25,19 +25,10 @@ inline std::int32_t& sea_layer_cnt = cal_ans.sea_layer_cnt;
 inline LayerRow (&land_layers)[kLayerRows] = cal_ans.land_layers;
 inline LayerRow (&sea_layers)[kLayerRows] = cal_ans.sea_layers;
 
-// The earth-pressure state of the case being computed.
-extern EarthPressureState earth_pressure;
+// The earth-pressure state of the case being computed (case_earth_pressure.h), and the names only this
+// engine uses.
 inline std::int32_t& surcharge_ref_row = earth_pressure.surcharge_ref_row;
-inline std::int32_t& land_start = earth_pressure.land_start;
-inline std::int32_t& rwl_row = earth_pressure.rwl_row;
-inline std::int32_t& sea_start = earth_pressure.sea_start;
-inline std::int32_t& land_row_cnt = earth_pressure.land_row_cnt;
-inline std::int32_t& sea_row_cnt = earth_pressure.sea_row_cnt;
 inline std::int32_t& ground_pt_cnt = earth_pressure.ground_pt_cnt;
-inline LandWorkRow (&land_rows)[kLayerRows] = earth_pressure.land_rows;
-inline SeaWorkRow (&sea_rows)[kLayerRows] = earth_pressure.sea_rows;
-inline ActiveResultRow (&active_results)[kLayerRows] = earth_pressure.active_results;
-inline PassiveResultRow (&passive_results)[kLayerRows] = earth_pressure.passive_results;
 inline PressureCommonBlock& pressure_common = earth_pressure.pressure_common;
 inline OtherForceRow (&other_forces)[kOtherForceRows] = earth_pressure.other_forces;
 inline GroundProfilePoint (&ground_profile)[kGroundProfilePoints] = earth_pressure.ground_profile;

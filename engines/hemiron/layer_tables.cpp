@@ -222,7 +222,7 @@ int insert_level_lines() {
     const double lwl = tide_level[1];
     const double land_top = soil_layer[kSideActive][0].top;
     const double sea_top = soil_layer[kSidePassive][0].top;
-    active_seabed_level = seabed_opt != 0 ? seabed_level : sea_top;
+    active_seabed_level = land_side_seabed_level();
 
     if ((grd_arb == 1 && SurchargeLoadMethod != 1) || ClayZoneMethod != 1) {
         insert_land_level(active_seabed_level, kLandLevelSeabed);

@@ -11,7 +11,7 @@ double active_seabed_level;
 std::int32_t surcharge_layout_turned;
 
 void find_active_seabed_level() {
-    active_seabed_level = seabed_opt != 0 ? seabed_level : soil_layer[kSidePassive][0].top;
+    active_seabed_level = land_side_seabed_level();
 }
 
 namespace {

@@ -53,4 +53,16 @@ std::string ReportUnwritableText(const std::string& name) {
     return "帳票ﾌｧｲﾙ(" + name + ")に書き込み出来ません。";
 }
 
+bool WriteCaseReports(int seismic_sw, UserPrompt& prompt, const std::function<std::string(int c)>& write) {
+    const int cases = seismic_sw != 0 ? 2 : 1;
+    for (int c = 0; c < cases; ++c) {
+        const std::string failed = write(c);
+        if (!failed.empty()) {
+            prompt.show(ReportUnwritableText(failed), kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace kova

@@ -4,10 +4,12 @@
 // when the file is written.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "kova_win/design/user_prompt.h"
 #include "kova_win/eccentric/eccentric_load_file.h"
 
 namespace kova {
@@ -34,5 +36,10 @@ bool WriteReportFile(const std::filesystem::path& file, const std::vector<std::s
 
 // The box of a report file that could not be written (exclamation icon, application title).
 std::string ReportUnwritableText(const std::string& name);
+
+// Writes the report of each case the design computes (the normal case, and the seismic one when
+// seismic_sw is set) through write, which returns the name of a file it could not write ("" when all
+// were written). The first such file ends it with its box, and false.
+bool WriteCaseReports(int seismic_sw, UserPrompt& prompt, const std::function<std::string(int c)>& write);
 
 }  // namespace kova

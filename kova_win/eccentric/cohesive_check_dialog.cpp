@@ -208,16 +208,9 @@ void Form8::Command2_Click() {
 
 bool Form8::WriteCheckReport() {
     const std::filesystem::path folder(design_.app_path);
-    const int cases = design_.seismic_sw != 0 ? 2 : 1;
-    for (int c = 0; c < cases; ++c) {
-        const std::string failed = WriteCohesiveCaseReport(folder, values_, c, design_.safety_fs[c][2]);
-        if (!failed.empty()) {
-            services_.prompt.show(ReportUnwritableText(failed), kApplicationTitle,
-                                  MB_OK | MB_ICONEXCLAMATION);
-            return false;
-        }
-    }
-    return true;
+    return WriteCaseReports(design_.seismic_sw, services_.prompt, [&](int c) {
+        return WriteCohesiveCaseReport(folder, values_, c, design_.safety_fs[c][2]);
+    });
 }
 
 }  // namespace kova

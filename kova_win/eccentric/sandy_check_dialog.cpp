@@ -155,16 +155,8 @@ void Form7::cmd_ok_Click() {
 
 bool Form7::WriteCheckReport() {
     const std::filesystem::path folder(design_.app_path);
-    const int cases = design_.seismic_sw != 0 ? 2 : 1;
-    for (int c = 0; c < cases; ++c) {
-        const std::string failed = WriteSandyCaseReport(folder, values_, c);
-        if (!failed.empty()) {
-            services_.prompt.show(ReportUnwritableText(failed), kApplicationTitle,
-                                  MB_OK | MB_ICONEXCLAMATION);
-            return false;
-        }
-    }
-    return true;
+    return WriteCaseReports(design_.seismic_sw, services_.prompt,
+                            [&](int c) { return WriteSandyCaseReport(folder, values_, c); });
 }
 
 }  // namespace kova

@@ -2,6 +2,7 @@
 
 #include "kova_win/blocks/improved_soil_layers.h"
 #include "kova_win/view/block_hit_tests.h"
+#include "kova_win/view/edit_steps.h"
 #include "kova_win/view/section_transform.h"
 #include "kova_win/view/wall_block_editor.h"
 
@@ -11,14 +12,7 @@ namespace {
 
 constexpr double kAnywhere = 9999.9;
 
-struct StateRow {
-    int mode;
-    int from;
-    int to;
-    const char* prompt;
-};
-
-constexpr StateRow kImprovedRows[] = {
+constexpr EditStep kImprovedRows[] = {
     {kImprovedEdit, kEdSelected, kEdDialog, nullptr},
     {kImprovedDelete, kEdSelected, kEdDelete, nullptr},
     {kImprovedLetter, kEdSelected, kEdLetter, nullptr},
@@ -29,16 +23,6 @@ constexpr StateRow kImprovedRows[] = {
 
 bool improved_slot(const DesignData& d, int slot) {
     return slot >= 0 && slot < kBlockSlots && IsImprovedSoil(d.wall_blk[slot]);
-}
-
-void advance(SectionEditorHost& host, int mode) {
-    int& ed_mode = host.edit_state().ed_mode;
-    for (const StateRow& row : kImprovedRows) {
-        if (row.mode != mode || row.from != ed_mode) continue;
-        ed_mode = row.to;
-        if (row.prompt) host.SetStatusText(row.prompt);
-        return;
-    }
 }
 
 void select_block(SectionEditorHost& host, double X, double Y) {
@@ -72,16 +56,7 @@ void EditImprovedBlockByMouse(SectionEditorHost& host, int button, float x, floa
     const SectionViewState& v = host.view();
     const double X = SectionX(v, x), Y = SectionY(v, y);
     SectionEditState& s = host.edit_state();
-    const int mode = host.ChosenMode(kImprovedBodyPage);
-    if (button == 1) {
-        advance(host, mode);
-    } else if (button == 2) {
-        s.ed_mode = kEdIdle;
-        host.RepaintSection();
-        host.ShowModePrompt(kImprovedBodyPage);
-    } else {
-        return;
-    }
+    if (!StartEditClick(host, kImprovedRows, kImprovedBodyPage, button)) return;
 
     switch (s.ed_mode) {
         case kEdSelected:

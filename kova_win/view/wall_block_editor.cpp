@@ -7,6 +7,7 @@
 #include "kova_win/blocks/improved_soil_layers.h"
 #include "kova_win/view/block_head.h"
 #include "kova_win/view/block_hit_tests.h"
+#include "kova_win/view/edit_steps.h"
 #include "kova_win/view/section_transform.h"
 
 namespace kova {
@@ -16,15 +17,8 @@ namespace {
 constexpr double kAnywhere = 9999.9;  // search radius that reaches every block
 constexpr double kSnapTwips = 45;     // a move target this close to a vertex on screen snaps to it
 
-struct StateRow {
-    int mode;
-    int from;
-    int to;
-    const char* prompt;  // status panel 1, null: unchanged
-};
-
 // The first row that matches the chosen button and the state wins.
-constexpr StateRow kWallBlockRows[] = {
+constexpr EditStep kWallBlockRows[] = {
     {kModeEdit, kEdSelected, kEdDialog, nullptr},
     {kModeMove, kEdSelected, kEdBasePoint, "移動先を指定してください。(右ボタンで終了)"},
     {kModeMove, kEdBasePoint, kEdMoving, nullptr},
@@ -46,16 +40,6 @@ bool valid_slot(int slot) {
 
 double zero_when_tiny(double v) {
     return std::fabs(v) < 0.0001 ? 0.0 : v;
-}
-
-void advance(SectionEditorHost& host, int mode) {
-    int& ed_mode = host.edit_state().ed_mode;
-    for (const StateRow& row : kWallBlockRows) {
-        if (row.mode != mode || row.from != ed_mode) continue;
-        ed_mode = row.to;
-        if (row.prompt) host.SetStatusText(row.prompt);
-        return;
-    }
 }
 
 // States 1 and 6: the block nearest to the click is selected; a block of another page ends it.
@@ -158,16 +142,7 @@ void EditWallBlockByMouse(SectionEditorHost& host, int button, float x, float y)
     const SectionViewState& v = host.view();
     const double X = SectionX(v, x), Y = SectionY(v, y);
     SectionEditState& s = host.edit_state();
-    const int mode = host.ChosenMode(kWallBlockPage);
-    if (button == 1) {
-        advance(host, mode);
-    } else if (button == 2) {
-        s.ed_mode = kEdIdle;
-        host.RepaintSection();
-        host.ShowModePrompt(kWallBlockPage);
-    } else {
-        return;
-    }
+    if (!StartEditClick(host, kWallBlockRows, kWallBlockPage, button)) return;
 
     switch (s.ed_mode) {
         case kEdSelected:

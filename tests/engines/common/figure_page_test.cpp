@@ -12,20 +12,14 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/figure_block_outlines.h"
+#include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
 
 namespace {
+using kova::test::drawn;
 using kova::test::lines_of;
-using kova::test::written;
-
-std::vector<std::string> drawn(const std::function<void(DrawingFile&)>& draw) {
-    return lines_of(written([&](std::FILE* f) {
-        DrawingFile d(f, DrawingWriter::Division);
-        draw(d);
-    }));
-}
 
 // s = 100 from (xmin, ymin) = (0, -20) at the page point (3600, 4895).
 FigurePage hundred_page() {

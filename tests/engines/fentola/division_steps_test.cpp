@@ -15,32 +15,16 @@
 #include "engines/fentola/division_outlines.h"
 #include "engines/fentola/division_scale.h"
 #include "engines/fentola/shear_plane.h"
+#include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
 
 namespace {
+using kova::test::drawn;
 using kova::test::lines_of;
-using kova::test::written;
+using kova::test::water_level_mark;
 using Lines = std::vector<std::string>;
-
-Lines drawn(const std::function<void(DrawingFile&)>& draw) {
-    return lines_of(written([&](std::FILE* f) {
-        DrawingFile d(f, DrawingWriter::Division);
-        draw(d);
-    }));
-}
-
-// The six records of the water-level symbol pointing at (c, 5700).
-Lines mark(int c) {
-    auto l = [](int x1, int y1, int x2, int y2) {
-        char b[64];
-        std::snprintf(b, sizeof b, "L %4d %4d %4d %4d 0 2", x1, y1, x2, y2);
-        return std::string(b);
-    };
-    return {l(c, 5700, c - 50, 5725),      l(c - 50, 5725, c - 50, 5675), l(c - 50, 5675, c, 5700),
-            l(c + 10, 5775, c + 10, 5625), l(c + 20, 5750, c + 20, 5650), l(c + 30, 5725, c + 30, 5675)};
-}
 
 Lines joined(std::initializer_list<Lines> parts) {
     Lines all;
@@ -296,15 +280,15 @@ TEST_F(DivisionSteps, WaterLevelsFallWithEqualLevelsPushedOn) {
         {"L 2100 4995 2100 5450 0 2", "K 2086 5100   70   70   90 2", "       +5.000"},
         // R.W.L. at 2500, 400 beyond: its own column, leader to 4995 + 70 + 35 x 17 + 150 = 5810
         {"L 2500 4995 2500 5810 0 2", "K 2486 5100   70   70   90 2", "R.W.L  +1.000"},
-        mark(2500),
+        water_level_mark(2500, 5700),
         // H.W.L. at the same column: pushed to 2500 + 112 with a bent leader
         {"L 2500 4995 2500 5030 0 2", "L 2500 5030 2612 5065 0 2", "L 2612 5065 2612 5810 0 2",
          "K 2598 5100   70   70   90 2", "H.W.L  +1.000"},
-        mark(2612),
+        water_level_mark(2612, 5700),
         // L.W.L. at 2600 lies 12 before the previous column: to 2724
         {"L 2600 4995 2600 5030 0 2", "L 2600 5030 2724 5065 0 2", "L 2724 5065 2724 5810 0 2",
          "K 2710 5100   70   70   90 2", "L.W.L  +0.000"},
-        mark(2724),
+        water_level_mark(2724, 5700),
         {"L 3600 4995 3600 5450 0 2", "K 3586 5100   70   70   90 2", "      -10.000"},
     });
     EXPECT_EQ(lines, expected);

@@ -10,6 +10,7 @@
 
 #include "engines/common/figure_page.h"
 #include "engines/fentola/division_scale.h"
+#include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/fentola/figure_designs.h"
@@ -68,16 +69,6 @@ TEST(FentolaRun, BlockDivisionFigureOfASmallDesign) {
     EngineRun r = run(kFentola, folder);
     ASSERT_EQ(r.exit_code, 0) << r.out;
 
-    auto mark = [](int c) {
-        auto l = [](int x1, int y1, int x2, int y2) {
-            char b[64];
-            std::snprintf(b, sizeof b, "L %4d %4d %4d %4d 0 2", x1, y1, x2, y2);
-            return std::string(b);
-        };
-        return Lines{l(c, 5700, c - 50, 5725),      l(c - 50, 5725, c - 50, 5675),
-                     l(c - 50, 5675, c, 5700),      l(c + 10, 5775, c + 10, 5625),
-                     l(c + 20, 5750, c + 20, 5650), l(c + 30, 5725, c + 30, 5675)};
-    };
     Lines expected = {
         "M_BLKDV.PZK", "46  65", "L  100  300 4000  300 0 3", "L 4000  300 4000 6200 0 3",
         "L 4000 6200  100 6200 0 3", "L  100 6200  100  300 0 3", "L  400  300  400 6200 0 3",
@@ -87,11 +78,11 @@ TEST(FentolaRun, BlockDivisionFigureOfASmallDesign) {
         "L 1600 4995 1600 5450 0 2", "K 1586 5100   70   70   90 2", "       +0.000",
         "L 1800 4995 1800 5810 0 2", "K 1786 5100   70   70   90 2", "H.W.L  -1.000"};
     auto add = [&](const Lines& more) { expected.insert(expected.end(), more.begin(), more.end()); };
-    add(mark(1800));
+    add(water_level_mark(1800, 5700));
     add({"L 2000 4995 2000 5810 0 2", "K 1986 5100   70   70   90 2", "R.W.L  -2.000"});
-    add(mark(2000));
+    add(water_level_mark(2000, 5700));
     add({"L 2200 4995 2200 5810 0 2", "K 2186 5100   70   70   90 2", "L.W.L  -3.000"});
-    add(mark(2200));
+    add(water_level_mark(2200, 5700));
     add({"L 3600 4995 3600 5450 0 2", "K 3586 5100   70   70   90 2", "      -10.000",
          // body A: corners (0, -10) (0, -4) (20, -4) (20, -10); letter at (10, -7) -> (3000, 2895) + 35, + 17
          "L 3600 4895 2400 4895 0 3", "L 2400 4895 2400  895 0 3", "L 2400  895 3600  895 0 3",

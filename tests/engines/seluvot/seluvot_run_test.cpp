@@ -89,13 +89,7 @@ TEST_P(SeluvotSeismicMethods, EveryMethodOfTheApparentCoefficientAndOfTheClayZon
     design->seismic_opt[5] = m.clay_zone;
     design->seismic_opt[6] = design->seismic_opt[7] = 1;
     EngineFolder folder;
-    kova::test::write_calc_files(*design, folder.path());
-    RunOptions options;
-    options.message_pipe = true;
-    for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
-        EngineRun run = run_engine(program_path(engine), folder, options);
-        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out;
-    }
+    ASSERT_NO_FATAL_FAILURE(kova::test::run_chain(*design, folder, {"TOMBARI", "HEMIRON", "SELUVOT"}));
     const std::string report = folder.read("DM102DAT.PDT");
     const char* table = m.apparent_seismic == 3   ? "ARAYOKO1.PFM"
                         : m.apparent_seismic == 2 ? "NIKEN1.PFM"
@@ -158,20 +152,14 @@ TEST(SeluvotChainGround, TheMostGroundPointsTheStateHoldsRunThrough) {
         design->grd_y[i] = 4.0 + (i % 2) * 0.2;
     }
     EngineFolder folder;
-    kova::test::write_calc_files(*design, folder.path());
-    for (const char* engine : {"TOMBARI", "HEMIRON", "SELUVOT"}) {
-        EngineRun run = run_engine(program_path(engine), folder);
-        ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.err;
-    }
+    ASSERT_NO_FATAL_FAILURE(kova::test::run_chain(*design, folder, {"TOMBARI", "HEMIRON", "SELUVOT"}));
     EXPECT_TRUE(folder.exists("JKJUZ100.PZK"));
 }
 
 // The folder after the earth-pressure engine, ready for the report engine.
 void run_to_earth_pressure(const EngineFolder& folder, int seismic_sw) {
     auto design = chain_design(0, seismic_sw);
-    kova::test::write_calc_files(*design, folder.path());
-    for (const char* engine : {"TOMBARI", "HEMIRON"})
-        ASSERT_EQ(run_engine(program_path(engine), folder).exit_code, 0);
+    ASSERT_NO_FATAL_FAILURE(kova::test::run_chain(*design, folder, {"TOMBARI", "HEMIRON"}));
 }
 
 TEST(SeluvotFailures, AMissingStateFileEndsTheRunWithItsMessage) {

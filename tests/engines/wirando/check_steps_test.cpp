@@ -15,6 +15,7 @@
 #include "engines/wirando/check_levels.h"
 #include "engines/wirando/check_loads.h"
 #include "engines/wirando/check_page.h"
+#include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
@@ -22,29 +23,15 @@ using namespace kova::engine;
 
 namespace {
 using kova::test::cp932;
+using kova::test::drawn;
 using kova::test::lines_of;
-using kova::test::written;
+using kova::test::water_level_mark;
 using Lines = std::vector<std::string>;
-
-Lines drawn(const std::function<void(DrawingFile&)>& draw) {
-    return lines_of(written([&](std::FILE* f) {
-        DrawingFile d(f, DrawingWriter::Division);
-        draw(d);
-    }));
-}
 
 std::string rec(const char* format, int a, int b, int c, int d) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
     return buffer;
-}
-
-// The water-level symbol pointing at (c, y).
-Lines mark(int c, int y) {
-    const char* f = "L %4d %4d %4d %4d 0 2";
-    return {rec(f, c, y, c - 50, y + 25),           rec(f, c - 50, y + 25, c - 50, y - 25),
-            rec(f, c - 50, y - 25, c, y),           rec(f, c + 10, y + 75, c + 10, y - 75),
-            rec(f, c + 20, y + 50, c + 20, y - 50), rec(f, c + 30, y + 25, c + 30, y - 25)};
 }
 
 void add(Lines& to, const Lines& more) {
@@ -135,10 +122,10 @@ TEST_F(CheckSteps, CloseWaterLevelsPushTheLowerLabelOnAndEqualOnesPutTheLowWater
     tide_level[0] = 1.0;  // H(1) = 900
     tide_level[1] = 0.6;  // H(0.6) = 940, 40 beyond: pushed to 900 + 112
     Lines expected = {"L  900 4000  900 4815 0 2", "K  886 4595   70   70   90 2", "H.W.L  +1.000"};
-    add(expected, mark(900, 4705));
+    add(expected, water_level_mark(900, 4705));
     add(expected, {"L  940 4000  940 4035 0 2", "L  940 4035 1012 4070 0 2", "L 1012 4070 1012 4815 0 2",
                    "K  998 4595   70   70   90 2", "L.W.L  +0.600"});
-    add(expected, mark(1012, 4705));
+    add(expected, water_level_mark(1012, 4705));
     EXPECT_EQ(drawn([&](DrawingFile& d) { draw_check_water_levels(d, check); }), expected);
 
     tide_level[0] = tide_level[1] = 0;
@@ -208,7 +195,7 @@ TEST_F(CheckSteps, LandLayersTheFirstElevationBelowItsLineThenTheResidualWaterLe
                       "L  950 3000  950 1400 0 2",
                       "K  936 1890   70   70   90 2",
                       "R.W.L  +0.500"};
-    add(expected, mark(950, 1990));
+    add(expected, water_level_mark(950, 1990));
     Lines cp;
     for (const std::string& l : expected) cp.push_back(cp932(l));
     EXPECT_EQ(drawn([&](DrawingFile& d) { draw_land_layer_labels(d, check); }), cp);

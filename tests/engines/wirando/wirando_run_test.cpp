@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/fentola/figure_designs.h"
@@ -28,13 +29,6 @@ std::string rec(const char* format, int a, int b, int c, int d) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
     return buffer;
-}
-
-Lines mark(int c, int y) {
-    const char* f = "L %4d %4d %4d %4d 0 2";
-    return {rec(f, c, y, c - 50, y + 25),           rec(f, c - 50, y + 25, c - 50, y - 25),
-            rec(f, c - 50, y - 25, c, y),           rec(f, c + 10, y + 75, c + 10, y - 75),
-            rec(f, c + 20, y + 50, c + 20, y - 50), rec(f, c + 30, y + 25, c + 30, y - 25)};
 }
 
 // The improved body A (0, -10) 10 x 10; H.W.L. 0, L.W.L. -1, R.W.L. -0.5; the sea side sand from -4, the
@@ -88,9 +82,9 @@ TEST(WirandoRun, CheckConditionFigureOfASmallDesign) {
                       // 4500 + 595, symbols at 5315 - 110
                       "L 1050 4500 1050 5315 0 2", "K 1036 5095   70   70   90 2", "H.W.L  +0.000"};
     auto add = [&](const Lines& more) { expected.insert(expected.end(), more.begin(), more.end()); };
-    add(mark(1050, 5205));
+    add(water_level_mark(1050, 5205));
     add({"L 1300 4500 1300 5315 0 2", "K 1286 5095   70   70   90 2", "L.W.L  -1.000"});
-    add(mark(1300, 5205));
+    add(water_level_mark(1300, 5205));
     add({// sea side: the layer at -4 (2050), closed at the bottom -10 (3550), its sand between
          "L 2050 4500 2050 6100 0 2", "K 2036 6065   70   70   90 2", "  -4.000", "L 3550 4500 3550 6100 0 2",
          "K 3536 6065   70   70   90 2", " -10.000", "K 2779 5325   70   70   90 2", "γ=18.000、γ'=10.000",
@@ -102,7 +96,7 @@ TEST(WirandoRun, CheckConditionFigureOfASmallDesign) {
          "K 2363 1825   70   70   90 2", "Ｃ=1.500･Ｚ+20.000",
          // R.W.L. -0.5: 3550 - 2375; text at 2000 - 1600 + 490, symbol 100 further
          "L 1175 2000 1175  400 0 2", "K 1161  890   70   70   90 2", "R.W.L  -0.500"});
-    add(mark(1175, 990));
+    add(water_level_mark(1175, 990));
     add({// the body: corners (0, -10) (0, 0) (10, 0) (10, -10); letter at (5, -5) -> (2300, 3250) + 35, + 17
          "L 3550 4500 1050 4500 0 3", "L 1050 4500 1050 2000 0 3", "L 1050 2000 3550 2000 0 3",
          "L 3550 2000 3550 4500 0 3", "K 2335 3267   70   70   90 2", "A",
