@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QListWidget>
 #include <cstdio>
+#include <map>
 #include <memory>
-#include <sstream>
 
 #include "canvas_calls.h"
 #include "kova_win/design/design_data.h"
@@ -47,13 +47,6 @@ std::unique_ptr<DesignData> run_design(int improve_type) {
     return d;
 }
 
-std::vector<std::string> run_engines() {
-    std::vector<std::string> engines;
-    std::stringstream list(KOVA_RUN_ENGINES);
-    for (std::string e; std::getline(list, e, ',');) engines.push_back(e);
-    return engines;
-}
-
 // The engines of a run in a fresh folder, once per shape for the whole test program.
 const EngineFolder& run_folder(int improve_type) {
     static std::map<int, std::unique_ptr<EngineFolder>> runs;
@@ -61,7 +54,7 @@ const EngineFolder& run_folder(int improve_type) {
     if (folder) return *folder;
     folder = std::make_unique<EngineFolder>();
     auto design = run_design(improve_type);
-    test::run_chain(*design, *folder, run_engines());
+    test::run_chain(*design, *folder);
     return *folder;
 }
 
@@ -167,8 +160,7 @@ TEST_P(ViewerOnARun, EveryDescriptionIsListedAndReadsWithoutAProblem) {
 TEST_P(ViewerOnARun, EveryDrawingFileIsDrawnRecordByRecord) {
     const EngineFolder& folder = run_folder(GetParam());
     const std::vector<std::string> drawings = files_ending(folder.path(), ".PZK");
-    if (drawings.empty())
-        GTEST_SKIP() << "no engine of this tree writes drawing files (" << KOVA_RUN_ENGINES << ")";
+    ASSERT_FALSE(drawings.empty());
     for (const std::string& name : drawings) {
         const std::string bytes = folder.read(name);
         const DrawingFile d = read_drawing_file(folder.path() / name);
