@@ -1,8 +1,6 @@
 // Designs written by the windowed program's own writer come into the engines item for item.
 #include <gtest/gtest.h>
 
-#ifdef KOVA_HAVE_DESIGN_WRITER
-
 #include <memory>
 #include <sstream>
 #include <string>
@@ -613,5 +611,3 @@ TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramR
 }
 
 }  // namespace
-
-#endif  // KOVA_HAVE_DESIGN_WRITER
