@@ -31,10 +31,6 @@ const char* division_figure_name(int t) {
     return kFigures[t].name;
 }
 
-const char* division_figure_title(int t) {
-    return kFigures[t].title;
-}
-
 int write_division_figure(std::FILE* pdt, int t) {
     const char* name = kFigures[t].name;
     FigurePage page;

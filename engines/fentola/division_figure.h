@@ -9,7 +9,6 @@ namespace kova::engine {
 constexpr int kDivisionFigureCount = 4;
 
 const char* division_figure_name(int t);
-const char* division_figure_title(int t);
 
 // Writes figure t's line into the open print description and the figure itself.
 int write_division_figure(std::FILE* pdt, int t);
