@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/file_size_signal.h"
+#include "platform/window_system.h"
 #include "report_viewer/viewer_arguments.h"
 #include "report_viewer/viewer_window.h"
 
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
             QApplication app(argc, argv);
             QMessageBox::critical(nullptr, QStringLiteral("VODARUZ2"), QString::fromStdString(problem));
         }
+        return 1;
+    }
+    if (!kova::window_system_available()) {
+        std::fprintf(stderr, "%s\n", kova::no_window_system_line(argc > 0 ? argv[0] : "VODARUZ2").c_str());
         return 1;
     }
     QApplication app(argc, argv);

@@ -159,5 +159,21 @@ TEST(ViewerProgram, OnlyTheOpenArgumentStartsIt) {
     EXPECT_EQ(run.err, "VODARUZ2: " + message + "\n");
 }
 
+TEST(ViewerProgram, WithoutADisplayItSaysSoInOneLineAndEnds) {
+    EngineFolder folder;
+    test::RunOptions options;
+    options.extra_env = {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    options.args = {"/PDTOPEN"};
+    options.timeout_seconds = 30;
+    const std::string program = test::program_path("VODARUZ2").string();
+    const test::EngineRun run = test::run_engine(program, folder, options);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, program +
+                           ": no display to show the window on (DISPLAY is not set); without one, run it as "
+                           "\"xvfb-run -a " +
+                           program + "\" (package xvfb), or as \"QT_QPA_PLATFORM=offscreen " + program +
+                           "\" (nothing is shown)\n");
+}
+
 }  // namespace
 }  // namespace kova::report
