@@ -1,4 +1,4 @@
-// The engines that exist run on the calculation files the window writes, in the program folder, and
+// The four calculation engines run on the calculation files the window writes, in the program folder, and
 // the results window shows the verdicts they left.
 #include <QLabel>
 
