@@ -2,7 +2,7 @@
 // What the windows ask of the desktop, behind small interfaces: message boxes (UserPrompt), modal
 // dialogs, file dialogs, starting a program and waiting for it, the settings store, the help viewer
 // and the screen. The program uses the Qt implementations (qt_window_services.h); tests use the
-// scripted ones (scripted_window_services.h), which never block.
+// scripted ones of the test kit, which never block.
 
 #include <QSize>
 #include <QString>

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "kova_win/forms/scripted_window_services.h"
 #include "tests/kova_win/eccentric/eccentric_test_kit.h"
 #include "tests/kova_win/forms/forms_test_kit.h"
+#include "tests/kova_win/forms/scripted_window_services.h"
 
 namespace kova::test {
 namespace {

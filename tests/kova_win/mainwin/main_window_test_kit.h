@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "kova_win/forms/scripted_window_services.h"
 #include "kova_win/mainwin/main_window.h"
 #include "kova_win/pages/input_page.h"
 #include "tests/kova_win/design/design_test_kit.h"
 #include "tests/kova_win/forms/forms_test_kit.h"
+#include "tests/kova_win/forms/scripted_window_services.h"
 
 namespace kova::test {
 

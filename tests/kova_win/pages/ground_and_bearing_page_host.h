@@ -9,10 +9,10 @@
 #include <memory>
 #include <ostream>
 
-#include "kova_win/forms/scripted_window_services.h"
 #include "kova_win/pages/page_host.h"
 #include "tests/kova_win/design/design_test_kit.h"
 #include "tests/kova_win/forms/forms_test_kit.h"
+#include "tests/kova_win/forms/scripted_window_services.h"
 
 // Failures show a QString as its text.
 inline void PrintTo(const QString& s, std::ostream* os) {

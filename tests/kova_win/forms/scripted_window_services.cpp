@@ -1,4 +1,4 @@
-#include "kova_win/forms/scripted_window_services.h"
+#include "tests/kova_win/forms/scripted_window_services.h"
 
 namespace kova {
 
