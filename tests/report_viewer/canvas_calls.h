@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "report_viewer/recording_canvas.h"
+#include "tests/report_viewer/recording_canvas.h"
 
 namespace kova::report {
 

@@ -1,4 +1,4 @@
-#include "report_viewer/recording_canvas.h"
+#include "tests/report_viewer/recording_canvas.h"
 
 #include <sstream>
 
