@@ -23,18 +23,9 @@ void CentreOnScreen(QDialog& dialog) {
     if (QScreen* s = dialog.screen()) dialog.move(s->availableGeometry().center() - dialog.rect().center());
 }
 
-QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& place) {
-    auto* label = new QLabel(text, parent);
-    SetTwips(label, place);
-    return label;
-}
-
 QLineEdit* TextBox(QWidget* parent, const QString& name, const TwipsRect& place, int max_length) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignRight);
+    QLineEdit* box = NumberEntry(parent, name, place);
     SetTypingMaxLength(box, max_length);
-    SetTwips(box, place);
     return box;
 }
 

@@ -29,7 +29,6 @@ void SetUpBlockDialog(QDialog& dialog, const char* name, const QString& caption,
 // Centres the dialog on its screen.
 void CentreOnScreen(QDialog& dialog);
 
-QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& place);
 // A right-aligned text box that takes at most max_length typed characters.
 QLineEdit* TextBox(QWidget* parent, const QString& name, const TwipsRect& place, int max_length);
 // A picture drawn whole through a canvas in twips at every paint, on a cleared background of a

@@ -33,11 +33,9 @@ Label* ValueCell(QWidget* parent, const char* name, const TwipsRect& place) {
 }
 
 QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text, const TwipsRect& place) {
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(name);
-    b->setAlignment(Qt::AlignRight);
+    QLineEdit* b = NumberEntry(parent, QString::fromLatin1(name), place);
+    b->setText(text);
     b->setFont(DesignFont("ＭＳ ゴシック", 9));
-    SetTwips(b, place);
     return b;
 }
 

@@ -118,6 +118,20 @@ void SetTwips(QWidget* widget, const TwipsRect& r) {
     widget->setGeometry(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
 }
 
+QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& place) {
+    auto* label = new QLabel(text, parent);
+    SetTwips(label, place);
+    return label;
+}
+
+QLineEdit* NumberEntry(QWidget* parent, const QString& name, const TwipsRect& place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setAlignment(Qt::AlignRight);
+    SetTwips(box, place);
+    return box;
+}
+
 void SetTwipsLeft(QWidget* widget, int left) {
     TwipsRect r = TwipsOf(widget);
     r.left = left;

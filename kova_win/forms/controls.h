@@ -80,6 +80,9 @@ void SetTwipsLeft(QWidget* widget, int left);
 void SetTwipsSize(QWidget* widget, int width, int height);
 // The twips the control was last placed at (from its pixels when it never was).
 TwipsRect TwipsOf(const QWidget* widget);
+// A plain caption and a right-aligned number box, placed by twips as the fixed forms lay them out.
+QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& place);
+QLineEdit* NumberEntry(QWidget* parent, const QString& name, const TwipsRect& place);
 
 // --- focus ---------------------------------------------------------------------------------------
 // One event filter per form: the focus handlers of its controls are plain methods it calls.

@@ -44,20 +44,6 @@ class WrappingCheckBox : public QCheckBox {
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-QLineEdit* field(const QString& name, QWidget* parent, const TwipsRect& place) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignRight);
-    SetTwips(box, place);
-    return box;
-}
-
-QLabel* caption(const char* text, QWidget* parent, const TwipsRect& place) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    SetTwips(label, place);
-    return label;
-}
-
 QGroupBox* frame(const char* title, int index, QWidget* parent, const TwipsRect& place) {
     auto* f = new QGroupBox(QString::fromUtf8(title), parent);
     f->setObjectName(QStringLiteral("fra_gm11(%1)").arg(index));
@@ -112,16 +98,16 @@ void BearingLayerPage::BuildSandFrame() {
     QGroupBox* f = fra_gm11[1];
     auto row = [](int k) { return 300 + 390 * k; };
     auto txt = [this, f, row](int index, int k) {
-        txt_gm11[index] =
-            field(QStringLiteral("txt_gm11(%1)").arg(index), f, {kFieldLeft, row(k) - 30, kFieldWidth, 300});
+        txt_gm11[index] = NumberEntry(f, QStringLiteral("txt_gm11(%1)").arg(index),
+                                      {kFieldLeft, row(k) - 30, kFieldWidth, 300});
     };
-    caption("単位体積重量 （kN/m3）  水中", f, {120, row(0), 2700, kRowHeight});
+    Caption(f, QStringLiteral("単位体積重量 （kN/m3）  水中"), {120, row(0), 2700, kRowHeight});
     txt(0, 0);
-    caption("形状係数 β", f, {120, row(1), 2700, kRowHeight});
+    Caption(f, QStringLiteral("形状係数 β"), {120, row(1), 2700, kRowHeight});
     txt(1, 1);
-    caption("平均Ｎ値", f, {120, row(2), 2700, kRowHeight});
+    Caption(f, QStringLiteral("平均Ｎ値"), {120, row(2), 2700, kRowHeight});
     txt(2, 2);
-    caption("φを求める式", f, {120, row(3), 1260, kRowHeight});
+    Caption(f, QStringLiteral("φを求める式"), {120, row(3), 1260, kRowHeight});
     cbo_gm11 = new QComboBox(f);
     cbo_gm11->setObjectName("cbo_gm11");
     for (const char* formula : {"φ=（√12N）+15°", "φ=（√12N）+20°", "φ=（√12N）+25°", "φ=（√20N）+15°",
@@ -130,10 +116,10 @@ void BearingLayerPage::BuildSandFrame() {
     cbo_gm11->setCurrentIndex(-1);
     SetTwips(cbo_gm11, {1380, row(3) - 45, 2580, 330});
 
-    caption("φ", f, {120, row(4), 600, kRowHeight});
-    caption("支持力係数", f, {120, row(5), 1200, kRowHeight});
-    caption("Ｎｒ", f, {1080, row(5), 390, kRowHeight});
-    caption("Ｎｑ", f, {1080, row(6), 390, kRowHeight});
+    Caption(f, QStringLiteral("φ"), {120, row(4), 600, kRowHeight});
+    Caption(f, QStringLiteral("支持力係数"), {120, row(5), 1200, kRowHeight});
+    Caption(f, QStringLiteral("Ｎｒ"), {1080, row(5), 390, kRowHeight});
+    Caption(f, QStringLiteral("Ｎｑ"), {1080, row(6), 390, kRowHeight});
     for (int i = 0; i < 3; ++i) {
         const int k = 4 + i;
         lbl_gm11[14 + i] = new Label(QStringLiteral("0.00"), f);
@@ -147,13 +133,14 @@ void BearingLayerPage::BuildSandFrame() {
         txt(3 + i, k);
     }
     // Po passes through show and store; no one enters it here.
-    caption("支持砂層の有効土かぶり圧 Ｐｏ", f, {120, row(7), 2700, kRowHeight})->hide();
+    Caption(f, QStringLiteral("支持砂層の有効土かぶり圧 Ｐｏ"), {120, row(7), 2700, kRowHeight})->hide();
     txt(6, 7);
     txt_gm11[6]->hide();
 
     fra_gm11[4] = frame("滑動検討において", 4, tab, {kFrameLeft, 4200, kFrameWidth, 900});
-    caption("摩擦係数　μ", fra_gm11[4], {120, 300, 2700, kRowHeight});
-    txt_gm11[10] = field(QStringLiteral("txt_gm11(10)"), fra_gm11[4], {kFieldLeft, 270, kFieldWidth, 300});
+    Caption(fra_gm11[4], QStringLiteral("摩擦係数　μ"), {120, 300, 2700, kRowHeight});
+    txt_gm11[10] =
+        NumberEntry(fra_gm11[4], QStringLiteral("txt_gm11(10)"), {kFieldLeft, 270, kFieldWidth, 300});
     opt_gm11[2] = option("入力値", 2, fra_gm11[4], {240, 600, 1200, kRowHeight});
     opt_gm11[3] = option("μ=tanΦ", 3, fra_gm11[4], {1560, 600, 1500, kRowHeight});
 }
@@ -162,28 +149,28 @@ void BearingLayerPage::BuildClayFrames() {
     QWidget* tab = sub_tab(0);
     fra_gm11[2] = frame("粘性土地盤", 2, tab, {kFrameLeft, 960, kFrameWidth, 1380});
     QGroupBox* f = fra_gm11[2];
-    caption("単位体積重量 （kN/m3）  水中", f, {120, 300, 2700, kRowHeight});
-    txt_gm11[9] = field(QStringLiteral("txt_gm11(9)"), f, {kFieldLeft, 270, kFieldWidth, 300});
-    caption("基準面での粘着力", f, {120, 660, 1800, kRowHeight});
-    caption("Ｃｏ", f, {2160, 660, 600, kRowHeight});
-    txt_gm11[7] = field(QStringLiteral("txt_gm11(7)"), f, {kFieldLeft, 630, kFieldWidth, 300});
-    caption("粘着勾配", f, {120, 1020, 1800, kRowHeight});
-    caption("Ｋ", f, {2160, 1020, 600, kRowHeight});
-    txt_gm11[8] = field(QStringLiteral("txt_gm11(8)"), f, {kFieldLeft, 990, kFieldWidth, 300});
+    Caption(f, QStringLiteral("単位体積重量 （kN/m3）  水中"), {120, 300, 2700, kRowHeight});
+    txt_gm11[9] = NumberEntry(f, QStringLiteral("txt_gm11(9)"), {kFieldLeft, 270, kFieldWidth, 300});
+    Caption(f, QStringLiteral("基準面での粘着力"), {120, 660, 1800, kRowHeight});
+    Caption(f, QStringLiteral("Ｃｏ"), {2160, 660, 600, kRowHeight});
+    txt_gm11[7] = NumberEntry(f, QStringLiteral("txt_gm11(7)"), {kFieldLeft, 630, kFieldWidth, 300});
+    Caption(f, QStringLiteral("粘着勾配"), {120, 1020, 1800, kRowHeight});
+    Caption(f, QStringLiteral("Ｋ"), {2160, 1020, 600, kRowHeight});
+    txt_gm11[8] = NumberEntry(f, QStringLiteral("txt_gm11(8)"), {kFieldLeft, 990, kFieldWidth, 300});
 
     fra_gm11[3] = frame("改良形式", 3, tab, {kFrameLeft, 2400, kFrameWidth, 2700});
     f = fra_gm11[3];
     opt_gm11[5] = option("着底型", 5, f, {240, 300, 1200, kRowHeight});
     opt_gm11[4] = option("浮き型", 4, f, {1560, 300, 1200, kRowHeight});
-    QLabel* note = caption(
-        "支持層の粘性土地盤が軟弱な場合は『浮き型』とします。ある程度強度が見込める場合は『着底型』としてくだ"
-        "さい。",
-        f, {180, 660, 3780, 1020});
+    QLabel* note = Caption(f,
+                           QStringLiteral("支持層の粘性土地盤が軟弱な場合は『浮き型』とします。"
+                                          "ある程度強度が見込める場合は『着底型』としてください。"),
+                           {180, 660, 3780, 1020});
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    caption("滑動の検討における『改良体底面の粘着力』", f, {180, 1740, 3780, kRowHeight});
-    caption("着底型：未改良土の粘着力", f, {360, 2040, 3600, kRowHeight});
-    caption("浮き型：支持層の粘着力", f, {360, 2310, 3600, kRowHeight});
+    Caption(f, QStringLiteral("滑動の検討における『改良体底面の粘着力』"), {180, 1740, 3780, kRowHeight});
+    Caption(f, QStringLiteral("着底型：未改良土の粘着力"), {360, 2040, 3600, kRowHeight});
+    Caption(f, QStringLiteral("浮き型：支持層の粘着力"), {360, 2310, 3600, kRowHeight});
 }
 
 void BearingLayerPage::ShowFramesOfType(bool cohesive) {

@@ -96,6 +96,23 @@ L* compact(L* layout) {
     return layout;
 }
 
+struct Columns {
+    QVBoxLayout* left;
+    QVBoxLayout* right;
+};
+
+// Two columns of frames side by side, kept to the left of the tab.
+Columns add_columns(QHBoxLayout* columns) {
+    columns->setSpacing(8);
+    Columns c{new QVBoxLayout, new QVBoxLayout};
+    c.left->setSpacing(4);
+    c.right->setSpacing(4);
+    columns->addLayout(c.left);
+    columns->addLayout(c.right);
+    columns->addStretch(1);
+    return c;
+}
+
 QString text_of(double value, const char* pattern) {
     return FormatPattern(value, pattern);
 }
@@ -148,16 +165,9 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
     name_row->addWidget(txt_gm1[0], 1);
     page->addLayout(name_row);
     auto* columns = new QHBoxLayout;
-    columns->setSpacing(8);
     page->addLayout(columns);
     page->addStretch(1);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    left->setSpacing(4);
-    right->setSpacing(4);
-    columns->addLayout(left);
-    columns->addLayout(right);
-    columns->addStretch(1);
+    const auto [left, right] = add_columns(columns);
 
     // Improvement shape and ratio.
     fra_gm1[0] = group(QStringLiteral("改良地盤の形状"), name_of("fra_gm1", 0), tab);
@@ -296,14 +306,7 @@ void DesignConditionsPage::BuildSeismicConditions(QWidget* tab) {
 
     auto* columns = new QHBoxLayout(tab);
     columns->setContentsMargins(6, 6, 6, 6);
-    columns->setSpacing(8);
-    auto* left = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
-    left->setSpacing(4);
-    right->setSpacing(4);
-    columns->addLayout(left);
-    columns->addLayout(right);
-    columns->addStretch(1);
+    const auto [left, right] = add_columns(columns);
 
     fra_gm2[0] = group(QStringLiteral("設計震度"), name_of("fra_gm2", 0), tab);
     {

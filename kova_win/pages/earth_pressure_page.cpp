@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
 #include "kova_win/pages/action_points_picture.h"
 #include "kova_win/pages/soil_layer_bounds.h"
@@ -57,6 +58,43 @@ QLabel* caption(const QString& text, QWidget* parent) {
     return new QLabel(text, parent);
 }
 
+QString control_name(const char* kind, const char* tag, int index) {
+    return QStringLiteral("%1_%2(%3)").arg(QLatin1String(kind), QLatin1String(tag)).arg(index);
+}
+
+// The side buttons have a container of their own, so that their choice is apart from the tab's other
+// options.
+QWidget* side_buttons(std::initializer_list<const char*> captions, const char* tag, QAbstractButton** buttons,
+                      QWidget* tab) {
+    auto* sides = new QWidget(tab);
+    auto* row = new QHBoxLayout(sides);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    int i = 0;
+    for (const char* text : captions) {
+        buttons[i] = side_button(text, control_name("opt", tag, i), sides);
+        row->addWidget(buttons[i]);
+        ++i;
+    }
+    row->addStretch(1);
+    return sides;
+}
+
+// The caption, the number label of the current row and its "<" and ">" steppers.
+QHBoxLayout* number_row(const QString& text, const char* tag, Label*& number,
+                        std::array<QPushButton*, 2>& steps, QWidget* tab) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption(text, tab));
+    number = number_label(control_name("lbl", tag, 0), tab);
+    row->addWidget(number);
+    steps[0] = step_button("<", control_name("cmd", tag, 0), tab);
+    steps[1] = step_button(">", control_name("cmd", tag, 1), tab);
+    row->addWidget(steps[0]);
+    row->addWidget(steps[1]);
+    row->addStretch(1);
+    return row;
+}
+
 // Sets a number label and runs its Change handling, also when it held the number already.
 void set_number(Label* label, const QString& text, const std::function<void()>& handling) {
     if (label->caption() == text)
@@ -78,29 +116,8 @@ void EarthPressurePage::BuildPointsTab(QWidget* tab) {
     page->setContentsMargins(8, 8, 8, 8);
     page->setSpacing(6);
 
-    // The side buttons have a container of their own, so that their choice is apart from the seabed's.
-    auto* sides = new QWidget(tab);
-    auto* side_row = new QHBoxLayout(sides);
-    side_row->setContentsMargins(0, 0, 0, 0);
-    side_row->setSpacing(0);
-    const char* const captions[] = {"受働", "主働", "削除"};
-    for (int i = 0; i < 3; ++i) {
-        opt_gm4[i] = side_button(captions[i], QStringLiteral("opt_gm4(%1)").arg(i), sides);
-        side_row->addWidget(opt_gm4[i]);
-    }
-    side_row->addStretch(1);
-    page->addWidget(sides);
-
-    auto* number_row = new QHBoxLayout;
-    number_row->addWidget(caption(QStringLiteral("作用点"), tab));
-    lbl_gm4[0] = number_label(QStringLiteral("lbl_gm4(0)"), tab);
-    number_row->addWidget(lbl_gm4[0]);
-    cmd_gm4[0] = step_button("<", QStringLiteral("cmd_gm4(0)"), tab);
-    cmd_gm4[1] = step_button(">", QStringLiteral("cmd_gm4(1)"), tab);
-    number_row->addWidget(cmd_gm4[0]);
-    number_row->addWidget(cmd_gm4[1]);
-    number_row->addStretch(1);
-    page->addLayout(number_row);
+    page->addWidget(side_buttons({"受働", "主働", "削除"}, "gm4", opt_gm4.data(), tab));
+    page->addLayout(number_row(QStringLiteral("作用点"), "gm4", lbl_gm4[0], cmd_gm4, tab));
 
     auto* xy_row = new QHBoxLayout;
     const char* const axes[] = {"Ｘ", "Ｙ"};
@@ -151,28 +168,8 @@ void EarthPressurePage::BuildLayersTab(QWidget* tab) {
     page->setContentsMargins(8, 8, 8, 8);
     page->setSpacing(6);
 
-    auto* sides = new QWidget(tab);
-    auto* side_row = new QHBoxLayout(sides);
-    side_row->setContentsMargins(0, 0, 0, 0);
-    side_row->setSpacing(0);
-    const char* const captions[] = {"受働", "主働"};
-    for (int i = 0; i < 2; ++i) {
-        opt_gm5[i] = side_button(captions[i], QStringLiteral("opt_gm5(%1)").arg(i), sides);
-        side_row->addWidget(opt_gm5[i]);
-    }
-    side_row->addStretch(1);
-    page->addWidget(sides);
-
-    auto* number_row = new QHBoxLayout;
-    number_row->addWidget(caption(QStringLiteral("層"), tab));
-    lbl_gm5[0] = number_label(QStringLiteral("lbl_gm5(0)"), tab);
-    number_row->addWidget(lbl_gm5[0]);
-    cmd_gm5[0] = step_button("<", QStringLiteral("cmd_gm5(0)"), tab);
-    cmd_gm5[1] = step_button(">", QStringLiteral("cmd_gm5(1)"), tab);
-    number_row->addWidget(cmd_gm5[0]);
-    number_row->addWidget(cmd_gm5[1]);
-    number_row->addStretch(1);
-    page->addLayout(number_row);
+    page->addWidget(side_buttons({"受働", "主働"}, "gm5", opt_gm5.data(), tab));
+    page->addLayout(number_row(QStringLiteral("層"), "gm5", lbl_gm5[0], cmd_gm5, tab));
 
     fra_gm5 = new QGroupBox(QStringLiteral("土質"), tab);
     fra_gm5->setObjectName("fra_gm5");

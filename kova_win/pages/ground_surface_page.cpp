@@ -24,20 +24,6 @@ QGroupBox* frame(const char* title, const QString& name, QWidget* parent, const 
     return f;
 }
 
-QLabel* caption(const char* text, QWidget* parent, const TwipsRect& place) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    SetTwips(label, place);
-    return label;
-}
-
-QLineEdit* field(const QString& name, QWidget* parent, const TwipsRect& place) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignRight);
-    SetTwips(box, place);
-    return box;
-}
-
 QRadioButton* option(const char* text, int index, QWidget* parent, const TwipsRect& place) {
     auto* b = new QRadioButton(QString::fromUtf8(text), parent);
     b->setObjectName(QStringLiteral("opt_gm8(%1)").arg(index));
@@ -129,10 +115,10 @@ void GroundSurfacePage::BuildSurfaceTab() {
 void GroundSurfacePage::BuildShapeTab() {
     QWidget* tab = sub_tab(1);
     fra_gm9[0] = frame("傾斜角（度）", "fra_gm9(0)", tab, {kFrameLeft, 60, kFrameWidth, 1020});
-    caption("地表面傾斜角", fra_gm9[0], {240, 330, 1800, kRowHeight});
-    txt_gm9[6] = field("txt_gm9(6)", fra_gm9[0], {2400, 300, 1080, 300});
-    caption("海底面傾斜角", fra_gm9[0], {240, 690, 1800, kRowHeight});
-    txt_gm9[7] = field("txt_gm9(7)", fra_gm9[0], {2400, 660, 1080, 300});
+    Caption(fra_gm9[0], QStringLiteral("地表面傾斜角"), {240, 330, 1800, kRowHeight});
+    txt_gm9[6] = NumberEntry(fra_gm9[0], "txt_gm9(6)", {2400, 300, 1080, 300});
+    Caption(fra_gm9[0], QStringLiteral("海底面傾斜角"), {240, 690, 1800, kRowHeight});
+    txt_gm9[7] = NumberEntry(fra_gm9[0], "txt_gm9(7)", {2400, 660, 1080, 300});
     Image4 = new GroundSurfacePicture(GroundSurfacePicture::kAngleSigns, tab);
     Image4->setObjectName("Image4");
     SetTwips(Image4, {kFrameLeft, 1200, kFrameWidth, 3000});
@@ -142,9 +128,9 @@ void GroundSurfacePage::BuildShapeTab() {
     fra_gm9[2] =
         frame("盛土層の単位体積重量 （kN/m3）", "fra_gm9(2)", tab, {kFrameLeft, 3420, kFrameWidth, 1740});
     Aflg_TJ = grid("Aflg_TJ", fra_gm9[2], {120, 270, 3650, 1380});
-    lbl_gm9[9] = caption("海底面傾斜角 （度）", tab, {210, 5280, 2100, kRowHeight});
+    lbl_gm9[9] = Caption(tab, QStringLiteral("海底面傾斜角 （度）"), {210, 5280, 2100, kRowHeight});
     lbl_gm9[9]->setObjectName("lbl_gm9(9)");
-    txt_gm9[5] = field("txt_gm9(5)", tab, {2490, 5250, 1080, 300});
+    txt_gm9[5] = NumberEntry(tab, "txt_gm9(5)", {2490, 5250, 1080, 300});
 }
 
 void GroundSurfacePage::BuildLoadTab() {
@@ -153,13 +139,13 @@ void GroundSurfacePage::BuildLoadTab() {
     fra_gm10[2] =
         frame("海底面の上載荷重（kN/m2）", "fra_gm10(2)", tab, {kFrameLeft, 1200, kFrameWidth, 1020});
     for (int k : {0, 2}) {
-        caption("常時", fra_gm10[k], {240, 330, 900, kRowHeight});
-        caption("地震時", fra_gm10[k], {240, 690, 900, kRowHeight});
+        Caption(fra_gm10[k], QStringLiteral("常時"), {240, 330, 900, kRowHeight});
+        Caption(fra_gm10[k], QStringLiteral("地震時"), {240, 690, 900, kRowHeight});
     }
-    txt_gm10[4] = field("txt_gm10(4)", fra_gm10[0], {1200, 300, 1080, 300});
-    txt_gm10[5] = field("txt_gm10(5)", fra_gm10[0], {1200, 660, 1080, 300});
-    txt_gm10[6] = field("txt_gm10(6)", fra_gm10[2], {1200, 300, 1080, 300});
-    txt_gm10[7] = field("txt_gm10(7)", fra_gm10[2], {1200, 660, 1080, 300});
+    txt_gm10[4] = NumberEntry(fra_gm10[0], "txt_gm10(4)", {1200, 300, 1080, 300});
+    txt_gm10[5] = NumberEntry(fra_gm10[0], "txt_gm10(5)", {1200, 660, 1080, 300});
+    txt_gm10[6] = NumberEntry(fra_gm10[2], "txt_gm10(6)", {1200, 300, 1080, 300});
+    txt_gm10[7] = NumberEntry(fra_gm10[2], "txt_gm10(7)", {1200, 660, 1080, 300});
 
     // A frame without a border shows no caption; the caption stays its name.
     fra_gm10[1] = new QWidget(tab);
@@ -167,17 +153,17 @@ void GroundSurfacePage::BuildLoadTab() {
     fra_gm10[1]->setWindowTitle(QStringLiteral("上載荷重（kN/m2）"));
     SetTwips(fra_gm10[1], {kFrameLeft, 60, kFrameWidth, 3720});
     QWidget* f = fra_gm10[1];
-    caption("地表面", f, {60, 0, 1500, kRowHeight});
-    QLabel* range = caption("作用範囲（m）", f, {60 + 500, 270, 1600, kRowHeight});
+    Caption(f, QStringLiteral("地表面"), {60, 0, 1500, kRowHeight});
+    QLabel* range = Caption(f, QStringLiteral("作用範囲（m）"), {60 + 500, 270, 1600, kRowHeight});
     range->setAlignment(Qt::AlignCenter);
-    QLabel* load = caption("上載荷重（kN/m2）", f, {60 + 2100, 270, 1600, kRowHeight});
+    QLabel* load = Caption(f, QStringLiteral("上載荷重（kN/m2）"), {60 + 2100, 270, 1600, kRowHeight});
     load->setAlignment(Qt::AlignCenter);
     Aflg_JK = grid("Aflg_JK", f, {60, 540, 3780, 2010});
-    caption("海底面", f, {60, 2670, 1500, kRowHeight});
-    caption("常時", f, {300, 3030, 900, kRowHeight});
-    txt_gm10[2] = field("txt_gm10(2)", f, {1200, 3000, 1080, 300});
-    caption("地震時", f, {300, 3390, 900, kRowHeight});
-    txt_gm10[3] = field("txt_gm10(3)", f, {1200, 3360, 1080, 300});
+    Caption(f, QStringLiteral("海底面"), {60, 2670, 1500, kRowHeight});
+    Caption(f, QStringLiteral("常時"), {300, 3030, 900, kRowHeight});
+    txt_gm10[2] = NumberEntry(f, "txt_gm10(2)", {1200, 3000, 1080, 300});
+    Caption(f, QStringLiteral("地震時"), {300, 3390, 900, kRowHeight});
+    txt_gm10[3] = NumberEntry(f, "txt_gm10(3)", {1200, 3360, 1080, 300});
 
     Image2 = new GroundSurfacePicture(GroundSurfacePicture::kSurcharges, tab);
     Image2->setObjectName("Image2");

@@ -19,20 +19,6 @@ constexpr int kWallItems[5] = {6, 5, 9, 10, 11};
 constexpr int kImproveWall = 1;
 constexpr int kImproveGrid = 3;
 
-QLabel* caption(QWidget* parent, const QString& text, const TwipsRect& place) {
-    auto* label = new QLabel(text, parent);
-    SetTwips(label, place);
-    return label;
-}
-
-QLineEdit* number_box(QWidget* parent, const QString& name, const TwipsRect& place) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setAlignment(Qt::AlignRight);
-    SetTwips(box, place);
-    return box;
-}
-
 // The body in section: its width, its reference point on the sea side, two layers and the lower
 // limits of both sides.
 void draw_body(Canvas& c) {
@@ -81,15 +67,15 @@ void draw_walls(Canvas& c) {
 ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
     : InputPage(host, 2, {QStringLiteral("改良体"), QStringLiteral("改良体の形状")}, parent) {
     QWidget* body = sub_tab(0);
-    caption(body, QStringLiteral("配置基準点"), {240, 280, 1500, 270});
-    caption(body, QStringLiteral("改良幅"), {240, 760, 1500, 270});
-    caption(body, QStringLiteral("改良下限標高"), {240, 1240, 1500, 270});
+    Caption(body, QStringLiteral("配置基準点"), {240, 280, 1500, 270});
+    Caption(body, QStringLiteral("改良幅"), {240, 760, 1500, 270});
+    Caption(body, QStringLiteral("改良下限標高"), {240, 1240, 1500, 270});
     const char* const labels[5] = {"Ｘ", "Ｙ", "Ｂ", "Dh1", "Dh2"};
     const int tops[5] = {240, 240, 720, 1200, 1600};
     for (int i = 0; i < 5; ++i) {
-        txt_gm6_label[i] = caption(body, QString::fromUtf8(labels[i]), {1500, tops[i] + 40, 600, 270});
+        txt_gm6_label[i] = Caption(body, QString::fromUtf8(labels[i]), {1500, tops[i] + 40, 600, 270});
         txt_gm6_label[i]->setAlignment(Qt::AlignRight);
-        txt_gm6[i] = number_box(body, QStringLiteral("txt_gm6(%1)").arg(i), {2220, tops[i], 1200, 330});
+        txt_gm6[i] = NumberEntry(body, QStringLiteral("txt_gm6(%1)").arg(i), {2220, tops[i], 1200, 330});
         NumberField(
             txt_gm6[i], kPattern, QString(), [this, i] { txt_gm6_GotFocus(i); },
             [this, i] { txt_gm6_LostFocus(i); });
@@ -127,17 +113,17 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
         fra_shape[f] = new QFrame(shape);
         fra_shape[f]->setObjectName(f == 0 ? "fra_shape(wall)" : "fra_shape(grid)");
         SetTwips(fra_shape[f], {0, 0, 4200, 6200});
-        caption(fra_shape[f], QStringLiteral("短壁"), {240, 240, 1500, 270});
-        caption(fra_shape[f], QStringLiteral("長壁"), {240, 1440, 1500, 270});
+        Caption(fra_shape[f], QStringLiteral("短壁"), {240, 240, 1500, 270});
+        Caption(fra_shape[f], QStringLiteral("長壁"), {240, 1440, 1500, 270});
         for (int k = 0; k < 5; ++k) {
             const int i = 5 * f + k;
-            caption(fra_shape[f], QString::fromUtf8(shape_labels[k]), {600, shape_tops[k] + 40, 900, 270});
-            txt_gm7[i] = number_box(fra_shape[f], QStringLiteral("txt_gm7(%1)").arg(i),
-                                    {1560, shape_tops[k], 1200, 330});
+            Caption(fra_shape[f], QString::fromUtf8(shape_labels[k]), {600, shape_tops[k] + 40, 900, 270});
+            txt_gm7[i] = NumberEntry(fra_shape[f], QStringLiteral("txt_gm7(%1)").arg(i),
+                                     {1560, shape_tops[k], 1200, 330});
             NumberField(txt_gm7[i], kPattern);
         }
-        caption(fra_shape[f], QStringLiteral("Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２）"), {240, 3120, 3900, 300});
-        caption(fra_shape[f], QStringLiteral("Ｄｌ＝改良高－Ｄｓ"), {240, 3480, 3900, 300});
+        Caption(fra_shape[f], QStringLiteral("Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２）"), {240, 3120, 3900, 300});
+        Caption(fra_shape[f], QStringLiteral("Ｄｌ＝改良高－Ｄｓ"), {240, 3480, 3900, 300});
         QWidget*& picture = f == 0 ? img_gm7 : Image5;
         picture = new CanvasPicture(kWhite, draw_walls, fra_shape[f]);
         picture->setObjectName(f == 0 ? "img_gm7" : "Image5");

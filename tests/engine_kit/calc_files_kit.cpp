@@ -180,6 +180,20 @@ void polygon(DesignData& d, int slot, int type, const char* name, double ox, dou
     }
 }
 
+SoilLayerProps layer(double top, double bottom, double gamma, double gamma_sub, int clay, double phi,
+                     double cohesion, double cohesion_grad) {
+    SoilLayerProps s;
+    s.top = top;
+    s.bottom = bottom;
+    s.gamma = gamma;
+    s.gamma_sub = gamma_sub;
+    s.clay = clay;
+    s.phi = phi;
+    s.cohesion = cohesion;
+    s.cohesion_grad = cohesion_grad;
+    return s;
+}
+
 SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
     SoilLayerProps s;
     s.top = top;

@@ -28,6 +28,9 @@ void polygon(DesignData& d, int slot, int type, const char* name, double ox, dou
              const std::vector<double>& x, const std::vector<double>& y, double wet = 18,
              double submerged = 10, double saturated = 20);
 
+// A layer with every property but liquefaction given, its bottom and its kind (1 cohesive) included.
+SoilLayerProps layer(double top, double bottom, double gamma, double gamma_sub, int clay, double phi,
+                     double cohesion, double cohesion_grad);
 SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi);
 SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double cohesion_grad);
 

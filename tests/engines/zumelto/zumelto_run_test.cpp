@@ -18,20 +18,6 @@ using namespace kova::test;
 
 const std::filesystem::path kZumelto = program_path("ZUMELTO");
 
-kova::SoilLayerProps layer(double top, double bottom, double gamma, double gamma_sub, int clay, double phi,
-                           double cohesion, double grad) {
-    kova::SoilLayerProps s;
-    s.top = top;
-    s.bottom = bottom;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.clay = clay;
-    s.phi = phi;
-    s.cohesion = cohesion;
-    s.cohesion_grad = grad;
-    return s;
-}
-
 void rectangle(kova::DesignData& d, int slot, int type, int label, const char* name, double x, double y,
                double width, double height) {
     kova::WallBlock& b = d.wall_blk[slot];

@@ -6,21 +6,16 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "tests/kova_win/eccentric/eccentric_test_kit.h"
-#include "tests/kova_win/forms/forms_test_kit.h"
-#include "tests/kova_win/forms/scripted_window_services.h"
+#include "tests/kova_win/eccentric/check_dialog_fixture.h"
 
 namespace kova::test {
 namespace {
 
 // Coefficients of the fixture table: a = 100e + 10t + 0.01j, b = a + 1.
-class CohesiveDialog : public ::testing::Test {
+class CohesiveDialog : public CheckDialogTest {
   protected:
     void SetUp() override {
-        test_app();
-        fill_check_folder(folder);
-        design = new_design(folder.path());
-        design->seismic_sw = 2;
+        CheckDialogTest::SetUp();
         design->bear_layer.bear_type = 1;
         design->safety_fs[0][2] = 0;
         design->safety_fs[1][2] = 2;
@@ -32,10 +27,7 @@ class CohesiveDialog : public ::testing::Test {
         f.cb3->setCurrentIndex(j);
     }
 
-    TempFolder folder;
-    std::unique_ptr<DesignData> design;
     CohesiveCheckValues values;
-    ScriptedWindowServices svc;
 };
 
 TEST_F(CohesiveDialog, LoadingComputesBothCasesWithTheFirstClasses) {

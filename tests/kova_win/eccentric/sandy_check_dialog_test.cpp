@@ -6,27 +6,16 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "tests/kova_win/eccentric/eccentric_test_kit.h"
-#include "tests/kova_win/forms/forms_test_kit.h"
-#include "tests/kova_win/forms/scripted_window_services.h"
+#include "tests/kova_win/eccentric/check_dialog_fixture.h"
 
 namespace kova::test {
 namespace {
 
-class SandyDialog : public ::testing::Test {
+class SandyDialog : public CheckDialogTest {
   protected:
-    void SetUp() override {
-        test_app();
-        fill_check_folder(folder);
-        design = new_design(folder.path());
-        design->seismic_sw = 2;
-    }
     std::unique_ptr<Form7> open() { return std::make_unique<Form7>(*design, *values, svc.services, nullptr); }
 
-    TempFolder folder;
-    std::unique_ptr<DesignData> design;
     std::unique_ptr<SandyCheckValues> values = std::make_unique<SandyCheckValues>();
-    ScriptedWindowServices svc;
 };
 
 TEST_F(SandyDialog, LoadingShowsBothCasesWithNFromThe30DegreeChart) {

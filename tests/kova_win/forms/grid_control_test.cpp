@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "forms_test_kit.h"
+#include "grid_test_kit.h"
 #include "kova_win/forms/controls.h"
 
 namespace kova::test {
@@ -31,20 +32,6 @@ void set_up(GridControl& g) {
 void send_key(QWidget* target, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
-}
-
-// What a user does: opens the cell's editor, types, and presses Return.
-void user_types(GridControl& g, int row, int col, const QString& text) {
-    QTableWidget* t = g.table();
-    const QModelIndex index = t->model()->index(row - 1, col);
-    t->setCurrentIndex(index);
-    t->edit(index);
-    auto* editor = t->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText(text);
-    send_key(editor, Qt::Key_Return);
-    QCoreApplication::processEvents();  // the commit is queued
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(GridControl, RowsColumnsHeaderAndWidths) {

@@ -9,23 +9,10 @@
 #include "kova_win/mainwin/check_summary_file.h"
 #include "kova_win/mainwin/results_window.h"
 #include "main_window_test_kit.h"
+#include "tests/engine_kit/calc_files_kit.h"
 
 namespace kova::test {
 namespace {
-
-SoilLayerProps layer(double top, double bottom, double gamma, double gamma_sub, int clay, double phi,
-                     double cohesion, double grad) {
-    SoilLayerProps s{};
-    s.top = top;
-    s.bottom = bottom;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.clay = clay;
-    s.phi = phi;
-    s.cohesion = cohesion;
-    s.cohesion_grad = grad;
-    return s;
-}
 
 void rectangle(DesignData& d, int slot, int type, double x, double y, double w, double h) {
     WallBlock& b = d.wall_blk[slot];
@@ -127,7 +114,7 @@ class RealEngineRun : public MainWindowTest {
 
 TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
     quay_design(form->design(), 1, 2);
-    form->ShowAllPages();  // as opening the design shows it: the run stores the pages first
+    form->ShowAllPages();         // as opening the design shows it: the run stores the pages first
     svc.prompt.answers = {IDNO};  // the design is new: do not save it
     form->cal_Click();
     ASSERT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));

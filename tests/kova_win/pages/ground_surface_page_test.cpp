@@ -2,38 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
 
 #include "ground_and_bearing_page_host.h"
 #include "kova_win/forms/grid_control.h"
 #include "kova_win/view/section_view.h"
+#include "tests/kova_win/forms/grid_test_kit.h"
 #include "tests/kova_win/mainwin/main_window_test_kit.h"
 
 namespace kova::test {
 namespace {
 
 using Strip = std::array<double, 4>;
-
-// What a user does in a grid: opens the cell's editor, types, and presses Return.
-void user_types(GridControl& g, int row, int col, const QString& text) {
-    QTableWidget* t = g.table();
-    const QModelIndex index = t->model()->index(row - 1, col);
-    t->setCurrentIndex(index);
-    t->edit(index);
-    auto* editor = t->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr);
-    editor->setText(text);
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(editor, &press);
-    QCoreApplication::processEvents();  // the commit is queued
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QStringList row_of(const GridControl* g, int row) {
     QStringList cells;

@@ -1,0 +1,30 @@
+#pragma once
+// Typing into a grid cell as a user does, for the tests of the grid and of the pages that hold one.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "kova_win/forms/grid_control.h"
+
+namespace kova::test {
+
+// Opens the cell's editor, types, and presses Return.
+inline void user_types(GridControl& g, int row, int col, const QString& text) {
+    QTableWidget* t = g.table();
+    const QModelIndex index = t->model()->index(row - 1, col);
+    t->setCurrentIndex(index);
+    t->edit(index);
+    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(text);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &press);
+    QCoreApplication::processEvents();  // the commit is queued
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace kova::test
