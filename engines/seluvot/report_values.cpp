@@ -10,7 +10,9 @@
 namespace kova::engine {
 
 void pdt_dashes(std::FILE* file, int field, int count) {
-    std::string line = (field < 10 ? "0" : "") + std::to_string(field) + "  ";
+    std::string line = field < 10 ? "0" : "";
+    line += std::to_string(field);
+    line += "  ";
     for (int i = 0; i < count; ++i) line += "─";
     put_line(file, line);
 }
