@@ -67,6 +67,19 @@ void polygon(kova::DesignData& d, int slot, int type, const char* name, double o
     d.blk_label[slot] = slot;
 }
 
+std::unique_ptr<kova::DesignData> quay_on_every_shape(int improve_type) {
+    auto d = new_design();
+    d->seismic_sw = 2;
+    d->improve_type = improve_type;
+    d->tide_level = {1.5, 0, 0.5};
+    d->body_dim = {0, -10, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -20, 12, 10, 18, 8, 18);
+    const int sub = improve_type == 1 ? kova::kBlockPolygon : kova::kBlockImprovedPolygon;
+    polygon(*d, 1, sub, "SUB", 0, -22, {0, 0, 12, 12}, {0, 2, 2, 0}, 18, 8, 18);
+    polygon(*d, 2, kova::kBlockPolygon, "WALL", 0, -10, {0, 0, 2, 6, 6}, {0, 12, 12, 4, 0}, 19, 10, 20);
+    return d;
+}
+
 void other_block_types(kova::DesignData& d, int first) {
     // A caisson of one cell (variant 5): outline, the cell's six points and its three dotted pairs.
     kova::WallBlock& c = d.wall_blk[first];

@@ -117,15 +117,7 @@ TEST(WirandoRun, CheckConditionFigureOfASmallDesign) {
 class EveryShape : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryShape, BothFiguresWithBodyTopStripAndSeabedLoads) {
-    auto d = new_design();
-    d->seismic_sw = 2;
-    d->improve_type = GetParam();
-    d->tide_level = {1.5, 0, 0.5};
-    d->body_dim = {0, -10, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -20, 12, 10, 18, 8, 18);
-    const int sub = GetParam() == 1 ? kova::kBlockPolygon : kova::kBlockImprovedPolygon;
-    polygon(*d, 1, sub, "SUB", 0, -22, {0, 0, 12, 12}, {0, 2, 2, 0}, 18, 8, 18);
-    polygon(*d, 2, kova::kBlockPolygon, "WALL", 0, -10, {0, 0, 2, 6, 6}, {0, 12, 12, 4, 0}, 19, 10, 20);
+    auto d = quay_on_every_shape(GetParam());
     other_block_types(*d, 3);
     layers(*d, kova::kPassiveSide, {-10, -15});
     layers(*d, kova::kActiveSide, {2, -5, -12});
