@@ -31,8 +31,9 @@ std::string format(const char* fmt, ...) {
     return big;
 }
 
+// A ground reaction below 0 means the body does not bear on its base: never a pass.
 bool passes(const BearingInput& in, double qa) {
-    return !in.behind_toe && qa >= in.q1;
+    return !in.behind_toe && in.q1 >= 0.0 && qa >= in.q1;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engines/fentola/division_levels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -141,9 +142,11 @@ int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
         sea_label(file, page, top, top);
     }
     if (pattern) sea_label(file, page, zi - body_dim[kBodyDs], zi - body_dim[kBodyDs]);
-    // One entry beyond the layer count: the bottom of the last layer, where the array holds it.
-    for (int i = 0; i <= layer_cnt[kSideActive] && i < kSoilLayerCapacity; ++i)
-        land_label(file, page, soil_layer[kSideActive][i].top);
+    // The tops of the land layers, then the bottom of the last one (the entry after the last layer
+    // holds nothing the window keeps).
+    const int land = std::min(layer_cnt[kSideActive], kSoilLayerCapacity);
+    for (int i = 0; i < land; ++i) land_label(file, page, soil_layer[kSideActive][i].top);
+    if (land > 0) land_label(file, page, soil_layer[kSideActive][land - 1].bottom);
     if (pattern) land_label(file, page, zi - body_dim[kBodyDs]);
     if (t == 2 || t == 3) shear_plane_labels(file, page, t, zi);
     return 0;

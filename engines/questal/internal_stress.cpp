@@ -49,8 +49,7 @@ InternalStressCase compute_internal_stress(int c, double q1, double strength, bo
     s.sigma = round_to_unit(s.governing / (improve_ratio / 100.0), 0.001, 0);
     if (!behind_toe) checked_value(s.sigma, kInternalStress);
     s.strength = strength;
-    s.greater = !(s.sigma <= strength);  // no number is never within the limit
-    s.out = s.greater || behind_toe;
+    s.out = !(s.sigma <= strength) || behind_toe;  // no number is never within the limit
     return s;
 }
 
@@ -83,7 +82,7 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     pdt_value(f, 6, "%5.3lf", s.improve_ratio / 100.0);
     pdt_value(f, 2, "%8.3lf", s.sigma);
     pdt_value(f, 3, "%8.3lf", s.strength);
-    pdt_value(f, 4, "%s", s.greater ? "＞ " : "≦ ");
+    pdt_value(f, 4, "%s", s.out ? "＞ " : "≦ ");
     pdt_value(f, 5, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
 }
 

@@ -22,8 +22,7 @@ struct InternalStressCase {
     double governing = 0;
     double improve_ratio = 0;  // per cent
     double sigma = 0, strength = 0;
-    bool greater = false;  // sigma above the strength: the comparison sign
-    bool out = false;      // not satisfied
+    bool out = false;  // not satisfied; the comparison sign goes with it
 };
 
 // Case c over the engine's data: spread load, plane and wall-block pressure, then sigma. A ratio of 0

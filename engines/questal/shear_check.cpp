@@ -60,9 +60,10 @@ void fill_common(ShearCase& s, int c, const ShearCaseInput& in) {
     s.V = in.passive_v;
     s.tau = shear_stress_of(c, in);
     s.tau_a = in.tau_a;
-    s.greater = !(s.tau <= s.tau_a);  // no number is never within the limit
-    // A resultant at or behind the toe leaves the reaction without a distribution: never a pass.
-    s.out = s.greater || behind_toe(in);
+    // A shear stress acts in either direction: its magnitude is held against the limit (no number is
+    // never within it). A resultant at or behind the toe leaves the reaction without a distribution:
+    // never a pass.
+    s.out = !(std::fabs(s.tau) <= s.tau_a) || behind_toe(in);
 }
 
 std::string template_name(ShearVariant v, int number) {
@@ -196,7 +197,7 @@ ShearCase compute_shear_case_wall(int c, const ShearCaseInput& in, double spread
     s.Ls = Ls;
     s.Ds = Ds;
     s.tau_s = rnd(checked_quotient((s.spread_load * 1.0 + s.P + s.w) * Ls, Ds * 2.0, kShortWallShear));
-    s.short_greater = !(s.tau_s <= s.tau_a);
+    s.short_out = !(std::fabs(s.tau_s) <= s.tau_a);
     s.pressure_text = d.block_pressure_text[c];
     s.weight_text = d.short_wall_weight_text;
     s.q = check_pt[c][4];
@@ -222,7 +223,7 @@ void write_shear_report(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 20, "%8.3lf", s.Z);
     write_passive_lines(f, s);
     pdt_value(f, 21, "%8.3lf", s.tau);
-    pdt_value(f, 22, "%s", s.greater ? "＞ " : "＜ ");
+    pdt_value(f, 22, "%s", s.out ? "＞ " : "＜ ");
     pdt_value(f, 23, "%8.3lf", s.tau_a);
     pdt_value(f, 24, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
 }
@@ -246,7 +247,7 @@ void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
     write_passive_lines(f, s);
     pdt_value(f, 24, "%8.3lf", s.Z);
     pdt_value(f, 25, "%8.3lf", s.tau);
-    pdt_value(f, 26, "%s", s.greater ? "＞ " : "＜ ");
+    pdt_value(f, 26, "%s", s.out ? "＞ " : "＜ ");
     pdt_value(f, 27, "%8.3lf", s.tau_a);
     pdt_value(f, 28, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
 
@@ -268,9 +269,9 @@ void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 23, "%6.3lf", 30.0 - s.alpha);
     pdt_value(f, 13, "%8.3lf", s.spread_width);
     pdt_value(f, 14, "%8.3lf", s.spread_load);
-    pdt_value(f, 6, "%s", s.short_greater ? "＞ " : "＜ ");
+    pdt_value(f, 6, "%s", s.short_out ? "＞ " : "＜ ");
     pdt_value(f, 7, "%8.3lf", s.tau_a);
-    pdt_value(f, 8, "%s", s.short_greater ? "ＯＵＴ" : "Ｏ.Ｋ.");
+    pdt_value(f, 8, "%s", s.short_out ? "ＯＵＴ" : "Ｏ.Ｋ.");
 }
 
 int run_shear_check(const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
@@ -330,7 +331,7 @@ int run_shear_check_wall(const ShearCaseInput (&in)[2], double (&shear_stress)[2
         check_summary[c].flag[4] = s.out ? 1 : 0;
         short_wall_shear[c] = s.tau_s;
         check_summary[c].value[5] = s.tau_s;
-        check_summary[c].flag[5] = s.short_greater ? 1 : 0;
+        check_summary[c].flag[5] = s.short_out ? 1 : 0;
     }
     return 0;
 }

@@ -43,14 +43,14 @@ struct ShearCase {
     double angle = 0;       // the dispersion angle as entered, degrees
     double L = 0, q1 = 0, q2 = 0, Bw = 0, qL = 0, A = 0, W = 0, Z = 0, F = 0, V = 0;
     double tau = 0, tau_a = 0;
-    bool greater = false;  // tau above tau_a: the comparison sign
-    bool out = false;      // not satisfied
+    bool out =
+        false;  // |tau| above tau_a, or no distribution of the reaction; the comparison sign goes with it
     std::vector<WeightRow> rows;
     // wall and grid forms
     double k = 0, a = 0, s = 0, full_depth = 0, cut_depth = 0;
     // the short wall
     double spread_load = 0, P = 0, w = 0, Ls = 0, Ds = 0, tau_s = 0;
-    bool short_greater = false;
+    bool short_out = false;  // |tau_s| above tau_a
     std::string pressure_text, weight_text;
     double q = 0, b = 0, alpha = 0, top = 0, check_y = 0, spread_width = 0;
 };

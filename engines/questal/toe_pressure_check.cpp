@@ -46,10 +46,10 @@ ToePressureResult compute_toe_pressure(const ToePressureInput& in) {
     if (in.option != 0 && in.option != 1) t.p = in.passive_p;
     for (int c = 0; c < 2; ++c) {
         t.sigma[c] = in.option == 1 ? in.q1[c] : in.q1[c] - t.p;
-        // Written so that a value that is no number is never within the limit.
-        t.greater[c] = !(t.sigma[c] <= in.allowable[c]);
-        // A resultant at or behind the toe leaves no compressed toe to check: never a pass.
-        t.out[c] = t.greater[c] || !(in.reaction_width[c] > 0.0);
+        // Written so that a value that is no number is never within the limit. A σ below 0 leaves the
+        // toe without pressure on the ground, and a resultant at or behind the toe leaves no compressed
+        // toe to check: neither is ever a pass.
+        t.out[c] = !(t.sigma[c] <= in.allowable[c]) || !(t.sigma[c] >= 0.0) || !(in.reaction_width[c] > 0.0);
     }
     return t;
 }
@@ -68,7 +68,7 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
     }
     if (in.option != 1) pdt_value(f, 12, "%8.3lf", t.p);
     pdt_value(f, 13, "%8.3lf", t.sigma[c]);
-    pdt_value(f, 1, "%s", t.greater[c] ? "＞ " : "＜ ");
+    pdt_value(f, 1, "%s", t.out[c] ? "＞ " : "＜ ");
     pdt_value(f, 2, "%8.3lf", in.allowable[c]);
     pdt_value(f, 3, "%s", t.out[c] ? "ＯＵＴ" : "Ｏ.Ｋ.");
 }

@@ -24,8 +24,9 @@ struct ToePressureResult {
     double p = 0;  // P, kN/m2
     double sigma[2] = {0, 0};
     std::array<std::string, 3> term_text;  // the report's lines 30, 31 and 32
-    bool greater[2] = {false, false};      // σ above the allowable stress: the comparison sign
-    bool out[2] = {false, false};          // the check is not satisfied
+    // The check is not satisfied: σ above the allowable stress, σ below 0 (the body does not bear on
+    // its base) or no distribution of the ground reaction. The comparison sign goes with it.
+    bool out[2] = {false, false};
 };
 
 ToePressureResult compute_toe_pressure(const ToePressureInput& in);

@@ -1,6 +1,7 @@
 #include "kova_win/eccentric/chart_reading.h"
 
 #include <cmath>
+#include <limits>
 
 #include "kova_win/blocks/plane_lines.h"
 #include "kova_win/blocks/round_to_step.h"
@@ -71,9 +72,10 @@ bool ReadChartN(PhiChartTable& charts, int phi, double eps, double tan, double& 
         }
     }
 
-    // The pair of curves around the point: the first crossing at or beyond X closes it.
-    int first = -1, second = -1, state = -1, last_crossed = 0;
-    double prev = 0;
+    // The pair of curves around the point: the first crossing at or beyond X closes it. prev starts
+    // below every crossing, so that a centric load (X = 0) is bracketed like any other point.
+    int first = -1, second = -1, state = -1, last_crossed = -1;
+    double prev = -std::numeric_limits<double>::infinity();
     for (int i = 0; i < count; ++i) {
         const ChartCurve& c = chart.curves[i];
         if (!c.crossed) continue;
@@ -89,10 +91,12 @@ bool ReadChartN(PhiChartTable& charts, int phi, double eps, double tan, double& 
         prev = c.cross_x;
     }
     if (state == -1) {
-        if (last_crossed < count - 1) {
+        // A working line that crosses no curve lies above every curve, outside the outermost one: it
+        // is read beyond the last curve, never between the innermost two.
+        if (last_crossed >= 0 && last_crossed < count - 1) {
             first = last_crossed, second = last_crossed + 1, state = 1;
         } else {
-            first = last_crossed - 1, second = last_crossed, state = 2;
+            first = count - 2, second = count - 1, state = 2;
         }
     }
 
@@ -118,6 +122,8 @@ bool ReadChartN(PhiChartTable& charts, int phi, double eps, double tan, double& 
     }
     if (divisor == 0 || !std::isfinite(n)) return false;
     N = RoundToStep(n, N1 >= 1 ? 0.1 : 0.01, 0);
+    // Beyond the last curve the extrapolation may fall below 0: the ground then bears nothing.
+    if (!(N > 0)) N = 0;
     return true;
 }
 

@@ -20,7 +20,8 @@ double DotProduct(const ChartPoint& p1, const ChartPoint& p2, const ChartPoint& 
 int ProjectOntoSegment(const ChartPoint& P, const ChartPoint& R, const ChartPoint& X, ChartPoint& foot);
 
 // N of the chart of φ index `phi` at |ε| and tanθ, rounded to 0.1 (to 0.01 when the second curve of the
-// bracket has an N below 1). Marks in the chart which curves the working line crossed. False, N
+// bracket has an N below 1); an N below 0 is taken as 0. A point whose working line crosses no curve
+// is read beyond the last curve. Marks in the chart which curves the working line crossed. False, N
 // untouched, when N cannot be read: a chart of fewer than two curves (never read, or refused), or a
 // point whose distances to the two curves leave the interpolation without a divisor.
 bool ReadChartN(PhiChartTable& charts, int phi, double eps, double tan, double& N);

@@ -31,8 +31,9 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         CheckValueLine(13, v.qa[c], 3, 9),
         CheckValueLine(15, d.q1[c], 3, 9),
     };
-    // A bearing capacity that could not be computed never passes.
-    const bool passed = v.qa[c] && *v.qa[c] >= d.q1[c];
+    // A bearing capacity that could not be computed never passes, nor a ground reaction below 0: the
+    // body then does not bear on its base.
+    const bool passed = v.qa[c] && d.q1[c] >= 0 && *v.qa[c] >= d.q1[c];
     lines.push_back(pdt_value_line(14, passed ? "＞" : "＜"));
     lines.push_back(pdt_value_line(16, passed ? "Ｏ.Ｋ." : "ＯＵＴ"));
     lines.push_back(std::string(kPdtEnd));

@@ -29,8 +29,8 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
         CheckValueLine(9, v.F[c], 3, 6),
         CheckValueLine(13, d.gamma, 3, 6),
     };
-    // A safety factor that could not be computed never passes.
-    const bool passed = v.F[c] && *v.F[c] >= v.Fa[c];
+    // A safety factor that could not be computed never passes, nor one of a ground that bears nothing.
+    const bool passed = v.F[c] && *v.F[c] > 0 && *v.F[c] >= v.Fa[c];
     lines.push_back(pdt_value_line(10, passed ? "≧" : "＜"));
     lines.push_back(pdt_value_line(11, passed ? "ＯＫ" : "ＯＵＴ"));
     lines.push_back(std::string(kPdtEnd));

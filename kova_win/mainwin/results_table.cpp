@@ -1,5 +1,7 @@
 #include "kova_win/mainwin/results_table.h"
 
+#include <cmath>
+
 #include "kova_win/forms/control_numbers.h"
 
 namespace kova {
@@ -11,6 +13,7 @@ struct RowRule {
     int record;          // 0-based record of the summary
     const char* passed;  // sign when the check passed
     const char* failed;
+    bool magnitude = false;  // a shear stress acts either way: its magnitude stands against the limit
 };
 
 }  // namespace
@@ -21,15 +24,16 @@ ResultsTable BuildResultsTable(const CheckSummary* summary, int improve_type, in
 
     const bool circles = improve_type == 2;
     const RowRule rules[7] = {
-        {0, "≧", "＜"}, {1, "≧", "＜"},
-        {2, "＜", "≧"}, circles ? RowRule{7, "≦", "＞"} : RowRule{3, "＜", "≧"},
-        {4, "＜", "≧"}, {5, "＜", "≧"},
+        {0, "≧", "＜"},       {1, "≧", "＜"},
+        {2, "＜", "≧"},       circles ? RowRule{7, "≦", "＞"} : RowRule{3, "＜", "≧"},
+        {4, "＜", "≧", true}, {5, "＜", "≧", true},
         {6, "≧", "＜"},
     };
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 7; ++r) {
             const CheckRecord& rec = (*summary)[c][rules[r].record];
-            t.value[r][c] = format_pattern(rec.value, "###0.000") + " " +
+            const double shown = rules[r].magnitude ? std::fabs(rec.value) : rec.value;
+            t.value[r][c] = format_pattern(shown, "###0.000") + " " +
                             (rec.flag == 0 ? rules[r].passed : rules[r].failed) + " " +
                             format_pattern(rec.limit, "###0.000");
             t.verdict[r][c] = (*summary)[c][r].flag == 0 ? "○" : "×";

@@ -9,6 +9,7 @@
 #include "kova_win/mainwin/main_window.h"
 #include "kova_win/mainwin/result_files.h"
 #include "kova_win/mainwin/results_window.h"
+#include "kova_win/mainwin/run_precheck.h"
 
 namespace kova {
 
@@ -76,6 +77,12 @@ void Form1::cal_Click() {
             else
                 add_save_Click();
         }
+    }
+    // Refused like the checks of the calculation files: nothing deleted, nothing started.
+    const std::string missing = MissingBlocksText(d);
+    if (!missing.empty()) {
+        services_.prompt.show(missing, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        return;
     }
     int status = 0;
     WriteDesignFiles(d, "CAL", 1, status, services_.prompt);

@@ -357,9 +357,9 @@ TEST_F(DivisionSteps, DimensionListsWithoutARiseDrawNothingAndNeverLookPastTheir
     }
 }
 
-// Sea side one layer top -10, land side one layer top 2 with the next entry's top -12, the wall form
-// with Ds 3 under an improved top of -10. ymin -20: page x = 3600 - trunc((y + 20) 100); Ys = 4995 and
-// Yl = 4895 - 1200 - 100 = 3595.
+// Sea side one layer top -10, land side one layer from 2 down to -12, the next entry holding a stale
+// top of 0, the wall form with Ds 3 under an improved top of -10. ymin -20: page x = 3600 - trunc((y +
+// 20) 100); Ys = 4995 and Yl = 4895 - 1200 - 100 = 3595.
 TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
     rectangle(0, kBlockImprovedRectangle, 0, -20, 12, 10);
     improve_type = 1;
@@ -368,24 +368,32 @@ TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
     soil_layer[kSidePassive][0].top = -10;
     layer_cnt[kSideActive] = 1;
     soil_layer[kSideActive][0].top = 2;
-    soil_layer[kSideActive][1].top = -12;
+    soil_layer[kSideActive][0].bottom = -12;
+    soil_layer[kSideActive][1].top = 0;  // what the window leaves beyond the layers: never drawn
     FigurePage pg = page(0, 12, -20, 2);
     const Lines lines = drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 0); });
     const Lines expected = {// sea side: leader 70 + 35 x 11 = 455 long, text 35 back from its end
                             "L 2600 4995 2600 5450 0 2", "K 2586 5415   70   70   90 2", " -10.000",
                             "L 2900 4995 2900 5450 0 2", "K 2886 5415   70   70   90 2", " -13.000",
-                            // land side: leader toward smaller page y, text at 3595 - 455 + 315
+                            // land side: leader toward smaller page y, text at 3595 - 455 + 315; the
+                            // top of the layer, then its bottom
                             "L 1400 3595 1400 3140 0 2", "K 1386 3455   70   70   90 2", "  +2.000",
                             "L 2800 3595 2800 3140 0 2", "K 2786 3455   70   70   90 2", " -12.000",
                             "L 2900 3595 2900 3140 0 2", "K 2886 3455   70   70   90 2", " -13.000"};
     EXPECT_EQ(lines, expected);
 
-    // Fifteen land layers: the entry after the last does not exist and is not read.
+    // Fifteen land layers: their tops and the bottom of the last; the entry after the last does not
+    // exist and is not read.
     improve_type = 0;
     layer_cnt[kSidePassive] = 0;
     layer_cnt[kSideActive] = kSoilLayerCapacity;
+    soil_layer[kSideActive][kSoilLayerCapacity - 1].bottom = -19;
     const Lines full = drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 0); });
-    EXPECT_EQ(full.size(), 3u * kSoilLayerCapacity);
+    ASSERT_EQ(full.size(), 3u * (kSoilLayerCapacity + 1));
+    EXPECT_EQ(full.back(), " -19.000");
+    // Without land layers there is no bottom to label.
+    layer_cnt[kSideActive] = 0;
+    EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 0); }).empty());
 }
 
 TEST_F(ShearFigure, ShearFiguresLabelWhereThePlaneCrossesTheWallBlocks) {

@@ -166,7 +166,7 @@ TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
     run_internal_stress_check(width, sigma);
     EXPECT_DOUBLE_EQ(sigma[0], 129.905);
     EXPECT_EQ(check_summary[0].flag[7], 1);
-    EXPECT_NE(folder.read("DM008ORK.PDT").find(cp932_lines({"04  ≦ ", "05  ＯＵＴ"})), std::string::npos);
+    EXPECT_NE(folder.read("DM008ORK.PDT").find(cp932_lines({"04  ＞ ", "05  ＯＵＴ"})), std::string::npos);
 }
 
 TEST(InternalStressFailure, ImprovementRatioOfZeroIsRefused) {

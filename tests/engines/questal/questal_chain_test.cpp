@@ -4,6 +4,7 @@
 // the shape calls for.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -103,7 +104,12 @@ TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
                 EXPECT_NE(limit, 0.0);
                 EXPECT_NE(value, 9999.999);
                 double flag = items.back();
-                bool out = row == 6 ? value < limit : value > limit;
+                // A pull-out safety factor fails below its limit; a toe pressure above it or below 0;
+                // a shear stress whose magnitude exceeds it.
+                bool out = row == 6               ? value < limit
+                           : row == 3             ? value > limit || value < 0
+                           : row == 4 || row == 5 ? std::fabs(value) > limit
+                                                  : value > limit;
                 // A resultant behind the toe fails a check whatever its value; these designs have none.
                 EXPECT_EQ(flag, out ? 1.0 : 0.0);
             } else if (row != 5) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -219,12 +220,51 @@ TEST(ShearCheck, ResultantBehindTheToeIsNeverAPass) {
     double tau[2] = {kStart, kStart};
     run_shear_check(in, tau);
     // qL = (-3 - 1.268) x (-50) / (-3) = -71.133; A = (-50 - 71.133) x 0.5 x 1.268 = -76.798;
-    // tau = (-76.798 - 152.16 + 5 - 30) / 15 = -16.931, below 50 but not satisfied.
+    // tau = (-76.798 - 152.16 + 5 - 30) / 15 = -16.931, within 50 but not satisfied: the sign goes
+    // with the verdict.
     EXPECT_DOUBLE_EQ(tau[0], -16.931);
     EXPECT_EQ(check_summary[0].flag[4], 1);
     EXPECT_NE(folder.read("DM008SEN.PDT")
-                  .find(cp932_lines({"21   -16.931", "22  ＜ ", "23    50.000", "24  ＯＵＴ"})),
+                  .find(cp932_lines({"21   -16.931", "22  ＞ ", "23    50.000", "24  ＯＵＴ"})),
               std::string::npos);
+}
+
+TEST(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIsPrinted) {
+    struct Case {
+        double passive_v, tau_a;
+        double tau;
+        int flag;
+    };
+    // tau = (245.561 - 152.16 + 5 - V) / 15 (see the level-top report above).
+    const Case cases[] = {
+        {1000, 50, -60.107, 1},  // -901.599 / 15: twice the allowable the other way
+        {1000, round_to_unit(60.107, 0.001, 0), -60.107, 0},  // its magnitude equal to the allowable
+        {1000, 60.106, -60.107, 1},
+        {30, 50, 4.560, 0},
+        {30, 4.559, 4.560, 1},
+    };
+    for (const Case& k : cases) {
+        block_design();
+        seismic_sw = 0;
+        kova::test::EngineFolder folder;
+        CurrentFolder in_folder(folder);
+        ShearCaseInput in[2];
+        block_inputs(in);
+        in[0].passive_v = k.passive_v;
+        in[0].tau_a = k.tau_a;
+        double tau[2] = {kStart, kStart};
+        run_shear_check(in, tau);
+        SCOPED_TRACE(testing::Message() << k.passive_v << " " << k.tau_a);
+        EXPECT_DOUBLE_EQ(tau[0], k.tau);
+        EXPECT_DOUBLE_EQ(check_summary[0].value[4], k.tau);
+        EXPECT_EQ(check_summary[0].flag[4], k.flag);
+        char tau_line[32], limit_line[32];
+        std::snprintf(tau_line, sizeof tau_line, "21  %8.3lf", k.tau);
+        std::snprintf(limit_line, sizeof limit_line, "23  %8.3lf", k.tau_a);
+        const std::vector<std::string> verdict = {tau_line, k.flag ? "22  ＞ " : "22  ＜ ", limit_line,
+                                                  k.flag ? "24  ＯＵＴ" : "24  Ｏ.Ｋ."};
+        EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932_lines(verdict)), std::string::npos);
+    }
 }
 
 TEST(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {

@@ -77,16 +77,16 @@ TEST(ToePressureTerms, OnlyRowsAtOrBelowTheSeabedCountAndEachTermIsRounded) {
 
 struct VerdictCase {
     double q1, width, allowable;
-    bool greater, out;
+    bool out;
 };
 
-TEST(ToePressureVerdict, EqualPassesAboveFailsAndBehindTheToeAlwaysFails) {
+TEST(ToePressureVerdict, EqualPassesAboveOrBelowZeroFailsAndBehindTheToeAlwaysFails) {
     const VerdictCase cases[] = {
-        {200, 10, 200, false, false},  // equal to the limit: "＜", Ｏ.Ｋ.
-        {200.001, 10, 200, true, true},
-        {-50, 0, 200, false, true},  // resultant at the toe: ＯＵＴ, sign by the values
-        {500, -3, 200, true, true},
-        {100, -0.0, 200, false, true},
+        {200, 10, 200, false},                             // equal to the limit: "＜", Ｏ.Ｋ.
+        {0, 10, 200, false},                               // no pressure at all still bears
+        {200.001, 10, 200, true}, {-7887, 10, 200, true},  // the toe lifts off its base
+        {-0.001, 10, 200, true},  {-50, 0, 200, true},     // resultant at the toe
+        {500, -3, 200, true},     {100, -0.0, 200, true},
     };
     for (const VerdictCase& v : cases) {
         ToePressureInput in;
@@ -96,7 +96,6 @@ TEST(ToePressureVerdict, EqualPassesAboveFailsAndBehindTheToeAlwaysFails) {
         in.allowable[1] = v.allowable;
         ToePressureResult t = compute_toe_pressure(in);
         EXPECT_EQ(t.sigma[1], v.q1);
-        EXPECT_EQ(t.greater[1], v.greater) << v.q1 << " " << v.width;
         EXPECT_EQ(t.out[1], v.out) << v.q1 << " " << v.width;
     }
 }
@@ -220,20 +219,26 @@ TEST(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBoth
     EXPECT_EQ(check_summary[1].flag[3], 0);
 }
 
-TEST(ToePressureReport, ResultantBehindTheToeIsShownAsNotSatisfied) {
+TEST(ToePressureReport, AToeThatLiftsOrAResultantBehindTheToeIsShownAsNotSatisfied) {
     EngineFolder folder;
     set_up_engine(1);
+    // Normal case: the reaction has its width but pulls at the toe; seismic: no distribution at all.
+    cal_ans.third.external.ground_reaction[0][0] = -7887;
     cal_ans.third.external.ground_reaction[1][0] = -1234.5;
     cal_ans.third.reaction_width[1] = -3.7;
     {
         CurrentFolder here(folder);
         check_toe_pressure();
     }
-    std::string report = folder.read("DM107TAN.PDT");
-    EXPECT_NE(report.find(cp932_lines({"13  -1234.500", "01  ＜ ", "02   300.000", "03  ＯＵＴ"})),
+    // The sign goes with the verdict.
+    EXPECT_NE(folder.read("DM007TAN.PDT")
+                  .find(cp932_lines({"13  -7887.000", "01  ＞ ", "02   200.000", "03  ＯＵＴ"})),
               std::string::npos);
+    EXPECT_NE(folder.read("DM107TAN.PDT")
+                  .find(cp932_lines({"13  -1234.500", "01  ＞ ", "02   300.000", "03  ＯＵＴ"})),
+              std::string::npos);
+    EXPECT_EQ(check_summary[0].flag[3], 1);
     EXPECT_EQ(check_summary[1].flag[3], 1);
-    EXPECT_EQ(check_summary[0].flag[3], 0);
 }
 
 }  // namespace

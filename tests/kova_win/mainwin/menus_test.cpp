@@ -10,6 +10,7 @@
 #include "kova_win/mainwin/about_box.h"
 #include "kova_win/mainwin/splash_window.h"
 #include "main_window_test_kit.h"
+#include "runnable_design.h"
 
 namespace kova::test {
 namespace {
@@ -75,6 +76,12 @@ TEST_F(Menus, ToolbarButtonsRunTheirCommands) {
 
     form->Toolbar1_ButtonClick(6);
     EXPECT_EQ(svc.prompt.boxes.back().text, "未計算の為、印刷する帳票はありません。");
+    form->Toolbar1_ButtonClick(5);  // a new design has no block to run
+    EXPECT_EQ(svc.prompt.boxes.back().text,
+              "壁体ブロックが登録されていません。上部工で壁体ブロックを登録して下さい。\n"
+              "改良土ブロックが登録されていません。改良体で改良土ブロックを登録して下さい。");
+    EXPECT_FALSE(fs::exists(folder / "KOVAJKN.CAL"));
+    give_runnable_blocks(*form, svc.prompt);
     form->Toolbar1_ButtonClick(5);  // no engine in the folder
     EXPECT_EQ(svc.prompt.boxes.back().text, "プログラム ZUMELTO がプログラムのフォルダにありません。");
     EXPECT_TRUE(fs::exists(folder / "KOVAJKN.CAL"));

@@ -1,10 +1,12 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/results_window.h"
 #include "kova_win/pages/design_conditions_page.h"
 #include "main_window_test_kit.h"
+#include "runnable_design.h"
 
 namespace kova::test {
 namespace {
@@ -19,6 +21,7 @@ class RunChain : public MainWindowTest {
         test_app();
         form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), services);
         ASSERT_TRUE(load());
+        give_runnable_blocks(*form, svc.prompt);
         svc.dialogs.actions["Form6"] = [this](QDialog& d) {
             results_cell = static_cast<Form6&>(d).lbl_katu[0]->text().toStdString();
             window_enabled_under_results = form->WindowEnabled();
@@ -128,6 +131,49 @@ TEST_F(RunChain, APreRunRefusalDeletesNothing) {
     EXPECT_TRUE(results_kept());
     form->ans_Click();  // the old results are still there to show
     EXPECT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
+}
+
+TEST_F(RunChain, ADesignWithoutAWallOrAnImprovedSoilBlockIsRefusedSayingWhatIsMissing) {
+    install(kEight);
+    const std::string no_wall = "壁体ブロックが登録されていません。上部工で壁体ブロックを登録して下さい。";
+    const std::string no_improved =
+        "改良土ブロックが登録されていません。改良体で改良土ブロックを登録して下さい。";
+    struct Case {
+        const char* what;
+        std::vector<int> kept;  // the block slots left of the runnable design (0 improved, 1 wall)
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a new design", {}, no_wall + "\n" + no_improved},
+        {"only the wall block", {1}, no_improved},
+        {"only the improved-soil block", {0}, no_wall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder / "KOVAJKN.CAL");
+        svc.prompt.boxes.clear();
+        form->new_Click();  // 新規作成
+        if (!c.kept.empty()) {
+            give_runnable_blocks(*form, svc.prompt);
+            for (int slot : {0, 1})
+                if (std::find(c.kept.begin(), c.kept.end(), slot) == c.kept.end())
+                    form->design().wall_blk[slot].type = kBlockEmpty;
+            form->ShowAllPages();
+        }
+        put_results();
+        svc.prompt.answers = {IDNO};
+        form->cal_Click();
+        ASSERT_FALSE(svc.prompt.boxes.empty());
+        EXPECT_EQ(svc.prompt.boxes.back().text, c.text);
+        EXPECT_EQ(svc.prompt.boxes.back().title, "ミルドア処理－係船岸");
+        EXPECT_EQ(svc.prompt.boxes.back().style, 48u);
+        // Nothing started, nothing deleted, no calculation file written.
+        EXPECT_TRUE(log().empty());
+        EXPECT_TRUE(results_kept());
+        EXPECT_FALSE(fs::exists(folder / "KOVAJKN.CAL"));
+        EXPECT_TRUE(form->WindowEnabled());
+        EXPECT_TRUE(svc.dialogs.shown.empty());
+    }
 }
 
 TEST_F(RunChain, AnEngineEndingWithOneStopsTheChainQuietly) {

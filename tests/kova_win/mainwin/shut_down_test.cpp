@@ -3,6 +3,7 @@
 #include "kova_win/design/design_files.h"
 #include "kova_win/pages/design_conditions_page.h"
 #include "main_window_test_kit.h"
+#include "runnable_design.h"
 
 namespace kova::test {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(ShutDown, AFailedSaveKeepsTheWindowAndItsData) {
 
 TEST_F(ShutDown, TheWindowTakesNoInputAndStaysWhileAnEngineRuns) {
     ASSERT_TRUE(load());
+    give_runnable_blocks(*form, svc.prompt);
     for (const char* n : Form1::kEngineChain) write_bytes(folder / n, "");
     std::vector<bool> enabled, closed;
     svc.processes.on_run = [&](const ScriptedProcessRunner::Call& call) {

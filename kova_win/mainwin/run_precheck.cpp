@@ -1,0 +1,42 @@
+#include "kova_win/mainwin/run_precheck.h"
+
+namespace kova {
+namespace {
+
+bool IsWallBlock(int type) {
+    switch (type) {
+        case kBlockPolygon:
+        case kBlockRectangle:
+        case kBlockCaisson:
+        case kBlockCaissonNoBottom:
+        case kBlockFourCorner:
+        case kBlockLShaped:
+        case kBlockCatalogue:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsImprovedSoilBlock(int type) {
+    return type == kBlockImprovedPolygon || type == kBlockImprovedRectangle;
+}
+
+}  // namespace
+
+std::string MissingBlocksText(const DesignData& d) {
+    bool wall = false, improved = false;
+    for (int s = 0; s < kBlockSlots; ++s) {
+        wall = wall || IsWallBlock(d.wall_blk[s].type);
+        improved = improved || IsImprovedSoilBlock(d.wall_blk[s].type);
+    }
+    std::string text;
+    if (!wall) text += "壁体ブロックが登録されていません。上部工で壁体ブロックを登録して下さい。";
+    if (!improved) {
+        if (!text.empty()) text += "\n";
+        text += "改良土ブロックが登録されていません。改良体で改良土ブロックを登録して下さい。";
+    }
+    return text;
+}
+
+}  // namespace kova
