@@ -102,6 +102,22 @@ TEST(Bearing, SandyGroundOverTheLoadedWidth) {
     in.q1 = 662.334;
     EXPECT_FALSE(compute_bearing_capacity(in).pass);
 
+    // A ground reaction below 0: the body does not bear on its base, never a pass; 0 still bears.
+    in.q1 = -11462.0;
+    BearingResult lifted = compute_bearing_capacity(in);
+    EXPECT_FALSE(lifted.pass);
+    // The report's sign and verdict go with it.
+    std::string report = written([&](std::FILE* f) { write_bearing_report(f, in, lifted); });
+    EXPECT_NE(report.find(cp932_lines({"11  ＜ ", "12  1", "13  -11462.000", "14  ＯＵＴ"})),
+              std::string::npos);
+    in.q1 = -0.001;
+    EXPECT_FALSE(compute_bearing_capacity(in).pass);
+    in.q1 = 0.0;
+    EXPECT_TRUE(compute_bearing_capacity(in).pass);
+    in.q1 = -0.001;
+    in.Ll = 3.0;  // the wall form's strip formula holds it the same way
+    EXPECT_FALSE(compute_bearing_capacity_wall(in).pass);
+
     // A resultant at or behind the toe is never a pass, whatever the numbers.
     in.q1 = -666.667;
     in.behind_toe = true;

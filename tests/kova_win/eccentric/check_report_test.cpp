@@ -169,6 +169,18 @@ TEST(SandyCheckReport, WhatCouldNotBeComputedIsMarkedAndNeverPasses) {
     v = sandy_values();
     v->Fa[0] = 17.491;
     EXPECT_EQ(SandyCheckReportLines(*v, 0)[14], "10  ≧");
+    // An N read as 0 leaves no bearing capacity: never a pass, whatever design safety factor was typed.
+    for (double Fa : {1.0, 0.0, -1.0}) {
+        v = sandy_values();
+        v->N[0] = 0.0;
+        v->qa[0] = 0.0;
+        v->F[0] = 0.0;
+        v->Fa[0] = Fa;
+        const std::vector<std::string> zero = SandyCheckReportLines(*v, 0);
+        EXPECT_EQ(zero[9], "06    0.00") << Fa;
+        EXPECT_EQ(zero[14], "10  ＜") << Fa;
+        EXPECT_EQ(zero[15], "11  ＯＵＴ") << Fa;
+    }
 }
 
 TEST(SandyCheckReport, AFileThatCannotBeWrittenIsNamedAndKeepsItsOldBytes) {
@@ -239,6 +251,11 @@ TEST(CohesiveCheckReport, AsWorkedOut) {
     EXPECT_EQ(seismic[16], "13        ***");
     EXPECT_EQ(seismic[18], "14  ＜");
     EXPECT_EQ(seismic[19], "16  ＯＵＴ");
+    // A ground reaction below 0 means the body does not bear on its base: never a pass.
+    v.data.q1[0] = -11462;
+    const std::vector<std::string> lifted = CohesiveCheckReportLines(v, 0, 1.0);
+    EXPECT_EQ(lifted[18], "14  ＜");
+    EXPECT_EQ(lifted[19], "16  ＯＵＴ");
     // Co 0 leaves Bk/Co uncomputed.
     v.data.Co = 0;
     EXPECT_EQ(CohesiveCheckReportLines(v, 0, 1.0)[12], "09     ***");

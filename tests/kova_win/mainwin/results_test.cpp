@@ -11,7 +11,8 @@
 namespace kova::test {
 namespace {
 
-// "CAL_ANZ.DAT" as the engines write it ("%lf,%lf,%d"; the pull-out row "%lf,%lf,%lf,%lf,%d").
+// "CAL_ANZ.DAT" as the engines write it ("%lf,%lf,%d"; the pull-out row "%lf,%lf,%lf,%lf,%d"). The
+// seismic case's toe pressure lies below 0 and its shear stresses act the other way.
 const std::vector<std::string> kSummaryLines = {
     "1.523000,1.200000,0",
     "0.950000,1.200000,1",
@@ -24,9 +25,9 @@ const std::vector<std::string> kSummaryLines = {
     "1.100000,1.000000,0",
     "1.234500,1.100000,0",
     "420.000000,400.000000,1",
-    "250.000000,400.000000,0",
-    "150.000000,120.000000,1",
-    "60.000000,120.000000,0",
+    "-250.000000,400.000000,1",
+    "-150.000000,120.000000,1",
+    "-60.000000,120.000000,0",
     "0.800000,-2.500000,-8.250000,1.000000,1",
     "900.000000,2000.000000,0",
 };
@@ -81,11 +82,12 @@ TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
     const std::array<std::string, 7> normal = {"1.523 ≧ 1.200",     "0.950 ＜ 1.200",    "180.000 ＜ 300.000",
                                                "350.500 ≧ 300.000", "45.250 ＜ 100.000", "12.500 ＜ 100.000",
                                                "2.500 ≧ 1.200"};
+    // Every sign goes with its mark; the shear rows compare the magnitude of the stress.
     const std::array<std::string, 7> seismic = {
-        "1.100 ≧ 1.000",     "1.235 ≧ 1.100",     "420.000 ≧ 400.000", "250.000 ＜ 400.000",
+        "1.100 ≧ 1.000",     "1.235 ≧ 1.100",     "420.000 ≧ 400.000", "-250.000 ≧ 400.000",
         "150.000 ≧ 120.000", "60.000 ＜ 120.000", "0.800 ＜ 1.000"};
     const std::array<std::string, 7> marks0 = {"○", "×", "○", "×", "○", "○", "○"};
-    const std::array<std::string, 7> marks1 = {"○", "○", "×", "○", "×", "○", "×"};
+    const std::array<std::string, 7> marks1 = {"○", "○", "×", "×", "×", "○", "×"};
 
     for (int shape = 0; shape <= 3; ++shape) {
         for (int seismic_sw : {0, 2}) {
@@ -147,9 +149,9 @@ std::string expected_export() {
         "\"滑動\",1.100,1.000, 0 ",
         "\"転倒\",1.235,1.100, 0 ",
         "\"支持力\",420.000,400.000, 1 ",
-        "\"端趾圧\",250.000,400.000, 0 ",
-        "\"せん断(壁式の長壁)\",150.000,120.000, 1 ",
-        "\"せん断(壁式の短壁)\",60.000,120.000, 0 ",
+        "\"端趾圧\",-250.000,400.000, 1 ",
+        "\"せん断(壁式の長壁)\",-150.000,120.000, 1 ",
+        "\"せん断(壁式の短壁)\",-60.000,120.000, 0 ",
         "\"抜け出し\",0.800,1.000, 1 ,-2.500m～-8.250m",
         "\"内部応力(接円式)\",900.000,2000.000, 0 ",
     });
