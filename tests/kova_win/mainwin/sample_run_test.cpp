@@ -1,9 +1,12 @@
 // A new user's session on each installed sample, through the main window's commands with the eight
 // real engines: open, step through the pages, run, read the verdicts, the eccentric check, print,
 // save under a new name and open that again.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "kova_win/design/design_numbers.h"
+#include "kova_win/eccentric/sandy_check_dialog.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/check_summary_file.h"
 #include "kova_win/mainwin/results_window.h"
@@ -21,6 +24,10 @@ struct Sample {
     // sample: the rows the improvement shape has are "○" but the one check not satisfied; the others
     // carry no verdict.
     std::array<std::array<const char*, 7>, 2> marks;
+    // Sandy ground: the seismic case's eccentric inclined load (tanθ and |ε|) lies above every curve of
+    // the 30° to 40° charts, far beyond N 1.
+    const char* seismic_tan = nullptr;
+    const char* seismic_eps = nullptr;
 };
 
 const char* const o = "○";
@@ -28,9 +35,9 @@ const char* const x = "×";
 const char* const none = "－";
 const Sample kSamples[] = {
     // Block form: sliding, overturning, bearing, toe pressure, shear.
-    {"SAMPLE1", "Form7", {{{o, o, o, o, o, none, none}, {o, o, o, o, o, none, none}}}},
+    {"SAMPLE1", "Form7", {{{o, o, o, o, o, none, none}, {o, o, o, o, o, none, none}}}, "0.740", "0.676"},
     // Wall form: every row, the seismic toe pressure not satisfied.
-    {"SAMPLE2", "Form7", {{{o, o, o, o, o, o, o}, {o, o, o, x, o, o, o}}}},
+    {"SAMPLE2", "Form7", {{{o, o, o, o, o, o, o}, {o, o, o, x, o, o, o}}}, "0.908", "0.746"},
     // Tangent circles: sliding, overturning, bearing, internal stress; the seismic bearing capacity
     // not satisfied.
     {"SAMPLE3", "Form8", {{{o, o, o, o, none, none, none}, {o, o, x, o, none, none, none}}}},
@@ -62,6 +69,18 @@ class SampleSession : public MainWindowTest, public ::testing::WithParamInterfac
                 marks[1].push_back(w.lbl_sw2[r]->text().toStdString());
             }
             return 0;
+        };
+        // The sandy-ground check: the seismic row's N on the 30°, 35° and 40° charts, then OK on 35°.
+        svc.dialogs.actions["Form7"] = [this](QDialog& d) {
+            auto& w = static_cast<Form7&>(d);
+            seismic_point = w.lbl_2->text().toStdString() + " " + w.lbl_4->text().toStdString();
+            for (int phi : {0, 1, 2}) {
+                w.cb_2->setCurrentIndex(phi);
+                seismic_N.push_back(w.txt_N2->text().toStdString());
+            }
+            w.cb_2->setCurrentIndex(1);
+            w.cmd_ok_Click();
+            return w.result();
         };
     }
 
@@ -96,6 +115,8 @@ class SampleSession : public MainWindowTest, public ::testing::WithParamInterfac
     QtProcessRunner runner;
     WindowServices services{svc.prompt, svc.dialogs, svc.files, runner, svc.settings, svc.help, svc.screen};
     std::array<std::vector<std::string>, 2> cells, marks;
+    std::string seismic_point;
+    std::vector<std::string> seismic_N;
 };
 
 TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
@@ -138,6 +159,19 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     form->hensin_Click();
     EXPECT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6", s.eccentric_form}));
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
+    if (s.seismic_tan) {
+        // A working point off every curve is read beyond the outermost one: no bearing capacity, and
+        // the report says so.
+        EXPECT_EQ(seismic_point, std::string(s.seismic_tan) + " " + s.seismic_eps);
+        EXPECT_EQ(seismic_N, (std::vector<std::string>{"0.00", "0.00", "0.00"}));
+        const std::vector<std::string> report = file_lines(folder / "DM106SHK.PDT");
+        ASSERT_EQ(report.size(), 17u);
+        EXPECT_EQ(report[9], "06    0.00");
+        EXPECT_EQ(report[11], "08     0.000");
+        EXPECT_EQ(report[12], "09   0.000");
+        EXPECT_EQ(report[14], "10  ＜");
+        EXPECT_EQ(report[15], "11  ＯＵＴ");
+    }
 
     // Printing starts the viewer in the program folder and gives the window back.
     form->printout_Click();
