@@ -43,8 +43,8 @@ struct ShearCase {
     double angle = 0;       // the dispersion angle as entered, degrees
     double L = 0, q1 = 0, q2 = 0, Bw = 0, qL = 0, A = 0, W = 0, Z = 0, F = 0, V = 0;
     double tau = 0, tau_a = 0;
-    bool out =
-        false;  // |tau| above tau_a, or no distribution of the reaction; the comparison sign goes with it
+    // Not satisfied: |tau| above tau_a, or no distribution of the reaction. The comparison sign goes with it.
+    bool out = false;
     std::vector<WeightRow> rows;
     // wall and grid forms
     double k = 0, a = 0, s = 0, full_depth = 0, cut_depth = 0;
