@@ -8,22 +8,28 @@ bool LineReader::next(std::string& line) {
     if (overlong_) return false;
     int c;
     bool any = false;
+    bool past_bound = false;
     while ((c = std::fgetc(file_)) != EOF) {
         any = true;
         if (c == '\n') {
             last_had_end_ = true;
             break;
         }
-        // One byte of room for the CR of a CR LF end.
+        // One byte of room for the CR of a CR LF end, which the bound does not count.
         if (line.size() > kLongestTextLine) {
-            overlong_ = true;
-            line.clear();
-            return false;
+            past_bound = true;
+            break;
         }
         line.push_back(static_cast<char>(c));
     }
     if (!any) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!past_bound && !line.empty() && line.back() == '\r') line.pop_back();
+    if (past_bound || line.size() > kLongestTextLine) {
+        overlong_ = true;
+        last_had_end_ = false;
+        line.clear();
+        return false;
+    }
     ++lines_read_;
     return true;
 }

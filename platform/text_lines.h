@@ -1,8 +1,9 @@
 #pragma once
 // Line input and output of the text files: lines end in CR LF on writing; a reader strips a trailing
 // CR as well as the LF, accepts a last line without an end, and returns a long line whole up to a bound
-// far beyond any line a valid file holds. Past the bound it stops reading, so a file that never ends a
-// line (a link to an endless device) cannot make it grow without end.
+// far beyond any line a valid file holds. The bound counts the line's bytes without its end, whether
+// that is LF or CR LF. Past the bound it stops reading, so a file that never ends a line cannot make it
+// grow without end.
 
 #include <cstddef>
 #include <cstdio>
@@ -18,7 +19,8 @@ class LineReader {
     explicit LineReader(std::FILE* file) : file_(file) {}
 
     // Reads the next line without its end. False at the end of the file when nothing was left, and
-    // false once a line has run past kLongestTextLine (overlong() then tells it; the file is damaged).
+    // false once a line (its end not counted) has run past kLongestTextLine (overlong() then tells it; the
+    // file is damaged).
     bool next(std::string& line);
 
     // Whether reading stopped on a line longer than kLongestTextLine.

@@ -1,8 +1,9 @@
 #include "report_viewer/report_files.h"
 
 #include <cstdio>
-#include <fstream>
+#include <vector>
 
+#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 #include "report_viewer/report_text.h"
 
@@ -37,13 +38,17 @@ FileLines split_lines(std::string_view bytes) {
 }
 
 FileLines read_file_lines(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    // A FIFO, a device or a folder is not opened as a report file: it would block or never end.
+    std::FILE* in = open_regular_file(path.c_str());
     if (!in) return {};
     std::string bytes;
-    char chunk[65536];
-    while (bytes.size() <= kMaxFileBytes && in.read(chunk, sizeof chunk).gcount() > 0)
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return {};
+    std::vector<char> chunk(65536);
+    for (std::size_t got;
+         bytes.size() <= kMaxFileBytes && (got = std::fread(chunk.data(), 1, chunk.size(), in)) > 0;)
+        bytes.append(chunk.data(), got);
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) return {};
     return split_lines(bytes);
 }
 

@@ -1,8 +1,9 @@
 #include "report_viewer/report_folder.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cstdio>
 
+#include "platform/regular_file.h"
 #include "report_viewer/report_files.h"
 
 namespace kova::report {
@@ -38,10 +39,11 @@ bool matches(const char* pattern, const std::string& name, int& load_case) {
 
 // The title line, read no further than a title can be long.
 std::string first_line(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::FILE* in = open_regular_file(file.c_str());
+    if (!in) return {};
     std::string line(256, '\0');
-    in.read(line.data(), static_cast<std::streamsize>(line.size()));
-    line.resize(static_cast<std::size_t>(in.gcount()));
+    line.resize(std::fread(line.data(), 1, line.size(), in));
+    std::fclose(in);
     line = line.substr(0, line.find('\n'));
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;

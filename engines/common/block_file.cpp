@@ -6,6 +6,7 @@
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/input_file.h"
 
 namespace kova::engine {
 
@@ -202,8 +203,7 @@ void read_blocks(CalcFileInput& in) {
 }  // namespace
 
 void read_block_file() {
-    std::FILE* file = std::fopen("KOVABLK.CAL", "rb");
-    if (!file) engine_fatal(kBlockFileMissing);
+    std::FILE* file = open_input_file("KOVABLK.CAL", kBlockFile, with_folder_looked_in(kBlockFileMissing));
     CalcFileInput in(file, kBlockFile);
     read_blocks(in);
     std::fclose(file);

@@ -7,6 +7,7 @@
 #include "engines/common/calc_file_input.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
 #include "platform/text_lines.h"
 
@@ -120,8 +121,8 @@ bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2]) {
 }
 
 int read_check_summary(CheckSummary (&cases)[2]) {
-    std::FILE* file = std::fopen(kSummaryFileName, "rb");
-    if (!file) engine_fatal("計算結果ファイル (CAL_ANZ.DAT) が見つかりません。", kova::MB_OK);
+    std::FILE* file = open_input_file(kSummaryFileName, "計算結果ファイル (CAL_ANZ.DAT)",
+                                      "計算結果ファイル (CAL_ANZ.DAT) が見つかりません。");
     bool complete = read_check_summary_lines(file, cases);
     std::fclose(file);
     if (!complete) fail_damaged_file("計算結果ファイル (CAL_ANZ.DAT)");

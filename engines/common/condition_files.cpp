@@ -6,6 +6,7 @@
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/input_file.h"
 #include "platform/cp932_clip.h"
 
 namespace kova::engine {
@@ -215,16 +216,15 @@ void read_custom_data(CalcFileInput& in) {
 }  // namespace
 
 void read_condition_files() {
-    std::FILE* file = std::fopen("KOVAJKN.CAL", "rb");
-    if (!file) engine_fatal(kConditionsMissing);
+    std::FILE* file =
+        open_input_file("KOVAJKN.CAL", kConditionsFile, with_folder_looked_in(kConditionsMissing));
     {
         CalcFileInput in(file, kConditionsFile);
         read_conditions(in);
     }
     std::fclose(file);
 
-    file = std::fopen("DUZ_DAT.CST", "rb");
-    if (!file) engine_fatal(kCustomMissing);
+    file = open_input_file("DUZ_DAT.CST", kCustomFile, with_folder_looked_in(kCustomMissing));
     {
         CalcFileInput in(file, kCustomFile);
         read_custom_data(in);

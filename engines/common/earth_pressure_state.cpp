@@ -1,6 +1,7 @@
 #include "engines/common/earth_pressure_state.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -10,13 +11,15 @@
 
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_messages.h"
+#include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
+#include "platform/regular_file.h"
 
 namespace kova::engine {
 
 namespace {
 
-constexpr const char kStateFileMessage[] = "(ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.";
+constexpr const char kStateFileKind[] = "土圧計算結果ファイル";
 
 // The seven integers in file order.
 template <class State>
@@ -107,7 +110,7 @@ const char* earth_pressure_state_file_name(std::int32_t load_case) {
 int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
     std::FILE* f = std::fopen(name, "wb");
-    if (!f) fail_with_message(-1, kStateFileMessage);
+    if (!f) fail_with_message(-1, with_system_reason(open_failure_text(kStateFileKind, name), errno).c_str());
     static unsigned char bytes[kEarthPressureStateSize];
     encode_earth_pressure_state(state, bytes);
     write_output_bytes(f, name, bytes, sizeof bytes);
@@ -116,18 +119,16 @@ int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
 }
 
 int read_dat_prn(std::int32_t load_case, EarthPressureState& state) {
-    std::FILE* f = std::fopen(earth_pressure_state_file_name(load_case), "rb");
-    if (!f) fail_with_message(-1, kStateFileMessage);
+    const char* name = earth_pressure_state_file_name(load_case);
+    std::FILE* f = kova::open_regular_file(name);
+    if (!f) fail_with_message(-1, open_failure_text(kStateFileKind, name).c_str());
     static unsigned char bytes[kEarthPressureStateSize];
-    std::size_t got = std::fread(bytes, 1, sizeof bytes, f);
-    const bool longer = std::fgetc(f) != EOF;
+    const bool whole = read_exact_bytes(f, bytes, sizeof bytes);
     std::fclose(f);
-    // A file of another length is not this engine's state file at all; one whose counts do not fit the
-    // tables (reading on would index past the rows) or that holds a value never computed is damaged.
-    if (got != sizeof bytes || longer) fail_with_message(-1, kStateFileMessage);
-    if (!decode_earth_pressure_state(bytes, state)) {
-        const std::string file =
-            std::string("土圧計算結果ファイル (") + earth_pressure_state_file_name(load_case) + ")";
+    // A file of another length, one whose counts do not fit the tables (reading on would index past the
+    // rows) or that holds a value never computed is damaged.
+    if (!whole || !decode_earth_pressure_state(bytes, state)) {
+        const std::string file = std::string(kStateFileKind) + " (" + name + ")";
         fail_damaged_file(file.c_str());
     }
     return 0;

@@ -40,8 +40,13 @@ struct ForceTable {
     std::int32_t count;
 };
 
-// Reads the whole file. One that is missing, not exactly one table long, or whose count does not fit
-// the 50 pieces shows message in an "error" box and ends with exit code 1.
-ForceTable read_force_table(const char* name, const char* message);
+// Reads the whole file. One that cannot be opened (missing, or not a regular file that can be read) ends
+// the engine with "(ERROR)-<kind>(<name>)がオープンできません."; one that is not exactly one table long,
+// whose count does not fit the 50 pieces or that holds a number that is not finite is damaged:
+// "<kind> (<name>) の内容が正しくありません。". Either is shown in an "error" box, exit code 1.
+ForceTable read_force_table(const char* name, const char* kind);
+
+// Whether every number of the table is finite and its count fits its pieces.
+bool force_table_sound(const ForceTable& table);
 
 }  // namespace kova::engine

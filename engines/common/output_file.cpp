@@ -1,5 +1,7 @@
 #include "engines/common/output_file.h"
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,9 +21,16 @@ namespace {
 
 }  // namespace
 
+std::string with_system_reason(std::string text, int error) {
+    return text + "\n(" + std::strerror(error) + ")";
+}
+
 std::FILE* create_output_file(const char* name) {
     std::FILE* f = std::fopen(name, "wb");
-    if (!f) fail_on_file(name, " が作成できません。");
+    if (!f) {
+        const std::string text = with_system_reason(std::string(name) + " が作成できません。", errno);
+        engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+    }
     return f;
 }
 

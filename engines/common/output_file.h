@@ -4,11 +4,16 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace kova::engine {
 
-// Creates (replaces) the file for writing; never returns null.
+// text with a last line giving the system's reason for the failure error (an errno value).
+std::string with_system_reason(std::string text, int error);
+
+// Creates (replaces) the file for writing; never returns null. One that cannot be created ends the
+// engine with "<name> が作成できません。" and the system's reason.
 std::FILE* create_output_file(const char* name);
 
 // Flushes and closes; a failed write or close is fatal.

@@ -1,5 +1,7 @@
 #include "engines/common/resultants_file.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -11,6 +13,15 @@ namespace kova::engine {
 
 std::size_t read_resultants_first_stage(std::FILE* file, ResultantsFirstStage& stage) {
     return std::fread(&stage, 1, sizeof stage, file);
+}
+
+bool resultants_length_fits(std::FILE* file, int stage) {
+    struct stat st {};
+    if (::fstat(::fileno(file), &st) != 0) return false;
+    for (int s = stage; s <= 4; ++s) {
+        if (static_cast<std::size_t>(st.st_size) == kResultantsStageSizes[s - 1]) return true;
+    }
+    return false;
 }
 
 bool resultants_first_stage_finite(const ResultantsFirstStage& stage) {

@@ -100,6 +100,15 @@ static_assert(offsetof(ResultantsFirstStage, improvement) == 608);
 
 inline constexpr std::size_t kResultantsFirstStageSize = sizeof(ResultantsFirstStage);
 
+// The lengths of "CAL_ANS.DAT" after each engine that writes it: stage 1 (block engine) to stage 4
+// (internal stability).
+inline constexpr std::size_t kResultantsStageSizes[4] = {632, 5040, 5136, 5600};
+
+// Whether the open file is as long as stage (1 to 4) or a later stage exactly: an engine run again in a
+// folder where later engines ran reads its stage from the head of the longer file. Any other length is
+// not a file the engines wrote.
+bool resultants_length_fits(std::FILE* file, int stage);
+
 // Reads the first stage from the start of an open binary stream. A shorter file fills what it holds and
 // leaves the rest of stage as it was. Returns the number of bytes read (632 when complete).
 std::size_t read_resultants_first_stage(std::FILE* file, ResultantsFirstStage& stage);

@@ -49,7 +49,7 @@ static_assert(offsetof(ResultantsSecondStage, land_layer_cnt) == 632);
 static_assert(offsetof(ResultantsSecondStage, sea_layer_cnt) == 636);
 static_assert(offsetof(ResultantsSecondStage, land_layers) == 640);
 static_assert(offsetof(ResultantsSecondStage, sea_layers) == 2840);
-static_assert(sizeof(ResultantsSecondStage) == 5040);
+static_assert(sizeof(ResultantsSecondStage) == 5040 && kResultantsStageSizes[1] == 5040);
 
 inline constexpr std::size_t kResultantsSecondStageSize = sizeof(ResultantsSecondStage);
 

@@ -32,7 +32,7 @@ static_assert(offsetof(ExternalStabilityBlock, ground_reaction) == 32);
 static_assert(offsetof(ExternalStabilityBlock, bearing_qa) == 64);
 static_assert(offsetof(ResultantsThirdStage, external) == 5040);
 static_assert(offsetof(ResultantsThirdStage, reaction_width) == 5120);
-static_assert(sizeof(ResultantsThirdStage) == 5136);
+static_assert(sizeof(ResultantsThirdStage) == 5136 && kResultantsStageSizes[2] == 5136);
 
 inline constexpr std::size_t kResultantsThirdStageSize = sizeof(ResultantsThirdStage);
 

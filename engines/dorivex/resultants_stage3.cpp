@@ -4,6 +4,7 @@
 
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
 
 namespace kova::engine {
@@ -24,9 +25,10 @@ void reset_external_stability() {
 }
 
 int read_cal_ans() {
-    std::FILE* file = std::fopen(kResultantsFileName, "rb");
-    if (!file) engine_fatal("計算結果ファイル (CAL_ANS.DAT) が見つかりません。", kova::MB_OK);
+    std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)",
+                                      "計算結果ファイル (CAL_ANS.DAT) が見つかりません。");
     bool complete = read_resultants_second_stage(file, cal_ans.second);
+    complete = complete && resultants_length_fits(file, 2);
     std::fclose(file);
     // The checks read the base row and the row above it.
     if (!complete || cal_ans.second.sea_layer_cnt < 2) {

@@ -2,26 +2,31 @@
 
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_failure.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
+#include "platform/regular_file.h"
 
 namespace kova::engine {
 
 int read_cal_ans() {
-    std::FILE* f = std::fopen(kResultantsFileName, "rb");
+    kova::InputFile why;
+    std::FILE* f = kova::open_regular_file(kResultantsFileName, &why);
     if (!f) {
+        const char* said = why == kova::InputFile::missing ? "が見つかりません。" : "が読み込めません。";
         throw EngineFailure::on_console(
-            "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n", true);
+            std::string("--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) ") + said + "\n\n", true);
     }
     std::size_t got = read_resultants_first_stage(f, cal_ans.first);
+    const bool fits = resultants_length_fits(f, 1);
     std::fclose(f);
     // Computing on from a part of the block engine's loads, or from one it could not compute, would hand
     // on wrong resultants.
-    if (got != sizeof cal_ans.first || !resultants_first_stage_finite(cal_ans.first))
+    if (got != sizeof cal_ans.first || !fits || !resultants_first_stage_finite(cal_ans.first))
         fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
     return 0;
 }

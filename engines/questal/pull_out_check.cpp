@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engines/common/check_summary.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/input_file.h"
 #include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
@@ -306,8 +308,15 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
     std::optional<double> bottom = short_wall_bottom();
     if (!bottom) refuse_not_computable(kShortWallBottom);
 
-    std::FILE* profile = std::fopen(kPressureProfileFile, "rb");
-    if (!profile) engine_fatal("計算結果ファイル (DAT_ANS.DAT) が見つかりません。", kova::MB_OK);
+    std::FILE* profile = open_input_file(kPressureProfileFile, "計算結果ファイル (DAT_ANS.DAT)",
+                                         "計算結果ファイル (DAT_ANS.DAT) が見つかりません。");
+    // The whole file is read first: one block per computed case and nothing after them.
+    std::vector<PressureProfileBlock> blocks(static_cast<std::size_t>(computed_cases()));
+    bool whole = true;
+    for (PressureProfileBlock& block : blocks) whole = whole && read_pressure_profile_block(profile, block);
+    whole = whole && std::fgetc(profile) == EOF;
+    std::fclose(profile);
+    if (!whole) profile_damaged();
     int result = 0;
     for (int c = 0; c < computed_cases(); ++c) {
         PullOutInput in;
@@ -321,11 +330,7 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
         in.required_fs = safety_fs[c][3];
         in.land_layers = land_layers;
 
-        PressureProfileBlock block;
-        if (!read_pressure_profile_block(profile, block)) {
-            std::fclose(profile);
-            profile_damaged();
-        }
+        const PressureProfileBlock& block = blocks[static_cast<std::size_t>(c)];
         std::vector<PullOutLayerRow> rows;
         if (!merge_pull_out_rows(block, in, rows)) {
             kova::engine_message_box("受働と主働の土層が合いません、抜け出しの検討を終了します。", "error",
@@ -360,7 +365,6 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
             }
         }
     }
-    std::fclose(profile);
     return result;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
 #include "engines/questal/format_text.h"
 
@@ -80,9 +81,10 @@ void reset_internal_stability() {
 }
 
 int read_cal_ans() {
-    std::FILE* file = std::fopen(kResultantsFileName, "rb");
-    if (!file) engine_fatal("計算結果ファイル (CAL_ANS.DAT) が見つかりません。", kova::MB_OK);
+    std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)",
+                                      "計算結果ファイル (CAL_ANS.DAT) が見つかりません。");
     bool complete = read_resultants_third_stage(file, cal_ans.third);
+    complete = complete && resultants_length_fits(file, 3);
     std::fclose(file);
     // The top of the last sea-side row is the base of the improved body.
     if (!complete || cal_ans.third.second.sea_layer_cnt < 1) {

@@ -30,7 +30,7 @@ static_assert(offsetof(ResultantsFourthStage, internal.short_wall_shear) == 5168
 static_assert(offsetof(ResultantsFourthStage, internal.pull_out_fs) == 5184);
 static_assert(offsetof(ResultantsFourthStage, internal.pull_out_fs[1]) == 5384);
 static_assert(offsetof(ResultantsFourthStage, internal.internal_stress) == 5584);
-static_assert(sizeof(ResultantsFourthStage) == 5600);
+static_assert(sizeof(ResultantsFourthStage) == 5600 && kResultantsStageSizes[3] == 5600);
 
 // The engine's stage: the third stage as read, the results as the checks leave them.
 extern ResultantsFourthStage cal_ans;

@@ -4,10 +4,7 @@ namespace kova::engine {
 
 namespace {
 
-constexpr const char kActiveMessage[] = "(ERROR)-土圧計算結果ファイル(DAT_SYU?.DAT)がオープンできません.";
-constexpr const char kPassiveMessage[] = "(ERROR)-土圧計算結果ファイル(DAT_JYU?.DAT)がオープンできません.";
-constexpr const char kWaterMessage[] = "(ERROR)-土圧計算結果ファイル(DAT_SUI?.DAT)がオープンできません.";
-constexpr const char kVerticalMessage[] = "(ERROR)-土圧計算結果ファイル(DAT_ENT?.DAT)がオープンできません.";
+constexpr const char kEarthPressureKind[] = "土圧計算結果ファイル";
 
 const char* by_case(std::int32_t c, const char* normal, const char* seismic) {
     return c == 0 ? normal : seismic;
@@ -16,28 +13,27 @@ const char* by_case(std::int32_t c, const char* normal, const char* seismic) {
 }  // namespace
 
 ForceTable read_dat_syu(std::int32_t c) {
-    return read_force_table(by_case(c, "DAT_SYU1.DAT", "DAT_SYU2.DAT"), kActiveMessage);
+    return read_force_table(by_case(c, "DAT_SYU1.DAT", "DAT_SYU2.DAT"), kEarthPressureKind);
 }
 
 ForceTable read_dat_eki2() {
-    return read_force_table("DAT_EKI2.DAT",
-                            "(ERROR)-液状化土圧計算結果ファイル(DAT_EKI2.DAT)がオープンできません.");
+    return read_force_table("DAT_EKI2.DAT", "液状化土圧計算結果ファイル");
 }
 
 ForceTable read_dat_jyu(std::int32_t c) {
-    return read_force_table(by_case(c, "DAT_JYU1.DAT", "DAT_JYU2.DAT"), kPassiveMessage);
+    return read_force_table(by_case(c, "DAT_JYU1.DAT", "DAT_JYU2.DAT"), kEarthPressureKind);
 }
 
 ForceTable read_dat_sui(std::int32_t c) {
-    return read_force_table(by_case(c, "DAT_SUI1.DAT", "DAT_SUI2.DAT"), kWaterMessage);
+    return read_force_table(by_case(c, "DAT_SUI1.DAT", "DAT_SUI2.DAT"), kEarthPressureKind);
 }
 
 ForceTable read_dat_ent_active(std::int32_t c) {
-    return read_force_table(by_case(c, "DAT_ENT1.DAT", "DAT_ENT2.DAT"), kVerticalMessage);
+    return read_force_table(by_case(c, "DAT_ENT1.DAT", "DAT_ENT2.DAT"), kEarthPressureKind);
 }
 
 ForceTable read_dat_ent_passive(std::int32_t c) {
-    return read_force_table(by_case(c, "DAT_ENT3.DAT", "DAT_ENT4.DAT"), kVerticalMessage);
+    return read_force_table(by_case(c, "DAT_ENT3.DAT", "DAT_ENT4.DAT"), kEarthPressureKind);
 }
 
 }  // namespace kova::engine

@@ -1,5 +1,6 @@
 #include "engines/seluvot/print_file.h"
 
+#include <cerrno>
 #include <string>
 
 #include "engines/common/engine_messages.h"
@@ -11,7 +12,8 @@ std::FILE* open_print_file(const char* name) {
     // Lines end in CR LF written by the line writer, so the file is opened as bytes.
     std::FILE* f = std::fopen(name, "wb");
     if (!f) {
-        const std::string text = std::string("印字用ファイル(") + name + ")がオープンできません.";
+        const std::string text =
+            with_system_reason(std::string("印字用ファイル(") + name + ")がオープンできません.", errno);
         fail_with_message(-1, text.c_str());
     }
     return f;

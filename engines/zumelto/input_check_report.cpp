@@ -11,6 +11,7 @@
 #include "engines/zumelto/block_conditions_report.h"
 #include "platform/cp932_clip.h"
 #include "platform/message_box.h"
+#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 
 namespace kova::engine {
@@ -60,7 +61,7 @@ void write_input_check_pdt() {
     put_line(pdt, "入力条件チェックリスト");
     write_pdt_header(pdt);
 
-    std::FILE* list = std::fopen(kCheckListName, "rb");
+    std::FILE* list = kova::open_regular_file(kCheckListName);
     if (!list) check_list_unreadable();
     CheckListPieces pieces(list);
     std::string piece;

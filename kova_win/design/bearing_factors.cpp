@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "kova_win/design/design_numbers.h"
+#include "platform/regular_file.h"
 
 namespace kova {
 namespace {
@@ -19,14 +18,15 @@ constexpr std::size_t kKeyWidth = 4;
 constexpr std::size_t kNrWidth = 8;
 constexpr std::size_t kNqWidth = 6;
 constexpr std::size_t kRecordWidth = kKeyWidth + kNrWidth + kNqWidth;
+constexpr std::size_t kLargestBearingTable = 1u << 20;
 
 }  // namespace
 
 bool GetBearingFactors(const std::string& app_path, double phi, double& nr, double& nq, UserPrompt& prompt) {
-    std::ifstream file(std::filesystem::path(app_path) / kBearingTableName, std::ios::binary);
+    const std::filesystem::path path = std::filesystem::path(app_path) / kBearingTableName;
     std::string table;
-    if (file) table.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file || table.empty()) {
+    // A folder, a FIFO or a device in the table's place, or a file far beyond any table, cannot be read.
+    if (read_regular_file(path.c_str(), kLargestBearingTable, table) != InputFile::opened || table.empty()) {
         prompt.show(kBearingTableReadError, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

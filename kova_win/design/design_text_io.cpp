@@ -8,6 +8,7 @@
 #include "kova_win/design/design_numbers.h"
 #include "platform/atomic_file.h"
 #include "platform/cp932_codec.h"
+#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 
 namespace kova {
@@ -91,7 +92,8 @@ bool write_lines_atomically(const std::filesystem::path& path, const std::vector
 
 bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
     lines.clear();
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    // Only a regular file: a FIFO or a device would block or never end.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(open_regular_file(path.c_str()), &std::fclose);
     if (!file) return false;
     // Far beyond any design file; a file past it (a link to an endless device) is not one.
     constexpr std::size_t kLargestFile = 32u << 20;

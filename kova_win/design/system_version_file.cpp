@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "platform/cp932_codec.h"
+#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 
 namespace kova {
 
 std::string ReadSystemVersion(const std::filesystem::path& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = open_regular_file(file.c_str());
     if (!f) return {};
     std::string line;
     LineReader reader(f);

@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "kova_win/design/design_numbers.h"
+#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 
 namespace kova {
 
 bool ReadCheckSummary(const std::filesystem::path& file, CheckSummary& summary) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
+    std::FILE* f = open_regular_file(file.c_str());
     if (!f) return false;
     std::vector<std::string> items;
     LineReader reader(f);
     std::string line;
-    while (reader.next(line)) {
+    // Far more lines than the table holds: whatever follows them is never read.
+    constexpr long kLinesRead = 1000;
+    while (reader.lines_read() < kLinesRead && reader.next(line)) {
         std::size_t start = 0;
         while (true) {
             const std::size_t comma = line.find(',', start);

@@ -5,6 +5,7 @@
 #include "kova_win/forms/control_numbers.h"
 #include "platform/atomic_file.h"
 #include "platform/cp932_codec.h"
+#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 
 namespace kova {
@@ -44,7 +45,7 @@ std::string ResultsExportRows(const CheckSummary& summary) {
 
 ExportResult WriteResultsExport(const std::filesystem::path& cal_ans_txt, const CheckSummary& summary,
                                 const std::filesystem::path& target) {
-    std::FILE* source = std::fopen(cal_ans_txt.c_str(), "rb");
+    std::FILE* source = open_regular_file(cal_ans_txt.c_str());
     if (!source) return ExportResult::kNoSource;
     AtomicFile out(target);
     if (!out.open()) {

@@ -218,7 +218,7 @@ TEST(DamagedInputs, EveryEngineThatReadsADamagedFileEndsWithItsTextAndNoVerdict)
     }
 }
 
-TEST(DamagedInputs, AFileThatNeverEndsALineIsDamagedAtItsFirstLine) {
+TEST(DamagedInputs, AnEndlessDeviceInAFilesPlaceIsRefusedAtOnceAsAFileThatCannotBeRead) {
     const StagedFiles& run = undamaged_run();
     for (const char* engine : kEngines) {
         SCOPED_TRACE(engine);
@@ -231,7 +231,7 @@ TEST(DamagedInputs, AFileThatNeverEndsALineIsDamagedAtItsFirstLine) {
         EngineRun e = run_engine(program_path(engine), folder, options);
         EXPECT_EQ(e.exit_code, 1);
         ASSERT_EQ(e.boxes.size(), 1u) << e.err;
-        EXPECT_EQ(e.boxes[0].text, damaged(kConditions, 1));
+        EXPECT_EQ(e.boxes[0].text, std::string(kConditions) + " が読み込めません。");
     }
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/cp932_codec.h"
+#include "tests/engine_kit/restricted_run.h"
 #include "tests/engine_kit/test_bytes.h"
 
 extern char** environ;
@@ -167,6 +168,10 @@ EngineRun run_engine(const fs::path& program, const EngineFolder& folder, const 
             getrlimit(RLIMIT_FSIZE, &limit);
             limit.rlim_cur = options.file_size_limit;
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
+        }
+        if (options.unprivileged && geteuid() == 0) {
+            if (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedId) != 0 || setuid(kUnprivilegedId) != 0)
+                _exit(127);
         }
         execve(prog.c_str(), argv.data(), envp.data());
         _exit(127);

@@ -86,6 +86,9 @@ struct RunOptions {
     // The size no file of the run may grow beyond (the captured streams too), 0 for none: a write past
     // it fails as on a full disk, whoever runs the tests.
     std::uint64_t file_size_limit = 0;
+    // Run as the unprivileged user of restricted_run.h when the tests run as root, so that a file's
+    // permissions bind the engine (hand the folder over first).
+    bool unprivileged = false;
 };
 
 EngineRun run_engine(const std::filesystem::path& program, const EngineFolder& folder,

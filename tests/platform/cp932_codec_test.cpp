@@ -12,9 +12,14 @@ TEST(Cp932Codec, RoundTripsTheCodePageExtensionsAndHalfWidthKana) {
         const char* utf8;
         std::string bytes;
     } cases[] = {
-        {"㎡", "\x87\x75"},     {"－", "\x81\x7C"},      {"ｱｲｳﾞ", "\xB1\xB2\xB3\xDE"},
-        {"ソ", "\x83\x5C"},     {"①", "\x87\x40"},      {"～", "\x81\x60"},
-        {"kN/㎡ ", "kN/\x87\x75 "}, {"〈常  時〉", "\x81\x71\x8F\xED\x20\x20\x8E\x9E\x81\x72"},
+        {"㎡", "\x87\x75"},
+        {"－", "\x81\x7C"},
+        {"ｱｲｳﾞ", "\xB1\xB2\xB3\xDE"},
+        {"ソ", "\x83\x5C"},
+        {"①", "\x87\x40"},
+        {"～", "\x81\x60"},
+        {"kN/㎡ ", "kN/\x87\x75 "},
+        {"〈常  時〉", "\x81\x71\x8F\xED\x20\x20\x8E\x9E\x81\x72"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cp932_from_utf8(c.utf8), c.bytes) << c.utf8;
@@ -25,7 +30,9 @@ TEST(Cp932Codec, RoundTripsTheCodePageExtensionsAndHalfWidthKana) {
 TEST(Cp932Codec, RefusesWhatTheOtherSideCannotHold) {
     EXPECT_THROW(cp932_from_utf8("😀"), CodecError);
     EXPECT_THROW(utf8_from_cp932("\x81"), CodecError);  // a lead byte without its trail
-    EXPECT_EQ(utf8_from_cp932_lenient("a\xFF" "b"), "a?b");
+    EXPECT_EQ(utf8_from_cp932_lenient("a\xFF"
+                                      "b"),
+              "a?b");
 }
 
 TEST(Cp932Clip, NeverSplitsADoubleByteCharacter) {

@@ -1,7 +1,8 @@
+#include "platform/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/cp932_codec.h"
-#include "platform/message_box.h"
 
 namespace {
 using namespace kova;

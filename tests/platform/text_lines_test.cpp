@@ -54,6 +54,40 @@ TEST(LineReader, StopsOnALineBeyondTheBoundInsteadOfReadingItToItsEnd) {
     std::fclose(f);
 }
 
+// The bound counts the line's bytes without its end, whichever end it has.
+TEST(LineReader, TheBoundIsTheSameForEveryLineEnd) {
+    struct Case {
+        std::size_t bytes;
+        const char* end;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {kLongestTextLine, "\n", true},
+        {kLongestTextLine, "\r\n", true},
+        {kLongestTextLine, "", true},
+        {kLongestTextLine + 1, "\n", false},
+        {kLongestTextLine + 1, "\r\n", false},
+        {kLongestTextLine + 1, "", false},
+        // A CR inside the line is one of its bytes.
+        {kLongestTextLine, "\rz\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bytes) + " " + (c.end[0] == '\r' ? "CR LF" : c.end[0] ? "LF" : "none"));
+        // A line without an end is the last of its file.
+        std::FILE* f = stream_of(std::string(c.bytes, 'x') + c.end + (c.end[0] ? "next\r\n" : ""));
+        LineReader r(f);
+        std::string line;
+        EXPECT_EQ(r.next(line), c.accepted);
+        EXPECT_EQ(r.overlong(), !c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(line.size(), c.bytes);
+            EXPECT_EQ(line.find_first_not_of('x'), std::string::npos);
+            EXPECT_EQ(r.next(line), c.end[0] != '\0');
+        }
+        std::fclose(f);
+    }
+}
+
 TEST(WriteLine, EndsEveryLineWithCrLf) {
     EXPECT_EQ(written([](std::FILE* f) {
                   EXPECT_TRUE(write_line(f, "abc"));

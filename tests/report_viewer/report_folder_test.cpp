@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "report_viewer/report_files.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/restricted_run.h"
+#include "tests/engine_kit/unreadable_files.h"
 
 namespace kova::report {
 namespace {
@@ -38,6 +41,33 @@ TEST(ReportFolder, DescriptionsAreBoundInTheOrderARunWritesThem) {
     EXPECT_EQ(names, bound);
     ASSERT_FALSE(listing.empty());
     EXPECT_EQ(listing[0].title, cp932("表題 DM0000JK.PDT"));
+}
+
+// A print description, form or drawing in whose place stands something other than a regular file the
+// viewer may read is not read (a FIFO would block it, a device never end), and is not listed.
+TEST(ReportFolder, AFileThatIsNoRegularFileOrCannotBeReadIsNeitherReadNorListed) {
+    for (test::Unreadable u : test::kEveryUnreadable) {
+        SCOPED_TRACE(test::unreadable_name(u));
+        EngineFolder folder;
+        folder.put("DM000BLK.PDT", cp932("表題\r\n"));
+        ASSERT_TRUE(test::put_unreadable(folder.path() / "DM100BLK.PDT", u, "title\r\n"));
+        auto attempt = [&folder] {
+            const FileLines lines = read_file_lines(folder.path() / "DM100BLK.PDT");
+            std::string seen = lines.opened ? "opened" : "not opened";
+            for (const ReportListing& l : list_print_descriptions(folder.path())) seen += " " + l.file_name;
+            return seen;
+        };
+        std::string seen;
+        if (test::needs_unprivileged(u)) {
+            test::hand_over(folder.path());
+            seen = test::run_restricted(attempt, {.unprivileged = true});
+            // Listed by its name (it is a regular file), with no title: it cannot be read.
+            EXPECT_EQ(seen, "not opened DM000BLK.PDT DM100BLK.PDT");
+        } else {
+            seen = attempt();
+            EXPECT_EQ(seen, "not opened DM000BLK.PDT");
+        }
+    }
 }
 
 TEST(ReportFolder, AMissingFolderListsNothing) {

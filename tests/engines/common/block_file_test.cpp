@@ -423,7 +423,9 @@ TEST(BlockFileMissingFailure, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithO
     const char* text =
         "初期条件設定ファイル (KOVABLK.CAL) "
         "が見つかりません。\\nインストールが正常に行われていない可能性があります。";
-    EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), std::string("error: ") + text);
+    // The folder it was looked for in comes last.
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).box(),
+              std::string("error: ") + text + "\\n（探したフォルダ: " + f.folder().path().string() + "）");
     EXPECT_EQ(failure_of([&] { read_block_file(); }).style, kova::MB_OK);
 }
 

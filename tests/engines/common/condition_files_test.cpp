@@ -358,7 +358,9 @@ TEST(ConditionFilesMissingFailure, AMissingFileShowsItsBoxWithOkAndNoIconAndEnds
     for (const Missing& m : cases) {
         InFolder f;
         if (!m.conditions) f.put("KOVAJKN.CAL", cp932_lines(conditions_lines()));
-        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(), std::string("error: ") + m.text);
+        EXPECT_EQ(
+            failure_of([&] { read_condition_files(); }).box(),
+            std::string("error: ") + m.text + "\\n（探したフォルダ: " + f.folder().path().string() + "）");
         EXPECT_EQ(failure_of([&] { read_condition_files(); }).style, kova::MB_OK);
     }
 }

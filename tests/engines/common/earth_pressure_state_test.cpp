@@ -170,15 +170,17 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
     EXPECT_EQ(std::memcmp(state.get(), s.get(), sizeof(EarthPressureState)), 0);
 }
 
-const std::string kStateMessage = "error: (ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.";
+std::string state_message(const char* name) {
+    return std::string("error: (ERROR)-土圧計算結果ファイル(") + name + ")がオープンできません.";
+}
 
-TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsName) {
+TEST(DatPrnFiles, AMissingFileGivesTheStateFileMessageNamingItAShortLongOrDamagedOneItsDamage) {
     InFolder in;
     EXPECT_EQ(failure_of([] {
                   EarthPressureState state;
                   read_dat_prn(0, state);
               }).box(),
-              kStateMessage);
+              state_message("DAT_PRN1.DAT"));
 
     const std::string damaged = "の内容が正しくありません。";
     auto s = sample_state();
@@ -189,13 +191,13 @@ TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsN
                   EarthPressureState state;
                   read_dat_prn(1, state);
               }).box(),
-              kStateMessage);
+              "error: 土圧計算結果ファイル (DAT_PRN2.DAT) " + damaged);
     in.folder().put("DAT_PRN2.DAT", std::string(reinterpret_cast<const char*>(b), sizeof b) + '\0');
     EXPECT_EQ(failure_of([] {
                   EarthPressureState state;
                   read_dat_prn(1, state);
               }).box(),
-              kStateMessage);
+              "error: 土圧計算結果ファイル (DAT_PRN2.DAT) " + damaged);
 
     static Image nan_image;
     std::memcpy(nan_image, b, sizeof b);
@@ -222,10 +224,11 @@ TEST(DatPrnFiles, AMissingShortOrLongFileGivesTheStateFileMessageADamagedOneItsN
               "error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged);
 }
 
-TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingFailsTheRunWithTheStateFileMessage) {
+TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingFailsTheRunWithTheStateFileMessageAndWhy) {
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / "DAT_PRN2.DAT");
-    EXPECT_EQ(failure_of([] { write_dat_prn(1, EarthPressureState{}); }).box(), kStateMessage);
+    EXPECT_EQ(failure_of([] { write_dat_prn(1, EarthPressureState{}); }).box(),
+              state_message("DAT_PRN2.DAT") + "\\n(Is a directory)");
 }
 
 }  // namespace

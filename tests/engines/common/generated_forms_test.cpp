@@ -91,7 +91,7 @@ TEST(GeneratedForms, AFormThatCannotBeCreatedFailsTheRunNamingIt) {
     EngineFolder folder;
     CurrentFolder current(folder);
     EXPECT_EQ(failure_of([] { TableForm form(nullptr, "NO_SUCH_DIR/T.PFM", {4}); }).box(),
-              "error: NO_SUCH_DIR/T.PFM が作成できません。");
+              "error: NO_SUCH_DIR/T.PFM が作成できません。\\n(No such file or directory)");
 }
 
 TEST(GeneratedForms, AFormLeftOpenByAFailureKeepsWhatItHadAndIsNotCompleted) {

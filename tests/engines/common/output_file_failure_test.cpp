@@ -99,7 +99,7 @@ TEST_P(OutputFileFailure, IsNamedInAnErrorBoxAndEndsTheRun) {
         SCOPED_TRACE("not created");
         auto folder = copy();
         fs::create_directory(folder->path() / f.file);
-        expect_error(*folder, piped(), f.not_created);
+        expect_error(*folder, piped(), std::string(f.not_created) + "\\n(Is a directory)");
     }
     {
         SCOPED_TRACE("not written");

@@ -116,22 +116,23 @@ TEST_P(ForceTableOpenFailure, EndsTheRunWithTheWritersMessage) {
     unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / GetParam().file);
-    EXPECT_EQ(failure_of([&] { GetParam().writer(1); }).box(), std::string("error: ") + GetParam().text);
+    EXPECT_EQ(failure_of([&] { GetParam().writer(1); }).box(),
+              std::string("error: ") + GetParam().text + "\\n(Is a directory)");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWriter, ForceTableOpenFailure,
     ::testing::Values(OpenFailure{write_dat_syu, "DAT_SYU2.DAT",
-                                  "(ERROR)-土圧計算結果ファイル(DAT_SYU?.DAT)がオープンできません."},
+                                  "(ERROR)-土圧計算結果ファイル(DAT_SYU2.DAT)がオープンできません."},
                       OpenFailure{write_dat_eki2, "DAT_EKI2.DAT",
                                   "(ERROR)-液状化土圧計算結果ファイル(DAT_EKI2.DAT)がオープンできません."},
                       OpenFailure{write_dat_jyu, "DAT_JYU2.DAT",
-                                  "(ERROR)-土圧計算結果ファイル(DAT_JYU?.DAT)がオープンできません."},
+                                  "(ERROR)-土圧計算結果ファイル(DAT_JYU2.DAT)がオープンできません."},
                       OpenFailure{write_dat_ent_active, "DAT_ENT2.DAT",
-                                  "(ERROR)-土圧計算結果ファイル(DAT_ENT?.DAT)がオープンできません."},
+                                  "(ERROR)-土圧計算結果ファイル(DAT_ENT2.DAT)がオープンできません."},
                       OpenFailure{write_dat_ent_passive, "DAT_ENT4.DAT",
-                                  "(ERROR)-土圧計算結果ファイル(DAT_ENT?.DAT)がオープンできません."},
+                                  "(ERROR)-土圧計算結果ファイル(DAT_ENT4.DAT)がオープンできません."},
                       OpenFailure{write_dat_sui, "DAT_SUI2.DAT",
-                                  "(ERROR)-土圧計算結果ファイル(DAT_SUI?.DAT)がオープンできません."}));
+                                  "(ERROR)-土圧計算結果ファイル(DAT_SUI2.DAT)がオープンできません."}));
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST(QuestalRun, PassiveToeOptionWithoutTheStateFileEndsTheRunBeforeTheReport) {
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].caption, "error");
-    EXPECT_EQ(run.boxes[0].text, "(ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.");
+    EXPECT_EQ(run.boxes[0].text, "(ERROR)-土圧計算結果ファイル(DAT_PRN1.DAT)がオープンできません.");
     EXPECT_FALSE(folder.exists("DM007TAN.PDT"));
     EXPECT_TRUE(folder.read("CAL_ANS.DAT") == record_bytes(*stage));
 }

@@ -294,14 +294,16 @@ TEST(ForceTables, AFormThatCannotBeCreatedIsNamedLikeTheOtherOutputs) {
     put_force_table("DAT_SYU1.DAT", std::vector<ForcePiece>(2), 0, 0);
     std::filesystem::create_directory(in.folder().path() / "JD_SUI_1.PFM");
     EXPECT_EQ(failure_of([&] { written([](std::FILE* f) { write_force_tables(f, 0); }); }).box(),
-              "error: 印字用ファイル(JD_SUI_1.PFM)がオープンできません.");
+              "error: 印字用ファイル(JD_SUI_1.PFM)がオープンできません.\\n(Is a directory)");
 }
 
-TEST(ForceTableReaders, AMissingTableNamesItsKindWithTheQuestionMark) {
+TEST(ForceTableReaders, AMissingTableNamesItsKindAndTheFileItself) {
     unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
     EXPECT_EQ(failure_of([&] { read_dat_jyu(0); }).box(),
-              "error: (ERROR)-土圧計算結果ファイル(DAT_JYU?.DAT)がオープンできません.");
+              "error: (ERROR)-土圧計算結果ファイル(DAT_JYU1.DAT)がオープンできません.");
+    EXPECT_EQ(failure_of([&] { read_dat_ent_passive(1); }).box(),
+              "error: (ERROR)-土圧計算結果ファイル(DAT_ENT4.DAT)がオープンできません.");
     EXPECT_EQ(failure_of([&] { read_dat_eki2(); }).box(),
               "error: (ERROR)-液状化土圧計算結果ファイル(DAT_EKI2.DAT)がオープンできません.");
 }

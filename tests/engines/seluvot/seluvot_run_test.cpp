@@ -172,19 +172,19 @@ TEST(SeluvotFailures, AMissingStateFileEndsTheRunWithItsMessage) {
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u) << run.out;
     EXPECT_EQ(run.boxes[0].caption, "error");
-    EXPECT_EQ(run.boxes[0].text, "(ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.");
+    EXPECT_EQ(run.boxes[0].text, "(ERROR)-土圧計算結果ファイル(DAT_PRN2.DAT)がオープンできません.");
     // the normal case was reported before the seismic state was missed
     EXPECT_TRUE(folder.exists("DM002DAT.PDT"));
 }
 
-TEST(SeluvotFailures, AShortStateFileIsRefusedLikeAMissingOne) {
+TEST(SeluvotFailures, AShortStateFileIsDamaged) {
     EngineFolder folder;
     run_to_earth_pressure(folder, 0);
     folder.put("DAT_PRN1.DAT", folder.read("DAT_PRN1.DAT").substr(0, 30000));
     EngineRun run = run_engine(program_path("SELUVOT"), folder);
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u) << run.err;
-    EXPECT_EQ(run.boxes[0].text, "(ERROR)-土圧計算結果ファイル(DAT_PRN.DAT)がオープンできません.");
+    EXPECT_EQ(run.boxes[0].text, "土圧計算結果ファイル (DAT_PRN1.DAT) の内容が正しくありません。");
     EXPECT_FALSE(folder.exists("DM002DAT.PDT"));
 }
 
@@ -198,7 +198,7 @@ TEST(SeluvotFailures, AReportThatCannotBeCreatedIsNamedInTheBox) {
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u) << run.out;
     EXPECT_EQ(run.boxes[0].caption, "error");
-    EXPECT_EQ(run.boxes[0].text, "印字用ファイル(DM002DAT.PDT)がオープンできません.");
+    EXPECT_EQ(run.boxes[0].text, "印字用ファイル(DM002DAT.PDT)がオープンできません.\\n(Is a directory)");
 }
 
 }  // namespace

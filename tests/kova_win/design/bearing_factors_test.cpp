@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "design_test_kit.h"
+#include "tests/engine_kit/restricted_run.h"
+#include "tests/engine_kit/unreadable_files.h"
 
 namespace {
 
@@ -108,6 +110,32 @@ TEST(BearingFactors, AMissingOrTruncatedTableIsReportedAndChangesNothing) {
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.nr, 0);
     EXPECT_TRUE(prompt.boxes.empty());
+}
+
+// A folder (which made the reader abort), a FIFO, an endless or empty device (an endless one was read
+// without end) and a file that may not be read: each is reported at once and changes nothing.
+TEST(BearingFactors, ATableThatIsNoRegularFileOrCannotBeReadIsReportedAtOnce) {
+    for (Unreadable u : kEveryUnreadable) {
+        SCOPED_TRACE(unreadable_name(u));
+        TempFolder dir;
+        ASSERT_TRUE(put_unreadable(dir / "sj_keisu", u, kTable));
+        auto attempt = [&dir] {
+            RecordingPrompt prompt;
+            Lookup r = lookup(dir, 35, prompt);
+            std::string seen = std::string(r.ok ? "ok" : "refused") + " " + std::to_string(r.nr) + " " +
+                               std::to_string(r.nq);
+            for (const auto& box : prompt.boxes) seen += " / " + box.text;
+            return seen;
+        };
+        std::string seen;
+        if (needs_unprivileged(u)) {
+            hand_over(dir.path());
+            seen = run_restricted(attempt, {.unprivileged = true});
+        } else {
+            seen = attempt();
+        }
+        EXPECT_EQ(seen, "refused -5.000000 -6.000000 / 支持力係数ﾌｧｲﾙ(sj_keisu)が読み込み出来ません。");
+    }
 }
 
 TEST(BearingFactors, TheInstalledSampleFollowsTheFormulas) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "tests/engine_kit/unreadable_files.h"
 #include "tests/kova_win/eccentric/check_dialog_fixture.h"
 
 namespace kova::test {
@@ -170,6 +171,20 @@ TEST_F(CohesiveDialog, AMissingTableIsReportedAndTheLoadingGoesOn) {
     EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
     EXPECT_EQ(f->lbl_a[0]->text(), "4.00");
     EXPECT_EQ(f->txt_2[0]->text(), "4.00");
+}
+
+TEST_F(CohesiveDialog, ATableThatIsNoRegularFileIsReportedAndTheLoadingGoesOn) {
+    for (Unreadable u :
+         {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device}) {
+        SCOPED_TRACE(unreadable_name(u));
+        svc.prompt.boxes.clear();
+        ASSERT_TRUE(put_unreadable(folder / "KS_AB.CSV", u));
+        values.table.a[0][0][0] = 4;  // of an earlier reading
+        auto f = open();
+        ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+        EXPECT_EQ(svc.prompt.boxes[0].text, "係数ﾌｧｲﾙ(KS_AB.CSV)が読み込み出来ません。");
+        EXPECT_EQ(f->lbl_a[0]->text(), "4.00");
+    }
 }
 
 TEST_F(CohesiveDialog, AReportThatCannotBeWrittenKeepsTheDialogOpen) {

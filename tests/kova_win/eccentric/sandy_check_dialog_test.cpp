@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "tests/engine_kit/unreadable_files.h"
 #include "tests/kova_win/eccentric/check_dialog_fixture.h"
 
 namespace kova::test {
@@ -114,6 +115,23 @@ TEST_F(SandyDialog, AChartThatCannotBeReadGivesNoNAndNoF) {
     // Leaving the box keeps the mark.
     f->txt_N1_LostFocus();
     EXPECT_EQ(f->txt_N1->text(), "***");
+}
+
+// A chart in whose place stands a folder, a FIFO or a device is refused at once like a damaged chart: the
+// loading ends with its box and the dialog stays open.
+TEST_F(SandyDialog, AChartThatIsNoRegularFileIsRefusedAtOnce) {
+    for (Unreadable u :
+         {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device}) {
+        SCOPED_TRACE(unreadable_name(u));
+        svc.prompt.boxes.clear();
+        ASSERT_TRUE(put_unreadable(folder / "FAI30.CSV", u));
+        auto f = open();
+        EXPECT_TRUE(f->StaysOpen());
+        ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+        EXPECT_NE(svc.prompt.boxes[0].text.find("(FAI30.CSV)が読み込み出来ません。"), std::string::npos);
+        EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+        EXPECT_EQ(f->txt_N1->text(), "");
+    }
 }
 
 TEST_F(SandyDialog, AChartRefusedAtALaterOpeningLeavesNoEarlierNToWrite) {

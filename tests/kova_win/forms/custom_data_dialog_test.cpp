@@ -11,6 +11,7 @@
 
 #include "../design/design_test_kit.h"
 #include "forms_test_kit.h"
+#include "tests/engine_kit/unreadable_files.h"
 
 namespace kova::test {
 namespace {
@@ -269,6 +270,24 @@ TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
             // Help also says that there is no help file.
             EXPECT_EQ(prompt.boxes.size(), button == kHelp ? 2u : 1u);
         }
+    }
+}
+
+// Something other than a regular file in the custom data's place is refused at once as a file that
+// cannot be read, and the dialog opens with its fields unfilled.
+TEST_F(CustomDataDialog, AFileThatIsNoRegularFileIsReportedAndTheDialogStillOpens) {
+    for (Unreadable u :
+         {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device}) {
+        SCOPED_TRACE(unreadable_name(u));
+        ASSERT_TRUE(put_unreadable(file(), u));
+        prompt.boxes.clear();
+        design = new_design(folder.path());
+        auto f = open_dialog();
+        ASSERT_EQ(prompt.boxes.size(), 1u);
+        EXPECT_EQ(prompt.boxes[0].text, kReadError);
+        EXPECT_TRUE(f->txt_gm1[2]->text().isEmpty());
+        f->cmd_ogm[kCancel]->click();
+        EXPECT_FALSE(f->isVisible());
     }
 }
 

@@ -1,10 +1,14 @@
 #include <QCheckBox>
 #include <QFrame>
+#include <QLineEdit>
 #include <QToolButton>
 
+#include "kova_win/design/bearing_factors.h"
 #include "kova_win/design/design_files.h"
+#include "kova_win/pages/bearing_layer_page.h"
 #include "kova_win/pages/design_conditions_page.h"
 #include "main_window_test_kit.h"
+#include "tests/engine_kit/unreadable_files.h"
 
 namespace kova::test {
 namespace {
@@ -69,6 +73,33 @@ TEST_F(StartUp, ShowsTheFirstPageOfAnUntitledProject) {
 TEST_F(StartUp, WithoutVersionFileTheVersionIsEmpty) {
     ASSERT_TRUE(load());
     EXPECT_EQ(form->design().sys_ver, "");
+}
+
+// The bearing-factor table is read at start-up and on every change of the friction angle; the version
+// text only at start-up. Something other than a regular file in their place (a folder once aborted the
+// program, an endless device made it read without end) gives the table's box, or for the version no
+// text, and the window goes on. A file that may not be read is refused by the same reader
+// (bearing_factors_test).
+TEST_F(StartUp, AnInstalledFileThatCannotBeReadGivesItsBoxAndTheWindowGoesOn) {
+    for (Unreadable u :
+         {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device}) {
+        SCOPED_TRACE(unreadable_name(u));
+        form.reset();
+        svc.prompt.boxes.clear();
+        fs::remove(folder / "KOVAJKN.ORG");
+        ASSERT_TRUE(put_unreadable(folder / "sj_keisu", u));
+        ASSERT_TRUE(put_unreadable(folder / "SYSVER.DAT", u));
+        form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), svc.services);
+        ASSERT_TRUE(load());
+        EXPECT_TRUE(fs::exists(folder / "KOVAJKN.ORG"));
+        EXPECT_EQ(form->design().sys_ver, "");
+        ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+        EXPECT_EQ(svc.prompt.boxes[0].text, kBearingTableReadError);
+        // A new angle looks the table up again (the page tells a cause once), and the window goes on.
+        form->bearing_layer_page->txt_gm11[3]->setText("33");
+        EXPECT_EQ(form->bearing_layer_page->txt_gm11[3]->text(), "33");
+        for (const auto& box : svc.prompt.boxes) EXPECT_EQ(box.text, kBearingTableReadError);
+    }
 }
 
 TEST_F(StartUp, TheTestSwitchShowsItsControls) {

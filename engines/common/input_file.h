@@ -1,0 +1,34 @@
+#pragma once
+// Files an engine reads from its current folder. Only a regular file is read, and opening one never
+// waits: a FIFO, a device or a folder in a file's place is refused at once, as a file that cannot be
+// read. A file that is there but cannot be read is reported as such, never as missing.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "platform/regular_file.h"
+
+namespace kova::engine {
+
+// "<file> が読み込めません。": the text for a file that is there but cannot be read, in the style of the
+// missing-file texts and without their installation hint. file as they name it, e.g.
+// "条件設定ファイル (KOVAJKN.CAL)".
+std::string unreadable_file_text(const char* file);
+
+// missing_text with a last line naming the folder the file was looked for in (the current folder).
+std::string with_folder_looked_in(const char* missing_text);
+
+// Opens name for reading as bytes. A missing file ends the engine with missing_text, a file that cannot
+// be read with unreadable_file_text(file), each in a box captioned "error" with the OK button.
+std::FILE* open_input_file(const char* name, const char* file, const std::string& missing_text);
+
+// "(ERROR)-<kind>(<name>)がオープンできません.": the earth-pressure engine's text for one of its binary
+// files (force tables, state files) that cannot be opened, naming the file itself.
+std::string open_failure_text(const char* kind, const char* name);
+
+// Reads exactly size bytes from file into data: false when it holds fewer or more. Reads at most one
+// byte past size.
+bool read_exact_bytes(std::FILE* file, void* data, std::size_t size);
+
+}  // namespace kova::engine
