@@ -20,14 +20,27 @@ std::shared_ptr<const GeneratedForm> FolderFiles::form(const std::string& name) 
     return f;
 }
 
-std::shared_ptr<const DrawingFile> FolderFiles::drawing(const std::string& name) {
-    auto it = drawings_.find(name);
-    if (it != drawings_.end()) return it->second;
-    std::shared_ptr<const DrawingFile> d;
-    if (auto path = find_in_folder(folder_, name))
-        d = std::make_shared<DrawingFile>(read_drawing_file(*path));
-    drawings_[name] = d;
-    return d;
+std::shared_ptr<const DrawingFile> FolderFiles::drawing(const std::string& name, bool fixed) {
+    auto read = [&](std::map<std::string, std::shared_ptr<const DrawingFile>>& cache,
+                    const fs::path& folder) {
+        auto it = cache.find(name);
+        if (it != cache.end()) return it->second;
+        std::shared_ptr<const DrawingFile> d;
+        if (auto path = find_in_folder(folder, name))
+            d = std::make_shared<DrawingFile>(read_drawing_file(*path));
+        cache[name] = d;
+        return d;
+    };
+    std::shared_ptr<const DrawingFile> d = read(drawings_, folder_);
+    if (d || !fixed) return d;
+    const auto installed = installed_folder();
+    return installed ? read(installed_drawings_, *installed) : nullptr;
+}
+
+std::optional<fs::path> FolderFiles::installed_folder() const {
+    std::error_code ec;
+    if (installed_.empty() || fs::equivalent(folder_, installed_, ec)) return std::nullopt;
+    return installed_;
 }
 
 TemplateLookup FolderFiles::report_template(const std::string& name) {
@@ -40,10 +53,8 @@ TemplateLookup FolderFiles::report_template(const std::string& name) {
     if (auto path = find_in_folder(folder_, name)) {
         const FileLines file = read_file_lines(*path);
         if (is_report_template(file)) found.found = ours(file);
-    } else {
-        std::error_code ec;
-        const bool same = installed_.empty() || fs::equivalent(folder_, installed_, ec);
-        if (auto installed = same ? std::nullopt : find_in_folder(installed_, name)) {
+    } else if (const auto folder = installed_folder()) {
+        if (auto installed = find_in_folder(*folder, name)) {
             const FileLines file = read_file_lines(*installed);
             if (is_report_template(file))
                 found.found = ours(file);
@@ -105,7 +116,7 @@ class Layout {
             case PdtKind::Template:
                 if (e.new_page && !page_empty()) new_page();
                 template_entry(e, false);
-                if (!e.drawing.empty()) figure(e.drawing);
+                if (!e.drawing.empty()) figure(e.drawing, true);
                 break;
             case PdtKind::Drawing:
                 if (e.new_page && !page_empty()) new_page();
@@ -326,8 +337,8 @@ class Layout {
         chunks(form, ItemKind::Text, static_cast<int>(form->lines.size()), cell);
     }
 
-    void figure(const std::string& name) {
-        const std::shared_ptr<const DrawingFile> drawing = files_.drawing(name);
+    void figure(const std::string& name, bool fixed = false) {
+        const std::shared_ptr<const DrawingFile> drawing = files_.drawing(name, fixed);
         if (!drawing) {
             note("図" + shown_name(name) + "がこのフォルダにありません");
             return;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,8 @@ class FolderFiles {
     const std::filesystem::path& folder() const { return folder_; }
     // Nothing when the name is not a file of the folder.
     std::shared_ptr<const GeneratedForm> form(const std::string& name);
-    std::shared_ptr<const DrawingFile> drawing(const std::string& name);
+    // A fixed figure, named beside its template, may also be one installed with the templates.
+    std::shared_ptr<const DrawingFile> drawing(const std::string& name, bool fixed = false);
     // A file of the report's folder is a template only when it is ours; any other is left to form().
     TemplateLookup report_template(const std::string& name);
 
@@ -88,7 +90,10 @@ class FolderFiles {
     std::filesystem::path installed_;
     std::map<std::string, std::shared_ptr<const GeneratedForm>> forms_;
     std::map<std::string, std::shared_ptr<const DrawingFile>> drawings_;
+    std::map<std::string, std::shared_ptr<const DrawingFile>> installed_drawings_;
     std::map<std::string, TemplateLookup> templates_;
+    // The installed folder when it is not the report's own.
+    std::optional<std::filesystem::path> installed_folder() const;
 };
 
 std::vector<ReportPage> lay_out_description(const PrintDescription& description, FolderFiles& files);

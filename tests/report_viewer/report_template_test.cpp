@@ -134,6 +134,26 @@ TEST(TemplateLookup, TheReportFolderFirstThenTheInstalledFolderAndAnythingElseIs
     EXPECT_EQ(own[0].items.at(0).lines, (std::vector<TemplateLine>{{false, "installed 5"}}));
 }
 
+TEST(TemplateLookup, AFixedFigureBesideItsTemplateIsAlsoTakenFromTheInstalledFolder) {
+    EngineFolder report, installed;
+    const std::string pzk = cp932_lines({"F.PZK", "46  65", "L  100  300 4000  300 0 3"});
+    installed.put("F.PZK", pzk);
+    installed.put("A.PFM", cp932_lines(ours({"a"})));
+    report.put("G.PZK", pzk);
+    // beside a template: the installed figure; alone (a figure of the run): only the report's folder
+    const auto pages =
+        lay_out(report, installed.path(),
+                {"$1  A.PFM           F.PZK", "$1                  F.PZK", "$1  A.PFM           G.PZK"});
+    ASSERT_EQ(pages.size(), 3u);
+    ASSERT_EQ(pages[0].items.size(), 2u);
+    EXPECT_EQ(pages[0].items[1].kind, ItemKind::Figure);
+    EXPECT_EQ(pages[0].items[1].name, "F.PZK");
+    ASSERT_EQ(pages[1].items.size(), 1u);
+    EXPECT_EQ(pages[1].items[0].note, "図「F.PZK」がこのフォルダにありません");
+    ASSERT_EQ(pages[2].items.size(), 2u);
+    EXPECT_EQ(pages[2].items[1].kind, ItemKind::Figure);
+}
+
 TEST(TemplateLayout, BlocksStackAndOneThatDoesNotFitBeginsTheNextSheetWhole) {
     EngineFolder report;
     // 3 text lines (5.4 each) and a rule (2.7): 18.9 high

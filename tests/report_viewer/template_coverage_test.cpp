@@ -2,8 +2,9 @@
 // shape, normal and seismic, with liquefaction, clay, a ground given point by point, the block types
 // that only block files bring and the eccentric check of both grounds, every template that a print
 // description names and no run generates is one of ours in data/templates, with a place for every field
-// number written for it; the templates in the program folder are those; and every page of those runs is
-// laid out from a template or a generated form.
+// number written for it, and so is every fixed figure named beside a template; the templates in the
+// program folder are those; and every page of those runs is laid out from a template or a generated form,
+// with its figures and every value in its place.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -280,6 +281,19 @@ bool generated_in(const fs::path& folder, const std::string& name) {
 // template → field → the first description that writes it
 using Needed = std::map<std::string, std::map<int, std::string>>;
 
+// fixed figure → the first description that names it beside its template
+std::map<std::string, std::string> figures_needed_by_runs() {
+    std::map<std::string, std::string> needed;
+    for (const RunFolder& run : runs()) {
+        const fs::path folder = run.folder->path();
+        for (const ReportListing& l : list_print_descriptions(folder))
+            for (const PdtEntry& e : read_print_description(folder / l.file_name).entries)
+                if (e.kind == PdtKind::Template && !e.drawing.empty() && !find_in_folder(folder, e.drawing))
+                    needed.emplace(e.drawing, run.name + ": " + l.file_name);
+    }
+    return needed;
+}
+
 Needed needed_by_runs() {
     Needed needed;
     for (const RunFolder& run : runs()) {
@@ -333,8 +347,13 @@ TEST(TemplateCoverage, EveryTemplateNamedIsOursWithAPlaceForEveryFieldWritten) {
             unplaced << "  " << name << " field " << number << " (" << where << ")\n";
         }
     }
+    for (const auto& [name, where] : figures_needed_by_runs()) {
+        if (find_in_folder(kTemplateSource, name)) continue;
+        ++missing_count;
+        missing << "  " << name << " (" << where << ")\n";
+    }
     EXPECT_EQ(missing_count + unplaced_count, 0)
-        << missing_count << " template(s) named but not in data/templates:\n"
+        << missing_count << " template(s) or fixed figure(s) named but not in data/templates:\n"
         << missing.str() << unplaced_count << " field(s) without a place:\n"
         << unplaced.str();
 }
@@ -356,9 +375,10 @@ TEST(TemplateCoverage, TheProgramFolderHoldsOurTemplatesAndEveryPageIsLaidOutFro
         for (const ReportPage& page : lay_out_report(files, list_print_descriptions(run.folder->path())))
             for (const PageItem& item : page.items) {
                 const bool no_form = item.kind == ItemKind::Template && (item.missing || item.foreign);
-                const bool no_place =
-                    item.kind == ItemKind::Note && item.note.find("に場所のない値") != std::string::npos;
-                if ((no_form || no_place) && count++ < 40)
+                const bool noted = item.kind == ItemKind::Note &&
+                                   (item.note.find("に場所のない値") != std::string::npos ||
+                                    item.note.find("がこのフォルダにありません") != std::string::npos);
+                if ((no_form || noted) && count++ < 40)
                     shown << "  " << run.name << ": " << page.file_name << " "
                           << (no_form ? display_text(item.name) : item.note) << "\n";
             }
