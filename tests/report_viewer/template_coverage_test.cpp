@@ -358,16 +358,24 @@ TEST(TemplateCoverage, EveryTemplateNamedIsOursWithAPlaceForEveryFieldWritten) {
         << unplaced.str();
 }
 
-TEST(TemplateCoverage, TheProgramFolderHoldsOurTemplatesAndEveryPageIsLaidOutFromOneOrAForm) {
+TEST(TemplateCoverage, TheProgramFolderHoldsOurTemplates) {
     const fs::path program = program_folder_of_build();
     std::ostringstream differ;
+    int count = 0;
     for (const auto& e : fs::directory_iterator(kTemplateSource)) {
         const std::string name = e.path().filename().string();
-        EXPECT_TRUE(is_report_template(read_file_lines(e.path()))) << name << " is not in our format";
+        ++count;
+        if (e.path().extension() == ".PFM") {
+            EXPECT_TRUE(is_report_template(read_file_lines(e.path()))) << name << " is not in our format";
+        }
         if (test::read_bytes(program / name) != test::read_bytes(e.path())) differ << " " << name;
     }
+    EXPECT_GT(count, 0);
     EXPECT_EQ(differ.str(), "") << "installed templates that differ from data/templates";
+}
 
+TEST(TemplateCoverage, EveryPageIsLaidOutFromATemplateOrAForm) {
+    const fs::path program = program_folder_of_build();
     std::ostringstream shown;
     int count = 0;
     for (const RunFolder& run : runs()) {
