@@ -42,10 +42,10 @@ enum class ItemKind { Template, Filled, Table, Text, Figure, Note };
 struct PageItem {
     ItemKind kind = ItemKind::Note;
     Box box;
-    std::string name;                // Template, Figure: the file named, code-page-932 bytes
+    std::string name;                // Template, Filled, Figure: the file named, code-page-932 bytes
     bool missing = false;            // Template: not in the folder
     bool foreign = false;            // Template: a file of that name that is no template or form
-    bool repeated = false;           // Template: a running header repeated on a continued sheet
+    bool repeated = false;           // Template, Filled: a running header repeated on a continued sheet
     std::vector<FieldValue> values;  // Template: the values on this sheet
     int columns = 1;                 // Template: fields per row
     double column_width = 0;
