@@ -335,7 +335,13 @@ TEST(TemplateCoverage, EveryTemplateNamedIsOursWithAPlaceForEveryFieldWritten) {
         const FileLines file = path ? read_file_lines(*path) : FileLines{};
         if (!is_report_template(file)) {
             ++missing_count;
-            missing << "  " << name << " (" << fields.at(-1) << ")\n";
+            missing << "  " << name << " (" << fields.at(-1) << "), fields";
+            for (const auto& [field, where] : fields) {
+                char number[8];
+                std::snprintf(number, sizeof number, " %02d", field);
+                if (field >= 0) missing << number;
+            }
+            missing << "\n";
             continue;
         }
         const std::set<int> places = template_places(parse_report_template(file));
