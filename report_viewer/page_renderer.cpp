@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/cp932_clip.h"
+#include "report_viewer/template_drawing.h"
 
 namespace kova::report {
 using namespace sheet;
@@ -39,9 +40,9 @@ void draw_template(ReportCanvas& c, const PageItem& item) {
     const TextRuns name = plain_runs(item.name);
     sheet_text(c, item.box.x, base, size, 3, name);
     double x = item.box.x + runs_cells(name) * size / 2;
-    if (item.missing) {
+    if (item.missing || item.foreign) {
         c.set_ink(Ink::Warning);
-        const TextRuns missing = own_text_runs(kMissingTemplate);
+        const TextRuns missing = own_text_runs(item.missing ? kMissingTemplate : kForeignTemplate);
         sheet_text(c, x, base, size, 2, missing);
         x += runs_cells(missing) * size / 2;
         c.set_ink(Ink::Normal);
@@ -104,6 +105,19 @@ void draw_text_page(ReportCanvas& c, const PageItem& item) {
     }
 }
 
+void draw_filled(ReportCanvas& c, const PageItem& item) {
+    double top = item.box.y;
+    for (const TemplateLine& l : item.lines) {
+        if (l.rule) {
+            draw_template_rule(c, item.box.x, top, item.cell, item.box.w);
+            top += kTemplateRuleCells * item.cell;
+        } else {
+            draw_template_line(c, item.box.x, top, item.cell, l.text);
+            top += kTemplateLineCells * item.cell;
+        }
+    }
+}
+
 void draw_figure(ReportCanvas& c, const PageItem& item) {
     const Box inner{item.box.x + kFigureInset, item.box.y + kFigureInset, item.box.w - 2 * kFigureInset,
                     item.box.h - 2 * kFigureInset};
@@ -126,6 +140,9 @@ void draw_page(ReportCanvas& canvas, const ReportPage& page) {
         switch (item.kind) {
             case ItemKind::Template:
                 draw_template(canvas, item);
+                break;
+            case ItemKind::Filled:
+                draw_filled(canvas, item);
                 break;
             case ItemKind::Table:
                 draw_table(canvas, item);

@@ -12,5 +12,8 @@ void draw_page(ReportCanvas& canvas, const ReportPage& page);
 // The note beside the name of a template that is not in the folder.
 inline constexpr const char* kMissingTemplate = "（テンプレートがこのフォルダにありません）";
 inline constexpr const char* kContinued = "（続き）";
+// The note beside the name of a file that is neither one of our templates nor a generated form.
+inline constexpr const char* kForeignTemplate =
+    "（このシステムのテンプレートでも生成された帳票でもありません）";
 
 }  // namespace kova::report

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "report_viewer/template_drawing.h"
+
 namespace kova::report {
 namespace fs = std::filesystem;
 using namespace sheet;
@@ -18,14 +20,50 @@ std::shared_ptr<const GeneratedForm> FolderFiles::form(const std::string& name) 
     return f;
 }
 
-std::shared_ptr<const DrawingFile> FolderFiles::drawing(const std::string& name) {
-    auto it = drawings_.find(name);
-    if (it != drawings_.end()) return it->second;
-    std::shared_ptr<const DrawingFile> d;
-    if (auto path = find_in_folder(folder_, name))
-        d = std::make_shared<DrawingFile>(read_drawing_file(*path));
-    drawings_[name] = d;
-    return d;
+std::shared_ptr<const DrawingFile> FolderFiles::drawing(const std::string& name, bool fixed) {
+    auto read = [&](std::map<std::string, std::shared_ptr<const DrawingFile>>& cache,
+                    const fs::path& folder) {
+        auto it = cache.find(name);
+        if (it != cache.end()) return it->second;
+        std::shared_ptr<const DrawingFile> d;
+        if (auto path = find_in_folder(folder, name))
+            d = std::make_shared<DrawingFile>(read_drawing_file(*path));
+        cache[name] = d;
+        return d;
+    };
+    std::shared_ptr<const DrawingFile> d = read(drawings_, folder_);
+    if (d || !fixed) return d;
+    const auto installed = installed_folder();
+    return installed ? read(installed_drawings_, *installed) : nullptr;
+}
+
+std::optional<fs::path> FolderFiles::installed_folder() const {
+    std::error_code ec;
+    if (installed_.empty() || fs::equivalent(folder_, installed_, ec)) return std::nullopt;
+    return installed_;
+}
+
+TemplateLookup FolderFiles::report_template(const std::string& name) {
+    auto it = templates_.find(name);
+    if (it != templates_.end()) return it->second;
+    TemplateLookup found;
+    auto ours = [](const FileLines& file) {
+        return std::make_shared<const ReportTemplate>(parse_report_template(file));
+    };
+    if (auto path = find_in_folder(folder_, name)) {
+        const FileLines file = read_file_lines(*path);
+        if (is_report_template(file)) found.found = ours(file);
+    } else if (const auto folder = installed_folder()) {
+        if (auto installed = find_in_folder(*folder, name)) {
+            const FileLines file = read_file_lines(*installed);
+            if (is_report_template(file))
+                found.found = ours(file);
+            else
+                found.foreign = true;
+        }
+    }
+    templates_[name] = found;
+    return found;
 }
 
 double field_column_width(const std::vector<FieldValue>& values) {
@@ -54,6 +92,8 @@ std::string shown_name(const std::string& cp932_name) {
     return "「" + display_text(cp932_name) + "」";
 }
 
+constexpr const char* kNoPlaceFor = "に場所のない値:";
+
 class Layout {
   public:
     Layout(const PrintDescription& d, FolderFiles& files) : d_(d), files_(files) {}
@@ -76,7 +116,7 @@ class Layout {
             case PdtKind::Template:
                 if (e.new_page && !page_empty()) new_page();
                 template_entry(e, false);
-                if (!e.drawing.empty()) figure(e.drawing);
+                if (!e.drawing.empty()) figure(e.drawing, true);
                 break;
             case PdtKind::Drawing:
                 if (e.new_page && !page_empty()) new_page();
@@ -154,23 +194,92 @@ class Layout {
     }
 
     void template_entry(const PdtEntry& e, bool repeated) {
-        const std::shared_ptr<const GeneratedForm> form = files_.form(e.name);
-        if (!form) {
-            fields(e.name, true, e.values, repeated);
+        const TemplateLookup installed = files_.report_template(e.name);
+        if (installed.found) {
+            filled(e.name, *installed.found, e.values, repeated);
             return;
         }
+        const std::shared_ptr<const GeneratedForm> form = files_.form(e.name);
+        if (!form) {
+            fields(e.name, !installed.foreign, installed.foreign, e.values, repeated);
+            return;
+        }
+        const bool unreadable = form->kind == GeneratedForm::Kind::Unreadable;
         if (form->kind == GeneratedForm::Kind::Table) table(form);
         if (form->kind == GeneratedForm::Kind::Text) text_page(form);
-        if (!e.values.empty()) fields(e.name, false, e.values, repeated);
+        if (!e.values.empty() || unreadable) fields(e.name, false, unreadable, e.values, repeated);
         problems_of(e.name, form->problems);
     }
 
+    // An installed template's lines with their places filled, kept on one sheet when they fit on one,
+    // else split by lines. Values that have no place in it are named below it.
+    void filled(const std::string& name, const ReportTemplate& t, const std::vector<FieldValue>& values,
+                bool repeated) {
+        PageItem item;
+        item.kind = ItemKind::Filled;
+        item.name = name;
+        item.repeated = repeated;
+        std::vector<TemplateLine> lines = filled_lines(t, values);
+        std::size_t widest = 0;
+        for (const TemplateLine& l : lines)
+            if (!l.rule) widest = std::max(widest, l.text.size());
+        item.cell = widest > 0 ? std::min(kFormCell, kWidth / static_cast<double>(widest)) : kFormCell;
+        auto height = [&](const TemplateLine& l) {
+            return (l.rule ? kTemplateRuleCells : kTemplateLineCells) * item.cell;
+        };
+        double total = 0;
+        for (const TemplateLine& l : lines) total += height(l);
+        if (total > room() && !page_empty() && total <= kBottom - kTop) new_page();
+        bool fresh = false;  // a sheet begun for these lines: at least one goes on it
+        for (std::size_t done = 0; done < lines.size();) {
+            double used = 0;
+            std::size_t take = 0;
+            while (done + take < lines.size() && used + height(lines[done + take]) <= room() + 1e-9)
+                used += height(lines[done + take++]);
+            if (take == 0 && !fresh && !page_empty()) {
+                new_page();
+                fresh = true;
+                continue;
+            }
+            take = std::max<std::size_t>(take, 1);
+            used = 0;
+            PageItem part = item;
+            part.repeated = repeated || done > 0;
+            for (std::size_t i = done; i < done + take; ++i) {
+                used += height(lines[i]);
+                part.lines.push_back(std::move(lines[i]));
+            }
+            place(std::move(part), used);
+            done += take;
+            fresh = false;
+            if (done < lines.size()) {
+                new_page();
+                fresh = true;
+            }
+        }
+        const std::vector<FieldValue> unplaced = values_without_place(t, values);
+        if (!unplaced.empty()) {
+            std::string text = shown_name(name) + kNoPlaceFor;
+            for (std::size_t i = 0; i < unplaced.size() && i < kNotesPerFile; ++i) {
+                char field[8];
+                std::snprintf(field, sizeof field, "%02d", unplaced[i].field);
+                text += std::string(" ") + field + "＝" + display_text(unplaced[i].text);
+            }
+            if (unplaced.size() > kNotesPerFile)
+                text += " ほか" + std::to_string(unplaced.size() - kNotesPerFile) + "件";
+            note(text);
+        }
+        problems_of(name, t.problems);
+    }
+
     // A template's name and its values in a grid of columns, split over sheets by rows.
-    void fields(const std::string& name, bool missing, const std::vector<FieldValue>& values, bool repeated) {
+    void fields(const std::string& name, bool missing, bool foreign, const std::vector<FieldValue>& values,
+                bool repeated) {
         PageItem item;
         item.kind = ItemKind::Template;
         item.name = name;
         item.missing = missing;
+        item.foreign = foreign;
         item.repeated = repeated;
         item.column_width = field_column_width(values);
         item.columns = std::max(1, static_cast<int>(std::floor(kWidth / item.column_width)));
@@ -228,8 +337,8 @@ class Layout {
         chunks(form, ItemKind::Text, static_cast<int>(form->lines.size()), cell);
     }
 
-    void figure(const std::string& name) {
-        const std::shared_ptr<const DrawingFile> drawing = files_.drawing(name);
+    void figure(const std::string& name, bool fixed = false) {
+        const std::shared_ptr<const DrawingFile> drawing = files_.drawing(name, fixed);
         if (!drawing) {
             note("図" + shown_name(name) + "がこのフォルダにありません");
             return;

@@ -1,13 +1,16 @@
 #pragma once
 // The pages of a report: each print description laid out on upright A4 sheets in millimetres. "$1"
-// begins a new sheet; a template that is not in the folder (an installed one) is named with its value
-// lines as field numbers and values; a generated table or text form is set out as it is written; a
-// drawing gets the rest of its sheet. What does not fit goes on to the next sheet, a table block
-// repeating its running header there. Problems of the files are notes in the place where they occur.
+// begins a new sheet; an installed template is set out line by line with its places filled; a
+// template that is not there, or a file of its name that is neither a template nor a generated form,
+// is named with its value lines as field numbers and values; a generated table or text form is set
+// out as it is written; a drawing gets the rest of its sheet. What does not fit goes on to the next
+// sheet, a table block repeating its running header there. Problems of the files are notes in the
+// place where they occur.
 
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "report_viewer/generated_form.h"
 #include "report_viewer/print_description.h"
 #include "report_viewer/report_folder.h"
+#include "report_viewer/report_template.h"
 
 namespace kova::report {
 
@@ -32,20 +36,23 @@ inline constexpr double kFigureMinHeight = 90, kFigureInset = 2;
 inline constexpr std::size_t kNotesPerFile = 8;
 }  // namespace sheet
 
-enum class ItemKind { Template, Table, Text, Figure, Note };
+// Template: the values of a template as a field list; Filled: the lines of an installed template.
+enum class ItemKind { Template, Filled, Table, Text, Figure, Note };
 
 struct PageItem {
     ItemKind kind = ItemKind::Note;
     Box box;
-    std::string name;                // Template, Figure: the file named, code-page-932 bytes
+    std::string name;                // Template, Filled, Figure: the file named, code-page-932 bytes
     bool missing = false;            // Template: not in the folder
-    bool repeated = false;           // Template: a running header repeated on a continued sheet
+    bool foreign = false;            // Template: a file of that name that is no template or form
+    bool repeated = false;           // Template, Filled: a running header repeated on a continued sheet
     std::vector<FieldValue> values;  // Template: the values on this sheet
     int columns = 1;                 // Template: fields per row
     double column_width = 0;
     std::shared_ptr<const GeneratedForm> form;   // Table, Text
     int first = 0, count = 0;                    // Table rows, Text lines on this sheet
-    double cell = sheet::kFormCell;              // Table, Text: half-width cell
+    double cell = sheet::kFormCell;              // Table, Text, Filled: half-width cell
+    std::vector<TemplateLine> lines;             // Filled: the lines on this sheet, places filled
     std::shared_ptr<const DrawingFile> drawing;  // Figure
     std::string note;                            // Note, UTF-8
 };
@@ -58,19 +65,35 @@ struct ReportPage {
     std::vector<PageItem> items;
 };
 
-// The generated forms and drawings of one folder, each read once.
+// What a template name stands for: an installed template, looked up in the report's folder first and
+// then in the folder where the templates are installed; or a file there that is none.
+struct TemplateLookup {
+    std::shared_ptr<const ReportTemplate> found;  // ours
+    bool foreign = false;                         // installed folder: a file of that name that is not ours
+};
+
+// The generated forms, templates and drawings of one folder, each read once.
 class FolderFiles {
   public:
-    explicit FolderFiles(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    explicit FolderFiles(std::filesystem::path folder, std::filesystem::path installed = program_folder())
+        : folder_(std::move(folder)), installed_(std::move(installed)) {}
     const std::filesystem::path& folder() const { return folder_; }
     // Nothing when the name is not a file of the folder.
     std::shared_ptr<const GeneratedForm> form(const std::string& name);
-    std::shared_ptr<const DrawingFile> drawing(const std::string& name);
+    // A fixed figure, named beside its template, may also be one installed with the templates.
+    std::shared_ptr<const DrawingFile> drawing(const std::string& name, bool fixed = false);
+    // A file of the report's folder is a template only when it is ours; any other is left to form().
+    TemplateLookup report_template(const std::string& name);
 
   private:
     std::filesystem::path folder_;
+    std::filesystem::path installed_;
     std::map<std::string, std::shared_ptr<const GeneratedForm>> forms_;
     std::map<std::string, std::shared_ptr<const DrawingFile>> drawings_;
+    std::map<std::string, std::shared_ptr<const DrawingFile>> installed_drawings_;
+    std::map<std::string, TemplateLookup> templates_;
+    // The installed folder when it is not the report's own.
+    std::optional<std::filesystem::path> installed_folder() const;
 };
 
 std::vector<ReportPage> lay_out_description(const PrintDescription& description, FolderFiles& files);

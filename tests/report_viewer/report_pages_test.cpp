@@ -135,9 +135,14 @@ TEST(ReportPages, DamageIsNotedWhereItOccurs) {
                          "図「EMPTY.PZK」に描く記録がありません",
                          "「EMPTY.PZK」 ファイルが空か、読み込めません",
                      }));
+    // a file of the template's name that is no form of a run is named as such
+    ASSERT_EQ(pages[0].items[2].kind, ItemKind::Template);
+    EXPECT_EQ(pages[0].items[2].name, "BAD.PFM");
+    EXPECT_TRUE(pages[0].items[2].foreign);
+    EXPECT_FALSE(pages[0].items[2].missing);
     // the readable line of the damaged drawing is still drawn
-    ASSERT_EQ(pages[0].items[3].kind, ItemKind::Figure);
-    EXPECT_EQ(pages[0].items[3].drawing->records.size(), 1u);
+    ASSERT_EQ(pages[0].items[4].kind, ItemKind::Figure);
+    EXPECT_EQ(pages[0].items[4].drawing->records.size(), 1u);
 
     FolderFiles files(folder.path());
     const auto unreadable = lay_out_description(read_print_description(folder.path() / "NONE.PDT"), files);
