@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QValidator>
 #include <QVariant>
 #include <cmath>
 
 #include "kova_win/forms/control_numbers.h"
+#include "kova_win/forms/grid_control.h"
 
 namespace kova {
 namespace {
@@ -155,15 +157,40 @@ TwipsRect TwipsOf(const QWidget* widget) {
             get("twips_width", g.width() * kTwipsPerPixel), get("twips_height", g.height() * kTwipsPerPixel)};
 }
 
+namespace {
+constexpr const char* kFocusHandlersProperty = "kova_focus_handlers";
+}
+
 void FocusHandlers::watch(QWidget* control, std::function<void()> got_focus,
                           std::function<void()> lost_focus) {
     handlers_[control] = {std::move(got_focus), std::move(lost_focus)};
     control->installEventFilter(this);
+    control->setProperty(kFocusHandlersProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     connect(control, &QObject::destroyed, this, [this](QObject* gone) { handlers_.erase(gone); });
 }
 
+FocusHandlers::~FocusHandlers() {
+    // The controls that outlive their handlers no longer lead to them.
+    for (auto& [control, h] : handlers_) control->setProperty(kFocusHandlersProperty, QVariant());
+}
+
+bool FocusHandlers::LeaveAndReturn(QWidget* control) {
+    auto it = handlers_.find(control);
+    if (it == handlers_.end()) return false;
+    // Copies: a handler may show a box, during which anything may happen to the map.
+    const Handlers h = it->second;
+    if (h.lost) h.lost();
+    if (h.got) h.got();
+    return true;
+}
+
 bool FocusHandlers::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    const bool focus_event = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    // A menu or another window (a message box among them) takes the focus only for a while: the
+    // control keeps its edit, and the command that follows finishes it (FinishEdit).
+    const Qt::FocusReason reason =
+        focus_event ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
+    if (focus_event && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
         auto it = handlers_.find(watched);
         if (it != handlers_.end()) {
             // A copy: the handler may close the form that holds the control.
@@ -173,6 +200,22 @@ bool FocusHandlers::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void FinishEdit(QWidget* window) {
+    QWidget* focus = window ? window->focusWidget() : nullptr;
+    if (!focus || !focus->isVisible()) return;
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
+        if (auto* grid = qobject_cast<GridControl*>(w)) {
+            grid->FinishEdit();
+            return;
+        }
+        if (w->isWindow()) break;
+    }
+    if (!qobject_cast<QLineEdit*>(focus)) return;
+    if (auto* handlers =
+            qobject_cast<FocusHandlers*>(focus->property(kFocusHandlersProperty).value<QObject*>()))
+        handlers->LeaveAndReturn(focus);
 }
 
 }  // namespace kova

@@ -7,7 +7,9 @@
 //  - a number is read from a control by its leading numeric text and shown through one formatter;
 //  - a maximum length limits typing only, never the text the program sets;
 //  - focus in and out reach plain handler methods through one event filter per form (FocusHandlers),
-//    so that tests call the handlers directly.
+//    so that tests call the handlers directly; only a move of the focus between controls counts, not
+//    a menu or another window taking it for a while;
+//  - a command that stores what the controls hold first finishes the edit in progress (FinishEdit).
 // Places and sizes are twips (15 a pixel); only set_twips converts, and keeps the twips it was given.
 
 #include <QLabel>
@@ -90,7 +92,11 @@ class FocusHandlers : public QObject {
     Q_OBJECT
   public:
     explicit FocusHandlers(QObject* parent = nullptr) : QObject(parent) {}
+    ~FocusHandlers() override;
     void watch(QWidget* control, std::function<void()> got_focus, std::function<void()> lost_focus);
+    // The focus leaves the control and comes back to it: its lost-focus handler, then its got-focus
+    // handler. False when the control is not watched here.
+    bool LeaveAndReturn(QWidget* control);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,5 +108,11 @@ class FocusHandlers : public QObject {
     };
     std::map<QObject*, Handlers> handlers_;
 };
+
+// Finishes the edit in progress in the window as a focus change would: the lost-focus handler of the
+// text field that has the focus runs, with its checks and boxes (the field keeps the focus, so its
+// got-focus handler runs again after it), or the grid cell being edited is committed. A control that is
+// not on the screen holds no edit in progress.
+void FinishEdit(QWidget* window);
 
 }  // namespace kova

@@ -29,9 +29,22 @@ class Programmed {
     int& depth_;
 };
 
+// The table with the commit of an open cell editor, which QTableWidget keeps to itself.
+class EditableTable : public QTableWidget {
+  public:
+    using QTableWidget::QTableWidget;
+    void commit_open_editor() {
+        if (state() != QAbstractItemView::EditingState) return;
+        QWidget* editor = indexWidget(currentIndex());
+        if (!editor) return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+};
+
 }  // namespace
 
-GridControl::GridControl(QWidget* parent) : QWidget(parent), table_(new QTableWidget(this)) {
+GridControl::GridControl(QWidget* parent) : QWidget(parent), table_(new EditableTable(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
@@ -139,6 +152,10 @@ QString GridControl::textMatrix(int row, int col) const {
 void GridControl::setRowText(int row, const QString& text) {
     const QStringList fields = text.split(QLatin1Char('\t'));
     for (int c = 0; c < fields.size() && c < cols(); ++c) setTextMatrix(row, c, fields[c]);
+}
+
+void GridControl::FinishEdit() {
+    static_cast<EditableTable*>(table_)->commit_open_editor();
 }
 
 QTableWidgetItem* GridControl::item_at(int row, int col, bool create) {

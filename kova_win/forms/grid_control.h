@@ -49,6 +49,10 @@ class GridControl : public QWidget {
     // Fills the row from the left with the tab-separated fields of text.
     void setRowText(int row, const QString& text);
 
+    // The cell being edited, if any, is committed as leaving it would (raising Edited when its text
+    // changed) and its editor closed.
+    void FinishEdit();
+
     // The table itself, for the tests and the rare form that needs it.
     QTableWidget* table() const { return table_; }
 

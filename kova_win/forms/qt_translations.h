@@ -1,9 +1,17 @@
 #pragma once
-// Qt's own texts (the file dialogs, the standard buttons) in Japanese, as every text of the program is.
+// Qt's own texts (the file dialogs, the standard buttons) in Japanese, as every text of the program is,
+// and Qt's locale Japanese for what Qt itself formats (the dates, sizes and file types of the file
+// dialogs). The program's own numbers never go through Qt's locale: they are read and written with "."
+// (kova_win/forms/controls.h).
 
 class QCoreApplication;
 
 namespace kova {
+
+// Makes Qt's locale, its system locale among it, Japanese whatever the user's. Runs before the
+// QApplication is made, which fixes Qt's system locale; the environment is left as it was, so that the
+// programs started later get the user's.
+void UseJapaneseLocale();
 
 // Loads Qt's Japanese translations, installed with the set-up, into the application; false when they
 // are not installed (Qt's texts then stay in English).

@@ -1,12 +1,20 @@
 #include "kova_win/forms/qt_window_services.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "platform/cp932_codec.h"
 #include "platform/message_box.h"
@@ -42,14 +50,42 @@ QString QtFilterOf(const QString& filter) {
     return out.join(";;");
 }
 
+void FitFileDialogColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;  // the desktop's own dialog
+    const QFontMetrics fm(view->font());
+    const int margin = 2 * fm.horizontalAdvance(QLatin1Char('w'));
+    const QString type = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    const QString date =
+        QLocale::system().toString(QDateTime(QDate(2000, 12, 31), QTime(23, 59, 59)), QLocale::ShortFormat);
+    QHeaderView* header = view->header();
+    for (auto [column, text] : {std::pair{2, type}, std::pair{3, date}})
+        if (column < header->count())
+            header->resizeSection(column,
+                                  std::max(header->sectionSize(column), fm.horizontalAdvance(text) + margin));
+}
+
+namespace {
+
+// What QFileDialog::getOpenFileName and getSaveFileName do, with the columns fitted.
+QString run_file_dialog(QWidget* owner, const QString& filter, const QString& proposed, bool save) {
+    QFileDialog dialog(owner, QString(), proposed, QtFilterOf(filter));
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    FitFileDialogColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+}  // namespace
+
 QString QtFileDialogs::open_file(QWidget* owner, const QString& filter, const QString& proposed) {
-    return QFileDialog::getOpenFileName(owner, QString(), proposed, QtFilterOf(filter), nullptr,
-                                        QFileDialog::HideNameFilterDetails);
+    return run_file_dialog(owner, filter, proposed, false);
 }
 
 QString QtFileDialogs::save_file(QWidget* owner, const QString& filter, const QString& proposed) {
-    return QFileDialog::getSaveFileName(owner, QString(), proposed, QtFilterOf(filter), nullptr,
-                                        QFileDialog::HideNameFilterDetails);
+    return run_file_dialog(owner, filter, proposed, true);
 }
 
 namespace {

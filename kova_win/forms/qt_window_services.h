@@ -1,6 +1,7 @@
 #pragma once
 // The window services on the desktop: Qt's dialogs, QProcess, QSettings and the primary screen.
 
+#include <QFileDialog>
 #include <QSettings>
 #include <memory>
 
@@ -13,6 +14,10 @@ class QtDialogRunner : public DialogRunner {
   public:
     int exec(QDialog& dialog) override;
 };
+
+// Qt's own file dialog lays its columns out for short English texts; the Japanese types and dates
+// ("2026/12/12 22:37") are wider and would be cut. Widens them (the dialog's own widgets only).
+void FitFileDialogColumns(QFileDialog& dialog);
 
 class QtFileDialogs : public FileDialogs {
   public:

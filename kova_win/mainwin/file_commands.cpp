@@ -165,8 +165,11 @@ bool Form1::add_save_Click() {
     StoreVisiblePage();
     QString path = services_.files.save_file(this, QString::fromUtf8(kProjectFilter), dlg1_FileName);
     if (path.isEmpty()) return false;
-    // The project pair is the chosen name less its extension; a name typed without one gets it.
-    if (!path.endsWith(QStringLiteral(".msj"), Qt::CaseInsensitive)) path += QStringLiteral(".msj");
+    // The project pair is the chosen name less its extension (a name typed without one is the base
+    // itself), written with the extensions ".MSJ" and ".MBJ": the window and the recent files name the
+    // conditions file as it was written.
+    if (path.endsWith(QStringLiteral(".msj"), Qt::CaseInsensitive)) path.chop(4);
+    path += QStringLiteral(".MSJ");
 
     DesignData& d = *design_;
     const QString title = TitleOf(path);

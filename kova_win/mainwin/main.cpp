@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", kova::no_window_system_line(argc > 0 ? argv[0] : "KOVA_WIN").c_str());
         return 1;
     }
+    kova::UseJapaneseLocale();
     QApplication app(argc, argv);
     kova::InstallQtTranslations(app);
     kova::QtWindowServices desktop;

@@ -17,6 +17,8 @@ namespace kova {
 
 void Form1::opt_menu_Click(int index) {
     if (index < 0 || index >= tabs) return;
+    // The page buttons take no focus: the field left is finished here, before its page is stored.
+    FinishEdit(this);
     InputPage* left = tab_gm[tab_no];
     if (ShownFlag(left)) left->StorePage();  // page 5 stores nothing
     left->hide();
@@ -88,6 +90,9 @@ void Form1::ShowAllPages() {
 }
 
 void Form1::StoreAllPages() {
+    // Menus, the toolbar and the close box take no focus: the edit in progress is finished first, so
+    // that a refused value is not stored and a typed one is not lost.
+    FinishEdit(this);
     QDir::setCurrent(QString::fromStdString(design_->app_path));
     for (int i : {0, 2, 3, 4, 6}) tab_gm[i]->StorePage();
     // The check point typed on the superstructure page would otherwise reach the design only when
@@ -96,6 +101,7 @@ void Form1::StoreAllPages() {
 }
 
 void Form1::StoreVisiblePage() {
+    FinishEdit(this);
     InputPage* visible = tab_gm[tab_no];
     if (!ShownFlag(visible) || tab_no == 5) return;
     visible->StorePage();

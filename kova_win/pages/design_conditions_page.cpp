@@ -30,13 +30,15 @@ constexpr int kNumberWidth = 72;  // pixels: ten characters of a number
 constexpr int kForceWidth = 64;   // eight characters, on the crowded sub-tab of the external forces
 
 // Raises a handler on every mouse move over a control, the way the pictures of the page follow
-// the pointer.
+// the pointer. A move belongs to the control under the pointer alone: a check box or option button
+// passes a move on to its frame, whose handler would overwrite the control's hint.
 class MouseMoves : public QObject {
   public:
     explicit MouseMoves(QObject* parent) : QObject(parent) {}
     void watch(QWidget* control, std::function<void()> handler) {
         handlers_[control] = std::move(handler);
         control->setMouseTracking(true);
+        control->setAttribute(Qt::WA_NoMousePropagation);
         control->installEventFilter(this);
     }
 

@@ -167,6 +167,19 @@ TEST(ControlRules, FocusReachesPlainHandlers) {
         QCoreApplication::sendEvent(w, &e);
     }
     EXPECT_EQ(log, (std::vector<std::string>{"got a", "lost a", "got b"}));
+    // A menu or another window holding the focus for a while is no move between controls.
+    for (Qt::FocusReason passing : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        for (QEvent::Type type : {QEvent::FocusOut, QEvent::FocusIn}) {
+            QFocusEvent e(type, passing);
+            QCoreApplication::sendEvent(a, &e);
+        }
+    }
+    EXPECT_EQ(log.size(), 3u);
+    // A command finishing the edit: the focus leaves and returns.
+    EXPECT_TRUE(handlers.LeaveAndReturn(a));
+    EXPECT_FALSE(handlers.LeaveAndReturn(&form));
+    EXPECT_EQ(log, (std::vector<std::string>{"got a", "lost a", "got b", "lost a", "got a"}));
+    log.resize(3);
     delete a;  // a control that is gone is forgotten
     QFocusEvent e(QEvent::FocusIn);
     QCoreApplication::sendEvent(b, &e);

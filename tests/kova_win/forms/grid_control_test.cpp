@@ -100,6 +100,33 @@ TEST(GridControl, EditedIsRaisedOnlyByTheUser) {
     EXPECT_EQ(edited, 3);
 }
 
+// A command finishing the edit commits the open cell as leaving it would; with no cell open it does
+// nothing.
+TEST(GridControl, FinishEditCommitsTheCellBeingEdited) {
+    test_app();
+    GridControl g;
+    set_up(g);
+    g.setRowText(1, "1\t1.000\t2.000");
+    int edited = 0;
+    QObject::connect(&g, &GridControl::Edited, [&] { ++edited; });
+    g.FinishEdit();
+    EXPECT_EQ(edited, 0);
+    QTableWidget* t = g.table();
+    const QModelIndex index = t->model()->index(0, 1);
+    t->setCurrentIndex(index);
+    t->edit(index);
+    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("7.5");  // no Return
+    EXPECT_EQ(g.textMatrix(1, 1), "1.000");
+    g.FinishEdit();
+    EXPECT_EQ(edited, 1);
+    EXPECT_EQ(g.textMatrix(1, 1), "7.5");
+    EXPECT_EQ(t->indexWidget(index), nullptr);  // the editor is closed
+    g.FinishEdit();
+    EXPECT_EQ(edited, 1);
+}
+
 // Numbers stand right-aligned in every data cell, also in one the user typed into a fresh row.
 TEST(GridControl, CellsTheUserFillsAlignLikeThoseTheProgramFills) {
     test_app();

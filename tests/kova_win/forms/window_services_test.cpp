@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDialog>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QTimer>
+#include <QTreeView>
 
 #include "../design/design_test_kit.h"
 #include "forms_test_kit.h"
@@ -17,6 +23,24 @@ TEST(WindowServices, BarSeparatedFiltersBecomeQtFilters) {
               QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj) (*.msj *.MSJ);;重力式係船岸ﾃﾞｰﾀ ﾌｧｲﾙ (*.tj2) (*.tj2 *.TJ2)"));
     EXPECT_EQ(QtFilterOf(QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)|*.txt")),
               QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt) (*.txt *.TXT)"));
+}
+
+// The type and date columns of Qt's own file dialog are wide enough for their texts in Qt's locale.
+TEST(WindowServices, FileDialogColumnsFitTheirTexts) {
+    test_app();
+    QFileDialog dialog(nullptr, QString(), QString(), QtFilterOf(QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj)|*.msj")));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    const QFontMetrics fm(view->font());
+    const QString type = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    const QString date =
+        QLocale::system().toString(QDateTime(QDate(2026, 12, 12), QTime(22, 37, 26)), QLocale::ShortFormat);
+    const int name_width = view->header()->sectionSize(0);
+    FitFileDialogColumns(dialog);
+    EXPECT_GT(view->header()->sectionSize(2), fm.horizontalAdvance(type));
+    EXPECT_GT(view->header()->sectionSize(3), fm.horizontalAdvance(date));
+    EXPECT_EQ(view->header()->sectionSize(0), name_width);
 }
 
 TEST(WindowServices, SettingsStoresKeepTheirValues) {

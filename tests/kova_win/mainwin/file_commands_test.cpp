@@ -198,8 +198,8 @@ TEST_F(FileCommands, AFailedSaveIsReportedAndClosingStillAsks) {
     fs::create_directory(folder / "sub");
     svc.files.answers = {QString::fromStdString((folder / "sub" / "y").string())};
     EXPECT_TRUE(form->add_save_Click());
-    EXPECT_TRUE(fs::exists(folder / "sub" / "y.MSJ"));  // a name without extension gets ".msj"
-    EXPECT_EQ(form->dlg1_FileName.toStdString(), (folder / "sub" / "y.msj").string());
+    EXPECT_TRUE(fs::exists(folder / "sub" / "y.MSJ"));  // a name without extension gets ".MSJ"
+    EXPECT_EQ(form->dlg1_FileName.toStdString(), (folder / "sub" / "y.MSJ").string());
     fs::remove_all(folder / "sub");
     form->design_conditions_page->txt_gm1[20]->setText("10.4");  // typed on page 0
     EXPECT_FALSE(form->save_Click());
@@ -224,6 +224,31 @@ TEST_F(FileCommands, SaveWritesThePairAndTheReference) {
     EXPECT_EQ(form->recent_caption(1).toStdString(), a.string());
     EXPECT_FALSE(form->mnuRecentFile[2]->isVisible());  // Save leaves the list alone
     expect_unchanged();
+}
+
+// The window and the recent files name the conditions file as Save As wrote it, whatever letter case
+// the chosen extension had or whether it had one.
+TEST_F(FileCommands, SaveAsNamesTheFileAsWritten) {
+    ASSERT_TRUE(load());
+    const std::pair<const char*, const char*> chosen_written[] = {{"EDIT3.MSJ", "EDIT3.MSJ"},
+                                                                  {"edit4.msj", "edit4.MSJ"},
+                                                                  {"Edit5", "Edit5.MSJ"},
+                                                                  {"e.6.Msj", "e.6.MSJ"}};
+    for (auto [chosen, written] : chosen_written) {
+        svc.files.answers = {QString::fromStdString((folder / chosen).string())};
+        ASSERT_TRUE(form->add_save_Click()) << chosen;
+        const std::string path = (folder / written).string();
+        EXPECT_TRUE(fs::exists(path)) << chosen;
+        EXPECT_EQ(form->dlg1_FileName.toStdString(), path);
+        EXPECT_EQ(form->recent_caption(1).toStdString(), path);
+        EXPECT_EQ(form->mnuRecentFile[1]->text().toStdString(), path);
+        EXPECT_EQ(svc.settings.get("Recent Files", "RecentFile1").toStdString(), path);
+        EXPECT_EQ(form->design().file_path, path);
+    }
+    // Saving again proposes the name as written.
+    svc.files.answers = {};
+    EXPECT_FALSE(form->add_save_Click());
+    EXPECT_EQ(svc.files.calls.back().proposed.toStdString(), (folder / "e.6.MSJ").string());
 }
 
 TEST_F(FileCommands, RecentFilesMoveToTheTop) {

@@ -54,7 +54,7 @@ TEST_F(ShutDown, YesOnAnUntitledProjectOpensSaveAs) {
     EXPECT_FALSE(form->Form_QueryUnload());
     EXPECT_TRUE(fs::exists(folder / "quay.MSJ"));
     EXPECT_TRUE(fs::exists(folder / "quay.MBJ"));
-    EXPECT_EQ(form->dlg1_FileName, QString::fromStdString(project.string()));
+    EXPECT_EQ(form->dlg1_FileName, QString::fromStdString((folder / "quay.MSJ").string()));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("ミルドア処理システム－係船岸 - quay"));
 }
 

@@ -1,0 +1,311 @@
+// The shown window under the user's own mouse and keys: a page button clicked while a field or a grid
+// cell is being edited finishes that edit first, as leaving it would, and the seismic options' hints
+// follow the pointer.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "kova_win/blocks/improved_soil_layer_dialog.h"
+#include "kova_win/forms/grid_control.h"
+#include "kova_win/pages/design_conditions_page.h"
+#include "kova_win/pages/ground_surface_page.h"
+#include "kova_win/pages/improved_body_page.h"
+#include "main_window_test_kit.h"
+#include "tests/kova_win/blocks/slot_bytes.h"
+
+namespace kova::test {
+namespace {
+
+constexpr int kImprovedBody = 2;
+constexpr int kGroundSurface = 3;
+constexpr int kBearingLayer = 4;
+
+class ShownWindow : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(load());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    // A page button clicked with the mouse.
+    void click_page(int page) {
+        QTest::mouseClick(form->opt_menu[page], Qt::LeftButton);
+        ASSERT_EQ(form->tab_no, page);
+    }
+    DesignData& d() { return form->design(); }
+    std::vector<std::string> slot_images() {
+        std::vector<std::string> out;
+        for (const WallBlock& b : d().wall_blk) out.push_back(slot_bytes(b));
+        return out;
+    }
+};
+
+// Two improved-soil layers, -2 to -5 and -5 to -10, under the lower limits Dh1 = Dh2 = -10.
+void two_layers(Form1& form, ScriptedWindowServices& svc) {
+    form.design().body_dim = {0, 0, 10, -10, -10, 0, 0, 0, 0, 0, 0, 0};
+    form.ShowAllPages();
+    form.opt_menu_Click(kImprovedBody);
+    for (const char* top : {"-2", "-5"}) {
+        svc.dialogs.actions["Form2"] = [top](QDialog& dialog) {
+            auto& f = static_cast<Form2&>(dialog);
+            f.txt_gm[0]->setText(top);
+            f.txt_gm[1]->setText(top);
+            for (int i : {4, 5, 6}) f.txt_gm[i]->setText("18");
+            f.cmd_gm_Click(0);
+            return f.result();
+        };
+        form.improved_body_page->cmd_gm6_Click();
+    }
+    form.improved_body_page->StoreImprovedBodyPage();
+}
+
+// An arbitrary ground surface of two points, one embankment layer and one surcharge strip.
+void arbitrary_ground(Form1& form, ScriptedWindowServices&) {
+    DesignData& d = form.design();
+    d.grd_arb = 1;
+    d.grd_cnt = 2;
+    d.grd_x[0] = 1, d.grd_y[0] = 3, d.grd_x[1] = 20, d.grd_y[1] = 5;
+    d.emb_layer[0] = {4, 18, 10};
+    d.load_strip[0] = {2, 12, 10, 5};
+    form.ShowAllPages();
+    form.opt_menu_Click(kGroundSurface);
+}
+
+struct Typing {
+    const char* name;
+    std::function<void(Form1&, ScriptedWindowServices&)> prepare;
+    int page;
+    int sub_tab;
+    // The field typed into, or the grid and its cell (row from 1, column from 1).
+    std::function<QLineEdit*(Form1&)> field;
+    std::function<GridControl*(Form1&)> grid;
+    int row, col;
+    const char* typed;
+    // The design once the page button has been clicked, and what the control shows again.
+    std::function<void(const DesignData&)> check;
+    const char* shown;
+    std::vector<std::string> boxes;
+};
+
+void PrintTo(const Typing& t, std::ostream* os) {
+    *os << t.name;
+}
+
+GridControl* points(Form1& f) {
+    return f.ground_surface_page->Aflg_KJ;
+}
+GridControl* layers(Form1& f) {
+    return f.ground_surface_page->Aflg_TJ;
+}
+GridControl* strips(Form1& f) {
+    return f.ground_surface_page->Aflg_JK;
+}
+QLineEdit* dh1(Form1& f) {
+    return f.improved_body_page->txt_gm6[3];
+}
+
+const Typing kTypings[] = {
+    {"Dh1AboveTheBodyRefused",
+     two_layers,
+     kImprovedBody,
+     0,
+     dh1,
+     {},
+     0,
+     0,
+     "-1",
+     [](const DesignData& d) {
+         EXPECT_EQ(d.body_dim[3], -10);
+         EXPECT_EQ(d.body_dim[8], 8);                             // -2 down to -10
+         EXPECT_EQ(d.wall_blk[1].type, kBlockImprovedRectangle);  // unchanged
+     },
+     "-10.000",
+     {"改良体上限を超えます。"}},
+    {"Dh1LoweredExtendsTheLowestLayerBeforeDlIsStored",
+     two_layers,
+     kImprovedBody,
+     0,
+     dh1,
+     {},
+     0,
+     0,
+     "-12",
+     [](const DesignData& d) {
+         EXPECT_EQ(d.body_dim[3], -12);
+         EXPECT_EQ(d.body_dim[8], 10);  // -2 down to -12
+         EXPECT_EQ(d.wall_blk[1].type, kBlockImprovedPolygon);
+         EXPECT_EQ(d.wall_blk[1].vtx.y[3], -12);  // the sea side's bottom
+     },
+     "-12.000",
+     {}},
+    {"GroundPointTypedWithoutEnter",
+     arbitrary_ground,
+     kGroundSurface,
+     1,
+     {},
+     points,
+     1,
+     1,
+     "7.5",
+     [](const DesignData& d) {
+         EXPECT_EQ(d.grd_x[0], 7.5);
+         EXPECT_EQ(d.grd_cnt, 2);
+     },
+     "7.500",
+     {}},
+    {"EmbankmentTopTypedWithoutEnter",
+     arbitrary_ground,
+     kGroundSurface,
+     1,
+     {},
+     layers,
+     1,
+     1,
+     "4.25",
+     [](const DesignData& d) { EXPECT_EQ(d.emb_layer[0][0], 4.25); },
+     "4.25",
+     {}},
+    {"StripLoadTypedWithoutEnter",
+     arbitrary_ground,
+     kGroundSurface,
+     2,
+     {},
+     strips,
+     1,
+     3,
+     "12.5",
+     [](const DesignData& d) {
+         EXPECT_EQ(d.load_strip[0][2], 12.5);
+         EXPECT_EQ(d.load_cnt, 1);
+     },
+     "12.50",
+     {}},
+};
+
+class FinishedEdit : public ShownWindow, public ::testing::WithParamInterface<Typing> {};
+
+TEST_P(FinishedEdit, APageButtonFinishesTheEditInProgressBeforeThePageIsStored) {
+    const Typing& t = GetParam();
+    t.prepare(*form, svc);
+    form->tab_gm[t.page]->setCurrentIndex(t.sub_tab);
+    svc.prompt.boxes.clear();
+    if (t.field) {
+        QLineEdit* box = t.field(*form);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, t.typed);
+    } else {
+        QTableWidget* table = t.grid(*form)->table();
+        table->setFocus(Qt::MouseFocusReason);
+        table->setCurrentCell(t.row - 1, t.col);
+        // The first key opens the cell's editor, as on any cell the user types over.
+        QTest::keyClick(table, t.typed[0]);
+        ASSERT_NE(QApplication::focusWidget(), table);
+        QTest::keyClicks(QApplication::focusWidget(), t.typed + 1);
+    }
+
+    // Another page and back, with the mouse on the page buttons.
+    click_page(kBearingLayer);
+    t.check(d());
+    std::vector<std::string> boxes;
+    for (const auto& b : svc.prompt.boxes) boxes.push_back(b.text);
+    EXPECT_EQ(boxes, t.boxes);
+    click_page(t.page);
+    form->tab_gm[t.page]->setCurrentIndex(t.sub_tab);
+    EXPECT_EQ(t.field ? t.field(*form)->text() : t.grid(*form)->textMatrix(t.row, t.col),
+              QString::fromUtf8(t.shown));
+    t.check(d());
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, FinishedEdit, ::testing::ValuesIn(kTypings),
+                         [](const ::testing::TestParamInfo<Typing>& info) { return info.param.name; });
+
+struct Command {
+    const char* name;
+    std::function<void(Form1&, ScriptedWindowServices&, const fs::path&)> run;
+};
+
+void PrintTo(const Command& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const Command kCommands[] = {
+    {"SaveOnTheToolbar",
+     [](Form1& f, ScriptedWindowServices& svc, const fs::path& folder) {
+         svc.files.answers = {QString::fromStdString((folder / "TYPED.MSJ").string())};
+         f.toolbar_button[3]->trigger();
+     }},
+    {"RunOnTheToolbar",
+     [](Form1& f, ScriptedWindowServices&, const fs::path&) { f.toolbar_button[5]->trigger(); }},
+    {"ResultsInTheMenu", [](Form1& f, ScriptedWindowServices&, const fs::path&) { f.ans->trigger(); }},
+    {"DataMenuEntry", [](Form1& f, ScriptedWindowServices&, const fs::path&) { f.inp_menu[3]->trigger(); }},
+    {"CloseBox", [](Form1& f, ScriptedWindowServices&, const fs::path&) { f.close(); }},
+};
+
+class CommandAfterTyping : public ShownWindow, public ::testing::WithParamInterface<Command> {};
+
+TEST_P(CommandAfterTyping, StoresThePagesOnlyAfterTheFieldIsFinished) {
+    two_layers(*form, svc);
+    QLineEdit* box = dh1(*form);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "-12");
+    GetParam().run(*form, svc, folder.path());
+    EXPECT_EQ(d().body_dim[3], -12);
+    EXPECT_EQ(d().body_dim[8], 10);  // -2 down to -12: the lowest layer was extended first
+    EXPECT_EQ(d().wall_blk[1].vtx.y[3], -12);
+    // Leaving the field later, where it is still shown, changes nothing more.
+    if (!box->isVisible()) return;
+    const std::vector<std::string> layers = slot_images();
+    QTest::mouseClick(form->improved_body_page->txt_gm6[2], Qt::LeftButton);
+    ASSERT_NE(QApplication::focusWidget(), box);
+    EXPECT_EQ(slot_images(), layers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, CommandAfterTyping, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<Command>& info) { return info.param.name; });
+
+TEST_F(ShownWindow, TheSeismicOptionsHintWhereverThePointerIs) {
+    DesignConditionsPage* page = form->design_conditions_page;
+    page->setCurrentIndex(1);
+    const QString blank = QStringLiteral(" ");
+    const QString upper = QStringLiteral(
+        "上限・下限値ともに直線補間で土圧を求めた場合は海底面の土圧と比較し大きい値を採用する");
+    const QString lower =
+        QStringLiteral("上限・下限値のうち下限が上限より小さくなる場合は下限に上限値を採用する");
+    // A point of the frame "粘性土の取り扱い" that none of its frames covers: its blank.
+    QWidget* clay = page->fra_gm2[3];
+    QPoint clay_own(-1, -1);
+    for (int y = 1; y < clay->height() && clay_own.x() < 0; ++y)
+        for (int x = clay->width() / 2; x < clay->width() - 1 && clay_own.x() < 0; ++x)
+            if (!clay->childAt(x, y)) clay_own = QPoint(x, y);
+    ASSERT_GE(clay_own.x(), 0);
+    const struct {
+        QWidget* over;
+        QPoint at;
+        QString panel;
+    } moves[] = {
+        {page->chk_gm2[0], {12, 8}, upper},                              // the box itself
+        {page->chk_gm2[0], {page->chk_gm2[0]->width() - 20, 8}, upper},  // its caption
+        {clay, clay_own, blank},
+        {page->chk_gm2[1], {page->chk_gm2[1]->width() / 2, 8}, lower},
+        {page->fra_gm2[7], {4, page->fra_gm2[7]->height() - 3}, lower},  // its frame keeps the hint
+        {page->chk_gm2[0], {30, 8}, upper},
+    };
+    for (const auto& m : moves) {
+        QTest::mouseMove(m.over, m.at);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->status_text(1), m.panel) << m.over->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace kova::test
