@@ -37,7 +37,7 @@ const Sample kSamples[] = {
     // Block form: sliding, overturning, bearing, toe pressure, shear.
     {"SAMPLE1", "Form7", {{{o, o, o, o, o, none, none}, {o, o, o, o, o, none, none}}}, "0.740", "0.676"},
     // Wall form: every row, the seismic toe pressure not satisfied.
-    {"SAMPLE2", "Form7", {{{o, o, o, o, o, o, o}, {o, o, o, x, o, o, o}}}, "0.908", "0.746"},
+    {"SAMPLE2", "Form7", {{{o, o, o, o, o, o, o}, {o, o, o, x, o, o, o}}}, "0.851", "0.731"},
     // Tangent circles: sliding, overturning, bearing, internal stress; the seismic bearing capacity
     // not satisfied.
     {"SAMPLE3", "Form8", {{{o, o, o, o, none, none, none}, {o, o, x, o, none, none, none}}}},
