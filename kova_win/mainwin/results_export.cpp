@@ -12,7 +12,13 @@ namespace {
 
 // A whole number as the export lays it out: a blank in the place of the sign, and one after.
 std::string printed(int n) {
-    return (n < 0 ? "" : " ") + std::to_string(n) + " ";
+    // Built by appending: the sum of a literal and a temporary string draws a false -Wrestrict warning
+    // from the optimiser.
+    std::string text;
+    if (n >= 0) text.push_back(' ');
+    text.append(std::to_string(n));
+    text.push_back(' ');
+    return text;
 }
 
 }  // namespace
