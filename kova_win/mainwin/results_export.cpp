@@ -13,7 +13,7 @@ namespace {
 // A whole number as the export lays it out: a blank in the place of the sign, and one after.
 std::string printed(int n) {
     // Built by appending: the sum of a literal and a temporary string draws a false -Wrestrict warning
-    // from the optimiser.
+    // from the optimiser (as in the rows below).
     std::string text;
     if (n >= 0) text.push_back(' ');
     text.append(std::to_string(n));
@@ -39,9 +39,12 @@ std::string ResultsExportRows(const CheckSummary& summary) {
             const CheckRecord& rec = summary[c][r];
             out += std::string("\"") + names[r] + "\"," + format_pattern(rec.value, "0.000") + "," +
                    format_pattern(rec.limit, "0.000") + "," + printed(rec.flag);
-            if (r == 6)
-                out += "," + format_pattern(rec.elevation1, "0.000m") + "～" +
-                       format_pattern(rec.elevation2, "0.000m");
+            if (r == 6) {
+                out += ',';
+                out += format_pattern(rec.elevation1, "0.000m");
+                out += "～";
+                out += format_pattern(rec.elevation2, "0.000m");
+            }
             out += "\n";
         }
     }
