@@ -71,15 +71,17 @@ TEST_F(ProgramOptions, HelpAndVersionAnswerAndRunNothing) {
 }
 
 TEST_F(ProgramOptions, WithoutTheVersionFileVersionSaysWhichFileIsMissing) {
-    // The programs copied into a folder without "SYSVER.DAT": it is read beside the program.
+    // The programs copied into a folder without "SYSVER.DAT": it is read beside the program. The folder
+    // is then their program folder as well as their current one, and neither is written.
+    for (const char* name : {"TOMBARI", "KOVA_WIN"}) folder.copy_in(program_path(name));
+    const auto before = snapshot(folder.path());
     for (const char* name : {"TOMBARI", "KOVA_WIN"}) {
-        folder.copy_in(program_path(name));
         const EngineRun r = run(folder.path() / name, {"--version"});
         EXPECT_EQ(r.exit_code, 0) << name;
         EXPECT_EQ(r.out, std::string(name) + ": no version text: " + (folder.path() / "SYSVER.DAT").string() +
                              " is missing or cannot be read\n");
-        EXPECT_FALSE(folder.exists("KOVA_WIN.LCK"));
-        EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
+        EXPECT_EQ(run(folder.path() / name, {"--help"}).exit_code, 0) << name;
+        EXPECT_EQ(snapshot(folder.path()), before) << name << " wrote or changed a file";
     }
 }
 
