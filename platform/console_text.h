@@ -1,6 +1,7 @@
 #pragma once
 // Console text of an engine (it has no window): held as code-page-932 bytes like every engine text, and
-// written to standard output in UTF-8, the console's encoding on this platform.
+// written in UTF-8, the console's encoding on this platform, to standard error, where the engines'
+// other messages go, so that a terminal, a pipe or a file of messages holds them all.
 
 #include <string_view>
 

@@ -9,7 +9,13 @@ namespace kova {
 
 bool window_system_available();
 
+// Whether a window or box shown here can be seen by someone: a window system is available and
+// QT_QPA_PLATFORM does not choose a platform that draws nowhere ("offscreen", "minimal"). Where it
+// cannot, a box would wait for a button nobody can press.
+bool windows_seen();
+
 // The one line told when there is none: what is missing and how to run the program without a display.
-std::string no_window_system_line(const std::string& program);
+// arguments (with their leading blank) are those the program is to be started with.
+std::string no_window_system_line(const std::string& program, const std::string& arguments = {});
 
 }  // namespace kova

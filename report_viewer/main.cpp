@@ -5,44 +5,47 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/file_size_signal.h"
+#include "platform/program_options.h"
 #include "platform/window_system.h"
 #include "report_viewer/viewer_arguments.h"
 #include "report_viewer/viewer_window.h"
 
 namespace {
 
-// A box is shown only where someone can see it; the message always goes to standard error.
-bool has_display() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform) {
-        const std::string p(platform);
-        return p.rfind("offscreen", 0) != 0 && p.rfind("minimal", 0) != 0;
-    }
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
-}
+constexpr const char* kUsage =
+    "Usage: VODARUZ2 /PDTOPEN | --help | -h | --version\n"
+    "VODARUZ2, the report viewer: shows the reports that a calculation run left in the current folder\n"
+    "(the print descriptions *.PDT with the forms *.PFM and the drawings *.PZK they name), prints them or\n"
+    "saves them as PDF; it writes only the PDF or print file the user chooses. KOVA_WIN starts it as "
+    "\"VODARUZ2 /PDTOPEN\" in the program\n"
+    "folder; by hand, start it the same way in a folder of results. It needs a display (or\n"
+    "\"xvfb-run -a VODARUZ2 /PDTOPEN\"). Any other argument is refused with a message (on standard error;\n"
+    "where a window can be seen also in a box) and exit code 1. --help prints this text, --version the\n"
+    "version text of SYSVER.DAT in the program folder; both show nothing.";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     kova::ignore_file_size_signal();
+    if (kova::answer_program_option(argc, argv, "VODARUZ2", kUsage)) return 0;
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::string problem = kova::report::argument_problem(arguments);
     if (!problem.empty()) {
+        // A box is shown only where someone can see it; the message always goes to standard error.
         std::fprintf(stderr, "VODARUZ2: %s\n", problem.c_str());
-        if (has_display()) {
+        if (kova::windows_seen()) {
             QApplication app(argc, argv);
             QMessageBox::critical(nullptr, QStringLiteral("VODARUZ2"), QString::fromStdString(problem));
         }
         return 1;
     }
     if (!kova::window_system_available()) {
-        std::fprintf(stderr, "%s\n", kova::no_window_system_line(argc > 0 ? argv[0] : "VODARUZ2").c_str());
+        const std::string line = kova::no_window_system_line(argc > 0 ? argv[0] : "VODARUZ2",
+                                                             std::string(" ") + kova::report::kOpenArgument);
+        std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
     }
     QApplication app(argc, argv);

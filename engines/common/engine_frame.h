@@ -12,7 +12,16 @@ namespace kova::engine {
 // Defined once by each engine: the engine's whole job.
 void engine_main();
 
-// The entry point's work; arguments are not read. Ends the program with the job's exit code.
+// Defined once by each engine: its name and the lines of its usage that are its own (what it reads and
+// writes, ASCII, lines broken by "\n", no final one); the entry point adds what all engines share.
+struct EngineUsage {
+    const char* name;
+    const char* text;
+};
+EngineUsage engine_usage();
+
+// The entry point's work: "--help", "-h" and "--version" are answered (exit code 0, nothing run);
+// every other argument is ignored. Ends the program with the job's exit code.
 [[noreturn]] void engine_start(int argc, char** argv);
 
 // Runs job; an EngineFailure out of it is shown. Returns kEngineDone or kEngineFailed.

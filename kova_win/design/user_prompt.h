@@ -15,6 +15,9 @@ namespace kova {
 // The application title, caption of every box without a title of its own.
 inline constexpr const char* kApplicationTitle = "ミルドア処理－係船岸";
 
+// The button a box's style makes the default: the second one under MB_DEFBUTTON2, else the first.
+int DefaultAnswer(unsigned style);
+
 class UserPrompt {
   public:
     virtual ~UserPrompt() = default;
@@ -22,8 +25,7 @@ class UserPrompt {
     virtual int show(std::string_view text, std::string_view title, unsigned style) = 0;
 };
 
-// Records every box and answers from a queue; with the queue empty it presses the default button
-// (the second one under MB_DEFBUTTON2, else the first).
+// Records every box and answers from a queue; with the queue empty it presses the default button.
 class RecordingPrompt : public UserPrompt {
   public:
     struct Box {

@@ -203,6 +203,9 @@ class Form1 : public QMainWindow, public PageHost {
     void CreatePages(QWidget* client);
     void CreateSectionView(QWidget* client);
     void CreateStatusBar();
+    // False, with the box said, when the program folder cannot be written; asked before the lock, so
+    // that a lock left there cannot hide it.
+    bool ProgramFolderWritable();
     bool TakeInstanceLock();
     void ShowSplashBriefly();
     // The save question before New, Open and a recent file; false when the command must end.

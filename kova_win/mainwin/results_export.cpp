@@ -13,7 +13,13 @@ namespace {
 
 // A whole number as the export lays it out: a blank in the place of the sign, and one after.
 std::string printed(int n) {
-    return (n < 0 ? "" : " ") + std::to_string(n) + " ";
+    // Built by appending: the sum of a literal and a temporary string draws a false -Wrestrict warning
+    // from the optimiser (as in the rows below).
+    std::string text;
+    if (n >= 0) text.push_back(' ');
+    text.append(std::to_string(n));
+    text.push_back(' ');
+    return text;
 }
 
 }  // namespace
@@ -34,9 +40,12 @@ std::string ResultsExportRows(const CheckSummary& summary) {
             const CheckRecord& rec = summary[c][r];
             out += std::string("\"") + names[r] + "\"," + format_pattern(rec.value, "0.000") + "," +
                    format_pattern(rec.limit, "0.000") + "," + printed(rec.flag);
-            if (r == 6)
-                out += "," + format_pattern(rec.elevation1, "0.000m") + "～" +
-                       format_pattern(rec.elevation2, "0.000m");
+            if (r == 6) {
+                out += ',';
+                out += format_pattern(rec.elevation1, "0.000m");
+                out += "～";
+                out += format_pattern(rec.elevation2, "0.000m");
+            }
             out += "\n";
         }
     }

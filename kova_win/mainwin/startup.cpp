@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTemporaryFile>
 
 #include "kova_win/design/design_files.h"
 #include "kova_win/design/system_version_file.h"
@@ -15,7 +16,21 @@ namespace {
 
 constexpr const char* kLockFileName = "KOVA_WIN.LCK";
 
+std::string UnwritableFolderText(const std::string& app_path) {
+    return "プログラムのフォルダ(" + app_path + ")に書き込み出来ません。";
+}
+
 }  // namespace
+
+bool Form1::ProgramFolderWritable() {
+    const QString app_path = QString::fromStdString(design_->app_path);
+    // The work files, the custom data and every result file are made there; a file that can be made
+    // and removed again says so whoever runs the program, root included.
+    QTemporaryFile probe(QDir(app_path).filePath(QStringLiteral("KOVA_WIN.XXXXXX")));
+    if (probe.open()) return true;
+    services_.prompt.show(UnwritableFolderText(design_->app_path), kApplicationTitle, MB_OK | MB_ICONERROR);
+    return false;
+}
 
 bool Form1::TakeInstanceLock() {
     const QString app_path = QString::fromStdString(design_->app_path);
@@ -28,8 +43,8 @@ bool Form1::TakeInstanceLock() {
         services_.prompt.show("このアプリケーションは既に起動しています。", "ロードエラー",
                               MB_OK | MB_ICONERROR);
     } else {
-        const std::string text = "プログラムのフォルダ(" + design_->app_path + ")に書き込み出来ません。";
-        services_.prompt.show(text, kApplicationTitle, MB_OK | MB_ICONERROR);
+        services_.prompt.show(UnwritableFolderText(design_->app_path), kApplicationTitle,
+                              MB_OK | MB_ICONERROR);
     }
     instance_lock_.reset();
     return false;
@@ -44,7 +59,7 @@ void Form1::ShowSplashBriefly() {
 }
 
 bool Form1::Form_Load(const QString& command_line) {
-    if (!TakeInstanceLock()) return false;
+    if (!ProgramFolderWritable() || !TakeInstanceLock()) return false;
 
     DesignData& d = *design_;
     const QString app_path = QString::fromStdString(d.app_path);

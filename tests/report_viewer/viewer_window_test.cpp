@@ -151,12 +151,20 @@ TEST(ViewerProgram, OnlyTheOpenArgumentStartsIt) {
 
     EngineFolder folder;
     test::RunOptions options;
-    options.extra_env["QT_QPA_PLATFORM"] = "offscreen";
     options.args = {"/OPEN"};
-    options.timeout_seconds = 30;
-    const test::EngineRun run = test::run_engine(test::program_path("VODARUZ2"), folder, options);
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err, "VODARUZ2: " + message + "\n");
+    // Where nobody can see a box the message is a line on standard error only, and the end comes at once.
+    options.timeout_seconds = 10;
+    const std::map<std::string, std::string> unseen[] = {
+        {{"QT_QPA_PLATFORM", "offscreen"}},
+        {{"QT_QPA_PLATFORM", "minimal"}},
+        {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+    };
+    for (const auto& env : unseen) {
+        options.extra_env = env;
+        const test::EngineRun run = test::run_engine(test::program_path("VODARUZ2"), folder, options);
+        EXPECT_EQ(run.exit_code, 1) << env.begin()->second;
+        EXPECT_EQ(run.err, "VODARUZ2: " + message + "\n");
+    }
 }
 
 TEST(ViewerProgram, WithoutADisplayItSaysSoInOneLineAndEnds) {
@@ -171,8 +179,8 @@ TEST(ViewerProgram, WithoutADisplayItSaysSoInOneLineAndEnds) {
     EXPECT_EQ(run.err, program +
                            ": no display to show the window on (DISPLAY is not set); without one, run it as "
                            "\"xvfb-run -a " +
-                           program + "\" (package xvfb), or as \"QT_QPA_PLATFORM=offscreen " + program +
-                           "\" (nothing is shown)\n");
+                           program + " /PDTOPEN\" (package xvfb), or as \"QT_QPA_PLATFORM=offscreen " +
+                           program + " /PDTOPEN\" (nothing is shown)\n");
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JobCase{"box", [] { engine_fatal("stop\nhere", kova::MB_OK | kova::MB_ICONERROR); },
                               kEngineFailed, "", "error: stop\\nhere\n"},
                       JobCase{"console", [] { throw EngineFailure::on_console("--- ERROR ---\n", false); },
-                              kEngineFailed, "--- ERROR ---\n", ""},
+                              kEngineFailed, "", "--- ERROR ---\n"},
                       JobCase{"answered", [] { throw EngineFailure::answered("go on?"); }, kEngineFailed, "",
                               ""}),
     [](const ::testing::TestParamInfo<JobCase>& info) { return std::string(info.param.what); });

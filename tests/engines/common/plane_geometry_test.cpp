@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 using namespace kova::engine;
 
 namespace {
@@ -12,6 +16,11 @@ struct SegmentCase {
     int expected;
     double x, y;
 };
+
+// A failure names the case by its words, not as a dump of its bytes.
+void PrintTo(const SegmentCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class IntersectSegments : public ::testing::TestWithParam<SegmentCase> {};
 
@@ -36,7 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         SegmentCase{"parallel", {0, 0, 2, 1, 0, 1, 4, 3}, -1, 0, 0},
         SegmentCase{"collinear", {0, 0, 1, 0, 2, 0, 3, 0}, -1, 0, 0},
         SegmentCase{"a vertical line against a sloped edge", {2.5, 100, 2.5, -100, 0, 1, 5, 3}, 0, 2.5, 2}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 TEST(CrossProduct, IsTheCrossOfTheTwoDirectedVectors) {
     // (2, 0) x (0, 3) = 6; the vectors do not have to share a start

@@ -152,8 +152,8 @@ void other_block_types(kova::DesignData& d, int first) {
     k.cat.mirror = 1;
     d.shape_cnt = 1;
     kova::ShapeCatalogEntry& e = d.shape_cat[0];
-    e.name1 = "TRI";
-    e.name2 = "T";
+    e.name1 = std::string("TRI");
+    e.name2 = std::string("T");
     e.shape_value = {2, 1, 2, 1, 1, 2};
     e.pair_count = 3;
     e.pair_a = {0, 0, 0, 2};

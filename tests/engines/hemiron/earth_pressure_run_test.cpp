@@ -101,14 +101,15 @@ class HemironProgram : public ::testing::Test {
     ResultantsFirstStage stage_{};
 };
 
-TEST_F(HemironProgram, WithoutTheResultantsFileItSaysSoOnTheConsoleAndEndsWithOne) {
+TEST_F(HemironProgram, WithoutTheResultantsFileItSaysSoOnStandardErrorAndEndsWithOne) {
     straight_ground_design();
     put_calc_files(folder_);
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(r.boxes.empty());
-    // Console text is UTF-8.
-    EXPECT_EQ(r.out, "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n");
+    // Console text is UTF-8, on standard error with the engines' other messages.
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_EQ(r.err, "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n");
     EXPECT_FALSE(folder_.exists("DAT_ANS.DAT"));
 }
 

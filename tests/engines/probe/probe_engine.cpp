@@ -13,6 +13,10 @@
 
 namespace kova::engine {
 
+EngineUsage engine_usage() {
+    return {"PROBE", "PROBE, the test engine: reads PROBE.IN and does what its lines say."};
+}
+
 void engine_main() {
     std::FILE* in = std::fopen("PROBE.IN", "rb");
     if (!in) return;

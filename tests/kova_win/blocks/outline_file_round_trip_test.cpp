@@ -80,7 +80,7 @@ void set_caisson(kova::WallBlock& b, int type, int variant, std::vector<double> 
 void set_l_block(kova::WallBlock& b, int variant, double x0, double y0) {
     b.type = kova::kBlockLShaped;
     kova::LBlockLayout& lb = b.lblk;
-    lb.name = "L";
+    lb.name = std::string("L");
     lb.sub_kind = variant;
     lb.origin_x = x0;
     lb.origin_y = y0;

@@ -54,7 +54,8 @@ inline std::string self_identifying_coefficients() {
                 for (int t = 0; t < 6; ++t) {
                     char v[32];
                     std::snprintf(v, sizeof v, "%.2f", 100 * e + 10 * t + 0.01 * j + half);
-                    line += (line.empty() ? "" : ",") + std::string(v);
+                    if (!line.empty()) line += ',';
+                    line += v;
                 }
             }
             s += line + "\r\n";

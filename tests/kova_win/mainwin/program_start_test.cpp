@@ -1,4 +1,7 @@
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -38,8 +41,60 @@ class ProgramStart : public ::testing::Test {
         return false;
     }
 
+    // Starts the program to its end, offscreen, as the user "nobody" when the tests run as root (root
+    // passes over a read-only folder); false when it has not ended within ten seconds.
+    bool run_to_end(QProcess& program, bool unprivileged) {
+        program.setProgram(QString::fromStdString((folder / "KOVA_WIN").string()));
+        program.setWorkingDirectory(QStringLiteral("/"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(env);
+        if (unprivileged && geteuid() == 0) {
+            program.setChildProcessModifier([] {
+                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+            });
+        }
+        program.start();
+        return program.waitForFinished(10000);
+    }
+
     TempFolder folder;
 };
+
+TEST_F(ProgramStart, ASecondInstanceWhereNobodySeesABoxSaysSoOnStandardErrorAndEndsWithOne) {
+    QProcess first;
+    ASSERT_TRUE(start(first));
+    QProcess second;
+    ASSERT_TRUE(run_to_end(second, false)) << "the second instance waits";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1);
+    const std::string err = second.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("ロードエラー: このアプリケーションは既に起動しています。\n"), std::string::npos)
+        << err;
+    // The first instance goes on as it was.
+    EXPECT_EQ(::kill(static_cast<pid_t>(first.processId()), 0), 0);
+    first.kill();
+    first.waitForFinished(10000);
+}
+
+TEST_F(ProgramStart, AFolderThatCannotBeWrittenIsSaidEvenWithALockLeftBehind) {
+    QProcess crashed;
+    ASSERT_TRUE(start(crashed));
+    ::kill(static_cast<pid_t>(crashed.processId()), SIGKILL);
+    crashed.waitForFinished(10000);
+    ASSERT_TRUE(fs::exists(folder / "KOVA_WIN.LCK"));
+    ASSERT_EQ(chmod(folder.path().c_str(), 0555), 0);
+
+    QProcess program;
+    ASSERT_TRUE(run_to_end(program, true)) << "the start waits";
+    EXPECT_EQ(program.exitCode(), 1);
+    const std::string err = program.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("ミルドア処理－係船岸: プログラムのフォルダ(" + folder.path().string() +
+                       ")に書き込み出来ません。\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("既に起動しています"), std::string::npos) << err;
+}
 
 TEST_F(ProgramStart, StartsInItsOwnFolderAndTakesOverALockLeftBehind) {
     for (const char* n : {"CAL_ANZ.DAT", "DM000BLK.PDT", "DAT_PRN1.DAT", "CAL_HEN.DAT"})

@@ -1,0 +1,84 @@
+#include "platform/program_options.h"
+
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+#include "platform/cp932_codec.h"
+#include "platform/regular_file.h"
+#include "platform/text_lines.h"
+
+namespace kova {
+
+ProgramOption program_option(int argc, const char* const* argv) {
+    bool version = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i] ? argv[i] : "";
+        if (a == "--help" || a == "-h") return ProgramOption::help;
+        if (a == "--version") version = true;
+    }
+    return version ? ProgramOption::version : ProgramOption::none;
+}
+
+std::filesystem::path running_program_folder(const char* argv0) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && !self.empty()) return self.parent_path();
+    const std::filesystem::path given = std::filesystem::absolute(argv0 ? argv0 : "", ec);
+    return ec ? std::filesystem::path(".") : given.parent_path();
+}
+
+bool read_system_version(const std::filesystem::path& file, std::string& version) {
+    version.clear();
+    // A folder, a pipe or a device under the name is no version file.
+    std::FILE* f = open_regular_file(file.c_str());
+    if (!f) return false;
+    std::string line;
+    LineReader reader(f);
+    const bool got = reader.next(line);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return false;
+    if (!got) return true;
+
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos) return true;
+    std::string item;
+    if (line[i] == '"') {
+        const std::size_t close = line.find('"', i + 1);
+        item = line.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+    } else {
+        item = line.substr(i, line.find(',', i) - i);
+        const std::size_t last = item.find_last_not_of(" \t");
+        item.erase(last == std::string::npos ? 0 : last + 1);
+    }
+    try {
+        version = utf8_from_cp932(item);
+    } catch (const CodecError&) {
+        version.clear();
+    }
+    return true;
+}
+
+std::string program_option_answer(ProgramOption option, std::string_view name, std::string_view usage,
+                                  const std::filesystem::path& folder) {
+    if (option == ProgramOption::help) return std::string(usage) + "\n";
+    if (option != ProgramOption::version) return {};
+    const std::filesystem::path file = folder / "SYSVER.DAT";
+    std::string version;
+    if (!read_system_version(file, version))
+        return std::string(name) + ": no version text: " + file.string() + " is missing or cannot be read\n";
+    return std::string(name) + " " + version + "\n";
+}
+
+bool answer_program_option(int argc, const char* const* argv, std::string_view name, std::string_view usage) {
+    const ProgramOption option = program_option(argc, argv);
+    if (option == ProgramOption::none) return false;
+    const std::string answer =
+        program_option_answer(option, name, usage, running_program_folder(argc > 0 ? argv[0] : nullptr));
+    std::fwrite(answer.data(), 1, answer.size(), stdout);
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace kova

@@ -1,0 +1,38 @@
+#pragma once
+// "--help" (or "-h") and "--version", answered alike by every program of the system before it does
+// anything else: the program's usage paragraph, or the version text of "SYSVER.DAT" in the program's
+// folder, on standard output. The program then ends with exit code 0, having read no other file and
+// written none. Every other argument keeps the meaning it had (most programs ignore it).
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kova {
+
+enum class ProgramOption { none, help, version };
+
+// What the arguments (argv[1] on) ask: "--help" or "-h" anywhere asks for the usage, else "--version"
+// anywhere for the version.
+ProgramOption program_option(int argc, const char* const* argv);
+
+// The folder of the running program (of argv0 when the system does not tell it).
+std::filesystem::path running_program_folder(const char* argv0);
+
+// The version text of a "SYSVER.DAT": the first comma-separated item of its first line as UTF-8,
+// blanks around it dropped, and an item in double quotes taken whole without them, commas included.
+// False when the file cannot be opened or read (version then empty); an item that is not code page
+// 932 gives an empty version.
+bool read_system_version(const std::filesystem::path& file, std::string& version);
+
+// The answer to option for the program name: usage (UTF-8 or ASCII, its own line breaks, no final
+// one) followed by a line break, or "NAME VERSION", or, without a readable "SYSVER.DAT" in folder,
+// "NAME: no version text: FILE is missing or cannot be read".
+std::string program_option_answer(ProgramOption option, std::string_view name, std::string_view usage,
+                                  const std::filesystem::path& folder);
+
+// When argv asks for the usage or the version, writes the answer on standard output and returns
+// true: the caller ends with exit code 0 at once. False otherwise.
+bool answer_program_option(int argc, const char* const* argv, std::string_view name, std::string_view usage);
+
+}  // namespace kova

@@ -1,0 +1,81 @@
+// --help, -h and --version as every program reads and answers them.
+#include "platform/program_options.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using kova::ProgramOption;
+
+ProgramOption option_of(std::vector<const char*> args) {
+    args.insert(args.begin(), "PROGRAM");
+    return kova::program_option(static_cast<int>(args.size()), args.data());
+}
+
+TEST(ProgramOptions, HelpAnywhereWinsOverVersionAndEverythingElseIsNone) {
+    const std::pair<std::vector<const char*>, ProgramOption> cases[] = {
+        {{}, ProgramOption::none},
+        {{"--help"}, ProgramOption::help},
+        {{"-h"}, ProgramOption::help},
+        {{"/PDTOPEN", "--help"}, ProgramOption::help},
+        {{"--version", "-h"}, ProgramOption::help},
+        {{"--version"}, ProgramOption::version},
+        {{"/td", "--version"}, ProgramOption::version},
+        {{"/td"}, ProgramOption::none},
+        {{"-help"}, ProgramOption::none},
+        {{"--HELP"}, ProgramOption::none},
+        {{"-v"}, ProgramOption::none},
+        {{"--version=1"}, ProgramOption::none},
+    };
+    for (const auto& [args, option] : cases) {
+        std::string line;
+        for (const char* a : args) line += std::string(a) + " ";
+        EXPECT_EQ(option_of(args), option) << line;
+    }
+}
+
+class VersionAnswer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ =
+            fs::temp_directory_path() / ("kova_options_" + std::to_string(getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::string answer(ProgramOption option) const {
+        return kova::program_option_answer(option, "TOMBARI", "Usage: TOMBARI\nsecond line", folder_);
+    }
+    fs::path folder_;
+};
+
+TEST_F(VersionAnswer, TheVersionTextOfTheProgramFoldersFile) {
+    // "第２版" in code page 932 inside quotes that keep the comma.
+    std::ofstream(folder_ / "SYSVER.DAT", std::ios::binary)
+        << "\"1.2, \x91\xe6\x82\x51\x94\xc5\",2006\r\nx\r\n";
+    EXPECT_EQ(answer(ProgramOption::version), "TOMBARI 1.2, 第２版\n");
+    EXPECT_EQ(answer(ProgramOption::help), "Usage: TOMBARI\nsecond line\n");
+    EXPECT_EQ(answer(ProgramOption::none), "");
+}
+
+TEST_F(VersionAnswer, WithoutAReadableFileItSaysWhichFile) {
+    const std::string missing =
+        "TOMBARI: no version text: " + (folder_ / "SYSVER.DAT").string() + " is missing or cannot be read\n";
+    EXPECT_EQ(answer(ProgramOption::version), missing);
+    // A folder under the name is no file.
+    fs::create_directory(folder_ / "SYSVER.DAT");
+    EXPECT_EQ(answer(ProgramOption::version), missing);
+    std::string version = "x";
+    EXPECT_FALSE(kova::read_system_version(folder_ / "SYSVER.DAT", version));
+    EXPECT_EQ(version, "");
+}
+
+TEST(ProgramOptions, TheProgramFolderIsTheFolderOfTheRunningProgram) {
+    EXPECT_EQ(kova::running_program_folder("whatever"), fs::read_symlink("/proc/self/exe").parent_path());
+}
+
+}  // namespace
