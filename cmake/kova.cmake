@@ -64,11 +64,29 @@ function(kova_add_subfolders)
   endforeach()
 endfunction()
 
-# kova_qt_free(target...): the targets build without Qt. kova_check_qt_free(), called once every target
-# is defined, stops the configuration when one of them reaches a Qt library through its links (and so
-# a Qt include path), or names a Qt folder among its include folders.
-function(kova_qt_free)
-  set_property(GLOBAL APPEND PROPERTY KOVA_QT_FREE_TARGETS ${ARGN})
+# kova_qt_free(target [HEADERS header...]): the target builds without Qt. kova_check_qt_free(), called
+# once every target is defined, stops the configuration when such a target reaches a Qt library through
+# its links (and so a Qt include path), or names a Qt folder among its include folders. Each header
+# listed is also compiled alone with the target's include folders, so that neither a header that no
+# source of the target includes nor one that leans on what its includer brought can hide Qt.
+function(kova_qt_free target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "HEADERS")
+  set_property(GLOBAL APPEND PROPERTY KOVA_QT_FREE_TARGETS ${target})
+  if(NOT ARG_HEADERS)
+    return()
+  endif()
+  set(sources "")
+  foreach(header ${ARG_HEADERS})
+    get_filename_component(header ${header} ABSOLUTE)
+    file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${header})
+    string(MAKE_C_IDENTIFIER ${path} name)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${path}\"\n" @ONLY)
+    list(APPEND sources ${source})
+  endforeach()
+  add_library(${target}_headers OBJECT ${sources})
+  target_link_libraries(${target}_headers PRIVATE ${target})
+  set_target_properties(${target}_headers PROPERTIES AUTOMOC OFF)
 endfunction()
 
 function(kova_check_qt_free)
