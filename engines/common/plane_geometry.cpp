@@ -8,6 +8,10 @@ double cross_product(double ax, double ay, double bx, double by, double cx, doub
     return (bx - ax) * (dy - cy) - (by - ay) * (dx - cx);
 }
 
+// The windowed program's IntersectSegments (kova_win/blocks/plane_lines) weighs both end points
+// ((1 - t) * p1 + t * p2) where this steps from p1, which can differ in the last digit, and leaves the
+// point alone for parallel lines where this sets it to (0, 0), which QUESTAL's dispersion lines rely
+// on. Each side keeps the digits its results have always had, so the two are not merged.
 std::int32_t intersect_segments(double p1x, double p1y, double p2x, double p2y, double p3x, double p3y,
                                 double p4x, double p4y, double& x, double& y) {
     x = 0.0;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "kova_win/view/painter_canvas.h"
+#include "kova_win/forms/painter_canvas.h"
 
 namespace kova {
 

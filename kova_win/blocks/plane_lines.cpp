@@ -14,6 +14,11 @@ double CrossProduct(double x1, double y1, double x2, double y2, double x3, doubl
     return (x2 - x1) * (y4 - y3) - (y2 - y1) * (x4 - x3);
 }
 
+// The engines cross lines with a rule of their own (intersect_segments in engines/common): they step
+// from the first point (x1 + t * (x2 - x1)) where this weighs both points, which can differ in the
+// last digit, and they set the point to (0, 0) for parallel lines where this leaves it alone. The
+// L-block outlines and chart readings here and the engines' results each keep the digits they have
+// always had, so the two are not merged.
 int IntersectSegments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                       double& x, double& y) {
     double d = CrossProduct(x1, y1, x2, y2, x3, y3, x4, y4);

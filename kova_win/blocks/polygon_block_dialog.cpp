@@ -10,9 +10,9 @@
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_outline.h"
 #include "kova_win/blocks/clockwise_vertices.h"
+#include "kova_win/forms/canvas.h"
 #include "kova_win/forms/control_numbers.h"
 #include "kova_win/forms/grid_control.h"
-#include "kova_win/view/canvas.h"
 
 namespace kova {
 namespace {

@@ -7,8 +7,8 @@
 #include "kova_win/blocks/block_slots.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"
 #include "kova_win/blocks/improved_soil_layers.h"
+#include "kova_win/forms/canvas.h"
 #include "kova_win/forms/window_services.h"
-#include "kova_win/view/canvas.h"
 
 namespace kova {
 namespace {

@@ -6,9 +6,9 @@
 #include <QString>
 #include <array>
 
+#include "kova_win/blocks/section_edit_state.h"
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/user_prompt.h"
-#include "kova_win/pages/section_edit_state.h"
 
 class QWidget;
 

@@ -4,8 +4,8 @@
 #include "kova_win/blocks/block_slots.h"
 #include "kova_win/blocks/polygon_block_dialog.h"
 #include "kova_win/blocks/rectangle_block_dialog.h"
+#include "kova_win/forms/canvas.h"
 #include "kova_win/forms/window_services.h"
-#include "kova_win/view/canvas.h"
 
 namespace kova {
 namespace {

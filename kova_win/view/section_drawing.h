@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "kova_win/design/design_data.h"
-#include "kova_win/view/canvas.h"
+#include "kova_win/forms/canvas.h"
 #include "kova_win/view/section_view_state.h"
 
 namespace kova {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "kova_win/blocks/improved_soil_layers.h"
+#include "kova_win/blocks/section_edit_state.h"
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/user_prompt.h"
-#include "kova_win/pages/section_edit_state.h"
 #include "kova_win/view/section_view_state.h"
 
 namespace kova {

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "kova_win/view/painter_canvas.h"
+#include "kova_win/forms/painter_canvas.h"
 
 namespace kova {
 

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <functional>
 
-#include "kova_win/view/canvas.h"
+#include "kova_win/forms/canvas.h"
 
 namespace kova {
 

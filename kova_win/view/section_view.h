@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "kova_win/design/design_data.h"
-#include "kova_win/view/canvas.h"
+#include "kova_win/forms/canvas.h"
 #include "kova_win/view/section_drawing.h"
 #include "kova_win/view/section_picture.h"
 #include "kova_win/view/section_view_state.h"

@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "engines/common/plane_geometry.h"
+
 namespace {
 using namespace kova;
 
@@ -54,6 +56,27 @@ TEST(IntersectSegments, ParallelOrDegenerateLinesLeaveThePointAlone) {
     EXPECT_EQ(IntersectSegments(1, 1, 1, 1, 0, 0, 2, 3, x, y), -1);  // first segment a point
     EXPECT_EQ(x, kUntouched);
     EXPECT_EQ(y, kUntouched);
+}
+
+// The engines' intersect_segments crosses the same lines by its own arithmetic: it steps from the
+// first point where IntersectSegments weighs both, and it sets the point of parallel lines to (0, 0).
+// Neither can stand in for the other without changing a last digit somewhere.
+TEST(IntersectSegments, KeepsItsOwnArithmeticApartFromTheEngines) {
+    double x = kUntouched, y = kUntouched, ex = kUntouched, ey = kUntouched;
+    // t = 0.05 on the first segment: 0.95 * 0.1 + 0.05 * 5.2 here, 0.1 + 0.05 * 5.1 in the engines
+    EXPECT_EQ(IntersectSegments(0.1, 0, 5.2, 10, -100, 0.5, 100, 0.5, x, y), 0);
+    EXPECT_EQ(engine::intersect_segments(0.1, 0, 5.2, 10, -100, 0.5, 100, 0.5, ex, ey), 0);
+    EXPECT_EQ(x, 0.355);
+    EXPECT_NE(ex, x);  // the same point but for the last digits
+    EXPECT_NEAR(ex, 0.355, 1e-15);
+    EXPECT_EQ(y, ey);
+
+    x = y = ex = ey = kUntouched;
+    EXPECT_EQ(IntersectSegments(0, 0, 1, 1, 0, 1, 1, 2, x, y), -1);
+    EXPECT_EQ(engine::intersect_segments(0, 0, 1, 1, 0, 1, 1, 2, ex, ey), -1);
+    EXPECT_EQ(x, kUntouched);
+    EXPECT_EQ(ex, 0.0);
+    EXPECT_EQ(ey, 0.0);
 }
 
 TEST(ExtendSegment, GoesDBeyondROrStopsShort) {

@@ -5,7 +5,7 @@
 #include "dialog_test_kit.h"
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/forms/grid_control.h"
-#include "kova_win/view/recording_canvas.h"
+#include "kova_win/forms/recording_canvas.h"
 
 namespace kova::test {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "kova_win/blocks/rectangle_block_dialog.h"
+#include "kova_win/forms/recording_canvas.h"
 #include "kova_win/pages/superstructure_page.h"
-#include "kova_win/view/recording_canvas.h"
 #include "kova_win/view/section_drawing.h"
 #include "main_window_test_kit.h"
 

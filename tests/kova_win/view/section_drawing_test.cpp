@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "kova_win/view/recording_canvas.h"
+#include "kova_win/forms/recording_canvas.h"
 
 namespace {
 

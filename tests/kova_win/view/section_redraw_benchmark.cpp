@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "kova_win/blocks/block_outline.h"
-#include "kova_win/view/painter_canvas.h"
+#include "kova_win/forms/painter_canvas.h"
 #include "kova_win/view/section_drawing.h"
 #include "kova_win/view/section_extents.h"
 

@@ -1,4 +1,4 @@
-#include "kova_win/view/canvas.h"
+#include "kova_win/forms/canvas.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the section drawing draws on: lines, boxes and texts in picture twips and colours of the
-// standard 16-colour palette. A painter back end puts them on the screen, a recording back end keeps
-// them for the tests.
+// What the pictures of the windows (the section view, the pages' and block dialogs' figures) draw
+// on: lines, boxes and texts in picture twips and colours of the standard 16-colour palette. A painter
+// back end puts them on the screen, a recording back end keeps them for the tests.
 
 #include <string>
 

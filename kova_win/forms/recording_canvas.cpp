@@ -1,4 +1,4 @@
-#include "kova_win/view/recording_canvas.h"
+#include "kova_win/forms/recording_canvas.h"
 
 namespace kova {
 

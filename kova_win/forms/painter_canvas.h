@@ -7,8 +7,8 @@
 #include <QRect>
 #include <array>
 
+#include "kova_win/forms/canvas.h"
 #include "kova_win/forms/controls.h"
-#include "kova_win/view/canvas.h"
 
 namespace kova {
 

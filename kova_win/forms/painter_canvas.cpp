@@ -1,4 +1,4 @@
-#include "kova_win/view/painter_canvas.h"
+#include "kova_win/forms/painter_canvas.h"
 
 #include <QFontMetrics>
 #include <QPen>
