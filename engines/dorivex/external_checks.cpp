@@ -1,7 +1,5 @@
 #include "engines/dorivex/external_checks.h"
 
-#include <cstring>
-
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
@@ -22,11 +20,8 @@ namespace {
 // Whether the resultant of a case acts at or behind the toe (set by the ground reaction).
 bool resultant_behind_toe[2];
 
-ResultantSlots slots(int load_case) {
-    ResultantSlots r;
-    static_assert(sizeof r == sizeof(ResultantRecord));
-    std::memcpy(r.data(), &cal_ans.second.first.record[load_case], sizeof r);
-    return r;
+const ResultantRecord& case_resultants(int load_case) {
+    return cal_ans.second.first.record[load_case];
 }
 
 double run_width() {
@@ -84,7 +79,7 @@ int run_sliding(BodyForm form) {
         int n = cal_ans.second.sea_layer_cnt;
         SlidingInput in;
         in.load_case = c;
-        in.r = slots(c);
+        in.r = case_resultants(c);
         in.width = run_width();
         in.base_level = sea_row(n - 1).top;
         in.cohesion_above = sea_row(n - 2).coh_bottom;
@@ -114,7 +109,7 @@ int run_ground_reaction(BodyForm form) {
     for (int c = 0; c < computed_cases(); ++c) {
         GroundReactionInput in;
         in.load_case = c;
-        in.r = slots(c);
+        in.r = case_resultants(c);
         in.width = run_width();
         in.dims = body_dims();
         in.backfill_vertical_option = BackfillVerticalOption;
@@ -188,7 +183,7 @@ int check_sliding_grid() {
 
 int check_overturning() {
     for (int c = 0; c < computed_cases(); ++c) {
-        ResultantSlots r = slots(c);
+        const ResultantRecord& r = case_resultants(c);
         double required = safety_fs[c][1];
         OverturningResult o = compute_overturning(r, required);
 
