@@ -1,5 +1,6 @@
 #include "engines/dorivex/external_checks.h"
 
+#include "design_items/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
@@ -34,14 +35,14 @@ const LayerRow& sea_row(int index) {
 
 BodyDims body_dims() {
     BodyDims d;
-    d.B = body_dim[2];
-    d.Dh1 = body_dim[3];
-    d.Dh2 = body_dim[4];
-    d.Ls = body_dim[6];
-    d.Bs = body_dim[7];
-    d.Ll = body_dim[9];
-    d.Bl1 = body_dim[10];
-    d.Bl2 = body_dim[11];
+    d.B = body_dim[kBodyB];
+    d.Dh1 = body_dim[kBodyDh1];
+    d.Dh2 = body_dim[kBodyDh2];
+    d.Ls = body_dim[kBodyLs];
+    d.Bs = body_dim[kBodyBs];
+    d.Ll = body_dim[kBodyLl];
+    d.Bl1 = body_dim[kBodyBl1];
+    d.Bl2 = body_dim[kBodyBl2];
     return d;
 }
 
@@ -145,8 +146,8 @@ int run_bearing(bool wall) {
         in.q1 = external_stability.ground_reaction[c][0];
         in.reaction_width = reaction_width[c];
         in.width = run_width();
-        in.Ls = body_dim[6];
-        in.Ll = body_dim[9];
+        in.Ls = body_dim[kBodyLs];
+        in.Ll = body_dim[kBodyLl];
         in.behind_toe = resultant_behind_toe[c];
         BearingResult b = wall ? compute_bearing_capacity_wall(in) : compute_bearing_capacity(in);
         if (!b.computed) {
