@@ -159,7 +159,6 @@ class CheckList {
              check_pt[kCaseNormal][1]);
     }
 
-    // body_dim: refX, refY, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2.
     void improved_body() {
         heading("改良体");
         line("    配置基準点：            %10.3lf", body_dim[kBodyRefX]);

@@ -22,7 +22,8 @@
 namespace kova {
 namespace {
 
-// The shape buttons by improve_type, and the buttons of seismic_opt(5) by its value.
+// The shape buttons by improve_type, and the buttons of seismic_opt[kApparentSeismicMethod] and
+// seismic_opt[kClayZoneMethod] by their values.
 constexpr int kShapeButton[] = {0, 1, 4, 5};
 constexpr int kApparentButton[] = {2, 3, 4, 5};
 constexpr int kClayZoneButton[] = {12, 13, 6, 7};
