@@ -35,12 +35,6 @@ std::int32_t page_trunc(double value);
 // figure's drawing file, then exit code 1.
 [[noreturn]] void fail_figure_extent(const char* figure_name);
 
-// The items of body_dim by name.
-constexpr int kBodyDs = 5;
-constexpr int kBodyDl = 8;
-constexpr int kBodyBl1 = 10;
-constexpr int kBodyBl2 = 11;
-
 // Name line, the fixed second line, the frame, the title rule, the title record and the title.
 void write_figure_head(DrawingFile& file, const char* name, const char* title);
 

@@ -46,6 +46,7 @@ namespace {
 }  // namespace
 
 void require_finite_first_stage(const ResultantsFirstStage& stage) {
+    // The box names a value by its place in the file, so the stage is walked as the doubles it is stored as.
     constexpr int kValues = sizeof stage / sizeof(double);
     double values[kValues];
     std::memcpy(values, &stage, sizeof stage);

@@ -1,17 +1,19 @@
 #pragma once
-// The options of seismic_opt by the names the earth-pressure calculation and its report give them.
+// The options of seismic_opt by the names the earth-pressure calculation and its report give them; what
+// their values mean is said with the item names in design_items/design_items.h.
 
 #include <cstdint>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_design_data.h"
 
 namespace kova::engine {
 
-inline std::int32_t& ApparentSeismicMethod = seismic_opt[1];  // 0 direct input, else a method
-inline std::int32_t& RwlCoefficientOption = seismic_opt[3];
-inline std::int32_t& ClayFormulaChoice = seismic_opt[4];  // 0 compare (1) and (2), else (1) only
-inline std::int32_t& ClayZoneMethod = seismic_opt[5];     // clay from the seabed to 10 m below it
-inline std::int32_t& ClayTopComparison = seismic_opt[6];  // 1: compared
-inline std::int32_t& ClayDeepComparison = seismic_opt[7];
+inline std::int32_t& ApparentSeismicMethod = seismic_opt[kApparentSeismicMethod];
+inline std::int32_t& RwlCoefficientOption = seismic_opt[kRwlCoefficientOption];
+inline std::int32_t& ClayFormulaChoice = seismic_opt[kClayFormulaChoice];
+inline std::int32_t& ClayZoneMethod = seismic_opt[kClayZoneMethod];
+inline std::int32_t& ClayTopComparison = seismic_opt[kClayTopComparison];
+inline std::int32_t& ClayDeepComparison = seismic_opt[kClayDeepComparison];
 
 }  // namespace kova::engine

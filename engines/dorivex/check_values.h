@@ -1,16 +1,12 @@
 #pragma once
-// What the external-stability checks share: the slots of a resultant record, the plain items of the
-// design they read and the two roundings of their results.
-
-#include <array>
+// What the external-stability checks share: the plain items of the design they read and the two
+// roundings of their results; they read a case's resultants as its ResultantRecord.
 
 #include "engines/common/not_computable.h"
+#include "engines/common/resultants_file.h"
 #include "engines/common/round_to_unit.h"
 
 namespace kova::engine {
-
-// The 30 slots of one ResultantRecord (forces kN/m, moments kN·m/m about the improved-ground origin).
-using ResultantSlots = std::array<double, 30>;
 
 // Family of the improvement shape: block and tangent circles share the block checks.
 enum class BodyForm { block, wall, grid };

@@ -1,7 +1,6 @@
 #include "engines/dorivex/external_checks.h"
 
-#include <cstring>
-
+#include "design_items/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
@@ -22,11 +21,8 @@ namespace {
 // Whether the resultant of a case acts at or behind the toe (set by the ground reaction).
 bool resultant_behind_toe[2];
 
-ResultantSlots slots(int load_case) {
-    ResultantSlots r;
-    static_assert(sizeof r == sizeof(ResultantRecord));
-    std::memcpy(r.data(), &cal_ans.second.first.record[load_case], sizeof r);
-    return r;
+const ResultantRecord& case_resultants(int load_case) {
+    return cal_ans.second.first.record[load_case];
 }
 
 double run_width() {
@@ -39,14 +35,14 @@ const LayerRow& sea_row(int index) {
 
 BodyDims body_dims() {
     BodyDims d;
-    d.B = body_dim[2];
-    d.Dh1 = body_dim[3];
-    d.Dh2 = body_dim[4];
-    d.Ls = body_dim[6];
-    d.Bs = body_dim[7];
-    d.Ll = body_dim[9];
-    d.Bl1 = body_dim[10];
-    d.Bl2 = body_dim[11];
+    d.B = body_dim[kBodyB];
+    d.Dh1 = body_dim[kBodyDh1];
+    d.Dh2 = body_dim[kBodyDh2];
+    d.Ls = body_dim[kBodyLs];
+    d.Bs = body_dim[kBodyBs];
+    d.Ll = body_dim[kBodyLl];
+    d.Bl1 = body_dim[kBodyBl1];
+    d.Bl2 = body_dim[kBodyBl2];
     return d;
 }
 
@@ -84,7 +80,7 @@ int run_sliding(BodyForm form) {
         int n = cal_ans.second.sea_layer_cnt;
         SlidingInput in;
         in.load_case = c;
-        in.r = slots(c);
+        in.r = case_resultants(c);
         in.width = run_width();
         in.base_level = sea_row(n - 1).top;
         in.cohesion_above = sea_row(n - 2).coh_bottom;
@@ -114,7 +110,7 @@ int run_ground_reaction(BodyForm form) {
     for (int c = 0; c < computed_cases(); ++c) {
         GroundReactionInput in;
         in.load_case = c;
-        in.r = slots(c);
+        in.r = case_resultants(c);
         in.width = run_width();
         in.dims = body_dims();
         in.backfill_vertical_option = BackfillVerticalOption;
@@ -150,8 +146,8 @@ int run_bearing(bool wall) {
         in.q1 = external_stability.ground_reaction[c][0];
         in.reaction_width = reaction_width[c];
         in.width = run_width();
-        in.Ls = body_dim[6];
-        in.Ll = body_dim[9];
+        in.Ls = body_dim[kBodyLs];
+        in.Ll = body_dim[kBodyLl];
         in.behind_toe = resultant_behind_toe[c];
         BearingResult b = wall ? compute_bearing_capacity_wall(in) : compute_bearing_capacity(in);
         if (!b.computed) {
@@ -188,7 +184,7 @@ int check_sliding_grid() {
 
 int check_overturning() {
     for (int c = 0; c < computed_cases(); ++c) {
-        ResultantSlots r = slots(c);
+        const ResultantRecord& r = case_resultants(c);
         double required = safety_fs[c][1];
         OverturningResult o = compute_overturning(r, required);
 

@@ -118,14 +118,15 @@ void distribute_grid(const GroundReactionInput& in, GroundReactionResult& g) {
 }  // namespace
 
 GroundReactionResult compute_ground_reaction_values(const GroundReactionInput& in, BodyForm form) {
-    const ResultantSlots& r = in.r;
+    const ResultantRecord& r = in.r;
     GroundReactionResult g;
     g.Mr = resisting_moment(r);
     g.Mo = overturning_moment(r);
-    double passive_v = in.passive_vertical_option == 0 ? r[10] : 0.0;
-    double own = form == BodyForm::block ? r[0] : r[1];
-    g.V_body = checked_value(own + r[11] + r[14] + r[15] + passive_v + r[13], kPosition);
-    g.V = form == BodyForm::block ? g.V_body : g.V_body + r[2];
+    double passive_v = in.passive_vertical_option == 0 ? r.passive_v : 0.0;
+    double own = form == BodyForm::block ? r.eff_weight : r.eff_weight_body;
+    g.V_body = checked_value(
+        own + r.active_v + r.adhesion_active + r.adhesion_passive + passive_v + r.other_v, kPosition);
+    g.V = form == BodyForm::block ? g.V_body : g.V_body + r.eff_weight_unimproved;
     g.x = rnd(checked_quotient(g.Mr - g.Mo, g.V, kPosition));
     g.e = rnd(in.width / 2.0 - g.x);
     g.sixth = rnd(in.width / 6.0);
@@ -165,23 +166,23 @@ std::string report_template(const GroundReactionInput& in, BodyForm form, const 
 
 void write_resultant_section(std::FILE* f, const GroundReactionInput& in, const GroundReactionResult& g,
                              BodyForm form) {
-    const ResultantSlots& r = in.r;
+    const ResultantRecord& r = in.r;
     int variant = in.backfill_vertical_option != 0 ? 0 : in.passive_vertical_option != 0 ? 1 : 2;
     const char* const* codes = kSectionCodes[static_cast<int>(form)][variant];
     pdt_template(f, 1, report_template(in, form, codes[0]).c_str());
     pdt_template(f, 0, report_template(in, form, codes[1]).c_str());
-    pdt_value(f, 0, "%9.3lf", form == BodyForm::block ? r[0] : r[1]);
-    pdt_value(f, 1, "%8.3lf", r[11]);
-    pdt_value(f, 2, "%8.3lf", r[13]);
-    pdt_value(f, 3, "%8.3lf", r[14]);
-    pdt_value(f, 4, "%8.3lf", std::fabs(r[15]));
-    pdt_value(f, 17, "%8.3lf", std::fabs(r[10]));
+    pdt_value(f, 0, "%9.3lf", form == BodyForm::block ? r.eff_weight : r.eff_weight_body);
+    pdt_value(f, 1, "%8.3lf", r.active_v);
+    pdt_value(f, 2, "%8.3lf", r.other_v);
+    pdt_value(f, 3, "%8.3lf", r.adhesion_active);
+    pdt_value(f, 4, "%8.3lf", std::fabs(r.adhesion_passive));
+    pdt_value(f, 17, "%8.3lf", std::fabs(r.passive_v));
     pdt_value(f, 5, "%9.3lf", g.V_body);
     int n = (in.load_case == 1 && form != BodyForm::grid) ? 8 : 7;
     pdt_value(f, n++, "%10.3lf", g.Mr);
     pdt_value(f, n++, "%10.3lf", g.Mo);
     pdt_value(f, n++, "%10.3lf", g.V_body);
-    if (form != BodyForm::block) pdt_value(f, n, "%10.3lf", r[2]);
+    if (form != BodyForm::block) pdt_value(f, n, "%10.3lf", r.eff_weight_unimproved);
     ++n;
     pdt_value(f, n++, "%8.3lf", g.x);
     pdt_value(f, n++, "%6.3lf", in.width);

@@ -10,7 +10,7 @@ namespace kova::engine {
 
 struct GroundReactionInput {
     int load_case = 0;
-    ResultantSlots r{};
+    ResultantRecord r{};
     double width = 0;  // B of the run (ImprovementWidthBlock [0])
     BodyDims dims;     // Bb is dims.B
     int backfill_vertical_option = 0;

@@ -5,15 +5,17 @@
 
 namespace kova::engine {
 
-double resisting_moment(const ResultantSlots& r) {
-    return r[16] + r[26] + r[25] + r[28] + r[29];
+double resisting_moment(const ResultantRecord& r) {
+    return r.eff_weight_moment + r.active_v_moment + r.passive_h_moment + r.other_v_moment +
+           r.adhesion_active_moment;
 }
 
-double overturning_moment(const ResultantSlots& r) {
-    return r[19] + r[23] + r[24] + r[22] + r[27];
+double overturning_moment(const ResultantRecord& r) {
+    return r.inertia_moment + r.residual_water_moment + r.hydrodynamic_moment + r.active_h_moment +
+           r.other_h_moment;
 }
 
-OverturningResult compute_overturning(const ResultantSlots& r, double required_fs) {
+OverturningResult compute_overturning(const ResultantRecord& r, double required_fs) {
     OverturningResult o;
     o.Mr = resisting_moment(r);
     o.Mo = overturning_moment(r);
@@ -22,22 +24,22 @@ OverturningResult compute_overturning(const ResultantSlots& r, double required_f
     return o;
 }
 
-void write_overturning_report(std::FILE* f, int load_case, const ResultantSlots& r, double required_fs,
+void write_overturning_report(std::FILE* f, int load_case, const ResultantRecord& r, double required_fs,
                               int backfill_vertical_option, const OverturningResult& o) {
     pdt_template(f, 1, case_template(load_case, backfill_vertical_option != 0 ? "TEN1e" : "TEN01").c_str());
     pdt_value(f, 0, "%4.1lf", required_fs);
-    pdt_value(f, 1, "%10.3lf", r[16]);
-    pdt_value(f, 2, "%10.3lf", r[26]);
-    pdt_value(f, 20, "%10.3lf", r[29]);
-    pdt_value(f, 21, "%10.3lf", r[28]);
-    pdt_value(f, 3, "%10.3lf", r[25]);
+    pdt_value(f, 1, "%10.3lf", r.eff_weight_moment);
+    pdt_value(f, 2, "%10.3lf", r.active_v_moment);
+    pdt_value(f, 20, "%10.3lf", r.adhesion_active_moment);
+    pdt_value(f, 21, "%10.3lf", r.other_v_moment);
+    pdt_value(f, 3, "%10.3lf", r.passive_h_moment);
     pdt_value(f, 4, "%10.3lf", o.Mr);
     int n = 5;
-    if (load_case == 1) pdt_value(f, n++, "%10.3lf", r[19]);
-    pdt_value(f, n++, "%10.3lf", r[23]);
-    pdt_value(f, n++, "%10.3lf", r[22]);
-    pdt_value(f, 22, "%10.3lf", r[27]);
-    if (load_case == 1) pdt_value(f, 23, "%10.3lf", r[24]);
+    if (load_case == 1) pdt_value(f, n++, "%10.3lf", r.inertia_moment);
+    pdt_value(f, n++, "%10.3lf", r.residual_water_moment);
+    pdt_value(f, n++, "%10.3lf", r.active_h_moment);
+    pdt_value(f, 22, "%10.3lf", r.other_h_moment);
+    if (load_case == 1) pdt_value(f, 23, "%10.3lf", r.hydrodynamic_moment);
     pdt_value(f, n++, "%10.3lf", o.Mo);
     pdt_value(f, n++, "%10.3lf", o.Mr);
     pdt_value(f, n++, "%10.3lf", o.Mo);

@@ -15,13 +15,13 @@ struct OverturningResult {
 };
 
 // Mr and Mo of a resultant record, summed in the order of the check (the ground reaction uses them too).
-double resisting_moment(const ResultantSlots& r);
-double overturning_moment(const ResultantSlots& r);
+double resisting_moment(const ResultantRecord& r);
+double overturning_moment(const ResultantRecord& r);
 
-OverturningResult compute_overturning(const ResultantSlots& r, double required_fs);
+OverturningResult compute_overturning(const ResultantRecord& r, double required_fs);
 
 // The report from its template line on.
-void write_overturning_report(std::FILE* file, int load_case, const ResultantSlots& r, double required_fs,
+void write_overturning_report(std::FILE* file, int load_case, const ResultantRecord& r, double required_fs,
                               int backfill_vertical_option, const OverturningResult& o);
 
 }  // namespace kova::engine

@@ -22,7 +22,7 @@ double lesser(double first, double second) {
 }
 
 void compute_block(const SlidingInput& in, SlidingResult& s) {
-    const ResultantSlots& r = in.r;
+    const ResultantRecord& r = in.r;
     const BearingLayerItems& b = in.bear;
     bool friction = b.bear_type == 0 || (b.bear_type == 1 && b.landing == 0);
     bool cohesion = b.bear_type == 1 && b.landing == 1;
@@ -31,7 +31,7 @@ void compute_block(const SlidingInput& in, SlidingResult& s) {
     bool inclined = std::fabs(in.dims.Dh1 - in.dims.Dh2) > 0.0001;
     double B = in.width;
 
-    s.V = rnd(r[0] + r[11] + r[13] + r[14] + r[15] + s.pv);
+    s.V = rnd(r.eff_weight + r.active_v + r.other_v + r.adhesion_active + r.adhesion_passive + s.pv);
     s.slope_width = B;
     if (inclined) {
         double slope = checked_quotient(std::fabs(in.dims.Dh1 - in.dims.Dh2), B, kSlope);
@@ -52,21 +52,22 @@ void compute_block(const SlidingInput& in, SlidingResult& s) {
         s.branch = inclined ? SlidingBranch::inclined_cohesion : SlidingBranch::level_cohesion;
         s.R = rnd(s.c * s.slope_width);
     }
-    double H = r[6] + r[7] + r[3] + r[12] + r[8];
+    double H = r.active_h + r.residual_water + r.inertia + r.other_h + r.hydrodynamic;
     if (inclined) {
         double a = radians(s.alpha);
-        s.fs = truncate_fs(checked_quotient(r[9] + s.R, std::cos(a) * (std::sin(a) * s.V) + H, kSlidingFs));
+        s.fs = truncate_fs(
+            checked_quotient(r.passive_h + s.R, std::cos(a) * (std::sin(a) * s.V) + H, kSlidingFs));
     } else {
-        s.fs = truncate_fs(checked_quotient(r[9] + s.R, H, kSlidingFs));
+        s.fs = truncate_fs(checked_quotient(r.passive_h + s.R, H, kSlidingFs));
     }
 }
 
 void compute_wall(const SlidingInput& in, BodyForm form, SlidingResult& s) {
-    const ResultantSlots& r = in.r;
+    const ResultantRecord& r = in.r;
     const BearingLayerItems& b = in.bear;
     const BodyDims& d = in.dims;
     double B = in.width;
-    s.V = rnd(r[1] + r[11] + r[13] + r[14] + r[15] + s.pv);
+    s.V = rnd(r.eff_weight_body + r.active_v + r.other_v + r.adhesion_active + r.adhesion_passive + s.pv);
     s.slope_width = B;
     if (b.bear_type == 0 || (b.bear_type == 1 && b.landing == 0)) {
         s.branch = SlidingBranch::level_friction;
@@ -83,7 +84,7 @@ void compute_wall(const SlidingInput& in, BodyForm form, SlidingResult& s) {
         s.R1 = rnd(s.V * s.mu);
         s.R2 = rnd(in.tau_a * B * s.f1);
         s.Ra = lesser(s.R1, s.R2);
-        s.R3 = rnd(r[2] * s.mu);
+        s.R3 = rnd(r.eff_weight_unimproved * s.mu);
         s.R4 = rnd(in.cohesion_above * B * s.f2);
         s.Rb = lesser(s.R3, s.R4);
     } else {
@@ -92,7 +93,9 @@ void compute_wall(const SlidingInput& in, BodyForm form, SlidingResult& s) {
         s.Rb = 0.0;
     }
     s.R = s.Ra;
-    s.fs = truncate_fs(checked_quotient(r[9] + s.Ra + s.Rb, r[6] + r[7] + r[8] + r[3] + r[12], kSlidingFs));
+    s.fs = truncate_fs(
+        checked_quotient(r.passive_h + s.Ra + s.Rb,
+                         r.active_h + r.residual_water + r.hydrodynamic + r.inertia + r.other_h, kSlidingFs));
 }
 
 }  // namespace
@@ -100,7 +103,7 @@ void compute_wall(const SlidingInput& in, BodyForm form, SlidingResult& s) {
 SlidingResult compute_sliding(const SlidingInput& in, BodyForm form) {
     SlidingResult s;
     s.mu = in.bear.mu_opt == 1 ? std::tan(radians(in.bear.phi)) : in.bear.mu;
-    s.pv = in.passive_vertical_option == 0 ? in.r[10] : 0.0;
+    s.pv = in.passive_vertical_option == 0 ? in.r.passive_v : 0.0;
     s.c = rnd((in.coh_datum - in.base_level) * in.bear.k_grad + in.bear.co);
     if (form == BodyForm::block) {
         compute_block(in, s);
@@ -160,11 +163,11 @@ void put_friction_angle(std::FILE* f, int field, const BearingLayerItems& b) {
 }
 
 // The vertical terms shared by the block and wall layouts (fields 30, 31, 35, 32, 40).
-void put_vertical_terms(std::FILE* f, const ResultantSlots& r, const SlidingResult& s) {
-    pdt_value(f, 30, "%8.3lf", r[14]);
-    pdt_value(f, 31, "%8.3lf", -r[15]);
+void put_vertical_terms(std::FILE* f, const ResultantRecord& r, const SlidingResult& s) {
+    pdt_value(f, 30, "%8.3lf", r.adhesion_active);
+    pdt_value(f, 31, "%8.3lf", -r.adhesion_passive);
     pdt_value(f, 35, "%8.3lf", -s.pv);
-    pdt_value(f, 32, "%8.3lf", r[13]);
+    pdt_value(f, 32, "%8.3lf", r.other_v);
     pdt_value(f, 40, "%9.3lf", s.V);
 }
 
@@ -174,13 +177,13 @@ void put_slope_length(std::FILE* f, const SlidingInput& in, const SlidingResult&
 
 // Safety factor of the friction and inclined-cohesion branches.
 void put_safety_from_10(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
-    const ResultantSlots& r = in.r;
-    pdt_value(f, 10, "%8.3lf", r[9]);
+    const ResultantRecord& r = in.r;
+    pdt_value(f, 10, "%8.3lf", r.passive_h);
     pdt_value(f, 11, "%9.3lf", s.R);
-    pdt_value(f, 12, "%8.3lf", r[6]);
-    pdt_value(f, 33, "%8.3lf", r[12]);
+    pdt_value(f, 12, "%8.3lf", r.active_h);
+    pdt_value(f, 33, "%8.3lf", r.other_h);
     if (in.load_case == 0) {
-        pdt_value(f, 13, "%8.3lf", r[7]);
+        pdt_value(f, 13, "%8.3lf", r.residual_water);
         pdt_value(f, 14, "%6.3lf", s.fs);
         put_comparison(f, 15, s.pass);
         pdt_value(f, 16, "%6.3lf", in.required_fs);
@@ -188,13 +191,13 @@ void put_safety_from_10(std::FILE* f, const SlidingInput& in, const SlidingResul
         return;
     }
     if (s.branch == SlidingBranch::inclined_cohesion) {
-        pdt_value(f, 34, "%8.3lf", r[8]);
-        pdt_value(f, 13, "%8.3lf", r[7]);
+        pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
+        pdt_value(f, 13, "%8.3lf", r.residual_water);
     } else {
-        pdt_value(f, 13, "%8.3lf", r[7]);
-        pdt_value(f, 34, "%8.3lf", r[8]);
+        pdt_value(f, 13, "%8.3lf", r.residual_water);
+        pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     }
-    pdt_value(f, 14, "%6.3lf", r[3]);
+    pdt_value(f, 14, "%6.3lf", r.inertia);
     pdt_value(f, 15, "%6.3lf", s.fs);
     put_comparison(f, 16, s.pass);
     pdt_value(f, 17, "%6.3lf", in.required_fs);
@@ -203,15 +206,15 @@ void put_safety_from_10(std::FILE* f, const SlidingInput& in, const SlidingResul
 
 // Safety factor of the level-cohesion branch (all forms).
 void put_safety_from_04(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
-    const ResultantSlots& r = in.r;
-    pdt_value(f, 4, "%8.3lf", r[9]);
+    const ResultantRecord& r = in.r;
+    pdt_value(f, 4, "%8.3lf", r.passive_h);
     pdt_value(f, 5, "%9.3lf", s.R);
-    pdt_value(f, 6, "%8.3lf", r[6]);
-    pdt_value(f, 33, "%8.3lf", r[12]);
+    pdt_value(f, 6, "%8.3lf", r.active_h);
+    pdt_value(f, 33, "%8.3lf", r.other_h);
     int n = 7;
-    if (in.load_case == 1) pdt_value(f, 34, "%8.3lf", r[8]);
-    pdt_value(f, n++, "%8.3lf", r[7]);
-    if (in.load_case == 1) pdt_value(f, n++, "%6.3lf", r[3]);
+    if (in.load_case == 1) pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
+    pdt_value(f, n++, "%8.3lf", r.residual_water);
+    if (in.load_case == 1) pdt_value(f, n++, "%6.3lf", r.inertia);
     pdt_value(f, n++, "%6.3lf", s.fs);
     put_comparison(f, n++, s.pass);
     pdt_value(f, n++, "%6.3lf", in.required_fs);
@@ -219,14 +222,14 @@ void put_safety_from_04(std::FILE* f, const SlidingInput& in, const SlidingResul
 }
 
 void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
-    const ResultantSlots& r = in.r;
+    const ResultantRecord& r = in.r;
     switch (s.branch) {
         case SlidingBranch::level_friction:
         case SlidingBranch::inclined_friction: {
             bool inclined = s.branch == SlidingBranch::inclined_friction;
             pdt_value(f, 0, "%4.1lf", in.required_fs);
-            pdt_value(f, 1, inclined ? "%8.3lf" : "%9.3lf", r[0]);
-            pdt_value(f, 2, "%8.3lf", r[11]);
+            pdt_value(f, 1, inclined ? "%8.3lf" : "%9.3lf", r.eff_weight);
+            pdt_value(f, 2, "%8.3lf", r.active_v);
             put_vertical_terms(f, r, s);
             if (inclined) pdt_value(f, 41, "%5.2lf", s.alpha);
             put_friction_angle(f, 3, in.bear);
@@ -250,8 +253,8 @@ void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
             pdt_value(f, 5, "%7.3lf", s.c);
             pdt_value(f, 6, "%7.3lf", s.slope_width);
             pdt_value(f, 7, "%9.3lf", s.R);
-            pdt_value(f, 1, "%8.3lf", r[0]);
-            pdt_value(f, 2, "%8.3lf", r[11]);
+            pdt_value(f, 1, "%8.3lf", r.eff_weight);
+            pdt_value(f, 2, "%8.3lf", r.active_v);
             put_vertical_terms(f, r, s);
             pdt_value(f, 41, "%5.2lf", s.alpha);
             put_slope_length(f, in, s);
@@ -268,7 +271,7 @@ void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
 }
 
 void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
-    const ResultantSlots& r = in.r;
+    const ResultantRecord& r = in.r;
     pdt_value(f, 0, "%4.1lf", in.required_fs);
     if (s.branch == SlidingBranch::level_cohesion) {
         pdt_value(f, 1, "%7.3lf", s.c);
@@ -277,8 +280,8 @@ void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
         put_safety_from_04(f, in, s);
         return;
     }
-    pdt_value(f, 1, "%9.3lf", r[1]);
-    pdt_value(f, 2, "%8.3lf", r[11]);
+    pdt_value(f, 1, "%9.3lf", r.eff_weight_body);
+    pdt_value(f, 2, "%8.3lf", r.active_v);
     put_vertical_terms(f, r, s);
     put_friction_angle(f, 3, in.bear);
     pdt_value(f, 4, "%9.3lf", s.R1);
@@ -288,7 +291,7 @@ void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
     pdt_value(f, 8, "%9.3lf", s.R2);
     put_text(f, 9, s.R1 > s.R2 ? "＞ " : "＜ ");
     put_text(f, 10, s.R1 > s.R2 ? "2$Z" : "1$Z");
-    pdt_value(f, 11, "%8.3lf", r[2]);
+    pdt_value(f, 11, "%8.3lf", r.eff_weight_unimproved);
     put_friction_angle(f, 12, in.bear);
     pdt_value(f, 13, "%8.3lf", s.R3);
     pdt_value(f, 14, "%8.3lf", in.cohesion_above);
@@ -297,16 +300,16 @@ void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
     pdt_value(f, 17, "%8.3lf", s.R4);
     put_text(f, 18, s.R3 > s.R4 ? "＞ " : "＜ ");
     put_text(f, 19, s.R3 > s.R4 ? "2$Z" : "1$Z");
-    pdt_value(f, 20, "%8.3lf", r[9]);
+    pdt_value(f, 20, "%8.3lf", r.passive_h);
     pdt_value(f, 21, "%9.3lf", s.Ra);
     pdt_value(f, 22, "%8.3lf", s.Rb);
-    pdt_value(f, 23, "%8.3lf", r[6]);
-    pdt_value(f, 33, "%8.3lf", r[12]);
-    pdt_value(f, 24, "%8.3lf", r[7]);
+    pdt_value(f, 23, "%8.3lf", r.active_h);
+    pdt_value(f, 33, "%8.3lf", r.other_h);
+    pdt_value(f, 24, "%8.3lf", r.residual_water);
     int n = 25;
     if (in.load_case == 1) {
-        pdt_value(f, n++, "%8.3lf", r[3]);
-        pdt_value(f, 34, "%8.3lf", r[8]);
+        pdt_value(f, n++, "%8.3lf", r.inertia);
+        pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     }
     pdt_value(f, n++, "%6.3lf", s.fs);
     put_comparison(f, n++, s.pass);

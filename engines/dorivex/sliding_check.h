@@ -10,7 +10,7 @@ namespace kova::engine {
 
 struct SlidingInput {
     int load_case = 0;
-    ResultantSlots r{};
+    ResultantRecord r{};
     double width = 0;           // B of the run (ImprovementWidthBlock [0])
     double base_level = 0;      // top of the last sea-side layer row
     double cohesion_above = 0;  // c': cohesion at the bottom of the sea-side row above the base

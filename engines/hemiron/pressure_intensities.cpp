@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design_items/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/round_half_even.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974483;
 
 bool zone_option_on() {
-    return seismic_opt[6] == 1;
+    return seismic_opt[kClayTopComparison] == 1;
 }
 
 // The active failure angle of a clay row, a negative root replaced by the installation's option, which
@@ -207,9 +208,9 @@ void clay_zone_interpolation(double top, double thickness, double p[2], double p
     const double deep = s - 10.0;
     const double bottom = top - thickness;
     if (cur_case == 0 || !(bottom < s) || std::fabs(bottom - s) < 0.0001) return;
-    const bool option7 = seismic_opt[6] == 1;
+    const bool option7 = seismic_opt[kClayTopComparison] == 1;
     if (bottom < deep) {
-        if (seismic_opt[7] == 1 && p[1] < p[0]) p[1] = p[0];
+        if (seismic_opt[kClayDeepComparison] == 1 && p[1] < p[0]) p[1] = p[0];
         return;
     }
     switch (ClayZoneMethod) {

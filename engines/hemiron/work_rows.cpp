@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design_items/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/round_to_unit.h"
@@ -111,7 +112,8 @@ void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
     w.cohesion[0] = row.coh_top;
     w.cohesion[1] = row.coh_bottom;
     if (in_clay_zone) {
-        const bool both = ClayZoneMethod == 2 || (ClayZoneMethod == 3 && seismic_opt[6] == 1);
+        const bool both =
+            ClayZoneMethod == 2 || (ClayZoneMethod == 3 && seismic_opt[kClayTopComparison] == 1);
         w.zone_cohesion[0] = 0.0;
         w.zone_cohesion[1] = 0.0;
         if (both) w.zone_cohesion[0] = zone_cohesion_at(row, s, kNegativeAtSeabed);

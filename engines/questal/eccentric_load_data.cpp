@@ -1,7 +1,6 @@
 #include "engines/questal/eccentric_load_data.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
@@ -30,13 +29,18 @@ EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
     EccentricLoadData d;
     double B = in.width;
     for (int c = 0; c < in.cases; ++c) {
-        double R[30];
-        static_assert(sizeof R == sizeof(ResultantRecord));
-        std::memcpy(R, &in.record[c], sizeof R);
-        d.V[c] = checked_value(rnd(R[0] + R[11] + R[13] + R[14] + R[15]), kVertical);
-        d.H[c] = checked_value(round_to_unit(R[6] + R[7] + R[3] + R[12] + R[8], 0.001, 1), kHorizontal);
-        d.Mr[c] = checked_value(rnd(R[16] + R[26] + R[25] + R[28] + R[29]), kMoment);
-        d.Mo[c] = checked_value(rnd(R[22] + R[23] + R[24] + R[27] + R[19]), kOverturning);
+        const ResultantRecord& R = in.record[c];
+        d.V[c] = checked_value(
+            rnd(R.eff_weight + R.active_v + R.other_v + R.adhesion_active + R.adhesion_passive), kVertical);
+        d.H[c] = checked_value(
+            round_to_unit(R.active_h + R.residual_water + R.inertia + R.other_h + R.hydrodynamic, 0.001, 1),
+            kHorizontal);
+        d.Mr[c] = checked_value(rnd(R.eff_weight_moment + R.active_v_moment + R.passive_h_moment +
+                                    R.other_v_moment + R.adhesion_active_moment),
+                                kMoment);
+        d.Mo[c] = checked_value(rnd(R.active_h_moment + R.residual_water_moment + R.hydrodynamic_moment +
+                                    R.other_h_moment + R.inertia_moment),
+                                kOverturning);
         double x = checked_quotient(d.Mr[c] - d.Mo[c], d.V[c], kEccentricity);
         d.e[c] = rnd(std::fabs(x - B / 2.0));
         d.ratio[c] = rnd(checked_quotient(2.0 * d.e[c], B, kEccentricity));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
@@ -322,7 +323,7 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
         PullOutInput in;
         in.load_case = c;
         in.B = width;
-        in.Ls = body_dim[6];
+        in.Ls = body_dim[kBodyLs];
         in.z_s = *bottom;
         in.pitch = PullOutPitch;
         in.coh_datum = coh_datum;

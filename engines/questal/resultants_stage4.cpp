@@ -19,53 +19,61 @@ InternalStabilityBlock& internal_stability = cal_ans.internal;
 
 namespace {
 
+using R = ResultantRecord;  // shortens the table below
+
 struct TextLine {
     int load_case;  // -1: the heading of a case block, label only
     const char* label;
-    std::array<int, 3> slots;  // slots of the case's ResultantRecord; -1 ends the list
+    std::array<double R::*, 3> slots;  // the values of the case's record on the line; a null ends them
 };
 
 constexpr TextLine kTextLines[] = {
-    {-1, "常時", {-1, -1, -1}},
-    {0, "有効重量の合力", {0, 1, 2}},
-    {0, "主働土圧の水平成分合力", {6, -1, -1}},
-    {0, "主働土圧の鉛直成分合力", {11, -1, -1}},
-    {0, "残留水圧の合力", {7, -1, -1}},
-    {0, "受働土圧の水平合力", {9, -1, -1}},
-    {0, "その他の外力の水平成分合力", {12, -1, -1}},
-    {0, "その他の外力の鉛直成分合力", {13, -1, -1}},
-    {0, "主働側側面付着合力", {14, -1, -1}},
-    {0, "受働側側面付着合力", {15, -1, -1}},
-    {0, "有効重量によるモーメント", {16, 17, 18}},
-    {0, "主働土圧水平成分によるモーメント", {22, -1, -1}},
-    {0, "主働土圧の鉛直成分によるモーメント", {26, -1, -1}},
-    {0, "残留水圧によるモーメント", {23, -1, -1}},
-    {0, "受働土圧水平成分によるモーメント", {25, -1, -1}},
-    {0, "その他の外力の水平成分モーメント", {27, -1, -1}},
-    {0, "その他の外力の鉛直成分モーメント", {28, -1, -1}},
-    {0, "主働側側面付着力によるモーメント", {29, -1, -1}},
-    {-1, "地震時", {-1, -1, -1}},
-    {1, "有効重量の合力", {0, 1, 2}},
-    {1, "地震時慣性力の合力", {3, 4, 5}},
-    {1, "主働土圧の水平成分合力", {6, -1, -1}},
-    {1, "主働土圧の鉛直成分合力", {11, -1, -1}},
-    {1, "残留水圧の合力", {7, -1, -1}},
-    {1, "動水圧の合力", {8, -1, -1}},
-    {1, "受働土圧の水平合力", {9, -1, -1}},
-    {1, "その他の外力の水平成分合力", {12, -1, -1}},
-    {1, "その他の外力の鉛直成分合力", {13, -1, -1}},
-    {1, "主働側側面付着合力", {14, -1, -1}},
-    {1, "受働側側面付着合力", {15, -1, -1}},
-    {1, "有効重量によるモーメント", {16, 17, 18}},
-    {1, "地震時慣性力によるモーメント", {19, 20, 21}},
-    {1, "主働土圧水平成分によるモーメント", {22, -1, -1}},
-    {1, "主働土圧の鉛直成分によるモーメント", {26, -1, -1}},
-    {1, "残留水圧によるモーメント", {23, -1, -1}},
-    {1, "動水圧によるモーメント", {24, -1, -1}},
-    {1, "受働土圧水平成分によるモーメント", {25, -1, -1}},
-    {1, "その他の外力の水平成分モーメント", {27, -1, -1}},
-    {1, "その他の外力の鉛直成分モーメント", {28, -1, -1}},
-    {1, "主働側側面付着力によるモーメント", {29, -1, -1}},
+    {-1, "常時", {}},
+    {0, "有効重量の合力", {&R::eff_weight, &R::eff_weight_body, &R::eff_weight_unimproved}},
+    {0, "主働土圧の水平成分合力", {&R::active_h}},
+    {0, "主働土圧の鉛直成分合力", {&R::active_v}},
+    {0, "残留水圧の合力", {&R::residual_water}},
+    {0, "受働土圧の水平合力", {&R::passive_h}},
+    {0, "その他の外力の水平成分合力", {&R::other_h}},
+    {0, "その他の外力の鉛直成分合力", {&R::other_v}},
+    {0, "主働側側面付着合力", {&R::adhesion_active}},
+    {0, "受働側側面付着合力", {&R::adhesion_passive}},
+    {0,
+     "有効重量によるモーメント",
+     {&R::eff_weight_moment, &R::eff_weight_body_moment, &R::eff_weight_unimproved_moment}},
+    {0, "主働土圧水平成分によるモーメント", {&R::active_h_moment}},
+    {0, "主働土圧の鉛直成分によるモーメント", {&R::active_v_moment}},
+    {0, "残留水圧によるモーメント", {&R::residual_water_moment}},
+    {0, "受働土圧水平成分によるモーメント", {&R::passive_h_moment}},
+    {0, "その他の外力の水平成分モーメント", {&R::other_h_moment}},
+    {0, "その他の外力の鉛直成分モーメント", {&R::other_v_moment}},
+    {0, "主働側側面付着力によるモーメント", {&R::adhesion_active_moment}},
+    {-1, "地震時", {}},
+    {1, "有効重量の合力", {&R::eff_weight, &R::eff_weight_body, &R::eff_weight_unimproved}},
+    {1, "地震時慣性力の合力", {&R::inertia, &R::inertia_body, &R::inertia_unimproved}},
+    {1, "主働土圧の水平成分合力", {&R::active_h}},
+    {1, "主働土圧の鉛直成分合力", {&R::active_v}},
+    {1, "残留水圧の合力", {&R::residual_water}},
+    {1, "動水圧の合力", {&R::hydrodynamic}},
+    {1, "受働土圧の水平合力", {&R::passive_h}},
+    {1, "その他の外力の水平成分合力", {&R::other_h}},
+    {1, "その他の外力の鉛直成分合力", {&R::other_v}},
+    {1, "主働側側面付着合力", {&R::adhesion_active}},
+    {1, "受働側側面付着合力", {&R::adhesion_passive}},
+    {1,
+     "有効重量によるモーメント",
+     {&R::eff_weight_moment, &R::eff_weight_body_moment, &R::eff_weight_unimproved_moment}},
+    {1,
+     "地震時慣性力によるモーメント",
+     {&R::inertia_moment, &R::inertia_body_moment, &R::inertia_unimproved_moment}},
+    {1, "主働土圧水平成分によるモーメント", {&R::active_h_moment}},
+    {1, "主働土圧の鉛直成分によるモーメント", {&R::active_v_moment}},
+    {1, "残留水圧によるモーメント", {&R::residual_water_moment}},
+    {1, "動水圧によるモーメント", {&R::hydrodynamic_moment}},
+    {1, "受働土圧水平成分によるモーメント", {&R::passive_h_moment}},
+    {1, "その他の外力の水平成分モーメント", {&R::other_h_moment}},
+    {1, "その他の外力の鉛直成分モーメント", {&R::other_v_moment}},
+    {1, "主働側側面付着力によるモーメント", {&R::adhesion_active_moment}},
 };
 static_assert(std::size(kTextLines) == 40);
 
@@ -97,12 +105,9 @@ void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2
     for (const TextLine& line : kTextLines) {
         std::string text = std::string("\"") + line.label + "\"";
         if (line.load_case >= 0) {
-            double slots[30];
-            static_assert(sizeof slots == sizeof(ResultantRecord));
-            std::memcpy(slots, &record[line.load_case], sizeof slots);
-            for (int slot : line.slots) {
-                if (slot < 0) break;
-                text += format_text(",%1.3lf", slots[slot]);
+            for (double R::*slot : line.slots) {
+                if (slot == nullptr) break;
+                text += format_text(",%1.3lf", record[line.load_case].*slot);
             }
         }
         put_line(file, text);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
@@ -219,8 +220,8 @@ int compute_shear_block_weight_wall(int c, std::vector<WeightRow>& rows) {
     double L = shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
     std::optional<double> bottom = short_wall_bottom();
-    double Bl1 = body_dim[10];
-    double Bl2 = body_dim[11];
+    double Bl1 = body_dim[kBodyBl1];
+    double Bl2 = body_dim[kBodyBl2];
     double lo = ground_origin[0], hi = ground_origin[0] + L;
     double weight = 0.0;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
@@ -326,7 +327,7 @@ int compute_short_wall_weight() {
 std::optional<double> short_wall_bottom() {
     std::optional<double> bottom;
     double highest = -99999.999;
-    double Ds = body_dim[5];
+    double Ds = body_dim[kBodyDs];
     for (const WallBlock& block : wall_blk) {
         if (block.head.type != kBlockImprovedRectangle) continue;
         double oy = block.head.origin_y;

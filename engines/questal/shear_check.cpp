@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design_items/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
@@ -152,7 +153,7 @@ void compute_plane_reaction(int c, const ShearCaseInput& in) {
 }
 
 double reaction_ratio(double L) {
-    double Ls = body_dim[6], Ll = body_dim[9], Bl1 = body_dim[10];
+    double Ls = body_dim[kBodyLs], Ll = body_dim[kBodyLl], Bl1 = body_dim[kBodyBl1];
     WallShares shares = wall_ratio();
     if (improve_type != 3) return shares.a;
     if (L <= Bl1) return 1.0;
@@ -182,7 +183,7 @@ ShearCase compute_shear_case_wall(int c, const ShearCaseInput& in, double spread
     compute_plane_reaction_wall(c, in);
     fill_common(s, c, in);
     const ShearCheckData& d = shear_check_data;
-    double Ds = body_dim[5], Ls = body_dim[6], Dl = body_dim[8], Bl1 = body_dim[10];
+    double Ds = body_dim[kBodyDs], Ls = body_dim[kBodyLs], Dl = body_dim[kBodyDl], Bl1 = body_dim[kBodyBl1];
     WallShares shares = wall_ratio();
     s.k = reaction_ratio(s.L);
     s.a = shares.a;
@@ -285,7 +286,7 @@ int run_shear_check(const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
     }
     for (int c = 0; c < computed_cases(); ++c) {
         double L = shear_check_data.plane_distance[c];
-        if (L <= 0.0 || L >= body_dim[2]) {
+        if (L <= 0.0 || L >= body_dim[kBodyB]) {
             tell_no_plane();
             continue;
         }

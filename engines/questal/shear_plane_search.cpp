@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design_items/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
@@ -61,8 +62,8 @@ void reset_shear_check_data() {
 }
 
 WallShares wall_ratio() {
-    double Ls = body_dim[6];
-    double Ll = body_dim[9];
+    double Ls = body_dim[kBodyLs];
+    double Ll = body_dim[kBodyLl];
     WallShares shares;
     shares.a = rnd(checked_quotient(Ll, Ll + Ls, kWallShare));
     shares.s = rnd(checked_quotient(Ls, Ll + Ls, kWallShare));
@@ -163,8 +164,8 @@ int find_shear_plane_wall(double& out_top, double& out_dx, double& out_dh) {
     level_top_and_edge(top, left);
     double d = rnd(shear_check_data.check_x - left);
     double h = rnd(shear_check_data.check_y - top);
-    double Dl = body_dim[8];
-    double Bl1 = body_dim[10];
+    double Dl = body_dim[kBodyDl];
+    double Bl1 = body_dim[kBodyBl1];
     double H = top - ground_origin[1];
     for (int c = 0; c < 2; ++c) {
         double L = rnd(d - std::tan(shear_check_data.spread_angle[c] + kPiSixth) * h);

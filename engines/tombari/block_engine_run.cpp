@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/block_file.h"
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"
@@ -221,7 +222,7 @@ void find_short_wall_bottom() {
         const WallBlock& blk = wall_blk[s];
         if (blk.head.type == kBlockImprovedRectangle && blk.head.origin_y > highest) {
             highest = blk.head.origin_y;
-            short_wall_bottom = blk.head.origin_y + blk.vtx.y[0] - body_dim[5];
+            short_wall_bottom = blk.head.origin_y + blk.vtx.y[0] - body_dim[kBodyDs];
         }
     }
 }

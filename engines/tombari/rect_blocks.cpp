@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
@@ -39,9 +40,6 @@ void write_sheet_closing(std::FILE* pdt) {
     pdt_table_end(pdt);
 }
 
-// Body-dimension items of the improvement pattern.
-constexpr int kLs = 6, kBs = 7, kLl = 9, kBl1 = 10, kBl2 = 11;
-
 struct Piece {
     double width, height, share;
     bool improved;
@@ -54,7 +52,7 @@ std::vector<Piece> body_pieces(const WallBlock& blk, bool grid, double rl, doubl
     const double b = blk.vtx.x[0], h = blk.vtx.y[0];
     const double top = oy + h;
     const double s = short_wall_bottom;
-    const double bs = body_dim[kBs], bl1 = body_dim[kBl1], bl2 = body_dim[kBl2];
+    const double bs = body_dim[kBodyBs], bl1 = body_dim[kBodyBl1], bl2 = body_dim[kBodyBl2];
     const double hu = top - s, hl = h - hu;
     const double mid = h * 0.5 + oy, upper = (top + s) * 0.5, lower = (oy + s) * 0.5;
     const double x_b = b * 0.5 + ox;
@@ -107,11 +105,11 @@ std::vector<Piece> body_pieces(const WallBlock& blk, bool grid, double rl, doubl
 int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
     const WallBlock& blk = wall_blk[slot];
     const WallBlockHead& head = blk.head;
-    const double lengths = body_dim[kLl] + body_dim[kLs];
+    const double lengths = body_dim[kBodyLl] + body_dim[kBodyLs];
     if (lengths == 0.0 || !std::isfinite(lengths))
         fail_uncomputable(head.name, "改良長さの割合（Ll + Ls が 0）");
-    const double rl = rnd(body_dim[kLl] / lengths);
-    const double rs = rnd(body_dim[kLs] / lengths);
+    const double rl = rnd(body_dim[kBodyLl] / lengths);
+    const double rs = rnd(body_dim[kBodyLs] / lengths);
 
     const std::vector<Piece> pieces = body_pieces(blk, grid, rl, rs);
 

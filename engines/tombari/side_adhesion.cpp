@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/generated_forms.h"
@@ -13,9 +14,6 @@
 namespace kova::engine {
 
 namespace {
-
-// Body-dimension items: improvement width and the pattern.
-constexpr int kB = 2, kLs = 6, kLl = 9, kBl1 = 10, kBl2 = 11;
 
 // Adhesion side 0 is the land side, which the earth-pressure input numbers 1.
 int soil_side(int side) {
@@ -41,7 +39,7 @@ class ContactTable {
         auto cohesion = [&](double z) { return rnd((coh_datum - z) * layer.cohesion_grad + layer.cohesion); };
         const double ct = cohesion(zt), cb = cohesion(zb), cm = rnd((ct + cb) * 0.5);
         const double force = rnd(area * cm);
-        const double lever = body_dim[kB];
+        const double lever = body_dim[kBodyB];
         const double moment = rnd(force * lever);
         sum_force += force;
         sum_moment += moment;
@@ -74,7 +72,7 @@ class ContactTable {
 
 // The long share of the improvement pattern; a pattern without length cannot share.
 double long_share(const char* block_name) {
-    const double ll = body_dim[kLl], ls = body_dim[kLs];
+    const double ll = body_dim[kBodyLl], ls = body_dim[kBodyLs];
     if (ll + ls == 0.0) fail_uncomputable(block_name, "改良長さの割合（Ll + Ls が 0）");
     if (ll == 0.0) return 0.0;
     return rnd(1.0 / ((ll + ls) / ll));
@@ -143,7 +141,7 @@ void write_side_adhesion(int side) {
 
     const double S = short_wall_bottom;
     const bool wall = improve_type == 1, grid = improve_type == 3;
-    const bool strip = (active ? body_dim[kBl2] : body_dim[kBl1]) > 0.0001;
+    const bool strip = (active ? body_dim[kBodyBl2] : body_dim[kBodyBl1]) > 0.0001;
     for (const WallBlock& blk : wall_blk) {
         const int type = blk.head.type;
         if (!is_improved_soil(type)) continue;

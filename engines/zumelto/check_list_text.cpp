@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/output_file.h"
@@ -67,7 +68,7 @@ class CheckList {
     void seismic_conditions() {
         const SeismicCoefficients& s = seismic_coef;
         heading("地震時");
-        text(seismic_opt[0] == 0 ? "    設計震度：直接入力" : "    設計震度：係数より計算");
+        text(seismic_opt[kSeismicCoefMode] == 0 ? "    設計震度：直接入力" : "    設計震度：係数より計算");
         text("                             地震時土圧   慣性力");
         line("    地域別震度：            %10.2lf%10.2lf", s.regional[0], s.regional[1]);
         line("    地盤種別係数：          %10.1lf%10.1lf", s.ground_type[0], s.ground_type[1]);
@@ -158,20 +159,19 @@ class CheckList {
              check_pt[kCaseNormal][1]);
     }
 
-    // body_dim: refX, refY, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2.
     void improved_body() {
         heading("改良体");
-        line("    配置基準点：            %10.3lf", body_dim[0]);
-        line("    改良幅：                %10.3lf", body_dim[2]);
-        line("    下限標高 Dh1,Dh2：      %10.3lf%10.3lf", body_dim[3], body_dim[4]);
+        line("    配置基準点：            %10.3lf", body_dim[kBodyRefX]);
+        line("    改良幅：                %10.3lf", body_dim[kBodyB]);
+        line("    下限標高 Dh1,Dh2：      %10.3lf%10.3lf", body_dim[kBodyDh1], body_dim[kBodyDh2]);
         if (improve_type == 1) {
-            line("    短壁 Ls,Ds：            %10.3lf%10.3lf", body_dim[6], body_dim[5]);
-            line("    長壁 Ll,Bl1,Bl2：       %10.3lf%10.3lf%10.3lf", body_dim[9], body_dim[10],
-                 body_dim[11]);
+            line("    短壁 Ls,Ds：            %10.3lf%10.3lf", body_dim[kBodyLs], body_dim[kBodyDs]);
+            line("    長壁 Ll,Bl1,Bl2：       %10.3lf%10.3lf%10.3lf", body_dim[kBodyLl], body_dim[kBodyBl1],
+                 body_dim[kBodyBl2]);
         } else if (improve_type == 3) {
-            line("    短壁 Ls,Ds：            %10.3lf%10.3lf", body_dim[6], body_dim[5]);
-            line("    長壁 Ll：               %10.3lf", body_dim[9]);
-            line("    格子 Bl1,Bl2：          %10.3lf%10.3lf", body_dim[10], body_dim[11]);
+            line("    短壁 Ls,Ds：            %10.3lf%10.3lf", body_dim[kBodyLs], body_dim[kBodyDs]);
+            line("    長壁 Ll：               %10.3lf", body_dim[kBodyLl]);
+            line("    格子 Bl1,Bl2：          %10.3lf%10.3lf", body_dim[kBodyBl1], body_dim[kBodyBl2]);
         }
     }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
@@ -21,7 +22,7 @@ void values(std::FILE* f, int first_field, std::initializer_list<double> list) {
 void seismic_coefficients(std::FILE* f) {
     if (seismic_sw == 0) return;
     const SeismicCoefficients& s = seismic_coef;
-    if (seismic_opt[0] == 0) {
+    if (seismic_opt[kSeismicCoefMode] == 0) {
         pdt_template(f, 0, "SJKN_010.PFM");
         values(f, 0, {s.design_ep, s.design_inertia});
     } else {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "design_items/design_items.h"
 #include "kova_win/design/design_numbers.h"
 
 namespace kova {
@@ -86,10 +87,10 @@ void lines_26_to_56(IO& io, DesignData& d) {
     io.since(
         9,
         [&] {
-            io.i(d.seismic_opt[6]);
-            io.i(d.seismic_opt[7]);
+            io.i(d.seismic_opt[kClayTopComparison]);
+            io.i(d.seismic_opt[kClayDeepComparison]);
         },
-        [&] { d.seismic_opt[6] = d.seismic_opt[7] = 1; });
+        [&] { d.seismic_opt[kClayTopComparison] = d.seismic_opt[kClayDeepComparison] = 1; });
     SeismicCoefficients& c = d.seismic_coef;
     io.d(c.design_ep);
     io.d(c.apparent);
@@ -246,7 +247,7 @@ void WriteConditionsLines1To56(DesignData& d, LineSink& out, bool clay_zone_forc
     out.text("*000013");
     out.text(d.file_title.empty() ? std::string("untitled") : d.file_title);
     lines_3_to_24(io, d);
-    out.ints({clay_zone_forced ? 1 : d.seismic_opt[5]});
+    out.ints({clay_zone_forced ? 1 : d.seismic_opt[kClayZoneMethod]});
     lines_26_to_56(io, d);
 }
 
@@ -270,7 +271,7 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
 
     ConditionsReader io(in, version);
     lines_3_to_24(io, d);
-    io.i(d.seismic_opt[5]);
+    io.i(d.seismic_opt[kClayZoneMethod]);
     lines_26_to_56(io, d);
     lines_57_to_521(io, d);
     return !in.failed();

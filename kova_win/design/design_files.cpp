@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "kova_win/design/block_file.h"
 #include "kova_win/design/conditions_file.h"
 #include "kova_win/design/custom_data_file.h"
@@ -41,7 +42,7 @@ PairNames work_pair(const fs::path& folder, const std::string& tag) {
 bool clay_zone_forced(const DesignData& d, const fs::path& folder) {
     CustomData custom;
     ReadCustomDataFile(folder / kCustomDataFileName, custom);
-    return custom.SurchargeLoadMethod != 0 && d.grd_arb == 1 && d.seismic_opt[5] != 1;
+    return custom.SurchargeLoadMethod != 0 && d.grd_arb == 1 && d.seismic_opt[kClayZoneMethod] != 1;
 }
 
 // The pair is written as a pair: both files are complete in their temporary files before either
@@ -59,7 +60,7 @@ int write_pair(DesignData& d, const PairNames& names, bool work, bool calculatio
     LineSink conditions;
     WriteConditionsLines1To56(d, conditions, forced);
     AtomicFile conditions_file(names.conditions);
-    if (calculation && d.body_dim[3] > d.body_dim[4]) {
+    if (calculation && d.body_dim[kBodyDh1] > d.body_dim[kBodyDh2]) {
         // The refused calculation file ends after line 56; the block file keeps its old contents.
         if (!open_for_output(conditions_file)) {
             prompt.show(names.conditions_write_error, kApplicationTitle, kFileBoxStyle);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 
+#include "design_items/design_items.h"
 #include "kova_win/design/design_text_io.h"
 #include "kova_win/pages/design_conditions_pictures.h"
 #include "kova_win/pages/external_force_rows.h"
@@ -21,7 +22,8 @@
 namespace kova {
 namespace {
 
-// The shape buttons by improve_type, and the buttons of seismic_opt(5) by its value.
+// The shape buttons by improve_type, and the buttons of seismic_opt[kApparentSeismicMethod] and
+// seismic_opt[kClayZoneMethod] by their values.
 constexpr int kShapeButton[] = {0, 1, 4, 5};
 constexpr int kApparentButton[] = {2, 3, 4, 5};
 constexpr int kClayZoneButton[] = {12, 13, 6, 7};
@@ -532,7 +534,7 @@ void DesignConditionsPage::ShowDesignConditionsPage() {
     txt_gm1[21]->setText(text_of(d.coh_datum, "###0.000"));
     SetValue(opt_gm1[d.clay_formula != 0 ? 3 : 2], true);
 
-    SetValue(opt_gm2[d.seismic_opt[0] != 0 ? 1 : 0], true);
+    SetValue(opt_gm2[d.seismic_opt[kSeismicCoefMode] != 0 ? 1 : 0], true);
     const SeismicCoefficients& c = d.seismic_coef;
     // The factors first: each one recomputes its design coefficient, which the stored value then
     // replaces.
@@ -544,15 +546,15 @@ void DesignConditionsPage::ShowDesignConditionsPage() {
     txt_gm2[7]->setText(text_of(c.ground_type[1], "###0.0"));
     txt_gm2[8]->setText(text_of(c.importance[1], "###0.0"));
     txt_gm2[4]->setText(text_of(c.design_inertia, "###0.00"));
-    if (d.seismic_opt[1] >= 0 && d.seismic_opt[1] <= 3)
-        SetValue(opt_gm2[kApparentButton[d.seismic_opt[1]]], true);
+    if (d.seismic_opt[kApparentSeismicMethod] >= 0 && d.seismic_opt[kApparentSeismicMethod] <= 3)
+        SetValue(opt_gm2[kApparentButton[d.seismic_opt[kApparentSeismicMethod]]], true);
     txt_gm2[5]->setText(text_of(c.apparent, "###0.00"));
-    SetValue(opt_gm2[d.seismic_opt[3] != 0 ? 9 : 8], true);
-    SetValue(opt_gm2[d.seismic_opt[4] != 0 ? 11 : 10], true);
-    if (d.seismic_opt[5] >= 0 && d.seismic_opt[5] <= 3)
-        SetValue(opt_gm2[kClayZoneButton[d.seismic_opt[5]]], true);
-    SetValue(chk_gm2[0], d.seismic_opt[6] != 0);
-    SetValue(chk_gm2[1], d.seismic_opt[7] != 0);
+    SetValue(opt_gm2[d.seismic_opt[kRwlCoefficientOption] != 0 ? 9 : 8], true);
+    SetValue(opt_gm2[d.seismic_opt[kClayFormulaChoice] != 0 ? 11 : 10], true);
+    if (d.seismic_opt[kClayZoneMethod] >= 0 && d.seismic_opt[kClayZoneMethod] <= 3)
+        SetValue(opt_gm2[kClayZoneButton[d.seismic_opt[kClayZoneMethod]]], true);
+    SetValue(chk_gm2[0], d.seismic_opt[kClayTopComparison] != 0);
+    SetValue(chk_gm2[1], d.seismic_opt[kClayDeepComparison] != 0);
 
     for (int k = 0; k < 3; ++k) txt_gm1[22 + k]->setText(text_of(d.tide_level[k], "###0.000"));
     SetValue(chk_gm1, d.seismic_sw != 0);
@@ -611,7 +613,7 @@ void DesignConditionsPage::StoreDesignConditionsPage() {
     d.coh_datum = ReadNumber(txt_gm1[21]);
     d.clay_formula = opt_gm1[2]->isChecked() ? 0 : 1;
 
-    d.seismic_opt[0] = opt_gm2[0]->isChecked() ? 0 : 1;
+    d.seismic_opt[kSeismicCoefMode] = opt_gm2[0]->isChecked() ? 0 : 1;
     SeismicCoefficients& c = d.seismic_coef;
     c.regional[0] = ReadNumber(txt_gm2[0]);
     c.ground_type[0] = ReadNumber(txt_gm2[1]);
@@ -623,21 +625,21 @@ void DesignConditionsPage::StoreDesignConditionsPage() {
     c.importance[1] = ReadNumber(txt_gm2[8]);
     for (int k = 0; k < 4; ++k) {
         if (opt_gm2[kApparentButton[k]]->isChecked()) {
-            d.seismic_opt[1] = k;
+            d.seismic_opt[kApparentSeismicMethod] = k;
             break;
         }
     }
     c.apparent = ReadNumber(txt_gm2[5]);
-    d.seismic_opt[3] = opt_gm2[8]->isChecked() ? 0 : 1;
-    d.seismic_opt[4] = opt_gm2[10]->isChecked() ? 0 : 1;
+    d.seismic_opt[kRwlCoefficientOption] = opt_gm2[8]->isChecked() ? 0 : 1;
+    d.seismic_opt[kClayFormulaChoice] = opt_gm2[10]->isChecked() ? 0 : 1;
     for (int k = 0; k < 4; ++k) {
         if (opt_gm2[kClayZoneButton[k]]->isChecked()) {
-            d.seismic_opt[5] = k;
+            d.seismic_opt[kClayZoneMethod] = k;
             break;
         }
     }
-    d.seismic_opt[6] = chk_gm2[0]->isChecked() ? 1 : 0;
-    d.seismic_opt[7] = chk_gm2[1]->isChecked() ? 1 : 0;
+    d.seismic_opt[kClayTopComparison] = chk_gm2[0]->isChecked() ? 1 : 0;
+    d.seismic_opt[kClayDeepComparison] = chk_gm2[1]->isChecked() ? 1 : 0;
 
     for (int k = 0; k < 3; ++k) d.tide_level[k] = ReadNumber(txt_gm1[22 + k]);
     d.seismic_sw = chk_gm1->isChecked() ? 2 : 0;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include "design_items/design_items.h"
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_slots.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"
@@ -14,8 +15,9 @@ namespace kova {
 namespace {
 
 constexpr const char* kPattern = "###0.000";
-// body_dim items of the wall fields Ls, Ds, Ll, Bl1, Bl2, in field order.
-constexpr int kWallItems[5] = {6, 5, 9, 10, 11};
+// The fields txt_gm6(0) to (4) are the body_dim items kBodyRefX to kBodyDh2 in their own order, so
+// they go by item number; the body_dim items of the wall fields Ls, Ds, Ll, Bl1, Bl2, in field order:
+constexpr int kWallItems[5] = {kBodyLs, kBodyDs, kBodyLl, kBodyBl1, kBodyBl2};
 constexpr int kImproveWall = 1;
 constexpr int kImproveGrid = 3;
 
@@ -156,10 +158,10 @@ void ImprovedBodyPage::StoreImprovedBodyPage() {
     for (int i = 0; i < 5; ++i) dim[i] = field(i);
     const int first = design().improve_type == kImproveGrid ? 5 : 0;
     for (int k = 0; k < 5; ++k) dim[kWallItems[k]] = ReadNumber(txt_gm7[first + k]);
-    dim[7] = dim[2] - (dim[10] + dim[11]);  // Bs
+    dim[kBodyBs] = dim[kBodyB] - (dim[kBodyBl1] + dim[kBodyBl2]);
     double top = 0, bottom = 0;
     ImprovementTopAndBottom(design(), top, bottom);
-    dim[8] = (top - bottom) - dim[5];  // Dl
+    dim[kBodyDl] = (top - bottom) - dim[kBodyDs];
 }
 
 void ImprovedBodyPage::txt_gm6_GotFocus(int index) {

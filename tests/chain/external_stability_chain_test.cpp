@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -43,13 +44,13 @@ void chain_design(const Chain& c) {
     ConsolidationCoefficient = 0.5;
     BackfillVerticalOption = 1;
     PassiveVerticalOption = 1;
-    body_dim[2] = 12.0;  // B, the entered width of the improved body
-    body_dim[5] = 3.0;   // Ds
-    body_dim[6] = 1.0;   // Ls
-    body_dim[7] = 10.0;  // Bs
-    body_dim[9] = 3.0;   // Ll
-    body_dim[10] = 2.0;  // Bl1
-    body_dim[11] = 2.0;  // Bl2
+    body_dim[kova::kBodyB] = 12.0;  // B, the entered width of the improved body
+    body_dim[kova::kBodyDs] = 3.0;
+    body_dim[kova::kBodyLs] = 1.0;
+    body_dim[kova::kBodyBs] = 10.0;
+    body_dim[kova::kBodyLl] = 3.0;
+    body_dim[kova::kBodyBl1] = 2.0;
+    body_dim[kova::kBodyBl2] = 2.0;
     const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};
     for (int k = 0; k < 2; ++k)
         for (int j = 0; j < 4; ++j) safety_fs[k][j] = fs[k][j];

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "design_items/design_items.h"
 #include "kova_win/design/design_data.h"
 #include "kova_win/eccentric/chart_reading.h"
 #include "kova_win/eccentric/cohesive_check.h"
@@ -89,7 +90,7 @@ const ChainDesign kChainDesigns[] = {
     {"wall, seismic coefficients from factors, a body-top surcharge",
      [] {
          auto d = quay(1, 2);
-         d->seismic_opt[0] = 1;
+         d->seismic_opt[kSeismicCoefMode] = 1;
          d->seismic_coef.regional = {0.15, 0.15, 0};
          d->seismic_coef.ground_type = {1.0, 1.0, 0};
          d->seismic_coef.importance = {1.0, 1.0, 0};

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_design_data.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
@@ -206,7 +207,7 @@ TEST(ConditionFiles, TheActionPointLinesArePassedOverWhateverTheyHold) {
     for (int line = 43; line <= 56; ++line) replace[line] = "not,numbers,at,all";
     read_from(f, conditions_lines(replace));
     EXPECT_EQ(quay_ref.tail_code, iv(42));
-    EXPECT_EQ(body_dim[0], dv(57));
+    EXPECT_EQ(body_dim[kova::kBodyRefX], dv(57));
 }
 
 TEST(ConditionFiles, TextsAreClippedToTheirRoomsOnCharacterBoundariesAndKeepTheirBlanks) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/block_file.h"
 #include "engines/common/block_outline.h"
 #include "engines/common/condition_files.h"
@@ -90,7 +91,7 @@ std::unique_ptr<kova::DesignData> full_design() {
     // Each option within its own set of values.
     const int option_values[8] = {2, 4, 4, 2, 2, 4, 2, 2};
     for (int k = 0; k < 8; ++k) d->seismic_opt[k] = v.i(option_values[k]);
-    d->seismic_opt[5] = 1;
+    d->seismic_opt[kova::kClayZoneMethod] = 1;
     d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.apparent = 0.25;
     d->seismic_coef.design_inertia = 0.2;
@@ -119,8 +120,8 @@ std::unique_ptr<kova::DesignData> full_design() {
         }
     }
     for (double& x : d->body_dim) x = v.d();
-    d->body_dim[3] = -20.0;  // Dh1 not above Dh2, or the run is refused
-    d->body_dim[4] = -19.5;
+    d->body_dim[kova::kBodyDh1] = -20.0;  // Dh1 not above Dh2, or the run is refused
+    d->body_dim[kova::kBodyDh2] = -19.5;
     d->grd_cnt = 80;
     d->emb_cnt = 3;
     d->load_cnt = 5;
@@ -602,7 +603,7 @@ TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramR
     EXPECT_EQ(liquefy_coef, 1.0);
     EXPECT_EQ(soil_layer[kSideActive][3].mud_gamma, 0.0);
     EXPECT_EQ(bear_layer.landing, 1);
-    EXPECT_EQ(seismic_opt[6], 1);
+    EXPECT_EQ(seismic_opt[kova::kClayTopComparison], 1);
     EXPECT_EQ(dyn_water[1], d->dyn_water[1] + d->check_pt[kCaseSeismic][1]);
     EXPECT_EQ(wall_blk[2].cais.outline_x[73], static_cast<float>(d->wall_blk[2].cais.outline_x[73]));
     EXPECT_EQ(shape_cnt, 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/figure_block_outlines.h"
@@ -148,10 +149,10 @@ class ImprovedBodyLines : public FigurePageTest {
         rectangle(1, kBlockImprovedRectangle, 0, -20, 10, 10);
         blk_label[0] = 27;
         blk_label[1] = 0;
-        body_dim[kBodyDs] = 2;
-        body_dim[kBodyDl] = 1.5;
-        body_dim[kBodyBl1] = 1;
-        body_dim[kBodyBl2] = 3;
+        body_dim[kova::kBodyDs] = 2;
+        body_dim[kova::kBodyDl] = 1.5;
+        body_dim[kova::kBodyBl1] = 1;
+        body_dim[kova::kBodyBl2] = 3;
     }
     std::vector<std::string> outlines() {
         const FigurePage page = hundred_page();

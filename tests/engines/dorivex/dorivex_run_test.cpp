@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 
+#include "design_items/design_items.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/dorivex/fixture_files.h"
@@ -30,9 +31,9 @@ std::unique_ptr<kova::DesignData> block_conditions() {
     d->safety_fs[0] = {1.2, 1.2, 3.0, 0};
     d->safety_fs[1] = {1.0, 1.1, 2.0, 0};
     d->allow_stress[1] = {200, 300};  // shear
-    d->body_dim[2] = 10;              // B
-    d->body_dim[3] = -15;             // Dh1
-    d->body_dim[4] = -15;             // Dh2
+    d->body_dim[kova::kBodyB] = 10;
+    d->body_dim[kova::kBodyDh1] = -15;
+    d->body_dim[kova::kBodyDh2] = -15;
     kova::BearingLayer& b = d->bear_layer;
     b.gamma = 10;
     b.beta = 0.5;
@@ -281,8 +282,8 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearing) {
     c->improve_type = 1;
     c->allow_stress[1] = {100, 300};
     c->bear_layer.mu = 0.5;
-    c->body_dim[6] = 4;  // Ls
-    c->body_dim[9] = 6;  // Ll
+    c->body_dim[kova::kBodyLs] = 4;
+    c->body_dim[kova::kBodyLl] = 6;
     c->cst_value.BackfillVerticalOption = 1;
     ResultantsSecondStage s = block_stage();
     s.sea_layers[1].coh_bottom = 20;

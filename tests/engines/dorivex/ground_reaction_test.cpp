@@ -21,8 +21,8 @@ GroundReactionInput block_at(double B, double arm) {
     GroundReactionInput in;
     in.width = B;
     in.dims.B = B;
-    in.r[0] = in.r[1] = 1000.0;
-    in.r[16] = 1000.0 * arm;
+    in.r.eff_weight = in.r.eff_weight_body = 1000.0;
+    in.r.eff_weight_moment = 1000.0 * arm;
     return in;
 }
 
@@ -64,13 +64,13 @@ TEST(GroundReaction, ResultantAtOrBehindTheToeKeepsTheFormulasValues) {
 
 TEST(GroundReaction, VerticalForceTermsAndTheirOptions) {
     GroundReactionInput in = block_at(10, 0);
-    in.r[11] = 100;
-    in.r[14] = 20;
-    in.r[15] = -10;
-    in.r[10] = 40;
-    in.r[13] = 50;
-    in.r[16] = 6000.0;
-    in.r[22] = 600.0;  // Mr - Mo = 5400 over V = 1200: x = 4.5
+    in.r.active_v = 100;
+    in.r.adhesion_active = 20;
+    in.r.adhesion_passive = -10;
+    in.r.passive_v = 40;
+    in.r.other_v = 50;
+    in.r.eff_weight_moment = 6000.0;
+    in.r.active_h_moment = 600.0;  // Mr - Mo = 5400 over V = 1200: x = 4.5
     GroundReactionResult g = compute_ground_reaction_values(in, BodyForm::block);
     EXPECT_DOUBLE_EQ(g.V, 1200.0);
     EXPECT_DOUBLE_EQ(g.x, 4.5);
@@ -78,8 +78,8 @@ TEST(GroundReaction, VerticalForceTermsAndTheirOptions) {
     in.passive_vertical_option = 1;
     EXPECT_DOUBLE_EQ(compute_ground_reaction_values(in, BodyForm::block).V, 1160.0);
 
-    in.r[0] = 0.0;  // nothing vertical
-    in.r[11] = in.r[14] = in.r[15] = in.r[13] = 0.0;
+    in.r.eff_weight = 0.0;  // nothing vertical
+    in.r.active_v = in.r.adhesion_active = in.r.adhesion_passive = in.r.other_v = 0.0;
     EXPECT_EQ(failure_of([&] { compute_ground_reaction_values(in, BodyForm::block); }).box(),
               "error: 地盤反力の合力の位置 x が計算できません。");
 }
@@ -91,11 +91,11 @@ TEST(GroundReaction, WallTriangleOverTheLongWallsShare) {
     in.dims.B = 10;
     in.dims.Ll = 6;
     in.dims.Ls = 4;
-    in.r[0] = 1000;
-    in.r[1] = 800;
-    in.r[2] = 200;
-    in.r[16] = 2500;
-    in.r[22] = 500;
+    in.r.eff_weight = 1000;
+    in.r.eff_weight_body = 800;
+    in.r.eff_weight_unimproved = 200;
+    in.r.eff_weight_moment = 2500;
+    in.r.active_h_moment = 500;
     // x = 2000 / (800 + 200) = 2; e = 3 > 1.667; alpha = 0.6; q1 = 2 x 800 / (3 x 2 x 0.6) = 444.444
     GroundReactionResult g = compute_ground_reaction_values(in, BodyForm::wall);
     EXPECT_DOUBLE_EQ(g.alpha, 0.6);
@@ -113,7 +113,7 @@ TEST(GroundReaction, WallTriangleOverTheLongWallsShare) {
 
     // Without short walls the base is solid: x from V' + [2] = 1000, pressures of V' over B.
     in.dims.Ls = 0;
-    in.r[16] = 5500;  // x = 5: uniform 800 / 10
+    in.r.eff_weight_moment = 5500;  // x = 5: uniform 800 / 10
     g = compute_ground_reaction_values(in, BodyForm::wall);
     EXPECT_DOUBLE_EQ(g.alpha, 1.0);
     EXPECT_DOUBLE_EQ(g.q1, 80.0);
@@ -132,8 +132,8 @@ GroundReactionInput grid_at(double arm) {
     in.dims.Bs = 4;
     in.dims.Bl1 = 3;
     in.dims.Bl2 = 3;
-    in.r[1] = 1000;
-    in.r[16] = 1000 * arm;
+    in.r.eff_weight_body = 1000;
+    in.r.eff_weight_moment = 1000 * arm;
     return in;
 }
 

@@ -15,32 +15,33 @@ using kova::test::same_bytes;
 using kova::test::written;
 
 TEST(Overturning, SafetyFactorIsCutTowardZeroAgainstTheRequiredValue) {
-    ResultantSlots r{};
-    r[16] = 1099.5;  // Mr / Mo = 1.0995
-    r[22] = 1000.0;
+    ResultantRecord r{};
+    r.eff_weight_moment = 1099.5;  // Mr / Mo = 1.0995
+    r.active_h_moment = 1000.0;
     OverturningResult o = compute_overturning(r, 1.1);
     EXPECT_DOUBLE_EQ(o.fs, 1.099);
     EXPECT_FALSE(o.pass);
 
-    r[16] = 1100.0;  // exactly the required value passes
+    r.eff_weight_moment = 1100.0;  // exactly the required value passes
     o = compute_overturning(r, 1.1);
     EXPECT_DOUBLE_EQ(o.fs, 1.1);
     EXPECT_TRUE(o.pass);
 }
 
 TEST(Overturning, SumsEveryMomentSlotOfItsSide) {
-    ResultantSlots r{};
-    r[16] = 1;  // resisting: weight, active vertical, passive, other vertical, adhesion
-    r[26] = 2;
-    r[25] = 4;
-    r[28] = 8;
-    r[29] = 16;
-    r[19] = 100;  // overturning: inertia, residual water, hydrodynamic, active, other horizontal
-    r[23] = 200;
-    r[24] = 400;
-    r[22] = 800;
-    r[27] = 1600;
-    r[17] = r[18] = r[20] = r[21] = 1e6;  // moments of the split weights take no part
+    ResultantRecord r{};
+    r.eff_weight_moment = 1;  // resisting: weight, active vertical, passive, other vertical, adhesion
+    r.active_v_moment = 2;
+    r.passive_h_moment = 4;
+    r.other_v_moment = 8;
+    r.adhesion_active_moment = 16;
+    r.inertia_moment = 100;  // overturning: inertia, residual water, hydrodynamic, active, other horizontal
+    r.residual_water_moment = 200;
+    r.hydrodynamic_moment = 400;
+    r.active_h_moment = 800;
+    r.other_h_moment = 1600;
+    r.eff_weight_body_moment = r.eff_weight_unimproved_moment = r.inertia_body_moment =
+        r.inertia_unimproved_moment = 1e6;  // moments of the split weights take no part
     OverturningResult o = compute_overturning(r, 0.0);
     EXPECT_DOUBLE_EQ(o.Mr, 31.0);
     EXPECT_DOUBLE_EQ(o.Mo, 3100.0);
@@ -48,17 +49,17 @@ TEST(Overturning, SumsEveryMomentSlotOfItsSide) {
 }
 
 TEST(Overturning, SeismicReportAddsTheInertiaAndHydrodynamicMoments) {
-    ResultantSlots r{};
-    r[16] = 5000;
-    r[26] = 700;
-    r[29] = 80;
-    r[28] = 150;
-    r[25] = 100;
-    r[19] = 800;
-    r[23] = 120;
-    r[22] = 1100;
-    r[27] = 60;
-    r[24] = 100;
+    ResultantRecord r{};
+    r.eff_weight_moment = 5000;
+    r.active_v_moment = 700;
+    r.adhesion_active_moment = 80;
+    r.other_v_moment = 150;
+    r.passive_h_moment = 100;
+    r.inertia_moment = 800;
+    r.residual_water_moment = 120;
+    r.active_h_moment = 1100;
+    r.other_h_moment = 60;
+    r.hydrodynamic_moment = 100;
     // Mr = 6030, Mo = 2180, Fs = 2.76605 -> 2.766
     OverturningResult o = compute_overturning(r, 1.1);
     std::string text = written([&](std::FILE* f) { write_overturning_report(f, 1, r, 1.1, 0, o); });
@@ -75,8 +76,8 @@ TEST(Overturning, SeismicReportAddsTheInertiaAndHydrodynamicMoments) {
 }
 
 TEST(Overturning, NoOverturningMomentIsRefused) {
-    ResultantSlots r{};
-    r[16] = 100;
+    ResultantRecord r{};
+    r.eff_weight_moment = 100;
     EXPECT_EQ(failure_of([&] { compute_overturning(r, 1.2); }).box(),
               "error: 転倒の安全率 Fs が計算できません。");
 }

@@ -24,22 +24,22 @@ SlidingInput level_block() {
     in.dims.Dh1 = in.dims.Dh2 = -15.0;
     in.bear.mu_opt = 0;
     in.bear.mu = 0.5;
-    in.r[0] = 1000.0;
-    in.r[6] = 300.0;
+    in.r.eff_weight = 1000.0;
+    in.r.active_h = 300.0;
     return in;
 }
 
 TEST(Sliding, LevelFrictionSumsTheVerticalForcesAndTakesTheLesserResistance) {
     SlidingInput in = level_block();
-    in.r[11] = 50;
-    in.r[13] = 20;
-    in.r[14] = 10;
-    in.r[15] = -5;
-    in.r[10] = 30;
-    in.r[9] = 40;
-    in.r[7] = 30;
-    in.r[12] = 10;
-    in.r[6] = 200;
+    in.r.active_v = 50;
+    in.r.other_v = 20;
+    in.r.adhesion_active = 10;
+    in.r.adhesion_passive = -5;
+    in.r.passive_v = 30;
+    in.r.passive_h = 40;
+    in.r.residual_water = 30;
+    in.r.other_h = 10;
+    in.r.active_h = 200;
     in.bear.mu = 0.6;
     in.tau_a = 200;
     SlidingResult s = compute_sliding(in, BodyForm::block);
@@ -60,8 +60,8 @@ TEST(Sliding, LevelFrictionSumsTheVerticalForcesAndTakesTheLesserResistance) {
 
 TEST(Sliding, SafetyFactorIsCutTowardZeroAndEqualityPasses) {
     SlidingInput in = level_block();
-    in.r[0] = 2469.8;  // R1 = 1234.9 against H = 1000
-    in.r[6] = 1000.0;
+    in.r.eff_weight = 2469.8;  // R1 = 1234.9 against H = 1000
+    in.r.active_h = 1000.0;
     in.tau_a = 10000.0;
     SlidingResult s = compute_sliding(in, BodyForm::block);
     EXPECT_DOUBLE_EQ(s.fs, 1.234);  // 1.2349, not 1.235
@@ -127,12 +127,12 @@ TEST(Sliding, FloatingBodyOnCohesiveGroundResistsByTheCohesionAtTheBase) {
     in.bear.k_grad = 2.0;
     in.coh_datum = 0.0;
     in.base_level = -20.0;  // c = 20 x 2 + 10 = 50
-    in.r[9] = 100;
-    in.r[6] = 200;
-    in.r[7] = 30;
-    in.r[3] = 50;
-    in.r[12] = 10;
-    in.r[8] = 10;
+    in.r.passive_h = 100;
+    in.r.active_h = 200;
+    in.r.residual_water = 30;
+    in.r.inertia = 50;
+    in.r.other_h = 10;
+    in.r.hydrodynamic = 10;
     SlidingResult s = compute_sliding(in, BodyForm::block);
     EXPECT_EQ(s.branch, SlidingBranch::level_cohesion);
     EXPECT_DOUBLE_EQ(s.c, 50.0);
@@ -175,12 +175,12 @@ TEST(Sliding, InclinedCohesionSeismicReportPutsTheResistanceFirst) {
     in.bear.co = 10.0;
     in.bear.k_grad = 2.0;
     in.base_level = -20.0;  // c = 20 x 2 + 10 = 50
-    in.r[9] = 100;
-    in.r[6] = 200;
-    in.r[7] = 30;
-    in.r[3] = 50;
-    in.r[12] = 10;
-    in.r[8] = 10;
+    in.r.passive_h = 100;
+    in.r.active_h = 200;
+    in.r.residual_water = 30;
+    in.r.inertia = 50;
+    in.r.other_h = 10;
+    in.r.hydrodynamic = 10;
     // alpha = 5.71, B' = 10.050, R = 50 x 10.05 = 502.5;
     // Fs = (100 + 502.5) / (cos a sin a 1000 + 300) = 602.5 / 398.9998 = 1.51003 -> 1.510
     SlidingResult s = compute_sliding(in, BodyForm::block);
@@ -207,9 +207,9 @@ TEST(Sliding, InclinedCohesionSeismicReportPutsTheResistanceFirst) {
 
 TEST(Sliding, WallFormSharesTheBaseBetweenLongWallsAndUnimprovedSoil) {
     SlidingInput in = level_block();
-    in.r[0] = 1000;
-    in.r[1] = 800;
-    in.r[2] = 200;
+    in.r.eff_weight = 1000;
+    in.r.eff_weight_body = 800;
+    in.r.eff_weight_unimproved = 200;
     in.dims.Ll = 6;
     in.dims.Ls = 4;
     in.cohesion_above = 20;
@@ -236,8 +236,8 @@ TEST(Sliding, WallFormSharesTheBaseBetweenLongWallsAndUnimprovedSoil) {
     // Seismic: the inertia and the hydrodynamic force join H = 300 + 20 + 50 = 370; Fs = 480 / 370
     // = 1.2973 -> 1.297, and the fields from 25 on shift by one.
     in.load_case = 1;
-    in.r[3] = 50;
-    in.r[8] = 20;
+    in.r.inertia = 50;
+    in.r.hydrodynamic = 20;
     s = compute_sliding(in, BodyForm::wall);
     EXPECT_DOUBLE_EQ(s.fs, 1.297);
     text = written([&](std::FILE* f) { write_sliding_report(f, in, s, BodyForm::wall); });
@@ -246,7 +246,7 @@ TEST(Sliding, WallFormSharesTheBaseBetweenLongWallsAndUnimprovedSoil) {
                                      "28   1.200", "29  Ｏ.Ｋ."})),
               std::string::npos);
     in.load_case = 0;
-    in.r[3] = in.r[8] = 0;
+    in.r.inertia = in.r.hydrodynamic = 0;
 
     // Grid: f1 = (4/10)(5/10) + 6/10 = 0.8, f2 = (5/10)(4/10) = 0.2.
     in.dims.Bs = 5;
@@ -286,7 +286,7 @@ TEST(Sliding, TemplatesFollowTheCustomDataAndTheFrictionOption) {
 
 TEST(Sliding, AResultWithoutANumberIsRefused) {
     SlidingInput in = level_block();
-    in.r[6] = 0.0;  // no horizontal force
+    in.r.active_h = 0.0;  // no horizontal force
     EXPECT_EQ(failure_of([&] { compute_sliding(in, BodyForm::block); }).box(),
               "error: 滑動の安全率 Fs が計算できません。");
     in = level_block();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/fentola/block_division_figure.h"
@@ -363,7 +364,7 @@ TEST_F(DivisionSteps, DimensionListsWithoutARiseDrawNothingAndNeverLookPastTheir
 TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
     rectangle(0, kBlockImprovedRectangle, 0, -20, 12, 10);
     improve_type = 1;
-    body_dim[kBodyDs] = 3;
+    body_dim[kova::kBodyDs] = 3;
     layer_cnt[kSidePassive] = 1;
     soil_layer[kSidePassive][0].top = -10;
     layer_cnt[kSideActive] = 1;

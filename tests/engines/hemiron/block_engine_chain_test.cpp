@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/resultants_file.h"
 #include "engines/hemiron/force_table.h"
@@ -82,11 +83,11 @@ void chain_design(const Chain& c) {
     ClayCollapseAngle[0] = ClayCollapseAngle[1] = 45.0;
     ConsolidationCoefficient = 0.5;
     BackfillVerticalOption = 1;
-    body_dim[5] = 3.0;   // Ds
-    body_dim[6] = 1.0;   // Ls
-    body_dim[7] = 10.0;  // Bs
-    body_dim[9] = 3.0;   // Ll
-    body_dim[10] = 2.0;  // Bl1
+    body_dim[kova::kBodyDs] = 3.0;
+    body_dim[kova::kBodyLs] = 1.0;
+    body_dim[kova::kBodyBs] = 10.0;
+    body_dim[kova::kBodyLl] = 3.0;
+    body_dim[kova::kBodyBl1] = 2.0;
     dyn_water[0] = 30.0;
     dyn_water[1] = -2.0;
     tide_level[0] = 1.5;

@@ -28,17 +28,20 @@ std::vector<std::string> fixture_lines(const std::string& name) {
 // the hydrodynamic slot is not 0 but shows the dash cell. Seismic record: -(s + 1) x 1.0626, other_h
 // 0.0004 (shown as 0.000) and other_v 0 (the dash cell).
 void fill_records() {
+    // Every slot gets a value of its own by its place in the file, so the fill goes by slot number.
     double normal[30], seismic[30];
     for (int s = 0; s < 30; ++s) {
         normal[s] = (s + 1) * 12.5;
         seismic[s] = -(s + 1) * 1.0626;
     }
-    for (int s : {3, 4, 5, 19, 20, 21}) normal[s] = 0.0;
-    normal[0] = 1234567.891;
-    seismic[12] = 0.0004;
-    seismic[13] = 0.0;
     std::memcpy(&resultant_record[0], normal, sizeof normal);
     std::memcpy(&resultant_record[1], seismic, sizeof seismic);
+    ResultantRecord& n = resultant_record[0];
+    n.inertia = n.inertia_body = n.inertia_unimproved = 0.0;
+    n.inertia_moment = n.inertia_body_moment = n.inertia_unimproved_moment = 0.0;
+    n.eff_weight = 1234567.891;
+    resultant_record[1].other_h = 0.0004;
+    resultant_record[1].other_v = 0.0;
 }
 
 struct Layout {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/hemiron/earth_pressure_run.h"
 #include "engines/hemiron/hemiron_state.h"
@@ -95,7 +96,7 @@ void straight_ground_design() {
     tide_level[2] = 1.0;
     water_gamma = 10.1;
     coh_datum = -12.0;
-    seismic_opt[5] = 0;  // ClayZoneMethod
+    seismic_opt[kova::kClayZoneMethod] = 0;
     grd_arb = 0;
     layer_cnt[kSideActive] = 3;
     soil_layer[kSideActive][0] = sand(3.0, 18.0, 10.0, 30.0);
@@ -115,7 +116,7 @@ void arbitrary_ground_design() {
     tide_level[1] = 0.0;
     tide_level[2] = 1.0;
     water_gamma = 10.1;
-    seismic_opt[5] = 1;  // ClayZoneMethod
+    seismic_opt[kova::kClayZoneMethod] = 1;
     grd_arb = 1;
     grd_cnt = 3;
     grd_point[0] = {1, 10.0, 2.0};

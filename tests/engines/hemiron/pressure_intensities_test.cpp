@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "design_items/design_items.h"
 #include "engines/hemiron/case_calculations.h"
 #include "engines/hemiron/failure_angles.h"
 #include "engines/hemiron/hemiron_state.h"
@@ -104,7 +105,7 @@ TEST(ClayZone, InterpolationRules) {
     // a row from -12 to -16
     auto adjusted = [](std::int32_t method, bool option7, double p_zone) {
         ClayZoneMethod = method;
-        seismic_opt[6] = option7 ? 1 : 0;
+        seismic_opt[kova::kClayTopComparison] = option7 ? 1 : 0;
         double p[2] = {10.0, 20.0};
         clay_zone_interpolation(-12.0, 4.0, p, p_zone);
         return std::pair{p[0], p[1]};
@@ -125,7 +126,7 @@ TEST(ClayZone, InterpolationRules) {
 
     // below seabed - 10 option 8 keeps the bottom from falling under the top
     cur_case = 1;
-    seismic_opt[7] = 1;
+    seismic_opt[kova::kClayDeepComparison] = 1;
     double p[2] = {30.0, 20.0};
     clay_zone_interpolation(-18.0, 2.0, p, 0.0);
     EXPECT_EQ(p[1], 30.0);
@@ -148,7 +149,7 @@ class ClayZoneMethodTwo : public ::testing::Test {
         surf_load[1] = 5.0;
     }
     const ActiveResultRow& compute(bool compare_with_zone_value) {
-        seismic_opt[6] = compare_with_zone_value ? 1 : 0;
+        seismic_opt[kova::kClayTopComparison] = compare_with_zone_value ? 1 : 0;
         build_soil_profile();
         cur_case = 1;
         prepare_seismic_case();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/hemiron/hemiron_state.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NegativeCohesionAtTheSeabed",
               [] {
                   straight([] {
-                      seismic_opt[5] = 2;
+                      seismic_opt[kova::kClayZoneMethod] = 2;
                       soil_layer[kSideActive][2].cohesion = 5.0;
                   });
               },

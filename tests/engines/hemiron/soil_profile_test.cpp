@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/hemiron/hemiron_state.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
@@ -218,14 +219,14 @@ TEST(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
 
 TEST(SoilProfile, WithoutTheSeabedLineTheSurchargeRowIsFoundOnlyAtAnExistingTop) {
     straight_ground_design();
-    seismic_opt[5] = 1;  // ClayZoneMethod 1, straight ground: no seabed line
+    seismic_opt[kova::kClayZoneMethod] = 1;  // ClayZoneMethod 1, straight ground: no seabed line
     build_soil_profile();
     EXPECT_EQ(land_layer_cnt, 7);
     EXPECT_EQ(find_land_level(-8.0), -1);
     EXPECT_EQ(surcharge_ref_row, -1);
 
     straight_ground_design();
-    seismic_opt[5] = 1;
+    seismic_opt[kova::kClayZoneMethod] = 1;
     soil_layer[kSidePassive][0].top = -5.0;  // the seabed on an existing land top
     build_soil_profile();
     EXPECT_EQ(surcharge_ref_row, 3);

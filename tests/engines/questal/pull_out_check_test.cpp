@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
@@ -40,8 +41,8 @@ void pull_out_design() {
     land_layers[1].cohesion_grad = 1;
     land_layers[2].gamma_sub = 9;
     improve_type = 1;
-    body_dim[5] = 6;  // Ds
-    body_dim[6] = 2;  // Ls
+    body_dim[kova::kBodyDs] = 6;
+    body_dim[kova::kBodyLs] = 2;
     block_rectangle(0, kBlockImprovedRectangle, "", 0, -20, 10, 15, 8);
     safety_fs[0][3] = 1.2;
     safety_fs[1][3] = 1.1;

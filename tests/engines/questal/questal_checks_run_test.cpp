@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -82,7 +83,7 @@ TEST(QuestalChecksRun, BlockFormShearOfBothCases) {
 TEST(QuestalChecksRun, CaseWithoutAPlaneIsToldAndTheRunGoesOn) {
     EngineFolder folder;
     auto d = design(0, 2);
-    d->body_dim[2] = 1.0;  // the normal plane (1.268) lies beyond B
+    d->body_dim[kova::kBodyB] = 1.0;  // the normal plane (1.268) lies beyond B
     put_files(folder, *d, *sample_third_stage());
     EngineRun run = run_questal(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out;

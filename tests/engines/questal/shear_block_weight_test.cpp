@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/questal/shear_plane_search.h"
@@ -103,11 +104,11 @@ void wall_section(int shape) {
     reset_questal_design();
     strip_to_four();
     improve_type = shape;
-    body_dim[5] = 6;
-    body_dim[6] = 2;
-    body_dim[9] = 3;
-    body_dim[10] = 1;
-    body_dim[11] = 2;
+    body_dim[kova::kBodyDs] = 6;
+    body_dim[kova::kBodyLs] = 2;
+    body_dim[kova::kBodyLl] = 3;
+    body_dim[kova::kBodyBl1] = 1;
+    body_dim[kova::kBodyBl2] = 2;
     block_rectangle(0, kBlockImprovedRectangle, "IMP", 0, -20, 10, 15, 8);
     block_polygon(1, kBlockPolygon, "POLY", 2, -5, {0, 0, 3, 6}, {0, 4, 4, 0}, 20);
     block_rectangle(3, kBlockRectangle, "RECT", 3, -5, 2, 1, 18);
@@ -190,7 +191,7 @@ TEST(ShearBlockWeight, ShortWallWeightAboveTheShortWallBottom) {
 
 TEST(ShearBlockWeight, ShortWallBottomOfTheFirstHighestRectangle) {
     reset_questal_design();
-    body_dim[5] = 6;
+    body_dim[kova::kBodyDs] = 6;
     EXPECT_FALSE(short_wall_bottom().has_value());
     block_rectangle(0, kBlockImprovedRectangle, "A", 0, -20, 10, 15, 8);
     block_rectangle(1, kBlockImprovedRectangle, "B", 10, -20, 10, 12, 8);

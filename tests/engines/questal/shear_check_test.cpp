@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
@@ -33,7 +34,7 @@ constexpr double kStart = -9999.99;
 void block_design() {
     reset_questal_design();
     seismic_sw = 2;
-    body_dim[2] = 10;
+    body_dim[kova::kBodyB] = 10;
     block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
     find_improved_ground_origin(ground_origin);
     set_check_point(0, 3, -2, 2, 0, 100);
@@ -158,7 +159,7 @@ TEST(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
 
 TEST(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     block_design();
-    body_dim[2] = 1.0;  // the normal plane (1.268) lies beyond B, the seismic one (0.483) within
+    body_dim[kova::kBodyB] = 1.0;  // the normal plane (1.268) lies beyond B, the seismic one (0.483) within
     check_summary[0].value[4] = 1.5;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -306,12 +307,12 @@ void wall_design(int shape) {
     block_design();
     seismic_sw = 0;
     improve_type = shape;
-    body_dim[5] = 6;
-    body_dim[6] = 2;
-    body_dim[8] = 9;
-    body_dim[9] = 3;
-    body_dim[10] = 1;
-    body_dim[11] = 2;
+    body_dim[kova::kBodyDs] = 6;
+    body_dim[kova::kBodyLs] = 2;
+    body_dim[kova::kBodyDl] = 9;
+    body_dim[kova::kBodyLl] = 3;
+    body_dim[kova::kBodyBl1] = 1;
+    body_dim[kova::kBodyBl2] = 2;
     block_rectangle(1, kBlockRectangle, "WALL", 0, -5, 6, 3, 20);
     set_check_point(0, 3, -2, 2, 0, 120);
 }
@@ -426,7 +427,7 @@ TEST(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
 
 TEST(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
     wall_design(3);
-    body_dim[10] = 2;  // Bl1 beyond the plane at 1.268
+    body_dim[kova::kBodyBl1] = 2;  // Bl1 beyond the plane at 1.268
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "tests/engines/questal/questal_fixtures.h"
@@ -87,10 +88,10 @@ TEST(ShearPlaneSearch, SlopedTopGivesEachCaseItsOwnIntersection) {
 TEST(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
     level_design();
     improve_type = 1;
-    body_dim[6] = 2;   // Ls
-    body_dim[8] = 5;   // Dl
-    body_dim[9] = 3;   // Ll
-    body_dim[10] = 1;  // Bl1
+    body_dim[kova::kBodyLs] = 2;
+    body_dim[kova::kBodyDl] = 5;
+    body_dim[kova::kBodyLl] = 3;
+    body_dim[kova::kBodyBl1] = 1;
     init_spread_load();
     double top = 0, dx = 0, dh = 0;
     EXPECT_EQ(find_shear_plane_wall(top, dx, dh), 0);
@@ -109,7 +110,7 @@ TEST(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
     EXPECT_DOUBLE_EQ(shear_check_data.plane_height[1], 15.0);
 
     // Ll = Ls: a = s = 0.5.
-    body_dim[6] = body_dim[9] = 4;
+    body_dim[kova::kBodyLs] = body_dim[kova::kBodyLl] = 4;
     improve_type = 1;
     find_shear_plane_wall(top, dx, dh);
     EXPECT_DOUBLE_EQ(shear_check_data.plane_height[0], 12.5);

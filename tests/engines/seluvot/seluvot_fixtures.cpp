@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "design_items/design_items.h"
 #include "engines/common/earth_pressure_state.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/seluvot/seluvot_state.h"
@@ -87,7 +88,7 @@ std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw)
     d->water_gamma = 10.0;
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
-    d->seismic_opt[1] = 1;
+    d->seismic_opt[kova::kApparentSeismicMethod] = 1;
     d->liquefy_coef = 0.5;
     d->action_pt[kova::kPassiveSide].count = 3;  // two layers
     d->action_pt[kova::kActiveSide].count = 4;   // three layers

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -85,9 +86,9 @@ class SeluvotSeismicMethods : public ::testing::TestWithParam<Methods> {};
 TEST_P(SeluvotSeismicMethods, EveryMethodOfTheApparentCoefficientAndOfTheClayZoneIsReported) {
     const Methods m = GetParam();
     auto design = chain_design(0, 2);
-    design->seismic_opt[1] = m.apparent_seismic;
-    design->seismic_opt[5] = m.clay_zone;
-    design->seismic_opt[6] = design->seismic_opt[7] = 1;
+    design->seismic_opt[kova::kApparentSeismicMethod] = m.apparent_seismic;
+    design->seismic_opt[kova::kClayZoneMethod] = m.clay_zone;
+    design->seismic_opt[kova::kClayTopComparison] = design->seismic_opt[kova::kClayDeepComparison] = 1;
     EngineFolder folder;
     ASSERT_NO_FATAL_FAILURE(kova::test::run_chain(*design, folder, {"TOMBARI", "HEMIRON", "SELUVOT"}));
     const std::string report = folder.read("DM102DAT.PDT");

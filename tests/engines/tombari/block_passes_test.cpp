@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/tombari/block_engine_data.h"
@@ -106,7 +107,7 @@ TEST_F(BlockPasses, AnImprovedRectangleOfAnotherShapeIsWeighedLikeARectangularBl
 }
 
 TEST_F(BlockPasses, ShortWallBottomComesFromTheHighestImprovedRectangle) {
-    body_dim[5] = 1.5;  // Ds
+    body_dim[kova::kBodyDs] = 1.5;
     find_short_wall_bottom();
     EXPECT_EQ(short_wall_bottom, 0.0);  // no improved rectangle
     set_rectangle(0, kBlockImprovedRectangle, "LOW", 0, -10, 5, 4, 18, 10, 20);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/tombari/block_engine_data.h"
@@ -41,10 +42,10 @@ class SideAdhesion : public ::testing::Test {
         seismic_sw = 1;
         improve_type = 1;
         coh_datum = 0.0;
-        body_dim[2] = 10;
-        body_dim[6] = 1;
-        body_dim[9] = 3;
-        body_dim[10] = 2;
+        body_dim[kova::kBodyB] = 10;
+        body_dim[kova::kBodyLs] = 1;
+        body_dim[kova::kBodyLl] = 3;
+        body_dim[kova::kBodyBl1] = 2;
         short_wall_bottom = -8.0;
         set_rectangle(0, kBlockImprovedRectangle, "BODY", 0.0, -15.0, 10.0, 10.0, 18, 8, 18);
         layer(kSideActive, 0, 2, -5, 1, 10, 2);
@@ -95,9 +96,9 @@ TEST_F(SideAdhesion, TheActiveSideListsTheClayAboveTheBodyAndTheBodyFaceSplitAtT
 
 TEST_F(SideAdhesion, OnlyThePartBelowTheShortWallBottomHasItsAreaRounded) {
     // a rear strip, so both parts take the long share r(1 / (3 / 2)) = 0.667; the clay at -5 has 30
-    body_dim[6] = 1;
-    body_dim[9] = 2;
-    body_dim[11] = 1;
+    body_dim[kova::kBodyLs] = 1;
+    body_dim[kova::kBodyLl] = 2;
+    body_dim[kova::kBodyBl2] = 1;
     short_wall_bottom = -7.3;
     layer(kSideActive, 1, -5, -20, 1, 30, 0);
     SheetRun run([](std::FILE*) { write_side_adhesion(0); });

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/calc_files.h"
@@ -41,11 +42,11 @@ Conditions design_conditions() {
     c.tide_level[2] = 0.0;
     c.water_gamma = 10.0;
     c.design_inertia = 0.2;
-    c.body_dim[5] = 3.0;   // Ds
-    c.body_dim[6] = 1.0;   // Ls
-    c.body_dim[7] = 10.0;  // Bs
-    c.body_dim[9] = 3.0;   // Ll
-    c.body_dim[10] = 2.0;  // Bl1
+    c.body_dim[kova::kBodyDs] = 3.0;
+    c.body_dim[kova::kBodyLs] = 1.0;
+    c.body_dim[kova::kBodyBs] = 10.0;
+    c.body_dim[kova::kBodyLl] = 3.0;
+    c.body_dim[kova::kBodyBl1] = 2.0;
     c.top_load[0][0] = 2.0;
     c.top_load[0][1] = 6.0;
     c.top_load[0][2] = 10.0;
@@ -516,7 +517,7 @@ Shape catalogue_shape() {
 void put_every_type(const EngineFolder& folder, std::vector<Block> extra = {}) {
     Conditions c = design_conditions();
     c.backfill_vertical_option = 0;
-    c.body_dim[2] = 12;
+    c.body_dim[kova::kBodyB] = 12;
     c.soil[1].push_back({2, -5, 1, 10, 0});
     std::vector<Block> blocks = design_blocks();
     for (const Block& b : {example_caisson(), bottomless_caisson(), l_block(1, "LBLOCK"),

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "tests/engines/zumelto/zumelto_test_kit.h"
 
 using namespace kova::engine;
@@ -143,10 +144,10 @@ TEST(CheckListText, OptionsOutsideTheirValuesWriteNoLine) {
     const std::size_t all = check_list(f).size();
 
     improve_type = 4;
-    seismic_opt[1] = 4;
-    seismic_opt[5] = 4;
-    seismic_opt[6] = 2;
-    seismic_opt[7] = -1;
+    seismic_opt[kova::kApparentSeismicMethod] = 4;
+    seismic_opt[kova::kClayZoneMethod] = 4;
+    seismic_opt[kova::kClayTopComparison] = 2;
+    seismic_opt[kova::kClayDeepComparison] = -1;
     seabed_opt = 2;
     bear_layer.phi_formula = 6;
     bear_layer.mu_opt = 2;

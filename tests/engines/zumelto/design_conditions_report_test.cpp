@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "design_items/design_items.h"
 #include "tests/engines/zumelto/zumelto_test_kit.h"
 
 using namespace kova::engine;
@@ -50,7 +51,7 @@ TEST(DesignConditionsReport, WallFormWithBothCasesAndEverySurchargeGroup) {
     tide_level[2] = 0.5;
     water_gamma = 10.1;
     seismic_sw = 2;
-    seismic_opt[0] = 1;  // from factors
+    seismic_opt[kova::kSeismicCoefMode] = 1;  // from factors
     seismic_coef = {0.18, 0.225, 0.2, {0.15, 0.15}, {1.2, 1.0}, {1.0, 1.2}};
     improve_type = 1;
     const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};

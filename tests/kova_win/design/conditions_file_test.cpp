@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "design_items/design_items.h"
 #include "design_test_kit.h"
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_files.h"
@@ -145,7 +146,7 @@ TEST(ConditionsFile, Line25OfWorkFilesFollowsTheCustomData) {
         ASSERT_TRUE(WriteCustomDataFile(dir / "DUZ_DAT.CST", custom));
         auto d = new_design(dir.path());
         d->grd_arb = c.grd_arb;
-        d->seismic_opt[5] = c.clay_zone;
+        d->seismic_opt[kClayZoneMethod] = c.clay_zone;
         RecordingPrompt prompt;
         int status = 1;
         WriteDesignFiles(*d, "EDT", 1, status, prompt);
@@ -153,7 +154,7 @@ TEST(ConditionsFile, Line25OfWorkFilesFollowsTheCustomData) {
         EXPECT_TRUE(prompt.boxes.empty());
         EXPECT_EQ(file_lines(dir / "KOVAJKN.EDT")[24], c.work_line);
         EXPECT_EQ(file_lines(dir / "P.MSJ")[24], std::to_string(c.clay_zone));
-        EXPECT_EQ(d->seismic_opt[5], c.clay_zone);
+        EXPECT_EQ(d->seismic_opt[kClayZoneMethod], c.clay_zone);
 
         WriteDesignFiles(*d, "CAL", 1, status, prompt);
         EXPECT_EQ(status, 0);
@@ -173,7 +174,7 @@ TEST(ConditionsFile, WithoutReadableCustomDataTheSurchargeMethodCountsAsZero) {
     TempFolder dir;
     auto d = new_design(dir.path());
     d->grd_arb = 1;
-    d->seismic_opt[5] = 2;
+    d->seismic_opt[kClayZoneMethod] = 2;
     d->cst_value.SurchargeLoadMethod = 1;  // memory alone does not decide
     RecordingPrompt prompt;
     int status = 1;
@@ -223,10 +224,10 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->allow_stress[1][1], D(18, 1));
     EXPECT_EQ(d->allow_stress[2][0], v <= 4 ? 0 : D(19, 0));
     EXPECT_EQ(d->allow_stress[2][1], v <= 4 ? 0 : D(19, 1));
-    EXPECT_EQ(d->seismic_opt[4], I(24));
-    EXPECT_EQ(d->seismic_opt[5], I(25));
-    EXPECT_EQ(d->seismic_opt[6], v <= 8 ? 1 : I(26));
-    EXPECT_EQ(d->seismic_opt[7], v <= 8 ? 1 : I(27));
+    EXPECT_EQ(d->seismic_opt[kClayFormulaChoice], I(24));
+    EXPECT_EQ(d->seismic_opt[kClayZoneMethod], I(25));
+    EXPECT_EQ(d->seismic_opt[kClayTopComparison], v <= 8 ? 1 : I(26));
+    EXPECT_EQ(d->seismic_opt[kClayDeepComparison], v <= 8 ? 1 : I(27));
     EXPECT_EQ(d->seismic_coef.design_ep, D(28));
     EXPECT_EQ(d->seismic_coef.importance[1], D(33, 1));
     EXPECT_EQ(d->liquefy_coef, v <= 3 ? 1.0 : D(34));
@@ -241,8 +242,8 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->action_pt[0].y[0], D(47, 0));
     EXPECT_EQ(d->action_pt[1].count, 5);
     EXPECT_EQ(d->action_pt[1].y[14], D(56, 4));
-    EXPECT_EQ(d->body_dim[0], D(57));
-    EXPECT_EQ(d->body_dim[11], D(68));
+    EXPECT_EQ(d->body_dim[kBodyRefX], D(57));
+    EXPECT_EQ(d->body_dim[kBodyBl2], D(68));
     EXPECT_EQ(d->grd_cnt, 7);
     EXPECT_EQ(d->emb_cnt, 2);
     EXPECT_EQ(d->load_cnt, 3);

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <functional>
 
+#include "design_items/design_items.h"
 #include "design_test_kit.h"
 #include "kova_win/design/block_file.h"
 #include "kova_win/design/conditions_file.h"
@@ -91,14 +92,14 @@ TEST(DesignFiles, ASlopingBearingSurfaceRefusesTheCalculation) {
     RecordingPrompt prompt;
     int status = 0;
 
-    d->body_dim[3] = -15;  // Dh1 = Dh2 passes
-    d->body_dim[4] = -15;
+    d->body_dim[kBodyDh1] = -15;  // Dh1 = Dh2 passes
+    d->body_dim[kBodyDh2] = -15;
     WriteDesignFiles(*d, "CAL", 1, status, prompt);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(prompt.boxes.empty());
 
     write_bytes(dir / "KOVABLK.CAL", "old blocks\r\n");
-    d->body_dim[3] = -14.999;  // Dh1 above Dh2 by any amount refuses
+    d->body_dim[kBodyDh1] = -14.999;  // Dh1 above Dh2 by any amount refuses
     WriteDesignFiles(*d, "CAL", 1, status, prompt);
     EXPECT_EQ(status, -1);
     expect_one_box(prompt, "支持層面が傾斜する場合は海側方向に下り傾斜として下さい。");
@@ -122,9 +123,9 @@ TEST(DesignFiles, TheClayNoticePrecedesTheRefusalAndItsLineStaysInTheShortFile) 
     ASSERT_TRUE(WriteCustomDataFile(dir / "DUZ_DAT.CST", custom));
     auto d = new_design(dir.path());
     d->grd_arb = 1;
-    d->seismic_opt[5] = 3;
-    d->body_dim[3] = -10;
-    d->body_dim[4] = -12;
+    d->seismic_opt[kClayZoneMethod] = 3;
+    d->body_dim[kBodyDh1] = -10;
+    d->body_dim[kBodyDh2] = -12;
     RecordingPrompt prompt;
     int status = 0;
     WriteDesignFiles(*d, "CAL", 1, status, prompt);
@@ -135,7 +136,7 @@ TEST(DesignFiles, TheClayNoticePrecedesTheRefusalAndItsLineStaysInTheShortFile) 
     std::vector<std::string> lines = file_lines(dir / "KOVAJKN.CAL");
     ASSERT_EQ(lines.size(), 56u);
     EXPECT_EQ(lines[24], "1");
-    EXPECT_EQ(d->seismic_opt[5], 3);
+    EXPECT_EQ(d->seismic_opt[kClayZoneMethod], 3);
 }
 
 TEST(DesignFiles, AnImprovedSoilPolygonUnderAWallTypeImprovementRefusesTheCalculation) {

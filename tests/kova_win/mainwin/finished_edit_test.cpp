@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
+#include "design_items/design_items.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"
 #include "kova_win/forms/grid_control.h"
 #include "kova_win/pages/design_conditions_page.h"
@@ -122,8 +123,8 @@ const Typing kTypings[] = {
      0,
      "-1",
      [](const DesignData& d) {
-         EXPECT_EQ(d.body_dim[3], -10);
-         EXPECT_EQ(d.body_dim[8], 8);                             // -2 down to -10
+         EXPECT_EQ(d.body_dim[kBodyDh1], -10);
+         EXPECT_EQ(d.body_dim[kBodyDl], 8);                       // -2 down to -10
          EXPECT_EQ(d.wall_blk[1].type, kBlockImprovedRectangle);  // unchanged
      },
      "-10.000",
@@ -138,8 +139,8 @@ const Typing kTypings[] = {
      0,
      "-12",
      [](const DesignData& d) {
-         EXPECT_EQ(d.body_dim[3], -12);
-         EXPECT_EQ(d.body_dim[8], 10);  // -2 down to -12
+         EXPECT_EQ(d.body_dim[kBodyDh1], -12);
+         EXPECT_EQ(d.body_dim[kBodyDl], 10);  // -2 down to -12
          EXPECT_EQ(d.wall_blk[1].type, kBlockImprovedPolygon);
          EXPECT_EQ(d.wall_blk[1].vtx.y[3], -12);  // the sea side's bottom
      },
@@ -259,8 +260,8 @@ TEST_P(CommandAfterTyping, StoresThePagesOnlyAfterTheFieldIsFinished) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, "-12");
     GetParam().run(*form, svc, folder.path());
-    EXPECT_EQ(d().body_dim[3], -12);
-    EXPECT_EQ(d().body_dim[8], 10);  // -2 down to -12: the lowest layer was extended first
+    EXPECT_EQ(d().body_dim[kBodyDh1], -12);
+    EXPECT_EQ(d().body_dim[kBodyDl], 10);  // -2 down to -12: the lowest layer was extended first
     EXPECT_EQ(d().wall_blk[1].vtx.y[3], -12);
     // Leaving the field later, where it is still shown, changes nothing more.
     if (!box->isVisible()) return;

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "design_items/design_items.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/results_window.h"
 #include "kova_win/pages/design_conditions_page.h"
@@ -121,8 +122,8 @@ TEST_F(RunChain, CancelOnTheSaveQuestionStartsAndDeletesNothing) {
 TEST_F(RunChain, APreRunRefusalDeletesNothing) {
     install(kEight);
     put_results();
-    form->design().body_dim[3] = -10;  // Dh1 below Dh2: the bearing layer would rise to the sea
-    form->design().body_dim[4] = -12;
+    form->design().body_dim[kBodyDh1] = -10;  // Dh1 below Dh2: the bearing layer would rise to the sea
+    form->design().body_dim[kBodyDh2] = -12;
     form->ShowAllPages();  // as opening the design shows it: the run stores the pages first
     svc.prompt.answers = {IDNO};
     form->cal_Click();

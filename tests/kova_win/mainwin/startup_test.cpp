@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "design_items/design_items.h"
 #include "kova_win/design/bearing_factors.h"
 #include "kova_win/design/design_files.h"
 #include "kova_win/pages/bearing_layer_page.h"
@@ -34,7 +35,8 @@ TEST_F(StartUp, WritesTheReferencePairOfTheDefaultDesign) {
     ASSERT_TRUE(load());
     TempFolder other;
     auto expected = new_design(other.path());
-    expected->body_dim[8] = (-9999.999 - 9999.999) - expected->body_dim[5];  // Dl as page 2 stores it
+    expected->body_dim[kBodyDl] =
+        (-9999.999 - 9999.999) - expected->body_dim[kBodyDs];  // Dl as page 2 stores it
     int status = 1;
     RecordingPrompt quiet;
     WriteDesignFiles(*expected, "ORG", 1, status, quiet);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "design_items/design_items.h"
 #include "kova_win/design/design_files.h"
 #include "kova_win/pages/external_force_rows.h"
 #include "tests/kova_win/mainwin/main_window_test_kit.h"
@@ -154,32 +155,32 @@ TEST_F(DesignConditionsPageTest, EveryOptionGroupMapsToItsStoredValue) {
          [](const DesignData& x) { return x.clay_formula; },
          {{0, p->opt_gm1[2]}, {1, p->opt_gm1[3]}}},
         {"seismic_opt(0)",
-         [](DesignData& x, int v) { x.seismic_opt[0] = v; },
-         [](const DesignData& x) { return x.seismic_opt[0]; },
+         [](DesignData& x, int v) { x.seismic_opt[kSeismicCoefMode] = v; },
+         [](const DesignData& x) { return x.seismic_opt[kSeismicCoefMode]; },
          {{0, p->opt_gm2[0]}, {1, p->opt_gm2[1]}}},
         {"seismic_opt(1)",
-         [](DesignData& x, int v) { x.seismic_opt[1] = v; },
-         [](const DesignData& x) { return x.seismic_opt[1]; },
+         [](DesignData& x, int v) { x.seismic_opt[kApparentSeismicMethod] = v; },
+         [](const DesignData& x) { return x.seismic_opt[kApparentSeismicMethod]; },
          {{0, p->opt_gm2[2]}, {1, p->opt_gm2[3]}, {2, p->opt_gm2[4]}, {3, p->opt_gm2[5]}}},
         {"seismic_opt(3)",
-         [](DesignData& x, int v) { x.seismic_opt[3] = v; },
-         [](const DesignData& x) { return x.seismic_opt[3]; },
+         [](DesignData& x, int v) { x.seismic_opt[kRwlCoefficientOption] = v; },
+         [](const DesignData& x) { return x.seismic_opt[kRwlCoefficientOption]; },
          {{0, p->opt_gm2[8]}, {1, p->opt_gm2[9]}}},
         {"seismic_opt(4)",
-         [](DesignData& x, int v) { x.seismic_opt[4] = v; },
-         [](const DesignData& x) { return x.seismic_opt[4]; },
+         [](DesignData& x, int v) { x.seismic_opt[kClayFormulaChoice] = v; },
+         [](const DesignData& x) { return x.seismic_opt[kClayFormulaChoice]; },
          {{0, p->opt_gm2[10]}, {1, p->opt_gm2[11]}}},
         {"seismic_opt(5)",
-         [](DesignData& x, int v) { x.seismic_opt[5] = v; },
-         [](const DesignData& x) { return x.seismic_opt[5]; },
+         [](DesignData& x, int v) { x.seismic_opt[kClayZoneMethod] = v; },
+         [](const DesignData& x) { return x.seismic_opt[kClayZoneMethod]; },
          {{0, p->opt_gm2[12]}, {1, p->opt_gm2[13]}, {2, p->opt_gm2[6]}, {3, p->opt_gm2[7]}}},
         {"seismic_opt(6)",
-         [](DesignData& x, int v) { x.seismic_opt[6] = v; },
-         [](const DesignData& x) { return x.seismic_opt[6]; },
+         [](DesignData& x, int v) { x.seismic_opt[kClayTopComparison] = v; },
+         [](const DesignData& x) { return x.seismic_opt[kClayTopComparison]; },
          {{1, p->chk_gm2[0]}}},
         {"seismic_opt(7)",
-         [](DesignData& x, int v) { x.seismic_opt[7] = v; },
-         [](const DesignData& x) { return x.seismic_opt[7]; },
+         [](DesignData& x, int v) { x.seismic_opt[kClayDeepComparison] = v; },
+         [](const DesignData& x) { return x.seismic_opt[kClayDeepComparison]; },
          {{1, p->chk_gm2[1]}}},
         {"seismic_sw",
          [](DesignData& x, int v) { x.seismic_sw = v; },
@@ -237,8 +238,8 @@ TEST_F(DesignConditionsPageTest, ACodeOutOfRangeKeepsTheButtonChosenBefore) {
     d().allow_stress[2] = {2000, 2500, 0};
     page->ShowDesignConditionsPage();
     d().improve_type = 9;  // a hand-edited file
-    d().seismic_opt[1] = 7;
-    d().seismic_opt[5] = -1;
+    d().seismic_opt[kApparentSeismicMethod] = 7;
+    d().seismic_opt[kClayZoneMethod] = -1;
     page->ShowDesignConditionsPage();
     EXPECT_TRUE(page->opt_gm1[4]->isChecked());
     // The fields stand for the strength the labels name, so the store does not mix the pairs.
@@ -247,8 +248,8 @@ TEST_F(DesignConditionsPageTest, ACodeOutOfRangeKeepsTheButtonChosenBefore) {
     EXPECT_EQ(d().improve_type, 2);
     EXPECT_EQ(d().allow_stress[2][0], 2000);
     EXPECT_EQ(d().allow_stress[0][0], 610);
-    EXPECT_EQ(d().seismic_opt[1], 0);  // the default buttons chosen at start-up
-    EXPECT_EQ(d().seismic_opt[5], 0);
+    EXPECT_EQ(d().seismic_opt[kApparentSeismicMethod], 0);  // the default buttons chosen at start-up
+    EXPECT_EQ(d().seismic_opt[kClayZoneMethod], 0);
 }
 
 TEST_F(DesignConditionsPageTest, TheShapeRefillsTheStressFieldsFromTheDesign) {
@@ -310,7 +311,7 @@ TEST_F(DesignConditionsPageTest, TheSeismicProductFollowsEveryFactorChange) {
     EXPECT_TRUE(t[3]->isEnabled());
     t[3]->setText(QStringLiteral("0.2"));
     page->StoreDesignConditionsPage();
-    EXPECT_EQ(d().seismic_opt[0], 0);
+    EXPECT_EQ(d().seismic_opt[kSeismicCoefMode], 0);
     EXPECT_EQ(d().seismic_coef.design_ep, 0.2);
     EXPECT_EQ(d().seismic_coef.regional[0], 0.2);
     EXPECT_EQ(d().seismic_coef.importance[1], 1.2);

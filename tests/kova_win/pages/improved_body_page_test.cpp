@@ -2,6 +2,7 @@
 
 #include <QTabBar>
 
+#include "design_items/design_items.h"
 #include "expected_block_file.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"
 #include "page_test_kit.h"
@@ -63,11 +64,11 @@ TEST_F(ImprovedBodyPageTest, ShowsAndStoresTheBodyByTheImprovementShape) {
     page->txt_gm7[6]->setText("2.5");  // the grid shape's Ds
     page->txt_gm7[8]->setText("1.5");  // Bl1
     page->StoreImprovedBodyPage();
-    EXPECT_EQ(d().body_dim[4], -12);
-    EXPECT_EQ(d().body_dim[5], 2.5);
-    EXPECT_EQ(d().body_dim[10], 1.5);
-    EXPECT_EQ(d().body_dim[7], 10 - (1.5 + 2));
-    EXPECT_EQ(d().body_dim[8], (-9999.999 - 9999.999) - 2.5);
+    EXPECT_EQ(d().body_dim[kBodyDh2], -12);
+    EXPECT_EQ(d().body_dim[kBodyDs], 2.5);
+    EXPECT_EQ(d().body_dim[kBodyBl1], 1.5);
+    EXPECT_EQ(d().body_dim[kBodyBs], 10 - (1.5 + 2));
+    EXPECT_EQ(d().body_dim[kBodyDl], (-9999.999 - 9999.999) - 2.5);
 
     form->opt_menu_Click(0);
     show_with(d().body_dim, 2);  // tangent circles: no shape sub-tab
@@ -115,8 +116,8 @@ TEST_F(ImprovedBodyPageTest, TwoLayersRegisteredAndSavedGiveTheBlockFile) {
 
     const std::string base = (folder.path() / "layers").string();
     svc.files.answers.push_back(QString::fromStdString(base + ".MSJ"));
-    ASSERT_TRUE(form->add_save_Click());             // stores the visible page 2 first
-    EXPECT_EQ(d().body_dim[8], (-2.0 - -10.0) - 1);  // Dl from the layers' top and bottom
+    ASSERT_TRUE(form->add_save_Click());                   // stores the visible page 2 first
+    EXPECT_EQ(d().body_dim[kBodyDl], (-2.0 - -10.0) - 1);  // Dl from the layers' top and bottom
 
     // Layer A reaches down to B's upper limits: a polygon, its label at the mean of its corners.
     VertexSection a{"6", "改良土A"};
@@ -164,10 +165,10 @@ TEST_F(ImprovedBodyFields, ALowerLimitReshapesTheLowestLayerAtOnce) {
     const VertexLayout& v = d().wall_blk[1].vtx;
     EXPECT_EQ(d().wall_blk[1].type, kBlockImprovedPolygon);
     EXPECT_EQ(std::vector<double>(v.y.begin(), v.y.begin() + 4), (std::vector<double>{-5, -5, -10, -12}));
-    EXPECT_EQ(d().body_dim[3], -10);  // the body itself only when the page is stored
+    EXPECT_EQ(d().body_dim[kBodyDh1], -10);  // the body itself only when the page is stored
     page->StoreImprovedBodyPage();
-    EXPECT_EQ(d().body_dim[3], -12);
-    EXPECT_EQ(d().body_dim[8], 10);  // -2 down to -12
+    EXPECT_EQ(d().body_dim[kBodyDh1], -12);
+    EXPECT_EQ(d().body_dim[kBodyDl], 10);  // -2 down to -12
 }
 
 TEST_F(ImprovedBodyFields, AnUnchangedNumberChangesNothing) {
