@@ -28,10 +28,11 @@ void quay_basics(DesignData& d);
 std::unique_ptr<DesignData> quay_design();
 
 // A new design in which every item that a file holds takes a value of its own, none of them a default;
-// the texts hold double-byte, half-width and comma characters and all fit their rooms in the files, so
-// that the design reads back equal. Doubles have few digits so that they survive the 15-digit file form;
+// the texts hold double-byte, half-width and comma characters, and the design reads back equal through
+// the windowed program's files. Doubles have few digits so that they survive the 15-digit file form;
 // catalogue values have three decimals. Slots 0 to 8 hold one block of each type, slot 9 is empty but
-// carries its vertex part.
+// carries its vertex part. Tests that need more (texts past the engines' rooms, values only the engines
+// refuse) change it themselves.
 std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path = {});
 
 // A rectangular block of type 1 or 7: width and height in x[0], y[0], the absolute corners from the
