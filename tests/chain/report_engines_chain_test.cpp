@@ -22,7 +22,7 @@ struct Case {
 // cut at the level) on an improved body 12 m wide from -20 to -8; sand and clay on the land side, sand
 // on the sea side; a body-top surcharge, one behind the wall and one on the seabed.
 std::unique_ptr<kova::DesignData> chain_design(const Case& c) {
-    auto d = figure_test::new_design();
+    auto d = figure_test::figure_design();
     quay_basics(*d);
     d->seismic_sw = c.seismic_sw;
     d->improve_type = c.improve_type;
@@ -39,8 +39,10 @@ std::unique_ptr<kova::DesignData> chain_design(const Case& c) {
     clay.phi = 0;
     clay.cohesion = 20;
     clay.cohesion_grad = 2;
-    figure_test::rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
-    figure_test::polygon(*d, 1, kova::kBlockPolygon, "壁体", 0, -8, {0, 0, 6, 8}, {0, 10, 10, 0}, 22, 12, 23);
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
+    label_in_middle(*d, 0);
+    polygon(*d, 1, kova::kBlockPolygon, "壁体", 0, -8, {0, 0, 6, 8}, {0, 10, 10, 0}, 22, 12, 23);
+    label_in_middle(*d, 1);
     d->dim_cnt = {3, 2};
     d->dim_x[0][0] = 0;
     d->dim_x[0][1] = 8;

@@ -1,7 +1,7 @@
 #pragma once
-// The one way engine tests make "KOVAJKN.CAL", "KOVABLK.CAL" and "DUZ_DAT.CST": a design is filled in
-// memory (kova::DesignData, texts in UTF-8) and written by the windowed program's own writers, exactly
-// as a calculation run writes them.
+// The one way tests make "KOVAJKN.CAL", "KOVABLK.CAL" and "DUZ_DAT.CST": a design of the test design kit
+// (tests/design_kit) is written by the windowed program's own writers, exactly as a calculation run writes
+// them, and the engines run on them as a calculation run starts them.
 
 #include <filesystem>
 #include <memory>
@@ -9,39 +9,10 @@
 #include <vector>
 
 #include "kova_win/design/design_data.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
 namespace kova::test {
-
-// A design with the windowed program's defaults of a new design, the title "untitled".
-std::unique_ptr<DesignData> new_design();
-// A design of zeros: every number 0, the title "untitled", every block slot empty (label 0); for tests
-// that state every value they rely on.
-std::unique_ptr<DesignData> blank_design();
-
-// A rectangular block of type 1 or 7: width and height in x[0], y[0], the absolute corners from the
-// lower left clockwise in 10 to 13.
-void rectangle(DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double wet = 18, double submerged = 10, double saturated = 20);
-// A polygon block of type 0 or 6, its vertices relative to (ox, oy).
-void polygon(DesignData& d, int slot, int type, const char* name, double ox, double oy,
-             const std::vector<double>& x, const std::vector<double>& y, double wet = 18,
-             double submerged = 10, double saturated = 20);
-
-// A layer with every property but liquefaction given, its bottom and its kind (1 cohesive) included.
-SoilLayerProps layer(double top, double bottom, double gamma, double gamma_sub, int clay, double phi,
-                     double cohesion, double cohesion_grad);
-SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi);
-SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double cohesion_grad);
-
-// What the quays of the chain tests share: an improved body 12 m wide from -20 to -8 (the seabed), the
-// tide levels 2.0, 0.0 and 1.0, the cohesion datum -12, an 80 % improvement, a design seismic coefficient
-// of 0.15, a sand bearing layer and custom data every engine accepts. Blocks, ground, cases and checks
-// are the test's own.
-void quay_basics(DesignData& d);
-// quay_basics on a new design, with a wall block 8 m wide and 10 m high (22 and 12 kN/m3) on the improved
-// rectangle (18 and 8 kN/m3), labelled 1 and 2.
-std::unique_ptr<DesignData> quay_design();
 
 // Whether the calculation pair is written with the run command's refusals, or as the work pair is
 // written, without them: a design the run refuses can still reach an engine in an edited file.

@@ -17,6 +17,7 @@
 #include "kova_win/design/design_files.h"
 #include "kova_win/design/user_prompt.h"
 #include "platform/cp932_clip.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
@@ -27,202 +28,28 @@ using calc_files_test::InFolder;
 using kova::test::cp932;
 using kova::test::lines_of;
 
-// Distinct values that the writer's shortest form and its three-decimal catalogue form both keep.
-struct Values {
-    int n = 0;
-    double d() { return ++n * 0.125 - 40.0; }
-    double mm() { return (++n % 4000) * 0.001 + 3.0; }  // millimetres: caisson outlines
-    int i(int limit = 300) { return ++n % limit; }
-};
-
-void fill_head(kova::WallBlockHead& h, Values& v, const std::string& name) {
-    h.name = name;
-    h.origin_x = v.d();
-    h.origin_y = v.d();
-    h.head_value = v.d();
-    for (int k = 0; k < 6; ++k) h.unit_weight[k] = v.d();
-    h.label_x = v.d();
-    h.label_y = v.d();
-    h.aux_x = v.d();
-    h.aux_y = v.d();
-}
-
-template <class Layout>
-void fill_cells(Layout& c, Values& v, int outline_values, bool millimetres) {
-    c.count_a = 8;
-    c.count_b = 3;
-    for (auto& row : c.dim_table)
-        for (int k = 0; k < 4; ++k) row[k] = v.d();
-    for (auto& row : c.dim_rows)
-        for (int k = 0; k < 8; ++k) row[k] = v.d();
-    c.part_count = 8;
-    const char* names[8] = {"中詰砂", "", "  ｸﾞﾗﾍﾞﾙ  ", "栗石栗石栗石栗石栗石栗石", "蓋", "a,b", "－㎡", "x"};
-    for (int k = 0; k < 8; ++k) c.part_name[k] = names[k];
-    for (auto& row : c.part_dim)
-        for (int k = 0; k < 8; ++k) row[k] = v.d();
-    c.outline_count = outline_values;
-    for (int k = 0; k < outline_values; ++k) {
-        c.outline_x[k] = millimetres ? v.mm() : v.d();
-        c.outline_y[k] = millimetres ? -v.mm() : v.d();
+// The kit's full design with each seismic option and catalogue count within what the engines accept,
+// texts past their rooms in the engines' files, which the engines shorten as the checks below say, and a
+// block in slot 10 after the empty slot 9.
+std::unique_ptr<kova::DesignData> design_past_the_rooms() {
+    std::unique_ptr<kova::DesignData> d = kova::test::full_design();
+    d->seismic_opt = {1, 3, 2, 1, 0, 1, 0, 1};
+    for (int e = 0; e < d->shape_cnt; ++e) {
+        d->shape_cat[e].point_count = kShapePointCapacity;
+        d->shape_cat[e].pair_count = kShapePairCapacity;
     }
-    c.tail_value = v.i();
-}
-
-// Every group of the design filled, one slot of every type, two catalogue shapes.
-std::unique_ptr<kova::DesignData> full_design() {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
-    Values v;
-    d->file_title = "岸壁の改良設計　ｹｲｾﾝｶﾞﾝ テスト";
-    d->run_date = {2006, 3, 24};
-    d->run_time = {8, 15, 59};
     d->project_name = "  業務名称,その1  ";
-    d->seismic_sw = 2;
-    d->improve_type = 3;
-    d->improve_ratio = 78.5;
-    for (double& x : d->tide_level) x = v.d();
-    d->water_gamma = 10.1;
-    d->coh_datum = v.d();
-    d->clay_formula = 1;
-    for (auto& c : d->safety_fs)
-        for (double& x : c) x = v.d();
-    for (auto& k : d->allow_stress)
-        for (int c = 0; c < 2; ++c) k[c] = v.d();
-    // Each option within its own set of values.
-    const int option_values[8] = {2, 4, 4, 2, 2, 4, 2, 2};
-    for (int k = 0; k < 8; ++k) d->seismic_opt[k] = v.i(option_values[k]);
-    d->seismic_opt[kova::kClayZoneMethod] = 1;
-    d->seismic_coef.design_ep = 0.15;
-    d->seismic_coef.apparent = 0.25;
-    d->seismic_coef.design_inertia = 0.2;
-    for (int c = 0; c < 2; ++c) {
-        d->seismic_coef.regional[c] = v.d();
-        d->seismic_coef.ground_type[c] = v.d();
-        d->seismic_coef.importance[c] = v.d();
-    }
-    d->liquefy_coef = 0.875;
-    d->liquefy_opt = 2;
-    d->seabed_level = -12.5;
-    d->seabed_opt = 1;
-    d->quay_ref.first = 7;
-    for (double& x : d->quay_ref.doubles) x = v.d();
-    d->quay_ref.last = 3;
-    d->action_pt[kova::kPassiveSide].count = 10;
-    d->action_pt[kova::kActiveSide].count = 15;
-    for (auto& side : d->action_pt)
-        for (int k = 0; k < 15; ++k) side.x[k] = v.d(), side.y[k] = v.d();
-    for (auto& layer : d->soil_layer) {
-        for (int side = 0; side < 2; ++side) {
-            kova::SoilLayerProps& s = layer[side];
-            s.top = v.d(), s.bottom = v.d(), s.gamma = v.d(), s.gamma_sub = v.d(), s.clay = v.i(2);
-            s.phi = v.d(), s.cohesion = v.d(), s.cohesion_grad = v.d(), s.liquefied = v.i(2),
-            s.mud_gamma = v.d();
-        }
-    }
-    for (double& x : d->body_dim) x = v.d();
-    d->body_dim[kova::kBodyDh1] = -20.0;  // Dh1 not above Dh2, or the run is refused
-    d->body_dim[kova::kBodyDh2] = -19.5;
-    d->grd_cnt = 80;
-    d->emb_cnt = 3;
-    d->load_cnt = 5;
-    d->force_cnt = {3, 2};
-    d->grd_arb = 1;
-    d->surf_angle = v.d();
-    d->seabed_angle = v.d();
-    for (int layer = 0; layer < 3; ++layer)
-        for (double& x : d->emb_layer[layer]) x = v.d();
-    for (int p = 0; p < 80; ++p) d->grd_no[p] = v.i(), d->grd_x[p] = v.d(), d->grd_y[p] = v.d();
-    d->collapse_opt = 1;
-    for (int c = 0; c < 2; ++c) d->surf_load[c] = v.d(), d->seabed_load[c] = v.d();
-    for (int s = 0; s < 5; ++s)
-        for (double& x : d->load_strip[s]) x = v.d();
-    for (int e = 0; e < 4; ++e)
-        for (double& x : d->top_load[e]) x = v.d();
-    d->top_load_sw = 1;
-    kova::BearingLayer& b = d->bear_layer;
-    b.bear_type = 1, b.gamma = v.d(), b.beta = v.d(), b.n_value = 23, b.phi_formula = 5, b.phi = v.d();
-    b.nr = v.d(), b.nq = v.d(), b.co = v.d(), b.k_grad = v.d(), b.mu_opt = 0, b.mu = v.d(), b.landing = 0;
-    b.incl_width = 1;
     const char* forces[6] = {"係船柱牽引力", "", " 船舶 ", "ａｂｃｄｅｆｇｈｉｊｋｌ", "F", "地震時の外力"};
-    for (int c = 0; c < 2; ++c) {
-        for (int r = 0; r < 3; ++r) {
-            kova::ExternalForceRow& row = d->ext_force[c][r];
-            row.name = forces[c * 3 + r];
-            row.v = v.d(), row.h = v.d(), row.x = v.d(), row.y = v.d();
-        }
-    }
-    d->dim_cnt = {50, 49};
-    for (int l = 0; l < 2; ++l)
-        for (int p = 0; p < 50; ++p) d->dim_x[l][p] = v.d(), d->dim_y[l][p] = v.d();
     for (int c = 0; c < 2; ++c)
-        for (double& x : d->check_pt[c]) x = v.d();
-    d->dyn_water = {v.d(), v.d()};
-
-    for (int slot = 0; slot <= 10; ++slot) {
-        kova::WallBlock& w = d->wall_blk[slot];
-        int type = slot == 9 ? -1 : slot == 10 ? 0 : slot;
-        w.type = type;
-        std::string name = "ブロック" + std::to_string(slot);
-        if (slot == 10) name = "とても長い名前のブロックです";  // 28 bytes
-        switch (type) {
-            case 2:
-            case 3:
-                w.sub_kind = 4 + slot;
-                fill_head(w.cais, v, name);
-                fill_cells(w.cais, v, 148, true);
-                break;
-            case 4:
-                fill_head(w.quad, v, name);
-                for (double& x : w.quad.quad_value) x = v.d();
-                for (int k = 0; k < 4; ++k) w.quad.corner_x[k] = v.d(), w.quad.corner_y[k] = v.d();
-                w.quad.quad_extra = v.d();
-                break;
-            case 5:
-                w.lblk.sub_kind = 3;
-                fill_head(w.lblk, v, name);
-                fill_cells(w.lblk, v, 74, false);
-                break;
-            case 8:
-                fill_head(w.cat, v, name);
-                for (double& x : w.cat.quad_value) x = v.d();
-                for (int k = 0; k < 4; ++k) w.cat.corner_x[k] = v.d(), w.cat.corner_y[k] = v.d();
-                w.cat.quad_extra = v.d();
-                w.cat.shape_index = 1;
-                w.cat.mirror = 1;
-                break;
-            case -1:
-                break;  // as the reset left it
-            default:
-                fill_head(w.vtx, v, name);
-                w.vtx.vertex_count = type == 1 || type == 7 ? 2 : 118;
-                w.vtx.vertex_flag = slot;
-                for (int k = 0; k < 118; ++k) w.vtx.x[k] = v.d(), w.vtx.y[k] = v.d();
-                break;
-        }
-        d->blk_label[slot] = 19 - slot;
+        for (int r = 0; r < 3; ++r) d->ext_force[c][r].name = forces[c * 3 + r];
+    const char* parts[8] = {"中詰砂", "", "  ｸﾞﾗﾍﾞﾙ  ", "栗石栗石栗石栗石栗石栗石", "蓋", "a,b", "－㎡", "x"};
+    for (int k = 0; k < 8; ++k) {
+        d->wall_blk[2].cais.part_name[k] = parts[k];
+        d->wall_blk[3].cais.part_name[k] = parts[k];
+        d->wall_blk[5].lblk.part_name[k] = parts[k];
     }
-    d->wall_blk[9].vtx.name = "空き";
-    d->shape_cnt = 2;
-    for (int e = 0; e < 2; ++e) {
-        kova::ShapeCatalogEntry& s = d->shape_cat[e];
-        s.name1 = e ? "" : "カタログ形状　ｶﾀﾛｸﾞ";
-        s.name2 = " 二番目の名前 ";
-        for (int k = 0; k < 6; ++k) s.shape_value[k] = v.d();
-        s.point_count = e ? 0 : 50;
-        for (int r = 0; r < s.point_count; ++r)
-            s.point_x[r] = v.d(), s.point_y[r] = v.d(), s.point_z[r] = v.d();
-        s.pair_count = e ? 1 : 99;
-        for (int k = 1; k <= s.pair_count; ++k) s.pair_a[k] = v.d(), s.pair_b[k] = v.d();
-        s.int_pair_count = e ? 0 : 99;
-        for (int k = 1; k <= s.int_pair_count; ++k) s.int_pair_p[k] = v.i(), s.int_pair_q[k] = v.i();
-    }
-
-    kova::CustomData& c = d->cst_value;
-    c.WallFrictionAngle = 15, c.ClayCollapseAngle = {45, 30.5}, c.ConsolidationCoefficient = 0.25;
-    c.RestPressureCoefficient = 0.5, c.GroundDummyLength = 100, c.ClayNegativeRootOption = 2;
-    c.ToeRestraintOption = 1, c.SurchargeLoadMethod = 1, c.SeismicRoundingMethod = 1;
-    c.NikenResidualWaterOption = 1, c.NikenFrontWaterOption = 1, c.PullOutPitch = 0.5;
-    c.BackfillVerticalOption = 0, c.PassiveVerticalOption = 0;
+    d->wall_blk[10] = d->wall_blk[0];
+    d->wall_blk[10].vtx.name = "とても長い名前のブロックです";  // 28 bytes
     return d;
 }
 
@@ -498,7 +325,7 @@ void write_and_read(const InFolder& f, kova::DesignData& d) {
 
 TEST(DesignFilesRoundTrip, EveryItemOfAFullDesignReachesTheEngine) {
     InFolder f;
-    std::unique_ptr<kova::DesignData> d = full_design();
+    std::unique_ptr<kova::DesignData> d = design_past_the_rooms();
     write_and_read(f, *d);
     expect_design_items(*d);
     expect_block_items(*d);
@@ -523,8 +350,7 @@ TEST(DesignFilesRoundTrip, EveryItemOfAFullDesignReachesTheEngine) {
 
 TEST(DesignFilesRoundTrip, AnEmptyDesignReachesTheEngineAndTheBackfillOptionOverrulesThePassiveOne) {
     InFolder f;
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
+    std::unique_ptr<kova::DesignData> d = kova::test::new_design();
     d->cst_value.BackfillVerticalOption = 1;
     d->cst_value.PassiveVerticalOption = 0;
     write_and_read(f, *d);
@@ -582,7 +408,7 @@ std::string blocks_as_version_0(const std::string& v13) {
 
 TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramReadIt) {
     InFolder f;
-    std::unique_ptr<kova::DesignData> d = full_design();
+    std::unique_ptr<kova::DesignData> d = design_past_the_rooms();
     kova::RecordingPrompt prompt;
     int status = -1;
     kova::WriteDesignFiles(*d, (f.folder().path() / "OLD").string(), 0, status, prompt);

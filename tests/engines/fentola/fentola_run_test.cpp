@@ -10,6 +10,7 @@
 
 #include "engines/common/figure_page.h"
 #include "engines/fentola/division_scale.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -34,10 +35,11 @@ EngineRun run(const std::filesystem::path& program, const EngineFolder& folder) 
 const char* const kHeader = "   6   3  24   8   0   0        FIG";
 
 TEST(FentolaRun, NormalCaseOnlyNamesThreeFiguresAndLeavesTheSeismicFigureAlone) {
-    auto d = new_design();
+    auto d = figure_design();
     rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -20, 12, 10);
+    label_in_middle(*d, 0);
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     folder.put("M_SEN2DV.PZK", "old figure\r\n");
     EngineRun r = run(kFentola, folder);
     ASSERT_EQ(r.exit_code, 0) << r.out;
@@ -60,12 +62,14 @@ TEST(FentolaRun, NormalCaseOnlyNamesThreeFiguresAndLeavesTheSeismicFigureAlone) 
 // dimension points. Extent 20 x 10: s = 200, w = 4000, Y0 = 4895, X0 = 3600; page x = 3600 -
 // trunc((y + 10) 200), page y = 4895 - trunc(200 x).
 TEST(FentolaRun, BlockDivisionFigureOfASmallDesign) {
-    auto d = new_design();
+    auto d = figure_design();
     d->tide_level = {-1, -3, -2};
     rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -10, 20, 6);
+    label_in_middle(*d, 0);
     polygon(*d, 1, kova::kBlockPolygon, "WALL", 0, -4, {0, 0, 4, 8}, {0, 4, 4, 0}, 20, 10, 20);
+    label_in_middle(*d, 1);
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     EngineRun r = run(kFentola, folder);
     ASSERT_EQ(r.exit_code, 0) << r.out;
 
@@ -144,13 +148,15 @@ std::vector<Number> piece_numbers(const std::string& figure) {
 TEST(FentolaRun, PiecesOfAPolygonBlockComeInTheBlockEnginesOrder) {
     // A wall with a stepped and sloping back, cut by the residual water level 0.5 into parts of
     // different unit weights: eight pieces in the block engine's table.
-    auto d = new_design();
+    auto d = figure_design();
     d->tide_level = {1.0, -1.0, 0.5};
     rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -20, 12, 10, 18, 8, 18);
+    label_in_middle(*d, 0);
     polygon(*d, 1, kova::kBlockPolygon, "WALL", 0, -10, {0, 0, 1, 1, 3, 5, 6, 6}, {0, 12, 12, 9, 8, 5, 4, 0},
             19, 10, 20);
+    label_in_middle(*d, 1);
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     for (const char* program : {"TOMBARI", "FENTOLA"}) {
         EngineRun r = run(program_path(program), folder);
         ASSERT_EQ(r.exit_code, 0) << program << r.out;
@@ -178,6 +184,7 @@ class EveryShape : public ::testing::TestWithParam<int> {};
 TEST_P(EveryShape, EveryBlockTypeIsDrawnInAllFourFigures) {
     auto d = quay_on_every_shape(GetParam());
     rectangle(*d, 3, kova::kBlockRectangle, "RECT", 6, -10, 4, 3);
+    label_in_middle(*d, 3);
     other_block_types(*d, 4);
     layers(*d, 0, {-10, -15});
     layers(*d, 1, {2, -5, -12, -22});
@@ -188,7 +195,7 @@ TEST_P(EveryShape, EveryBlockTypeIsDrawnInAllFourFigures) {
     d->dim_x[0][0] = 0, d->dim_x[0][1] = 5, d->dim_x[0][2] = 12.5;
     d->dim_x[1][0] = 0, d->dim_x[1][1] = 12;
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     EngineRun r = run(kFentola, folder);
     ASSERT_EQ(r.exit_code, 0) << r.out;
     EXPECT_TRUE(r.boxes.empty()) << r.out;
@@ -212,11 +219,13 @@ TEST_P(EveryShape, EveryBlockTypeIsDrawnInAllFourFigures) {
 INSTANTIATE_TEST_SUITE_P(ImprovementShapes, EveryShape, ::testing::Values(0, 1, 2, 3));
 
 TEST(FentolaRun, APartThatCannotBeCutIsReportedAndTheFiguresAreWrittenOn) {
-    auto d = new_design();
+    auto d = figure_design();
     rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -20, 12, 10);
+    label_in_middle(*d, 0);
     polygon(*d, 1, kova::kBlockPolygon, "BOW", 0, -10, {0, 2, 2, 0}, {0, 2, 0, 2}, 18, 10, 18);
+    label_in_middle(*d, 1);
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     EngineRun r = run(kFentola, folder);
     ASSERT_EQ(r.exit_code, 0) << r.out;
     ASSERT_FALSE(r.boxes.empty());
@@ -229,9 +238,9 @@ TEST(FentolaRun, APartThatCannotBeCutIsReportedAndTheFiguresAreWrittenOn) {
 }
 
 TEST(FentolaRun, ASectionWithoutBlocksEndsWithAnErrorBeforeAnythingIsWritten) {
-    auto d = new_design();
+    auto d = figure_design();
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     EngineRun r = run(kFentola, folder);
     EXPECT_EQ(r.exit_code, 1);
     ASSERT_EQ(r.boxes.size(), 1u) << r.out;

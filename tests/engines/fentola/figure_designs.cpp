@@ -1,82 +1,26 @@
 #include "tests/engines/fentola/figure_designs.h"
 
-#include <gtest/gtest.h>
-
-#include "tests/engine_kit/calc_files_kit.h"
-
 namespace figure_test {
 
-std::unique_ptr<kova::DesignData> new_design() {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
+std::unique_ptr<kova::DesignData> figure_design() {
+    auto d = kova::test::new_design();
     d->file_title = "FIG";
     d->water_gamma = 10;
-    d->action_pt[kova::kPassiveSide].count = 0;
-    d->action_pt[kova::kActiveSide].count = 0;
-    for (int slot = 0; slot < kova::kBlockSlots; ++slot) d->wall_blk[slot].type = kova::kBlockEmpty;
     return d;
 }
 
-void rectangle(kova::DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double wet, double submerged, double saturated) {
-    kova::WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    kova::VertexLayout& v = b.vtx;
-    v.name = name;
-    v.origin_x = x;
-    v.origin_y = y;
-    v.unit_weight = {wet, submerged, saturated};
-    v.label_x = x + width / 2;
-    v.label_y = y + height / 2;
-    v.vertex_count = 4;
-    v.x.fill(kova::kNoVertex);
-    v.y.fill(kova::kNoVertex);
-    v.x[0] = width;
-    v.y[0] = height;
-    const double cx[4] = {x, x, x + width, x + width};
-    const double cy[4] = {y, y + height, y + height, y};
-    for (int i = 0; i < 4; ++i) {
-        v.x[10 + i] = cx[i];
-        v.y[10 + i] = cy[i];
-    }
-    d.blk_label[slot] = slot;
-}
-
-void polygon(kova::DesignData& d, int slot, int type, const char* name, double ox, double oy,
-             const std::vector<double>& x, const std::vector<double>& y, double wet, double submerged,
-             double saturated) {
-    kova::WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    kova::VertexLayout& v = b.vtx;
-    v.name = name;
-    v.origin_x = ox;
-    v.origin_y = oy;
-    v.unit_weight = {wet, submerged, saturated};
-    v.x.fill(kova::kNoVertex);
-    v.y.fill(kova::kNoVertex);
-    v.vertex_count = static_cast<int>(x.size());
-    double sx = 0, sy = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        v.x[i] = x[i];
-        v.y[i] = y[i];
-        sx += x[i];
-        sy += y[i];
-    }
-    v.label_x = ox + sx / static_cast<double>(x.size());
-    v.label_y = oy + sy / static_cast<double>(y.size());
-    d.blk_label[slot] = slot;
-}
-
 std::unique_ptr<kova::DesignData> quay_on_every_shape(int improve_type) {
-    auto d = new_design();
+    auto d = figure_design();
     d->seismic_sw = 2;
     d->improve_type = improve_type;
     d->tide_level = {1.5, 0, 0.5};
     d->body_dim = {0, -10, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -20, 12, 10, 18, 8, 18);
+    kova::test::rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -20, 12, 10, 18, 8, 18);
     const int sub = improve_type == 1 ? kova::kBlockPolygon : kova::kBlockImprovedPolygon;
-    polygon(*d, 1, sub, "SUB", 0, -22, {0, 0, 12, 12}, {0, 2, 2, 0}, 18, 8, 18);
-    polygon(*d, 2, kova::kBlockPolygon, "WALL", 0, -10, {0, 0, 2, 6, 6}, {0, 12, 12, 4, 0}, 19, 10, 20);
+    kova::test::polygon(*d, 1, sub, "SUB", 0, -22, {0, 0, 12, 12}, {0, 2, 2, 0}, 18, 8, 18);
+    kova::test::polygon(*d, 2, kova::kBlockPolygon, "WALL", 0, -10, {0, 0, 2, 6, 6}, {0, 12, 12, 4, 0}, 19,
+                        10, 20);
+    for (int slot = 0; slot < 3; ++slot) kova::test::label_in_middle(*d, slot);
     return d;
 }
 
@@ -173,10 +117,6 @@ void layers(kova::DesignData& d, int side, const std::vector<double>& tops) {
         s.gamma_sub = 10;
         s.phi = 30;
     }
-}
-
-void put_design_files(const kova::test::EngineFolder& folder, kova::DesignData& d) {
-    kova::test::write_calc_files(d, folder.path());
 }
 
 }  // namespace figure_test

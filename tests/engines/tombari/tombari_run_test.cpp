@@ -34,67 +34,41 @@ const std::string kBody16 = std::string(kBody) + std::string(9, ' ');
 //   -2)
 // The improved-ground origin is (0, -12). A surcharge from x 2 to 6, 10 kN/m2 (5 in the seismic case),
 // stands on the level wall top at 1; the rear top corner is (12, 1).
-Conditions design_conditions() {
-    Conditions c;
-    c.title = "E2E";
-    c.seismic_sw = 1;
-    c.improve_type = 1;
-    c.tide_level[2] = 0.0;
-    c.water_gamma = 10.0;
-    c.design_inertia = 0.2;
-    c.body_dim[kova::kBodyDs] = 3.0;
-    c.body_dim[kova::kBodyLs] = 1.0;
-    c.body_dim[kova::kBodyBs] = 10.0;
-    c.body_dim[kova::kBodyLl] = 3.0;
-    c.body_dim[kova::kBodyBl1] = 2.0;
-    c.top_load[0][0] = 2.0;
-    c.top_load[0][1] = 6.0;
-    c.top_load[0][2] = 10.0;
-    c.top_load[0][3] = 5.0;
-    c.dyn_water[0] = 30.0;
-    c.dyn_water[1] = -2.0;
-    return c;
+std::unique_ptr<kova::DesignData> e2e_design() {
+    auto d = block_run_design();
+    d->file_title = "E2E";
+    d->seismic_sw = 1;
+    d->improve_type = 1;
+    d->tide_level[2] = 0.0;
+    d->water_gamma = 10.0;
+    d->seismic_coef.design_inertia = 0.2;
+    d->body_dim[kova::kBodyDs] = 3.0;
+    d->body_dim[kova::kBodyLs] = 1.0;
+    d->body_dim[kova::kBodyBs] = 10.0;
+    d->body_dim[kova::kBodyLl] = 3.0;
+    d->body_dim[kova::kBodyBl1] = 2.0;
+    d->top_load[0] = {2.0, 6.0, 10.0, 5.0};
+    d->dyn_water = {30.0, -2.0};
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, kBody, 0, -10, 12, 5, 17, 8, 18);
+    polygon(*d, 1, kova::kBlockImprovedPolygon, "SUB", 0, -12, {0, 0, 12, 12}, {0, 2, 2, 0}, 18, 8, 18);
+    rectangle(*d, 2, kova::kBlockRectangle, "RECT", 0, -5, 4, 6, 18, 10, 20);
+    polygon(*d, 3, kova::kBlockPolygon, "POLY", 4, -5, {0, 0, 4, 4}, {0, 6, 6, 0}, 19, 10, 20);
+    kova::WallBlock& quad = d->wall_blk[4];
+    quad.type = kova::kBlockFourCorner;
+    quad.quad.name = "QUAD";
+    quad.quad.origin_x = 8;
+    quad.quad.origin_y = -5;
+    quad.quad.head_value = 40;
+    quad.quad.aux_x = 10;
+    quad.quad.aux_y = -2;
+    quad.quad.quad_value = {1056, 4, 6, 2};
+    quad.quad.corner_x = {8, 8, 12, 12};
+    quad.quad.corner_y = {-5, 1, 1, -5};
+    return d;
 }
 
-std::vector<Block> design_blocks() {
-    std::vector<Block> b;
-    b.push_back(rectangle(7, kBody, 0, -10, 12, 5, 17, 8, 18));
-    Block sub;
-    sub.type = 6;
-    sub.name = "SUB";
-    sub.origin_x = 0;
-    sub.origin_y = -12;
-    sub.unit_weight[0] = 18, sub.unit_weight[1] = 8, sub.unit_weight[2] = 18;
-    sub.x = {0, 0, 12, 12};
-    sub.y = {0, 2, 2, 0};
-    b.push_back(sub);
-    b.push_back(rectangle(1, "RECT", 0, -5, 4, 6, 18, 10, 20));
-    Block poly = sub;
-    poly.type = 0;
-    poly.name = "POLY";
-    poly.origin_x = 4;
-    poly.origin_y = -5;
-    poly.unit_weight[0] = 19, poly.unit_weight[1] = 10, poly.unit_weight[2] = 20;
-    poly.x = {0, 0, 4, 4};
-    poly.y = {0, 6, 6, 0};
-    b.push_back(poly);
-    Block quad;
-    quad.type = 4;
-    quad.name = "QUAD";
-    quad.origin_x = 8;
-    quad.origin_y = -5;
-    quad.head_value = 40;
-    quad.aux_x = 10;
-    quad.aux_y = -2;
-    const double qv[4] = {1056, 4, 6, 2}, cx[4] = {8, 8, 12, 12}, cy[4] = {-5, 1, 1, -5};
-    for (int i = 0; i < 4; ++i)
-        quad.quad_value[i] = qv[i], quad.corner_x[i] = cx[i], quad.corner_y[i] = cy[i];
-    b.push_back(quad);
-    return b;
-}
-
-void put_design(const EngineFolder& folder, const Conditions& c, const std::vector<Block>& blocks) {
-    put_calc_files(folder, c, blocks, {0, 1, 2, 3, 4});
+void put_design(const EngineFolder& folder, kova::DesignData& d) {
+    put_calc_files(folder, d, {0, 1, 2, 3, 4});
 }
 
 std::vector<std::string> parts(double iw, double ix, double iy, double imx, double imy, double uw, double ux,
@@ -140,7 +114,7 @@ std::vector<std::string> weight_table(const char* name, double strip_weight, dou
 
 TEST(TombariRun, WritesEveryReportFormAndResultOfADesignWithEachBlockType) {
     EngineFolder folder;
-    put_design(folder, design_conditions(), design_blocks());
+    put_design(folder, *e2e_design());
     EngineRun run = run_engine(program_path("TOMBARI"), folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(run.boxes.empty());
@@ -348,7 +322,7 @@ TEST(TombariRun, WritesEveryReportFormAndResultOfADesignWithEachBlockType) {
 
     // SOURCE_DATE_EPOCH makes a second run byte-identical
     EngineFolder again;
-    put_design(again, design_conditions(), design_blocks());
+    put_design(again, *e2e_design());
     ASSERT_EQ(run_engine(program_path("TOMBARI"), again).exit_code, 0);
     for (const char* name : {"DM000BLK.PDT", "DM100BLK.PDT", "M_BLKV_A.PFM", "M_FRKV_A.PFM", "M_BLKS_A.PFM",
                              "M_BLKH_A.PFM", "CAL_ANS.DAT", "CAL_ANS.TXT"})
@@ -357,9 +331,9 @@ TEST(TombariRun, WritesEveryReportFormAndResultOfADesignWithEachBlockType) {
 
 TEST(TombariRun, WithoutTheSeismicCaseOnlyTheNormalReportIsWrittenAndTheSeismicRecordHoldsTheWaterForce) {
     EngineFolder folder;
-    Conditions c = design_conditions();
-    c.seismic_sw = 0;
-    put_design(folder, c, design_blocks());
+    auto d = e2e_design();
+    d->seismic_sw = 0;
+    put_design(folder, *d);
     EngineRun run = run_engine(program_path("TOMBARI"), folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(folder.exists("DM000BLK.PDT"));
@@ -385,10 +359,10 @@ TEST(TombariRun, WithoutTheSeismicCaseOnlyTheNormalReportIsWrittenAndTheSeismicR
 
 TEST(TombariRun, WaterBelowTheImprovedGroundLeavesNoBuoyancy) {
     EngineFolder folder;
-    Conditions c = design_conditions();
-    c.seismic_sw = 0;
-    c.tide_level[2] = -20.0;
-    put_design(folder, c, design_blocks());
+    auto d = e2e_design();
+    d->seismic_sw = 0;
+    d->tide_level[2] = -20.0;
+    put_design(folder, *d);
     ASSERT_EQ(run_engine(program_path("TOMBARI"), folder).exit_code, 0);
     EXPECT_TRUE(same_bytes(folder.read("M_FRKV_A.PFM"),
                            cp932_lines({"M_FRKV_A.PFM", "4", "", "", "   この検討面で浮力は作用しない"})));
@@ -411,7 +385,7 @@ namespace {
 
 TEST(TombariRun, AMissingCalculationFileEndsTheRunBeforeAnythingIsWritten) {
     EngineFolder folder;
-    put_design(folder, design_conditions(), design_blocks());
+    put_design(folder, *e2e_design());
     std::filesystem::remove(folder.path() / "KOVABLK.CAL");
     EngineRun run = run_engine(program_path("TOMBARI"), folder);
     EXPECT_EQ(run.exit_code, 1);
@@ -427,10 +401,10 @@ namespace {
 
 TEST(TombariRun, AResultThatCannotBeComputedIsAnErrorAndNoResultsFileIsLeft) {
     EngineFolder folder;
-    Conditions c = design_conditions();
+    auto d = e2e_design();
     // Finite as read, but its moment goes beyond every double.
-    c.dyn_water[0] = 1e308;
-    put_design(folder, c, design_blocks());
+    d->dyn_water[0] = 1e308;
+    put_design(folder, *d);
     EngineRun run = run_engine(program_path("TOMBARI"), folder);
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u);
@@ -446,11 +420,12 @@ namespace {
 
 // The caisson of the load-table example: 10 x 15 x 11 with one cell 9 x 14, concrete 22, 8.5 m of fill of
 // 20; 30000 kN in all.
-Block example_caisson() {
-    Block b;
-    b.type = 2;
-    b.sub_kind = 5;
-    b.name = "CAISSON";
+kova::WallBlock example_caisson(const char* name = "CAISSON") {
+    kova::WallBlock w;
+    w.type = kova::kBlockCaisson;
+    w.sub_kind = 5;
+    kova::CaissonLayout& b = w.cais;
+    b.name = name;
     b.origin_x = 0;
     b.origin_y = -5;
     b.unit_weight[0] = 22, b.unit_weight[1] = 12;
@@ -460,23 +435,24 @@ Block example_caisson() {
         for (int j = 0; j < 4; ++j) b.dim_table[i][j] = dims[i][j];
     b.dim_rows[0][0] = 9;
     b.dim_rows[1][0] = 14;
-    b.part_name = {"中詰砂"};
+    b.part_count = 1;
+    b.part_name[0] = "中詰砂";
     b.part_dim[0][0] = 8.5, b.part_dim[1][0] = 20, b.part_dim[2][0] = 18, b.part_dim[3][0] = 10;
-    return b;
+    return w;
 }
 
-Block bottomless_caisson() {
-    Block b = example_caisson();
-    b.type = 3;
-    b.sub_kind = 6;
-    b.name = "NOSLAB";
-    b.dim_table[3][0] = 0.25;
-    return b;
+kova::WallBlock bottomless_caisson() {
+    kova::WallBlock w = example_caisson("NOSLAB");
+    w.type = kova::kBlockCaissonNoBottom;
+    w.sub_kind = 6;
+    w.cais.dim_table[3][0] = 0.25;
+    return w;
 }
 
-Block l_block(int sub_kind, const char* name) {
-    Block b;
-    b.type = 5;
+kova::WallBlock l_block(int sub_kind, const char* name) {
+    kova::WallBlock w;
+    w.type = kova::kBlockLShaped;
+    kova::LBlockLayout& b = w.lblk;
     b.sub_kind = sub_kind;
     b.name = name;
     b.origin_x = 0;
@@ -487,46 +463,59 @@ Block l_block(int sub_kind, const char* name) {
     const double kind3[4][4] = {{5.5, 1, 1.5, 0.5}, {5, 0.5, 3, 1}, {2, 0.4, 0, 0}, {0.2, 0, 0, 0}};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) b.dim_table[i][j] = sub_kind == 3 ? kind3[i][j] : kind1[i][j];
-    b.part_name = {"裏込石", "砂"};
+    b.part_count = 2;
+    b.part_name[0] = "裏込石";
+    b.part_name[1] = "砂";
     const double layers[2][4] = {{3, 20, 18, 10}, {2, 19, 17, 9}};
     for (int k = 0; k < 2; ++k)
         for (int i = 0; i < 4; ++i) b.part_dim[i][k] = layers[k][i];
-    return b;
+    return w;
 }
 
-Block catalogue_block() {
-    Block b;
-    b.type = 8;
-    b.name = "CATALOG";
-    b.origin_x = 5;
-    b.origin_y = -3;
-    b.unit_weight[0] = 23;
-    b.shape_index = 0;
-    return b;
+kova::WallBlock catalogue_block(const char* name = "CATALOG") {
+    kova::WallBlock w;
+    w.type = kova::kBlockCatalogue;
+    w.cat.name = name;
+    w.cat.origin_x = 5;
+    w.cat.origin_y = -3;
+    w.cat.unit_weight[0] = 23;
+    w.cat.shape_index = 0;
+    return w;
 }
 
-Shape catalogue_shape() {
-    Shape s;
-    s.width = 3, s.length = 2, s.height = 4, s.gx = 1, s.gy = 1.5, s.volume = 20;
-    s.points = {{1, 0, 4}, {2, 0, 9}, {4, 0, 20}};
-    return s;
+// The one shape of the catalogue: width 3, length 2, height 4, centroid (1, 1.5), volume 20; submersion
+// rows of water depth, an unused value and the volume below that depth.
+void put_catalogue_shape(kova::DesignData& d) {
+    d.shape_cnt = 1;
+    kova::ShapeCatalogEntry& e = d.shape_cat[0];
+    e.name1 = "SHAPE";
+    e.name2 = "S";
+    e.shape_value = {3, 2, 4, 1, 1.5, 20, 0};
+    const double points[3][3] = {{1, 0, 4}, {2, 0, 9}, {4, 0, 20}};
+    e.point_count = 3;
+    for (int r = 0; r < 3; ++r) {
+        e.point_x[r] = points[r][0];
+        e.point_y[r] = points[r][1];
+        e.point_z[r] = points[r][2];
+    }
 }
 
 // The design of the first run with a block of every further type and the side adhesion asked for: clay
 // from 2 to -5 on the land side with a cohesion of 10, the improvement width 12.
-void put_every_type(const EngineFolder& folder, std::vector<Block> extra = {}) {
-    Conditions c = design_conditions();
-    c.backfill_vertical_option = 0;
-    c.body_dim[kova::kBodyB] = 12;
-    c.soil[1].push_back({2, -5, 1, 10, 0});
-    std::vector<Block> blocks = design_blocks();
-    for (const Block& b : {example_caisson(), bottomless_caisson(), l_block(1, "LBLOCK"),
-                           l_block(3, "LBLOCK3"), catalogue_block()})
-        blocks.push_back(b);
-    for (const Block& b : extra) blocks.push_back(b);
+void put_every_type(const EngineFolder& folder, const std::vector<kova::WallBlock>& extra = {}) {
+    auto d = e2e_design();
+    d->cst_value.BackfillVerticalOption = 0;
+    d->body_dim[kova::kBodyB] = 12;
+    add_layer(*d, kova::kActiveSide, 2, -5, 1, 10, 0);
+    std::vector<kova::WallBlock> blocks = {example_caisson(), bottomless_caisson(), l_block(1, "LBLOCK"),
+                                           l_block(3, "LBLOCK3"), catalogue_block()};
+    blocks.insert(blocks.end(), extra.begin(), extra.end());
+    int slot = 5;  // after the five of the first run
+    for (const kova::WallBlock& b : blocks) d->wall_blk[slot++] = b;
     std::vector<int> labels;
-    for (std::size_t i = 0; i < blocks.size(); ++i) labels.push_back(static_cast<int>(i));
-    put_calc_files(folder, c, blocks, labels, {catalogue_shape()});
+    for (int s = 0; s < slot; ++s) labels.push_back(s);
+    put_catalogue_shape(*d);
+    put_calc_files(folder, *d, labels);
 }
 
 TEST(TombariRun, ADesignHoldingEveryBlockTypeRunsThroughWithTheSideAdhesion) {
@@ -583,11 +572,12 @@ class TombariRefuses : public ::testing::TestWithParam<BadBlock> {};
 
 TEST_P(TombariRefuses, BlockDataOutOfRangeWithAnErrorBeforeAnythingIsWritten) {
     const BadBlock& bad = GetParam();
-    Block b = bad.field == 2 ? catalogue_block() : bad.field == 3 ? l_block(1, "BAD") : example_caisson();
-    b.name = "BAD";
-    if (bad.field == 0) b.count_a = bad.value;
+    kova::WallBlock b = bad.field == 2   ? catalogue_block("BAD")
+                        : bad.field == 3 ? l_block(1, "BAD")
+                                         : example_caisson("BAD");
+    if (bad.field == 0) b.cais.count_a = bad.value;
     if (bad.field == 1) b.sub_kind = bad.value;
-    if (bad.field == 2) b.shape_index = bad.value;
+    if (bad.field == 2) b.cat.shape_index = bad.value;
     EngineFolder folder;
     put_every_type(folder, {b});
     long count_line = 0;

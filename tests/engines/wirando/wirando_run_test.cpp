@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -34,9 +35,10 @@ std::string rec(const char* format, int a, int b, int c, int d) {
 // The improved body A (0, -10) 10 x 10; H.W.L. 0, L.W.L. -1, R.W.L. -0.5; the sea side sand from -4, the
 // land side clay from 0 to -10; surcharges of 10 behind the wall and 5 on the seabed.
 std::unique_ptr<kova::DesignData> small_design() {
-    auto d = new_design();
+    auto d = figure_design();
     d->tide_level = {0, -1, -0.5};
     rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -10, 10, 10);
+    label_in_middle(*d, 0);
     layers(*d, kova::kPassiveSide, {-4});
     layers(*d, kova::kActiveSide, {0});
     kova::SoilLayerProps& clay = d->soil_layer[0][kova::kActiveSide];
@@ -54,7 +56,7 @@ std::unique_ptr<kova::DesignData> small_design() {
 TEST(WirandoRun, NormalCaseOnlyWritesOnePairAndLeavesTheSeismicFigureAlone) {
     auto d = small_design();
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     folder.put("JS_KJKZ.PZK", "old figure\r\n");
     EngineRun r = run(folder);
     ASSERT_EQ(r.exit_code, 0) << r.out;
@@ -71,7 +73,7 @@ TEST(WirandoRun, NormalCaseOnlyWritesOnePairAndLeavesTheSeismicFigureAlone) {
 TEST(WirandoRun, CheckConditionFigureOfASmallDesign) {
     auto d = small_design();
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     EngineRun r = run(folder);
     ASSERT_EQ(r.exit_code, 0) << r.out;
 
@@ -133,7 +135,7 @@ TEST_P(EveryShape, BothFiguresWithBodyTopStripAndSeabedLoads) {
     d->load_strip[0] = {10, 40, 12, 6};
     d->seabed_load = {8, 4};
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     EngineRun r = run(folder);
     ASSERT_EQ(r.exit_code, 0) << r.out;
     EXPECT_TRUE(r.boxes.empty()) << r.out;
@@ -153,9 +155,9 @@ TEST_P(EveryShape, BothFiguresWithBodyTopStripAndSeabedLoads) {
 INSTANTIATE_TEST_SUITE_P(ImprovementShapes, EveryShape, ::testing::Values(0, 1, 2, 3));
 
 TEST(WirandoRun, ASectionWithoutBlocksEndsWithAnErrorBeforeAnythingIsWritten) {
-    auto d = new_design();
+    auto d = figure_design();
     EngineFolder folder;
-    put_design_files(folder, *d);
+    write_calc_files(*d, folder.path());
     EngineRun r = run(folder);
     EXPECT_EQ(r.exit_code, 1);
     ASSERT_EQ(r.boxes.size(), 1u) << r.out;

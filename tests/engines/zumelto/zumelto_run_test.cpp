@@ -18,23 +18,9 @@ using namespace kova::test;
 
 const std::filesystem::path kZumelto = program_path("ZUMELTO");
 
-void rectangle(kova::DesignData& d, int slot, int type, int label, const char* name, double x, double y,
-               double width, double height) {
-    kova::WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    b.vtx.name = name;
-    b.vtx.origin_x = x;
-    b.vtx.origin_y = y;
-    b.vtx.unit_weight = {18, 8, 19};
-    b.vtx.x[0] = width;
-    b.vtx.y[0] = height;
-    d.blk_label[slot] = label;
-}
-
 // A wall-form design with both cases on an arbitrary ground surface; every value tells its place apart.
-std::unique_ptr<kova::DesignData> full_design() {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
+std::unique_ptr<kova::DesignData> worked_design() {
+    auto d = new_design();
     d->file_title = "KOVA %d test";
     d->project_name = "岸壁 %s%n% 改良";
     d->seismic_sw = 2;
@@ -107,7 +93,7 @@ std::unique_ptr<kova::DesignData> full_design() {
     d->soil_layer[0][kova::kActiveSide].mud_gamma = 1.2;
     d->soil_layer[1][kova::kActiveSide] = layer(-5, -18, 17, 7, 1, 0, 20, 1.5);
     d->soil_layer[0][kova::kPassiveSide] = layer(-8, -20, 18, 9, 0, 32.5, 0, 0);
-    rectangle(*d, 0, kova::kBlockImprovedRectangle, 0, "改良体", 0, -20.5, 12, 12.5);
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20.5, 12, 12.5, 18, 8, 19);
     kova::CustomData& c = d->cst_value;
     c.WallFrictionAngle = 15;
     c.ClayCollapseAngle = {45, 40};
@@ -125,8 +111,8 @@ std::unique_ptr<kova::DesignData> full_design() {
     return d;
 }
 
-// The checklist of full_design: each label as the checklist writes it, then its fields.
-const std::vector<std::string>& full_design_check_list() {
+// The checklist of worked_design: each label as the checklist writes it, then its fields.
+const std::vector<std::string>& worked_design_checklist() {
     // clang-format off
     static const std::vector<std::string> lines = {
         "",
@@ -269,13 +255,13 @@ EngineRun run_zumelto(const EngineFolder& folder) {
 // 124 checklist lines: pages of 60, 60 and 4 lines, then the page block of the improved body.
 TEST(ZumeltoRun, ChecklistOfAFullDesignAndItsPages) {
     EngineFolder folder;
-    auto d = full_design();
+    auto d = worked_design();
     kova::test::write_calc_files(*d, folder.path());
     EngineRun run = run_zumelto(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out << run.err;
     EXPECT_TRUE(run.boxes.empty()) << run.out;
 
-    const std::vector<std::string>& list = full_design_check_list();
+    const std::vector<std::string>& list = worked_design_checklist();
     ASSERT_EQ(list.size(), 124u);
     EXPECT_TRUE(same_bytes(folder.read("DUZ_CHEK.TMP"), cp932_lines(list)));
 
@@ -316,8 +302,7 @@ TEST(ZumeltoRun, ChecklistOfAFullDesignAndItsPages) {
 
 // One block of each type 0 to 8, labelled in reverse slot order.
 std::unique_ptr<kova::DesignData> every_block_type_design() {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
+    auto d = new_design();
     d->file_title = "untitled";
     d->project_name = "全種別";
     d->action_pt[kova::kActiveSide].count = 2;
@@ -338,8 +323,8 @@ std::unique_ptr<kova::DesignData> every_block_type_design() {
         poly.y[i] = py[i];
     }
     d->wall_blk[6].vtx = poly;
-    rectangle(*d, 1, kova::kBlockRectangle, 7, "壁体", 0, -8, 8, 10);
-    rectangle(*d, 7, kova::kBlockImprovedRectangle, 1, "改良体", 0, -20, 12, 12);
+    rectangle(*d, 1, kova::kBlockRectangle, "壁体", 0, -8, 8, 10, 18, 8, 19);
+    rectangle(*d, 7, kova::kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 19);
     d->wall_blk[2].sub_kind = 1;
     d->wall_blk[2].cais.count_a = d->wall_blk[2].cais.count_b = 2;
     d->wall_blk[2].cais.part_count = 1;

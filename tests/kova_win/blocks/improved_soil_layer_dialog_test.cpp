@@ -7,6 +7,7 @@
 #include "dialog_test_kit.h"
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/improved_soil_layers.h"
+#include "tests/design_kit/design_kit.h"
 
 namespace kova::test {
 namespace {
@@ -23,10 +24,7 @@ Pairs outline(const WallBlock& b) {
 
 class LayerDialog : public ::testing::Test {
   protected:
-    void SetUp() override {
-        test_app();
-        ResetDesignData(*d);
-    }
+    void SetUp() override { test_app(); }
     std::unique_ptr<Form2> open(int slot, bool editing = false) {
         return std::make_unique<Form2>(*d, slot, editing, fields, edit_buf, edit_cnt, prompt);
     }
@@ -54,7 +52,7 @@ class LayerDialog : public ::testing::Test {
         return out;
     }
 
-    std::unique_ptr<DesignData> d = std::make_unique<DesignData>();
+    std::unique_ptr<DesignData> d = new_design();
     std::array<QString, 5> fields{"0.000", "0.000", "10.000", "-10.000", "-10.000"};
     VertexBuffer edit_buf{};
     int edit_cnt = 0;

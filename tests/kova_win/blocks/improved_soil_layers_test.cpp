@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "slot_bytes.h"
+#include "tests/design_kit/design_kit.h"
 
 namespace {
 using namespace kova;
+using kova::test::new_design;
 using kova::test::slot_bytes;
 
 // The outline of a slot: (x, y) of its used vertices, type 6 relative, type 7 its corners 10 to 13.
@@ -24,10 +26,7 @@ using Pairs = std::vector<std::pair<double, double>>;
 
 class ImprovedSoil : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetDesignData(*d);
-        body = {0, 0, 10, -10, -10};
-    }
+    void SetUp() override { body = {0, 0, 10, -10, -10}; }
     // A layer as the layer dialog stores it, name and weights included.
     void layer(int slot, double top_sea, double top_harbour, double bottom_harbour, double bottom_sea) {
         WallBlock& b = d->wall_blk[slot];
@@ -54,7 +53,7 @@ class ImprovedSoil : public ::testing::Test {
         EXPECT_EQ(l.bottom_harbour, bh) << "slot " << slot;
     }
 
-    std::unique_ptr<DesignData> d = std::make_unique<DesignData>();
+    std::unique_ptr<DesignData> d = new_design();
     ImprovedBodyFields body;
     RecordingPrompt prompt;
     VertexBuffer buf{};

@@ -18,6 +18,7 @@
 #include "kova_win/design/block_file.h"
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/design_text_io.h"
+#include "tests/design_kit/design_kit.h"
 
 using namespace kova::engine;
 
@@ -91,8 +92,7 @@ void set_l_block(kova::WallBlock& b, int variant, double x0, double y0) {
 
 // A design with one block of every type, built by the geometry under test.
 std::unique_ptr<kova::DesignData> design_with_every_type() {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
+    auto d = kova::test::new_design();
     auto& blk = d->wall_blk;
 
     for (int s : {0, 7}) {

@@ -14,7 +14,8 @@
 namespace kova::test {
 namespace {
 
-void rectangle(DesignData& d, int slot, int type, double x, double y, double w, double h) {
+// A rectangle whose outline and label point the window's own builders give, as the block dialog does.
+void outlined_rectangle(DesignData& d, int slot, int type, double x, double y, double w, double h) {
     WallBlock& b = d.wall_blk[slot];
     b.type = type;
     b.vtx.name = type == kBlockRectangle ? "上部工" : "改良体";
@@ -32,8 +33,8 @@ void rectangle(DesignData& d, int slot, int type, double x, double y, double w, 
 }
 
 // A wall block on a 12 m improved body over sandy bearing ground, straight ground surface, three
-// layers behind the wall and two before it.
-void quay_design(DesignData& d, int improve_type, int seismic_sw) {
+// layers behind the wall and two before it, filled into the window's own design (the run writes it).
+void window_quay(DesignData& d, int improve_type, int seismic_sw) {
     d.project_name = "試験岸壁";
     d.seismic_sw = seismic_sw;
     d.improve_type = improve_type;
@@ -68,8 +69,8 @@ void quay_design(DesignData& d, int improve_type, int seismic_sw) {
     d.soil_layer[2][kActiveSide] = layer(-12.0, -20.0, 17.0, 7.0, 1, 0, 20.0, 2.0);
     d.soil_layer[0][kPassiveSide] = layer(-8.0, -14.0, 18.0, 9.0, 0, 30.0, 0, 0);
     d.soil_layer[1][kPassiveSide] = layer(-14.0, -20.0, 16.0, 6.0, 1, 0, 30.0, 1.0);
-    rectangle(d, 0, kBlockImprovedRectangle, 0.0, -20.0, 12.0, 12.0);
-    rectangle(d, 1, kBlockRectangle, 0.0, -8.0, 8.0, 10.0);
+    outlined_rectangle(d, 0, kBlockImprovedRectangle, 0.0, -20.0, 12.0, 12.0);
+    outlined_rectangle(d, 1, kBlockRectangle, 0.0, -8.0, 8.0, 10.0);
 }
 
 CustomData installation_options() {
@@ -113,7 +114,7 @@ class RealEngineRun : public MainWindowTest {
 };
 
 TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
-    quay_design(form->design(), 1, 2);
+    window_quay(form->design(), 1, 2);
     form->ShowAllPages();         // as opening the design shows it: the run stores the pages first
     svc.prompt.answers = {IDNO};  // the design is new: do not save it
     form->cal_Click();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kova_win/view/section_editor_host.h"
+#include "tests/design_kit/design_kit.h"
 
 namespace kova::test {
 
@@ -20,8 +21,7 @@ struct XY {
 
 class ScriptedEditorHost : public SectionEditorHost {
   public:
-    ScriptedEditorHost() : d(std::make_unique<DesignData>()) {
-        ResetDesignData(*d);
+    ScriptedEditorHost() : d(new_design()) {
         v.view_xmin = 0;
         v.view_ymax = 10;
         v.view_scale = 100;

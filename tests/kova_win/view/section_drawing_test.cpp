@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "kova_win/forms/recording_canvas.h"
+#include "tests/design_kit/design_kit.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ struct Pt {
 class SectionDrawingTest : public ::testing::Test {
   protected:
     SectionDrawingTest() {
-        kova::ResetDesignData(*d);
         v.view_xmin = 0;
         v.view_ymax = 10;
         v.view_scale = 100;
@@ -194,7 +194,7 @@ class SectionDrawingTest : public ::testing::Test {
         d->tide_level[2] = 2.5;
     }
 
-    std::unique_ptr<DesignData> d = std::make_unique<DesignData>();
+    std::unique_ptr<DesignData> d = kova::test::new_design();
     SectionViewState v;
     SectionPage page;
 };

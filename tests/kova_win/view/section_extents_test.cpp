@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "kova_win/view/section_transform.h"
+#include "tests/design_kit/design_kit.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ using kova::DesignData;
 using kova::SectionViewState;
 
 std::unique_ptr<DesignData> empty_design() {
-    auto d = std::make_unique<DesignData>();
-    kova::ResetDesignData(*d);
-    return d;
+    return kova::test::new_design();
 }
 
 // A rectangle block between (x0, y0) and (x1, y1), corners as the outline builder leaves them.

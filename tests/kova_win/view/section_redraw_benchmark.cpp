@@ -16,6 +16,7 @@
 #include "kova_win/forms/painter_canvas.h"
 #include "kova_win/view/section_drawing.h"
 #include "kova_win/view/section_extents.h"
+#include "tests/design_kit/design_kit.h"
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
@@ -36,8 +37,7 @@ void caisson(kova::WallBlock& b, int type, double x0, double y0) {
 }
 
 std::unique_ptr<kova::DesignData> busy_design() {
-    auto d = std::make_unique<kova::DesignData>();
-    kova::ResetDesignData(*d);
+    auto d = kova::test::new_design();
     d->shape_cnt = 1;
     kova::ShapeCatalogEntry& e = d->shape_cat[0];
     e.pair_count = 6;

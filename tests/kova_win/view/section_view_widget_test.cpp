@@ -14,6 +14,7 @@
 
 #include "kova_win/view/section_extents.h"
 #include "kova_win/view/section_view.h"
+#include "tests/design_kit/design_kit.h"
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
@@ -36,7 +37,6 @@ QApplication& app() {
 class SectionViewTest : public ::testing::Test {
   protected:
     SectionViewTest() {
-        kova::ResetDesignData(*d);
         // A rectangle from (2, 2) to (6, 5), letter at its middle.
         kova::WallBlock& b = d->wall_blk[0];
         b.type = kova::kBlockRectangle;
@@ -94,7 +94,7 @@ class SectionViewTest : public ::testing::Test {
     }
 
     QApplication& app_ = app();  // before any widget
-    std::unique_ptr<kova::DesignData> d = std::make_unique<kova::DesignData>();
+    std::unique_ptr<kova::DesignData> d = kova::test::new_design();
     QWidget owner;
     kova::SectionViewState state;
     std::unique_ptr<SectionView> view;

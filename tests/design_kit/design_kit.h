@@ -1,0 +1,56 @@
+#pragma once
+// The one way tests describe a design (kova::DesignData, texts in UTF-8): start from a blank design, the
+// windowed program's new design, the quay the chain tests share or a design with every item filled, then
+// change what the test is about. Writing the design into calculation files and running the engines on
+// them is tests/engine_kit/calc_files_kit.
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "kova_win/design/design_data.h"
+
+namespace kova::test {
+
+// A design of zeros: every number 0, the title "untitled", every block slot empty (label 0); for tests
+// that state every value they rely on.
+std::unique_ptr<DesignData> blank_design();
+// A design with the windowed program's defaults of a new design, in the program folder app_path.
+std::unique_ptr<DesignData> new_design(const std::filesystem::path& app_path = {});
+
+// What the quays of the chain tests share: an improved body 12 m wide from -20 to -8 (the seabed), the
+// tide levels 2.0, 0.0 and 1.0, the cohesion datum -12, an 80 % improvement, a design seismic coefficient
+// of 0.15, a sand bearing layer and custom data every engine accepts. Blocks, ground, cases and checks
+// are the test's own.
+void quay_basics(DesignData& d);
+// quay_basics on a new design, with a wall block 8 m wide and 10 m high (22 and 12 kN/m3) on the improved
+// rectangle (18 and 8 kN/m3), labelled 1 and 2.
+std::unique_ptr<DesignData> quay_design();
+
+// A new design in which every item that a file holds takes a value of its own, none of them a default;
+// the texts hold double-byte, half-width and comma characters, and the design reads back equal through
+// the windowed program's files. Doubles have few digits so that they survive the 15-digit file form;
+// catalogue values have three decimals. Slots 0 to 8 hold one block of each type, slot 9 is empty but
+// carries its vertex part. Tests that need more (texts past the engines' rooms, values only the engines
+// refuse) change it themselves.
+std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path = {});
+
+// A rectangular block of type 1 or 7: width and height in x[0], y[0], the absolute corners from the
+// lower left clockwise in 10 to 13.
+void rectangle(DesignData& d, int slot, int type, const char* name, double x, double y, double width,
+               double height, double wet = 18, double submerged = 10, double saturated = 20);
+// A polygon block of type 0 or 6, its vertices relative to (ox, oy).
+void polygon(DesignData& d, int slot, int type, const char* name, double ox, double oy,
+             const std::vector<double>& x, const std::vector<double>& y, double wet = 18,
+             double submerged = 10, double saturated = 20);
+// The block of a rectangle or polygon slot labelled with the slot's number, its label point (where the
+// figures write its name) in the middle of the rectangle or at the mean of the polygon's vertices.
+void label_in_middle(DesignData& d, int slot);
+
+// A layer with every property but liquefaction given, its bottom and its kind (1 cohesive) included.
+SoilLayerProps layer(double top, double bottom, double gamma, double gamma_sub, int clay, double phi,
+                     double cohesion, double cohesion_grad);
+SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi);
+SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double cohesion_grad);
+
+}  // namespace kova::test
