@@ -30,28 +30,13 @@ namespace fs = std::filesystem;
 
 const char* const kEngines[] = {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"};
 
-// A wall block 8 m wide on a wall-form body 12 m wide from -20 to -8, both cases; both sides change layer
-// at -18 so that the pull-out check lines them up. Pull-out is checked at a 1 m pitch.
+// The kit's wall-form quay; pull-out is checked at a 1 m pitch.
 std::unique_ptr<kova::DesignData> wall_design() {
-    auto d = quay_design();
-    d->file_title = "damaged";
-    d->seismic_sw = 2;
-    d->improve_type = 1;
-    d->allow_stress[2][0] = 2000;
-    d->allow_stress[2][1] = 3000;
+    auto d = layered_quay("damaged", 1, 2);
     // Seismic: sliding asks for 2.0, pull-out for 1.5, and the shear stress may be 80 at most.
     d->safety_fs[1][0] = 2.0;
     d->safety_fs[1][3] = 1.5;
     d->allow_stress[1][1] = 80;
-    d->seismic_coef.apparent = 0.2;
-    d->seismic_coef.design_inertia = 0.15;
-    d->action_pt[kova::kPassiveSide].count = 2;
-    d->action_pt[kova::kActiveSide].count = 4;
-    d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kova::kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kova::kActiveSide] = sand(-5.0, 19.0, 10.0, 35.0);
-    d->soil_layer[2][kova::kActiveSide] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
-    for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
     return d;
 }
 

@@ -27,25 +27,11 @@ namespace {
 using namespace kova::test;
 namespace fs = std::filesystem;
 
-// A wall block on a wall-form body, both cases, a liquefied land layer, and the passive toe restraint
-// that makes the internal-stability engine read the earth-pressure state.
+// The kit's wall-form quay with a liquefied land layer and the passive toe restraint that makes the
+// internal-stability engine read the earth-pressure state.
 std::unique_ptr<kova::DesignData> wall_design() {
-    auto d = quay_design();
-    d->file_title = "unreadable";
-    d->seismic_sw = 2;
-    d->improve_type = 1;
-    d->allow_stress[2][0] = 2000;
-    d->allow_stress[2][1] = 3000;
-    d->seismic_coef.apparent = 0.2;
-    d->seismic_coef.design_inertia = 0.15;
-    d->action_pt[kova::kPassiveSide].count = 2;
-    d->action_pt[kova::kActiveSide].count = 4;
-    d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kova::kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kova::kActiveSide] = sand(-5.0, 19.0, 10.0, 35.0);
+    auto d = layered_quay("unreadable", 1, 2);
     d->soil_layer[1][kova::kActiveSide].liquefied = 1;
-    d->soil_layer[2][kova::kActiveSide] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
-    for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
     d->cst_value.ToeRestraintOption = 2;
     return d;
 }

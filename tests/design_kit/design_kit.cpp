@@ -144,6 +144,38 @@ std::unique_ptr<DesignData> quay_design() {
     return d;
 }
 
+std::unique_ptr<DesignData> layered_quay(const char* title, int improve_type, int seismic_sw) {
+    auto d = quay_design();
+    d->file_title = title;
+    d->seismic_sw = seismic_sw;
+    d->improve_type = improve_type;
+    d->allow_stress[2] = {2000, 3000, 0};
+    d->seismic_coef.apparent = 0.2;
+    d->seismic_coef.design_inertia = 0.15;
+    d->action_pt[kPassiveSide].count = 2;
+    d->action_pt[kActiveSide].count = 4;
+    d->soil_layer[0][kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[0][kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[1][kActiveSide] = sand(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[2][kActiveSide] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
+    for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
+    return d;
+}
+
+void ground_by_points(DesignData& d) {
+    d.grd_arb = 1;
+    d.grd_cnt = 3;
+    const double gx[3] = {8.0, 18.0, 28.0}, gy[3] = {2.0, 4.0, 4.0};
+    for (int k = 0; k < 3; ++k) d.grd_no[k] = k + 1, d.grd_x[k] = gx[k], d.grd_y[k] = gy[k];
+    d.emb_cnt = 2;
+    d.emb_layer[0] = {5.0, 17.0, 9.0};
+    d.emb_layer[1] = {3.5, 16.0, 8.0};
+    d.load_cnt = 2;
+    d.load_strip[0] = {13.0, 23.0, 10.0, 5.0};
+    d.load_strip[1] = {26.0, 38.0, 20.0, 0.0};
+    d.soil_layer[0][kActiveSide].top = 2.0;
+}
+
 std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
     auto p = new_design(app_path);
     DesignData& d = *p;

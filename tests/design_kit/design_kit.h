@@ -26,6 +26,14 @@ void quay_basics(DesignData& d);
 // quay_basics on a new design, with a wall block 8 m wide and 10 m high (22 and 12 kN/m3) on the improved
 // rectangle (18 and 8 kN/m3), labelled 1 and 2.
 std::unique_ptr<DesignData> quay_design();
+// quay_design with the improvement shape and the cases given, design strengths 2000 and 3000, apparent
+// and inertia seismic coefficients 0.2 and 0.15, two passive and four active action points, sand -8 on the
+// sea side, sand +3 and -5 and clay -18 (both sides change layer at -18, so that the pull-out check lines
+// them up) on the land side, and the check points of both cases.
+std::unique_ptr<DesignData> layered_quay(const char* title, int improve_type, int seismic_sw);
+// A ground given point by point behind the wall (+2 rising to +4), two embankment layers on it and two
+// surcharge strips; the top land layer starts at +2.
+void ground_by_points(DesignData& d);
 
 // A new design in which every item that a file holds takes a value of its own, none of them a default;
 // the texts hold double-byte, half-width and comma characters, and the design reads back equal through

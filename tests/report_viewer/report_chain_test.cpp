@@ -29,21 +29,8 @@ using test::EngineFolder;
 // A wall block 8 m wide on an improved body 12 m wide from -20 to -8, sand and clay on the land side,
 // sand on the sea side, a surcharge on the ground surface.
 std::unique_ptr<DesignData> run_design(int improve_type) {
-    auto d = test::quay_design();
-    d->file_title = "岸壁 No.1";
-    d->seismic_sw = 2;
-    d->improve_type = improve_type;
-    d->allow_stress[2] = {2000, 3000, 0};
-    d->seismic_coef.apparent = 0.2;
-    d->seismic_coef.design_inertia = 0.15;
+    auto d = test::layered_quay("岸壁 No.1", improve_type, 2);
     d->surf_load = {10, 5, 0};
-    d->action_pt[kPassiveSide].count = 2;
-    d->action_pt[kActiveSide].count = 4;
-    d->soil_layer[0][kPassiveSide] = test::sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kActiveSide] = test::sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kActiveSide] = test::sand(-5.0, 19.0, 10.0, 35.0);
-    d->soil_layer[2][kActiveSide] = test::clay(-18.0, 17.0, 7.0, 20.0, 2.0);
-    for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
     return d;
 }
 

@@ -39,39 +39,9 @@ fs::path program_folder_of_build() {
     return test::program_path("VODARUZ2").parent_path();
 }
 
-// The quay of the viewer's chain test: a wall block on an improved body 12 m wide from -20 to -8, sand
-// and clay on the land side, sand on the sea side.
+// The quay of the viewer's chain test.
 std::unique_ptr<DesignData> quay(int improve_type, int seismic_sw) {
-    auto d = test::quay_design();
-    d->file_title = "岸壁 No.1";
-    d->seismic_sw = seismic_sw;
-    d->improve_type = improve_type;
-    d->allow_stress[2] = {2000, 3000, 0};
-    d->seismic_coef.apparent = 0.2;
-    d->seismic_coef.design_inertia = 0.15;
-    d->action_pt[kPassiveSide].count = 2;
-    d->action_pt[kActiveSide].count = 4;
-    d->soil_layer[0][kPassiveSide] = test::sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kActiveSide] = test::sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kActiveSide] = test::sand(-5.0, 19.0, 10.0, 35.0);
-    d->soil_layer[2][kActiveSide] = test::clay(-18.0, 17.0, 7.0, 20.0, 2.0);
-    for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
-    return d;
-}
-
-// A ground given point by point behind the wall, an embankment on it and surcharge strips.
-void ground_by_points(DesignData& d) {
-    d.grd_arb = 1;
-    d.grd_cnt = 3;
-    const double gx[3] = {8.0, 18.0, 28.0}, gy[3] = {2.0, 4.0, 4.0};
-    for (int k = 0; k < 3; ++k) d.grd_no[k] = k + 1, d.grd_x[k] = gx[k], d.grd_y[k] = gy[k];
-    d.emb_cnt = 2;
-    d.emb_layer[0] = {5.0, 17.0, 9.0};
-    d.emb_layer[1] = {3.5, 16.0, 8.0};
-    d.load_cnt = 2;
-    d.load_strip[0] = {13.0, 23.0, 10.0, 5.0};
-    d.load_strip[1] = {26.0, 38.0, 20.0, 0.0};
-    d.soil_layer[0][kActiveSide].top = 2.0;
+    return test::layered_quay("岸壁 No.1", improve_type, seismic_sw);
 }
 
 struct ChainDesign {
@@ -109,7 +79,7 @@ const ChainDesign kChainDesigns[] = {
     {"grid, both cases, liquefaction, ground point by point after a body-top surcharge",
      [] {
          auto d = quay(3, 2);
-         ground_by_points(*d);
+         test::ground_by_points(*d);
          d->top_load[0] = {1.0, 5.0, 8.0, 4.0};
          d->liquefy_coef = 0.5;
          d->soil_layer[1][kActiveSide].liquefied = 1;
@@ -120,7 +90,7 @@ const ChainDesign kChainDesigns[] = {
     {"block, normal case only, ground point by point",
      [] {
          auto d = quay(0, 0);
-         ground_by_points(*d);
+         test::ground_by_points(*d);
          return d;
      }},
 };

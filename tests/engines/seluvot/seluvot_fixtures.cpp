@@ -104,22 +104,4 @@ std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw)
     return d;
 }
 
-void make_arbitrary_ground(kova::DesignData& d) {
-    d.grd_arb = 1;
-    d.grd_cnt = 3;
-    const double gx[3] = {8.0, 18.0, 28.0}, gy[3] = {2.0, 4.0, 4.0};
-    for (int i = 0; i < 3; ++i) {
-        d.grd_no[i] = i + 1;
-        d.grd_x[i] = gx[i];
-        d.grd_y[i] = gy[i];
-    }
-    d.emb_cnt = 2;
-    d.emb_layer[0] = {5.0, 17.0, 9.0};
-    d.emb_layer[1] = {3.5, 16.0, 8.0};
-    d.load_cnt = 2;
-    d.load_strip[0] = {13.0, 23.0, 10.0, 5.0};
-    d.load_strip[1] = {26.0, 38.0, 20.0, 0.0};
-    d.soil_layer[0][kova::kActiveSide].top = 2.0;
-}
-
 }  // namespace seluvot_test

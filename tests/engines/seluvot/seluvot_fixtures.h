@@ -40,8 +40,4 @@ std::vector<std::string> report_lines(const std::string& name);
 // side with a liquefied sand layer, sand over clay on the sea side.
 std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw);
 
-// The land side of the design given point by point: its soil starting at 2.0 on the back of the wall, the
-// ground rising to 4.0, two embankment rows (tops 5.0 and 3.5) and two surcharge strips.
-void make_arbitrary_ground(kova::DesignData& design);
-
 }  // namespace seluvot_test

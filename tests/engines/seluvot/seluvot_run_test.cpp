@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design_items/design_items.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -115,7 +116,7 @@ class SeluvotSurchargeMethods : public ::testing::TestWithParam<int> {};
 TEST_P(SeluvotSurchargeMethods, AGroundGivenPointByPointGetsItsSurchargeReportAndFigures) {
     const int method = GetParam();
     auto design = chain_design(0, 2);
-    make_arbitrary_ground(*design);
+    kova::test::ground_by_points(*design);
     design->cst_value.SurchargeLoadMethod = method;
     EngineFolder folder;
     ASSERT_NO_FATAL_FAILURE(kova::test::run_chain(*design, folder, {"TOMBARI", "HEMIRON", "SELUVOT"}));
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(ThreeMethods, SeluvotSurchargeMethods, ::testing::Value
 // one point that continues the surface, so 75 entered points are the most this design can reach it with.
 TEST(SeluvotChainGround, TheMostGroundPointsTheStateHoldsRunThrough) {
     auto design = chain_design(1, 2);
-    make_arbitrary_ground(*design);
+    kova::test::ground_by_points(*design);
     design->grd_cnt = 75;
     // beyond the failure wedges, whose vertices the earth-pressure engine bounds too
     for (int i = 3; i < 75; ++i) {

@@ -35,17 +35,7 @@ class FailingDesign : public MainWindowTest {
         ASSERT_TRUE(load());
         svc.files.answers = {QString::fromStdString((folder / "SAMPLE1.MSJ").string())};
         form->open_Click();
-        svc.dialogs.actions["Form6"] = [this](QDialog& d) {
-            auto& w = static_cast<Form6&>(d);
-            for (auto* row :
-                 {&w.lbl_katu, &w.lbl_ten, &w.lbl_siji, &w.lbl_tan, &w.lbl_sen1, &w.lbl_sen2, &w.lbl_nuke})
-                for (int c = 0; c < 2; ++c) cells[c].push_back((*row)[c]->text().toStdString());
-            for (int r = 0; r < 7; ++r) {
-                marks[0].push_back(w.lbl_sw1[r]->text().toStdString());
-                marks[1].push_back(w.lbl_sw2[r]->text().toStdString());
-            }
-            return 0;
-        };
+        svc.dialogs.actions["Form6"] = keep_results(cells, marks);
     }
 
     // Runs the changed design (not saved) and reads the verdict table it leaves.
@@ -107,7 +97,7 @@ class FailingDesign : public MainWindowTest {
 
     QtProcessRunner runner;
     WindowServices services{svc.prompt, svc.dialogs, svc.files, runner, svc.settings, svc.help, svc.screen};
-    std::array<std::vector<std::string>, 2> cells, marks;
+    ShownRows cells, marks;
     CheckSummary summary{};
 };
 

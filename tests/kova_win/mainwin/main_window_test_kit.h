@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kova_win/mainwin/main_window.h"
+#include "kova_win/mainwin/results_window.h"
 #include "kova_win/pages/input_page.h"
 #include "tests/kova_win/design/design_test_kit.h"
 #include "tests/kova_win/forms/forms_test_kit.h"
@@ -58,6 +61,23 @@ inline void put_probes(Form1& form, std::vector<std::string>& log, std::initiali
         real->hide();
         form.tab_gm[i] = probe;
     }
+}
+
+// The values and verdict marks of the seven rows of both cases as the results window shows them, kept
+// when it opens: cells[case] holds the value cells row by row, marks[case] the marks.
+using ShownRows = std::array<std::vector<std::string>, 2>;
+inline std::function<int(QDialog&)> keep_results(ShownRows& cells, ShownRows& marks) {
+    return [&cells, &marks](QDialog& d) {
+        auto& w = static_cast<Form6&>(d);
+        for (auto* row :
+             {&w.lbl_katu, &w.lbl_ten, &w.lbl_siji, &w.lbl_tan, &w.lbl_sen1, &w.lbl_sen2, &w.lbl_nuke})
+            for (int c = 0; c < 2; ++c) cells[c].push_back((*row)[c]->text().toStdString());
+        for (int r = 0; r < 7; ++r) {
+            marks[0].push_back(w.lbl_sw1[r]->text().toStdString());
+            marks[1].push_back(w.lbl_sw2[r]->text().toStdString());
+        }
+        return 0;
+    };
 }
 
 }  // namespace kova::test

@@ -95,22 +95,12 @@ class RealEngineRun : public MainWindowTest {
         ASSERT_TRUE(WriteCustomDataFile(folder / "DUZ_DAT.CST", installation_options()));
         form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), services);
         ASSERT_TRUE(load());
-        svc.dialogs.actions["Form6"] = [this](QDialog& d) {
-            auto& w = static_cast<Form6&>(d);
-            for (auto* row :
-                 {&w.lbl_katu, &w.lbl_ten, &w.lbl_siji, &w.lbl_tan, &w.lbl_sen1, &w.lbl_sen2, &w.lbl_nuke})
-                for (int c = 0; c < 2; ++c) shown[c].push_back((*row)[c]->text().toStdString());
-            for (int r = 0; r < 7; ++r) {
-                marks[0].push_back(w.lbl_sw1[r]->text().toStdString());
-                marks[1].push_back(w.lbl_sw2[r]->text().toStdString());
-            }
-            return 0;
-        };
+        svc.dialogs.actions["Form6"] = keep_results(shown, marks);
     }
 
     QtProcessRunner runner;
     WindowServices services{svc.prompt, svc.dialogs, svc.files, runner, svc.settings, svc.help, svc.screen};
-    std::array<std::vector<std::string>, 2> shown, marks;
+    ShownRows shown, marks;
 };
 
 TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {

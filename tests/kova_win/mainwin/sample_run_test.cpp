@@ -59,17 +59,7 @@ class SampleSession : public MainWindowTest, public ::testing::WithParamInterfac
             fs::copy_file(kData / "samples" / (std::string(GetParam().name) + ext),
                           folder / "samples" / (std::string(GetParam().name) + ext));
         start();
-        svc.dialogs.actions["Form6"] = [this](QDialog& d) {
-            auto& w = static_cast<Form6&>(d);
-            for (auto* row :
-                 {&w.lbl_katu, &w.lbl_ten, &w.lbl_siji, &w.lbl_tan, &w.lbl_sen1, &w.lbl_sen2, &w.lbl_nuke})
-                for (int c = 0; c < 2; ++c) cells[c].push_back((*row)[c]->text().toStdString());
-            for (int r = 0; r < 7; ++r) {
-                marks[0].push_back(w.lbl_sw1[r]->text().toStdString());
-                marks[1].push_back(w.lbl_sw2[r]->text().toStdString());
-            }
-            return 0;
-        };
+        svc.dialogs.actions["Form6"] = keep_results(cells, marks);
         // The sandy-ground check: the seismic row's N on the 30°, 35° and 40° charts, then OK on 35°.
         svc.dialogs.actions["Form7"] = [this](QDialog& d) {
             auto& w = static_cast<Form7&>(d);
@@ -114,7 +104,7 @@ class SampleSession : public MainWindowTest, public ::testing::WithParamInterfac
 
     QtProcessRunner runner;
     WindowServices services{svc.prompt, svc.dialogs, svc.files, runner, svc.settings, svc.help, svc.screen};
-    std::array<std::vector<std::string>, 2> cells, marks;
+    ShownRows cells, marks;
     std::string seismic_point;
     std::vector<std::string> seismic_N;
 };
