@@ -9,8 +9,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
+
+#include "tests/engine_kit/restricted_run.h"
 
 namespace kova::test {
 
@@ -43,6 +46,15 @@ inline void PrintTo(Unreadable u, std::ostream* os) {
 // Whether the case must be read by a user other than root.
 inline bool needs_unprivileged(Unreadable u) {
     return u == Unreadable::no_permission;
+}
+
+// The text a reading attempt gives back for the case: run as the unprivileged user, the folder handed over
+// to it first, where root would read the file anyway; otherwise in this process.
+inline std::string attempt_reading(Unreadable u, const std::filesystem::path& folder,
+                                   const std::function<std::string()>& attempt) {
+    if (!needs_unprivileged(u)) return attempt();
+    hand_over(folder);
+    return run_restricted(attempt, {.unprivileged = true});
 }
 
 // Puts the unreadable thing at path, replacing whatever was there; contents stand in a mode-000 file.

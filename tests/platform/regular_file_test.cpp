@@ -72,13 +72,7 @@ TEST_F(RegularFile, RefusesEveryOtherKindAtOnceAsUnreadable) {
             return std::string(said(r)) + "," + said(whole) + "," + std::to_string(bytes.size());
         };
         const auto start = std::chrono::steady_clock::now();
-        std::string seen;
-        if (kova::test::needs_unprivileged(u)) {
-            kova::test::hand_over(dir_);
-            seen = kova::test::run_restricted(attempt, {.unprivileged = true});
-        } else {
-            seen = attempt();
-        }
+        const std::string seen = kova::test::attempt_reading(u, dir_, attempt);
         EXPECT_EQ(seen, "unreadable,unreadable,0");
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     }

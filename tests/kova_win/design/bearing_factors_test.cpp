@@ -127,13 +127,7 @@ TEST(BearingFactors, ATableThatIsNoRegularFileOrCannotBeReadIsReportedAtOnce) {
             for (const auto& box : prompt.boxes) seen += " / " + box.text;
             return seen;
         };
-        std::string seen;
-        if (needs_unprivileged(u)) {
-            hand_over(dir.path());
-            seen = run_restricted(attempt, {.unprivileged = true});
-        } else {
-            seen = attempt();
-        }
+        const std::string seen = attempt_reading(u, dir.path(), attempt);
         EXPECT_EQ(seen, "refused -5.000000 -6.000000 / 支持力係数ﾌｧｲﾙ(sj_keisu)が読み込み出来ません。");
     }
 }

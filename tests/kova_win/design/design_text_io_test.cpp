@@ -26,13 +26,7 @@ TEST(ReadFileLines, RefusesEverythingButARegularFileItMayRead) {
             const bool read = read_file_lines(dir / "F.CSV", lines);
             return std::string(read ? "read " : "refused ") + std::to_string(lines.size());
         };
-        std::string seen;
-        if (needs_unprivileged(u)) {
-            hand_over(dir.path());
-            seen = run_restricted(attempt, {.unprivileged = true});
-        } else {
-            seen = attempt();
-        }
+        const std::string seen = attempt_reading(u, dir.path(), attempt);
         EXPECT_EQ(seen, "refused 0");
     }
 }
