@@ -1,12 +1,10 @@
 // VODARUZ2: shows and prints the reports that a calculation run left in the current folder.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 #include <cstdio>
 #include <filesystem>
 
+#include "kova_win/forms/qt_translations.h"
 #include "platform/file_size_signal.h"
 #include "platform/program_options.h"
 #include "platform/window_system.h"
@@ -48,12 +46,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
     }
+    // Qt's own dialogs (printing, saving) speak the language of the rest of the system, dates included.
+    kova::UseJapaneseLocale();
     QApplication app(argc, argv);
-    // Qt's own dialogs (printing, saving) speak the language of the rest of the system.
-    QTranslator qt_texts;
-    if (qt_texts.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qt_texts);
+    kova::InstallQtTranslations(app);
     std::error_code ec;
     kova::report::ViewerWindow window(std::filesystem::current_path(ec));
     window.show();
