@@ -326,7 +326,8 @@ std::unique_ptr<DesignData> design_from_engine_data() {
     d->seabed_level = engine::seabed_level;
     d->seabed_opt = engine::seabed_opt;
     d->quay_ref = {engine::quay_ref.lead_code,
-                   {engine::quay_ref.origin[0], engine::quay_ref.origin[1], engine::quay_ref.third_value},
+                   {engine::quay_ref.origin[0], engine::quay_ref.origin[1]},
+                   engine::quay_ref.third_value,
                    engine::quay_ref.tail_code};
     for (int k = 0; k < 12; ++k) d->body_dim[k] = engine::body_dim[k];
     d->grd_cnt = engine::grd_cnt;
@@ -337,7 +338,7 @@ std::unique_ptr<DesignData> design_from_engine_data() {
         d->action_pt[side].count = engine::layer_cnt[side] + 1;
         for (int l = 0; l < engine::kSoilLayerCapacity; ++l) {
             const engine::SoilLayerProps& s = engine::soil_layer[side][l];
-            d->soil_layer[l][side] = {s.top, s.bottom,   s.gamma,         s.gamma_sub, s.clay,
+            d->soil_layer[side][l] = {s.top, s.bottom,   s.gamma,         s.gamma_sub, s.clay,
                                       s.phi, s.cohesion, s.cohesion_grad, s.liquefied, s.mud_gamma};
         }
     }

@@ -33,16 +33,16 @@ std::unique_ptr<DesignData> run_design(int improve_type) {
     d->file_title = "岸壁 No.1";
     d->seismic_sw = 2;
     d->improve_type = improve_type;
-    d->allow_stress[2] = {2000, 3000, 0};
+    d->allow_stress[2] = {2000, 3000};
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
-    d->surf_load = {10, 5, 0};
+    d->surf_load = {10, 5};
     d->action_pt[kPassiveSide].count = 2;
     d->action_pt[kActiveSide].count = 4;
-    d->soil_layer[0][kPassiveSide] = test::sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kActiveSide] = test::sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kActiveSide] = test::sand(-5.0, 19.0, 10.0, 35.0);
-    d->soil_layer[2][kActiveSide] = test::clay(-18.0, 17.0, 7.0, 20.0, 2.0);
+    d->soil_layer[kPassiveSide][0] = test::sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[kActiveSide][0] = test::sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[kActiveSide][1] = test::sand(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[kActiveSide][2] = test::clay(-18.0, 17.0, 7.0, 20.0, 2.0);
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
     return d;
 }

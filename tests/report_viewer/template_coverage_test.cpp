@@ -45,15 +45,15 @@ std::unique_ptr<DesignData> quay(int improve_type, int seismic_sw) {
     d->file_title = "岸壁 No.1";
     d->seismic_sw = seismic_sw;
     d->improve_type = improve_type;
-    d->allow_stress[2] = {2000, 3000, 0};
+    d->allow_stress[2] = {2000, 3000};
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
     d->action_pt[kPassiveSide].count = 2;
     d->action_pt[kActiveSide].count = 4;
-    d->soil_layer[0][kPassiveSide] = test::sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kActiveSide] = test::sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kActiveSide] = test::sand(-5.0, 19.0, 10.0, 35.0);
-    d->soil_layer[2][kActiveSide] = test::clay(-18.0, 17.0, 7.0, 20.0, 2.0);
+    d->soil_layer[kPassiveSide][0] = test::sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[kActiveSide][0] = test::sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[kActiveSide][1] = test::sand(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[kActiveSide][2] = test::clay(-18.0, 17.0, 7.0, 20.0, 2.0);
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
     return d;
 }
@@ -70,7 +70,7 @@ void ground_by_points(DesignData& d) {
     d.load_cnt = 2;
     d.load_strip[0] = {13.0, 23.0, 10.0, 5.0};
     d.load_strip[1] = {26.0, 38.0, 20.0, 0.0};
-    d.soil_layer[0][kActiveSide].top = 2.0;
+    d.soil_layer[kActiveSide][0].top = 2.0;
 }
 
 struct ChainDesign {
@@ -82,19 +82,19 @@ const ChainDesign kChainDesigns[] = {
     {"block, both cases, ground and seabed surcharges",
      [] {
          auto d = quay(0, 2);
-         d->surf_load = {10, 5, 0};
-         d->seabed_load = {5, 2, 0};
+         d->surf_load = {10, 5};
+         d->seabed_load = {5, 2};
          return d;
      }},
     {"wall, seismic coefficients from factors, a body-top surcharge",
      [] {
          auto d = quay(1, 2);
          d->seismic_opt[0] = 1;
-         d->seismic_coef.regional = {0.15, 0.15, 0};
-         d->seismic_coef.ground_type = {1.0, 1.0, 0};
-         d->seismic_coef.importance = {1.0, 1.0, 0};
+         d->seismic_coef.regional = {0.15, 0.15};
+         d->seismic_coef.ground_type = {1.0, 1.0};
+         d->seismic_coef.importance = {1.0, 1.0};
          d->top_load[0] = {1.0, 5.0, 8.0, 4.0};
-         d->surf_load = {10, 5, 0};
+         d->surf_load = {10, 5};
          return d;
      }},
     {"tangent circles, normal case only, on clay",
@@ -111,9 +111,9 @@ const ChainDesign kChainDesigns[] = {
          ground_by_points(*d);
          d->top_load[0] = {1.0, 5.0, 8.0, 4.0};
          d->liquefy_coef = 0.5;
-         d->soil_layer[1][kActiveSide].liquefied = 1;
-         d->soil_layer[1][kActiveSide].mud_gamma = 16.0;
-         d->seabed_load = {8, 4, 0};
+         d->soil_layer[kActiveSide][1].liquefied = 1;
+         d->soil_layer[kActiveSide][1].mud_gamma = 16.0;
+         d->seabed_load = {8, 4};
          return d;
      }},
     {"block, normal case only, ground point by point",

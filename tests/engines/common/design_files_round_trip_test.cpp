@@ -103,16 +103,17 @@ std::unique_ptr<kova::DesignData> full_design() {
     d->liquefy_opt = 2;
     d->seabed_level = -12.5;
     d->seabed_opt = 1;
-    d->quay_ref.first = 7;
-    for (double& x : d->quay_ref.doubles) x = v.d();
-    d->quay_ref.last = 3;
+    d->quay_ref.lead_code = 7;
+    for (double& x : d->quay_ref.origin) x = v.d();
+    d->quay_ref.third_value = v.d();
+    d->quay_ref.tail_code = 3;
     d->action_pt[kova::kPassiveSide].count = 10;
     d->action_pt[kova::kActiveSide].count = 15;
     for (auto& side : d->action_pt)
         for (int k = 0; k < 15; ++k) side.x[k] = v.d(), side.y[k] = v.d();
-    for (auto& layer : d->soil_layer) {
-        for (int side = 0; side < 2; ++side) {
-            kova::SoilLayerProps& s = layer[side];
+    for (int layer = 0; layer < kova::kSoilLayerCapacity; ++layer) {
+        for (auto& side : d->soil_layer) {
+            kova::SoilLayerProps& s = side[layer];
             s.top = v.d(), s.bottom = v.d(), s.gamma = v.d(), s.gamma_sub = v.d(), s.clay = v.i(2);
             s.phi = v.d(), s.cohesion = v.d(), s.cohesion_grad = v.d(), s.liquefied = v.i(2),
             s.mud_gamma = v.d();
@@ -262,11 +263,11 @@ void expect_design_items(const kova::DesignData& d) {
     EXPECT_EQ(liquefy_opt, d.liquefy_opt);
     EXPECT_EQ(seabed_level, d.seabed_level);
     EXPECT_EQ(seabed_opt, d.seabed_opt);
-    EXPECT_EQ(quay_ref.lead_code, d.quay_ref.first);
-    EXPECT_EQ(ground_origin[0], d.quay_ref.doubles[0]);
-    EXPECT_EQ(ground_origin[1], d.quay_ref.doubles[1]);
-    EXPECT_EQ(quay_ref.third_value, d.quay_ref.doubles[2]);
-    EXPECT_EQ(quay_ref.tail_code, d.quay_ref.last);
+    EXPECT_EQ(quay_ref.lead_code, d.quay_ref.lead_code);
+    EXPECT_EQ(ground_origin[0], d.quay_ref.origin[0]);
+    EXPECT_EQ(ground_origin[1], d.quay_ref.origin[1]);
+    EXPECT_EQ(quay_ref.third_value, d.quay_ref.third_value);
+    EXPECT_EQ(quay_ref.tail_code, d.quay_ref.tail_code);
     for (int k = 0; k < 12; ++k) EXPECT_EQ(body_dim[k], d.body_dim[k]) << k;
     EXPECT_EQ(grd_cnt, d.grd_cnt);
     EXPECT_EQ(emb_cnt, d.emb_cnt);
@@ -324,7 +325,7 @@ void expect_design_items(const kova::DesignData& d) {
     }
     for (int side = 0; side < 2; ++side) {
         for (int l = 0; l < 15; ++l) {
-            const kova::SoilLayerProps& w = d.soil_layer[l][side];
+            const kova::SoilLayerProps& w = d.soil_layer[side][l];
             const SoilLayerProps& e = soil_layer[side][l];
             EXPECT_EQ(e.top, w.top) << side << " " << l;
             EXPECT_EQ(e.bottom, w.bottom);

@@ -19,8 +19,8 @@ void fill_conditions(kova::DesignData& d, const Conditions& c) {
         d.safety_fs[kova::kSeismicCase][k] = 1.1;
     }
     d.seismic_coef.design_inertia = c.design_inertia;
-    d.quay_ref.doubles[0] = c.ground_origin[0];
-    d.quay_ref.doubles[1] = c.ground_origin[1];
+    d.quay_ref.origin[0] = c.ground_origin[0];
+    d.quay_ref.origin[1] = c.ground_origin[1];
     for (int k = 0; k < 12; ++k) d.body_dim[k] = c.body_dim[k];
     d.surf_angle = c.surf_angle;
     for (int e = 0; e < 4; ++e)
@@ -32,7 +32,7 @@ void fill_conditions(kova::DesignData& d, const Conditions& c) {
         d.action_pt[side].count = static_cast<int>(c.soil[side].size()) + 1;
         for (std::size_t i = 0; i < c.soil[side].size(); ++i) {
             const Conditions::SoilLayer& l = c.soil[side][i];
-            kova::SoilLayerProps& s = d.soil_layer[i][side];
+            kova::SoilLayerProps& s = d.soil_layer[side][i];
             s.top = l.top;
             s.bottom = l.bottom;
             s.gamma = 18;
@@ -42,8 +42,8 @@ void fill_conditions(kova::DesignData& d, const Conditions& c) {
             s.cohesion_grad = l.cohesion_grad;
         }
         for (std::size_t i = c.soil[side].size(); i < 15; ++i) {
-            d.soil_layer[i][side].gamma = 18;
-            d.soil_layer[i][side].gamma_sub = 10;
+            d.soil_layer[side][i].gamma = 18;
+            d.soil_layer[side][i].gamma_sub = 10;
         }
     }
     for (int c2 = 0; c2 < 2; ++c2) d.dyn_water[c2] = c.dyn_water[c2];

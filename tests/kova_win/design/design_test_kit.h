@@ -115,14 +115,14 @@ inline std::unique_ptr<DesignData> full_design(const fs::path& app_path = {}) {
     d.liquefy_opt = 2;
     d.seabed_level = -9.5;
     d.seabed_opt = 1;
-    d.quay_ref = {4, {v(), v(), v()}, 1};
+    d.quay_ref = {4, {v(), v()}, v(), 1};
     d.action_pt[0].count = 4;
     d.action_pt[1].count = 15;
     for (auto& side : d.action_pt)
         for (int k = 0; k < 15; ++k) side.x[k] = v(), side.y[k] = v();
     for (int layer = 0; layer < 15; ++layer)
         for (int side = 0; side < 2; ++side) {
-            SoilLayerProps& s = d.soil_layer[layer][side];
+            SoilLayerProps& s = d.soil_layer[side][layer];
             s = {v(), v(), v(), v(), n() % 2, v(), v(), v(), n() % 2, v()};
         }
     for (double& x : d.body_dim) x = v();
@@ -139,8 +139,8 @@ inline std::unique_ptr<DesignData> full_design(const fs::path& app_path = {}) {
         for (double& x : d.emb_layer[l]) x = v();
     for (int k = 0; k < 80; ++k) d.grd_no[k] = n(), d.grd_x[k] = v(), d.grd_y[k] = v();
     d.collapse_opt = 1;
-    d.surf_load = {v(), v(), 0};
-    d.seabed_load = {v(), v(), 0};
+    d.surf_load = {v(), v()};
+    d.seabed_load = {v(), v()};
     for (int s = 0; s < 5; ++s)
         for (double& x : d.load_strip[s]) x = v();
     for (int s = 0; s < 4; ++s)
