@@ -38,10 +38,12 @@ class ContactTable {
 
     void add(double zt, double zb, const SoilLayerProps& layer, double area, double share,
              bool share_variant) {
-        auto cohesion = [&](double z) { return rnd((coh_datum - z) * layer.cohesion_grad + layer.cohesion); };
+        auto cohesion = [&](double z) {
+            return rnd((design.coh_datum - z) * layer.cohesion_grad + layer.cohesion);
+        };
         const double ct = cohesion(zt), cb = cohesion(zb), cm = rnd((ct + cb) * 0.5);
         const double force = rnd(area * cm);
-        const double lever = body_dim[kB];
+        const double lever = design.body_dim[kB];
         const double moment = rnd(force * lever);
         sum_force += force;
         sum_moment += moment;
@@ -74,7 +76,7 @@ class ContactTable {
 
 // The long share of the improvement pattern; a pattern without length cannot share.
 double long_share(const char* block_name) {
-    const double ll = body_dim[kLl], ls = body_dim[kLs];
+    const double ll = design.body_dim[kLl], ls = design.body_dim[kLs];
     if (ll + ls == 0.0) fail_uncomputable(block_name, "改良長さの割合（Ll + Ls が 0）");
     if (ll == 0.0) return 0.0;
     return rnd(1.0 / ((ll + ls) / ll));
@@ -101,8 +103,8 @@ std::vector<std::int32_t> list_contact_layers(int side) {
     const double corner = side == 0 ? ry : ly;
     const int s = soil_side(side);
     std::vector<std::int32_t> indices;
-    for (int i = 0; i < layer_cnt[s] && i < kSoilLayerCapacity; ++i) {
-        const SoilLayerProps& layer = soil_layer[s][i];
+    for (int i = 0; i < design.layer_cnt[s] && i < kSoilLayerCapacity; ++i) {
+        const SoilLayerProps& layer = design.soil_layer[s][i];
         if (layer.clay != 0 && std::fabs(layer.top - corner) >= 0.001 && layer.top >= corner)
             indices.push_back(i);
     }
@@ -111,8 +113,8 @@ std::vector<std::int32_t> list_contact_layers(int side) {
 
 std::int32_t find_layer_at_level(double level, int side) {
     const int s = soil_side(side);
-    for (int i = 0; i < layer_cnt[s] && i < kSoilLayerCapacity; ++i)
-        if (std::fabs(soil_layer[s][i].top - level) < 0.001) return i;
+    for (int i = 0; i < design.layer_cnt[s] && i < kSoilLayerCapacity; ++i)
+        if (std::fabs(design.soil_layer[s][i].top - level) < 0.001) return i;
     return -1;
 }
 
@@ -137,13 +139,13 @@ void write_side_adhesion(int side) {
 
     ContactTable contacts(form, active);
     for (std::int32_t i : list_contact_layers(side)) {
-        const SoilLayerProps& layer = soil_layer[s][i];
+        const SoilLayerProps& layer = design.soil_layer[s][i];
         contacts.add(layer.top, layer.bottom, layer, layer.top - layer.bottom, 1.0, false);
     }
 
     const double S = short_wall_bottom;
-    const bool wall = improve_type == 1, grid = improve_type == 3;
-    const bool strip = (active ? body_dim[kBl2] : body_dim[kBl1]) > 0.0001;
+    const bool wall = design.improve_type == 1, grid = design.improve_type == 3;
+    const bool strip = (active ? design.body_dim[kBl2] : design.body_dim[kBl1]) > 0.0001;
     for (const WallBlock& blk : wall_blk) {
         const int type = blk.head.type;
         if (!is_improved_soil(type)) continue;
@@ -157,8 +159,8 @@ void write_side_adhesion(int side) {
             zb = blk.vtx.y[kRectangleCornerFirst];
         }
         const std::int32_t li = find_layer_at_level(zt, side);
-        if (li < 0 || soil_layer[s][li].clay == 0) continue;
-        const SoilLayerProps& layer = soil_layer[s][li];
+        if (li < 0 || design.soil_layer[s][li].clay == 0) continue;
+        const SoilLayerProps& layer = design.soil_layer[s][li];
 
         const bool patterned = type == kBlockImprovedRectangle && (wall || grid);
         const bool split = (type == kBlockImprovedPolygon ? wall : patterned) && zb < S && S < zt;

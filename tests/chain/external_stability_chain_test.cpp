@@ -32,41 +32,41 @@ void chain_design(const Chain& c) {
     rectangle_block(1, 0.0, -8.0, 8.0, 10.0, 22.0, 12.0, 22.0);
     wall_blk[0].head.unit_weight[0] = wall_blk[0].head.unit_weight[2] = 18.0;
     wall_blk[0].head.unit_weight[1] = 8.0;
-    improve_type = c.improve_type;
-    improve_ratio = 78.5;
-    seismic_sw = c.seismic_sw;
-    seismic_coef.design_ep = 0.15;
-    seismic_coef.design_inertia = 0.15;
-    surf_load[0] = 10.0;
-    surf_load[1] = 5.0;
-    ClayCollapseAngle[0] = ClayCollapseAngle[1] = 45.0;
-    ConsolidationCoefficient = 0.5;
-    BackfillVerticalOption = 1;
-    PassiveVerticalOption = 1;
-    body_dim[2] = 12.0;  // B, the entered width of the improved body
-    body_dim[5] = 3.0;   // Ds
-    body_dim[6] = 1.0;   // Ls
-    body_dim[7] = 10.0;  // Bs
-    body_dim[9] = 3.0;   // Ll
-    body_dim[10] = 2.0;  // Bl1
-    body_dim[11] = 2.0;  // Bl2
+    design.improve_type = c.improve_type;
+    design.improve_ratio = 78.5;
+    design.seismic_sw = c.seismic_sw;
+    design.seismic_coef.design_ep = 0.15;
+    design.seismic_coef.design_inertia = 0.15;
+    design.surf_load[0] = 10.0;
+    design.surf_load[1] = 5.0;
+    design.cst_value.ClayCollapseAngle[0] = design.cst_value.ClayCollapseAngle[1] = 45.0;
+    design.cst_value.ConsolidationCoefficient = 0.5;
+    design.cst_value.BackfillVerticalOption = 1;
+    design.cst_value.PassiveVerticalOption = 1;
+    design.body_dim[2] = 12.0;  // B, the entered width of the improved body
+    design.body_dim[5] = 3.0;   // Ds
+    design.body_dim[6] = 1.0;   // Ls
+    design.body_dim[7] = 10.0;  // Bs
+    design.body_dim[9] = 3.0;   // Ll
+    design.body_dim[10] = 2.0;  // Bl1
+    design.body_dim[11] = 2.0;  // Bl2
     const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};
     for (int k = 0; k < 2; ++k)
-        for (int j = 0; j < 4; ++j) safety_fs[k][j] = fs[k][j];
-    allow_stress[0][0] = 1000;
-    allow_stress[0][1] = 1500;
-    allow_stress[1][0] = 200;
-    allow_stress[1][1] = 300;
-    allow_stress[2][0] = allow_stress[2][1] = 2000;
-    bear_layer.bear_type = 0;
-    bear_layer.gamma = 10.0;
-    bear_layer.beta = 0.5;
-    bear_layer.phi = 30.0;
-    bear_layer.nr = 20.0;
-    bear_layer.nq = 18.0;
-    bear_layer.mu_opt = 0;
-    bear_layer.mu = 0.6;
-    bear_layer.landing = 0;
+        for (int j = 0; j < 4; ++j) design.safety_fs[k][j] = fs[k][j];
+    design.allow_stress[0][0] = 1000;
+    design.allow_stress[0][1] = 1500;
+    design.allow_stress[1][0] = 200;
+    design.allow_stress[1][1] = 300;
+    design.allow_stress[2][0] = design.allow_stress[2][1] = 2000;
+    design.bear_layer.bear_type = 0;
+    design.bear_layer.gamma = 10.0;
+    design.bear_layer.beta = 0.5;
+    design.bear_layer.phi = 30.0;
+    design.bear_layer.nr = 20.0;
+    design.bear_layer.nq = 18.0;
+    design.bear_layer.mu_opt = 0;
+    design.bear_layer.mu = 0.6;
+    design.bear_layer.landing = 0;
 }
 
 class ExternalStabilityChain : public ::testing::TestWithParam<Chain> {};

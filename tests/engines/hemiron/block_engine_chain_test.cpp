@@ -62,37 +62,37 @@ void chain_design(const Chain& c) {
     } else {
         straight_ground_design();
         rectangle_block(1, 0.0, -8.0, 8.0, 10.0, 22.0, 12.0, 22.0);
-        surf_load[0] = 10.0;
-        surf_load[1] = 5.0;
-        soil_layer[kSideActive][1].liquefied = 1;
-        soil_layer[kSideActive][1].mud_gamma = 18.0;
+        design.surf_load[0] = 10.0;
+        design.surf_load[1] = 5.0;
+        design.soil_layer[kSideActive][1].liquefied = 1;
+        design.soil_layer[kSideActive][1].mud_gamma = 18.0;
     }
-    soil_layer[kSidePassive][0].liquefied = 1;
+    design.soil_layer[kSidePassive][0].liquefied = 1;
     wall_blk[0].head.unit_weight[0] = wall_blk[0].head.unit_weight[2] = 18.0;
     wall_blk[0].head.unit_weight[1] = 8.0;
-    improve_type = c.improve_type;
-    seismic_sw = c.seismic_sw;
-    seismic_coef.design_ep = 0.15;
-    seismic_coef.design_inertia = 0.15;
-    seismic_coef.apparent = 0.2;
+    design.improve_type = c.improve_type;
+    design.seismic_sw = c.seismic_sw;
+    design.seismic_coef.design_ep = 0.15;
+    design.seismic_coef.design_inertia = 0.15;
+    design.seismic_coef.apparent = 0.2;
     ApparentSeismicMethod = 1;
-    liquefy_coef = 0.3;
-    seabed_load[0] = 2.0;
-    seabed_load[1] = 1.0;
-    ClayCollapseAngle[0] = ClayCollapseAngle[1] = 45.0;
-    ConsolidationCoefficient = 0.5;
-    BackfillVerticalOption = 1;
-    body_dim[5] = 3.0;   // Ds
-    body_dim[6] = 1.0;   // Ls
-    body_dim[7] = 10.0;  // Bs
-    body_dim[9] = 3.0;   // Ll
-    body_dim[10] = 2.0;  // Bl1
-    dyn_water[0] = 30.0;
-    dyn_water[1] = -2.0;
-    tide_level[0] = 1.5;
-    force_cnt[0] = force_cnt[1] = 1;
-    ext_force[0][0] = {"", 12.0, 3.0, 4.0, 2.0};
-    ext_force[1][0] = {"", 12.0, 6.0, 4.0, 2.0};
+    design.liquefy_coef = 0.3;
+    design.seabed_load[0] = 2.0;
+    design.seabed_load[1] = 1.0;
+    design.cst_value.ClayCollapseAngle[0] = design.cst_value.ClayCollapseAngle[1] = 45.0;
+    design.cst_value.ConsolidationCoefficient = 0.5;
+    design.cst_value.BackfillVerticalOption = 1;
+    design.body_dim[5] = 3.0;   // Ds
+    design.body_dim[6] = 1.0;   // Ls
+    design.body_dim[7] = 10.0;  // Bs
+    design.body_dim[9] = 3.0;   // Ll
+    design.body_dim[10] = 2.0;  // Bl1
+    design.dyn_water[0] = 30.0;
+    design.dyn_water[1] = -2.0;
+    design.tide_level[0] = 1.5;
+    design.force_cnt[0] = design.force_cnt[1] = 1;
+    design.ext_force[0][0] = {"", 12.0, 3.0, 4.0, 2.0};
+    design.ext_force[1][0] = {"", 12.0, 6.0, 4.0, 2.0};
 }
 
 class BlockEngineChain : public ::testing::TestWithParam<Chain> {};

@@ -88,61 +88,61 @@ void improved_polygon(int slot, double x, double y, const std::vector<double>& d
 
 void straight_ground_design() {
     reset_all();
-    seismic_sw = 0;
-    improve_type = 0;
-    tide_level[0] = 2.0;
-    tide_level[1] = 0.0;
-    tide_level[2] = 1.0;
-    water_gamma = 10.1;
-    coh_datum = -12.0;
-    seismic_opt[5] = 0;  // ClayZoneMethod
-    grd_arb = 0;
-    layer_cnt[kSideActive] = 3;
-    soil_layer[kSideActive][0] = sand(3.0, 18.0, 10.0, 30.0);
-    soil_layer[kSideActive][1] = sand(-5.0, 19.0, 10.0, 35.0);
-    soil_layer[kSideActive][2] = clay(-12.0, 17.0, 7.0, 20.0, 2.0);
-    layer_cnt[kSidePassive] = 2;
-    soil_layer[kSidePassive][0] = sand(-8.0, 18.0, 9.0, 30.0);
-    soil_layer[kSidePassive][1] = clay(-14.0, 16.0, 6.0, 30.0, 1.0);
+    design.seismic_sw = 0;
+    design.improve_type = 0;
+    design.tide_level[0] = 2.0;
+    design.tide_level[1] = 0.0;
+    design.tide_level[2] = 1.0;
+    design.water_gamma = 10.1;
+    design.coh_datum = -12.0;
+    design.seismic_opt[5] = 0;  // ClayZoneMethod
+    design.grd_arb = 0;
+    design.layer_cnt[kSideActive] = 3;
+    design.soil_layer[kSideActive][0] = sand(3.0, 18.0, 10.0, 30.0);
+    design.soil_layer[kSideActive][1] = sand(-5.0, 19.0, 10.0, 35.0);
+    design.soil_layer[kSideActive][2] = clay(-12.0, 17.0, 7.0, 20.0, 2.0);
+    design.layer_cnt[kSidePassive] = 2;
+    design.soil_layer[kSidePassive][0] = sand(-8.0, 18.0, 9.0, 30.0);
+    design.soil_layer[kSidePassive][1] = clay(-14.0, 16.0, 6.0, 30.0, 1.0);
     improved_rectangle(0, 0.0, -20.0, 12.0, 12.0);
-    WallFrictionAngle = 15.0;
+    design.cst_value.WallFrictionAngle = 15.0;
 }
 
 void arbitrary_ground_design() {
     reset_all();
-    seismic_sw = 2;
-    improve_type = 0;
-    tide_level[1] = 0.0;
-    tide_level[2] = 1.0;
-    water_gamma = 10.1;
-    seismic_opt[5] = 1;  // ClayZoneMethod
-    grd_arb = 1;
-    grd_cnt = 3;
-    grd_point[0] = {1, 10.0, 2.0};
-    grd_point[1] = {2, 20.0, 4.0};
-    grd_point[2] = {3, 30.0, 4.0};
-    emb_layer[0][0] = 5.0;
-    emb_layer[0][1] = 17.0;
-    emb_layer[0][2] = 9.0;
-    emb_layer[1][0] = 3.5;
-    emb_layer[1][1] = 16.0;
-    emb_layer[1][2] = 8.0;
-    load_strip[0][0] = 15.0;
-    load_strip[0][1] = 25.0;
-    load_strip[0][2] = 10.0;
-    load_strip[0][3] = 5.0;
-    load_strip[1][0] = 28.0;
-    load_strip[1][1] = 40.0;
-    load_strip[1][2] = 20.0;
-    layer_cnt[kSideActive] = 2;
-    soil_layer[kSideActive][0] = sand(2.0, 18.0, 10.0, 30.0);
-    soil_layer[kSideActive][0].liquefied = 1;
-    soil_layer[kSideActive][0].mud_gamma = 17.0;
-    soil_layer[kSideActive][1] = sand(-6.0, 19.0, 10.0, 35.0);
-    layer_cnt[kSidePassive] = 1;
-    soil_layer[kSidePassive][0] = sand(-6.0, 18.0, 9.0, 30.0);
+    design.seismic_sw = 2;
+    design.improve_type = 0;
+    design.tide_level[1] = 0.0;
+    design.tide_level[2] = 1.0;
+    design.water_gamma = 10.1;
+    design.seismic_opt[5] = 1;  // ClayZoneMethod
+    design.grd_arb = 1;
+    design.grd_cnt = 3;
+    design.grd_no[0] = 1, design.grd_x[0] = 10.0, design.grd_y[0] = 2.0;
+    design.grd_no[1] = 2, design.grd_x[1] = 20.0, design.grd_y[1] = 4.0;
+    design.grd_no[2] = 3, design.grd_x[2] = 30.0, design.grd_y[2] = 4.0;
+    design.emb_layer[0][0] = 5.0;
+    design.emb_layer[0][1] = 17.0;
+    design.emb_layer[0][2] = 9.0;
+    design.emb_layer[1][0] = 3.5;
+    design.emb_layer[1][1] = 16.0;
+    design.emb_layer[1][2] = 8.0;
+    design.load_strip[0][0] = 15.0;
+    design.load_strip[0][1] = 25.0;
+    design.load_strip[0][2] = 10.0;
+    design.load_strip[0][3] = 5.0;
+    design.load_strip[1][0] = 28.0;
+    design.load_strip[1][1] = 40.0;
+    design.load_strip[1][2] = 20.0;
+    design.layer_cnt[kSideActive] = 2;
+    design.soil_layer[kSideActive][0] = sand(2.0, 18.0, 10.0, 30.0);
+    design.soil_layer[kSideActive][0].liquefied = 1;
+    design.soil_layer[kSideActive][0].mud_gamma = 17.0;
+    design.soil_layer[kSideActive][1] = sand(-6.0, 19.0, 10.0, 35.0);
+    design.layer_cnt[kSidePassive] = 1;
+    design.soil_layer[kSidePassive][0] = sand(-6.0, 18.0, 9.0, 30.0);
     improved_polygon(0, 5.0, -15.0, {0.0, 10.0, 10.0, 0.0}, {0.0, -1.0, 3.0, 3.0});
-    WallFrictionAngle = 15.0;
+    design.cst_value.WallFrictionAngle = 15.0;
 }
 
 void build_soil_profile() {

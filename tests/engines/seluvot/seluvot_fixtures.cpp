@@ -19,9 +19,9 @@ void reset_report_state() {
     earth_pressure = EarthPressureState{};
     active_seabed_level = 0;
     surcharge_layout_turned = 0;
-    std::strcpy(file_title, "untitled");
-    run_date[0] = 26, run_date[1] = 3, run_date[2] = 7;
-    run_time[0] = 9, run_time[1] = 5, run_time[2] = 3;
+    design.file_title = "untitled";
+    design.run_date[0] = 26, design.run_date[1] = 3, design.run_date[2] = 7;
+    design.run_time[0] = 9, design.run_time[1] = 5, design.run_time[2] = 3;
 }
 
 void land_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top,
