@@ -38,7 +38,7 @@ TEST_P(SampleSection, TheBackfillAndTheLoadsStandAtOrBelowTheCrown) {
     const double crown = form->section_state.sect_ymax;  // the top of the blocks, "天端高"
     EXPECT_GE(crown, d().tide_level[0]);                 // above the high water level
     EXPECT_LE(d().action_pt[kActiveSide].y[0], crown);
-    EXPECT_LE(d().soil_layer[0][kActiveSide].top, crown);
+    EXPECT_LE(d().soil_layer[kActiveSide][0].top, crown);
     for (const auto& rows : d().ext_force) {
         for (const ExternalForceRow& f : rows) {
             if (f.v != 0 || f.h != 0) {
