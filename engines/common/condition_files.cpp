@@ -7,6 +7,7 @@
 
 #include "engines/common/calc_file_input.h"
 #include "engines/common/conditions_layout.h"
+#include "engines/common/custom_data_layout.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
@@ -24,9 +25,9 @@ const char kCustomMissing[] =
 const char kConditionsFile[] = "条件設定ファイル (KOVAJKN.CAL)";
 const char kCustomFile[] = "カスタムデータ (DUZ_DAT.CST)";
 
-// The engines' reading of the conditions layout (conditions_layout.h): every line of the current
-// version is read, each as exactly its numbers, and an option or a count beyond its values makes the
-// file damaged.
+// The engines' reading of the conditions and custom data layouts (conditions_layout.h,
+// custom_data_layout.h): every line of the current version is read, each as exactly its numbers, and an
+// option or a count beyond its values makes the file damaged.
 class ConditionsReader {
   public:
     explicit ConditionsReader(CalcFileInput& in) : in_(in) {}
@@ -111,19 +112,8 @@ void read_conditions(CalcFileInput& in) {
 
 void read_custom_data(CalcFileInput& in) {
     CustomData& c = design.cst_value;
-    in.double_item(c.WallFrictionAngle);
-    in.doubles(c.ClayCollapseAngle.data(), 2);
-    in.double_item(c.ConsolidationCoefficient);
-    in.double_item(c.RestPressureCoefficient);
-    in.double_item(c.GroundDummyLength);
-    in.bounded_int(c.ClayNegativeRootOption, 0, 3);
-    in.bounded_int(c.ToeRestraintOption, 0, 2);
-    in.bounded_int(c.SurchargeLoadMethod, 0, 2);
-    in.bounded_int(c.SeismicRoundingMethod, 0, 1);
-    in.bounded_int(c.NikenResidualWaterOption, 0, 1);
-    in.bounded_int(c.NikenFrontWaterOption, 0, 1);
-    in.double_item(c.PullOutPitch);
-    in.bounded_int(c.BackfillVerticalOption, 0, 1);
+    ConditionsReader io(in);
+    custom_data_lines_1_to_13(io, c);
     // Line 14 may be missing, or stand last without an end: then it is 1.
     in.next_line();
     if (in.met_end()) {
