@@ -101,9 +101,9 @@ void catalogue_block(const Pen& pen, const WallBlock& block) {
 void improvement_lines(const Pen& pen, const WallBlock& block) {
     const double x11 = block.vtx.x[11], y11 = block.vtx.y[11];
     const double x12 = block.vtx.x[12], y12 = block.vtx.y[12];
-    const double ds = body_dim[kBodyDs], dl = body_dim[kBodyDl];
-    const double bl1 = body_dim[kBodyBl1], bl2 = body_dim[kBodyBl2];
-    if (improve_type == 1) {
+    const double ds = design.body_dim[kBodyDs], dl = design.body_dim[kBodyDl];
+    const double bl1 = design.body_dim[kBodyBl1], bl2 = design.body_dim[kBodyBl2];
+    if (design.improve_type == 1) {
         pen.line(x11 + bl1, y11, x12 - bl2, y12, kDashed);
         pen.line(x12 - bl2, y12, x12 - bl2, y12 - ds, kDashed);
         pen.line(x11 + bl1, y11 - ds, x12 - bl2, y12 - ds, kDashed);
@@ -141,7 +141,7 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
                 closed_polygon(pen, block.vtx.x + kRectangleCornerFirst, block.vtx.y + kRectangleCornerFirst,
                                4);
                 if (head.type == kBlockImprovedRectangle && !pattern_drawn &&
-                    (improve_type == 1 || improve_type == 3)) {
+                    (design.improve_type == 1 || design.improve_type == 3)) {
                     improvement_lines(pen, block);
                     pattern_drawn = true;
                 }

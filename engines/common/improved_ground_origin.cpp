@@ -6,7 +6,7 @@
 
 namespace kova::engine {
 
-void find_improved_ground_origin(double (&origin)[2]) {
+void find_improved_ground_origin(std::array<double, 2>& origin) {
     origin[0] = 99999.99;
     origin[1] = 99999.99;
     for (const WallBlock& block : wall_blk) {

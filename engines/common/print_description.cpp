@@ -23,7 +23,7 @@ int write_pdt_header(std::FILE* file, const int run_date[3], const int run_time[
 }
 
 int write_pdt_header(std::FILE* file) {
-    return write_pdt_header(file, run_date, run_time, file_title);
+    return write_pdt_header(file, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
 }
 
 void write_pdt_header_right15(std::FILE* file, const int run_date[3], const int run_time[3],

@@ -7,12 +7,12 @@ namespace kova::engine {
 
 void stamp_run_date_time() {
     const kova::RunStamp now = kova::run_clock_now();
-    run_date[0] = now.year % 100;
-    run_date[1] = now.month;
-    run_date[2] = now.day;
-    run_time[0] = now.hour;
-    run_time[1] = now.minute;
-    run_time[2] = now.second;
+    design.run_date[0] = now.year % 100;
+    design.run_date[1] = now.month;
+    design.run_date[2] = now.day;
+    design.run_time[0] = now.hour;
+    design.run_time[1] = now.minute;
+    design.run_time[2] = now.second;
 }
 
 }  // namespace kova::engine

@@ -9,11 +9,11 @@
 
 namespace kova::engine {
 
-inline std::int32_t& ApparentSeismicMethod = seismic_opt[kApparentSeismicMethod];
-inline std::int32_t& RwlCoefficientOption = seismic_opt[kRwlCoefficientOption];
-inline std::int32_t& ClayFormulaChoice = seismic_opt[kClayFormulaChoice];
-inline std::int32_t& ClayZoneMethod = seismic_opt[kClayZoneMethod];
-inline std::int32_t& ClayTopComparison = seismic_opt[kClayTopComparison];
-inline std::int32_t& ClayDeepComparison = seismic_opt[kClayDeepComparison];
+inline std::int32_t& ApparentSeismicMethod = design.seismic_opt[kApparentSeismicMethod];
+inline std::int32_t& RwlCoefficientOption = design.seismic_opt[kRwlCoefficientOption];
+inline std::int32_t& ClayFormulaChoice = design.seismic_opt[kClayFormulaChoice];
+inline std::int32_t& ClayZoneMethod = design.seismic_opt[kClayZoneMethod];
+inline std::int32_t& ClayTopComparison = design.seismic_opt[kClayTopComparison];
+inline std::int32_t& ClayDeepComparison = design.seismic_opt[kClayDeepComparison];
 
 }  // namespace kova::engine

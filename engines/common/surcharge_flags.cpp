@@ -10,7 +10,7 @@ int flag_surcharge_loads(std::int32_t (&load_present)[3]) {
     // Entry 3 is carried by the file but never entered.
     for (int i = 0; i < 3; ++i) {
         load_present[i] = 0;
-        for (double value : top_load[i]) {
+        for (double value : design.top_load[i]) {
             if (std::fabs(value) >= 0.0001) load_present[i] = 1;
         }
     }

@@ -44,7 +44,7 @@ void clear_strip(SurchargeStrips& st, int n) {
 }  // namespace
 
 int close_contour_slope(std::int32_t cur_case, const std::int32_t (&load_present)[3], WallContour& c) {
-    const double slope = std::tan(radians(surf_angle));
+    const double slope = std::tan(radians(design.surf_angle));
     const SectionPoint rear_corner = c.rear_corner;
     if (c.contour_count == 0 || rear_corner.x < c.contour_x[0]) {
         c.contour_count = 0;
@@ -59,18 +59,18 @@ int close_contour_slope(std::int32_t cur_case, const std::int32_t (&load_present
     for (int i = 0; i < c.contour_count; ++i) {
         c.contour_load[i] = -1.0;
         for (int e = 0; e < 3; ++e) {
-            if (top_load[e][0] - 0.0001 <= c.contour_x[i] && c.contour_x[i] < top_load[e][1]) {
-                c.contour_load[i] = top_load[e][value];
+            if (design.top_load[e][0] - 0.0001 <= c.contour_x[i] && c.contour_x[i] < design.top_load[e][1]) {
+                c.contour_load[i] = design.top_load[e][value];
                 break;
             }
         }
     }
 
     for (int e = 0; e < 3; ++e) {
-        if (load_present[e] == 1) split_at(c, top_load[e][0], top_load[e][value]);
+        if (load_present[e] == 1) split_at(c, design.top_load[e][0], design.top_load[e][value]);
     }
     for (int e = 0; e < 3; ++e) {
-        if (load_present[e] == 1) split_at(c, top_load[e][1], -1.0);
+        if (load_present[e] == 1) split_at(c, design.top_load[e][1], -1.0);
     }
     return 0;
 }
@@ -130,7 +130,7 @@ int build_surcharge_segments(std::int32_t cur_case, double improvement_width, Su
 
 int compute_surcharge_strips(std::int32_t cur_case, double improvement_width, SurchargeStrips& st) {
     build_surcharge_segments(cur_case, improvement_width, st);
-    if (top_load_sw != 0) {
+    if (design.top_load_sw != 0) {
         st.strip_count = 0;
         return -1;
     }
@@ -157,11 +157,11 @@ int compute_surcharge_strips(std::int32_t cur_case, double improvement_width, Su
             ye = rnd(ys + (seg_end_y[k] - ys) / (seg_end_x[k] - xs) * (xe - xs));
         }
         strip_weight[n] = rnd((xe - xs) * q);
-        strip_arm[n] = rnd((xe + xs) * 0.5 - ground_origin[0]);
+        strip_arm[n] = rnd((xe + xs) * 0.5 - design.quay_ref.origin[0]);
         strip_moment[n] = rnd(strip_weight[n] * strip_arm[n]);
         if (cur_case == kCaseSeismic) {
-            strip_inertia[n] = rnd(seismic_coef.design_inertia * strip_weight[n]);
-            strip_height[n] = rnd((ye + ys) / 2.0 - ground_origin[1]);
+            strip_inertia[n] = rnd(design.seismic_coef.design_inertia * strip_weight[n]);
+            strip_height[n] = rnd((ye + ys) / 2.0 - design.quay_ref.origin[1]);
             strip_inertia_moment[n] = rnd(strip_inertia[n] * strip_height[n]);
         }
         ++n;

@@ -5,8 +5,8 @@
 namespace kova::engine {
 
 void clear_unused_inputs() {
-    if (grd_arb == 1) surf_angle = 0.0;
-    if (grd_arb == 0 && seismic_sw == 0) surf_load[1] = 0.0;
+    if (design.grd_arb == 1) design.surf_angle = 0.0;
+    if (design.grd_arb == 0 && design.seismic_sw == 0) design.surf_load[1] = 0.0;
 }
 
 }  // namespace kova::engine

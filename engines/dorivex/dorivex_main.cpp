@@ -14,7 +14,7 @@ namespace kova::engine {
 namespace {
 
 void run_checks() {
-    switch (improve_type) {
+    switch (design.improve_type) {
         case 0:
         case 2:
             check_sliding();

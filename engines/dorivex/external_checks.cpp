@@ -35,31 +35,31 @@ const LayerRow& sea_row(int index) {
 
 BodyDims body_dims() {
     BodyDims d;
-    d.B = body_dim[kBodyB];
-    d.Dh1 = body_dim[kBodyDh1];
-    d.Dh2 = body_dim[kBodyDh2];
-    d.Ls = body_dim[kBodyLs];
-    d.Bs = body_dim[kBodyBs];
-    d.Ll = body_dim[kBodyLl];
-    d.Bl1 = body_dim[kBodyBl1];
-    d.Bl2 = body_dim[kBodyBl2];
+    d.B = design.body_dim[kBodyB];
+    d.Dh1 = design.body_dim[kBodyDh1];
+    d.Dh2 = design.body_dim[kBodyDh2];
+    d.Ls = design.body_dim[kBodyLs];
+    d.Bs = design.body_dim[kBodyBs];
+    d.Ll = design.body_dim[kBodyLl];
+    d.Bl1 = design.body_dim[kBodyBl1];
+    d.Bl2 = design.body_dim[kBodyBl2];
     return d;
 }
 
 BearingLayerItems bearing_items() {
     BearingLayerItems b;
-    b.bear_type = bear_layer.bear_type;
-    b.gamma = bear_layer.gamma;
-    b.beta = bear_layer.beta;
-    b.phi = bear_layer.phi;
-    b.nr = bear_layer.nr;
-    b.nq = bear_layer.nq;
-    b.co = bear_layer.co;
-    b.k_grad = bear_layer.k_grad;
-    b.mu_opt = bear_layer.mu_opt;
-    b.mu = bear_layer.mu;
-    b.landing = bear_layer.landing;
-    b.incl_width = bear_layer.incl_width;
+    b.bear_type = design.bear_layer.bear_type;
+    b.gamma = design.bear_layer.gamma;
+    b.beta = design.bear_layer.beta;
+    b.phi = design.bear_layer.phi;
+    b.nr = design.bear_layer.nr;
+    b.nq = design.bear_layer.nq;
+    b.co = design.bear_layer.co;
+    b.k_grad = design.bear_layer.k_grad;
+    b.mu_opt = design.bear_layer.mu_opt;
+    b.mu = design.bear_layer.mu;
+    b.landing = design.bear_layer.landing;
+    b.incl_width = design.bear_layer.incl_width;
     return b;
 }
 
@@ -71,7 +71,7 @@ std::FILE* open_report(int load_case, int section, const char* tag, const char* 
     name = buf;
     std::FILE* f = open_print_description(name.c_str());
     put_linef(f, "%s%s", title, load_case == 0 ? "〈常  時〉" : "〈地震時〉");
-    write_pdt_header_right15(f, run_date, run_time, file_title);
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     return f;
 }
 
@@ -84,13 +84,13 @@ int run_sliding(BodyForm form) {
         in.width = run_width();
         in.base_level = sea_row(n - 1).top;
         in.cohesion_above = sea_row(n - 2).coh_bottom;
-        in.required_fs = safety_fs[c][0];
-        in.tau_a = allow_stress[1][c];
-        in.coh_datum = coh_datum;
+        in.required_fs = design.safety_fs[c][0];
+        in.tau_a = design.allow_stress[1][c];
+        in.coh_datum = design.coh_datum;
         in.dims = body_dims();
         in.bear = bearing_items();
-        in.backfill_vertical_option = BackfillVerticalOption;
-        in.passive_vertical_option = PassiveVerticalOption;
+        in.backfill_vertical_option = design.cst_value.BackfillVerticalOption;
+        in.passive_vertical_option = design.cst_value.PassiveVerticalOption;
         SlidingResult s = compute_sliding(in, form);
 
         std::string name;
@@ -113,8 +113,8 @@ int run_ground_reaction(BodyForm form) {
         in.r = case_resultants(c);
         in.width = run_width();
         in.dims = body_dims();
-        in.backfill_vertical_option = BackfillVerticalOption;
-        in.passive_vertical_option = PassiveVerticalOption;
+        in.backfill_vertical_option = design.cst_value.BackfillVerticalOption;
+        in.passive_vertical_option = design.cst_value.PassiveVerticalOption;
         GroundReactionResult g = compute_ground_reaction_values(in, form);
 
         std::string name;
@@ -136,18 +136,18 @@ int run_bearing(bool wall) {
         int n = cal_ans.second.sea_layer_cnt;
         BearingInput in;
         in.load_case = c;
-        in.required_fs = safety_fs[c][2];
+        in.required_fs = design.safety_fs[c][2];
         in.bear = bearing_items();
-        in.coh_datum = coh_datum;
-        in.lwl = tide_level[1];
-        in.seabed = soil_layer[kSidePassive][0].top;
+        in.coh_datum = design.coh_datum;
+        in.lwl = design.tide_level[1];
+        in.seabed = design.soil_layer[kSidePassive][0].top;
         for (int i = 0; i < n; ++i)
             in.rows.push_back({sea_row(i).top, sea_row(i).gamma, sea_row(i).gamma_sub});
         in.q1 = external_stability.ground_reaction[c][0];
         in.reaction_width = reaction_width[c];
         in.width = run_width();
-        in.Ls = body_dim[kBodyLs];
-        in.Ll = body_dim[kBodyLl];
+        in.Ls = design.body_dim[kBodyLs];
+        in.Ll = design.body_dim[kBodyLl];
         in.behind_toe = resultant_behind_toe[c];
         BearingResult b = wall ? compute_bearing_capacity_wall(in) : compute_bearing_capacity(in);
         if (!b.computed) {
@@ -185,12 +185,12 @@ int check_sliding_grid() {
 int check_overturning() {
     for (int c = 0; c < computed_cases(); ++c) {
         const ResultantRecord& r = case_resultants(c);
-        double required = safety_fs[c][1];
+        double required = design.safety_fs[c][1];
         OverturningResult o = compute_overturning(r, required);
 
         std::string name;
         std::FILE* f = open_report(c, 4, "TEN", "改良地盤系の転倒      ", name);
-        write_overturning_report(f, c, r, required, BackfillVerticalOption, o);
+        write_overturning_report(f, c, r, required, design.cst_value.BackfillVerticalOption, o);
         close_print_description(f, name.c_str());
 
         external_stability.overturning_fs[c] = o.fs;

@@ -38,8 +38,8 @@ void tick(DrawingFile& file, int d, int y) {
 }  // namespace
 
 int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
-    const int n = std::clamp<int>(dim_cnt[side], 0, kDimPointCapacity);
-    const double* v = dim_x[side];
+    const int n = std::clamp<int>(design.dim_cnt[side], 0, kDimPointCapacity);
+    const double* v = design.dim_x[side].data();
     if (n < 2) return -1;
     int f = -1;
     for (int k = 0; k + 1 < n; ++k) {

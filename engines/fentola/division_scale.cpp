@@ -8,7 +8,7 @@ int find_division_extent(FigurePage& page) {
     page.xmin = page.ymin = 9999.9;
     page.xmax = page.ymax = -9999.9;
     widen_extent_by_blocks(page);
-    for (double level : tide_level) {
+    for (double level : design.tide_level) {
         if (level < page.ymin) page.ymin = level;
         if (level > page.ymax) page.ymax = level;
     }

@@ -25,7 +25,7 @@ void engine_main() {
     std::FILE* pdt = open_print_description(name);
     put_line(pdt, "ブロック分割図、浮力部分分割図");
     write_pdt_header(pdt);
-    const int figures = seismic_sw != 0 ? kDivisionFigureCount : kDivisionFigureCount - 1;
+    const int figures = design.seismic_sw != 0 ? kDivisionFigureCount : kDivisionFigureCount - 1;
     for (int t = 0; t < figures; ++t) write_division_figure(pdt, t);
     close_print_description(pdt, name);
 }

@@ -53,7 +53,7 @@ ShearPlane find_shear_plane(std::int32_t load_case) {
             take_candidate(p, head.origin_x, top);
         }
     }
-    const double* check = check_pt[load_case == kCaseSeismic ? kCaseSeismic : kCaseNormal];
+    const double* check = design.check_pt[load_case == kCaseSeismic ? kCaseSeismic : kCaseNormal].data();
     p.phi = radians(30.0 + check[3]);
     p.cx = check[0];
     p.cy = check[1];

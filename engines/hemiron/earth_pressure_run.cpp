@@ -53,7 +53,7 @@ void force_tables(std::int32_t c) {
     build_active_vertical_items();
     r.active_v = 0.0;
     r.active_v_moment = 0.0;
-    if (BackfillVerticalOption == 0) {
+    if (design.cst_value.BackfillVerticalOption == 0) {
         r.active_v = piece_force_total(c);
         r.active_v_moment = piece_moment_total(c);
     } else {
@@ -63,7 +63,7 @@ void force_tables(std::int32_t c) {
 
     build_passive_vertical_items();
     r.passive_v = 0.0;
-    if (BackfillVerticalOption == 0) {
+    if (design.cst_value.BackfillVerticalOption == 0) {
         r.passive_v = piece_force_total(c);
     } else {
         zero_pieces(c);
@@ -85,8 +85,8 @@ void run_case(std::int32_t c, std::FILE* profile) {
     const bool liquefied = liquefied_row_exists();
     if (c == 1 && liquefied) {
         fill_liquefaction_work();
-        liquefied_layer_depths(*land_liquefaction, tide_level[1]);
-        liquefied_layer_depths(*sea_liquefaction, tide_level[1]);
+        liquefied_layer_depths(*land_liquefaction, design.tide_level[1]);
+        liquefied_layer_depths(*sea_liquefaction, design.tide_level[1]);
     }
     compute_active_pressures();
     compute_passive_pressures();
@@ -166,7 +166,7 @@ void engine_main() {
 
     read_condition_files();
     read_block_file();
-    find_improved_ground_origin(ground_origin);
+    find_improved_ground_origin(design.quay_ref.origin);
 
     stamp_run_date_time();
 
@@ -192,7 +192,7 @@ void engine_main() {
 
     improvement_block.improvement_width = base_width;
     write_cal_ans();
-    if (improve_type == 0 || improve_type == 2) {
+    if (design.improve_type == 0 || design.improve_type == 2) {
         write_force_summary();
     } else {
         write_force_summary_split();

@@ -176,10 +176,10 @@ void build_active_vertical_items() {
         const ActiveResultRow& r = active_results[i];
         // Where the liquefied-layer pressure replaced the active intensity, the option drops the vertical
         // component; "無条件に無視" drops it everywhere.
-        if (liquefy_opt == 1 && land_rows[i].liquefied == 1 &&
+        if (design.liquefy_opt == 1 && land_rows[i].liquefied == 1 &&
             (r.p_h_own[0] < r.p_liq[0] || r.p_h_own[1] < r.p_liq[1]))
             continue;
-        if (liquefy_opt == 2) continue;
+        if (design.liquefy_opt == 2) continue;
         const double x[4] = {0.0, r.p_v[0], 0.0, r.p_v[1]};
         const double y[4] = {land_layers[i].top, land_layers[i].top, land_layers[i + 1].top,
                              land_layers[i + 1].top};
@@ -203,8 +203,8 @@ void build_passive_vertical_items() {
 }
 
 void build_water_force_items() {
-    const double rwl = tide_level[2];
-    const double lwl = tide_level[1];
+    const double rwl = design.tide_level[2];
+    const double lwl = design.tide_level[1];
     const double pw = pressure_common.pw;
     std::int32_t count;
     start_builder(count, false);
@@ -247,17 +247,17 @@ void add_other_external_forces() {
     const std::int32_t c = cur_case;
     PressureCommonBlock& pc = pressure_common;
     pc.other_h_sum[c] = pc.other_h_moment[c] = pc.other_v_sum[c] = pc.other_v_moment[c] = 0.0;
-    const std::int32_t n = force_cnt[c] < kForceRowCapacity ? force_cnt[c] : kForceRowCapacity;
+    const std::int32_t n = design.force_cnt[c] < kForceRowCapacity ? design.force_cnt[c] : kForceRowCapacity;
     for (std::int32_t row = 0; row < n; ++row) {
-        const ExternalForceRow& f = ext_force[c][row];
+        const ExternalForceRow& f = design.ext_force[c][row];
         OtherForceRow& o = other_forces[row];
-        const double ya = f.y - ground_origin[1];
+        const double ya = f.y - design.quay_ref.origin[1];
         pc.other_y_arm[c] = ya;
         o.y_arm = ya;
         o.h_moment = f.h * ya;
         pc.other_h_sum[c] += f.h;
         pc.other_h_moment[c] += round_half_even(f.h * ya, 3);
-        const double xa = f.x - ground_origin[0];
+        const double xa = f.x - design.quay_ref.origin[0];
         pc.other_x_arm[c] = xa;
         o.x_arm = xa;
         o.v_moment = f.v * xa;

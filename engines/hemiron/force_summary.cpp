@@ -190,10 +190,10 @@ const char* alignment(Align a) {
 }
 
 int write_summary(const std::vector<SummaryRow>& rows) {
-    const bool long_form = BackfillVerticalOption == 0;
+    const bool long_form = design.cst_value.BackfillVerticalOption == 0;
     std::FILE* pdt = open_print_description(kPdtName);
     put_line(pdt, "外力計算結果のまとめ");
-    write_pdt_header_right15(pdt, run_date, run_time, file_title);
+    write_pdt_header_right15(pdt, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     TableForm form(pdt, kFormName, {4, 44, 14, 14});
     for (const SummaryRow& row : rows) {
         const char* text = row.text;

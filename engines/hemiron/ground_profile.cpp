@@ -11,7 +11,8 @@ namespace {
 
 // A strip counts here when it carries a load to the hundredth.
 bool strip_used(int s) {
-    return std::trunc(load_strip[s][2] * 100.0) != 0.0 || std::trunc(load_strip[s][3] * 100.0) != 0.0;
+    return std::trunc(design.load_strip[s][2] * 100.0) != 0.0 ||
+           std::trunc(design.load_strip[s][3] * 100.0) != 0.0;
 }
 
 void add_point(double dx, double elevation) {
@@ -28,20 +29,20 @@ bool strictly_between(double a, double x, double b) {
 }  // namespace
 
 int build_ground_profile() {
-    if (grd_arb == 0) return 0;
-    const double x0 = grd_point[0].grd_x;
+    if (design.grd_arb == 0) return 0;
+    const double x0 = design.grd_x[0];
     double cx = x0;
-    double cy = soil_layer[kSideActive][0].top;
+    double cy = design.soil_layer[kSideActive][0].top;
     add_point(0.0, cy);
 
-    for (int j = 0; j < grd_cnt; ++j) {
-        const double xj = grd_point[j].grd_x;
-        const double yj = grd_point[j].grd_y;
+    for (int j = 0; j < design.grd_cnt; ++j) {
+        const double xj = design.grd_x[j];
+        const double yj = design.grd_y[j];
         if (std::fabs(xj - cx) < 0.0001 && std::fabs(yj - cy) < 0.0001) continue;
         for (int s = 0; s < kLoadStripCapacity; ++s) {
             if (!strip_used(s)) continue;
             for (int end = 0; end < 2; ++end) {
-                const double xs = load_strip[s][end];
+                const double xs = design.load_strip[s][end];
                 if (!strictly_between(cx, xs, xj)) continue;
                 double y = cy + (yj - cy) * (xs - cx) / (xj - cx);
                 add_point(xs - x0, y);
@@ -55,19 +56,20 @@ int build_ground_profile() {
     }
 
     // Strips that reach past the last ground point continue its last segment.
-    const GroundPoint& last = grd_point[std::max(grd_cnt - 1, 0)];
-    const GroundPoint& before = grd_point[std::max(grd_cnt - 2, 0)];
+    const int last = std::max(design.grd_cnt - 1, 0);
+    const int before = std::max(design.grd_cnt - 2, 0);
     for (int s = 0; s < kLoadStripCapacity; ++s) {
         if (!strip_used(s)) continue;
-        if (!(load_strip[s][0] < x0 || load_strip[s][1] > last.grd_x)) continue;
+        if (!(design.load_strip[s][0] < x0 || design.load_strip[s][1] > design.grd_x[last])) continue;
         for (int end = 0; end < 2; ++end) {
-            const double xs = load_strip[s][end];
-            if (!(xs > last.grd_x)) continue;
-            if (last.grd_x == before.grd_x) {
+            const double xs = design.load_strip[s][end];
+            if (!(xs > design.grd_x[last])) continue;
+            if (design.grd_x[last] == design.grd_x[before]) {
                 fail_with_message(-1, "(ERROR)-地表面の延長線の勾配が計算できません.");
             }
-            double slope = (last.grd_y - before.grd_y) / (last.grd_x - before.grd_x);
-            add_point(xs - x0, last.grd_y + slope * (xs - last.grd_x));
+            double slope =
+                (design.grd_y[last] - design.grd_y[before]) / (design.grd_x[last] - design.grd_x[before]);
+            add_point(xs - x0, design.grd_y[last] + slope * (xs - design.grd_x[last]));
         }
     }
 
@@ -75,9 +77,9 @@ int build_ground_profile() {
         if (!strip_used(s)) continue;
         for (int p = 0; p < ground_pt_cnt; ++p) {
             GroundProfilePoint& g = ground_profile[p];
-            if (load_strip[s][0] - x0 <= g.dx && g.dx < load_strip[s][1] - x0) {
-                g.q_normal = load_strip[s][2];
-                g.q_seismic = load_strip[s][3];
+            if (design.load_strip[s][0] - x0 <= g.dx && g.dx < design.load_strip[s][1] - x0) {
+                g.q_normal = design.load_strip[s][2];
+                g.q_seismic = design.load_strip[s][3];
             }
         }
     }
@@ -85,7 +87,7 @@ int build_ground_profile() {
 }
 
 int extend_ground_surface() {
-    if (grd_arb == 0) return 0;
+    if (design.grd_arb == 0) return 0;
     add_point(999.0, ground_profile[ground_pt_cnt - 1].elevation);
     return 0;
 }

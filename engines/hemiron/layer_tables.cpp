@@ -14,7 +14,7 @@ namespace {
 
 // A cohesion is not checked after its rounding: a tiny negative value still counts as negative.
 double cohesion_at(const LayerRow& row, double z) {
-    return (coh_datum - z) * row.cohesion_grad + row.cohesion;
+    return (design.coh_datum - z) * row.cohesion_grad + row.cohesion;
 }
 
 void copy_input_layers(LayerRow* rows, const SoilLayerProps* input) {
@@ -113,25 +113,26 @@ void append_base_row(LayerRow* rows, std::int32_t& count, const BaseChoice& choi
 std::int32_t count_embankment_layers() {
     std::int32_t n = 0;
     for (int e = 0; e < kEmbankmentCapacity; ++e) {
-        if (emb_layer[e][1] != 0.0 && emb_layer[e][2] != 0.0) ++n;
+        if (design.emb_layer[e][1] != 0.0 && design.emb_layer[e][2] != 0.0) ++n;
     }
     return n;
 }
 
 const double* embankment_layer(std::int32_t k) {
     for (int e = 0; e < kEmbankmentCapacity; ++e) {
-        if (emb_layer[e][1] != 0.0 && emb_layer[e][2] != 0.0 && k-- == 0) return emb_layer[e];
+        if (design.emb_layer[e][1] != 0.0 && design.emb_layer[e][2] != 0.0 && k-- == 0)
+            return design.emb_layer[e].data();
     }
-    return emb_layer[0];
+    return design.emb_layer[0].data();
 }
 
 int copy_land_layers() {
-    copy_input_layers(land_layers, soil_layer[kSideActive]);
+    copy_input_layers(land_layers, design.soil_layer[kSideActive].data());
     return 0;
 }
 
 int copy_sea_layers() {
-    copy_input_layers(sea_layers, soil_layer[kSidePassive]);
+    copy_input_layers(sea_layers, design.soil_layer[kSidePassive].data());
     return 0;
 }
 
@@ -166,7 +167,7 @@ int compute_layer_cohesion() {
 }
 
 int insert_embankment_layers() {
-    if (grd_arb != 0) {
+    if (design.grd_arb != 0) {
         for (std::int32_t k = 0; k < emb_layer_cnt; ++k) {
             make_room(land_layer_cnt);
             std::memmove(&land_layers[1], &land_layers[0],
@@ -218,21 +219,21 @@ std::int32_t find_sea_level(double level) {
 }
 
 int insert_level_lines() {
-    const double rwl = tide_level[2];
-    const double lwl = tide_level[1];
-    const double land_top = soil_layer[kSideActive][0].top;
-    const double sea_top = soil_layer[kSidePassive][0].top;
+    const double rwl = design.tide_level[2];
+    const double lwl = design.tide_level[1];
+    const double land_top = design.soil_layer[kSideActive][0].top;
+    const double sea_top = design.soil_layer[kSidePassive][0].top;
     active_seabed_level = land_side_seabed_level();
 
-    if ((grd_arb == 1 && SurchargeLoadMethod != 1) || ClayZoneMethod != 1) {
+    if ((design.grd_arb == 1 && design.cst_value.SurchargeLoadMethod != 1) || ClayZoneMethod != 1) {
         insert_land_level(active_seabed_level, kLandLevelSeabed);
     }
     insert_land_level(rwl, kLandLevelWater);
-    if (lwl < active_seabed_level && improve_type == 1) insert_land_level(lwl, kLandLevelWater);
+    if (lwl < active_seabed_level && design.improve_type == 1) insert_land_level(lwl, kLandLevelWater);
     insert_land_level(land_top, kLandLevelGroundTop);
     insert_land_level(active_seabed_level - 10.0, kLandLevelBelowSeabed);
 
-    bool from_base = grd_arb == 1 && SurchargeLoadMethod == 2;
+    bool from_base = design.grd_arb == 1 && design.cst_value.SurchargeLoadMethod == 2;
     surcharge_ref_row =
         find_land_level(from_base ? land_layers[land_layer_cnt - 1].top : active_seabed_level);
     rwl_row = find_land_level(rwl);

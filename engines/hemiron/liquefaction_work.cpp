@@ -39,10 +39,10 @@ void fill(LiquefactionWork& w, const WorkRow* rows, std::int32_t layer_cnt, std:
             w.surcharge[i][j] = round_half_even(r.surcharge[j], 2);
         }
         w.liquefied[i] = r.liquefied;
-        w.seismic_k[i] = seismic_coef.design_ep;
+        w.seismic_k[i] = design.seismic_coef.design_ep;
         w.mud_gamma[i] = r.mud_gamma;
-        w.water_gamma[i] = water_gamma;
-        w.liquefy_coef[i] = liquefy_coef;
+        w.water_gamma[i] = design.water_gamma;
+        w.liquefy_coef[i] = design.liquefy_coef;
     }
     w.side = side;
     w.start_row = start;

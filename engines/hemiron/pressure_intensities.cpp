@@ -21,7 +21,7 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974483;
 
 bool zone_option_on() {
-    return seismic_opt[kClayTopComparison] == 1;
+    return design.seismic_opt[kClayTopComparison] == 1;
 }
 
 // The active failure angle of a clay row, a negative root replaced by the installation's option, which
@@ -30,9 +30,9 @@ double clay_active_angle(double sigma, double q, double c, double& theta, double
     factor = 1.0;
     double zeta = clay_seismic_failure_angle(sigma, q, c, theta, 0);
     if (zeta >= 0.0) return zeta;
-    switch (ClayNegativeRootOption) {
+    switch (design.cst_value.ClayNegativeRootOption) {
         case 0:
-            zeta = radians(ClayCollapseAngle[kCaseSeismic]);
+            zeta = radians(design.cst_value.ClayCollapseAngle[kCaseSeismic]);
             break;
         case 1:
             zeta = kQuarterPi;
@@ -65,7 +65,7 @@ void sand_active_row(std::int32_t i) {
         const double q = round_half_even(w.surcharge[j], 2);
         r.p_h[j] = sand_pressure_intensity(r.kh[j], w.overburden[j], q, w.delta_rad, w.psi, w.beta);
         const double p_v = sand_pressure_intensity(r.kv[j], w.overburden[j], q, w.delta_rad, w.psi, w.beta);
-        r.p_v[j] = BackfillVerticalOption == 0 ? p_v : 0.0;
+        r.p_v[j] = design.cst_value.BackfillVerticalOption == 0 ? p_v : 0.0;
         r.clay_p1[j] = r.clay_p2[j] = 0.0;
     }
 }
@@ -134,7 +134,8 @@ void pressure_seismic_coefficient(const LandWorkRow& w, int j, double& k, double
     }
     k = w.layer_k[j];
     if (w.k_kind[j] == 2 && ApparentSeismicMethod != 0) {
-        k = SeismicRoundingMethod == 0 ? round_half_even(k, 2) : round_half_even(2.0 * k, 1) * 0.5;
+        k = design.cst_value.SeismicRoundingMethod == 0 ? round_half_even(k, 2)
+                                                        : round_half_even(2.0 * k, 1) * 0.5;
     }
     theta = round_angle(std::atan(k), 1);
 }
@@ -158,7 +159,7 @@ void prepare_seismic_case() {
 
 void prepare_seismic_sea_side() {
     for (std::int32_t i = sea_start; i >= 0 && i + 1 < sea_layer_cnt; ++i) {
-        sea_rows[i].surcharge[0] = sea_rows[i].surcharge[1] = seabed_load[kCaseSeismic];
+        sea_rows[i].surcharge[0] = sea_rows[i].surcharge[1] = design.seabed_load[kCaseSeismic];
     }
     sea_seismic_coefficients();
 }
@@ -169,7 +170,7 @@ double sand_pressure_intensity(double k, double sigma, double q, double /*delta*
 
 double clay_active_intensity(std::int32_t load_case, double z, double sigma, double q, double c, double zeta,
                              double theta, std::int32_t pos, double factor, double& p1, double& p2) {
-    const std::int32_t option = load_case == 0 ? clay_formula : ClayFormulaChoice;
+    const std::int32_t option = load_case == 0 ? design.clay_formula : ClayFormulaChoice;
     const bool normal_formula = load_case == 0 || z >= 10.0 ||
                                 (z > 0.0001 && pos == 1 && (ClayZoneMethod == 0 || ClayZoneMethod == 2));
     double v1;
@@ -188,7 +189,7 @@ double clay_active_intensity(std::int32_t load_case, double z, double sigma, dou
     }
     double v2, p;
     if (option == 0) {
-        v2 = (sigma + q) * ConsolidationCoefficient;
+        v2 = (sigma + q) * design.cst_value.ConsolidationCoefficient;
         p = std::max(v1, v2);
     } else {
         v2 = -99999.9;
@@ -208,9 +209,9 @@ void clay_zone_interpolation(double top, double thickness, double p[2], double p
     const double deep = s - 10.0;
     const double bottom = top - thickness;
     if (cur_case == 0 || !(bottom < s) || std::fabs(bottom - s) < 0.0001) return;
-    const bool option7 = seismic_opt[kClayTopComparison] == 1;
+    const bool option7 = design.seismic_opt[kClayTopComparison] == 1;
     if (bottom < deep) {
-        if (seismic_opt[kClayDeepComparison] == 1 && p[1] < p[0]) p[1] = p[0];
+        if (design.seismic_opt[kClayDeepComparison] == 1 && p[1] < p[0]) p[1] = p[0];
         return;
     }
     switch (ClayZoneMethod) {
@@ -275,9 +276,9 @@ void compute_passive_pressures() {
 }
 
 void compute_residual_water_pressure() {
-    const double rwl = tide_level[2];
-    const double lwl = tide_level[1];
-    const double pw = round_half_even((rwl - lwl) * water_gamma, 3);
+    const double rwl = design.tide_level[2];
+    const double lwl = design.tide_level[1];
+    const double pw = round_half_even((rwl - lwl) * design.water_gamma, 3);
     pressure_common.pw = pw;
     if (rwl_row < 0) return;
     // From 0 at the R.W.L. linearly to pw at the L.W.L., pw below it.

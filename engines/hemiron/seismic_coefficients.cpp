@@ -15,7 +15,7 @@ namespace {
 constexpr const char kApparent[] = "見掛けの震度";
 
 double design_k() {
-    return seismic_coef.design_ep;
+    return design.seismic_coef.design_ep;
 }
 
 // The apparent coefficient of a row by the chosen method; any method but 1 to 3 is the entered value.
@@ -31,7 +31,7 @@ double apparent_by_method(double general_gamma_sat, double niken_sigma, double n
             return apparent_seismic_arai_yokoi(arai_a, arai_b, arai_c, arai_q, arai_h, general_gamma_sat,
                                                arai_gamma);
         default:
-            return seismic_coef.apparent;
+            return design.seismic_coef.apparent;
     }
 }
 
@@ -64,7 +64,7 @@ double apparent_seismic_general(double gamma_sat) {
 
 double apparent_seismic_niken(double sigma, double hw, double q, double gamma_sat) {
     if (sigma < 0.00001) return apparent_seismic_general(gamma_sat);
-    return require_finite((sigma + water_gamma * hw + q) / (sigma + q) * design_k(), kApparent);
+    return require_finite((sigma + design.water_gamma * hw + q) / (sigma + q) * design_k(), kApparent);
 }
 
 double apparent_seismic_arai_yokoi(double a, double b, double c, double q, double h, double gamma_sat,
@@ -90,7 +90,9 @@ void layer_seismic_coefficients(std::int32_t i, std::int32_t digits, const doubl
             q0 = round_half_even(q0, 2);
             q1 = round_half_even(q1, 2);
         }
-        auto rounded = [&](double v) { return round_seismic_coefficient(digits, SeismicRoundingMethod, v); };
+        auto rounded = [&](double v) {
+            return round_seismic_coefficient(digits, design.cst_value.SeismicRoundingMethod, v);
+        };
         switch (ApparentSeismicMethod) {
             case 1:
                 k[0] = k[1] = rounded(apparent_seismic_general(w.gamma_sat));
@@ -107,7 +109,7 @@ void layer_seismic_coefficients(std::int32_t i, std::int32_t digits, const doubl
                 k[0] = k[1];
                 break;
             default:
-                k[0] = k[1] = seismic_coef.apparent;
+                k[0] = k[1] = design.seismic_coef.apparent;
                 break;
         }
         if (ApparentSeismicMethod != 3 && rwl_row_in_air(i)) {
@@ -152,14 +154,15 @@ void adjust_clay_zone_coefficients(std::int32_t i, double k[2], double q_top, do
         k[0] = round_seismic_coefficient(digits, 0, k[0]);
         k[1] = round_seismic_coefficient(digits, 0, k[1]);
     } else if (ClayZoneMethod == 2) {
-        double hw = tide_level[2] - s;
-        if (rwl_row <= land_start && NikenResidualWaterOption == 1) hw = land_rows[land_start].top - s;
+        double hw = design.tide_level[2] - s;
+        if (rwl_row <= land_start && design.cst_value.NikenResidualWaterOption == 1)
+            hw = land_rows[land_start].top - s;
         w.zone_k[0] =
             apparent_by_method(w.gamma_sat, w.zone_overburden[0], hw, q_top, w.ovb_above_rwl,
                                w.ovb_sat_to_seabed, w.ovb_sub_to_seabed, q_bottom, 10.0, w.gamma_used);
         w.zone_k[1] = 0.0;
-        w.zone_k[0] = round_seismic_coefficient(digits, SeismicRoundingMethod, w.zone_k[0]);
-        w.zone_k[1] = round_seismic_coefficient(digits, SeismicRoundingMethod, w.zone_k[1]);
+        w.zone_k[0] = round_seismic_coefficient(digits, design.cst_value.SeismicRoundingMethod, w.zone_k[0]);
+        w.zone_k[1] = round_seismic_coefficient(digits, design.cst_value.SeismicRoundingMethod, w.zone_k[1]);
         k[0] = w.zone_k[0];
         k[1] = w.zone_k[1];
     }
@@ -177,7 +180,7 @@ void sea_seismic_coefficients() {
                                           w.ovb_above_lwl, w.ovb_sat_from_lwl, w.ovb_sub_from_lwl,
                                           w.surcharge[j], w.thickness, w.gamma_used);
                 if (ApparentSeismicMethod >= 1 && ApparentSeismicMethod <= 3) {
-                    k[j] = round_seismic_coefficient(1, SeismicRoundingMethod, k[j]);
+                    k[j] = round_seismic_coefficient(1, design.cst_value.SeismicRoundingMethod, k[j]);
                 }
             }
         }

@@ -17,11 +17,11 @@ bool strip_end_given(double x) {
 }  // namespace
 
 int check_surcharge_overlap() {
-    if (grd_arb != 1) return 0;
+    if (design.grd_arb != 1) return 0;
     for (int i = 1; i < kLoadStripCapacity; ++i) {
-        if (!strip_end_given(load_strip[i][0]) && !strip_end_given(load_strip[i][1])) continue;
+        if (!strip_end_given(design.load_strip[i][0]) && !strip_end_given(design.load_strip[i][1])) continue;
         for (int j = 0; j < i; ++j) {
-            if (!(load_strip[j][1] <= load_strip[i][0])) fail_with_message(28);
+            if (!(design.load_strip[j][1] <= design.load_strip[i][0])) fail_with_message(28);
         }
     }
     return 0;
@@ -30,28 +30,28 @@ int check_surcharge_overlap() {
 int check_soil_layers() {
     // The tables start with the input layers; a count outside the input rows cannot be tabled.
     for (int side : {kSideActive, kSidePassive}) {
-        if (layer_cnt[side] < 0 || layer_cnt[side] > kSoilLayerCapacity) {
+        if (design.layer_cnt[side] < 0 || design.layer_cnt[side] > kSoilLayerCapacity) {
             fail_with_message(-1, "(ERROR)-土層数が正しくありません.");
         }
     }
-    land_layer_cnt = layer_cnt[kSideActive];
-    sea_layer_cnt = layer_cnt[kSidePassive];
+    land_layer_cnt = design.layer_cnt[kSideActive];
+    sea_layer_cnt = design.layer_cnt[kSidePassive];
 
     emb_layer_cnt = count_embankment_layers();
 
-    const SoilLayerProps* land = soil_layer[kSideActive];
-    const SoilLayerProps* sea = soil_layer[kSidePassive];
+    const SoilLayerProps* land = design.soil_layer[kSideActive].data();
+    const SoilLayerProps* sea = design.soil_layer[kSidePassive].data();
     for (int i = 0; i + 1 < land_layer_cnt; ++i) {
         if (!(land[i].top > land[i + 1].top)) fail_with_message(17);
     }
     for (int i = 0; i + 1 < sea_layer_cnt; ++i) {
         if (!(sea[i].top > sea[i + 1].top)) fail_with_message(18);
     }
-    if (grd_arb != 1) return 0;
+    if (design.grd_arb != 1) return 0;
 
     bool level = true;
-    for (int j = 0; j < grd_cnt; ++j) {
-        if (std::fabs(grd_point[j].grd_y - grd_point[0].grd_y) >= 0.0001) level = false;
+    for (int j = 0; j < design.grd_cnt; ++j) {
+        if (std::fabs(design.grd_y[j] - design.grd_y[0]) >= 0.0001) level = false;
     }
     if (level) {
         if (emb_layer_cnt > 0) fail_with_message(65);
@@ -65,8 +65,8 @@ int check_soil_layers() {
         if (!(embankment_layer(k)[0] > embankment_layer(k + 1)[0])) fail_with_message(27);
     }
     double first_top = embankment_layer(0)[0];
-    for (int j = 0; j < grd_cnt; ++j) {
-        if (grd_point[j].grd_y > first_top) fail_with_message(66);
+    for (int j = 0; j < design.grd_cnt; ++j) {
+        if (design.grd_y[j] > first_top) fail_with_message(66);
     }
     return 0;
 }

@@ -71,7 +71,7 @@ void for_land_rows(Row row) {
 // With the surcharge fixed at one level, every land row carries the bottom values of the row that ends
 // there, at its top and at its bottom.
 void copy_reference_surcharge() {
-    if (grd_arb != 1 || SurchargeLoadMethod == 1) return;
+    if (design.grd_arb != 1 || design.cst_value.SurchargeLoadMethod == 1) return;
     if (surcharge_ref_row < 1) fail_with_message(-1, "(ERROR)-上載荷重の基準となる土層がありません.");
     const LandWorkRow ref = land_rows[surcharge_ref_row - 1];
     for_land_rows([&](std::int32_t i) {
@@ -99,9 +99,10 @@ void set_wedge(LandWorkRow& w, int j, double q_load, double w_fill, double lengt
 double clay_angle_in_iteration(double sigma, double q, double c, double theta) {
     double zeta = clay_seismic_failure_angle(sigma, q, c, theta, 0);
     if (zeta < 0.0) {
-        if (ClayNegativeRootOption == 2) {
+        if (design.cst_value.ClayNegativeRootOption == 2) {
             zeta = clay_seismic_failure_angle(sigma, q, c, theta, 1);
-        } else if (ClayNegativeRootOption == 1 || ClayNegativeRootOption == 3) {
+        } else if (design.cst_value.ClayNegativeRootOption == 1 ||
+                   design.cst_value.ClayNegativeRootOption == 3) {
             zeta = kQuarterPi;
         }
     }
@@ -115,7 +116,7 @@ double surcharge_at_level(std::int32_t i, std::int32_t pos, std::int32_t load_ca
     if (pos == 0) {
         if (i == land_start) {
             q_load = w_fill = length = x = y = 0.0;
-            const double ground_top = soil_layer[kSideActive][0].top;
+            const double ground_top = design.soil_layer[kSideActive][0].top;
             for (std::int32_t m = 0; m < ground_pt_cnt; ++m) {
                 if (ground_profile[m].dx == 0.0 && ground_profile[m].elevation == ground_top) {
                     q_load = case_load(ground_profile[m], load_case);
@@ -146,7 +147,7 @@ double surcharge_at_level(std::int32_t i, std::int32_t pos, std::int32_t load_ca
     const double y0 = round_half_even(land_rows[land_start].top, 4);
     w_fill = 0.0;
     double cx[kFillSlices] = {}, cy[kFillSlices] = {};
-    fill_wedge_weight(i, collapse_opt, length, y0, x, y, w_fill, cx, cy);
+    fill_wedge_weight(i, design.collapse_opt, length, y0, x, y, w_fill, cx, cy);
     for (int n = 0; n < kFillSlices; ++n) {
         land_rows[i].fill_cx[n] = cx[n];
         land_rows[i].fill_cy[n] = cy[n];
@@ -222,15 +223,15 @@ void fill_wedge_weight(std::int32_t i, std::int32_t option, double length, doubl
 void normal_case_surcharges() {
     for_land_rows([](std::int32_t i) {
         LandWorkRow& w = land_rows[i];
-        if (grd_arb == 0) {
-            w.surcharge[0] = w.surcharge[1] = surf_load[kCaseNormal];
+        if (design.grd_arb == 0) {
+            w.surcharge[0] = w.surcharge[1] = design.surf_load[kCaseNormal];
             w.fail_angle_row = 0.0;
             w.fail_angle[0] = w.fail_angle[1] = 0.0;
             return;
         }
         const double zeta = land_layers[i].clay == 0
                                 ? sand_active_failure_angle(w.beta, w.phi_rad, w.delta_rad, w.psi, 0.0)
-                                : radians(ClayCollapseAngle[kCaseNormal]);
+                                : radians(design.cst_value.ClayCollapseAngle[kCaseNormal]);
         w.fail_angle_row = round_angle(zeta, 0);
         w.fail_angle[1] = round_angle(zeta, 1);
         w.fail_angle[0] = w.fail_angle[1];
@@ -243,14 +244,14 @@ void normal_case_surcharges() {
     });
     copy_reference_surcharge();
     for (std::int32_t i = sea_start; i >= 0 && i + 1 < sea_layer_cnt; ++i) {
-        sea_rows[i].surcharge[0] = sea_rows[i].surcharge[1] = seabed_load[kCaseNormal];
+        sea_rows[i].surcharge[0] = sea_rows[i].surcharge[1] = design.seabed_load[kCaseNormal];
     }
 }
 
 void convert_surcharge_loads() {
-    if (grd_arb == 0) {
+    if (design.grd_arb == 0) {
         for_land_rows([](std::int32_t i) {
-            land_rows[i].surcharge[0] = land_rows[i].surcharge[1] = surf_load[kCaseSeismic];
+            land_rows[i].surcharge[0] = land_rows[i].surcharge[1] = design.surf_load[kCaseSeismic];
         });
         return;
     }

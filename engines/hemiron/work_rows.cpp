@@ -18,7 +18,7 @@ double layer_bottom(const LayerRow* rows, std::int32_t i) {
 
 // The cohesion of a clay row at elevation z; a negative value, tested before the rounding, ends the run.
 double zone_cohesion_at(const LayerRow& row, double z, const char* negative_message) {
-    double c = (coh_datum - z) * row.cohesion_grad + row.cohesion;
+    double c = (design.coh_datum - z) * row.cohesion_grad + row.cohesion;
     if (c < 0.0) fail_with_message(-1, negative_message);
     return rnd(c);
 }
@@ -36,7 +36,7 @@ void first_group(WorkRow& w, const LayerRow* rows, std::int32_t i, std::int32_t 
     w.gamma_sat = row.gamma_sub + 10.0;
     w.beta = radians(beta_degrees);
     w.phi_rad = row.clay == 1 ? 0.0 : radians(row.phi);
-    w.delta_rad = radians(WallFrictionAngle);
+    w.delta_rad = radians(design.cst_value.WallFrictionAngle);
     w.psi = 0.0;
 }
 
@@ -50,10 +50,10 @@ double overburden(WorkRow& w, double sum) {
 
 void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
     const double s = active_seabed_level;
-    const double rwl = tide_level[2];
+    const double rwl = design.tide_level[2];
     LandWorkRow& w = land_rows[i];
     const LayerRow& row = land_layers[i];
-    first_group(w, land_layers, i, rwl_row, surf_angle);
+    first_group(w, land_layers, i, rwl_row, design.surf_angle);
     w.fail_angle_row = 0.0;
     w.fail_kind = -1;
 
@@ -81,7 +81,8 @@ void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
     if (below_rwl && i < land_start) return;  // under the R.W.L. but above the ground: nothing more
     if (below_rwl) {
         double from = rwl;
-        if (rwl_row <= land_start && NikenResidualWaterOption == 1) from = land_layers[land_start].top;
+        if (rwl_row <= land_start && design.cst_value.NikenResidualWaterOption == 1)
+            from = land_layers[land_start].top;
         w.water_depth[0] = from - top;
         w.water_depth[1] = from - bottom;
         w.ovb_above_rwl = 0.0;
@@ -113,7 +114,7 @@ void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
     w.cohesion[1] = row.coh_bottom;
     if (in_clay_zone) {
         const bool both =
-            ClayZoneMethod == 2 || (ClayZoneMethod == 3 && seismic_opt[kClayTopComparison] == 1);
+            ClayZoneMethod == 2 || (ClayZoneMethod == 3 && design.seismic_opt[kClayTopComparison] == 1);
         w.zone_cohesion[0] = 0.0;
         w.zone_cohesion[1] = 0.0;
         if (both) w.zone_cohesion[0] = zone_cohesion_at(row, s, kNegativeAtSeabed);
@@ -123,17 +124,18 @@ void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
 }
 
 void sea_row(std::int32_t i, double& sum) {
-    const double lwl = tide_level[1];
+    const double lwl = design.tide_level[1];
     SeaWorkRow& w = sea_rows[i];
     const LayerRow& row = sea_layers[i];
-    first_group(w, sea_layers, i, sea_lwl_row, seabed_angle);
+    first_group(w, sea_layers, i, sea_lwl_row, design.seabed_angle);
     if (i >= sea_start) sum = overburden(w, sum);
 
     const bool below_lwl = i >= sea_lwl_row;
     if (below_lwl && i < sea_start) return;
     if (below_lwl) {
         double from = lwl;
-        if (sea_lwl_row <= sea_start && NikenFrontWaterOption == 1) from = sea_layers[sea_start].top;
+        if (sea_lwl_row <= sea_start && design.cst_value.NikenFrontWaterOption == 1)
+            from = sea_layers[sea_start].top;
         w.water_depth[0] = from - row.top;
         w.water_depth[1] = from - layer_bottom(sea_layers, i);
         w.ovb_above_lwl = 0.0;

@@ -80,11 +80,11 @@ int write_eccentric_load_data() {
     in.record = stage.first.record;
     in.cases = computed_cases();
     in.width = stage.first.improvement.improvement_width;
-    in.co = bear_layer.co;
-    in.k_grad = bear_layer.k_grad;
-    in.gamma = bear_layer.gamma;
-    in.coh_datum = coh_datum;
-    in.seabed_level = soil_layer[kSidePassive][0].top;
+    in.co = design.bear_layer.co;
+    in.k_grad = design.bear_layer.k_grad;
+    in.gamma = design.bear_layer.gamma;
+    in.coh_datum = design.coh_datum;
+    in.seabed_level = design.soil_layer[kSidePassive][0].top;
     in.sea_rows = stage.sea_layers;
     in.sea_row_cnt = stage.sea_layer_cnt;
     in.q1[0] = check_summary[0].value[2];
@@ -93,7 +93,8 @@ int write_eccentric_load_data() {
 
     const char* name = "CAL_HEN.DAT";
     std::FILE* f = create_output_file(name);
-    write_eccentric_load_lines(f, run_date, run_time, file_title, d);
+    write_eccentric_load_lines(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str(),
+                               d);
     close_output_file(f, name);
     return 0;
 }

@@ -24,10 +24,10 @@ const char* const kInternalStress = "改良地盤の内部応力 σ";
 InternalStressCase compute_internal_stress(int c, double q1, double strength, bool behind_toe) {
     InternalStressCase s;
     s.load_case = c;
-    s.q = check_pt[c][4];
-    s.b = check_pt[c][2];
-    s.alpha = check_pt[c][3];
-    s.check_y = check_pt[c][1];
+    s.q = design.check_pt[c][4];
+    s.b = design.check_pt[c][2];
+    s.alpha = design.check_pt[c][3];
+    s.check_y = design.check_pt[c][1];
     s.top = improved_body_top();
 
     double spread_width[2] = {0, 0};
@@ -44,9 +44,9 @@ InternalStressCase compute_internal_stress(int c, double q1, double strength, bo
     s.q1 = q1;
     s.spread_governs = s.P_prime > q1;
     s.governing = s.spread_governs ? s.P_prime : q1;
-    s.improve_ratio = improve_ratio;
-    if (improve_ratio == 0.0) refuse_not_computable(kInternalStress);
-    s.sigma = round_to_unit(s.governing / (improve_ratio / 100.0), 0.001, 0);
+    s.improve_ratio = design.improve_ratio;
+    if (design.improve_ratio == 0.0) refuse_not_computable(kInternalStress);
+    s.sigma = round_to_unit(s.governing / (design.improve_ratio / 100.0), 0.001, 0);
     if (!behind_toe) checked_value(s.sigma, kInternalStress);
     s.strength = strength;
     s.out = !(s.sigma <= strength) || behind_toe;  // no number is never within the limit
@@ -55,7 +55,7 @@ InternalStressCase compute_internal_stress(int c, double q1, double strength, bo
 
 void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     put_line(f, s.load_case == 0 ? "改良地盤の内部応力    〈常  時〉" : "改良地盤の内部応力    〈地震時〉");
-    write_pdt_header_right15(f, run_date, run_time, file_title);
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template(f, 1, "JJ_ORK01.PFM");
     pdt_value(f, 9, "%8.3lf", s.q);
     pdt_value(f, 11, "%8.3lf", s.b);
@@ -88,7 +88,7 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
 
 int run_internal_stress_check(const double (&reaction_width)[2], double (&internal_stress)[2]) {
     for (int c = 0; c < computed_cases(); ++c) {
-        double strength = allow_stress[2][c];
+        double strength = design.allow_stress[2][c];
         InternalStressCase s =
             compute_internal_stress(c, check_summary[c].value[2], strength, !(reaction_width[c] > 0.0));
         const char* name = c == 0 ? "DM008ORK.PDT" : "DM108ORK.PDT";

@@ -290,7 +290,7 @@ void write_pull_out_report(std::FILE* f, const PullOutInput& in, const std::vect
                            const std::vector<PullOutLevel>& levels) {
     bool seismic = in.load_case == 1;
     put_line(f, seismic ? "無改良土の抜け出し　　〈地震時〉" : "無改良土の抜け出し　　〈常  時〉");
-    write_pdt_header_right15(f, run_date, run_time, file_title);
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template_with_drawing(f, 1, seismic ? "JJ_NUK11.PFM" : "JJ_NUK01.PFM", "JJ_NUK01.PZK");
     pdt_template(f, 0, seismic ? "JJ_NUK13.PFM" : "JJ_NUK03.PFM");
     pdt_value(f, 0, "%6.3lf", in.B);
@@ -323,12 +323,12 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
         PullOutInput in;
         in.load_case = c;
         in.B = width;
-        in.Ls = body_dim[kBodyLs];
+        in.Ls = design.body_dim[kBodyLs];
         in.z_s = *bottom;
-        in.pitch = PullOutPitch;
-        in.coh_datum = coh_datum;
-        in.kh = seismic_coef.design_inertia;
-        in.required_fs = safety_fs[c][3];
+        in.pitch = design.cst_value.PullOutPitch;
+        in.coh_datum = design.coh_datum;
+        in.kh = design.seismic_coef.design_inertia;
+        in.required_fs = design.safety_fs[c][3];
         in.land_layers = land_layers;
 
         const PressureProfileBlock& block = blocks[static_cast<std::size_t>(c)];

@@ -18,7 +18,7 @@ namespace {
 
 // The checks that the improvement shape calls for, then its summary report.
 void run_checks() {
-    switch (improve_type) {
+    switch (design.improve_type) {
         case 0:  // block
             check_toe_pressure();
             check_shear();
@@ -53,7 +53,7 @@ void engine_main() {
     read_cal_ans();
     read_check_summary(check_summary);
     stamp_run_date_time();
-    find_improved_ground_origin(ground_origin);
+    find_improved_ground_origin(design.quay_ref.origin);
     run_checks();
     write_cal_ans();
     write_check_summary(check_summary);

@@ -108,10 +108,10 @@ void append_total(std::string& text, double total) {
 
 ShearStrip shear_strip(double plane_distance) {
     ShearStrip s;
-    s.xa = rnd(ground_origin[0]);
-    s.xb = rnd(ground_origin[0] + plane_distance);
-    s.ylo = rnd(ground_origin[1] - 100000.0);
-    s.yhi = rnd(ground_origin[1] + 100000.0);
+    s.xa = rnd(design.quay_ref.origin[0]);
+    s.xb = rnd(design.quay_ref.origin[0] + plane_distance);
+    s.ylo = rnd(design.quay_ref.origin[1] - 100000.0);
+    s.yhi = rnd(design.quay_ref.origin[1] + 100000.0);
     return s;
 }
 
@@ -155,7 +155,7 @@ int clip_segment_to_strip(double& x1, double& y1, double& x2, double& y2, const 
 double write_weight_rows(int slot, const PolygonDivision& pieces, int mode, std::vector<WeightRow>& rows) {
     const WallBlock& block = wall_blk[slot];
     double gamma = block.head.unit_weight[1];
-    bool wall_forms = improve_type == 1 || improve_type == 3;
+    bool wall_forms = design.improve_type == 1 || design.improve_type == 3;
     WallShares shares{0.0, 0.0};
     if (wall_forms && mode != 0) shares = wall_ratio();
     double sum = 0.0;
@@ -202,13 +202,14 @@ int compute_shear_block_weight(int c, std::vector<WeightRow>& rows) {
         const WallBlock& block = wall_blk[slot];
         const WallBlockHead& head = block.head;
         if (head.type == kBlockPolygon || head.type == kBlockImprovedPolygon) {
-            ClippedOutline o = clip_polygon(block, strip, ground_origin[0] + L);
+            ClippedOutline o = clip_polygon(block, strip, design.quay_ref.origin[0] + L);
             if (o.x.size() < 3) continue;
             weight += rnd(weigh_outline(slot, o.x.data(), o.y.data(), static_cast<int>(o.x.size()), 0, rows));
         } else if (head.type == kBlockRectangle || head.type == kBlockImprovedRectangle) {
             double x0 = head.origin_x, x1 = head.origin_x + block.vtx.x[0];
             double y0 = head.origin_y, y1 = head.origin_y + block.vtx.y[0];
-            if (!clip_rectangle(x0, x1, y0, y1, ground_origin[0], ground_origin[0] + L)) continue;
+            if (!clip_rectangle(x0, x1, y0, y1, design.quay_ref.origin[0], design.quay_ref.origin[0] + L))
+                continue;
             weight += rnd(weigh_rectangle(slot, x0, y0, x1, y1, 0, rows));
         }
     }
@@ -220,9 +221,9 @@ int compute_shear_block_weight_wall(int c, std::vector<WeightRow>& rows) {
     double L = shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
     std::optional<double> bottom = short_wall_bottom();
-    double Bl1 = body_dim[kBodyBl1];
-    double Bl2 = body_dim[kBodyBl2];
-    double lo = ground_origin[0], hi = ground_origin[0] + L;
+    double Bl1 = design.body_dim[kBodyBl1];
+    double Bl2 = design.body_dim[kBodyBl2];
+    double lo = design.quay_ref.origin[0], hi = design.quay_ref.origin[0] + L;
     double weight = 0.0;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
         const WallBlock& block = wall_blk[slot];
@@ -237,7 +238,8 @@ int compute_shear_block_weight_wall(int c, std::vector<WeightRow>& rows) {
             double x0 = ox, x1 = ox + width;
             if (!clip_rectangle(x0, x1, oy, oy + height, lo, hi)) continue;
             weight += rnd(weigh_rectangle(slot, x0, oy, x1, oy + height, 0, rows));
-        } else if (head.type == kBlockImprovedRectangle && (improve_type == 1 || improve_type == 3)) {
+        } else if (head.type == kBlockImprovedRectangle &&
+                   (design.improve_type == 1 || design.improve_type == 3)) {
             double x0 = ox, x1 = ox + width;
             if (!clip_rectangle(x0, x1, oy, oy + height, lo, hi)) continue;
             weight += rnd(weigh_rectangle(slot, x0, oy, x1, oy + height, 1, rows));
@@ -248,15 +250,15 @@ int compute_shear_block_weight_wall(int c, std::vector<WeightRow>& rows) {
             double top = rnd(oy + height);
             double y0 = oy > zs ? rnd(oy) : zs;
             if (oy + height > zs) {
-                double px0 = improve_type == 1 ? rnd(ox + Bl1) : rnd(ox);
-                double px1 = improve_type == 1 ? rnd(ox + width - Bl2) : rnd(ox + width);
+                double px0 = design.improve_type == 1 ? rnd(ox + Bl1) : rnd(ox);
+                double px1 = design.improve_type == 1 ? rnd(ox + width - Bl2) : rnd(ox + width);
                 if (clip_rectangle(px0, px1, y0, top, rlo, rhi)) {
                     weight += rnd(weigh_rectangle(slot, px0, y0, px1, top, 2, rows));
-                } else if (improve_type == 3) {
+                } else if (design.improve_type == 3) {
                     continue;
                 }
             }
-            if (improve_type == 3 && oy < zs) {
+            if (design.improve_type == 3 && oy < zs) {
                 double px0 = rnd(ox), px1 = rnd(ox + Bl1);
                 double py1 = std::min(top, zs);
                 if (clip_rectangle(px0, px1, rnd(oy), py1, rlo, rhi)) {
@@ -272,7 +274,7 @@ int compute_shear_block_weight_wall(int c, std::vector<WeightRow>& rows) {
 int compute_plane_wall_pressure(int c) {
     double L = shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
-    double plane_x = ground_origin[0] + L;
+    double plane_x = design.quay_ref.origin[0] + L;
     double pressure = 0.0;
     std::string text;
     int terms = 0;
@@ -291,7 +293,7 @@ int compute_plane_wall_pressure(int c) {
             double x0 = head.origin_x, x1 = head.origin_x + block.vtx.x[0];
             // Only the strip's skip test: nothing is weighed here, and a plane seaward of the origin
             // (the tangent circles do not exclude it) still meets the block it cuts.
-            bool skipped = plane_x <= x0 || x1 <= ground_origin[0];
+            bool skipped = plane_x <= x0 || x1 <= design.quay_ref.origin[0];
             if (skipped || !(plane_x < x1)) continue;
             pressure += rnd(block.vtx.y[0] * gamma);
             append_term(text, terms, gamma, block.vtx.y[0]);
@@ -327,7 +329,7 @@ int compute_short_wall_weight() {
 std::optional<double> short_wall_bottom() {
     std::optional<double> bottom;
     double highest = -99999.999;
-    double Ds = body_dim[kBodyDs];
+    double Ds = design.body_dim[kBodyDs];
     for (const WallBlock& block : wall_blk) {
         if (block.head.type != kBlockImprovedRectangle) continue;
         double oy = block.head.origin_y;

@@ -38,7 +38,8 @@ double plane_reaction(double L, const ShearCaseInput& in) {
 double shear_stress_of(int c, const ShearCaseInput& in) {
     const ShearCheckData& d = shear_check_data;
     double force = d.reaction_force[c] - d.block_weight[c] - in.adhesion_passive;
-    if (BackfillVerticalOption == 0 && PassiveVerticalOption == 0) force -= in.passive_v;
+    if (design.cst_value.BackfillVerticalOption == 0 && design.cst_value.PassiveVerticalOption == 0)
+        force -= in.passive_v;
     if (d.plane_height[c] == 0.0) refuse_not_computable(kShearStress);
     double tau = rnd(force / d.plane_height[c]);
     return behind_toe(in) ? tau : checked_value(tau, kShearStress);
@@ -81,7 +82,7 @@ std::string template_name(ShearVariant v, int number) {
 
 void write_head(std::FILE* f, const ShearCase& s, int page, const char* drawing) {
     put_line(f, s.load_case == 0 ? "改良地盤のせん断応力度〈常  時〉" : "改良地盤のせん断応力度〈地震時〉");
-    write_pdt_header_right15(f, run_date, run_time, file_title);
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template_with_drawing(f, 1, template_name(s.variant, page).c_str(), drawing);
     pdt_template(f, 1, "DUZ_BW00.PFM");
     pdt_value(f, 0, "%s", "Ｂ$SＬ$Z間の有効重量（Ｗ）");
@@ -133,15 +134,15 @@ void stage_inputs(ShearCaseInput (&in)[2]) {
         in[c].reaction_width = reaction_width[c];
         in[c].passive_v = r.passive_v;
         in[c].adhesion_passive = r.adhesion_passive;
-        in[c].tau_a = allow_stress[1][c];
+        in[c].tau_a = design.allow_stress[1][c];
     }
 }
 
 }  // namespace
 
 ShearVariant shear_variant() {
-    if (BackfillVerticalOption != 0) return ShearVariant::backfill_left_out;
-    if (PassiveVerticalOption != 0) return ShearVariant::passive_left_out;
+    if (design.cst_value.BackfillVerticalOption != 0) return ShearVariant::backfill_left_out;
+    if (design.cst_value.PassiveVerticalOption != 0) return ShearVariant::passive_left_out;
     return ShearVariant::plain;
 }
 
@@ -153,9 +154,9 @@ void compute_plane_reaction(int c, const ShearCaseInput& in) {
 }
 
 double reaction_ratio(double L) {
-    double Ls = body_dim[kBodyLs], Ll = body_dim[kBodyLl], Bl1 = body_dim[kBodyBl1];
+    double Ls = design.body_dim[kBodyLs], Ll = design.body_dim[kBodyLl], Bl1 = design.body_dim[kBodyBl1];
     WallShares shares = wall_ratio();
-    if (improve_type != 3) return shares.a;
+    if (design.improve_type != 3) return shares.a;
     if (L <= Bl1) return 1.0;
     // The sea-side long wall is solid across the whole length: its width counts in full.
     return rnd(checked_quotient(Bl1, L, kReactionRatio) * Ls / (Ll + Ls) + Ll / (Ll + Ls));
@@ -183,13 +184,14 @@ ShearCase compute_shear_case_wall(int c, const ShearCaseInput& in, double spread
     compute_plane_reaction_wall(c, in);
     fill_common(s, c, in);
     const ShearCheckData& d = shear_check_data;
-    double Ds = body_dim[kBodyDs], Ls = body_dim[kBodyLs], Dl = body_dim[kBodyDl], Bl1 = body_dim[kBodyBl1];
+    double Ds = design.body_dim[kBodyDs], Ls = design.body_dim[kBodyLs], Dl = design.body_dim[kBodyDl],
+           Bl1 = design.body_dim[kBodyBl1];
     WallShares shares = wall_ratio();
     s.k = reaction_ratio(s.L);
     s.a = shares.a;
     s.s = shares.s;
     s.full_depth = Ds + Dl;
-    s.cut_depth = improve_type == 3 && s.L <= Bl1 ? Ds + Dl : Ds;
+    s.cut_depth = design.improve_type == 3 && s.L <= Bl1 ? Ds + Dl : Ds;
 
     compute_short_wall_weight();
     s.spread_load = d.spread_load[c];
@@ -201,11 +203,11 @@ ShearCase compute_shear_case_wall(int c, const ShearCaseInput& in, double spread
     s.short_out = !(std::fabs(s.tau_s) <= s.tau_a);
     s.pressure_text = d.block_pressure_text[c];
     s.weight_text = d.short_wall_weight_text;
-    s.q = check_pt[c][4];
-    s.b = check_pt[c][2];
-    s.alpha = check_pt[c][3];
+    s.q = design.check_pt[c][4];
+    s.b = design.check_pt[c][2];
+    s.alpha = design.check_pt[c][3];
     s.top = top;
-    s.check_y = check_pt[0][1];
+    s.check_y = design.check_pt[0][1];
     s.spread_width = spread_width;
     return s;
 }
@@ -286,7 +288,7 @@ int run_shear_check(const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
     }
     for (int c = 0; c < computed_cases(); ++c) {
         double L = shear_check_data.plane_distance[c];
-        if (L <= 0.0 || L >= body_dim[kBodyB]) {
+        if (L <= 0.0 || L >= design.body_dim[kBodyB]) {
             tell_no_plane();
             continue;
         }

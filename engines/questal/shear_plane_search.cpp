@@ -62,8 +62,8 @@ void reset_shear_check_data() {
 }
 
 WallShares wall_ratio() {
-    double Ls = body_dim[kBodyLs];
-    double Ll = body_dim[kBodyLl];
+    double Ls = design.body_dim[kBodyLs];
+    double Ll = design.body_dim[kBodyLl];
     WallShares shares;
     shares.a = rnd(checked_quotient(Ll, Ll + Ls, kWallShare));
     shares.s = rnd(checked_quotient(Ls, Ll + Ls, kWallShare));
@@ -84,19 +84,19 @@ double improved_body_top() {
 }
 
 void init_spread_load() {
-    shear_check_data.check_x = check_pt[0][0];
-    shear_check_data.check_y = check_pt[0][1];
-    for (int c = 0; c < 2; ++c) shear_check_data.spread_angle[c] = radians(check_pt[c][3]);
+    shear_check_data.check_x = design.check_pt[0][0];
+    shear_check_data.check_y = design.check_pt[0][1];
+    for (int c = 0; c < 2; ++c) shear_check_data.spread_angle[c] = radians(design.check_pt[c][3]);
 }
 
 int spread_load_at_depth(double (&spread_width)[2]) {
     init_spread_load();
     double top = improved_body_top();
     for (int c = 0; c < 2; ++c) {
-        double Y = check_pt[c][1];
-        double b = check_pt[c][2];
-        double alpha = check_pt[c][3];
-        double q = check_pt[c][4];
+        double Y = design.check_pt[c][1];
+        double b = design.check_pt[c][2];
+        double alpha = design.check_pt[c][3];
+        double q = design.check_pt[c][4];
         double h = Y - top;
         double spread = std::tan(radians(30.0 + alpha)) + std::tan(radians(30.0 - alpha));
         spread_width[c] = rnd(spread * h + b);
@@ -136,7 +136,7 @@ int find_shear_plane(double (&out1)[2], double (&out2)[2]) {
         // Where the lines meet counts, inside the segments or not; parallel lines give (0, 0).
         intersect_segments(d.check_x, d.check_y, x2, y2, tr.x, tr.y, tl.x, tl.y, ix, iy);
         shear_check_data.plane_distance[c] = rnd(ix - tl.x);
-        shear_check_data.plane_height[c] = rnd(iy - ground_origin[1]);
+        shear_check_data.plane_height[c] = rnd(iy - design.quay_ref.origin[1]);
         out1[c] = ix;
         out2[c] = iy;
     }
@@ -152,7 +152,8 @@ int find_shear_plane_level(double& out1, double& out2) {
         shear_check_data.plane_distance[c] =
             rnd(d - std::tan(shear_check_data.spread_angle[c] + kPiSixth) * h);
     }
-    shear_check_data.plane_height[0] = shear_check_data.plane_height[1] = rnd(top - ground_origin[1]);
+    shear_check_data.plane_height[0] = shear_check_data.plane_height[1] =
+        rnd(top - design.quay_ref.origin[1]);
     out1 = d;
     out2 = h;
     return 0;
@@ -164,14 +165,14 @@ int find_shear_plane_wall(double& out_top, double& out_dx, double& out_dh) {
     level_top_and_edge(top, left);
     double d = rnd(shear_check_data.check_x - left);
     double h = rnd(shear_check_data.check_y - top);
-    double Dl = body_dim[kBodyDl];
-    double Bl1 = body_dim[kBodyBl1];
-    double H = top - ground_origin[1];
+    double Dl = design.body_dim[kBodyDl];
+    double Bl1 = design.body_dim[kBodyBl1];
+    double H = top - design.quay_ref.origin[1];
     for (int c = 0; c < 2; ++c) {
         double L = rnd(d - std::tan(shear_check_data.spread_angle[c] + kPiSixth) * h);
         shear_check_data.plane_distance[c] = L;
         // A grid plane within the solid sea-side long wall cuts the full height.
-        bool solid = improve_type == 3 && L <= Bl1;
+        bool solid = design.improve_type == 3 && L <= Bl1;
         shear_check_data.plane_height[c] = solid ? rnd(H * w.a + H * w.s) : rnd(H * w.a + (H - Dl) * w.s);
     }
     out_top = rnd(top);

@@ -116,7 +116,7 @@ void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s, int
 int write_summary_file(SummaryForm form) {
     const char* name = "DMMCALAS.PDT";
     std::FILE* f = open_print_description(name);
-    write_stability_summary_lines(f, form, check_summary, seismic_sw != 0);
+    write_stability_summary_lines(f, form, check_summary, design.seismic_sw != 0);
     close_print_description(f, name);
     return 0;
 }
@@ -127,7 +127,7 @@ void write_stability_summary_lines(std::FILE* f, SummaryForm form, const CheckSu
                                    bool seismic) {
     SummaryLayout l = layout(form);
     put_line(f, "安定計算結果            ");
-    write_pdt_header_right15(f, run_date, run_time, file_title);
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template(f, 1, l.template_name);
     write_case(f, l, cases[0], 0, 0);
     if (seismic) {

@@ -56,7 +56,7 @@ ToePressureResult compute_toe_pressure(const ToePressureInput& in) {
 
 void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, const ToePressureResult& t) {
     put_line(f, c == 0 ? "改良地盤の端趾圧      〈常  時〉" : "改良地盤の端趾圧      〈地震時〉");
-    write_pdt_header_right15(f, run_date, run_time, file_title);
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template(f, 1, in.option == 0 ? "JJ_TAN02.PFM" : in.option == 1 ? "JJ_TAN01.PFM" : "JJ_TAN03.PFM");
     pdt_value(f, 0, "%8.3lf", in.q1[c]);
     if (in.option == 0) {
@@ -76,9 +76,10 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
 int check_toe_pressure() {
     const ResultantsSecondStage& stage = cal_ans.third.second;
     ToePressureInput in;
-    in.overburden = sea_overburden(stage.sea_layers, stage.sea_layer_cnt, soil_layer[kSidePassive][0].top);
-    in.k0 = RestPressureCoefficient;
-    in.option = ToeRestraintOption;
+    in.overburden =
+        sea_overburden(stage.sea_layers, stage.sea_layer_cnt, design.soil_layer[kSidePassive][0].top);
+    in.k0 = design.cst_value.RestPressureCoefficient;
+    in.option = design.cst_value.ToeRestraintOption;
     if (in.option != 0 && in.option != 1) {
         auto state = std::make_unique<EarthPressureState>();
         read_dat_prn(0, *state);
@@ -90,7 +91,7 @@ int check_toe_pressure() {
     for (int c = 0; c < 2; ++c) {
         in.q1[c] = external_stability.ground_reaction[c][0];
         in.reaction_width[c] = reaction_width[c];
-        in.allowable[c] = allow_stress[0][c];
+        in.allowable[c] = design.allow_stress[0][c];
     }
     ToePressureResult t = compute_toe_pressure(in);
 

@@ -47,8 +47,8 @@ struct LandRowTerms {
           top(row.top),
           bottom(row.top - row.thickness),
           clay(clay_row(row.phi_rad)),
-          top_above_water(level_above(row.top, tide_level[2])),
-          bottom_at_or_above_water(!level_below(row.top - row.thickness, tide_level[2])) {}
+          top_above_water(level_above(row.top, design.tide_level[2])),
+          bottom_at_or_above_water(!level_below(row.top - row.thickness, design.tide_level[2])) {}
 
     bool clay_top_in_zone() const { return ClayZoneMethod == 2 && clay && top_in_clay_zone(top); }
     bool clay_bottom_in_zone() const {
@@ -56,7 +56,7 @@ struct LandRowTerms {
     }
     // k' at the top, with the residual-water rule of the two tables that have it.
     bool top_k_dashed(bool residual_water_rule) const {
-        const bool on_water = std::fabs(top - tide_level[2]) <= 0.0001 && RwlCoefficientOption == 1;
+        const bool on_water = std::fabs(top - design.tide_level[2]) <= 0.0001 && RwlCoefficientOption == 1;
         return top_above_water || (residual_water_rule && on_water) || clay_top_in_zone();
     }
     bool bottom_k_dashed() const { return bottom_at_or_above_water || clay_bottom_in_zone(); }
@@ -105,8 +105,8 @@ void write_land_niken_row(std::FILE* f, const LandWorkRow& r) {
     pdt_value(f, 5, "%8.3lf", r.overburden[1]);
     pdt_value(f, 6, "%8.2lf", round_half_even(r.surcharge[0], 2));
     pdt_value(f, 7, "%8.2lf", round_half_even(r.surcharge[1], 2));
-    value_or_dashes(f, 8, t.top_above_water, 4, "%8.3lf", water_gamma * r.water_depth[0]);
-    value_or_dashes(f, 9, t.bottom_at_or_above_water, 4, "%8.3lf", water_gamma * r.water_depth[1]);
+    value_or_dashes(f, 8, t.top_above_water, 4, "%8.3lf", design.water_gamma * r.water_depth[0]);
+    value_or_dashes(f, 9, t.bottom_at_or_above_water, 4, "%8.3lf", design.water_gamma * r.water_depth[1]);
     write_land_k_and_angles(f, t, 10, false);
 }
 
@@ -119,7 +119,7 @@ void write_land_hyojn_row(std::FILE* f, const LandWorkRow& r) {
 
 // Sea rows show the stored k'; above the L.W.L. and in clay there is none.
 void write_sea_arayoko_row(std::FILE* f, const SeaWorkRow& r) {
-    const double lwl = tide_level[1], bottom = r.top - r.thickness;
+    const double lwl = design.tide_level[1], bottom = r.top - r.thickness;
     const bool clay = clay_row(r.phi_rad), top_above = level_above(r.top, lwl);
     const bool bottom_at_or_above = !level_below(bottom, lwl);
     write_extent(f, r.top, r.thickness);
@@ -135,7 +135,7 @@ void write_sea_arayoko_row(std::FILE* f, const SeaWorkRow& r) {
 }
 
 void write_sea_niken_row(std::FILE* f, const SeaWorkRow& r) {
-    const double lwl = tide_level[1], bottom = r.top - r.thickness;
+    const double lwl = design.tide_level[1], bottom = r.top - r.thickness;
     const bool clay = clay_row(r.phi_rad);
     const bool top_dashed = level_above(r.top, lwl) || clay;
     const bool bottom_dashed = !level_below(bottom, lwl) || clay;
@@ -145,16 +145,16 @@ void write_sea_niken_row(std::FILE* f, const SeaWorkRow& r) {
     pdt_value(f, 5, "%8.3lf", r.overburden[1]);
     pdt_value(f, 6, "%8.2lf", round_half_even(r.surcharge[0], 2));
     pdt_value(f, 7, "%8.2lf", round_half_even(r.surcharge[1], 2));
-    value_or_dashes(f, 8, top_dashed, 4, "%8.3lf", water_gamma * r.water_depth[0]);
+    value_or_dashes(f, 8, top_dashed, 4, "%8.3lf", design.water_gamma * r.water_depth[0]);
     value_or_dashes(f, 10, top_dashed, 3, "%6.2lf", r.layer_k[0]);
-    value_or_dashes(f, 9, bottom_dashed, 4, "%8.3lf", water_gamma * r.water_depth[1]);
+    value_or_dashes(f, 9, bottom_dashed, 4, "%8.3lf", design.water_gamma * r.water_depth[1]);
     value_or_dashes(f, 11, bottom_dashed, 3, "%6.2lf", r.layer_k[1]);
     value_or_dashes(f, 12, clay, 3, "%6.1lf", display_degrees(r.theta[0]));
     value_or_dashes(f, 13, clay, 3, "%6.1lf", display_degrees(r.theta[1]));
 }
 
 void write_sea_hyojn_row(std::FILE* f, const SeaWorkRow& r) {
-    const double lwl = tide_level[1], bottom = r.top - r.thickness;
+    const double lwl = design.tide_level[1], bottom = r.top - r.thickness;
     const bool clay = clay_row(r.phi_rad);
     const bool top_dashed = level_above(r.top, lwl) || clay || std::fabs(r.top - lwl) <= 0.0001;
     write_extent(f, r.top, r.thickness);
@@ -195,10 +195,10 @@ void write_side_table(std::FILE* f, const char* side, const RowRange& rows, doub
     pdt_table_begin(f);
     pdt_template(f, 0, t.first);
     pdt_value(f, 99, "%s", side);
-    pdt_value(f, 98, "%6.2lf", seismic_coef.design_ep);
+    pdt_value(f, 98, "%6.2lf", design.seismic_coef.design_ep);
     if (sums) pdt_value(f, 97, "%8.3lf", above_water_sum);
     pdt_running_header(f, t.head);
-    pdt_value(f, 98, "%6.2lf", seismic_coef.design_ep);
+    pdt_value(f, 98, "%6.2lf", design.seismic_coef.design_ep);
     if (sums) pdt_value(f, 97, "%8.3lf", above_water_sum);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
         pdt_template(f, 0, t.row);
@@ -267,11 +267,11 @@ void write_interpolated_intensities(std::FILE* f, int count) {
             pdt_value(f, 6, "%6.1lf", zone_degrees(r));
         } else if (ApparentSeismicMethod == 2) {
             // The depth of water over the seabed, from the crest when the land starts below the water.
-            double water = tide_level[2] - s;
-            if (rwl_row <= land_start && NikenResidualWaterOption == 1)
+            double water = design.tide_level[2] - s;
+            if (rwl_row <= land_start && design.cst_value.NikenResidualWaterOption == 1)
                 water = land_rows[land_layer_rows().first].top - s;
             pdt_value(f, 2, "%8.3lf", r.zone_overburden[0]);
-            pdt_value(f, 3, "%8.3lf", water_gamma * water);
+            pdt_value(f, 3, "%8.3lf", design.water_gamma * water);
             pdt_value(f, 4, "%6.2lf", r.zone_k[0]);
             pdt_value(f, 5, "%6.1lf", zone_degrees(r));
         } else {
@@ -294,7 +294,7 @@ int write_apparent_seismic_notes(std::FILE* f) {
     switch (ApparentSeismicMethod) {
         case 0:
             pdt_template(f, 0, "MIKAKE3.PFM");
-            pdt_value(f, 98, "%6.2lf", seismic_coef.apparent);
+            pdt_value(f, 98, "%6.2lf", design.seismic_coef.apparent);
             break;
         case 1:
             pdt_template(f, 0, "MIKAKE2.PFM");
@@ -302,15 +302,17 @@ int write_apparent_seismic_notes(std::FILE* f) {
         case 2:
             pdt_template(f, 0, "MIKAKE1A.PFM");
             pdt_value(f, 98, "%s",
-                      NikenResidualWaterOption == 0 ? "実残留水位位置からの深さ。" : "天端位置からの深さ。");
+                      design.cst_value.NikenResidualWaterOption == 0 ? "実残留水位位置からの深さ。"
+                                                                     : "天端位置からの深さ。");
             pdt_value(f, 97, "%s",
-                      NikenFrontWaterOption == 0 ? "L.W.L位置からの深さ。" : "設計海底面位置からの深さ。");
+                      design.cst_value.NikenFrontWaterOption == 0 ? "L.W.L位置からの深さ。"
+                                                                  : "設計海底面位置からの深さ。");
             break;
         default:
             pdt_template(f, 0, "MIKAKE4.PFM");
             break;
     }
-    pdt_value(f, 99, "%s", grd_arb == 0 ? "(1)" : "(2)");
+    pdt_value(f, 99, "%s", design.grd_arb == 0 ? "(1)" : "(2)");
     switch (ClayZoneMethod) {
         case 0:
             pdt_template(f, 0, "SND_MSG2.PFM");

@@ -172,7 +172,7 @@ void write_active_vertical_table(std::FILE* report, std::int32_t c) {
     for (std::int32_t i = land.first; i < land.end; ++i) {
         const ActiveResultRow& a = active_results[i];
         // A liquefied layer whose flow pressure replaced the ordinary one has no vertical force here.
-        if (c == 1 && land_rows[i].liquefied == 1 && liquefy_opt == 1 &&
+        if (c == 1 && land_rows[i].liquefied == 1 && design.liquefy_opt == 1 &&
             (a.p_h_own[0] < a.p_liq[0] || a.p_h_own[1] < a.p_liq[1]))
             continue;
         if (layer_pieces(a.p_h[0], a.p_h[1]) == LayerPieces::None) continue;
@@ -253,8 +253,8 @@ void write_water_table(std::FILE* report, std::int32_t c) {
 }
 
 void write_dynamic_water_table(std::FILE* report) {
-    const double force = dyn_water[0];
-    const double arm = dyn_water[1] - ground_origin[1];
+    const double force = design.dyn_water[0];
+    const double arm = design.dyn_water[1] - design.quay_ref.origin[1];
     const double moment = round_to_unit(arm * force, 0.001, 0);
     Rows rows = {
         {"2,@,@,@", "動水圧合力,@,@,@", "0000,@,@,@"},
@@ -286,20 +286,20 @@ double printed_moment(double moment) {
 }
 
 void write_other_force_tables(std::FILE* report, std::int32_t c) {
-    const std::int32_t n = std::clamp(force_cnt[c], 0, kForceRowCapacity);
+    const std::int32_t n = std::clamp(design.force_cnt[c], 0, kForceRowCapacity);
     if (n == 0) return;
     for (int vertical = 0; vertical < 2; ++vertical) {
         Rows rows = header_rows(vertical ? kOtherVerticalHeads : kOtherHeads);
         double force_sum = 0.0, moment_sum = 0.0;
         for (std::int32_t k = 0; k < n; ++k) {
-            const ExternalForceRow& f = ext_force[c][k];
+            const ExternalForceRow& f = design.ext_force[c][k];
             const OtherForceRow& o = earth_pressure.other_forces[k];
             const double force = vertical ? f.v : f.h;
             const double arm = vertical ? o.x_arm : o.y_arm;
             const double moment = vertical ? o.v_moment : o.h_moment;
             rows.push_back({"1,2,1,1,1",
                             form_text("%d , %-22s,%10.3lf ,%7.3lf ,%10.3lf ", k + 1,
-                                      force_name(f.name).c_str(), force, arm, moment),
+                                      force_name(f.name.c_str()).c_str(), force, arm, moment),
                             "1111,1111,1111,1111,1111"});
             force_sum += force;
             moment_sum += printed_moment(moment);
@@ -320,7 +320,7 @@ int write_force_tables(std::FILE* report, std::int32_t c) {
     write_passive_vertical_table(report, c);
     write_water_table(report, c);
     if (c == 1) write_dynamic_water_table(report);
-    if (BackfillVerticalOption == 0) {
+    if (design.cst_value.BackfillVerticalOption == 0) {
         pdt_template(report, 0, "M_FTYA_A.PFM");
         pdt_template(report, 0, "M_FTYA_B.PFM");
     }

@@ -10,19 +10,19 @@ namespace {
 
 void write_normal_formula_pages(std::FILE* f) {
     pdt_template_with_drawing(f, 0, "JO_DTS1.PFM", "JO_DTS1.PZK");
-    if (clay_formula == 0) {
+    if (design.clay_formula == 0) {
         pdt_template(f, 0, "JO_DTS2.PFM");
-        pdt_value(f, 98, "%4.1lf", ConsolidationCoefficient);
+        pdt_value(f, 98, "%4.1lf", design.cst_value.ConsolidationCoefficient);
     } else {
         pdt_template(f, 0, "JO_DTS3.PFM");
     }
 }
 
 void write_negative_root_page(std::FILE* f) {
-    switch (ClayNegativeRootOption) {
+    switch (design.cst_value.ClayNegativeRootOption) {
         case 0:
             pdt_template(f, 0, "JS_DTS10.PFM");
-            pdt_value(f, 99, "%4.1lf", ClayCollapseAngle[kCaseSeismic]);
+            pdt_value(f, 99, "%4.1lf", design.cst_value.ClayCollapseAngle[kCaseSeismic]);
             break;
         case 1:
             pdt_template(f, 0, "JS_DTS11.PFM");
@@ -83,7 +83,7 @@ void write_seismic_formula_pages(std::FILE* f) {
         pdt_template(f, 0, "JS_DTS8.PFM");
         pdt_template(f, 0, "JS_DTS9.PFM");
     }
-    pdt_value(f, 98, "%4.1lf", ConsolidationCoefficient);
+    pdt_value(f, 98, "%4.1lf", design.cst_value.ConsolidationCoefficient);
 }
 
 }  // namespace

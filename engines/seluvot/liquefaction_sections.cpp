@@ -88,12 +88,12 @@ int write_liquefied_land_layers(std::FILE* f) {
     pdt_row_count(f, 3 * rows.count() + 7);
     table_begin(f);
     pdt_template(f, 1, "E_SDAT1.PFM");
-    pdt_value(f, 99, "%4.1lf", liquefy_coef);
-    pdt_value(f, 98, "%6.3lf", seismic_coef.design_ep);
+    pdt_value(f, 99, "%4.1lf", design.liquefy_coef);
+    pdt_value(f, 98, "%6.3lf", design.seismic_coef.design_ep);
     pdt_value(f, 97, "%6.3lf", zone_thickness);
     pdt_running_header(f, "E_SDATHD.PFM");
-    pdt_value(f, 99, "%4.1lf", liquefy_coef);
-    pdt_value(f, 98, "%5.2lf", seismic_coef.design_ep);
+    pdt_value(f, 99, "%4.1lf", design.liquefy_coef);
+    pdt_value(f, 98, "%5.2lf", design.seismic_coef.design_ep);
     pdt_value(f, 97, "%6.3lf", zone_thickness);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
         const LandWorkRow& r = land_rows[i];
@@ -138,9 +138,9 @@ int write_liquefied_sea_layers(std::FILE* f) {
     pdt_row_count(f, 3 * rows.count() + 5);
     table_begin(f);
     pdt_template(f, 1, "E_JDAT1.PFM");
-    pdt_value(f, 96, "%7.1lf", liquefy_coef);
+    pdt_value(f, 96, "%7.1lf", design.liquefy_coef);
     pdt_running_header(f, "E_JDATHD.PFM");
-    pdt_value(f, 96, "%7.1lf", liquefy_coef);
+    pdt_value(f, 96, "%7.1lf", design.liquefy_coef);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
         const SeaWorkRow& r = sea_rows[i];
         const PassiveResultRow& p = passive_results[i];
@@ -160,14 +160,14 @@ int write_liquefied_sea_layers(std::FILE* f) {
 int write_liquefied_sea_pressures(std::FILE* f) {
     const RowRange rows = sea_layer_rows();
     const LiquefiedZone z = find_zone(sea_rows, rows);
-    const double lwl = tide_level[1];
+    const double lwl = design.tide_level[1];
     const double zone_top = sea_rows[z.first].top, zone_bottom = sea_rows[z.after_last].top;
     pdt_row_count(f, 3 * rows.count() + 6);
     table_begin(f);
     auto zone_lines = [&] {
         pdt_value(f, 99, "%7.3lf", lwl);
-        pdt_value(f, 98, "%6.3lf", seismic_coef.design_ep);
-        pdt_value(f, 97, "%6.3lf", water_gamma);
+        pdt_value(f, 98, "%6.3lf", design.seismic_coef.design_ep);
+        pdt_value(f, 97, "%6.3lf", design.water_gamma);
         pdt_value(f, 96, "%7.3lf", lwl - zone_bottom);
         pdt_value(f, 95, "%7.3lf", zone_top - zone_bottom);
     };

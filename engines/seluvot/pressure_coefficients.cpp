@@ -56,12 +56,12 @@ void write_normal_active_row(std::FILE* f, const LandWorkRow& r, const ActiveRes
     value_or_dashes(f, 7, clay, "%8.4lf", a.kv[1]);
     value_or_dashes(f, 8, !clay, "%8.3lf", a.clay_p1[0]);
     value_or_dashes(f, 9, !clay, "%8.3lf", a.clay_p1[1]);
-    value_or_dashes(f, 10, !clay || clay_formula != 0, "%8.3lf", a.clay_p2[0]);
-    value_or_dashes(f, 11, !clay || clay_formula != 0, "%8.3lf", a.clay_p2[1]);
+    value_or_dashes(f, 10, !clay || design.clay_formula != 0, "%8.3lf", a.clay_p2[0]);
+    value_or_dashes(f, 11, !clay || design.clay_formula != 0, "%8.3lf", a.clay_p2[1]);
     pdt_value(f, 12, "%8.3lf", a.p_h_own[0]);
     pdt_value(f, 13, "%8.3lf", a.p_h_own[1]);
-    value_or_dashes(f, 14, clay || BackfillVerticalOption != 0, "%8.3lf", a.p_v[0]);
-    value_or_dashes(f, 15, clay || BackfillVerticalOption != 0, "%8.3lf", a.p_v[1]);
+    value_or_dashes(f, 14, clay || design.cst_value.BackfillVerticalOption != 0, "%8.3lf", a.p_v[0]);
+    value_or_dashes(f, 15, clay || design.cst_value.BackfillVerticalOption != 0, "%8.3lf", a.p_v[1]);
 }
 
 void write_seismic_active_row(std::FILE* f, const LandWorkRow& r, const ActiveResultRow& a) {
@@ -162,7 +162,7 @@ int write_active_coefficients(std::FILE* f, std::int32_t c) {
     const int count = seismic && ClayZoneMethod != 1 ? clay_band_count() : 0;
     pdt_row_count(f, 2 * (rows.count() + 1) + 3 + (count > 0 ? 2 : 0));
     pdt_table_begin(f);
-    const bool vertical = BackfillVerticalOption == 0;
+    const bool vertical = design.cst_value.BackfillVerticalOption == 0;
     if (seismic) {
         pdt_template(f, 0, vertical ? "JS_DTK1.PFM" : "JS_DTK11.PFM");
         pdt_running_header(f, vertical ? "JS_DTKHD.PFM" : "JS_DTHD1.PFM");
@@ -202,7 +202,7 @@ int write_active_coefficients(std::FILE* f, std::int32_t c) {
 
 int write_passive_pressures(std::FILE* f) {
     const RowRange rows = sea_layer_rows();
-    const bool vertical = BackfillVerticalOption == 0;
+    const bool vertical = design.cst_value.BackfillVerticalOption == 0;
     pdt_row_count(f, 2 * (rows.count() + 1) + 3);
     pdt_table_begin(f);
     pdt_template(f, 0, vertical ? "JU_DTP11.PFM" : "JU_DTP1.PFM");
@@ -238,8 +238,8 @@ int write_residual_water_section(std::FILE* f) {
     const double pw = earth_pressure.pressure_common.pw;
     if (pw > 0.0) {
         pdt_template(f, 1, "RWL_KYO1.PFM");
-        pdt_value(f, 0, "%7.3lf", water_gamma);
-        pdt_value(f, 1, "%7.3lf", tide_level[2] - tide_level[1]);
+        pdt_value(f, 0, "%7.3lf", design.water_gamma);
+        pdt_value(f, 1, "%7.3lf", design.tide_level[2] - design.tide_level[1]);
         pdt_value(f, 2, "%7.3lf", pw);
     } else {
         pdt_template(f, 1, "RWL_KYO2.PFM");

@@ -155,7 +155,7 @@ std::int32_t water_start_row() {
 }
 
 bool ground_above_low_water() {
-    return z_top() > tide_level[1];
+    return z_top() > design.tide_level[1];
 }
 
 void alloc_pressure_figure() {
@@ -274,8 +274,8 @@ void prepare_pressure_figure() {
     water_point(0, land_rows[start].top, f.water_x[0], f.water_y[0]);
     water_point(q0, land_rows[start].top, f.water_x[1], f.water_y[1]);
     if (ground_above_low_water()) {
-        water_point(0, tide_level[1], f.water_x[2], f.water_y[2]);
-        water_point(pw, tide_level[1], f.water_x[3], f.water_y[3]);
+        water_point(0, design.tide_level[1], f.water_x[2], f.water_y[2]);
+        water_point(pw, design.tide_level[1], f.water_x[3], f.water_y[3]);
     }
     const std::int32_t last = std::max(land.end - 1, land.first);
     const double base = land_rows[last].top - land_rows[last].thickness;

@@ -33,9 +33,9 @@ int write_pressure_report(std::int32_t c) {
     std::snprintf(name, sizeof name, "DM%1d02DAT.PDT", static_cast<int>(c));
     std::FILE* f = open_print_file(name);
     put_linef(f, "土圧及び残留水圧      〈%6s〉", case_caption(c));
-    write_pdt_header_right15(f, run_date, run_time, file_title);
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     // With a ground surface given point by point the surcharge report has already opened the case.
-    if (grd_arb == 0) {
+    if (design.grd_arb == 0) {
         pdt_template(f, 1, "GAI_TITL.PFM");
         pdt_value(f, 99, "%s", c == 0 ? "常時の検討" : "地震時の検討");
         pdt_value(f, 98, "%s", "");

@@ -22,7 +22,7 @@ double display_degrees(double radians) {
 }
 
 double rounded_seismic_coefficient(double k) {
-    if (SeismicRoundingMethod == 0) return round_half_even(k, 2);
+    if (design.cst_value.SeismicRoundingMethod == 0) return round_half_even(k, 2);
     return round_half_even(2.0 * k, 1) / 2.0;
 }
 

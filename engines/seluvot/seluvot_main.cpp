@@ -21,7 +21,7 @@ namespace kova::engine {
 void engine_main() {
     read_condition_files();
     read_block_file();
-    find_improved_ground_origin(ground_origin);
+    find_improved_ground_origin(design.quay_ref.origin);
     stamp_run_date_time();
     find_active_seabed_level();
     clear_unused_inputs();

@@ -74,7 +74,7 @@ int write_land_layer_table(std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
     const RowRange rows = land_layer_rows();
     const double s = active_seabed_level;
-    const double rwl = tide_level[2];
+    const double rwl = design.tide_level[2];
     // Clay layers that end inside the band below the seabed get a note when the intensities there are
     // interpolated.
     int band_rows = 0;
@@ -86,7 +86,7 @@ int write_land_layer_table(std::FILE* f, std::int32_t c) {
     }
     pdt_table_begin(f);
     if (seismic) pdt_row_count(f, 3 * rows.count() + 6 + (band_rows > 0 ? 2 : 0));
-    write_table_head(f, seismic, surf_angle, WallFrictionAngle);
+    write_table_head(f, seismic, design.surf_angle, design.cst_value.WallFrictionAngle);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
         const LayerView v = land_view(i);
         pdt_template(f, 0, seismic ? "JS_DTT2.PFM" : "JO_DTT2.PFM");
@@ -117,7 +117,7 @@ int write_sea_layer_table(std::FILE* f, std::int32_t c) {
     const RowRange rows = sea_layer_rows();
     pdt_table_begin(f);
     // The sea side's wall friction acts the other way; 0 - delta keeps a zero from printing as -0.0.
-    write_table_head(f, seismic, seabed_angle, 0.0 - WallFrictionAngle);
+    write_table_head(f, seismic, design.seabed_angle, 0.0 - design.cst_value.WallFrictionAngle);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
         pdt_template(f, 0, seismic ? "JS_DTT2.PFM" : "JO_DTT2.PFM");
         write_layer_fields(f, sea_view(i));

@@ -12,7 +12,7 @@ namespace kova::engine {
 // visit(layer, n) with n counting the conversions from 0.
 template <class Visit>
 void for_each_surcharge_conversion(Visit visit) {
-    if (SurchargeLoadMethod == 1) {
+    if (design.cst_value.SurchargeLoadMethod == 1) {
         const RowRange rows = land_layer_rows();
         int n = 0;
         for (std::int32_t r = rows.first; r < rows.end; ++r) visit(r, n++);

@@ -17,13 +17,13 @@ namespace kova::engine {
 
 void find_largest_surcharge() {
     double largest = -999.99;
-    if (grd_arb == 1) {
+    if (design.grd_arb == 1) {
         for (int i = 0; i < kLoadStripCapacity; ++i) {
             if (!strip_loaded(i)) continue;
-            largest = std::max({largest, load_strip[i][2], load_strip[i][3]});
+            largest = std::max({largest, design.load_strip[i][2], design.load_strip[i][3]});
         }
     } else {
-        largest = std::max({largest, surf_load[0], surf_load[1]});
+        largest = std::max({largest, design.surf_load[0], design.surf_load[1]});
     }
     largest_surcharge = largest;
 }
@@ -65,9 +65,9 @@ void draw_surcharge_diagram(std::int32_t c, DrawingFile& d, std::int32_t layer) 
 }
 
 int write_surcharge_diagrams(std::int32_t c) {
-    if (grd_arb != 1) return 0;
+    if (design.grd_arb != 1) return 0;
     alloc_surcharge_figure();
-    collect_load_points(SurchargeLoadMethod + 1);
+    collect_load_points(design.cst_value.SurchargeLoadMethod + 1);
     set_upright_layout();
     fit_surcharge_scale();
     const double upright = diagram_layout.draw_scale;

@@ -53,11 +53,12 @@ bool is_last_failure_point(const LoadPoint& p) {
 }  // namespace
 
 double strip_x(int strip, int bound) {
-    return load_strip[strip][bound] - grd_point[0].grd_x;
+    return design.load_strip[strip][bound] - design.grd_x[0];
 }
 
 bool strip_loaded(int strip) {
-    return whole_units(load_strip[strip][2] * 100.0) != 0 || whole_units(load_strip[strip][3] * 100.0) != 0;
+    return whole_units(design.load_strip[strip][2] * 100.0) != 0 ||
+           whole_units(design.load_strip[strip][3] * 100.0) != 0;
 }
 
 std::int32_t last_land_layer() {
@@ -111,7 +112,7 @@ void prepare_surcharge_figure() {
         f.level_x[r][1] = whole_units(l.area_right);
         f.level_y[r][1] = f.level_y[r][0];
     }
-    world_to_layout_int(0, tide_level[2], f.rwl_x_start, f.rwl_y_start);
+    world_to_layout_int(0, design.tide_level[2], f.rwl_x_start, f.rwl_y_start);
     f.rwl_x_end = whole_units(l.area_right);
     f.rwl_y_end = f.rwl_y_start;
 
@@ -160,7 +161,7 @@ void draw_level_lines(DrawingFile& d) {
     const std::int32_t row_cnt = std::clamp(land_row_cnt, 0, kLayerRows);
     for (std::int32_t r = 0; r < row_cnt; ++r) {
         const double top = land_rows[r].top;
-        if (is_top_marker(top) || std::fabs(top - tide_level[2]) < 0.0001) continue;
+        if (is_top_marker(top) || std::fabs(top - design.tide_level[2]) < 0.0001) continue;
         page_line(d, f.level_x[r][0], f.level_y[r][0], f.level_x[r][1], f.level_y[r][1], 0, 2);
         char text[32];
         std::snprintf(text, sizeof text, "%+1.2lf", top);
@@ -172,7 +173,7 @@ void draw_rwl_line(DrawingFile& d) {
     const SurchargeFigure& f = *surcharge_figure;
     page_line(d, f.rwl_x_start, f.rwl_y_start, f.rwl_x_end, f.rwl_y_end, 0, 2);
     char text[40];
-    std::snprintf(text, sizeof text, "R.W.L. %+1.2lf", tide_level[2]);
+    std::snprintf(text, sizeof text, "R.W.L. %+1.2lf", design.tide_level[2]);
     const int x = level_text_x(f.rwl_x_end, text);
     page_text(d, x, f.rwl_y_end, text);
     draw_water_level_mark(d, whole_units(x - 1.5 * diagram_layout.text_width), f.rwl_y_end);
@@ -228,9 +229,10 @@ void draw_surcharge_loads(DrawingFile& d, std::int32_t c) {
                 std::snprintf(text, sizeof text,
                               c == 0 ? "ｗ\\D%d =%6.2lf kN/m\\U2" : "ｗ\\D%d'=%6.2lf kN/m\\U2", block + 1, q);
                 const double last_ground =
-                    grd_point[std::clamp(grd_cnt - 1, 0, kGroundPointCapacity - 1)].grd_x;
-                const double xs = (load_strip[block][0] + std::min(load_strip[block][1], last_ground)) / 2.0 -
-                                  grd_point[0].grd_x;
+                    design.grd_x[std::clamp(design.grd_cnt - 1, 0, kGroundPointCapacity - 1)];
+                const double xs =
+                    (design.load_strip[block][0] + std::min(design.load_strip[block][1], last_ground)) / 2.0 -
+                    design.grd_x[0];
                 double lx, ly;
                 world_to_layout(xs, 0.0, lx, ly);
                 page_text(d, whole_units(lx - (byte_length(text) - 2) * l.text_width / 4.0),

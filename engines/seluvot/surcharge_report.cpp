@@ -22,7 +22,7 @@ namespace kova::engine {
 namespace {
 
 const char* method_caption() {
-    switch (SurchargeLoadMethod) {
+    switch (design.cst_value.SurchargeLoadMethod) {
         case 0:
             return "海底面";
         case 1:
@@ -41,14 +41,14 @@ double row_bottom(std::int32_t r) {
 void write_failure_angle_pages(std::FILE* f, std::int32_t c) {
     if (c == 0) {
         pdt_template_with_drawing(f, 0, "JKJU_TZ1.PFM", "JKJU_TZ1.PZK");
-        pdt_value(f, 99, "%5.1lf", ClayCollapseAngle[kCaseNormal]);
+        pdt_value(f, 99, "%5.1lf", design.cst_value.ClayCollapseAngle[kCaseNormal]);
         return;
     }
     pdt_template_with_drawing(f, 0, "JKJU_TZ2.PFM", "JKJU_TZ2.PZK");
-    switch (ClayNegativeRootOption) {
+    switch (design.cst_value.ClayNegativeRootOption) {
         case 0:
             pdt_template(f, 0, "JKJU_TZ3.PFM");
-            pdt_value(f, 99, "%5.1lf", ClayCollapseAngle[kCaseSeismic]);
+            pdt_value(f, 99, "%5.1lf", design.cst_value.ClayCollapseAngle[kCaseSeismic]);
             break;
         case 2:
             pdt_template_with_drawing(f, 0, "JKJU_TZ4.PFM", "JKJU_TZ4.PZK");
@@ -127,7 +127,7 @@ int write_zone_loads(std::FILE* f, std::int32_t layer, std::int32_t c) {
     const double zone_end = row.wedge_x[1];
     for (int i = 0; i < kLoadStripCapacity; ++i) {
         if (!strip_loaded(i)) continue;
-        const double q = load_strip[i][2 + c], x_min = strip_x(i, 0), x_max = strip_x(i, 1);
+        const double q = design.load_strip[i][2 + c], x_min = strip_x(i, 0), x_max = strip_x(i, 1);
         pdt_template(f, 0, "JKJU_JS3.PFM");
         pdt_value(f, 0, "%12.2lf", q);
         if (x_min <= zone_end && zone_end < x_max) {
@@ -246,12 +246,12 @@ int write_conversion_result(std::FILE* f, std::int32_t layer) {
 }
 
 int write_surcharge_report(std::int32_t c) {
-    if (grd_arb != 1) return 0;
+    if (design.grd_arb != 1) return 0;
     char name[32];
     std::snprintf(name, sizeof name, "DM%1d01KJU.PDT", static_cast<int>(c));
     std::FILE* f = open_print_file(name);
     put_linef(f, "上載荷重(%6s)      〈%6s〉", method_caption(), case_caption(c));
-    write_pdt_header_right15(f, run_date, run_time, file_title);
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template(f, 1, "GAI_TITL.PFM");
     pdt_value(f, 99, "%s", c == 0 ? "常時の検討" : "地震時の検討");
     pdt_value(f, 98, "%s", "");

@@ -52,7 +52,7 @@ struct PointList {
 // The part of a closed outline at or above (upper) or at or below the residual water level, in one walk
 // along the outline with the crossings of its edges put in.
 PointList water_part(const char* name, const double* ox, const double* oy, int n, bool upper) {
-    const double rwl = tide_level[2];
+    const double rwl = design.tide_level[2];
     auto keeps = [&](double y) { return upper ? y >= rwl : y <= rwl; };
     auto crossing = [&](PointList& part, int a, int b) {
         double cx, cy;
@@ -130,9 +130,9 @@ void compute_block(int slot, std::FILE* pdt, int pass) {
             compute_rect_block_loads(slot, pdt, pass);
             break;
         case kBlockImprovedRectangle:
-            if (improve_type == 1)
+            if (design.improve_type == 1)
                 compute_rect_body_loads_wall(slot, pdt, pass);
-            else if (improve_type == 3)
+            else if (design.improve_type == 3)
                 compute_rect_body_loads_grid(slot, pdt, pass);
             else
                 compute_rect_block_loads(slot, pdt, pass);
@@ -222,7 +222,7 @@ void find_short_wall_bottom() {
         const WallBlock& blk = wall_blk[s];
         if (blk.head.type == kBlockImprovedRectangle && blk.head.origin_y > highest) {
             highest = blk.head.origin_y;
-            short_wall_bottom = blk.head.origin_y + blk.vtx.y[0] - body_dim[kBodyDs];
+            short_wall_bottom = blk.head.origin_y + blk.vtx.y[0] - design.body_dim[kBodyDs];
         }
     }
 }
@@ -274,7 +274,7 @@ void engine_main() {
     stamp_run_date_time();
 
     flag_surcharge_loads(surcharge_strips.load_present);
-    find_improved_ground_origin(ground_origin);
+    find_improved_ground_origin(design.quay_ref.origin);
 
     case_caption[0] = "〈常  時〉";
     case_caption[1] = "〈地震時〉";
@@ -285,9 +285,9 @@ void engine_main() {
         std::snprintf(pdt_name, sizeof pdt_name, "DM%1d00BLK.PDT", load_case);
         std::FILE* pdt = open_print_description(pdt_name);
         put_linef(pdt, "改良地盤系重量及び浮力%s", case_caption[load_case]);
-        write_pdt_header(pdt, run_date, run_time, file_title);
+        write_pdt_header(pdt, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
         pdt_template(pdt, 1, "DUZ_BWT.PFM");
-        if (improve_type == 1 || improve_type == 3) find_short_wall_bottom();
+        if (design.improve_type == 1 || design.improve_type == 3) find_short_wall_bottom();
 
         ResultantRecord& rec = cal_ans.record[load_case];
         if (load_case == kCaseNormal) {
@@ -322,7 +322,7 @@ void engine_main() {
         rec.adhesion_passive = 0.0;
         rec.adhesion_active_moment = 0.0;
     }
-    if (BackfillVerticalOption == 0) {
+    if (design.cst_value.BackfillVerticalOption == 0) {
         write_side_adhesion(0);
         write_side_adhesion(1);
     }
@@ -331,8 +331,9 @@ void engine_main() {
     normal.hydrodynamic = 0.0;
     normal.hydrodynamic_moment = 0.0;
     ResultantRecord& seismic = cal_ans.record[1];
-    seismic.hydrodynamic = dyn_water[0];
-    seismic.hydrodynamic_moment = rnd((dyn_water[1] - ground_origin[1]) * dyn_water[0]);
+    seismic.hydrodynamic = design.dyn_water[0];
+    seismic.hydrodynamic_moment =
+        rnd((design.dyn_water[1] - design.quay_ref.origin[1]) * design.dyn_water[0]);
 
     write_cal_ans();
 }

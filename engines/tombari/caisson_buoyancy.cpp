@@ -57,7 +57,7 @@ CaissonWaterBand caisson_water_band(const CaissonGeometry& g, double rwl) {
 
 int compute_caisson_buoyancy(int slot, std::FILE* pdt) {
     const CaissonGeometry g = caisson_geometry(slot);
-    const CaissonWaterBand w = caisson_water_band(g, tide_level[2]);
+    const CaissonWaterBand w = caisson_water_band(g, design.tide_level[2]);
     BlockLoadResult& res = block_results[slot][kPassBuoyancy];
     char table_name[32], centroid_name[32];
     std::snprintf(table_name, sizeof table_name, "FRKVV_%02d.PFM", slot);
@@ -84,7 +84,7 @@ int compute_caisson_buoyancy(int slot, std::FILE* pdt) {
         rows.push_back({"ﾌｰﾁﾝｸﾞﾊﾝﾁ2", w.a3, haunch_height, kPartBox, g.nF, fc.haunch_rest,
                         w.d1 + haunch_height / 2.0, 0, 0, 0});
 
-    const double gw = water_gamma;
+    const double gw = design.water_gamma;
     res.load = res.sum_load_x = res.sum_load_y = 0.0;
     for (BuoyancyRow& row : rows) {
         row.cx = rnd(row.cx + g.x0);

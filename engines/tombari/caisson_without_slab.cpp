@@ -30,7 +30,7 @@ int compute_bottomless_caisson_loads(int slot, std::FILE* pdt, int pass) {
     const bool buoyancy = pass == kPassBuoyancy;
     BlockLoadResult& res = block_results[slot][pass];
 
-    CaissonWaterBand band = caisson_water_band(g, tide_level[2]);
+    CaissonWaterBand band = caisson_water_band(g, design.tide_level[2]);
     if (buoyancy && band.band == 4) {
         char name[32];
         std::snprintf(name, sizeof name, "FRKVV_%02d.PFM", slot);
@@ -73,7 +73,7 @@ int compute_bottomless_caisson_loads(int slot, std::FILE* pdt, int pass) {
     const DistinctValues widths = count_distinct_values(g.wA.data(), nA);
     const DistinctValues lengths = count_distinct_values(g.wB.data(), nB);
     const std::vector<CellType> types = combine_distinct_counts(widths, lengths);
-    const double w = tide_level[2] - g.y0;
+    const double w = design.tide_level[2] - g.y0;
 
     double zt = g.H;
     for (const FillLayer& layer : fill_layers(c)) {

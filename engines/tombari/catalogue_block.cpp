@@ -56,7 +56,7 @@ int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass) {
     const ShapeCatalogEntry& shape = shape_cat[blk.cat.shape_index];
     const double Bs = shape.shape_value[0], L = shape.shape_value[1], Hs = shape.shape_value[2];
     const double gx = shape.shape_value[3], gy = shape.shape_value[4], Vs = shape.shape_value[5];
-    const double x0 = head.origin_x, y0 = head.origin_y, rwl = tide_level[2];
+    const double x0 = head.origin_x, y0 = head.origin_y, rwl = design.tide_level[2];
     const Submersion state = submersion(y0, y0 + Hs, rwl);
 
     char form_name[32];
@@ -72,7 +72,7 @@ int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass) {
 
     double V = Vs, gamma = head.unit_weight[0];
     if (buoyancy) {
-        gamma = water_gamma;
+        gamma = design.water_gamma;
         if (state == Submersion::kPartly) V = submerged_volume(shape, rwl - y0);
     }
     const double X = blk.cat.mirror != 0 ? x0 + Bs - gx : x0 + gx;

@@ -126,7 +126,7 @@ int compute_l_block_loads(int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = wall_blk[slot];
     const WallBlockHead& head = blk.head;
     const LBlockLayout& lb = blk.lblk;
-    const double rwl = tide_level[2];
+    const double rwl = design.tide_level[2];
     const bool buoyancy = pass == kPassBuoyancy;
 
     if (buoyancy && head.origin_y >= rwl) {

@@ -17,7 +17,8 @@ std::vector<SurchargeStripRow> current_strips;
 namespace {
 
 bool is_wall_or_grid_body(int slot) {
-    return wall_blk[slot].head.type == kBlockImprovedRectangle && (improve_type == 1 || improve_type == 3);
+    return wall_blk[slot].head.type == kBlockImprovedRectangle &&
+           (design.improve_type == 1 || design.improve_type == 3);
 }
 
 // Caissons and L-shaped blocks carry their loads for the whole block.
@@ -62,7 +63,7 @@ struct TableSums {
 
 // The rows of one block in the vertical-load or buoyancy table.
 void weight_rows(TableForm& form, int slot, int pass, bool whole_block, int& row, TableSums sums) {
-    const double x0 = ground_origin[0];
+    const double x0 = design.quay_ref.origin[0];
     const WallBlockHead& head = wall_blk[slot].head;
     const BlockLoadResult& res = block_results[slot][pass];
     if (is_wall_or_grid_body(slot)) {
@@ -136,7 +137,7 @@ int write_vertical_table(std::FILE* pdt, std::int32_t load_case) {
         weight_rows(form, s, kPassWeight, whole_block_in_weight_tables(type), row,
                     {total_weight, total_weight_moment, unimproved_weight, unimproved_weight_moment});
     });
-    if (top_load_sw == 0) {
+    if (design.top_load_sw == 0) {
         for (std::size_t i = 0; i < current_strips.size(); ++i) {
             const SurchargeStripRow& st = current_strips[i];
             const int n = static_cast<int>(i) + 1;
@@ -155,7 +156,7 @@ int write_vertical_table(std::FILE* pdt, std::int32_t load_case) {
 }
 
 int write_buoyancy_table(std::FILE* pdt) {
-    if (tide_level[2] <= ground_origin[1]) {
+    if (design.tide_level[2] <= design.quay_ref.origin[1]) {
         TextForm note(pdt, "M_FRKV_A.PFM", 4);
         note.line("");
         note.line("");
@@ -182,8 +183,8 @@ int write_buoyancy_table(std::FILE* pdt) {
 int write_seismic_table(std::FILE* pdt) {
     const char* const border = "1010,1010,1010,1010,1010,1010,1010";
     const char* const border_below = "1110,1110,1110,1110,1110,1110,1110";
-    const double x0 = ground_origin[0], y0 = ground_origin[1];
-    const double kh = seismic_coef.design_inertia;
+    const double x0 = design.quay_ref.origin[0], y0 = design.quay_ref.origin[1];
+    const double kh = design.seismic_coef.design_inertia;
 
     TableForm form(pdt, "M_BLKH_A.PFM", {4, 18, 12, 8, 12, 10, 14});
     form.add_row("3,3,3,3,3,3,3", "No,名 称,W (kN/m),Kh,Wh (kN/m),y (m),Mwh(kN・m/m)",
@@ -235,7 +236,7 @@ int write_seismic_table(std::FILE* pdt) {
                                kh, v.wh, v.y, v.mwh),
                      border, border_below);
     });
-    if (top_load_sw == 0) {
+    if (design.top_load_sw == 0) {
         for (std::size_t i = 0; i < current_strips.size(); ++i) {
             const SurchargeStripRow& st = current_strips[i];
             const int n = static_cast<int>(i) + 1;

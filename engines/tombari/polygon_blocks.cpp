@@ -98,13 +98,13 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
     if (volume == 0.0 || !std::isfinite(volume))
         fail_uncomputable(head.name, "単位体積重量（ブロックの体積が 0）");
     head.unit_weight[0] = w0 / volume;
-    head.unit_weight[1] = (w0 - water_gamma * v0) / volume;
+    head.unit_weight[1] = (w0 - design.water_gamma * v0) / volume;
     head.unit_weight[0] = rnd(head.unit_weight[0]);
     head.unit_weight[1] = rnd(head.unit_weight[1]);
     const double wet = head.unit_weight[0];
     const double submerged = head.unit_weight[1];
 
-    const double rwl = tide_level[2];
+    const double rwl = design.tide_level[2];
     const double top = head.origin_y + h;
     enum {
         kSubmerged,

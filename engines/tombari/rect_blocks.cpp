@@ -19,7 +19,7 @@ namespace {
 enum class Water { kSubmerged, kPartly, kDry };
 
 Water water_state(double bottom, double top) {
-    const double rwl = tide_level[2];
+    const double rwl = design.tide_level[2];
     if (rwl > top) return Water::kSubmerged;
     if (bottom < rwl) return Water::kPartly;
     return Water::kDry;
@@ -52,7 +52,8 @@ std::vector<Piece> body_pieces(const WallBlock& blk, bool grid, double rl, doubl
     const double b = blk.vtx.x[0], h = blk.vtx.y[0];
     const double top = oy + h;
     const double s = short_wall_bottom;
-    const double bs = body_dim[kBodyBs], bl1 = body_dim[kBodyBl1], bl2 = body_dim[kBodyBl2];
+    const double bs = design.body_dim[kBodyBs], bl1 = design.body_dim[kBodyBl1],
+                 bl2 = design.body_dim[kBodyBl2];
     const double hu = top - s, hl = h - hu;
     const double mid = h * 0.5 + oy, upper = (top + s) * 0.5, lower = (oy + s) * 0.5;
     const double x_b = b * 0.5 + ox;
@@ -105,11 +106,11 @@ std::vector<Piece> body_pieces(const WallBlock& blk, bool grid, double rl, doubl
 int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
     const WallBlock& blk = wall_blk[slot];
     const WallBlockHead& head = blk.head;
-    const double lengths = body_dim[kBodyLl] + body_dim[kBodyLs];
+    const double lengths = design.body_dim[kBodyLl] + design.body_dim[kBodyLs];
     if (lengths == 0.0 || !std::isfinite(lengths))
         fail_uncomputable(head.name, "改良長さの割合（Ll + Ls が 0）");
-    const double rl = rnd(body_dim[kBodyLl] / lengths);
-    const double rs = rnd(body_dim[kBodyLs] / lengths);
+    const double rl = rnd(design.body_dim[kBodyLl] / lengths);
+    const double rs = rnd(design.body_dim[kBodyLs] / lengths);
 
     const std::vector<Piece> pieces = body_pieces(blk, grid, rl, rs);
 
@@ -189,7 +190,7 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
     const double ox = head.origin_x, oy = head.origin_y;
     const double b = blk.vtx.x[0], h = blk.vtx.y[0];
     const double top = oy + h;
-    const double rwl = tide_level[2];
+    const double rwl = design.tide_level[2];
     const Water state = water_state(oy, top);
 
     if (pass == kPassBuoyancy && state == Water::kDry) {

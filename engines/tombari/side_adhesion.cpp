@@ -36,10 +36,12 @@ class ContactTable {
 
     void add(double zt, double zb, const SoilLayerProps& layer, double area, double share,
              bool share_variant) {
-        auto cohesion = [&](double z) { return rnd((coh_datum - z) * layer.cohesion_grad + layer.cohesion); };
+        auto cohesion = [&](double z) {
+            return rnd((design.coh_datum - z) * layer.cohesion_grad + layer.cohesion);
+        };
         const double ct = cohesion(zt), cb = cohesion(zb), cm = rnd((ct + cb) * 0.5);
         const double force = rnd(area * cm);
-        const double lever = body_dim[kBodyB];
+        const double lever = design.body_dim[kBodyB];
         const double moment = rnd(force * lever);
         sum_force += force;
         sum_moment += moment;
@@ -72,7 +74,7 @@ class ContactTable {
 
 // The long share of the improvement pattern; a pattern without length cannot share.
 double long_share(const char* block_name) {
-    const double ll = body_dim[kBodyLl], ls = body_dim[kBodyLs];
+    const double ll = design.body_dim[kBodyLl], ls = design.body_dim[kBodyLs];
     if (ll + ls == 0.0) fail_uncomputable(block_name, "改良長さの割合（Ll + Ls が 0）");
     if (ll == 0.0) return 0.0;
     return rnd(1.0 / ((ll + ls) / ll));
@@ -99,8 +101,8 @@ std::vector<std::int32_t> list_contact_layers(int side) {
     const double corner = side == 0 ? ry : ly;
     const int s = soil_side(side);
     std::vector<std::int32_t> indices;
-    for (int i = 0; i < layer_cnt[s] && i < kSoilLayerCapacity; ++i) {
-        const SoilLayerProps& layer = soil_layer[s][i];
+    for (int i = 0; i < design.layer_cnt[s] && i < kSoilLayerCapacity; ++i) {
+        const SoilLayerProps& layer = design.soil_layer[s][i];
         if (layer.clay != 0 && std::fabs(layer.top - corner) >= 0.001 && layer.top >= corner)
             indices.push_back(i);
     }
@@ -109,8 +111,8 @@ std::vector<std::int32_t> list_contact_layers(int side) {
 
 std::int32_t find_layer_at_level(double level, int side) {
     const int s = soil_side(side);
-    for (int i = 0; i < layer_cnt[s] && i < kSoilLayerCapacity; ++i)
-        if (std::fabs(soil_layer[s][i].top - level) < 0.001) return i;
+    for (int i = 0; i < design.layer_cnt[s] && i < kSoilLayerCapacity; ++i)
+        if (std::fabs(design.soil_layer[s][i].top - level) < 0.001) return i;
     return -1;
 }
 
@@ -135,13 +137,13 @@ void write_side_adhesion(int side) {
 
     ContactTable contacts(form, active);
     for (std::int32_t i : list_contact_layers(side)) {
-        const SoilLayerProps& layer = soil_layer[s][i];
+        const SoilLayerProps& layer = design.soil_layer[s][i];
         contacts.add(layer.top, layer.bottom, layer, layer.top - layer.bottom, 1.0, false);
     }
 
     const double S = short_wall_bottom;
-    const bool wall = improve_type == 1, grid = improve_type == 3;
-    const bool strip = (active ? body_dim[kBodyBl2] : body_dim[kBodyBl1]) > 0.0001;
+    const bool wall = design.improve_type == 1, grid = design.improve_type == 3;
+    const bool strip = (active ? design.body_dim[kBodyBl2] : design.body_dim[kBodyBl1]) > 0.0001;
     for (const WallBlock& blk : wall_blk) {
         const int type = blk.head.type;
         if (!is_improved_soil(type)) continue;
@@ -155,8 +157,8 @@ void write_side_adhesion(int side) {
             zb = blk.vtx.y[kRectangleCornerFirst];
         }
         const std::int32_t li = find_layer_at_level(zt, side);
-        if (li < 0 || soil_layer[s][li].clay == 0) continue;
-        const SoilLayerProps& layer = soil_layer[s][li];
+        if (li < 0 || design.soil_layer[s][li].clay == 0) continue;
+        const SoilLayerProps& layer = design.soil_layer[s][li];
 
         const bool patterned = type == kBlockImprovedRectangle && (wall || grid);
         const bool split = (type == kBlockImprovedPolygon ? wall : patterned) && zb < S && S < zt;

@@ -49,9 +49,9 @@ int write_check_condition_figure(std::FILE* pdt, int load_case) {
     flag_surcharge_loads(strips.load_present);
     compute_surcharge_strips(c, 0.0, strips);
     draw_body_top_loads(file, check, strips);
-    if (grd_arb == 1)
+    if (design.grd_arb == 1)
         draw_ground_strip_loads(file, check);
-    else if (grd_arb == 0)
+    else if (design.grd_arb == 0)
         draw_surface_load(file, check);
     draw_seabed_load(file, check);
     close_output_file(stream, kNames[c]);

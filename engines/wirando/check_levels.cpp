@@ -42,7 +42,7 @@ void layer_properties(DrawingFile& file, const CheckPage& c, const SoilLayerProp
 }
 
 int layer_count(int side) {
-    const int n = layer_cnt[side];
+    const int n = design.layer_cnt[side];
     return n < 0 ? 0 : (n > kSoilLayerCapacity ? kSoilLayerCapacity : n);
 }
 
@@ -53,7 +53,7 @@ int draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
         double value;
         const char* name;
     };
-    const Level high{tide_level[0], "H.W.L"}, low{tide_level[1], "L.W.L"};
+    const Level high{design.tide_level[0], "H.W.L"}, low{design.tide_level[1], "L.W.L"};
     // Higher first; at equal elevations the low water level comes first.
     const Level order[2] = {high.value > low.value ? high : low, high.value > low.value ? low : high};
     const int L = label_size(check), half = L / 2;
@@ -83,7 +83,7 @@ int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int n = layer_count(kSidePassive);
     if (n == 0) return 0;  // no layer: nothing to close or describe
     const FigurePage& p = check.page;
-    const SoilLayerProps* layers = soil_layer[kSidePassive];
+    const SoilLayerProps* layers = design.soil_layer[kSidePassive].data();
     const int L = label_size(check), half = L / 2;
     const int yf = check.front_row();
     const int text_row = yf + kBand - half;
@@ -91,8 +91,8 @@ int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
     for (int i = 0; i < n; ++i) {
         const int h = p.page_x(layers[i].top);
         int k = 0;
-        if (i == 0 && seabed_angle != 0.0) {
-            k = page_trunc(std::tan(radians(seabed_angle)) * kBand);
+        if (i == 0 && design.seabed_angle != 0.0) {
+            k = page_trunc(std::tan(radians(design.seabed_angle)) * kBand);
             line(file, h, yf + 100, h, yf + kBand);
         }
         line(file, h, yf, h + k, yf + kBand);
@@ -110,7 +110,7 @@ int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
 int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const FigurePage& p = check.page;
     const int n = layer_count(kSideActive);
-    const SoilLayerProps* layers = soil_layer[kSideActive];
+    const SoilLayerProps* layers = design.soil_layer[kSideActive].data();
     const int L = label_size(check), half = L / 2;
     const int yr = check.rear_row();
     const int text_row = yr - kBand + half * 9;
@@ -118,8 +118,8 @@ int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     for (int i = 0; i < n; ++i) {
         const int h = p.page_x(layers[i].top);
         int k = 0;
-        if (i == 0 && grd_arb == 0 && surf_angle != 0.0) {
-            k = page_trunc(std::tan(radians(surf_angle)) * kBand);
+        if (i == 0 && design.grd_arb == 0 && design.surf_angle != 0.0) {
+            k = page_trunc(std::tan(radians(design.surf_angle)) * kBand);
             line(file, h, yr - 100, h, yr - kBand);
         }
         line(file, h, yr, h - k, yr - kBand);
@@ -136,7 +136,7 @@ int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", b);
         layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row);
     }
-    const double r = tide_level[2];
+    const double r = design.tide_level[2];
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
     const int row = yr - kBand + half * 14;

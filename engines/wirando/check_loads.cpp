@@ -50,7 +50,7 @@ void band(DrawingFile& file, int g, int i, int l, int m, int n) {
 }
 
 double strip_value(int j, int load_case) {
-    return load_strip[j][2 + (load_case == kCaseSeismic ? 1 : 0)];
+    return design.load_strip[j][2 + (load_case == kCaseSeismic ? 1 : 0)];
 }
 
 bool strip_given(double q) {
@@ -77,7 +77,7 @@ void strip_segment_loads(DrawingFile& file, CheckPage& c, double x1, double z1, 
     for (int j = 0; j < kLoadStripCapacity; ++j) {
         const double q = strip_value(j, c.load_case);
         if (!strip_given(q)) continue;
-        const double xmin = load_strip[j][0], xmax = load_strip[j][1];
+        const double xmin = design.load_strip[j][0], xmax = design.load_strip[j][1];
         if ((x1 > xmin && x1 >= xmax) || (x2 <= xmin && x2 < xmax)) continue;
         const double u = x1 > xmin ? x1 : xmin;
         const double v = x2 < xmax ? x2 : xmax;
@@ -91,11 +91,11 @@ void strip_segment_loads(DrawingFile& file, CheckPage& c, double x1, double z1, 
 // no segment reaches beyond the strip's start.
 bool strip_top(double xmin, double xmax, double& e) {
     e = -9999.0;
-    const int n = std::min(grd_cnt, kGroundPointCapacity);
+    const int n = std::min(design.grd_cnt, kGroundPointCapacity);
     bool reached = false;
     for (int k = 1; k < n; ++k) {
-        const double x1 = grd_point[k - 1].grd_x, z1 = grd_point[k - 1].grd_y;
-        const double x2 = grd_point[k].grd_x, z2 = grd_point[k].grd_y;
+        const double x1 = design.grd_x[k - 1], z1 = design.grd_y[k - 1];
+        const double x2 = design.grd_x[k], z2 = design.grd_y[k];
         if (!reached) {
             if (x2 <= xmin) continue;
             e = std::max(e, elevation_on(x1, z1, x2, z2, xmin));
@@ -118,7 +118,7 @@ void label_ground_strips(DrawingFile& file, const CheckPage& c) {
     for (int j = 0; j < kLoadStripCapacity; ++j) {
         const double q = strip_value(j, c.load_case);
         if (!strip_given(q)) continue;
-        const double xmin = load_strip[j][0], xmax = load_strip[j][1];
+        const double xmin = design.load_strip[j][0], xmax = design.load_strip[j][1];
         double e = 0.0;
         if (!strip_top(xmin, xmax, e)) continue;  // no ground under the strip
         const double xr = CheckPage::is_set(c.gxmax) && c.gxmax < xmax ? c.gxmax : xmax;
@@ -145,13 +145,13 @@ int put_arrow_row(DrawingFile& file, int x_start, int x_end, int y_start, int y_
 }
 
 int draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips& strips) {
-    if (top_load_sw == 1) return 0;
+    if (design.top_load_sw == 1) return 0;
     const int value = 2 + (c.load_case == kCaseSeismic ? 1 : 0);
     double reference = -9999.0;
     for (int e = 0; e < 3; ++e)
-        if (strips.load_present[e] == 1) reference = std::max(reference, top_load[e][value]);
-    if (grd_arb == 0) {
-        reference = std::max(reference, surf_load[c.load_case == kCaseSeismic ? 1 : 0]);
+        if (strips.load_present[e] == 1) reference = std::max(reference, design.top_load[e][value]);
+    if (design.grd_arb == 0) {
+        reference = std::max(reference, design.surf_load[c.load_case == kCaseSeismic ? 1 : 0]);
     } else {
         for (int j = 0; j < kLoadStripCapacity; ++j)
             reference = std::max(reference, strip_value(j, c.load_case));
@@ -196,12 +196,12 @@ int draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips& 
 }
 
 int draw_surface_load(DrawingFile& file, CheckPage& c) {
-    const double q = surf_load[c.load_case == kCaseSeismic ? 1 : 0];
+    const double q = design.surf_load[c.load_case == kCaseSeismic ? 1 : 0];
     if (!take_scale(c, q)) return 0;
     const FigurePage& p = c.page;
     const int yr = c.rear_row();
-    const int a = p.page_x(soil_layer[kSideActive][0].top);
-    const int m = a - page_trunc(std::tan(radians(surf_angle)) * kBand);
+    const int a = p.page_x(design.soil_layer[kSideActive][0].top);
+    const int m = a - page_trunc(std::tan(radians(design.surf_angle)) * kBand);
     const int n = length_of(c, q);
     file.line(a, yr, a - n, yr, 0, 2);
     file.line(a - n, yr, m - n, yr - kBand, 0, 2);
@@ -212,12 +212,12 @@ int draw_surface_load(DrawingFile& file, CheckPage& c) {
 }
 
 int draw_seabed_load(DrawingFile& file, CheckPage& c) {
-    const double q = seabed_load[c.load_case == kCaseSeismic ? 1 : 0];
+    const double q = design.seabed_load[c.load_case == kCaseSeismic ? 1 : 0];
     if (!take_scale(c, q)) return 0;
     const FigurePage& p = c.page;
     const int yf = c.front_row();
-    const int a = p.page_x(soil_layer[kSidePassive][0].top);
-    const int h = a + page_trunc(std::tan(radians(seabed_angle)) * kBand);
+    const int a = p.page_x(design.soil_layer[kSidePassive][0].top);
+    const int h = a + page_trunc(std::tan(radians(design.seabed_angle)) * kBand);
     const int n = length_of(c, q);
     file.line(a, yf, a - n, yf, 0, 2);
     file.line(a - n, yf, h - n, yf + kBand, 0, 2);
@@ -229,10 +229,10 @@ int draw_seabed_load(DrawingFile& file, CheckPage& c) {
 
 int draw_ground_strip_loads(DrawingFile& file, CheckPage& c) {
     const FigurePage& p = c.page;
-    const int n = std::min(grd_cnt, kGroundPointCapacity);
+    const int n = std::min(design.grd_cnt, kGroundPointCapacity);
     for (int k = 1; k < n; ++k) {
-        const double x1 = grd_point[k - 1].grd_x, z1 = grd_point[k - 1].grd_y;
-        const double x2 = grd_point[k].grd_x, z2 = grd_point[k].grd_y;
+        const double x1 = design.grd_x[k - 1], z1 = design.grd_y[k - 1];
+        const double x2 = design.grd_x[k], z2 = design.grd_y[k];
         file.line(p.page_x(z1), p.page_y(x1), p.page_x(z2), p.page_y(x2), 0, 2);
         strip_segment_loads(file, c, x1, z1, x2, z2);
     }

@@ -26,15 +26,15 @@ int find_check_extent(CheckPage& check) {
     p.xmax = p.ymax = -9999.9;
     check.gxmin = check.gxmax = check.gymin = check.gymax = kGroundUnset;
     widen_extent_by_blocks(p);
-    for (double level : tide_level) {
+    for (double level : design.tide_level) {
         if (level < p.ymin) p.ymin = level;
         if (level > p.ymax) p.ymax = level;
     }
-    if (grd_arb == 0) return 0;
+    if (design.grd_arb == 0) return 0;
     // Each point is held against the blocks' extents, so the last one beyond them sets the ground's.
-    const int n = grd_cnt < kGroundPointCapacity ? grd_cnt : kGroundPointCapacity;
+    const int n = design.grd_cnt < kGroundPointCapacity ? design.grd_cnt : kGroundPointCapacity;
     for (int k = 0; k < n; ++k) {
-        const double x = grd_point[k].grd_x, y = grd_point[k].grd_y;
+        const double x = design.grd_x[k], y = design.grd_y[k];
         if (x < p.xmin) check.gxmin = x;
         if (x > p.xmax) check.gxmax = x;
         if (y < p.ymin) check.gymin = y;

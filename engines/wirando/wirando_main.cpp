@@ -34,7 +34,7 @@ void engine_main() {
     if (!check_extent_usable(check)) fail_figure_extent(check_figure_name(kCaseNormal));
 
     write_case("DM0000JZ.PDT", "検討条件図            〈常  時〉", kCaseNormal);
-    if (seismic_sw != 0) write_case("DM1000JZ.PDT", "検討条件図            〈地震時〉", kCaseSeismic);
+    if (design.seismic_sw != 0) write_case("DM1000JZ.PDT", "検討条件図            〈地震時〉", kCaseSeismic);
 }
 
 }  // namespace kova::engine

@@ -25,8 +25,8 @@ class CheckList {
 
     void basic_conditions() {
         heading("基本条件");
-        line("    業務名称：%s", project_name);
-        switch (improve_type) {
+        line("    業務名称：%s", design.project_name.c_str());
+        switch (design.improve_type) {
             case 0:
                 text("    改良地盤の形状：ブロック式");
                 break;
@@ -34,7 +34,7 @@ class CheckList {
                 text("    改良地盤の形状：壁式");
                 break;
             case 2:
-                line("    改良地盤の形状：接円式（改良率%5.1lf%%）", improve_ratio);
+                line("    改良地盤の形状：接円式（改良率%5.1lf%%）", design.improve_ratio);
                 break;
             case 3:
                 text("    改良地盤の形状：格子式");
@@ -43,32 +43,37 @@ class CheckList {
                 break;
         }
         text(kNormalSeismicHeader);
-        line("    許容圧縮応力度：        %10.3lf%10.3lf", allow_stress[0][0], allow_stress[0][1]);
-        line("    許容せん断応力度：      %10.3lf%10.3lf", allow_stress[1][0], allow_stress[1][1]);
-        line("    設計基準強度：          %10.3lf%10.3lf", allow_stress[2][0], allow_stress[2][1]);
+        line("    許容圧縮応力度：        %10.3lf%10.3lf", design.allow_stress[0][0],
+             design.allow_stress[0][1]);
+        line("    許容せん断応力度：      %10.3lf%10.3lf", design.allow_stress[1][0],
+             design.allow_stress[1][1]);
+        line("    設計基準強度：          %10.3lf%10.3lf", design.allow_stress[2][0],
+             design.allow_stress[2][1]);
         static const char* const kSafety[4] = {
             "    滑り出し安全率：        %10.1lf%10.1lf",
             "    転倒安全率：            %10.1lf%10.1lf",
             "    支持力安全率：          %10.1lf%10.1lf",
             "    抜け出し安全率：        %10.1lf%10.1lf",
         };
-        for (int k = 0; k < 4; ++k) line(kSafety[k], safety_fs[kCaseNormal][k], safety_fs[kCaseSeismic][k]);
-        line("    水の単位体積重量：      %10.3lf", water_gamma);
-        line("    粘着基準線の標高：      %10.3lf", coh_datum);
-        clay_formula_line(clay_formula);
-        line("    潮位（HWL）：           %10.3lf", tide_level[0]);
-        line("    潮位（LWL）：           %10.3lf", tide_level[1]);
-        line("    潮位（RWL）：           %10.3lf", tide_level[2]);
-        text(seismic_sw == 0 ? "    □地震時の検討" : "    ■地震時の検討");
-        text(liquefy_opt == 0 ? "    □主働土圧を流動土圧に置き換えた場合、鉛直方向の土圧は無視"
-                              : "    ■主働土圧を流動土圧に置き換えた場合、鉛直方向の土圧は無視");
-        line("    液状化土圧係数：        %10.3lf", liquefy_coef);
+        for (int k = 0; k < 4; ++k)
+            line(kSafety[k], design.safety_fs[kCaseNormal][k], design.safety_fs[kCaseSeismic][k]);
+        line("    水の単位体積重量：      %10.3lf", design.water_gamma);
+        line("    粘着基準線の標高：      %10.3lf", design.coh_datum);
+        clay_formula_line(design.clay_formula);
+        line("    潮位（HWL）：           %10.3lf", design.tide_level[0]);
+        line("    潮位（LWL）：           %10.3lf", design.tide_level[1]);
+        line("    潮位（RWL）：           %10.3lf", design.tide_level[2]);
+        text(design.seismic_sw == 0 ? "    □地震時の検討" : "    ■地震時の検討");
+        text(design.liquefy_opt == 0 ? "    □主働土圧を流動土圧に置き換えた場合、鉛直方向の土圧は無視"
+                                     : "    ■主働土圧を流動土圧に置き換えた場合、鉛直方向の土圧は無視");
+        line("    液状化土圧係数：        %10.3lf", design.liquefy_coef);
     }
 
     void seismic_conditions() {
-        const SeismicCoefficients& s = seismic_coef;
+        const SeismicCoefficients& s = design.seismic_coef;
         heading("地震時");
-        text(seismic_opt[kSeismicCoefMode] == 0 ? "    設計震度：直接入力" : "    設計震度：係数より計算");
+        text(design.seismic_opt[kSeismicCoefMode] == 0 ? "    設計震度：直接入力"
+                                                       : "    設計震度：係数より計算");
         text("                             地震時土圧   慣性力");
         line("    地域別震度：            %10.2lf%10.2lf", s.regional[0], s.regional[1]);
         line("    地盤種別係数：          %10.1lf%10.1lf", s.ground_type[0], s.ground_type[1]);
@@ -114,8 +119,9 @@ class CheckList {
         if (ClayTopComparison == 1) text("    海底面～海底面-10m：土層上限(海底面)の土圧強度と比較する");
         if (ClayDeepComparison == 0) text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較しない");
         if (ClayDeepComparison == 1) text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較する");
-        if (seabed_opt == 0) text("    主働土圧を計算する際の海底面は受働側土層の上限とする");
-        if (seabed_opt == 1) line("    主働土圧を計算する際の海底面は入力値を使用 （%1.3lf）", seabed_level);
+        if (design.seabed_opt == 0) text("    主働土圧を計算する際の海底面は受働側土層の上限とする");
+        if (design.seabed_opt == 1)
+            line("    主働土圧を計算する際の海底面は入力値を使用 （%1.3lf）", design.seabed_level);
     }
 
     void external_forces() {
@@ -127,72 +133,75 @@ class CheckList {
         };
         for (int c = 0; c < 2; ++c) {
             for (int r = 0; r < kForceRowCapacity; ++r) {
-                const ExternalForceRow& e = ext_force[c][r];
-                line(r == 0 ? kForceRow[c] : "            [%22s]%10.3lf%10.3lf%10.3lf%10.3lf", e.name, e.v,
-                     e.h, e.x, e.y);
+                const ExternalForceRow& e = design.ext_force[c][r];
+                line(r == 0 ? kForceRow[c] : "            [%22s]%10.3lf%10.3lf%10.3lf%10.3lf", e.name.c_str(),
+                     e.v, e.h, e.x, e.y);
             }
         }
         text("                                 Xmin      Xmax      常時     地震時");
         for (int e = 0; e < 3; ++e) {
-            const double* t = top_load[e];
+            const double* t = design.top_load[e].data();
             line(e == 0 ? "    上載荷重：              %10.3lf%10.3lf%10.3lf%10.3lf"
                         : "                            %10.3lf%10.3lf%10.3lf%10.3lf",
                  t[0], t[1], t[2], t[3]);
         }
-        text(top_load_sw == 0 ? "    ■本体工上部の上載荷重を計算に考慮する"
-                              : "    □本体工上部の上載荷重を計算に考慮する");
+        text(design.top_load_sw == 0 ? "    ■本体工上部の上載荷重を計算に考慮する"
+                                     : "    □本体工上部の上載荷重を計算に考慮する");
         text(kNormalSeismicHeader);
-        line("    本体工の地盤反力：      %10.3lf%10.3lf", check_pt[kCaseNormal][4],
-             check_pt[kCaseSeismic][4]);
-        line("    分布幅：                %10.3lf%10.3lf", check_pt[kCaseNormal][2],
-             check_pt[kCaseSeismic][2]);
-        line("    分散角：                %10.3lf%10.3lf", check_pt[kCaseNormal][3] + 30.0,
-             check_pt[kCaseSeismic][3] + 30.0);
-        line("    動水圧合力：            %10.3lf", dyn_water[0]);
-        line("    作用位置：              %10.3lf", dyn_water[1]);
+        line("    本体工の地盤反力：      %10.3lf%10.3lf", design.check_pt[kCaseNormal][4],
+             design.check_pt[kCaseSeismic][4]);
+        line("    分布幅：                %10.3lf%10.3lf", design.check_pt[kCaseNormal][2],
+             design.check_pt[kCaseSeismic][2]);
+        line("    分散角：                %10.3lf%10.3lf", design.check_pt[kCaseNormal][3] + 30.0,
+             design.check_pt[kCaseSeismic][3] + 30.0);
+        line("    動水圧合力：            %10.3lf", design.dyn_water[0]);
+        line("    作用位置：              %10.3lf", design.dyn_water[1]);
     }
 
     void superstructure() {
         heading("上部工");
         text(kXYHeader);
-        line("    上部工の検討点：        %10.3lf%10.3lf", check_pt[kCaseNormal][0],
-             check_pt[kCaseNormal][1]);
+        line("    上部工の検討点：        %10.3lf%10.3lf", design.check_pt[kCaseNormal][0],
+             design.check_pt[kCaseNormal][1]);
     }
 
     void improved_body() {
         heading("改良体");
-        line("    配置基準点：            %10.3lf", body_dim[kBodyRefX]);
-        line("    改良幅：                %10.3lf", body_dim[kBodyB]);
-        line("    下限標高 Dh1,Dh2：      %10.3lf%10.3lf", body_dim[kBodyDh1], body_dim[kBodyDh2]);
-        if (improve_type == 1) {
-            line("    短壁 Ls,Ds：            %10.3lf%10.3lf", body_dim[kBodyLs], body_dim[kBodyDs]);
-            line("    長壁 Ll,Bl1,Bl2：       %10.3lf%10.3lf%10.3lf", body_dim[kBodyLl], body_dim[kBodyBl1],
-                 body_dim[kBodyBl2]);
-        } else if (improve_type == 3) {
-            line("    短壁 Ls,Ds：            %10.3lf%10.3lf", body_dim[kBodyLs], body_dim[kBodyDs]);
-            line("    長壁 Ll：               %10.3lf", body_dim[kBodyLl]);
-            line("    格子 Bl1,Bl2：          %10.3lf%10.3lf", body_dim[kBodyBl1], body_dim[kBodyBl2]);
+        line("    配置基準点：            %10.3lf", design.body_dim[kBodyRefX]);
+        line("    改良幅：                %10.3lf", design.body_dim[kBodyB]);
+        line("    下限標高 Dh1,Dh2：      %10.3lf%10.3lf", design.body_dim[kBodyDh1],
+             design.body_dim[kBodyDh2]);
+        if (design.improve_type == 1) {
+            line("    短壁 Ls,Ds：            %10.3lf%10.3lf", design.body_dim[kBodyLs],
+                 design.body_dim[kBodyDs]);
+            line("    長壁 Ll,Bl1,Bl2：       %10.3lf%10.3lf%10.3lf", design.body_dim[kBodyLl],
+                 design.body_dim[kBodyBl1], design.body_dim[kBodyBl2]);
+        } else if (design.improve_type == 3) {
+            line("    短壁 Ls,Ds：            %10.3lf%10.3lf", design.body_dim[kBodyLs],
+                 design.body_dim[kBodyDs]);
+            line("    長壁 Ll：               %10.3lf", design.body_dim[kBodyLl]);
+            line("    格子 Bl1,Bl2：          %10.3lf%10.3lf", design.body_dim[kBodyBl1],
+                 design.body_dim[kBodyBl2]);
         }
     }
 
     void ground_surface() {
         heading("地表面");
-        if (grd_arb == 0) {
+        if (design.grd_arb == 0) {
             text("    地表面形状：直線形状");
             text("                               地表面     海底面");
-            line("    傾斜角：                %10.3lf%10.3lf", surf_angle, seabed_angle);
+            line("    傾斜角：                %10.3lf%10.3lf", design.surf_angle, design.seabed_angle);
             text(kNormalSeismicHeader);
-            line("    上載荷重 主働側：       %10.3lf%10.3lf", surf_load[0], surf_load[1]);
-            line("    上載荷重 受働側：       %10.3lf%10.3lf", seabed_load[0], seabed_load[1]);
+            line("    上載荷重 主働側：       %10.3lf%10.3lf", design.surf_load[0], design.surf_load[1]);
+            line("    上載荷重 受働側：       %10.3lf%10.3lf", design.seabed_load[0], design.seabed_load[1]);
             return;
         }
         text("    地表面形状：盛土形状");
         text(kXYHeader);
         // The first point's line stands for the shape even before any point is entered.
-        line("    任意形状 1：            %10.3lf%10.3lf", grd_point[0].grd_x, grd_point[0].grd_y);
-        for (int p = 1; p < grd_cnt; ++p)
-            line("            %2d：            %10.3lf%10.3lf", p + 1, grd_point[p].grd_x,
-                 grd_point[p].grd_y);
+        line("    任意形状 1：            %10.3lf%10.3lf", design.grd_x[0], design.grd_y[0]);
+        for (int p = 1; p < design.grd_cnt; ++p)
+            line("            %2d：            %10.3lf%10.3lf", p + 1, design.grd_x[p], design.grd_y[p]);
         text("                                 上限      空中      水中");
         static const char* const kEmbankment[kEmbankmentCapacity] = {
             "    盛土層の単重 1：        %10.3lf%10.3lf%10.3lf",
@@ -200,8 +209,8 @@ class CheckList {
             "                 3：        %10.3lf%10.3lf%10.3lf",
         };
         for (int k = 0; k < kEmbankmentCapacity; ++k)
-            line(kEmbankment[k], emb_layer[k][0], emb_layer[k][1], emb_layer[k][2]);
-        line("    海底面傾斜角：          %10.3lf", seabed_angle);
+            line(kEmbankment[k], design.emb_layer[k][0], design.emb_layer[k][1], design.emb_layer[k][2]);
+        line("    海底面傾斜角：          %10.3lf", design.seabed_angle);
         text("                                 Xmin      Xmax       常時     地震時");
         static const char* const kStrip[kLoadStripCapacity] = {
             "    上載荷重 1：            %10.3lf%10.3lf%10.2lf%10.2lf",
@@ -211,15 +220,15 @@ class CheckList {
             "             5：            %10.3lf%10.3lf%10.2lf%10.2lf",
         };
         for (int k = 0; k < kLoadStripCapacity; ++k) {
-            const double* l = load_strip[k];
+            const double* l = design.load_strip[k].data();
             line(kStrip[k], l[0], l[1], l[2], l[3]);
         }
         text(kNormalSeismicHeader);
-        line("    上載荷重 受働側：       %10.3lf%10.3lf", seabed_load[0], seabed_load[1]);
+        line("    上載荷重 受働側：       %10.3lf%10.3lf", design.seabed_load[0], design.seabed_load[1]);
     }
 
     void bearing_layer_conditions() {
-        const BearLayer& b = bear_layer;
+        const BearingLayer& b = design.bear_layer;
         heading("支持層");
         if (b.bear_type != 0) {
             text("    支持層タイプ：粘性土");
@@ -249,50 +258,57 @@ class CheckList {
     void soil_layers() {
         heading("主働側土層");
         text("        上限    下限    土質  内部摩擦角 粘着力  粘着勾配  単重空中  単重水中  泥水比重");
-        for (int i = 0; i < layer_cnt[kSideActive]; ++i) {
-            const SoilLayerProps& s = soil_layer[kSideActive][i];
+        for (int i = 0; i < design.layer_cnt[kSideActive]; ++i) {
+            const SoilLayerProps& s = design.soil_layer[kSideActive][i];
             const std::string end = s.liquefied == 1 ? form_text("%10.3lf", s.mud_gamma) : "     -----";
             layer_line(i, s, end.c_str());
         }
         heading("受働側土層");
         text("        上限    下限    土質  内部摩擦角 粘着力  粘着勾配  単重空中  単重水中");
-        for (int i = 0; i < layer_cnt[kSidePassive]; ++i) layer_line(i, soil_layer[kSidePassive][i], "");
+        for (int i = 0; i < design.layer_cnt[kSidePassive]; ++i)
+            layer_line(i, design.soil_layer[kSidePassive][i], "");
     }
 
     void custom_data() {
         heading("カスタマイズ");
-        line("    壁面摩擦角：            %10.3lf", WallFrictionAngle);
+        line("    壁面摩擦角：            %10.3lf", design.cst_value.WallFrictionAngle);
         text(kNormalSeismicHeader);
-        line("    粘性土崩壊角：          %10.3lf%10.3lf", ClayCollapseAngle[0], ClayCollapseAngle[1]);
-        line("    圧密平衡係数：          %10.3lf", ConsolidationCoefficient);
-        line("    静止土圧係数：          %10.3lf", RestPressureCoefficient);
-        line("    地表面形状ダミー長さ：  %10.3lf", GroundDummyLength);
-        line("    抜け出しの検討ピッチ：  %10.3lf", PullOutPitch);
+        line("    粘性土崩壊角：          %10.3lf%10.3lf", design.cst_value.ClayCollapseAngle[0],
+             design.cst_value.ClayCollapseAngle[1]);
+        line("    圧密平衡係数：          %10.3lf", design.cst_value.ConsolidationCoefficient);
+        line("    静止土圧係数：          %10.3lf", design.cst_value.RestPressureCoefficient);
+        line("    地表面形状ダミー長さ：  %10.3lf", design.cst_value.GroundDummyLength);
+        line("    抜け出しの検討ピッチ：  %10.3lf", design.cst_value.PullOutPitch);
         static const char* const kNegativeRoot[4] = {
             "    粘性土の土圧強度を求める時：ルート内がマイナス値の場合は指定した崩壊角で計算",
             "    粘性土の土圧強度を求める時：ルート内がマイナス値の場合は常時の土圧式で計算",
             "    粘性土の土圧強度を求める時：ルート内がマイナス値の場合は岡部の式で計算",
             "    粘性土の土圧強度を求める時：ルート内がマイナス値の場合はΣγｈ＋ｗで計算",
         };
-        if (ClayNegativeRootOption >= 0 && ClayNegativeRootOption < 4)
-            text(kNegativeRoot[ClayNegativeRootOption]);
-        text(ToeRestraintOption == 0
+        if (design.cst_value.ClayNegativeRootOption >= 0 && design.cst_value.ClayNegativeRootOption < 4)
+            text(kNegativeRoot[design.cst_value.ClayNegativeRootOption]);
+        text(design.cst_value.ToeRestraintOption == 0
                  ? "    ■改良体の端趾圧の検討において、着底部における改良体端部の側方拘束圧を考慮する"
                  : "    □改良体の端趾圧の検討において、着底部における改良体端部の側方拘束圧を考慮する");
-        text(BackfillVerticalOption == 0 ? "    ■背面土の鉛直力（側面付着力・土圧の鉛直成分）を考慮する"
-                                         : "    □背面土の鉛直力（側面付着力・土圧の鉛直成分）を考慮する");
+        text(design.cst_value.BackfillVerticalOption == 0
+                 ? "    ■背面土の鉛直力（側面付着力・土圧の鉛直成分）を考慮する"
+                 : "    □背面土の鉛直力（側面付着力・土圧の鉛直成分）を考慮する");
         static const char* const kLoadMethod[3] = {
             "    荷重計算方法：海底面における崩壊角より上載荷重を算出し、全土層の上載荷重とする",
             "    荷重計算方法：各土層毎の崩壊角より上載荷重を算出",
             "    荷重計算方法：改良体底面における崩壊角より上載荷重を算出し、全土層の上載荷重とする",
         };
-        if (SurchargeLoadMethod >= 0 && SurchargeLoadMethod < 3) text(kLoadMethod[SurchargeLoadMethod]);
-        text(SeismicRoundingMethod == 0 ? "    設計震度、見かけの震度の丸め方法：四捨五入"
-                                        : "    設計震度、見かけの震度の丸め方法：二捨三入、七捨八入");
-        text(NikenResidualWaterOption == 0 ? "    残留水位位置：実残留水位を使用"
-                                           : "    残留水位位置：地表面天端位置を残留水位位置として使用");
-        text(NikenFrontWaterOption == 0 ? "    前面水位位置：L.W.L.位置を前面水位として使用"
-                                        : "    前面水位位置：海底面位置を前面水位として使用");
+        if (design.cst_value.SurchargeLoadMethod >= 0 && design.cst_value.SurchargeLoadMethod < 3)
+            text(kLoadMethod[design.cst_value.SurchargeLoadMethod]);
+        text(design.cst_value.SeismicRoundingMethod == 0
+                 ? "    設計震度、見かけの震度の丸め方法：四捨五入"
+                 : "    設計震度、見かけの震度の丸め方法：二捨三入、七捨八入");
+        text(design.cst_value.NikenResidualWaterOption == 0
+                 ? "    残留水位位置：実残留水位を使用"
+                 : "    残留水位位置：地表面天端位置を残留水位位置として使用");
+        text(design.cst_value.NikenFrontWaterOption == 0
+                 ? "    前面水位位置：L.W.L.位置を前面水位として使用"
+                 : "    前面水位位置：海底面位置を前面水位として使用");
     }
 
   private:

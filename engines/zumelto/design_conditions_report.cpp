@@ -20,9 +20,9 @@ void values(std::FILE* f, int first_field, std::initializer_list<double> list) {
 }
 
 void seismic_coefficients(std::FILE* f) {
-    if (seismic_sw == 0) return;
-    const SeismicCoefficients& s = seismic_coef;
-    if (seismic_opt[kSeismicCoefMode] == 0) {
+    if (design.seismic_sw == 0) return;
+    const SeismicCoefficients& s = design.seismic_coef;
+    if (design.seismic_opt[kSeismicCoefMode] == 0) {
         pdt_template(f, 0, "SJKN_010.PFM");
         values(f, 0, {s.design_ep, s.design_inertia});
     } else {
@@ -34,18 +34,20 @@ void seismic_coefficients(std::FILE* f) {
 }
 
 void safety_factors_and_stresses(std::FILE* f) {
-    const bool wall_form = improve_type != 0 && improve_type != 2 && improve_type != 3;
+    const bool wall_form = design.improve_type != 0 && design.improve_type != 2 && design.improve_type != 3;
     pdt_template(f, 0, wall_form ? "SJKN_051.PFM" : "SJKN_050.PFM");
     const int checks = wall_form ? 4 : 3;  // the wall form adds the pull-out factors
     for (int k = 0; k < checks; ++k)
-        values(f, 2 * k, {safety_fs[kCaseNormal][k], safety_fs[kCaseSeismic][k]});
+        values(f, 2 * k, {design.safety_fs[kCaseNormal][k], design.safety_fs[kCaseSeismic][k]});
 
-    if (improve_type != 2) {
+    if (design.improve_type != 2) {
         pdt_template(f, 0, "SJKN_052.PFM");
-        values(f, 8, {allow_stress[0][0], allow_stress[0][1], allow_stress[1][0], allow_stress[1][1]});
+        values(f, 8,
+               {design.allow_stress[0][0], design.allow_stress[0][1], design.allow_stress[1][0],
+                design.allow_stress[1][1]});
     } else {
         pdt_template(f, 0, "SJKN_053.PFM");
-        values(f, 8, {allow_stress[2][0], allow_stress[2][1]});
+        values(f, 8, {design.allow_stress[2][0], design.allow_stress[2][1]});
     }
 }
 
@@ -56,38 +58,38 @@ bool loaded(double normal, double seismic) {
 // The headings of the ground group tell the report whether body-top surcharges came before them.
 void surcharges(std::FILE* f) {
     bool body_top = false;
-    for (const auto& entry : top_load) {
+    for (const auto& entry : design.top_load) {
         if (!loaded(entry[2], entry[3])) continue;
         if (!body_top) pdt_template(f, 0, "SJKN_060.PFM");
         body_top = true;
         pdt_template(f, 0, "SJKN_061.PFM");
         values(f, 0, {entry[0], entry[1], entry[2], entry[3]});
     }
-    if (grd_arb != 0) {
+    if (design.grd_arb != 0) {
         bool first = true;
-        for (const auto& strip : load_strip) {
+        for (const auto& strip : design.load_strip) {
             if (!loaded(strip[2], strip[3])) continue;
             if (first) pdt_template(f, 0, body_top ? "SJKN_080.PFM" : "SJKN_081.PFM");
             first = false;
             pdt_template(f, 0, "SJKN_061.PFM");
             values(f, 0, {strip[0], strip[1], strip[2], strip[3]});
         }
-    } else if (loaded(surf_load[0], surf_load[1])) {
+    } else if (loaded(design.surf_load[0], design.surf_load[1])) {
         pdt_template(f, 0, body_top ? "SJKN_070.PFM" : "SJKN_072.PFM");
         pdt_template(f, 0, "SJKN_071.PFM");
-        values(f, 0, {surf_load[0], surf_load[1]});
+        values(f, 0, {design.surf_load[0], design.surf_load[1]});
     }
-    if (loaded(seabed_load[0], seabed_load[1])) {
+    if (loaded(design.seabed_load[0], design.seabed_load[1])) {
         pdt_template(f, 0, "SJKN_073.PFM");
         pdt_template(f, 0, "SJKN_071.PFM");
-        values(f, 0, {seabed_load[0], seabed_load[1]});
+        values(f, 0, {design.seabed_load[0], design.seabed_load[1]});
     }
 }
 
 void soil_layers(std::FILE* f, int side, const char* heading) {
     pdt_template(f, 0, heading);
-    for (int i = 0; i < layer_cnt[side]; ++i) {
-        const SoilLayerProps& s = soil_layer[side][i];
+    for (int i = 0; i < design.layer_cnt[side]; ++i) {
+        const SoilLayerProps& s = design.soil_layer[side][i];
         pdt_template(f, 0, s.clay != 0 ? "SJKN_021.PFM" : "SJKN_022.PFM");
         pdt_value(f, 0, "%+8.3lf", s.top);
         if (s.clay != 0) {
@@ -99,7 +101,7 @@ void soil_layers(std::FILE* f, int side, const char* heading) {
 }
 
 void bearing_layer(std::FILE* f) {
-    const BearLayer& b = bear_layer;
+    const BearingLayer& b = design.bear_layer;
     if (b.bear_type == 0) {
         pdt_template(f, 0, "SJKN_040.PFM");
         values(f, 0, {b.gamma, b.beta});
@@ -118,7 +120,7 @@ void write_design_conditions_pdt() {
     put_line(f, "設計条件");
     write_pdt_header(f);
     pdt_template(f, 1, "SJKN_000.PFM");
-    values(f, 0, {tide_level[0], tide_level[1], tide_level[2], water_gamma});
+    values(f, 0, {design.tide_level[0], design.tide_level[1], design.tide_level[2], design.water_gamma});
     seismic_coefficients(f);
     safety_factors_and_stresses(f);
     surcharges(f);

@@ -3,59 +3,53 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/custom_data_layout.h"
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/design/design_text_io.h"
 
 namespace kova {
+namespace {
+
+// The writer and the reader of the layout in custom_data_layout.h. Numbers are written plainly.
+class CustomDataWriter {
+  public:
+    void d(double& v) { lines.push_back(format_plain_double(v)); }
+    void dd(double& a, double& b) { lines.push_back(format_plain_double(a) + "," + format_plain_double(b)); }
+    void i(int& v) { lines.push_back(std::to_string(v)); }
+    void option(int& v, int, int) { i(v); }
+
+    std::vector<std::string> lines;
+};
+
+class CustomDataReader : public LayoutReader {
+  public:
+    using LayoutReader::LayoutReader;
+
+    void option(int& v, int, int) { i(v); }
+};
+
+}  // namespace
 
 bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values) {
     std::vector<std::string> lines;
     if (!read_file_lines(file, lines)) return false;
     FieldReader in(std::move(lines));
-    auto d = [&](double& v) {
-        double t = 0;
-        if (in.number(t)) v = t;
-    };
-    auto i = [&](int& v) {
-        int t = 0;
-        if (in.integer(t)) v = t;
-    };
-    CustomData& c = values;
-    d(c.WallFrictionAngle);
-    d(c.ClayCollapseAngle[0]);
-    d(c.ClayCollapseAngle[1]);
-    d(c.ConsolidationCoefficient);
-    d(c.RestPressureCoefficient);
-    d(c.GroundDummyLength);
-    i(c.ClayNegativeRootOption);
-    i(c.ToeRestraintOption);
-    i(c.SurchargeLoadMethod);
-    i(c.SeismicRoundingMethod);
-    i(c.NikenResidualWaterOption);
-    i(c.NikenFrontWaterOption);
-    d(c.PullOutPitch);
-    i(c.BackfillVerticalOption);
+    CustomDataReader io(in);
+    custom_data_lines_1_to_13(io, values);
     if (in.failed()) return false;
     if (in.at_end())
-        c.PassiveVerticalOption = 1;
+        values.PassiveVerticalOption = 1;
     else
-        i(c.PassiveVerticalOption);
+        io.i(values.PassiveVerticalOption);
     return !in.failed();
 }
 
-bool WriteCustomDataFile(const std::filesystem::path& file, const CustomData& c) {
-    auto d = format_plain_double;
-    auto i = [](int v) { return std::to_string(v); };
-    std::vector<std::string> lines = {
-        d(c.WallFrictionAngle),        d(c.ClayCollapseAngle[0]) + "," + d(c.ClayCollapseAngle[1]),
-        d(c.ConsolidationCoefficient), d(c.RestPressureCoefficient),
-        d(c.GroundDummyLength),        i(c.ClayNegativeRootOption),
-        i(c.ToeRestraintOption),       i(c.SurchargeLoadMethod),
-        i(c.SeismicRoundingMethod),    i(c.NikenResidualWaterOption),
-        i(c.NikenFrontWaterOption),    d(c.PullOutPitch),
-        i(c.BackfillVerticalOption),   i(c.PassiveVerticalOption),
-    };
-    return write_lines_atomically(file, lines);
+bool WriteCustomDataFile(const std::filesystem::path& file, const CustomData& values) {
+    CustomData c = values;
+    CustomDataWriter io;
+    custom_data_lines_1_to_13(io, c);
+    io.i(c.PassiveVerticalOption);
+    return write_lines_atomically(file, io.lines);
 }
 
 }  // namespace kova

@@ -31,7 +31,7 @@ void ResetDesignData(DesignData& d) {
     // A new design must not inherit the seabed of the last one.
     d.seabed_level = 0;
     d.seabed_opt = 0;
-    d.quay_ref = QuayReference{-1, {0, 0, 0}, 0};
+    d.quay_ref = QuayReference{-1, {0, 0}, 0, 0};
 
     d.action_pt = {};
     d.body_dim = {};
@@ -64,7 +64,7 @@ void ResetDesignData(DesignData& d) {
         for (int r = 0; r < 3; ++r) side[r] = ExternalForceRow{};
 
     for (int layer = 0; layer < 15; ++layer)
-        for (int side = 0; side < 2; ++side) d.soil_layer[layer][side] = SoilLayerProps{};
+        for (int side = 0; side < 2; ++side) d.soil_layer[side][layer] = SoilLayerProps{};
 
     for (int s = 0; s < kBlockSlots; ++s) {
         WallBlock& b = d.wall_blk[s];

@@ -258,9 +258,10 @@ bool read_check_points(const fs::path& path, std::array<QuayReference, kCheckPoi
     Items it(in);
     for (int r = 0; r < kCheckPointRecords && it.ok(); ++r) {
         QuayReference& q = refs[r];
-        q.first = it.i();
-        for (double& v : q.doubles) v = it.d();
-        q.last = it.i();
+        q.lead_code = it.i();
+        for (double& v : q.origin) v = it.d();
+        q.third_value = it.d();
+        q.tail_code = it.i();
         it.skip_i(20 + 1);
         it.skip_d(16 + 16 + 1 + 16 + 2 * 16 + 2 * 16);
     }

@@ -408,7 +408,7 @@ void EarthPressurePage::lbl_gm5_Change(int index) {
     s.cur_pt = n - 1;
     if (n != 0) {
         const SoilLayerProps& l =
-            design().soil_layer[n - 1][s.cur_side == kActiveSide ? kActiveSide : kPassiveSide];
+            design().soil_layer[s.cur_side == kActiveSide ? kActiveSide : kPassiveSide][n - 1];
         txt_gm5[0]->setText(FormatPattern(l.phi, "###0.00"));
         txt_gm5[1]->setText(FormatPattern(l.cohesion, "###0.000"));
         txt_gm5[2]->setText(FormatPattern(l.cohesion_grad, "###0.000"));
@@ -428,7 +428,7 @@ void EarthPressurePage::lbl_gm5_Change(int index) {
 void EarthPressurePage::txt_gm5_Change(int index) {
     int side = 0, layer = 0;
     if (!ShownLayer(side, layer)) return;
-    SoilLayerProps& l = design().soil_layer[layer][side];
+    SoilLayerProps& l = design().soil_layer[side][layer];
     const double value = ReadNumber(txt_gm5[index]);
     switch (index) {
         case 0:
@@ -474,7 +474,7 @@ void EarthPressurePage::cmd_gm5_Click(int index) {
 void EarthPressurePage::opt_gmd5_Click(int index) {
     if (index < 0 || index > 1) return;
     int side = 0, layer = 0;
-    if (ShownLayer(side, layer)) design().soil_layer[layer][side].clay = opt_gmd5[0]->isChecked() ? 0 : 1;
+    if (ShownLayer(side, layer)) design().soil_layer[side][layer].clay = opt_gmd5[0]->isChecked() ? 0 : 1;
     txt_gm5[0]->setEnabled(index == 0);
     txt_gm5[1]->setEnabled(index == 1);
     txt_gm5[2]->setEnabled(index == 1);
@@ -482,7 +482,7 @@ void EarthPressurePage::opt_gmd5_Click(int index) {
 
 void EarthPressurePage::chk_gm5_Click() {
     int side = 0, layer = 0;
-    if (ShownLayer(side, layer)) design().soil_layer[layer][side].liquefied = chk_gm5->isChecked() ? 1 : 0;
+    if (ShownLayer(side, layer)) design().soil_layer[side][layer].liquefied = chk_gm5->isChecked() ? 1 : 0;
 }
 
 }  // namespace kova

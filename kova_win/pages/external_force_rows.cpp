@@ -6,7 +6,7 @@ bool CarriesForce(const ExternalForceRow& row) {
     return row.v != 0 || row.h != 0;
 }
 
-int PackExternalForceRows(std::array<ExternalForceRow, 4>& rows) {
+int PackExternalForceRows(std::array<ExternalForceRow, kForceRowCapacity>& rows) {
     int used = 0;
     for (int r = 0; r < kExternalForceRows; ++r) {
         if (!CarriesForce(rows[r])) continue;

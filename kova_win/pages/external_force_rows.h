@@ -15,7 +15,7 @@ inline constexpr int kExternalForceRows = 3;
 bool CarriesForce(const ExternalForceRow& row);
 
 // Moves the rows 0 to 2 that carry a force to the front, in their order, and clears the others.
-// Returns how many rows carry a force (the case's force_cnt). Row 3 is left alone.
-int PackExternalForceRows(std::array<ExternalForceRow, 4>& rows);
+// Returns how many rows carry a force (the case's force_cnt).
+int PackExternalForceRows(std::array<ExternalForceRow, kForceRowCapacity>& rows);
 
 }  // namespace kova

@@ -47,7 +47,7 @@ void LoadGroundSurfaceRows(const DesignData& d, GroundSurfaceRows& rows) {
 
 void StoreGroundSurfaceRows(const GroundSurfaceRows& rows, DesignData& d) {
     const int points = within(rows.kj_cnt, kGroundPointRows);
-    for (int i = 0; i < kGroundPointRows; ++i) {  // the 81st element keeps its value
+    for (int i = 0; i < kGroundPointRows; ++i) {
         d.grd_x[i] = i < points ? rows.kj_row[i].x : 0;
         d.grd_y[i] = i < points ? rows.kj_row[i].y : 0;
     }
@@ -66,7 +66,7 @@ void StoreGroundSurfaceRows(const GroundSurfaceRows& rows, DesignData& d) {
         const SurchargeRow& r = rows.jk_row[i];
         if (r.normal > 0 || r.seismic > 0) d.load_strip[d.load_cnt++] = {r.xmin, r.xmax, r.normal, r.seismic};
     }
-    for (int i = d.load_cnt; i <= kSurchargeRows; ++i) d.load_strip[i] = {};
+    for (int i = d.load_cnt; i < kSurchargeRows; ++i) d.load_strip[i] = {};
 }
 
 std::string GroundPointRowText(const GroundPointRow& r) {

@@ -10,8 +10,8 @@ void DeriveSoilLayerBounds(DesignData& d) {
         // A count read from a file never exceeds 15; the bound keeps a damaged one inside the arrays.
         const int n = std::min(pts.count, 15);
         for (int i = 0; i + 1 < n; ++i) {
-            d.soil_layer[i][side].top = pts.y[i];
-            d.soil_layer[i][side].bottom = pts.y[i + 1];
+            d.soil_layer[side][i].top = pts.y[i];
+            d.soil_layer[side][i].bottom = pts.y[i + 1];
         }
     }
 }

@@ -305,7 +305,7 @@ void SectionDrawing::DrawActionSegment(int i) {
 void SectionDrawing::DrawDimPoints() {
     const int colours[] = {kLightCyan, kLightGreen};  // upper list, lower list
     for (int l = 0; l < 2; ++l) {
-        const int count = std::clamp(d_.dim_cnt[l], 0, static_cast<int>(d_.dim_x[l].size()) - 1);
+        const int count = std::clamp(d_.dim_cnt[l], 0, kDimPointCapacity);
         for (int i = 0; i < count; ++i) {
             const Pt p = at(d_.dim_x[l][i], d_.dim_y[l][i]);
             three_strokes(p, colours[l]);

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 // internal-stability engine read the earth-pressure state.
 std::unique_ptr<kova::DesignData> wall_design() {
     auto d = layered_quay("unreadable", 1, 2);
-    d->soil_layer[1][kova::kActiveSide].liquefied = 1;
+    d->soil_layer[kova::kActiveSide][1].liquefied = 1;
     d->cst_value.ToeRestraintOption = 2;
     return d;
 }

@@ -149,15 +149,15 @@ std::unique_ptr<DesignData> layered_quay(const char* title, int improve_type, in
     d->file_title = title;
     d->seismic_sw = seismic_sw;
     d->improve_type = improve_type;
-    d->allow_stress[2] = {2000, 3000, 0};
+    d->allow_stress[2] = {2000, 3000};
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
     d->action_pt[kPassiveSide].count = 2;
     d->action_pt[kActiveSide].count = 4;
-    d->soil_layer[0][kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kActiveSide] = sand(-5.0, 19.0, 10.0, 35.0);
-    d->soil_layer[2][kActiveSide] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
+    d->soil_layer[kPassiveSide][0] = sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[kActiveSide][0] = sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[kActiveSide][1] = sand(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[kActiveSide][2] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
     return d;
 }
@@ -173,7 +173,7 @@ void ground_by_points(DesignData& d) {
     d.load_cnt = 2;
     d.load_strip[0] = {13.0, 23.0, 10.0, 5.0};
     d.load_strip[1] = {26.0, 38.0, 20.0, 0.0};
-    d.soil_layer[0][kActiveSide].top = 2.0;
+    d.soil_layer[kActiveSide][0].top = 2.0;
 }
 
 std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
@@ -214,14 +214,14 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
     d.liquefy_opt = 2;
     d.seabed_level = -9.5;
     d.seabed_opt = 1;
-    d.quay_ref = {4, {v(), v(), v()}, 1};
+    d.quay_ref = {4, {v(), v()}, v(), 1};
     d.action_pt[0].count = 4;
     d.action_pt[1].count = 15;
     for (auto& side : d.action_pt)
         for (int k = 0; k < 15; ++k) side.x[k] = v(), side.y[k] = v();
     for (int layer = 0; layer < 15; ++layer)
         for (int side = 0; side < 2; ++side) {
-            SoilLayerProps& s = d.soil_layer[layer][side];
+            SoilLayerProps& s = d.soil_layer[side][layer];
             s = {v(), v(), v(), v(), n() % 2, v(), v(), v(), n() % 2, v()};
         }
     for (double& x : d.body_dim) x = v();
@@ -238,8 +238,8 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
         for (double& x : d.emb_layer[l]) x = v();
     for (int k = 0; k < 80; ++k) d.grd_no[k] = n(), d.grd_x[k] = v(), d.grd_y[k] = v();
     d.collapse_opt = 1;
-    d.surf_load = {v(), v(), 0};
-    d.seabed_load = {v(), v(), 0};
+    d.surf_load = {v(), v()};
+    d.seabed_load = {v(), v()};
     for (int s = 0; s < 5; ++s)
         for (double& x : d.load_strip[s]) x = v();
     for (int s = 0; s < 4; ++s)

@@ -19,6 +19,10 @@ std::string utf8(const char* cp932_room, std::size_t room) {
     return utf8_from_cp932_lenient(std::string_view(cp932_room, strnlen(cp932_room, room)));
 }
 
+std::string utf8(const std::string& cp932) {
+    return utf8_from_cp932_lenient(cp932);
+}
+
 template <std::size_t N>
 std::string utf8(const char (&room)[N]) {
     return utf8(room, N);
@@ -160,114 +164,14 @@ void run_chain(DesignData& d, const EngineFolder& folder, const std::vector<std:
 
 std::unique_ptr<DesignData> design_from_engine_data() {
     auto d = blank_design();
-    d->file_title = utf8(engine::file_title);
-    d->project_name = utf8(engine::project_name);
-    for (int k = 0; k < 3; ++k) {
-        d->run_date[k] = engine::run_date[k];
-        d->run_time[k] = engine::run_time[k];
-        d->tide_level[k] = engine::tide_level[k];
-    }
-    d->seismic_sw = engine::seismic_sw;
-    d->improve_type = engine::improve_type;
-    d->improve_ratio = engine::improve_ratio;
-    d->water_gamma = engine::water_gamma;
-    d->coh_datum = engine::coh_datum;
-    d->clay_formula = engine::clay_formula;
-    for (int c = 0; c < 2; ++c) {
-        for (int k = 0; k < 4; ++k) d->safety_fs[c][k] = engine::safety_fs[c][k];
-        for (int k = 0; k < 3; ++k) d->allow_stress[k][c] = engine::allow_stress[k][c];
-        d->force_cnt[c] = engine::force_cnt[c];
-        d->surf_load[c] = engine::surf_load[c];
-        d->seabed_load[c] = engine::seabed_load[c];
-        d->dim_cnt[c] = engine::dim_cnt[c];
-        d->dyn_water[c] = engine::dyn_water[c];
-        for (int k = 0; k < 6; ++k) d->check_pt[c][k] = engine::check_pt[c][k];
-        for (int p = 0; p < engine::kDimPointCapacity; ++p) {
-            d->dim_x[c][p] = engine::dim_x[c][p];
-            d->dim_y[c][p] = engine::dim_y[c][p];
-        }
-        for (int r = 0; r < engine::kForceRowCapacity; ++r) {
-            const engine::ExternalForceRow& f = engine::ext_force[c][r];
-            d->ext_force[c][r] = {utf8(f.name), f.v, f.h, f.x, f.y};
-        }
-    }
-    for (int k = 0; k < 8; ++k) d->seismic_opt[k] = engine::seismic_opt[k];
-    const engine::SeismicCoefficients& sc = engine::seismic_coef;
-    d->seismic_coef.design_ep = sc.design_ep;
-    d->seismic_coef.apparent = sc.apparent;
-    d->seismic_coef.design_inertia = sc.design_inertia;
-    for (int k = 0; k < 2; ++k) {
-        d->seismic_coef.regional[k] = sc.regional[k];
-        d->seismic_coef.ground_type[k] = sc.ground_type[k];
-        d->seismic_coef.importance[k] = sc.importance[k];
-    }
-    d->liquefy_coef = engine::liquefy_coef;
-    d->liquefy_opt = engine::liquefy_opt;
-    d->seabed_level = engine::seabed_level;
-    d->seabed_opt = engine::seabed_opt;
-    d->quay_ref = {engine::quay_ref.lead_code,
-                   {engine::quay_ref.origin[0], engine::quay_ref.origin[1], engine::quay_ref.third_value},
-                   engine::quay_ref.tail_code};
-    for (int k = 0; k < 12; ++k) d->body_dim[k] = engine::body_dim[k];
-    d->grd_cnt = engine::grd_cnt;
-    d->emb_cnt = engine::emb_cnt;
-    d->load_cnt = engine::load_cnt;
-    for (int side = 0; side < 2; ++side) {
-        // the file holds the layer count as the count of action points less one
-        d->action_pt[side].count = engine::layer_cnt[side] + 1;
-        for (int l = 0; l < engine::kSoilLayerCapacity; ++l) {
-            const engine::SoilLayerProps& s = engine::soil_layer[side][l];
-            d->soil_layer[l][side] = {s.top, s.bottom,   s.gamma,         s.gamma_sub, s.clay,
-                                      s.phi, s.cohesion, s.cohesion_grad, s.liquefied, s.mud_gamma};
-        }
-    }
-    d->grd_arb = engine::grd_arb;
-    d->collapse_opt = engine::collapse_opt;
-    d->surf_angle = engine::surf_angle;
-    d->seabed_angle = engine::seabed_angle;
-    for (int l = 0; l < engine::kEmbankmentCapacity; ++l)
-        for (int k = 0; k < 3; ++k) d->emb_layer[l][k] = engine::emb_layer[l][k];
-    for (int i = 0; i < engine::kGroundPointCapacity; ++i) {
-        d->grd_no[i] = engine::grd_point[i].grd_no;
-        d->grd_x[i] = engine::grd_point[i].grd_x;
-        d->grd_y[i] = engine::grd_point[i].grd_y;
-    }
-    for (int s = 0; s < engine::kLoadStripCapacity; ++s)
-        for (int k = 0; k < 4; ++k) d->load_strip[s][k] = engine::load_strip[s][k];
-    for (int e = 0; e < engine::kTopLoadEntries; ++e)
-        for (int k = 0; k < 4; ++k) d->top_load[e][k] = engine::top_load[e][k];
-    d->top_load_sw = engine::top_load_sw;
-    const engine::BearLayer& b = engine::bear_layer;
-    d->bear_layer.bear_type = b.bear_type;
-    d->bear_layer.gamma = b.gamma;
-    d->bear_layer.beta = b.beta;
-    d->bear_layer.n_value = b.n_value;
-    d->bear_layer.phi_formula = b.phi_formula;
-    d->bear_layer.phi = b.phi;
-    d->bear_layer.nr = b.nr;
-    d->bear_layer.nq = b.nq;
-    d->bear_layer.co = b.co;
-    d->bear_layer.k_grad = b.k_grad;
-    d->bear_layer.mu_opt = b.mu_opt;
-    d->bear_layer.mu = b.mu;
-    d->bear_layer.landing = b.landing;
-    d->bear_layer.incl_width = b.incl_width;
-
-    CustomData& c = d->cst_value;
-    c.WallFrictionAngle = engine::WallFrictionAngle;
-    c.ClayCollapseAngle = {engine::ClayCollapseAngle[0], engine::ClayCollapseAngle[1]};
-    c.ConsolidationCoefficient = engine::ConsolidationCoefficient;
-    c.RestPressureCoefficient = engine::RestPressureCoefficient;
-    c.GroundDummyLength = engine::GroundDummyLength;
-    c.ClayNegativeRootOption = engine::ClayNegativeRootOption;
-    c.ToeRestraintOption = engine::ToeRestraintOption;
-    c.SurchargeLoadMethod = engine::SurchargeLoadMethod;
-    c.SeismicRoundingMethod = engine::SeismicRoundingMethod;
-    c.NikenResidualWaterOption = engine::NikenResidualWaterOption;
-    c.NikenFrontWaterOption = engine::NikenFrontWaterOption;
-    c.PullOutPitch = engine::PullOutPitch;
-    c.BackfillVerticalOption = engine::BackfillVerticalOption;
-    c.PassiveVerticalOption = engine::PassiveVerticalOption;
+    static_cast<DesignRecord&>(*d) = engine::design;
+    // The engines hold code-page-932 bytes, the window UTF-8.
+    d->file_title = utf8(engine::design.file_title);
+    d->project_name = utf8(engine::design.project_name);
+    for (auto& rows : d->ext_force)
+        for (ExternalForceRow& row : rows) row.name = utf8(row.name);
+    // The file holds the layer count as the count of action points less one.
+    for (int side = 0; side < 2; ++side) d->action_pt[side].count = engine::design.layer_cnt[side] + 1;
 
     for (int s = 0; s < engine::kWallBlockSlots; ++s) {
         copy_block(engine::wall_blk[s], d->wall_blk[s]);

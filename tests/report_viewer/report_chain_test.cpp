@@ -30,7 +30,7 @@ using test::EngineFolder;
 // sand on the sea side, a surcharge on the ground surface.
 std::unique_ptr<DesignData> run_design(int improve_type) {
     auto d = test::layered_quay("岸壁 No.1", improve_type, 2);
-    d->surf_load = {10, 5, 0};
+    d->surf_load = {10, 5};
     return d;
 }
 

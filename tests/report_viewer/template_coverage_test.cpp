@@ -53,19 +53,19 @@ const ChainDesign kChainDesigns[] = {
     {"block, both cases, ground and seabed surcharges",
      [] {
          auto d = quay(0, 2);
-         d->surf_load = {10, 5, 0};
-         d->seabed_load = {5, 2, 0};
+         d->surf_load = {10, 5};
+         d->seabed_load = {5, 2};
          return d;
      }},
     {"wall, seismic coefficients from factors, a body-top surcharge",
      [] {
          auto d = quay(1, 2);
          d->seismic_opt[kSeismicCoefMode] = 1;
-         d->seismic_coef.regional = {0.15, 0.15, 0};
-         d->seismic_coef.ground_type = {1.0, 1.0, 0};
-         d->seismic_coef.importance = {1.0, 1.0, 0};
+         d->seismic_coef.regional = {0.15, 0.15};
+         d->seismic_coef.ground_type = {1.0, 1.0};
+         d->seismic_coef.importance = {1.0, 1.0};
          d->top_load[0] = {1.0, 5.0, 8.0, 4.0};
-         d->surf_load = {10, 5, 0};
+         d->surf_load = {10, 5};
          return d;
      }},
     {"tangent circles, normal case only, on clay",
@@ -82,9 +82,9 @@ const ChainDesign kChainDesigns[] = {
          test::ground_by_points(*d);
          d->top_load[0] = {1.0, 5.0, 8.0, 4.0};
          d->liquefy_coef = 0.5;
-         d->soil_layer[1][kActiveSide].liquefied = 1;
-         d->soil_layer[1][kActiveSide].mud_gamma = 16.0;
-         d->seabed_load = {8, 4, 0};
+         d->soil_layer[kActiveSide][1].liquefied = 1;
+         d->soil_layer[kActiveSide][1].mud_gamma = 16.0;
+         d->seabed_load = {8, 4};
          return d;
      }},
     {"block, normal case only, ground point by point",

@@ -28,88 +28,91 @@ void read_from(const InFolder& f, const std::vector<std::string>& conditions,
 
 // Every item against the line and item it stands on in a version-13 file.
 void expect_items_of_version_13_lines() {
-    EXPECT_EQ(run_date[0], iv(3, 1));
-    EXPECT_EQ(run_date[2], iv(3, 3));
-    EXPECT_EQ(run_time[1], iv(4, 2));
-    EXPECT_EQ(seismic_sw, option_value(6));
-    EXPECT_EQ(improve_type, option_value(7));
-    EXPECT_EQ(tide_level[0], dv(9, 1));
-    EXPECT_EQ(tide_level[2], dv(9, 3));
-    EXPECT_EQ(water_gamma, dv(10));
-    EXPECT_EQ(coh_datum, dv(11));
-    EXPECT_EQ(clay_formula, option_value(12));
+    EXPECT_EQ(design.run_date[0], iv(3, 1));
+    EXPECT_EQ(design.run_date[2], iv(3, 3));
+    EXPECT_EQ(design.run_time[1], iv(4, 2));
+    EXPECT_EQ(design.seismic_sw, option_value(6));
+    EXPECT_EQ(design.improve_type, option_value(7));
+    EXPECT_EQ(design.tide_level[0], dv(9, 1));
+    EXPECT_EQ(design.tide_level[2], dv(9, 3));
+    EXPECT_EQ(design.water_gamma, dv(10));
+    EXPECT_EQ(design.coh_datum, dv(11));
+    EXPECT_EQ(design.clay_formula, option_value(12));
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(safety_fs[kCaseNormal][k], dv(13 + k, 1)) << k;
-        EXPECT_EQ(safety_fs[kCaseSeismic][k], dv(13 + k, 2)) << k;
+        EXPECT_EQ(design.safety_fs[kCaseNormal][k], dv(13 + k, 1)) << k;
+        EXPECT_EQ(design.safety_fs[kCaseSeismic][k], dv(13 + k, 2)) << k;
     }
     for (int kind = 0; kind < 3; ++kind) {
-        EXPECT_EQ(allow_stress[kind][kCaseNormal], dv(17 + kind, 1)) << kind;
-        EXPECT_EQ(allow_stress[kind][kCaseSeismic], dv(17 + kind, 2)) << kind;
+        EXPECT_EQ(design.allow_stress[kind][kCaseNormal], dv(17 + kind, 1)) << kind;
+        EXPECT_EQ(design.allow_stress[kind][kCaseSeismic], dv(17 + kind, 2)) << kind;
     }
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(seismic_opt[i], i == 2 ? iv(22) : option_value(20 + i)) << i;
-    EXPECT_EQ(seismic_coef.design_ep, dv(28));
-    EXPECT_EQ(seismic_coef.apparent, dv(29));
-    EXPECT_EQ(seismic_coef.design_inertia, dv(30));
-    EXPECT_EQ(seismic_coef.regional[1], dv(31, 2));
-    EXPECT_EQ(seismic_coef.ground_type[0], dv(32, 1));
-    EXPECT_EQ(seismic_coef.importance[1], dv(33, 2));
-    EXPECT_EQ(liquefy_coef, dv(34));
-    EXPECT_EQ(liquefy_opt, option_value(35));
-    EXPECT_EQ(seabed_level, dv(36));
-    EXPECT_EQ(seabed_opt, option_value(37));
-    EXPECT_EQ(quay_ref.lead_code, iv(38));
-    EXPECT_EQ(ground_origin[0], dv(39));
-    EXPECT_EQ(ground_origin[1], dv(40));
-    EXPECT_EQ(quay_ref.third_value, dv(41));
-    EXPECT_EQ(quay_ref.tail_code, iv(42));
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(body_dim[i], dv(57 + i)) << i;
-    EXPECT_EQ(grd_cnt, 80);
-    EXPECT_EQ(emb_cnt, 3);
-    EXPECT_EQ(load_cnt, 5);
-    EXPECT_EQ(layer_cnt[kSidePassive], 15);
-    EXPECT_EQ(layer_cnt[kSideActive], 14);
-    EXPECT_EQ(force_cnt[kCaseNormal], 3);
-    EXPECT_EQ(force_cnt[kCaseSeismic], 2);
-    EXPECT_EQ(used_slot_count, 20);
-    EXPECT_EQ(grd_arb, option_value(77));
-    EXPECT_EQ(collapse_opt, option_value(78));
-    EXPECT_EQ(surf_angle, dv(79));
-    EXPECT_EQ(seabed_angle, dv(80));
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(design.seismic_opt[i], i == 2 ? iv(22) : option_value(20 + i)) << i;
+    EXPECT_EQ(design.seismic_coef.design_ep, dv(28));
+    EXPECT_EQ(design.seismic_coef.apparent, dv(29));
+    EXPECT_EQ(design.seismic_coef.design_inertia, dv(30));
+    EXPECT_EQ(design.seismic_coef.regional[1], dv(31, 2));
+    EXPECT_EQ(design.seismic_coef.ground_type[0], dv(32, 1));
+    EXPECT_EQ(design.seismic_coef.importance[1], dv(33, 2));
+    EXPECT_EQ(design.liquefy_coef, dv(34));
+    EXPECT_EQ(design.liquefy_opt, option_value(35));
+    EXPECT_EQ(design.seabed_level, dv(36));
+    EXPECT_EQ(design.seabed_opt, option_value(37));
+    EXPECT_EQ(design.quay_ref.lead_code, iv(38));
+    EXPECT_EQ(design.quay_ref.origin[0], dv(39));
+    EXPECT_EQ(design.quay_ref.origin[1], dv(40));
+    EXPECT_EQ(design.quay_ref.third_value, dv(41));
+    EXPECT_EQ(design.quay_ref.tail_code, iv(42));
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(design.body_dim[i], dv(57 + i)) << i;
+    EXPECT_EQ(design.grd_cnt, 80);
+    EXPECT_EQ(design.emb_cnt, 3);
+    EXPECT_EQ(design.load_cnt, 5);
+    EXPECT_EQ(design.layer_cnt[kSidePassive], 15);
+    EXPECT_EQ(design.layer_cnt[kSideActive], 14);
+    EXPECT_EQ(design.force_cnt[kCaseNormal], 3);
+    EXPECT_EQ(design.force_cnt[kCaseSeismic], 2);
+    EXPECT_EQ(design.used_slot_count, 20);
+    EXPECT_EQ(design.grd_arb, option_value(77));
+    EXPECT_EQ(design.collapse_opt, option_value(78));
+    EXPECT_EQ(design.surf_angle, dv(79));
+    EXPECT_EQ(design.seabed_angle, dv(80));
     for (int layer = 0; layer < 3; ++layer) {
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(emb_layer[layer][k], dv(81 + k, layer + 1)) << layer << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(design.emb_layer[layer][k], dv(81 + k, layer + 1)) << layer << k;
     }
     for (int p : {0, 4, 5, 37, 79}) {
-        EXPECT_EQ(grd_point[p].grd_no, iv(84 + p / 5, p % 5 + 1)) << p;
-        EXPECT_EQ(grd_point[p].grd_x, dv(100 + p / 5, p % 5 + 1)) << p;
-        EXPECT_EQ(grd_point[p].grd_y, dv(116 + p / 5, p % 5 + 1)) << p;
+        EXPECT_EQ(design.grd_no[p], iv(84 + p / 5, p % 5 + 1)) << p;
+        EXPECT_EQ(design.grd_x[p], dv(100 + p / 5, p % 5 + 1)) << p;
+        EXPECT_EQ(design.grd_y[p], dv(116 + p / 5, p % 5 + 1)) << p;
     }
-    EXPECT_EQ(surf_load[kCaseSeismic], dv(132, 2));
-    EXPECT_EQ(seabed_load[kCaseNormal], dv(133, 1));
+    EXPECT_EQ(design.surf_load[kCaseSeismic], dv(132, 2));
+    EXPECT_EQ(design.seabed_load[kCaseNormal], dv(133, 1));
     for (int strip = 0; strip < 5; ++strip) {
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(load_strip[strip][k], dv(134 + k, strip + 1)) << strip << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(design.load_strip[strip][k], dv(134 + k, strip + 1)) << strip << k;
     }
     for (int entry = 0; entry < 4; ++entry) {
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(top_load[entry][k], dv(138 + k, entry + 1)) << entry << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(design.top_load[entry][k], dv(138 + k, entry + 1)) << entry << k;
     }
-    EXPECT_EQ(top_load_sw, option_value(142));
-    EXPECT_EQ(bear_layer.bear_type, option_value(143));
-    EXPECT_EQ(bear_layer.gamma, dv(144));
-    EXPECT_EQ(bear_layer.beta, dv(145));
-    EXPECT_EQ(bear_layer.n_value, iv(146));
-    EXPECT_EQ(bear_layer.phi_formula, option_value(147));
-    EXPECT_EQ(bear_layer.phi, dv(148));
-    EXPECT_EQ(bear_layer.nr, dv(149));
-    EXPECT_EQ(bear_layer.nq, dv(150));
-    EXPECT_EQ(bear_layer.co, dv(151));
-    EXPECT_EQ(bear_layer.k_grad, dv(152));
-    EXPECT_EQ(bear_layer.mu_opt, option_value(153));
-    EXPECT_EQ(bear_layer.mu, dv(154));
-    EXPECT_EQ(bear_layer.landing, option_value(155));
-    EXPECT_EQ(bear_layer.incl_width, option_value(156));
+    EXPECT_EQ(design.top_load_sw, option_value(142));
+    EXPECT_EQ(design.bear_layer.bear_type, option_value(143));
+    EXPECT_EQ(design.bear_layer.gamma, dv(144));
+    EXPECT_EQ(design.bear_layer.beta, dv(145));
+    EXPECT_EQ(design.bear_layer.n_value, iv(146));
+    EXPECT_EQ(design.bear_layer.phi_formula, option_value(147));
+    EXPECT_EQ(design.bear_layer.phi, dv(148));
+    EXPECT_EQ(design.bear_layer.nr, dv(149));
+    EXPECT_EQ(design.bear_layer.nq, dv(150));
+    EXPECT_EQ(design.bear_layer.co, dv(151));
+    EXPECT_EQ(design.bear_layer.k_grad, dv(152));
+    EXPECT_EQ(design.bear_layer.mu_opt, option_value(153));
+    EXPECT_EQ(design.bear_layer.mu, dv(154));
+    EXPECT_EQ(design.bear_layer.landing, option_value(155));
+    EXPECT_EQ(design.bear_layer.incl_width, option_value(156));
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 3; ++r) {
             int first = 157 + (c * 3 + r) * 5;
-            const ExternalForceRow& row = ext_force[c][r];
+            const ExternalForceRow& row = design.ext_force[c][r];
             EXPECT_EQ(std::string(row.name), cp932("外力" + std::to_string(c * 3 + r)));
             EXPECT_EQ(row.v, dv(first + 1));
             EXPECT_EQ(row.h, dv(first + 2));
@@ -120,7 +123,7 @@ void expect_items_of_version_13_lines() {
     for (int side = 0; side < 2; ++side) {
         for (int layer : {0, 7, 14}) {
             int first = 187 + (side * 15 + layer) * 10;
-            const SoilLayerProps& s = soil_layer[side][layer];
+            const SoilLayerProps& s = design.soil_layer[side][layer];
             EXPECT_EQ(s.top, dv(first));
             EXPECT_EQ(s.bottom, dv(first + 1));
             EXPECT_EQ(s.gamma, dv(first + 2));
@@ -133,28 +136,28 @@ void expect_items_of_version_13_lines() {
             EXPECT_EQ(s.mud_gamma, dv(first + 9));
         }
     }
-    EXPECT_EQ(dim_cnt[0], 50);
-    EXPECT_EQ(dim_cnt[1], 49);
+    EXPECT_EQ(design.dim_cnt[0], 50);
+    EXPECT_EQ(design.dim_cnt[1], 49);
     for (int list = 0; list < 2; ++list) {
         for (int p : {0, 9, 10, 49}) {
-            EXPECT_EQ(dim_x[list][p], dv(488 + list * 5 + p / 10, p % 10 + 1)) << list << p;
-            EXPECT_EQ(dim_y[list][p], dv(498 + list * 5 + p / 10, p % 10 + 1)) << list << p;
+            EXPECT_EQ(design.dim_x[list][p], dv(488 + list * 5 + p / 10, p % 10 + 1)) << list << p;
+            EXPECT_EQ(design.dim_y[list][p], dv(498 + list * 5 + p / 10, p % 10 + 1)) << list << p;
         }
     }
     for (int c = 0; c < 2; ++c) {
-        for (int v = 0; v < 6; ++v) EXPECT_EQ(check_pt[c][v], dv(508 + c * 6 + v)) << c << v;
+        for (int v = 0; v < 6; ++v) EXPECT_EQ(design.check_pt[c][v], dv(508 + c * 6 + v)) << c << v;
     }
-    EXPECT_EQ(dyn_water[0], dv(520));
-    EXPECT_EQ(dyn_water[1], dv(521));
+    EXPECT_EQ(design.dyn_water[0], dv(520));
+    EXPECT_EQ(design.dyn_water[1], dv(521));
 }
 
 TEST(ConditionFiles, Version13FileFillsEveryItemFromItsLine) {
     InFolder f;
     read_from(f, conditions_lines());
-    EXPECT_EQ(file_ver, 13);
-    EXPECT_STREQ(file_title, cp932("題名 title").c_str());
-    EXPECT_STREQ(project_name, cp932("業務名称").c_str());
-    EXPECT_EQ(improve_ratio, dv(8));
+    EXPECT_EQ(design.file_ver, 13);
+    EXPECT_STREQ(design.file_title.c_str(), cp932("題名 title").c_str());
+    EXPECT_STREQ(design.project_name.c_str(), cp932("業務名称").c_str());
+    EXPECT_EQ(design.improve_ratio, dv(8));
     expect_items_of_version_13_lines();
 }
 
@@ -164,9 +167,9 @@ TEST(ConditionFiles, WithoutAVersionLineTheFirstLineIsTheTitleAndTheRatioIsAHund
     lines.erase(lines.begin() + 7);  // line 8, the improvement ratio
     lines.erase(lines.begin());      // line 1, the version
     read_from(f, lines);
-    EXPECT_EQ(file_ver, 0);
-    EXPECT_STREQ(file_title, "untitled");
-    EXPECT_EQ(improve_ratio, 100.0);
+    EXPECT_EQ(design.file_ver, 0);
+    EXPECT_STREQ(design.file_title.c_str(), "untitled");
+    EXPECT_EQ(design.improve_ratio, 100.0);
     expect_items_of_version_13_lines();
 }
 
@@ -176,16 +179,16 @@ TEST(ConditionFiles, VersionOneReadsNoRatioLineAndVersionTwoDoes) {
         std::vector<std::string> lines = conditions_lines({{1, "*000001"}});
         lines.erase(lines.begin() + 7);
         read_from(f, lines);
-        EXPECT_EQ(file_ver, 1);
-        EXPECT_EQ(improve_ratio, 100.0);
+        EXPECT_EQ(design.file_ver, 1);
+        EXPECT_EQ(design.improve_ratio, 100.0);
         expect_items_of_version_13_lines();
     }
     {
         InFolder f;
         read_from(f, conditions_lines({{1, "*2"}, {8, "37.5"}}));
-        EXPECT_EQ(file_ver, 2);
-        EXPECT_EQ(improve_ratio, 37.5);
-        EXPECT_EQ(tide_level[0], dv(9, 1));
+        EXPECT_EQ(design.file_ver, 2);
+        EXPECT_EQ(design.improve_ratio, 37.5);
+        EXPECT_EQ(design.tide_level[0], dv(9, 1));
     }
 }
 
@@ -193,12 +196,12 @@ TEST(ConditionFiles, NumbersInEveryShortFormAreReadInFull) {
     InFolder f;
     // A blank may stand before an item and at the end of the line, as the formatted scan reads them.
     read_from(f, conditions_lines({{9, ".5, -.25,100 "}, {10, "1E-05"}, {11, "-1.5e+02"}, {146, "-7"}}));
-    EXPECT_EQ(tide_level[0], 0.5);
-    EXPECT_EQ(tide_level[1], -0.25);
-    EXPECT_EQ(tide_level[2], 100.0);
-    EXPECT_EQ(water_gamma, 1e-5);
-    EXPECT_EQ(coh_datum, -150.0);
-    EXPECT_EQ(bear_layer.n_value, -7);
+    EXPECT_EQ(design.tide_level[0], 0.5);
+    EXPECT_EQ(design.tide_level[1], -0.25);
+    EXPECT_EQ(design.tide_level[2], 100.0);
+    EXPECT_EQ(design.water_gamma, 1e-5);
+    EXPECT_EQ(design.coh_datum, -150.0);
+    EXPECT_EQ(design.bear_layer.n_value, -7);
 }
 
 TEST(ConditionFiles, TheActionPointLinesArePassedOverWhateverTheyHold) {
@@ -206,8 +209,8 @@ TEST(ConditionFiles, TheActionPointLinesArePassedOverWhateverTheyHold) {
     std::map<int, std::string> replace;
     for (int line = 43; line <= 56; ++line) replace[line] = "not,numbers,at,all";
     read_from(f, conditions_lines(replace));
-    EXPECT_EQ(quay_ref.tail_code, iv(42));
-    EXPECT_EQ(body_dim[kova::kBodyRefX], dv(57));
+    EXPECT_EQ(design.quay_ref.tail_code, iv(42));
+    EXPECT_EQ(design.body_dim[kova::kBodyRefX], dv(57));
 }
 
 TEST(ConditionFiles, TextsAreClippedToTheirRoomsOnCharacterBoundariesAndKeepTheirBlanks) {
@@ -217,11 +220,11 @@ TEST(ConditionFiles, TextsAreClippedToTheirRoomsOnCharacterBoundariesAndKeepThei
     std::string long_name = "あいうえおかきくけこさしすせそ";  // 30 bytes
     std::string blanks64(64, ' ');
     read_from(f, conditions_lines({{2, title}, {5, blanks64}, {157, long_name}, {162, "     "}}));
-    EXPECT_EQ(std::string(file_title), std::string(94, 'T'));
-    EXPECT_EQ(std::string(project_name), std::string(63, ' '));
-    EXPECT_EQ(std::string(ext_force[0][0].name), cp932("あいうえおかきくけこさ"));  // 22 of 23 bytes
-    EXPECT_EQ(std::string(ext_force[0][1].name), "     ");
-    EXPECT_EQ(ext_force[0][0].v, dv(158));
+    EXPECT_EQ(std::string(design.file_title), std::string(94, 'T'));
+    EXPECT_EQ(std::string(design.project_name), std::string(63, ' '));
+    EXPECT_EQ(std::string(design.ext_force[0][0].name), cp932("あいうえおかきくけこさ"));  // 22 of 23 bytes
+    EXPECT_EQ(std::string(design.ext_force[0][1].name), "     ");
+    EXPECT_EQ(design.ext_force[0][0].v, dv(158));
 }
 
 TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesStayInStep) {
@@ -232,11 +235,11 @@ TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesSta
     read_from(f, conditions_lines({{2, long_title}, {5, std::string(300, 'p')}}));
     std::string expected;
     for (int i = 0; i < 47; ++i) expected += "長";
-    EXPECT_EQ(std::string(file_title), cp932(expected));  // 94 bytes: a 48th character would split
-    EXPECT_EQ(std::string(project_name), std::string(63, 'p'));
-    EXPECT_EQ(run_date[0], iv(3, 1));
-    EXPECT_EQ(seismic_sw, option_value(6));
-    EXPECT_EQ(dyn_water[1], dv(521));
+    EXPECT_EQ(std::string(design.file_title), cp932(expected));  // 94 bytes: a 48th character would split
+    EXPECT_EQ(std::string(design.project_name), std::string(63, 'p'));
+    EXPECT_EQ(design.run_date[0], iv(3, 1));
+    EXPECT_EQ(design.seismic_sw, option_value(6));
+    EXPECT_EQ(design.dyn_water[1], dv(521));
 }
 
 TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
@@ -250,8 +253,8 @@ TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
     f.put("KOVAJKN.CAL", bytes);
     f.put("DUZ_DAT.CST", cp932_lines(custom_lines()));
     read_condition_files();
-    EXPECT_STREQ(file_title, cp932("題名 title").c_str());
-    EXPECT_EQ(dyn_water[1], dv(521));
+    EXPECT_STREQ(design.file_title.c_str(), cp932("題名 title").c_str());
+    EXPECT_EQ(design.dyn_water[1], dv(521));
 }
 
 // "<file> の内容が正しくありません。" with the line, as a shell run shows the box.
@@ -384,8 +387,8 @@ TEST_P(CustomData, TheFourteenthLineIsOneWhenMissingUnendedOrOverruledByTheBackf
     f.put("KOVAJKN.CAL", cp932_lines(conditions_lines()));
     f.put("DUZ_DAT.CST", bytes);
     read_condition_files();
-    EXPECT_EQ(BackfillVerticalOption, c.backfill);
-    EXPECT_EQ(PassiveVerticalOption, c.passive);
+    EXPECT_EQ(design.cst_value.BackfillVerticalOption, c.backfill);
+    EXPECT_EQ(design.cst_value.PassiveVerticalOption, c.passive);
 }
 
 std::vector<std::string> custom_with(int backfill, const char* passive) {
@@ -411,21 +414,21 @@ TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
     InFolder f;
     read_from(f, conditions_lines(),
               {"15.5", "30,25.25", "0.5", "0.625", "2.75", "3", "2", "1", "1", "1", "0", "0.125", "0", "1"});
-    EXPECT_EQ(WallFrictionAngle, 15.5);
-    EXPECT_EQ(ClayCollapseAngle[kCaseNormal], 30.0);
-    EXPECT_EQ(ClayCollapseAngle[kCaseSeismic], 25.25);
-    EXPECT_EQ(ConsolidationCoefficient, 0.5);
-    EXPECT_EQ(RestPressureCoefficient, 0.625);
-    EXPECT_EQ(GroundDummyLength, 2.75);
-    EXPECT_EQ(ClayNegativeRootOption, 3);
-    EXPECT_EQ(ToeRestraintOption, 2);
-    EXPECT_EQ(SurchargeLoadMethod, 1);
-    EXPECT_EQ(SeismicRoundingMethod, 1);
-    EXPECT_EQ(NikenResidualWaterOption, 1);
-    EXPECT_EQ(NikenFrontWaterOption, 0);
-    EXPECT_EQ(PullOutPitch, 0.125);
-    EXPECT_EQ(BackfillVerticalOption, 0);
-    EXPECT_EQ(PassiveVerticalOption, 1);
+    EXPECT_EQ(design.cst_value.WallFrictionAngle, 15.5);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kCaseNormal], 30.0);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kCaseSeismic], 25.25);
+    EXPECT_EQ(design.cst_value.ConsolidationCoefficient, 0.5);
+    EXPECT_EQ(design.cst_value.RestPressureCoefficient, 0.625);
+    EXPECT_EQ(design.cst_value.GroundDummyLength, 2.75);
+    EXPECT_EQ(design.cst_value.ClayNegativeRootOption, 3);
+    EXPECT_EQ(design.cst_value.ToeRestraintOption, 2);
+    EXPECT_EQ(design.cst_value.SurchargeLoadMethod, 1);
+    EXPECT_EQ(design.cst_value.SeismicRoundingMethod, 1);
+    EXPECT_EQ(design.cst_value.NikenResidualWaterOption, 1);
+    EXPECT_EQ(design.cst_value.NikenFrontWaterOption, 0);
+    EXPECT_EQ(design.cst_value.PullOutPitch, 0.125);
+    EXPECT_EQ(design.cst_value.BackfillVerticalOption, 0);
+    EXPECT_EQ(design.cst_value.PassiveVerticalOption, 1);
 }
 
 TEST(CutLineEnd, TurnsLineFeedsIntoTerminatorsAndAlwaysTerminatesTheLastByte) {

@@ -61,88 +61,89 @@ std::string room_text(const std::string& utf8, std::size_t room, std::size_t bla
 }
 
 void expect_design_items(const kova::DesignData& d) {
-    EXPECT_EQ(file_ver, 13);
-    EXPECT_EQ(std::string(file_title), room_text(d.file_title.empty() ? "untitled" : d.file_title, 96, 0));
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(run_date[k], d.run_date[k]);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(run_time[k], d.run_time[k]);
-    EXPECT_EQ(std::string(project_name), room_text(d.project_name, 64, 64));
-    EXPECT_EQ(seismic_sw, d.seismic_sw);
-    EXPECT_EQ(improve_type, d.improve_type);
-    EXPECT_EQ(improve_ratio, d.improve_ratio);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(tide_level[k], d.tide_level[k]);
-    EXPECT_EQ(water_gamma, d.water_gamma);
-    EXPECT_EQ(coh_datum, d.coh_datum);
-    EXPECT_EQ(clay_formula, d.clay_formula);
+    EXPECT_EQ(design.file_ver, 13);
+    EXPECT_EQ(std::string(design.file_title),
+              room_text(d.file_title.empty() ? "untitled" : d.file_title, 96, 0));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(design.run_date[k], d.run_date[k]);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(design.run_time[k], d.run_time[k]);
+    EXPECT_EQ(std::string(design.project_name), room_text(d.project_name, 64, 64));
+    EXPECT_EQ(design.seismic_sw, d.seismic_sw);
+    EXPECT_EQ(design.improve_type, d.improve_type);
+    EXPECT_EQ(design.improve_ratio, d.improve_ratio);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(design.tide_level[k], d.tide_level[k]);
+    EXPECT_EQ(design.water_gamma, d.water_gamma);
+    EXPECT_EQ(design.coh_datum, d.coh_datum);
+    EXPECT_EQ(design.clay_formula, d.clay_formula);
     for (int c = 0; c < 2; ++c) {
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(safety_fs[c][k], d.safety_fs[c][k]);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(allow_stress[k][c], d.allow_stress[k][c]);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(design.safety_fs[c][k], d.safety_fs[c][k]);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(design.allow_stress[k][c], d.allow_stress[k][c]);
     }
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(seismic_opt[k], d.seismic_opt[k]) << k;
-    EXPECT_EQ(seismic_coef.design_ep, d.seismic_coef.design_ep);
-    EXPECT_EQ(seismic_coef.apparent, d.seismic_coef.apparent);
-    EXPECT_EQ(seismic_coef.design_inertia, d.seismic_coef.design_inertia);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(design.seismic_opt[k], d.seismic_opt[k]) << k;
+    EXPECT_EQ(design.seismic_coef.design_ep, d.seismic_coef.design_ep);
+    EXPECT_EQ(design.seismic_coef.apparent, d.seismic_coef.apparent);
+    EXPECT_EQ(design.seismic_coef.design_inertia, d.seismic_coef.design_inertia);
     for (int c = 0; c < 2; ++c) {
-        EXPECT_EQ(seismic_coef.regional[c], d.seismic_coef.regional[c]);
-        EXPECT_EQ(seismic_coef.ground_type[c], d.seismic_coef.ground_type[c]);
-        EXPECT_EQ(seismic_coef.importance[c], d.seismic_coef.importance[c]);
+        EXPECT_EQ(design.seismic_coef.regional[c], d.seismic_coef.regional[c]);
+        EXPECT_EQ(design.seismic_coef.ground_type[c], d.seismic_coef.ground_type[c]);
+        EXPECT_EQ(design.seismic_coef.importance[c], d.seismic_coef.importance[c]);
     }
-    EXPECT_EQ(liquefy_coef, d.liquefy_coef);
-    EXPECT_EQ(liquefy_opt, d.liquefy_opt);
-    EXPECT_EQ(seabed_level, d.seabed_level);
-    EXPECT_EQ(seabed_opt, d.seabed_opt);
-    EXPECT_EQ(quay_ref.lead_code, d.quay_ref.first);
-    EXPECT_EQ(ground_origin[0], d.quay_ref.doubles[0]);
-    EXPECT_EQ(ground_origin[1], d.quay_ref.doubles[1]);
-    EXPECT_EQ(quay_ref.third_value, d.quay_ref.doubles[2]);
-    EXPECT_EQ(quay_ref.tail_code, d.quay_ref.last);
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(body_dim[k], d.body_dim[k]) << k;
-    EXPECT_EQ(grd_cnt, d.grd_cnt);
-    EXPECT_EQ(emb_cnt, d.emb_cnt);
-    EXPECT_EQ(load_cnt, d.load_cnt);
-    for (int side = 0; side < 2; ++side) EXPECT_EQ(layer_cnt[side], d.action_pt[side].count - 1);
-    for (int c = 0; c < 2; ++c) EXPECT_EQ(force_cnt[c], d.force_cnt[c]);
+    EXPECT_EQ(design.liquefy_coef, d.liquefy_coef);
+    EXPECT_EQ(design.liquefy_opt, d.liquefy_opt);
+    EXPECT_EQ(design.seabed_level, d.seabed_level);
+    EXPECT_EQ(design.seabed_opt, d.seabed_opt);
+    EXPECT_EQ(design.quay_ref.lead_code, d.quay_ref.lead_code);
+    EXPECT_EQ(design.quay_ref.origin[0], d.quay_ref.origin[0]);
+    EXPECT_EQ(design.quay_ref.origin[1], d.quay_ref.origin[1]);
+    EXPECT_EQ(design.quay_ref.third_value, d.quay_ref.third_value);
+    EXPECT_EQ(design.quay_ref.tail_code, d.quay_ref.tail_code);
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(design.body_dim[k], d.body_dim[k]) << k;
+    EXPECT_EQ(design.grd_cnt, d.grd_cnt);
+    EXPECT_EQ(design.emb_cnt, d.emb_cnt);
+    EXPECT_EQ(design.load_cnt, d.load_cnt);
+    for (int side = 0; side < 2; ++side) EXPECT_EQ(design.layer_cnt[side], d.action_pt[side].count - 1);
+    for (int c = 0; c < 2; ++c) EXPECT_EQ(design.force_cnt[c], d.force_cnt[c]);
     int used = 0;
     for (int s = 0; s < 20; ++s) used += d.wall_blk[s].type != -1;
-    EXPECT_EQ(used_slot_count, used);
-    EXPECT_EQ(grd_arb, d.grd_arb);
-    EXPECT_EQ(collapse_opt, d.collapse_opt);
-    EXPECT_EQ(surf_angle, d.surf_angle);
-    EXPECT_EQ(seabed_angle, d.seabed_angle);
+    EXPECT_EQ(design.used_slot_count, used);
+    EXPECT_EQ(design.grd_arb, d.grd_arb);
+    EXPECT_EQ(design.collapse_opt, d.collapse_opt);
+    EXPECT_EQ(design.surf_angle, d.surf_angle);
+    EXPECT_EQ(design.seabed_angle, d.seabed_angle);
     for (int l = 0; l < 3; ++l)
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(emb_layer[l][k], d.emb_layer[l][k]);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(design.emb_layer[l][k], d.emb_layer[l][k]);
     for (int p = 0; p < 80; ++p) {
-        EXPECT_EQ(grd_point[p].grd_no, d.grd_no[p]) << p;
-        EXPECT_EQ(grd_point[p].grd_x, d.grd_x[p]) << p;
-        EXPECT_EQ(grd_point[p].grd_y, d.grd_y[p]) << p;
+        EXPECT_EQ(design.grd_no[p], d.grd_no[p]) << p;
+        EXPECT_EQ(design.grd_x[p], d.grd_x[p]) << p;
+        EXPECT_EQ(design.grd_y[p], d.grd_y[p]) << p;
     }
     for (int c = 0; c < 2; ++c) {
-        EXPECT_EQ(surf_load[c], d.surf_load[c]);
-        EXPECT_EQ(seabed_load[c], d.seabed_load[c]);
+        EXPECT_EQ(design.surf_load[c], d.surf_load[c]);
+        EXPECT_EQ(design.seabed_load[c], d.seabed_load[c]);
     }
     for (int s = 0; s < 5; ++s)
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(load_strip[s][k], d.load_strip[s][k]);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(design.load_strip[s][k], d.load_strip[s][k]);
     for (int e = 0; e < 4; ++e)
-        for (int k = 0; k < 4; ++k) EXPECT_EQ(top_load[e][k], d.top_load[e][k]);
-    EXPECT_EQ(top_load_sw, d.top_load_sw);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(design.top_load[e][k], d.top_load[e][k]);
+    EXPECT_EQ(design.top_load_sw, d.top_load_sw);
     const kova::BearingLayer& b = d.bear_layer;
-    EXPECT_EQ(bear_layer.bear_type, b.bear_type);
-    EXPECT_EQ(bear_layer.gamma, b.gamma);
-    EXPECT_EQ(bear_layer.beta, b.beta);
-    EXPECT_EQ(bear_layer.n_value, b.n_value);
-    EXPECT_EQ(bear_layer.phi_formula, b.phi_formula);
-    EXPECT_EQ(bear_layer.phi, b.phi);
-    EXPECT_EQ(bear_layer.nr, b.nr);
-    EXPECT_EQ(bear_layer.nq, b.nq);
-    EXPECT_EQ(bear_layer.co, b.co);
-    EXPECT_EQ(bear_layer.k_grad, b.k_grad);
-    EXPECT_EQ(bear_layer.mu_opt, b.mu_opt);
-    EXPECT_EQ(bear_layer.mu, b.mu);
-    EXPECT_EQ(bear_layer.landing, b.landing);
-    EXPECT_EQ(bear_layer.incl_width, b.incl_width);
+    EXPECT_EQ(design.bear_layer.bear_type, b.bear_type);
+    EXPECT_EQ(design.bear_layer.gamma, b.gamma);
+    EXPECT_EQ(design.bear_layer.beta, b.beta);
+    EXPECT_EQ(design.bear_layer.n_value, b.n_value);
+    EXPECT_EQ(design.bear_layer.phi_formula, b.phi_formula);
+    EXPECT_EQ(design.bear_layer.phi, b.phi);
+    EXPECT_EQ(design.bear_layer.nr, b.nr);
+    EXPECT_EQ(design.bear_layer.nq, b.nq);
+    EXPECT_EQ(design.bear_layer.co, b.co);
+    EXPECT_EQ(design.bear_layer.k_grad, b.k_grad);
+    EXPECT_EQ(design.bear_layer.mu_opt, b.mu_opt);
+    EXPECT_EQ(design.bear_layer.mu, b.mu);
+    EXPECT_EQ(design.bear_layer.landing, b.landing);
+    EXPECT_EQ(design.bear_layer.incl_width, b.incl_width);
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 3; ++r) {
             const kova::ExternalForceRow& w = d.ext_force[c][r];
-            const ExternalForceRow& e = ext_force[c][r];
+            const ExternalForceRow& e = design.ext_force[c][r];
             EXPECT_EQ(std::string(e.name), room_text(w.name, 24, 5)) << c << r;
             EXPECT_EQ(e.v, w.v);
             EXPECT_EQ(e.h, w.h);
@@ -152,8 +153,8 @@ void expect_design_items(const kova::DesignData& d) {
     }
     for (int side = 0; side < 2; ++side) {
         for (int l = 0; l < 15; ++l) {
-            const kova::SoilLayerProps& w = d.soil_layer[l][side];
-            const SoilLayerProps& e = soil_layer[side][l];
+            const kova::SoilLayerProps& w = d.soil_layer[side][l];
+            const SoilLayerProps& e = design.soil_layer[side][l];
             EXPECT_EQ(e.top, w.top) << side << " " << l;
             EXPECT_EQ(e.bottom, w.bottom);
             EXPECT_EQ(e.gamma, w.gamma);
@@ -167,33 +168,33 @@ void expect_design_items(const kova::DesignData& d) {
         }
     }
     for (int l = 0; l < 2; ++l) {
-        EXPECT_EQ(dim_cnt[l], d.dim_cnt[l]);
+        EXPECT_EQ(design.dim_cnt[l], d.dim_cnt[l]);
         for (int p = 0; p < 50; ++p) {
-            EXPECT_EQ(dim_x[l][p], d.dim_x[l][p]) << l << " " << p;
-            EXPECT_EQ(dim_y[l][p], d.dim_y[l][p]) << l << " " << p;
+            EXPECT_EQ(design.dim_x[l][p], d.dim_x[l][p]) << l << " " << p;
+            EXPECT_EQ(design.dim_y[l][p], d.dim_y[l][p]) << l << " " << p;
         }
     }
     for (int c = 0; c < 2; ++c)
-        for (int k = 0; k < 6; ++k) EXPECT_EQ(check_pt[c][k], d.check_pt[c][k]);
-    EXPECT_EQ(dyn_water[0], d.dyn_water[0]);
-    EXPECT_EQ(dyn_water[1], d.dyn_water[1]);
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(design.check_pt[c][k], d.check_pt[c][k]);
+    EXPECT_EQ(design.dyn_water[0], d.dyn_water[0]);
+    EXPECT_EQ(design.dyn_water[1], d.dyn_water[1]);
 
     const kova::CustomData& c = d.cst_value;
-    EXPECT_EQ(WallFrictionAngle, c.WallFrictionAngle);
-    EXPECT_EQ(ClayCollapseAngle[0], c.ClayCollapseAngle[0]);
-    EXPECT_EQ(ClayCollapseAngle[1], c.ClayCollapseAngle[1]);
-    EXPECT_EQ(ConsolidationCoefficient, c.ConsolidationCoefficient);
-    EXPECT_EQ(RestPressureCoefficient, c.RestPressureCoefficient);
-    EXPECT_EQ(GroundDummyLength, c.GroundDummyLength);
-    EXPECT_EQ(ClayNegativeRootOption, c.ClayNegativeRootOption);
-    EXPECT_EQ(ToeRestraintOption, c.ToeRestraintOption);
-    EXPECT_EQ(SurchargeLoadMethod, c.SurchargeLoadMethod);
-    EXPECT_EQ(SeismicRoundingMethod, c.SeismicRoundingMethod);
-    EXPECT_EQ(NikenResidualWaterOption, c.NikenResidualWaterOption);
-    EXPECT_EQ(NikenFrontWaterOption, c.NikenFrontWaterOption);
-    EXPECT_EQ(PullOutPitch, c.PullOutPitch);
-    EXPECT_EQ(BackfillVerticalOption, c.BackfillVerticalOption);
-    EXPECT_EQ(PassiveVerticalOption, c.PassiveVerticalOption);
+    EXPECT_EQ(design.cst_value.WallFrictionAngle, c.WallFrictionAngle);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[0], c.ClayCollapseAngle[0]);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[1], c.ClayCollapseAngle[1]);
+    EXPECT_EQ(design.cst_value.ConsolidationCoefficient, c.ConsolidationCoefficient);
+    EXPECT_EQ(design.cst_value.RestPressureCoefficient, c.RestPressureCoefficient);
+    EXPECT_EQ(design.cst_value.GroundDummyLength, c.GroundDummyLength);
+    EXPECT_EQ(design.cst_value.ClayNegativeRootOption, c.ClayNegativeRootOption);
+    EXPECT_EQ(design.cst_value.ToeRestraintOption, c.ToeRestraintOption);
+    EXPECT_EQ(design.cst_value.SurchargeLoadMethod, c.SurchargeLoadMethod);
+    EXPECT_EQ(design.cst_value.SeismicRoundingMethod, c.SeismicRoundingMethod);
+    EXPECT_EQ(design.cst_value.NikenResidualWaterOption, c.NikenResidualWaterOption);
+    EXPECT_EQ(design.cst_value.NikenFrontWaterOption, c.NikenFrontWaterOption);
+    EXPECT_EQ(design.cst_value.PullOutPitch, c.PullOutPitch);
+    EXPECT_EQ(design.cst_value.BackfillVerticalOption, c.BackfillVerticalOption);
+    EXPECT_EQ(design.cst_value.PassiveVerticalOption, c.PassiveVerticalOption);
 }
 
 void expect_head(int slot, const kova::WallBlockHead& w, int sub_kind) {
@@ -330,9 +331,9 @@ TEST(DesignFilesRoundTrip, EveryItemOfAFullDesignReachesTheEngine) {
     expect_design_items(*d);
     expect_block_items(*d);
     // What the engines make of the texts the windowed program does not shorten.
-    EXPECT_EQ(std::string(project_name), cp932("業務名称,その1"));
-    EXPECT_EQ(std::string(ext_force[0][1].name), "     ");
-    EXPECT_EQ(std::string(ext_force[1][0].name), cp932("ａｂｃｄｅｆｇｈｉｊｋ"));
+    EXPECT_EQ(std::string(design.project_name), cp932("業務名称,その1"));
+    EXPECT_EQ(std::string(design.ext_force[0][1].name), "     ");
+    EXPECT_EQ(std::string(design.ext_force[1][0].name), cp932("ａｂｃｄｅｆｇｈｉｊｋ"));
     EXPECT_EQ(std::string(wall_blk[10].head.name), cp932("とても長い名前のブロック"));
     EXPECT_EQ(std::string(wall_blk[2].cais.part_name[1]), std::string(23, ' '));
     EXPECT_EQ(std::string(wall_blk[2].cais.part_name[3]), cp932("栗石栗石栗石栗石栗石栗"));
@@ -357,8 +358,8 @@ TEST(DesignFilesRoundTrip, AnEmptyDesignReachesTheEngineAndTheBackfillOptionOver
     d->cst_value.PassiveVerticalOption = 1;  // whatever line 14 says
     expect_design_items(*d);
     expect_block_items(*d);
-    EXPECT_STREQ(file_title, "untitled");
-    EXPECT_EQ(std::string(project_name), std::string(63, ' '));
+    EXPECT_STREQ(design.file_title.c_str(), "untitled");
+    EXPECT_EQ(std::string(design.project_name), std::string(63, ' '));
 }
 
 std::string join_lines(const std::vector<std::string>& lines) {
@@ -425,12 +426,12 @@ TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramR
     expect_design_items(*old);
     expect_block_items(*old);
     // The items version 0 lacks reach the engine with the values the windowed program gives them.
-    EXPECT_EQ(improve_ratio, 100.0);
-    EXPECT_EQ(liquefy_coef, 1.0);
-    EXPECT_EQ(soil_layer[kSideActive][3].mud_gamma, 0.0);
-    EXPECT_EQ(bear_layer.landing, 1);
-    EXPECT_EQ(seismic_opt[kova::kClayTopComparison], 1);
-    EXPECT_EQ(dyn_water[1], d->dyn_water[1] + d->check_pt[kCaseSeismic][1]);
+    EXPECT_EQ(design.improve_ratio, 100.0);
+    EXPECT_EQ(design.liquefy_coef, 1.0);
+    EXPECT_EQ(design.soil_layer[kSideActive][3].mud_gamma, 0.0);
+    EXPECT_EQ(design.bear_layer.landing, 1);
+    EXPECT_EQ(design.seismic_opt[kova::kClayTopComparison], 1);
+    EXPECT_EQ(design.dyn_water[1], d->dyn_water[1] + d->check_pt[kCaseSeismic][1]);
     EXPECT_EQ(wall_blk[2].cais.outline_x[73], static_cast<float>(d->wall_blk[2].cais.outline_x[73]));
     EXPECT_EQ(shape_cnt, 0);
     EXPECT_EQ(blk_label[9], 0);  // empty slots keep their label; used slots are numbered in slot order

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -17,27 +18,24 @@ namespace {
 TEST(EngineDesignData, TheReportHeaderTakesTheRunStampAndTitleOfTheDesign) {
     reset_engine_design_data();
     const int date[3] = {1, 4, 5}, time[3] = {9, 3, 7};
-    std::memcpy(run_date, date, sizeof date);
-    std::memcpy(run_time, time, sizeof time);
-    std::strcpy(file_title, "untitled");
+    std::memcpy(design.run_date.data(), date, sizeof date);
+    std::memcpy(design.run_time.data(), time, sizeof time);
+    design.file_title = "untitled";
     EXPECT_EQ(kova::test::written([](std::FILE* file) { EXPECT_EQ(write_pdt_header(file), 0); }),
               "   1   4   5   9   3   7        untitled\r\n");
 }
 
-TEST(EngineDesignData, ResetZeroesEveryItemAndTheOriginSharesItsRoomWithTheQuayReference) {
-    quay_ref.origin[0] = 3.5;
-    EXPECT_EQ(ground_origin[0], 3.5);
-    ground_origin[1] = -2.0;
-    EXPECT_EQ(quay_ref.origin[1], -2.0);
-    file_title[0] = 'x';
-    soil_layer[1][14].mud_gamma = 1.0;
-    PassiveVerticalOption = 1;
+TEST(EngineDesignData, ResetZeroesEveryItem) {
+    design.quay_ref.origin = {3.5, -2.0};
+    design.file_title = "x";
+    design.soil_layer[1][14].mud_gamma = 1.0;
+    design.cst_value.PassiveVerticalOption = 1;
     reset_engine_design_data();
-    EXPECT_EQ(ground_origin[0], 0.0);
-    EXPECT_EQ(ground_origin[1], 0.0);
-    EXPECT_EQ(file_title[0], '\0');
-    EXPECT_EQ(soil_layer[1][14].mud_gamma, 0.0);
-    EXPECT_EQ(PassiveVerticalOption, 0);
+    EXPECT_EQ(design.quay_ref.origin, (std::array<double, 2>{0.0, 0.0}));
+    EXPECT_EQ(design.file_title, "");
+    EXPECT_EQ(design.soil_layer[1][14].mud_gamma, 0.0);
+    EXPECT_EQ(design.cst_value.PassiveVerticalOption, 0);
+    EXPECT_EQ(design, DesignRecord{});
 }
 
 }  // namespace

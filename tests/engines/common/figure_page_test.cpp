@@ -149,10 +149,10 @@ class ImprovedBodyLines : public FigurePageTest {
         rectangle(1, kBlockImprovedRectangle, 0, -20, 10, 10);
         blk_label[0] = 27;
         blk_label[1] = 0;
-        body_dim[kova::kBodyDs] = 2;
-        body_dim[kova::kBodyDl] = 1.5;
-        body_dim[kova::kBodyBl1] = 1;
-        body_dim[kova::kBodyBl2] = 3;
+        design.body_dim[kova::kBodyDs] = 2;
+        design.body_dim[kova::kBodyDl] = 1.5;
+        design.body_dim[kova::kBodyBl1] = 1;
+        design.body_dim[kova::kBodyBl2] = 3;
     }
     std::vector<std::string> outlines() {
         const FigurePage page = hundred_page();
@@ -161,7 +161,7 @@ class ImprovedBodyLines : public FigurePageTest {
 };
 
 TEST_F(ImprovedBodyLines, WallFormDashesOnlyTheFirstBody) {
-    improve_type = 1;
+    design.improve_type = 1;
     const std::vector<std::string> expected = {
         "L 2600 4895 2100 4895 0 3",
         "L 2100 4895 2100 3895 0 3",
@@ -186,7 +186,7 @@ TEST_F(ImprovedBodyLines, WallFormDashesOnlyTheFirstBody) {
 }
 
 TEST_F(ImprovedBodyLines, GridFormDashesTheLongWallsDownToDl) {
-    improve_type = 3;
+    design.improve_type = 3;
     const auto lines = outlines();
     ASSERT_GE(lines.size(), 8u);
     // (1, -5)-(7, -5); (7, -7)-(7, -8.5); (1, -7)-(7, -7); (1, -7)-(1, -8.5)
@@ -198,7 +198,7 @@ TEST_F(ImprovedBodyLines, GridFormDashesTheLongWallsDownToDl) {
 
 TEST_F(ImprovedBodyLines, BlockAndCircleFormsHaveNoDashes) {
     for (int shape : {0, 2}) {
-        improve_type = shape;
+        design.improve_type = shape;
         EXPECT_EQ(outlines().size(), 12u) << shape;  // two times four lines and a letter
     }
 }

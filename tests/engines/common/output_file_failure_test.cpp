@@ -32,8 +32,8 @@ std::unique_ptr<kova::DesignData> sand_quay() {
     passive.count = active.count = 2;
     passive.x = {0, 0}, passive.y = {-8, -20};
     active.x = {12, 12}, active.y = {2, -20};
-    d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kova::kActiveSide] = sand(2.0, 18.0, 10.0, 30.0);
+    d->soil_layer[kova::kPassiveSide][0] = sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[kova::kActiveSide][0] = sand(2.0, 18.0, 10.0, 30.0);
     d->check_pt[0] = {3, -8, 8, 0, 150, 0};
     return d;
 }

@@ -21,9 +21,9 @@ class SurchargeStripLoads : public ::testing::Test {
   protected:
     void SetUp() override {
         clear_all();
-        ground_origin[0] = 1.5;
-        ground_origin[1] = -2.0;
-        seismic_coef.design_inertia = 0.2;
+        design.quay_ref.origin[0] = 1.5;
+        design.quay_ref.origin[1] = -2.0;
+        design.seismic_coef.design_inertia = 0.2;
     }
 
     void expect_strips(const std::vector<Strip>& expected) {
@@ -53,7 +53,7 @@ TEST_F(SurchargeStripLoads, ASurchargeOnALevelTopIsOneStripOfItsWidthTimesItsInt
 TEST_F(SurchargeStripLoads, SwitchedOffThereAreNoStripsThoughTheContourIsTraced) {
     rectangle(0, 0, 0, 8, 3);
     surcharge(0, 2, 6, 10, 6);
-    top_load_sw = 1;
+    design.top_load_sw = 1;
     EXPECT_EQ(compute_surcharge_strips(kCaseNormal, 0, strips()), -1);
     EXPECT_EQ(strips().strip_count, 0);
     // start, the end of the surcharge, the rear corner and the end of the slope
@@ -63,7 +63,7 @@ TEST_F(SurchargeStripLoads, SwitchedOffThereAreNoStripsThoughTheContourIsTraced)
 
 TEST_F(SurchargeStripLoads, WithoutAContourStartOnlyTheRearCornerAndTheSlopeRemain) {
     rectangle(0, 0, 0, 8, 3);
-    surf_angle = 5;
+    design.surf_angle = 5;
     surcharge(0, -5, -1, 10, 10);  // left of the block
     ASSERT_EQ(compute_surcharge_strips(kCaseNormal, 0, strips()), 0);
     EXPECT_EQ(strips().strip_count, 0);
@@ -86,9 +86,9 @@ TEST_F(SurchargeStripLoads, AStripRunningPastTheRearCornerIsCutThereWithItsEndHe
     // The top turns back at x 5, so the contour continues from (5, 2.5) up the 10 degree slope; the rear
     // corner is (8, 2).
     polygon(0, 0, 0, {{0, 0}, {0, 3}, {5, 3}, {5, 2.5}, {4, 2.5}, {4, 2}, {8, 2}, {8, 0}});
-    surf_angle = 10;
+    design.surf_angle = 10;
     surcharge(0, 1, 10, 10, 10);
-    ground_origin[1] = 0;
+    design.quay_ref.origin[1] = 0;
     ASSERT_EQ(compute_surcharge_strips(kCaseSeismic, 0, strips()), 0);
     // first strip 1..5 on the top: 40 at 3 - 1.5, inertia 8 at 3
     // second strip 5..10 up the slope, cut at 8: 3 x 10 = 30 at 6.5 - 1.5 = 5; its end lies at
@@ -146,7 +146,7 @@ TEST_F(SurchargeStripLoads, LevelSegmentsOfOneIntensityMergeIntoOneStrip) {
     };
     for (const Case& c : cases) {
         clear_all();
-        ground_origin[0] = 1.5;
+        design.quay_ref.origin[0] = 1.5;
         Points outline{{0, 0}};
         outline.insert(outline.end(), c.top.begin(), c.top.end());
         outline.push_back({8, 0});

@@ -42,7 +42,7 @@ std::unique_ptr<kova::DesignData> block_conditions() {
     b.nq = 18;
     b.mu_opt = 0;  // mu as entered
     b.mu = 0.6;
-    d->soil_layer[0][kova::kPassiveSide].top = -10;  // seabed: top of the first sea-side layer
+    d->soil_layer[kova::kPassiveSide][0].top = -10;  // seabed: top of the first sea-side layer
     return d;
 }
 

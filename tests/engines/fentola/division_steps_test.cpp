@@ -118,7 +118,7 @@ TEST_F(DivisionSteps, ScaleFitsTheLongerSideAndCentresTheSection) {
 
 TEST_F(DivisionSteps, ExtentTakesTheWaterLevelsAndAZeroExtentIsRefused) {
     rectangle(0, kBlockRectangle, 0, -10, 8, 6);
-    tide_level[0] = 2.5;  // above the block
+    design.tide_level[0] = 2.5;  // above the block
     FigurePage p;
     find_division_extent(p);
     EXPECT_EQ(p.ymax, 2.5);
@@ -142,11 +142,11 @@ class ShearFigure : public DivisionSteps {
     void SetUp() override {
         DivisionSteps::SetUp();
         rectangle(0, kBlockImprovedRectangle, 0, -20, 12, 10);
-        check_pt[0][0] = 10;
-        check_pt[0][1] = 2;
-        check_pt[1][0] = 10;
-        check_pt[1][1] = 2;
-        check_pt[1][3] = 15;  // 45 degrees in the seismic case: S = (10 - 12, -10)
+        design.check_pt[0][0] = 10;
+        design.check_pt[0][1] = 2;
+        design.check_pt[1][0] = 10;
+        design.check_pt[1][1] = 2;
+        design.check_pt[1][3] = 15;  // 45 degrees in the seismic case: S = (10 - 12, -10)
     }
 };
 
@@ -261,7 +261,7 @@ TEST_F(WaterCut, BuoyancyFigureDrawsTheLevelOnceInPlaceOfCutLinesAlongIt) {
                             "L 3400 4895 3400 4495 3 1"};
     EXPECT_EQ(lines, expected);
 
-    tide_level[2] = -5;  // the block lies wholly above the water: nothing of it, only the level line
+    design.tide_level[2] = -5;  // the block lies wholly above the water: nothing of it, only the level line
     const Lines dry = drawn([&](DrawingFile& d) { draw_block_division(d, pg, 1); });
     EXPECT_EQ(dry, Lines{"L 3900 4895 3900 4495 3 1"});
 }
@@ -269,9 +269,9 @@ TEST_F(WaterCut, BuoyancyFigureDrawsTheLevelOnceInPlaceOfCutLinesAlongIt) {
 // H.W.L. = R.W.L. = 1, L.W.L. 0, top 5, bottom -10; ymin -10, so page x = 3600 - trunc((y + 10) 100);
 // the labels start at Ys = 4895 + 100.
 TEST_F(DivisionSteps, WaterLevelsFallWithEqualLevelsPushedOn) {
-    tide_level[0] = 1;
-    tide_level[1] = 0;
-    tide_level[2] = 1;
+    design.tide_level[0] = 1;
+    design.tide_level[1] = 0;
+    design.tide_level[2] = 1;
     FigurePage pg = page(0, 12, -10, 5);
     pg.zt = 5;
     pg.zb = -10;
@@ -296,10 +296,10 @@ TEST_F(DivisionSteps, WaterLevelsFallWithEqualLevelsPushedOn) {
 }
 
 TEST_F(DivisionSteps, DimensionChainAboveTheTopWithItsOverallDimension) {
-    dim_cnt[0] = 3;
-    dim_x[0][0] = 0;
-    dim_x[0][1] = 5;
-    dim_x[0][2] = 12.5;
+    design.dim_cnt[0] = 3;
+    design.dim_x[0][0] = 0;
+    design.dim_x[0][1] = 5;
+    design.dim_x[0][2] = 12.5;
     FigurePage pg = page(0, 12.5, -10, 5);
     pg.zt = 5;  // line column D = 3600 - 1500 - 150 = 1950
     const Lines lines = drawn([&](DrawingFile& d) { EXPECT_EQ(draw_level_marks(d, pg, 0), 0); });
@@ -318,9 +318,9 @@ TEST_F(DivisionSteps, DimensionChainAboveTheTopWithItsOverallDimension) {
 }
 
 TEST_F(DivisionSteps, ShortDimensionsAreLinesAndCrowdedTextsGoAcrossThenAlong) {
-    dim_cnt[1] = 4;
+    design.dim_cnt[1] = 4;
     const double v[4] = {0, 1, 1.5, 1.8};
-    for (int k = 0; k < 4; ++k) dim_x[1][k] = v[k];
+    for (int k = 0; k < 4; ++k) design.dim_x[1][k] = v[k];
     FigurePage pg = page(0, 12, -10, 5);
     pg.zb = -10;  // below the bottom: D = 3600 + 150 = 3750, columns 3726 and 3834
     const Lines lines = drawn([&](DrawingFile& d) { EXPECT_EQ(draw_level_marks(d, pg, 1), 0); });
@@ -349,8 +349,8 @@ TEST_F(DivisionSteps, DimensionListsWithoutARiseDrawNothingAndNeverLookPastTheir
     for (const Case& c : {Case{1, {0, 5}, -1, 0}, Case{2, {3, 3, 9}, -1, 0}, Case{3, {4, 2, 1}, -1, 0},
                           // two points: one dimension (ticks, arrow, text) and no overall one
                           Case{2, {0, 5, 9}, 0, 5}}) {
-        dim_cnt[0] = c.count;
-        for (std::size_t k = 0; k < c.v.size(); ++k) dim_x[0][k] = c.v[k];
+        design.dim_cnt[0] = c.count;
+        for (std::size_t k = 0; k < c.v.size(); ++k) design.dim_x[0][k] = c.v[k];
         int result = 0;
         const Lines lines = drawn([&](DrawingFile& d) { result = draw_level_marks(d, pg, 0); });
         EXPECT_EQ(result, c.result) << c.count;
@@ -363,14 +363,14 @@ TEST_F(DivisionSteps, DimensionListsWithoutARiseDrawNothingAndNeverLookPastTheir
 // 20) 100); Ys = 4995 and Yl = 4895 - 1200 - 100 = 3595.
 TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
     rectangle(0, kBlockImprovedRectangle, 0, -20, 12, 10);
-    improve_type = 1;
-    body_dim[kova::kBodyDs] = 3;
-    layer_cnt[kSidePassive] = 1;
-    soil_layer[kSidePassive][0].top = -10;
-    layer_cnt[kSideActive] = 1;
-    soil_layer[kSideActive][0].top = 2;
-    soil_layer[kSideActive][0].bottom = -12;
-    soil_layer[kSideActive][1].top = 0;  // what the window leaves beyond the layers: never drawn
+    design.improve_type = 1;
+    design.body_dim[kova::kBodyDs] = 3;
+    design.layer_cnt[kSidePassive] = 1;
+    design.soil_layer[kSidePassive][0].top = -10;
+    design.layer_cnt[kSideActive] = 1;
+    design.soil_layer[kSideActive][0].top = 2;
+    design.soil_layer[kSideActive][0].bottom = -12;
+    design.soil_layer[kSideActive][1].top = 0;  // what the window leaves beyond the layers: never drawn
     FigurePage pg = page(0, 12, -20, 2);
     const Lines lines = drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 0); });
     const Lines expected = {// sea side: leader 70 + 35 x 11 = 455 long, text 35 back from its end
@@ -385,15 +385,15 @@ TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
 
     // Fifteen land layers: their tops and the bottom of the last; the entry after the last does not
     // exist and is not read.
-    improve_type = 0;
-    layer_cnt[kSidePassive] = 0;
-    layer_cnt[kSideActive] = kSoilLayerCapacity;
-    soil_layer[kSideActive][kSoilLayerCapacity - 1].bottom = -19;
+    design.improve_type = 0;
+    design.layer_cnt[kSidePassive] = 0;
+    design.layer_cnt[kSideActive] = kSoilLayerCapacity;
+    design.soil_layer[kSideActive][kSoilLayerCapacity - 1].bottom = -19;
     const Lines full = drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 0); });
     ASSERT_EQ(full.size(), 3u * (kSoilLayerCapacity + 1));
     EXPECT_EQ(full.back(), " -19.000");
     // Without land layers there is no bottom to label.
-    layer_cnt[kSideActive] = 0;
+    design.layer_cnt[kSideActive] = 0;
     EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 0); }).empty());
 }
 
@@ -401,7 +401,7 @@ TEST_F(ShearFigure, ShearFiguresLabelWhereThePlaneCrossesTheWallBlocks) {
     // xp = r(10 - tan 30 x (2 + 10)) = 3.072 at the improved top -10.
     rectangle(1, kBlockRectangle, 0, -10, 6, 12);  // 0 < 3.072 < 6
     polygon(2, 2, -10, {0, 0, 3, 3}, {0, 3, 1, 0}, 18, 18);
-    layer_cnt[kSidePassive] = layer_cnt[kSideActive] = -1;  // no soil layers
+    design.layer_cnt[kSidePassive] = design.layer_cnt[kSideActive] = -1;  // no soil layers
     FigurePage pg = page(0, 12, -20, 2);
     const Lines lines = drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 2); });
     const Lines expected = {

@@ -111,7 +111,7 @@ void other_block_types(kova::DesignData& d, int first) {
 void layers(kova::DesignData& d, int side, const std::vector<double>& tops) {
     d.action_pt[side].count = static_cast<int>(tops.size()) + 1;
     for (std::size_t i = 0; i < tops.size(); ++i) {
-        kova::SoilLayerProps& s = d.soil_layer[i][side];
+        kova::SoilLayerProps& s = d.soil_layer[side][i];
         s.top = tops[i];
         s.gamma = 18;
         s.gamma_sub = 10;

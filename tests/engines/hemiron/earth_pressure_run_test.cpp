@@ -26,7 +26,7 @@ class CaseRange : public ::testing::TestWithParam<Range> {};
 
 TEST_P(CaseRange, FollowsTheSeismicSwitch) {
     reset_all();
-    seismic_sw = GetParam().seismic_sw;
+    design.seismic_sw = GetParam().seismic_sw;
     std::int32_t first = -9, end = -9;
     get_case_range(first, end);
     EXPECT_EQ(first, GetParam().first);
@@ -45,15 +45,15 @@ class UnusedInputs : public ::testing::TestWithParam<Unused> {};
 
 TEST_P(UnusedInputs, AreClearedForTheGroundSurfaceInUse) {
     reset_all();
-    grd_arb = GetParam().grd_arb;
-    seismic_sw = GetParam().seismic_sw;
-    surf_angle = 5.0;
-    surf_load[0] = 10.0;
-    surf_load[1] = 7.0;
+    design.grd_arb = GetParam().grd_arb;
+    design.seismic_sw = GetParam().seismic_sw;
+    design.surf_angle = 5.0;
+    design.surf_load[0] = 10.0;
+    design.surf_load[1] = 7.0;
     clear_unused_inputs();
-    EXPECT_EQ(surf_angle, GetParam().surf_angle);
-    EXPECT_EQ(surf_load[1], GetParam().seismic_surf_load);
-    EXPECT_EQ(surf_load[0], 10.0);
+    EXPECT_EQ(design.surf_angle, GetParam().surf_angle);
+    EXPECT_EQ(design.surf_load[1], GetParam().seismic_surf_load);
+    EXPECT_EQ(design.surf_load[0], 10.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(GroundAndCases, UnusedInputs,
@@ -115,7 +115,7 @@ TEST_F(HemironProgram, WithoutTheResultantsFileItSaysSoOnStandardErrorAndEndsWit
 
 TEST_F(HemironProgram, TheInputChecksComeBeforeTheResultantsFileAndTheLevelChecksAfterIt) {
     straight_ground_design();
-    soil_layer[kSideActive][2].top = -5.0;
+    design.soil_layer[kSideActive][2].top = -5.0;
     put_calc_files(folder_);
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
@@ -124,7 +124,7 @@ TEST_F(HemironProgram, TheInputChecksComeBeforeTheResultantsFileAndTheLevelCheck
     EXPECT_EQ(r.boxes[0].text, "(ERROR)-陸側の土層の標高が逆転しています.");
 
     straight_ground_design();
-    tide_level[2] = -30.0;
+    design.tide_level[2] = -30.0;
     put_calc_files(folder_);
     r = run();
     EXPECT_EQ(r.exit_code, 1);
@@ -152,10 +152,10 @@ TEST_F(HemironProgram, AShortResultantsFileIsRefusedWithABox) {
 // block engine's slots of the resultants are kept, and each force table's totals are the slots of
 // its kind in "CAL_ANS.DAT".
 TEST_F(HemironProgram, BothDesignsRunThroughEveryCaseAndLeaveTheirFiles) {
-    for (auto design : {straight_ground_design, arbitrary_ground_design}) {
-        design();
-        seismic_sw = 2;
-        seismic_coef.design_ep = 0.15;
+    for (auto make_design : {straight_ground_design, arbitrary_ground_design}) {
+        make_design();
+        design.seismic_sw = 2;
+        design.seismic_coef.design_ep = 0.15;
         put_calc_files(folder_);
         put_block_engine_stage();
         EngineRun r = run();
@@ -185,20 +185,20 @@ TEST_F(HemironProgram, BothDesignsRunThroughEveryCaseAndLeaveTheirFiles) {
 // degrees, surcharge 10 (seismic 5), improved body 10 wide.
 void sand_design() {
     reset_all();
-    seismic_sw = 2;
-    water_gamma = 10.0;
-    grd_arb = 0;
-    layer_cnt[kSideActive] = 1;
-    soil_layer[kSideActive][0] = sand(0.0, 18.0, 10.0, 30.0);
-    layer_cnt[kSidePassive] = 1;
-    soil_layer[kSidePassive][0] = sand(-5.0, 18.0, 10.0, 30.0);
+    design.seismic_sw = 2;
+    design.water_gamma = 10.0;
+    design.grd_arb = 0;
+    design.layer_cnt[kSideActive] = 1;
+    design.soil_layer[kSideActive][0] = sand(0.0, 18.0, 10.0, 30.0);
+    design.layer_cnt[kSidePassive] = 1;
+    design.soil_layer[kSidePassive][0] = sand(-5.0, 18.0, 10.0, 30.0);
     improved_rectangle(0, 0.0, -10.0, 10.0, 10.0);
-    WallFrictionAngle = 15.0;
-    surf_load[0] = 10.0;
-    surf_load[1] = 5.0;
-    seismic_coef.design_ep = 0.15;
-    seismic_coef.apparent = 0.15;
-    BackfillVerticalOption = 0;
+    design.cst_value.WallFrictionAngle = 15.0;
+    design.surf_load[0] = 10.0;
+    design.surf_load[1] = 5.0;
+    design.seismic_coef.design_ep = 0.15;
+    design.seismic_coef.apparent = 0.15;
+    design.cst_value.BackfillVerticalOption = 0;
 }
 
 TEST_F(HemironProgram, AHandCheckedDesign) {
@@ -242,8 +242,8 @@ TEST_F(HemironProgram, AHandCheckedDesign) {
 // negative and the user is asked whether to go on with 0.
 TEST_F(HemironProgram, ANegativeRootAsksWhetherToGoOn) {
     sand_design();
-    seismic_sw = 0;
-    surf_angle = 35.0;
+    design.seismic_sw = 0;
+    design.surf_angle = 35.0;
     put_calc_files(folder_);
     put_block_engine_stage();
     EngineRun no = run();

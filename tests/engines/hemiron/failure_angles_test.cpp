@@ -76,7 +76,7 @@ TEST(FailureAngles, ClayNegativeRootGivesTheTermItself) {
 
 TEST(FailureAngles, ClayAnglesCombineWithTheSeismicCollapseAngleForAMissingOne) {
     reset_all();
-    ClayCollapseAngle[kCaseSeismic] = 50.0;
+    design.cst_value.ClayCollapseAngle[kCaseSeismic] = 50.0;
     double zeta = 0;
     std::int32_t kind = -1;
     combine_clay_angles(-1.0, -0.5, zeta, kind);
@@ -95,7 +95,7 @@ TEST(FailureAngles, ClayAnglesCombineWithTheSeismicCollapseAngleForAMissingOne) 
 
 TEST(FailureAngles, SeismicAnglesOfASandAndAClayRow) {
     straight_ground_design();
-    ClayCollapseAngle[kCaseSeismic] = 50.0;
+    design.cst_value.ClayCollapseAngle[kCaseSeismic] = 50.0;
     build_soil_profile();
     // sand row 2 (phi 30) with theta 0 at both ends: 56.860 degrees, to a tenth 56.9, to seconds 56 51' 35"
     seismic_failure_angles(2);

@@ -115,14 +115,14 @@ TEST(VerticalPieces, SkippedForClayAndWhereTheLiquefiedPressureGoverns) {
     land_rows[3].liquefied = 1;
     active_results[3].p_h_own[1] = 5.0;
     active_results[3].p_liq[1] = 6.0;
-    liquefy_opt = 0;
+    design.liquefy_opt = 0;
     build_active_vertical_items();
     // rows 1 and 3: rectangles 2 x 1 with the arm of the base width 8
     expect_pieces(piece_cnt[1], {{1, 1, -0.5, 8, 2, 1, 2, 16}, {1, 1, -3.5, 8, 2, 1, 2, 16}});
-    liquefy_opt = 1;
+    design.liquefy_opt = 1;
     build_active_vertical_items();
     EXPECT_EQ(piece_cnt[1], 1);
-    liquefy_opt = 2;
+    design.liquefy_opt = 2;
     build_active_vertical_items();
     EXPECT_EQ(piece_cnt[1], 0);
 }
@@ -150,8 +150,8 @@ TEST(WaterPieces, TriangleToTheLowWaterLevelThenUniform) {
     land_layers_for_pieces();
     cur_case = 0;
     // R.W.L. 0.5, L.W.L. -2.0, pw = 2.5 x 10 = 25; the ground top 0.0 lies between them
-    tide_level[2] = 0.5;
-    tide_level[1] = -2.0;
+    design.tide_level[2] = 0.5;
+    design.tide_level[1] = -2.0;
     pressure_common.pw = 25.0;
     pressure_common.piece_force_sum[0] = 5.0;
     build_water_force_items();
@@ -170,8 +170,8 @@ TEST(WaterPieces, TriangleToTheLowWaterLevelThenUniform) {
     EXPECT_DOUBLE_EQ(pressure_common.piece_force_sum[0], 85.0);
 
     // the ground top above the R.W.L.: the triangle starts at the R.W.L.
-    tide_level[2] = 2.0;
-    tide_level[1] = 0.0;
+    design.tide_level[2] = 2.0;
+    design.tide_level[1] = 0.0;
     pressure_common.pw = 20.0;
     build_water_force_items();
     // 0.5 x 20 x 2 = 20 with its centroid at (2 + 0 + 0) / 3 = 0.667; then 20 x 4 = 80
@@ -180,15 +180,15 @@ TEST(WaterPieces, TriangleToTheLowWaterLevelThenUniform) {
 
     // the last layer's bottom is taken at the base: with the L.W.L. -3.5 between its top -3 and the
     // base -4 (pw 40), 40 x 3.5 / 4 = 35 at its top, 40 at the base
-    tide_level[2] = 0.5;
-    tide_level[1] = -3.5;
+    design.tide_level[2] = 0.5;
+    design.tide_level[1] = -3.5;
     pressure_common.pw = 40.0;
     build_water_force_items();
     EXPECT_DOUBLE_EQ(active_results[3].p_water[0], 35.0);
     EXPECT_DOUBLE_EQ(active_results[3].p_water[1], 40.0);
 
     // equal water levels: no residual water, no piece
-    tide_level[2] = tide_level[1] = 0.0;
+    design.tide_level[2] = design.tide_level[1] = 0.0;
     pressure_common.pw = 0.0;
     build_water_force_items();
     EXPECT_EQ(piece_cnt[0], 0);
@@ -196,13 +196,13 @@ TEST(WaterPieces, TriangleToTheLowWaterLevelThenUniform) {
 
 TEST(OtherForces, SummedWithTheirMomentsAboutTheOrigin) {
     reset_all();
-    ground_origin[0] = 1.0;
-    ground_origin[1] = -2.0;
+    design.quay_ref.origin[0] = 1.0;
+    design.quay_ref.origin[1] = -2.0;
     cur_case = 1;
-    force_cnt[1] = 3;
-    ext_force[1][0] = {"", 10.0, 5.0, 3.0, 4.0};
-    ext_force[1][1] = {"", -2.0, 1.5, 1.0, -1.0};
-    ext_force[1][2] = {"", 0.0, 0.3333, 1.0, 1.0};
+    design.force_cnt[1] = 3;
+    design.ext_force[1][0] = {"", 10.0, 5.0, 3.0, 4.0};
+    design.ext_force[1][1] = {"", -2.0, 1.5, 1.0, -1.0};
+    design.ext_force[1][2] = {"", 0.0, 0.3333, 1.0, 1.0};
     add_other_external_forces();
     // arms (2, 6), (0, 1), (0, 3); H moments 30, 1.5, 0.9999 -> 1.0 rounded before it is added
     EXPECT_DOUBLE_EQ(pressure_common.other_h_sum[1], 6.8333);
@@ -219,7 +219,7 @@ TEST(OtherForces, SummedWithTheirMomentsAboutTheOrigin) {
     other_forces[3].y_arm = 7.0;
     pressure_common.other_h_sum[0] = 4.0;
     cur_case = 0;
-    force_cnt[0] = 0;
+    design.force_cnt[0] = 0;
     add_other_external_forces();
     EXPECT_EQ(pressure_common.other_h_sum[0], 0.0);
     EXPECT_EQ(other_forces[3].y_arm, 7.0);

@@ -56,13 +56,13 @@ TEST_P(ForceSummary, MatchesTheExpectedForm) {
     InFolder in;
     reset_all();
     fill_records();
-    BackfillVerticalOption = GetParam().backfill_vertical_option;
-    run_date[0] = 6;
-    run_date[1] = 3;
-    run_date[2] = 24;
-    run_time[0] = 8;
+    design.cst_value.BackfillVerticalOption = GetParam().backfill_vertical_option;
+    design.run_date[0] = 6;
+    design.run_date[1] = 3;
+    design.run_date[2] = 24;
+    design.run_time[0] = 8;
     const std::string title = cp932("題名");
-    std::memcpy(file_title, title.c_str(), title.size() + 1);
+    design.file_title = title;
     EXPECT_EQ(GetParam().split ? write_force_summary_split() : write_force_summary(), 0);
     EXPECT_TRUE(
         same_bytes(in.folder().read("D_MATOME.PFM"), cp932_lines(fixture_lines(GetParam().expected))));

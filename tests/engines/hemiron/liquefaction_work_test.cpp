@@ -51,8 +51,8 @@ TEST_F(Liquefaction, CaseFlagsOnlyInTheSeismicCase) {
 
 TEST_F(Liquefaction, FillCopiesTheWorkRowsAndTheConstants) {
     arbitrary_ground_design();
-    seismic_coef.design_ep = 0.15;
-    liquefy_coef = 0.3;
+    design.seismic_coef.design_ep = 0.15;
+    design.liquefy_coef = 0.3;
     build_soil_profile();
     set_case_flags(1);
     land_rows[3].surcharge[0] = 12.345;  // 2 decimals, the tie to the even neighbour: 12.34

@@ -31,14 +31,14 @@ TEST(SandIntensity, CoefficientTimesOverburdenAndSurcharge) {
 
 TEST(ClayIntensity, NormalFormulaWithTheComparisonValue) {
     reset_all();
-    ConsolidationCoefficient = 0.5;
+    design.cst_value.ConsolidationCoefficient = 0.5;
     double p1 = 0, p2 = 0;
     // p1 = 50 + 10 - 2 x 20 = 20, p2 = 60 x 0.5 = 30; the larger
-    clay_formula = 0;
+    design.clay_formula = 0;
     EXPECT_DOUBLE_EQ(clay_active_intensity(0, 5.0, 50, 10, 20, 0.0, 0.0, 0, 1.0, p1, p2), 30.0);
     EXPECT_DOUBLE_EQ(p1, 20.0);
     EXPECT_DOUBLE_EQ(p2, 30.0);
-    clay_formula = 1;
+    design.clay_formula = 1;
     EXPECT_DOUBLE_EQ(clay_active_intensity(0, 5.0, 50, 10, 20, 0.0, 0.0, 0, 1.0, p1, p2), 20.0);
     EXPECT_DOUBLE_EQ(p2, -99999.9);
     // the seismic case takes its own option
@@ -77,9 +77,9 @@ TEST(ClayIntensityFailure, AZeroCollapseAngleInTheSeismicFormulaIsFatal) {
 // no surcharge, cohesion 20.
 double clay_top_intensity(std::int32_t option) {
     straight_ground_design();
-    ClayNegativeRootOption = option;
+    design.cst_value.ClayNegativeRootOption = option;
     ClayFormulaChoice = 1;
-    ClayCollapseAngle[kCaseSeismic] = 0.0;
+    design.cst_value.ClayCollapseAngle[kCaseSeismic] = 0.0;
     build_soil_profile();
     cur_case = 1;
     LandWorkRow& w = land_rows[5];
@@ -105,7 +105,7 @@ TEST(ClayZone, InterpolationRules) {
     // a row from -12 to -16
     auto adjusted = [](std::int32_t method, bool option7, double p_zone) {
         ClayZoneMethod = method;
-        seismic_opt[kova::kClayTopComparison] = option7 ? 1 : 0;
+        design.seismic_opt[kova::kClayTopComparison] = option7 ? 1 : 0;
         double p[2] = {10.0, 20.0};
         clay_zone_interpolation(-12.0, 4.0, p, p_zone);
         return std::pair{p[0], p[1]};
@@ -126,7 +126,7 @@ TEST(ClayZone, InterpolationRules) {
 
     // below seabed - 10 option 8 keeps the bottom from falling under the top
     cur_case = 1;
-    seismic_opt[kova::kClayDeepComparison] = 1;
+    design.seismic_opt[kova::kClayDeepComparison] = 1;
     double p[2] = {30.0, 20.0};
     clay_zone_interpolation(-18.0, 2.0, p, 0.0);
     EXPECT_EQ(p[1], 30.0);
@@ -139,17 +139,17 @@ class ClayZoneMethodTwo : public ::testing::Test {
   protected:
     void SetUp() override {
         straight_ground_design();
-        seismic_sw = 2;
-        soil_layer[kSideActive][2] = clay(-12.0, 17.0, 7.0, 60.0, 2.0);
+        design.seismic_sw = 2;
+        design.soil_layer[kSideActive][2] = clay(-12.0, 17.0, 7.0, 60.0, 2.0);
         ClayZoneMethod = 2;
         ApparentSeismicMethod = 2;
         ClayFormulaChoice = 1;
-        seismic_coef.design_ep = 0.15;
-        surf_load[0] = 10.0;
-        surf_load[1] = 5.0;
+        design.seismic_coef.design_ep = 0.15;
+        design.surf_load[0] = 10.0;
+        design.surf_load[1] = 5.0;
     }
     const ActiveResultRow& compute(bool compare_with_zone_value) {
-        seismic_opt[kova::kClayTopComparison] = compare_with_zone_value ? 1 : 0;
+        design.seismic_opt[kova::kClayTopComparison] = compare_with_zone_value ? 1 : 0;
         build_soil_profile();
         cur_case = 1;
         prepare_seismic_case();
@@ -203,7 +203,7 @@ TEST(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
     w.k_kind[0] = 1;
     w.k_kind[1] = 2;
     ApparentSeismicMethod = 1;
-    SeismicRoundingMethod = 1;
+    design.cst_value.SeismicRoundingMethod = 1;
     cur_case = 1;
     double k, theta;
     pressure_seismic_coefficient(w, 0, k, theta);
@@ -219,7 +219,7 @@ TEST(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
 
 TEST(ResidualWater, FromTheResidualToTheLowWaterLevel) {
     straight_ground_design();
-    soil_layer[kSideActive][1].top = 0.5;  // a row top between the R.W.L. 1.0 and the L.W.L. 0.0
+    design.soil_layer[kSideActive][1].top = 0.5;  // a row top between the R.W.L. 1.0 and the L.W.L. 0.0
     build_soil_profile();
     ASSERT_EQ(land_rows[3].top, 0.5);
     compute_residual_water_pressure();

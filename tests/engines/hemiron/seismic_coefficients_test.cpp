@@ -53,8 +53,8 @@ TEST(SeismicAngle, ToATenthOfADegreeUnlessUnrounded) {
 
 TEST(ApparentSeismic, Formulas) {
     reset_all();
-    seismic_coef.design_ep = 0.15;
-    water_gamma = 10.1;
+    design.seismic_coef.design_ep = 0.15;
+    design.water_gamma = 10.1;
     // 20 / (20 - 10) x 0.15
     EXPECT_DOUBLE_EQ(apparent_seismic_general(20.0), 0.30);
     // (40 + 10.1 x 2 + 10) / (40 + 10) x 0.15 = 70.2 / 50 x 0.15 = 0.2106
@@ -73,7 +73,7 @@ TEST(ApparentSeismicFailure, ASaturatedUnitWeightOfTenOrLessIsFatal) {
 
 TEST(ApparentSeismicFailure, AZeroDenominatorIsFatalNotAValue) {
     reset_all();
-    seismic_coef.design_ep = 0.15;
+    design.seismic_coef.design_ep = 0.15;
     EXPECT_EQ(failure_of([&] { apparent_seismic_niken(5.0, 1.0, -5.0, 20.0); }).box(),
               "error: (ERROR)-見掛けの震度が計算できません.");
 }
@@ -84,8 +84,8 @@ class LayerCoefficients : public ::testing::Test {
   protected:
     void SetUp() override {
         straight_ground_design();
-        seismic_coef.design_ep = 0.15;
-        seismic_coef.apparent = 0.2;
+        design.seismic_coef.design_ep = 0.15;
+        design.seismic_coef.apparent = 0.2;
     }
     void compute(std::int32_t i, double q0 = 10.0, double q1 = 10.0, std::int32_t digits = 1) {
         build_soil_profile();
@@ -135,7 +135,8 @@ TEST_F(LayerCoefficients, ARowStartingAtTheResidualWaterLevelTakesTheDesignCoeff
 
 TEST_F(LayerCoefficients, NikenAtTheGroundTopFallsBackToTheGeneralFormula) {
     ApparentSeismicMethod = 2;
-    tide_level[2] = 4.0;  // the R.W.L. above the ground top 3.0: row 2 from 3.0 to -5.0 lies under water
+    design.tide_level[2] =
+        4.0;  // the R.W.L. above the ground top 3.0: row 2 from 3.0 to -5.0 lies under water
     compute(2, 0.0, 0.0);
     ASSERT_EQ(land_start, 2);
     ASSERT_EQ(land_rows[2].overburden[0], 0.0);
@@ -206,9 +207,9 @@ TEST_F(LayerCoefficients, ClayZoneRules) {
 
 TEST(SeaCoefficients, FromTheSeabedSurchargeAlwaysRounded) {
     straight_ground_design();
-    seismic_coef.design_ep = 0.15;
+    design.seismic_coef.design_ep = 0.15;
     ApparentSeismicMethod = 2;
-    SeismicRoundingMethod = 1;
+    design.cst_value.SeismicRoundingMethod = 1;
     build_soil_profile();
     sea_rows[0].surcharge[0] = sea_rows[0].surcharge[1] = 6.0;
     sea_seismic_coefficients();

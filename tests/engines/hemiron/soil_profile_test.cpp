@@ -219,15 +219,15 @@ TEST(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
 
 TEST(SoilProfile, WithoutTheSeabedLineTheSurchargeRowIsFoundOnlyAtAnExistingTop) {
     straight_ground_design();
-    seismic_opt[kova::kClayZoneMethod] = 1;  // ClayZoneMethod 1, straight ground: no seabed line
+    design.seismic_opt[kova::kClayZoneMethod] = 1;  // ClayZoneMethod 1, straight ground: no seabed line
     build_soil_profile();
     EXPECT_EQ(land_layer_cnt, 7);
     EXPECT_EQ(find_land_level(-8.0), -1);
     EXPECT_EQ(surcharge_ref_row, -1);
 
     straight_ground_design();
-    seismic_opt[kova::kClayZoneMethod] = 1;
-    soil_layer[kSidePassive][0].top = -5.0;  // the seabed on an existing land top
+    design.seismic_opt[kova::kClayZoneMethod] = 1;
+    design.soil_layer[kSidePassive][0].top = -5.0;  // the seabed on an existing land top
     build_soil_profile();
     EXPECT_EQ(surcharge_ref_row, 3);
 }
@@ -237,9 +237,9 @@ TEST(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
     // the L.W.L. 0.0 adds a fifth line only when the land seabed lies above it.
     for (double seabed : {0.5, 0.0}) {
         straight_ground_design();
-        improve_type = 1;
-        seabed_opt = 1;
-        seabed_level = seabed;
+        design.improve_type = 1;
+        design.seabed_opt = 1;
+        design.seabed_level = seabed;
         build_soil_profile();
         EXPECT_EQ(land_layer_cnt, seabed == 0.5 ? 9 : 8) << seabed;
         EXPECT_NE(find_land_level(0.0), -1) << seabed;
@@ -250,8 +250,8 @@ TEST(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
 TEST(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOption) {
     for (int option : {0, 1}) {
         straight_ground_design();
-        tide_level[2] = 4.0;  // R.W.L. above the ground-surface top 3.0
-        NikenResidualWaterOption = option;
+        design.tide_level[2] = 4.0;  // R.W.L. above the ground-surface top 3.0
+        design.cst_value.NikenResidualWaterOption = option;
         build_soil_profile();
         ASSERT_EQ(rwl_row, 1);
         ASSERT_EQ(land_start, 2);

@@ -23,29 +23,29 @@ using namespace hemiron_test;
 // R.W.L. -3.0 splits the clay: rows 1 (0 to -3) and 2 (-3 to the base -10).
 void wedge_design(std::int32_t surcharge_method) {
     reset_all();
-    seismic_sw = 2;
-    tide_level[1] = tide_level[2] = -3.0;
-    water_gamma = 10.0;
+    design.seismic_sw = 2;
+    design.tide_level[1] = design.tide_level[2] = -3.0;
+    design.water_gamma = 10.0;
     ClayZoneMethod = 1;
-    SurchargeLoadMethod = surcharge_method;
-    ClayCollapseAngle[0] = ClayCollapseAngle[1] = 45.0;
-    WallFrictionAngle = 15.0;
-    grd_arb = 1;
-    grd_cnt = 3;
-    grd_point[0] = {1, 10.0, 0.0};
-    grd_point[1] = {2, 12.0, 2.0};
-    grd_point[2] = {3, 50.0, 2.0};
-    emb_layer[0][0] = 3.0;
-    emb_layer[0][1] = 16.0;
-    emb_layer[0][2] = 8.0;
-    load_strip[0][0] = 14.0;
-    load_strip[0][1] = 20.0;
-    load_strip[0][2] = 10.0;
-    load_strip[0][3] = 4.0;
-    layer_cnt[kSideActive] = 1;
-    soil_layer[kSideActive][0] = clay(0.0, 18.0, 8.0, 10.0, 0.0);
-    layer_cnt[kSidePassive] = 1;
-    soil_layer[kSidePassive][0] = sand(-6.0, 18.0, 9.0, 30.0);
+    design.cst_value.SurchargeLoadMethod = surcharge_method;
+    design.cst_value.ClayCollapseAngle[0] = design.cst_value.ClayCollapseAngle[1] = 45.0;
+    design.cst_value.WallFrictionAngle = 15.0;
+    design.grd_arb = 1;
+    design.grd_cnt = 3;
+    design.grd_no[0] = 1, design.grd_x[0] = 10.0, design.grd_y[0] = 0.0;
+    design.grd_no[1] = 2, design.grd_x[1] = 12.0, design.grd_y[1] = 2.0;
+    design.grd_no[2] = 3, design.grd_x[2] = 50.0, design.grd_y[2] = 2.0;
+    design.emb_layer[0][0] = 3.0;
+    design.emb_layer[0][1] = 16.0;
+    design.emb_layer[0][2] = 8.0;
+    design.load_strip[0][0] = 14.0;
+    design.load_strip[0][1] = 20.0;
+    design.load_strip[0][2] = 10.0;
+    design.load_strip[0][3] = 4.0;
+    design.layer_cnt[kSideActive] = 1;
+    design.soil_layer[kSideActive][0] = clay(0.0, 18.0, 8.0, 10.0, 0.0);
+    design.layer_cnt[kSidePassive] = 1;
+    design.soil_layer[kSidePassive][0] = sand(-6.0, 18.0, 9.0, 30.0);
     improved_rectangle(0, 0.0, -10.0, 10.0, 4.0);
 }
 
@@ -58,7 +58,7 @@ void run_case(std::int32_t c) {
 
 TEST(SurchargeConversion, TheWedgeOfEachRowBottom) {
     wedge_design(1);
-    seabed_load[0] = 7.0;
+    design.seabed_load[0] = 7.0;
     run_case(0);
     ASSERT_EQ(land_start, 1);
     ASSERT_EQ(land_row_cnt, 4);
@@ -106,7 +106,7 @@ TEST(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
 
 TEST(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
     wedge_design(1);
-    seismic_coef.design_ep = 0.1;
+    design.seismic_coef.design_ep = 0.1;
     run_case(1);
     // Row 1 lies above the R.W.L.: k 0.1, theta = atan 0.1 unrounded. Its clay angle is the mean of
     // atan sqrt(1 - 0.1 x 2q / 20) at the top (overburden 0) and atan sqrt(1 - 0.1 x (54 + 2q) / 20) at
@@ -130,7 +130,7 @@ TEST(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
 
 TEST(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
     wedge_design(1);
-    collapse_opt = 1;
+    design.collapse_opt = 1;
     run_case(0);
     // From (3, 0) straight up to (3, 2): the wedge (0,0) (2,2) (3,2) (3,0), (1 + 3) / 2 x 2 = 4 m2,
     // 64 kN/m and no strip load: 64 / 3 = 21.3333
@@ -141,9 +141,9 @@ TEST(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
 TEST(SurchargeConversion, OneSlicePerEmbankmentRow) {
     wedge_design(1);
     // A second embankment layer from 1.0 (20 kN/m3) under the first.
-    emb_layer[1][0] = 1.0;
-    emb_layer[1][1] = 20.0;
-    emb_layer[1][2] = 10.0;
+    design.emb_layer[1][0] = 1.0;
+    design.emb_layer[1][1] = 20.0;
+    design.emb_layer[1][2] = 10.0;
     run_case(0);
     ASSERT_EQ(land_start, 2);
     // The line at 1.0 cuts the wedge of the first clay row at (1, 1) and (4, 1): the lower slice

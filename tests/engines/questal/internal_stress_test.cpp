@@ -27,25 +27,25 @@ using kova::test::same_bytes;
 // (3, -2) with b = 2 and q = 120 (seismic: the same at 30 +- 10 degrees). Ratio 80 per cent.
 void circle_design() {
     reset_questal_design();
-    improve_type = 2;
-    improve_ratio = 80;
+    design.improve_type = 2;
+    design.improve_ratio = 80;
     block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
     block_rectangle(1, kBlockRectangle, "WALL", 0, -5, 6, 3, 20);
-    find_improved_ground_origin(ground_origin);
+    find_improved_ground_origin(design.quay_ref.origin);
     const double normal[6] = {3, -2, 2, 0, 120, 0}, seismic[6] = {3, -2, 2, 10, 120, 0};
     for (int i = 0; i < 6; ++i) {
-        check_pt[0][i] = normal[i];
-        check_pt[1][i] = seismic[i];
+        design.check_pt[0][i] = normal[i];
+        design.check_pt[1][i] = seismic[i];
     }
-    allow_stress[2][0] = 150;
-    allow_stress[2][1] = 200;
+    design.allow_stress[2][0] = 150;
+    design.allow_stress[2][1] = 200;
     check_summary[0].value[2] = 90;
     check_summary[1].value[2] = 250;
 }
 
 TEST(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
     circle_design();
-    seismic_sw = 2;
+    design.seismic_sw = 2;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
@@ -114,7 +114,7 @@ TEST(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
 TEST(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
     circle_design();
     check_summary[0].value[2] = 103.924;  // P' = q1
-    allow_stress[2][0] = round_to_unit(129.905, 0.001, 0);
+    design.allow_stress[2][0] = round_to_unit(129.905, 0.001, 0);
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
@@ -171,7 +171,7 @@ TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
 
 TEST(InternalStressFailure, ImprovementRatioOfZeroIsRefused) {
     circle_design();
-    improve_ratio = 0;
+    design.improve_ratio = 0;
     EXPECT_TRUE(failure_of([&] {
                     compute_internal_stress(0, 90, 150, false);
                 }).says("改良地盤の内部応力 σ が計算できません"));

@@ -40,13 +40,13 @@ void pull_out_design() {
     land_layers[1].cohesion = 20;
     land_layers[1].cohesion_grad = 1;
     land_layers[2].gamma_sub = 9;
-    improve_type = 1;
-    body_dim[kova::kBodyDs] = 6;
-    body_dim[kova::kBodyLs] = 2;
+    design.improve_type = 1;
+    design.body_dim[kova::kBodyDs] = 6;
+    design.body_dim[kova::kBodyLs] = 2;
     block_rectangle(0, kBlockImprovedRectangle, "", 0, -20, 10, 15, 8);
-    safety_fs[0][3] = 1.2;
-    safety_fs[1][3] = 1.1;
-    seismic_coef.design_inertia = 0.15;
+    design.safety_fs[0][3] = 1.2;
+    design.safety_fs[1][3] = 1.1;
+    design.seismic_coef.design_inertia = 0.15;
 }
 
 PullOutInput input(int c, double pitch) {
@@ -183,8 +183,8 @@ TEST(PullOut, SeaRowsThatDoNotLineUpAreAMismatch) {
 
 TEST(PullOut, ReportsAndSummaryOfBothCases) {
     pull_out_design();
-    seismic_sw = 2;
-    PullOutPitch = 0;
+    design.seismic_sw = 2;
+    design.cst_value.PullOutPitch = 0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea) + pressure_profile_block(kLand, kSea));
@@ -327,7 +327,7 @@ TEST(PullOut, ReportsAndSummaryOfBothCases) {
 
 TEST(PullOut, LeastFactorBelowTheRequiredOneFails) {
     pull_out_design();
-    safety_fs[0][3] = 3.2;
+    design.safety_fs[0][3] = 3.2;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
@@ -347,7 +347,7 @@ TEST(PullOut, LeastFactorBelowTheRequiredOneFails) {
 
 TEST(PullOut, MismatchEndsTheCheckWithoutAReport) {
     pull_out_design();
-    seismic_sw = 2;
+    design.seismic_sw = 2;
     check_summary[0].value[7] = 7.0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -370,8 +370,8 @@ TEST(PullOut, MismatchEndsTheCheckWithoutAReport) {
 
 TEST(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsTheSeismicOne) {
     pull_out_design();
-    seismic_sw = 2;
-    PullOutPitch = 0;
+    design.seismic_sw = 2;
+    design.cst_value.PullOutPitch = 0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     std::vector<ProfileSeaEntry> sea = {{3, -8, -13, 10, 70}, {4, -13, -20, 100, 160}};
@@ -412,11 +412,11 @@ TEST(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
         kova::test::EngineFolder folder;
         CurrentFolder in_folder(folder);
         folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
-        PullOutPitch = 0.0001;
+        design.cst_value.PullOutPitch = 0.0001;
         EXPECT_TRUE(
             failure_of([&] { run_pull_out_check(10, land_layers, fs); }).says("分割数が上限を超えました"));
     }
-    PullOutPitch = 0;
+    design.cst_value.PullOutPitch = 0;
     wall_blk[0].head.type = kBlockImprovedPolygon;  // no rectangle: no short-wall bottom
     EXPECT_TRUE(
         failure_of([&] { run_pull_out_check(10, land_layers, fs); }).says("短壁下端の標高 が計算できません"));

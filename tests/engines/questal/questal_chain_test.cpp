@@ -36,10 +36,10 @@ std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
     d->seismic_coef.design_inertia = 0.15;
     d->action_pt[kova::kPassiveSide].count = 2;  // one layer
     d->action_pt[kova::kActiveSide].count = 4;   // three layers
-    d->soil_layer[0][kova::kPassiveSide] = sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[0][kova::kActiveSide] = sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kova::kActiveSide] = sand(-5.0, 19.0, 10.0, 35.0);
-    d->soil_layer[2][kova::kActiveSide] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
+    d->soil_layer[kova::kPassiveSide][0] = sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[kova::kActiveSide][0] = sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[kova::kActiveSide][1] = sand(-5.0, 19.0, 10.0, 35.0);
+    d->soil_layer[kova::kActiveSide][2] = clay(-18.0, 17.0, 7.0, 20.0, 2.0);
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
     return d;
 }

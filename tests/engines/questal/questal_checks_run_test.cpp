@@ -27,9 +27,9 @@ std::unique_ptr<kova::DesignData> design(int shape, int seismic_sw) {
     d->seismic_sw = seismic_sw;
     d->improve_type = shape;
     d->improve_ratio = 80;
-    d->allow_stress[0] = {200, 300, 0};
-    d->allow_stress[1] = {50, 75, 0};
-    d->allow_stress[2] = {150, 200, 0};
+    d->allow_stress[0] = {200, 300};
+    d->allow_stress[1] = {50, 75};
+    d->allow_stress[2] = {150, 200};
     d->body_dim = {0, -5, 10, 0, 0, 6, 2, 4, 9, 3, 1, 2};
     rectangle(*d, 0, kova::kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 18, 8, 18);
     d->blk_label[0] = 1;

@@ -90,11 +90,11 @@ void reset_questal_design() {
     reset_shear_check_data();
     for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
     std::memset(check_summary, 0, sizeof check_summary);
-    std::strcpy(file_title, "untitled");
-    run_date[0] = 6;
-    run_date[1] = 3;
-    run_date[2] = 24;
-    run_time[0] = 8;
+    design.file_title = "untitled";
+    design.run_date[0] = 6;
+    design.run_date[1] = 3;
+    design.run_date[2] = 24;
+    design.run_time[0] = 8;
 }
 
 namespace {
@@ -129,7 +129,7 @@ void block_polygon(int slot, int type, const char* name, double x, double y, con
 
 void set_check_point(int load_case, double x, double y, double b, double alpha, double q) {
     const double values[6] = {x, y, b, alpha, q, 0};
-    for (int i = 0; i < 6; ++i) check_pt[load_case][i] = values[i];
+    for (int i = 0; i < 6; ++i) design.check_pt[load_case][i] = values[i];
 }
 
 std::string pressure_profile_block(const std::vector<ProfileLandEntry>& land,

@@ -32,7 +32,7 @@ std::unique_ptr<kova::DesignData> conditions(int shape, bool seismic) {
     d->bear_layer.gamma = 18;
     d->bear_layer.co = 20;
     d->bear_layer.k_grad = 2;
-    d->soil_layer[0][kova::kPassiveSide].top = -10;
+    d->soil_layer[kova::kPassiveSide][0].top = -10;
     d->cst_value.RestPressureCoefficient = 0.5;
     return d;
 }

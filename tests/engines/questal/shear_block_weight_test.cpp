@@ -26,8 +26,8 @@ using kova::test::written;
 
 // The strip of every test: from the origin (0, -20) to the plane at x = 4.
 void strip_to_four() {
-    ground_origin[0] = 0;
-    ground_origin[1] = -20;
+    design.quay_ref.origin[0] = 0;
+    design.quay_ref.origin[1] = -20;
     shear_check_data.plane_distance[0] = 4;
 }
 
@@ -103,12 +103,12 @@ TEST(ShearBlockWeight, BlockFormWeighsEveryPieceInTheStrip) {
 void wall_section(int shape) {
     reset_questal_design();
     strip_to_four();
-    improve_type = shape;
-    body_dim[kova::kBodyDs] = 6;
-    body_dim[kova::kBodyLs] = 2;
-    body_dim[kova::kBodyLl] = 3;
-    body_dim[kova::kBodyBl1] = 1;
-    body_dim[kova::kBodyBl2] = 2;
+    design.improve_type = shape;
+    design.body_dim[kova::kBodyDs] = 6;
+    design.body_dim[kova::kBodyLs] = 2;
+    design.body_dim[kova::kBodyLl] = 3;
+    design.body_dim[kova::kBodyBl1] = 1;
+    design.body_dim[kova::kBodyBl2] = 2;
     block_rectangle(0, kBlockImprovedRectangle, "IMP", 0, -20, 10, 15, 8);
     block_polygon(1, kBlockPolygon, "POLY", 2, -5, {0, 0, 3, 6}, {0, 4, 4, 0}, 20);
     block_rectangle(3, kBlockRectangle, "RECT", 3, -5, 2, 1, 18);
@@ -191,7 +191,7 @@ TEST(ShearBlockWeight, ShortWallWeightAboveTheShortWallBottom) {
 
 TEST(ShearBlockWeight, ShortWallBottomOfTheFirstHighestRectangle) {
     reset_questal_design();
-    body_dim[kova::kBodyDs] = 6;
+    design.body_dim[kova::kBodyDs] = 6;
     EXPECT_FALSE(short_wall_bottom().has_value());
     block_rectangle(0, kBlockImprovedRectangle, "A", 0, -20, 10, 15, 8);
     block_rectangle(1, kBlockImprovedRectangle, "B", 10, -20, 10, 12, 8);

@@ -33,10 +33,10 @@ constexpr double kStart = -9999.99;
 // plane at L = 3 - 3 tan 30 = 1.268 (normal) and 3 - 3 tan 40 = 0.483 (seismic), Z = 15.
 void block_design() {
     reset_questal_design();
-    seismic_sw = 2;
-    body_dim[kova::kBodyB] = 10;
+    design.seismic_sw = 2;
+    design.body_dim[kova::kBodyB] = 10;
     block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
-    find_improved_ground_origin(ground_origin);
+    find_improved_ground_origin(design.quay_ref.origin);
     set_check_point(0, 3, -2, 2, 0, 100);
     set_check_point(1, 3, -2, 2, 10, 150);
 }
@@ -140,8 +140,8 @@ TEST(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
     };
     for (const VariantCase& v : cases) {
         block_design();
-        BackfillVerticalOption = v.backfill;
-        PassiveVerticalOption = v.passive;
+        design.cst_value.BackfillVerticalOption = v.backfill;
+        design.cst_value.PassiveVerticalOption = v.passive;
         kova::test::EngineFolder folder;
         CurrentFolder in_folder(folder);
         ShearCaseInput in[2];
@@ -159,7 +159,8 @@ TEST(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
 
 TEST(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     block_design();
-    body_dim[kova::kBodyB] = 1.0;  // the normal plane (1.268) lies beyond B, the seismic one (0.483) within
+    design.body_dim[kova::kBodyB] =
+        1.0;  // the normal plane (1.268) lies beyond B, the seismic one (0.483) within
     check_summary[0].value[4] = 1.5;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -179,7 +180,7 @@ TEST(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
 
 TEST(ShearCheck, WithoutSeismicCaseOnlyTheNormalReport) {
     block_design();
-    seismic_sw = 0;
+    design.seismic_sw = 0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
@@ -212,7 +213,7 @@ TEST(ShearCheck, EqualToTheAllowableStressPasses) {
 
 TEST(ShearCheck, ResultantBehindTheToeIsNeverAPass) {
     block_design();
-    seismic_sw = 0;
+    design.seismic_sw = 0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
@@ -246,7 +247,7 @@ TEST(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIsPr
     };
     for (const Case& k : cases) {
         block_design();
-        seismic_sw = 0;
+        design.seismic_sw = 0;
         kova::test::EngineFolder folder;
         CurrentFolder in_folder(folder);
         ShearCaseInput in[2];
@@ -272,7 +273,7 @@ TEST(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {
     block_design();
     // Top from (0, -6) up to (10, -4), check point (8, 0).
     block_polygon(0, kBlockImprovedPolygon, "SLOPE", 0, -20, {0, 0, 10, 10}, {0, 14, 16, 0}, 8);
-    find_improved_ground_origin(ground_origin);
+    find_improved_ground_origin(design.quay_ref.origin);
     set_check_point(0, 8, 0, 2, 0, 100);
     set_check_point(1, 8, 0, 2, 10, 100);
     kova::test::EngineFolder folder;
@@ -305,14 +306,14 @@ TEST(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {
 // Bl2 = 2 under a wall block (0, -5), 6 x 3, gamma' 20; the check point (3, -2), b = 2, q = 120.
 void wall_design(int shape) {
     block_design();
-    seismic_sw = 0;
-    improve_type = shape;
-    body_dim[kova::kBodyDs] = 6;
-    body_dim[kova::kBodyLs] = 2;
-    body_dim[kova::kBodyDl] = 9;
-    body_dim[kova::kBodyLl] = 3;
-    body_dim[kova::kBodyBl1] = 1;
-    body_dim[kova::kBodyBl2] = 2;
+    design.seismic_sw = 0;
+    design.improve_type = shape;
+    design.body_dim[kova::kBodyDs] = 6;
+    design.body_dim[kova::kBodyLs] = 2;
+    design.body_dim[kova::kBodyDl] = 9;
+    design.body_dim[kova::kBodyLl] = 3;
+    design.body_dim[kova::kBodyBl1] = 1;
+    design.body_dim[kova::kBodyBl2] = 2;
     block_rectangle(1, kBlockRectangle, "WALL", 0, -5, 6, 3, 20);
     set_check_point(0, 3, -2, 2, 0, 120);
 }
@@ -427,7 +428,7 @@ TEST(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
 
 TEST(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
     wall_design(3);
-    body_dim[kova::kBodyBl1] = 2;  // Bl1 beyond the plane at 1.268
+    design.body_dim[kova::kBodyBl1] = 2;  // Bl1 beyond the plane at 1.268
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
@@ -451,7 +452,7 @@ TEST(ShearCheck, GridReactionRatioOfAPlaneBeyondTheSeaSideLongWall) {
     // Bl1 = 1: k = 1 / L x 2 / 5 + 3 / 5; L = 1.268 gives 0.91546 -> 0.915.
     EXPECT_DOUBLE_EQ(reaction_ratio(1.268), 0.915);
     EXPECT_DOUBLE_EQ(reaction_ratio(1.0), 1.0);
-    improve_type = 1;
+    design.improve_type = 1;
     EXPECT_DOUBLE_EQ(reaction_ratio(1.268), 0.6);
 }
 

@@ -17,8 +17,8 @@ namespace {
 void level_design() {
     reset_questal_design();
     block_rectangle(0, kBlockImprovedRectangle, "", 0, -20, 10, 15, 0);
-    ground_origin[0] = 0;
-    ground_origin[1] = -20;
+    design.quay_ref.origin[0] = 0;
+    design.quay_ref.origin[1] = -20;
     set_check_point(0, 3, -2, 2, 0, 100);
     set_check_point(1, 3, -2, 2, 10, 150);
 }
@@ -65,8 +65,8 @@ TEST(ShearPlaneSearch, SlopedTopGivesEachCaseItsOwnIntersection) {
     reset_questal_design();
     // Top from (0, -6) up to (10, -4): y = -6 + 0.2 x.
     block_polygon(0, kBlockImprovedPolygon, "", 0, -20, {0, 0, 10, 10}, {0, 14, 16, 0}, 0);
-    ground_origin[0] = 0;
-    ground_origin[1] = -20;
+    design.quay_ref.origin[0] = 0;
+    design.quay_ref.origin[1] = -20;
     set_check_point(0, 8, 0, 2, 0, 100);
     set_check_point(1, 8, 0, 2, 10, 100);
     init_spread_load();
@@ -87,11 +87,11 @@ TEST(ShearPlaneSearch, SlopedTopGivesEachCaseItsOwnIntersection) {
 
 TEST(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
     level_design();
-    improve_type = 1;
-    body_dim[kova::kBodyLs] = 2;
-    body_dim[kova::kBodyDl] = 5;
-    body_dim[kova::kBodyLl] = 3;
-    body_dim[kova::kBodyBl1] = 1;
+    design.improve_type = 1;
+    design.body_dim[kova::kBodyLs] = 2;
+    design.body_dim[kova::kBodyDl] = 5;
+    design.body_dim[kova::kBodyLl] = 3;
+    design.body_dim[kova::kBodyBl1] = 1;
     init_spread_load();
     double top = 0, dx = 0, dh = 0;
     EXPECT_EQ(find_shear_plane_wall(top, dx, dh), 0);
@@ -104,21 +104,21 @@ TEST(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
 
     // Grid: the seismic plane (0.483) lies within the solid sea-side long wall (Bl1 = 1) and cuts the
     // full height; the normal one (1.268) does not.
-    improve_type = 3;
+    design.improve_type = 3;
     find_shear_plane_wall(top, dx, dh);
     EXPECT_DOUBLE_EQ(shear_check_data.plane_height[0], 13.0);
     EXPECT_DOUBLE_EQ(shear_check_data.plane_height[1], 15.0);
 
     // Ll = Ls: a = s = 0.5.
-    body_dim[kova::kBodyLs] = body_dim[kova::kBodyLl] = 4;
-    improve_type = 1;
+    design.body_dim[kova::kBodyLs] = design.body_dim[kova::kBodyLl] = 4;
+    design.improve_type = 1;
     find_shear_plane_wall(top, dx, dh);
     EXPECT_DOUBLE_EQ(shear_check_data.plane_height[0], 12.5);
 }
 
 TEST(ShearPlaneSearchFailure, WallFormWithoutWallLengthsIsRefused) {
     level_design();
-    improve_type = 1;
+    design.improve_type = 1;
     init_spread_load();
     double top, dx, dh;
     EXPECT_TRUE(failure_of([&] { find_shear_plane_wall(top, dx, dh); }).says("改良壁の長さの比率"));

@@ -18,10 +18,10 @@ namespace {
 using namespace kova::test;
 
 std::string summary(SummaryForm form, const CheckSummary cases[2], bool seismic) {
-    std::strcpy(file_title, "untitled");
+    design.file_title = "untitled";
     const int date[3] = {6, 3, 24}, time[3] = {8, 0, 0};
-    std::memcpy(run_date, date, sizeof date);
-    std::memcpy(run_time, time, sizeof time);
+    std::memcpy(design.run_date.data(), date, sizeof date);
+    std::memcpy(design.run_time.data(), time, sizeof time);
     return written([&](std::FILE* f) { write_stability_summary_lines(f, form, cases, seismic); });
 }
 

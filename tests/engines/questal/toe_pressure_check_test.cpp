@@ -119,16 +119,16 @@ TEST(ToePressureVerdict, OptionsSetPOnceForBothCases) {
 // The engine's data for the sample design; the seismic case allows 300.
 void set_up_engine(int toe_option) {
     reset_engine_design_data();
-    seismic_sw = 2;
-    std::strcpy(file_title, "untitled");
+    design.seismic_sw = 2;
+    design.file_title = "untitled";
     const int date[3] = {6, 3, 24}, time[3] = {8, 0, 0};
-    std::memcpy(run_date, date, sizeof date);
-    std::memcpy(run_time, time, sizeof time);
-    soil_layer[kSidePassive][0].top = -10;
-    RestPressureCoefficient = 0.5;
-    ToeRestraintOption = toe_option;
-    allow_stress[0][0] = 200;
-    allow_stress[0][1] = 300;
+    std::memcpy(design.run_date.data(), date, sizeof date);
+    std::memcpy(design.run_time.data(), time, sizeof time);
+    design.soil_layer[kSidePassive][0].top = -10;
+    design.cst_value.RestPressureCoefficient = 0.5;
+    design.cst_value.ToeRestraintOption = toe_option;
+    design.allow_stress[0][0] = 200;
+    design.allow_stress[0][1] = 300;
     cal_ans.third = *sample_third_stage();
     reset_internal_stability();
     std::memset(check_summary, 0, sizeof check_summary);
@@ -183,7 +183,7 @@ TEST(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
 TEST(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
     EngineFolder folder;
     set_up_engine(1);
-    seismic_sw = 0;
+    design.seismic_sw = 0;
     {
         CurrentFolder here(folder);
         check_toe_pressure();

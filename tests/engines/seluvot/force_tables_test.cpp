@@ -73,7 +73,7 @@ TEST(LayerPieces, RoundedEndsDecideTheRows) {
 // external force whose name holds a comma.
 void two_piece_case() {
     reset_report_state();
-    BackfillVerticalOption = 1;
+    design.cst_value.BackfillVerticalOption = 1;
     land_start = 0;
     land_row_cnt = 3;
     land_row(0, 0.0, 5.0, 30.0, 18.0);
@@ -84,9 +84,9 @@ void two_piece_case() {
     sea_start = 0;
     sea_row_cnt = 2;
     sea_row(0, -4.0, 6.0, 30.0, 9.0);
-    force_cnt[0] = 1;
-    ExternalForceRow& f = ext_force[0][0];
-    std::strcpy(f.name, "A,B");
+    design.force_cnt[0] = 1;
+    ExternalForceRow& f = design.ext_force[0][0];
+    f.name = "A,B";
     f.v = 10.0, f.h = 5.0;
     OtherForceRow& o = earth_pressure.other_forces[0];
     o.h_moment = 12.5, o.v_moment = 30.0, o.y_arm = 2.5, o.x_arm = 3.0;
@@ -143,8 +143,8 @@ TEST(ForceTables, TwoPiecesOfTheNormalCase) {
 // (2.013 + 1.000), not the moments rounded half to even (2.012 + 1.000).
 TEST(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
     two_piece_case();
-    force_cnt[0] = 2;
-    ext_force[0][1] = ext_force[0][0];
+    design.force_cnt[0] = 2;
+    design.ext_force[0][1] = design.ext_force[0][0];
     earth_pressure.other_forces[0].h_moment = 2.0125;
     earth_pressure.other_forces[1] = earth_pressure.other_forces[0];
     earth_pressure.other_forces[1].h_moment = 1.0;
@@ -162,7 +162,7 @@ TEST(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
 
 TEST(ForceTables, ACohesiveLayerAdvancesTheVerticalTableByTwo) {
     two_piece_case();
-    BackfillVerticalOption = 0;
+    design.cst_value.BackfillVerticalOption = 0;
     land_row_cnt = 4;
     land_row(0, 0.0, 2.0, 30.0, 18.0);
     land_row(1, -2.0, 2.0, 0.0, 7.0);
@@ -186,8 +186,8 @@ TEST(ForceTables, ACohesiveLayerAdvancesTheVerticalTableByTwo) {
 
 TEST(ForceTables, TheHydrodynamicTableHasItsSevenRowsWithoutForce) {
     two_piece_case();
-    force_cnt[1] = 0;
-    dyn_water[1] = 3.0;
+    design.force_cnt[1] = 0;
+    design.dyn_water[1] = 3.0;
     InFolder in;
     put_empty_force_tables(1);
     put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(2), 0, 0);
@@ -223,7 +223,7 @@ TEST(ForceTables, TheHydrodynamicTableHasItsSevenRowsWithoutForce) {
 
 TEST(ForceTables, ALongSeismicTableBreaksIntoItsContinuationWithNumbersCarriedOn) {
     reset_report_state();
-    BackfillVerticalOption = 1;
+    design.cst_value.BackfillVerticalOption = 1;
     land_start = 0;
     land_row_cnt = 25;  // 24 layers of two triangles
     for (int i = 0; i < 24; ++i) {

@@ -28,8 +28,8 @@ using Lines = std::vector<std::string>;
 // Land: sand 3.0 to 1.0, clay 1.0 to -8.0; sea: sand -8.0 to -14.5.
 void small_design() {
     reset_report_state();
-    ConsolidationCoefficient = 0.5;
-    WallFrictionAngle = 15.0;
+    design.cst_value.ConsolidationCoefficient = 0.5;
+    design.cst_value.WallFrictionAngle = 15.0;
     land_start = 1;
     land_row_cnt = 4;
     land_rows[0].top = 999.99;
@@ -40,9 +40,9 @@ void small_design() {
     sea_row_cnt = 2;
     sea_row(0, -8.0, 6.5, 35.0, 9.0);
     sea_rows[1].top = -14.5;
-    water_gamma = 10.0;
-    tide_level[1] = 0.0;
-    tide_level[2] = 1.0;
+    design.water_gamma = 10.0;
+    design.tide_level[1] = 0.0;
+    design.tide_level[2] = 1.0;
     earth_pressure.pressure_common.pw = 10.0;
     // What the earth-pressure engine left for the normal case.
     LandWorkRow* land = land_rows;
@@ -222,8 +222,8 @@ TEST(PressureReport, NormalCaseOfASmallDesign) {
 
 TEST(PressureReport, AGroundGivenPointByPointLeavesTheTitlePageToTheSurchargeReport) {
     small_design();
-    grd_arb = 1;
-    clay_formula = 1;
+    design.grd_arb = 1;
+    design.clay_formula = 1;
     InFolder in;
     small_design_tables();
     write_pressure_report(0);
@@ -290,11 +290,11 @@ TEST(FormulaPages, SeismicPagesFollowTheClayOptions) {
     };
     for (const FormulaCase& c : cases) {
         reset_report_state();
-        ConsolidationCoefficient = 12.5;
-        ClayCollapseAngle[kCaseNormal] = 50.0;
-        ClayCollapseAngle[kCaseSeismic] = 40.0;
+        design.cst_value.ConsolidationCoefficient = 12.5;
+        design.cst_value.ClayCollapseAngle[kCaseNormal] = 50.0;
+        design.cst_value.ClayCollapseAngle[kCaseSeismic] = 40.0;
         ClayFormulaChoice = c.clay_choice;
-        ClayNegativeRootOption = c.negative_root;
+        design.cst_value.ClayNegativeRootOption = c.negative_root;
         ClayZoneMethod = c.zone_method;
         ClayTopComparison = c.top_comparison;
         ClayDeepComparison = c.deep_comparison;
@@ -313,12 +313,12 @@ TEST(FormulaPages, SeismicPagesFollowTheClayOptions) {
 // Land rows around the seabed S = -8 and S - 10 = -18, the R.W.L. at 1.0.
 void seismic_land_rows() {
     reset_report_state();
-    WallFrictionAngle = 15.0;
-    surf_angle = 2.5;
-    tide_level[2] = 1.0;
+    design.cst_value.WallFrictionAngle = 15.0;
+    design.surf_angle = 2.5;
+    design.tide_level[2] = 1.0;
     active_seabed_level = -8.0;
     ClayZoneMethod = 2;
-    SeismicRoundingMethod = 1;
+    design.cst_value.SeismicRoundingMethod = 1;
     land_start = 1;
     land_row_cnt = 6;
     land_row(1, 3.0, 2.0, 30.0, 18.0);
@@ -359,8 +359,8 @@ TEST(LandLayerTable, SeismicTableRoundsKAndMarksTheClayBandBelowTheSeabed) {
 
 TEST(LandLayerTable, RoundingMethodAndZoneMethodChangeOnlyTheirFields) {
     seismic_land_rows();
-    SeismicRoundingMethod = 0;  // 0.234 to 0.01
-    ClayZoneMethod = 0;         // dashes in the band, no mark, no note, no extra rows
+    design.cst_value.SeismicRoundingMethod = 0;  // 0.234 to 0.01
+    ClayZoneMethod = 0;                          // dashes in the band, no mark, no note, no extra rows
     const Lines lines = written_lines([](std::FILE* f) { write_land_layer_table(f, 1); });
     EXPECT_EQ(lines[1], "$R  18");
     EXPECT_EQ(lines[19], "09    0.23");
@@ -373,9 +373,9 @@ TEST(LandLayerTable, RoundingMethodAndZoneMethodChangeOnlyTheirFields) {
 
 TEST(SeaLayerTable, SeismicTablePrintsTheStoredKAndAngles) {
     small_design();
-    WallFrictionAngle = 0.0;  // the negated friction angle of 0 prints without a sign
-    seabed_angle = -1.5;
-    SeismicRoundingMethod = 1;
+    design.cst_value.WallFrictionAngle = 0.0;  // the negated friction angle of 0 prints without a sign
+    design.seabed_angle = -1.5;
+    design.cst_value.SeismicRoundingMethod = 1;
     sea_rows[0].layer_k[0] = 0.234;
     sea_rows[0].layer_k[1] = 0.1;
     sea_rows[0].theta[0] = 0.2298;  // 13.166 degrees

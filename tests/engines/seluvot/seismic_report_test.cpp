@@ -23,18 +23,18 @@ using kova::test::same_bytes;
 // Land: liquefied sand 1.0 to -4.0 (its top on the R.W.L.), clay -4.0 to -10.0; sea: sand -8.0 to -14.0.
 void seismic_design() {
     reset_report_state();
-    seismic_coef.design_ep = 0.15;
-    liquefy_coef = 0.5;
-    water_gamma = 10.0;
-    tide_level[1] = 0.0;
-    tide_level[2] = 1.0;
+    design.seismic_coef.design_ep = 0.15;
+    design.liquefy_coef = 0.5;
+    design.water_gamma = 10.0;
+    design.tide_level[1] = 0.0;
+    design.tide_level[2] = 1.0;
     active_seabed_level = -8.0;
     ApparentSeismicMethod = 1;
     ClayZoneMethod = 1;
-    ClayNegativeRootOption = 1;
-    ConsolidationCoefficient = 0.5;
-    WallFrictionAngle = 15.0;
-    BackfillVerticalOption = 1;
+    design.cst_value.ClayNegativeRootOption = 1;
+    design.cst_value.ConsolidationCoefficient = 0.5;
+    design.cst_value.WallFrictionAngle = 15.0;
+    design.cst_value.BackfillVerticalOption = 1;
     land_start = 0;
     land_row_cnt = 3;
     land_row(0, 1.0, 5.0, 30.0, 10.0);

@@ -37,8 +37,8 @@ std::string field(const Lines& lines, const std::string& key) {
 
 void one_land_row_with_k(double k, int marker) {
     reset_report_state();
-    seismic_coef.design_ep = 0.15;
-    tide_level[2] = 5.0;
+    design.seismic_coef.design_ep = 0.15;
+    design.tide_level[2] = 5.0;
     active_seabed_level = -20.0;
     ClayZoneMethod = 1;
     land_start = 0;
@@ -52,7 +52,7 @@ void one_land_row_with_k(double k, int marker) {
 TEST(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
     one_land_row_with_k(0.234, 2);
     ApparentSeismicMethod = 1;
-    SeismicRoundingMethod = 1;
+    design.cst_value.SeismicRoundingMethod = 1;
     const Lines expected = {
         "$R  9",      "$T  ",           "$0  HYOJN1.PFM", "99  1) 主働側", "98    0.15", "$H  HYOJN_HD.PFM",
         "98    0.15", "$0  HYOJN2.PFM", "00   -2.000",    "01   -5.000",   "02   3.000", "03    20.000",
@@ -70,7 +70,7 @@ TEST(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
     for (const Case& c : cases) {
         one_land_row_with_k(0.234, c.marker);
         ApparentSeismicMethod = c.method;
-        SeismicRoundingMethod = c.rounding;
+        design.cst_value.SeismicRoundingMethod = c.rounding;
         const Lines lines = written_lines([](std::FILE* f) { write_active_apparent_seismic(f); });
         EXPECT_EQ(field(lines, std::string(c.k).substr(0, 4)), c.k) << c.method << c.rounding << c.marker;
     }
@@ -79,9 +79,9 @@ TEST(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
 // Row 0 wholly above the R.W.L. (1.0), row 1 with its top on it.
 void rows_around_the_residual_water() {
     reset_report_state();
-    seismic_coef.design_ep = 0.15;
-    water_gamma = 10.0;
-    tide_level[2] = 1.0;
+    design.seismic_coef.design_ep = 0.15;
+    design.water_gamma = 10.0;
+    design.tide_level[2] = 1.0;
     active_seabed_level = -20.0;
     ClayZoneMethod = 1;
     RwlCoefficientOption = 1;
@@ -177,7 +177,7 @@ TEST(ApparentSeismicTables, TheResidualWaterLevelDashesKButNeverTheAngle) {
 
 TEST(ApparentSeismicTables, ASideWithoutLayerRowsKeepsItsFrame) {
     reset_report_state();
-    seismic_coef.design_ep = 0.15;
+    design.seismic_coef.design_ep = 0.15;
     ApparentSeismicMethod = 1;
     sea_start = 0;
     sea_row_cnt = 1;
@@ -189,8 +189,8 @@ TEST(ApparentSeismicTables, ASideWithoutLayerRowsKeepsItsFrame) {
 
 TEST(ApparentSeismicTables, SeaRowsOnTheLowWaterLevelAreDashedInTheGeneralTableOnly) {
     reset_report_state();
-    seismic_coef.design_ep = 0.15;
-    tide_level[1] = 0.0;
+    design.seismic_coef.design_ep = 0.15;
+    design.tide_level[1] = 0.0;
     sea_start = 0;
     sea_row_cnt = 2;
     sea_row(0, 0.0, 6.0, 30.0, 9.0);
@@ -211,8 +211,8 @@ TEST(ApparentSeismicTables, SeaRowsOnTheLowWaterLevelAreDashedInTheGeneralTableO
 // Clay rows below a sand row that ends 2 m above the seabed S = -8: one straddling S, one ending on S - 10.
 void clay_band_rows() {
     reset_report_state();
-    water_gamma = 10.0;
-    tide_level[2] = 1.0;
+    design.water_gamma = 10.0;
+    design.tide_level[2] = 1.0;
     active_seabed_level = -8.0;
     land_start = 0;
     land_row_cnt = 4;
@@ -243,7 +243,7 @@ TEST(SeismicInterpolation, InterpolatedIntensitiesTakeTheWaterFromTheCrestWhenAs
     clay_band_rows();
     ClayZoneMethod = 2;
     ApparentSeismicMethod = 2;
-    NikenResidualWaterOption = 1;
+    design.cst_value.NikenResidualWaterOption = 1;
     rwl_row = 0;  // the land starts below the residual water: its depth counts from the crest, 3.0
     const Lines row = {"$0  HOKAN22.PFM", "00   -6.00", "01  -10.00", "02    80.000",
                        "03   110.000",    "04    0.25", "05    14.0"};
@@ -252,7 +252,7 @@ TEST(SeismicInterpolation, InterpolatedIntensitiesTakeTheWaterFromTheCrestWhenAs
     const Lines lines = written_lines([](std::FILE* f) { write_seismic_interpolation(f, 2); });
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 9), expected);
-    NikenResidualWaterOption = 0;  // from the residual water level, 1.0
+    design.cst_value.NikenResidualWaterOption = 0;  // from the residual water level, 1.0
     EXPECT_EQ(field(written_lines([](std::FILE* f) { write_seismic_interpolation(f, 2); }), "03  "),
               "03    90.000");
 }
@@ -324,8 +324,8 @@ TEST(ResidualWater, NoResidualWaterPressureWritesTheOtherPageAlone) {
 
 TEST(LiquefiedLayers, TwoLiquefiedLayersAroundAnotherFormOneZone) {
     reset_report_state();
-    liquefy_coef = 0.5;
-    seismic_coef.design_ep = 0.15;
+    design.liquefy_coef = 0.5;
+    design.seismic_coef.design_ep = 0.15;
     land_start = 0;
     land_row_cnt = 4;
     land_row(0, 2.0, 3.0, 30.0, 9.0);
@@ -361,9 +361,9 @@ TEST(LiquefiedLayers, TwoLiquefiedLayersAroundAnotherFormOneZone) {
 
 TEST(LiquefiedLayers, ASeaSideWithoutLiquefiedRowsHasAZoneOfNoThickness) {
     reset_report_state();
-    seismic_coef.design_ep = 0.15;
-    water_gamma = 10.0;
-    tide_level[1] = 0.5;
+    design.seismic_coef.design_ep = 0.15;
+    design.water_gamma = 10.0;
+    design.tide_level[1] = 0.5;
     sea_start = 0;
     sea_row_cnt = 2;
     sea_row(0, -8.0, 6.0, 30.0, 9.0);

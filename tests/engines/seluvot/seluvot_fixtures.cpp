@@ -20,9 +20,9 @@ void reset_report_state() {
     earth_pressure = EarthPressureState{};
     active_seabed_level = 0;
     surcharge_layout_turned = 0;
-    std::strcpy(file_title, "untitled");
-    run_date[0] = 26, run_date[1] = 3, run_date[2] = 7;
-    run_time[0] = 9, run_time[1] = 5, run_time[2] = 3;
+    design.file_title = "untitled";
+    design.run_date[0] = 26, design.run_date[1] = 3, design.run_date[2] = 7;
+    design.run_time[0] = 9, design.run_time[1] = 5, design.run_time[2] = 3;
 }
 
 void land_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top,
@@ -92,14 +92,14 @@ std::unique_ptr<kova::DesignData> chain_design(int improve_type, int seismic_sw)
     d->liquefy_coef = 0.5;
     d->action_pt[kova::kPassiveSide].count = 3;  // two layers
     d->action_pt[kova::kActiveSide].count = 4;   // three layers
-    d->soil_layer[0][kova::kPassiveSide] = kova::test::sand(-8.0, 18.0, 9.0, 30.0);
-    d->soil_layer[1][kova::kPassiveSide] = kova::test::clay(-14.0, 17.0, 7.0, 30.0, 1.0);
-    d->soil_layer[0][kova::kActiveSide] = kova::test::sand(3.0, 18.0, 10.0, 30.0);
-    d->soil_layer[1][kova::kActiveSide] = kova::test::sand(-2.0, 19.0, 10.0, 32.0);
-    d->soil_layer[1][kova::kActiveSide].liquefied = 1;
-    d->soil_layer[1][kova::kActiveSide].mud_gamma = 16.0;
-    d->soil_layer[2][kova::kActiveSide] = kova::test::clay(-12.0, 17.0, 7.0, 20.0, 2.0);
-    d->surf_load = {10.0, 5.0, 0.0};
+    d->soil_layer[kova::kPassiveSide][0] = kova::test::sand(-8.0, 18.0, 9.0, 30.0);
+    d->soil_layer[kova::kPassiveSide][1] = kova::test::clay(-14.0, 17.0, 7.0, 30.0, 1.0);
+    d->soil_layer[kova::kActiveSide][0] = kova::test::sand(3.0, 18.0, 10.0, 30.0);
+    d->soil_layer[kova::kActiveSide][1] = kova::test::sand(-2.0, 19.0, 10.0, 32.0);
+    d->soil_layer[kova::kActiveSide][1].liquefied = 1;
+    d->soil_layer[kova::kActiveSide][1].mud_gamma = 16.0;
+    d->soil_layer[kova::kActiveSide][2] = kova::test::clay(-12.0, 17.0, 7.0, 20.0, 2.0);
+    d->surf_load = {10.0, 5.0};
     for (int c = 0; c < 2; ++c) d->check_pt[c] = {3, -8, 8, c == 0 ? 0.0 : 5.0, 150, 0};
     return d;
 }

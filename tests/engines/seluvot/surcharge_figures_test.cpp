@@ -91,9 +91,9 @@ TEST(SurchargeLoads, ArrowsKeepTheirPitchAcrossSegmentsOfOneBlock) {
     land_start = 0;
     land_row_cnt = 2;
     land_rows[0].wedge_x[1] = 99.0;  // the last failure line meets the ground far away
-    grd_cnt = 2;
-    grd_point[1].grd_x = 9.0;
-    load_strip[0][1] = 9.0;
+    design.grd_cnt = 2;
+    design.grd_x[1] = 9.0;
+    design.load_strip[0][1] = 9.0;
     load_polyline = {{0, 0, {10, 0}}, {3, 0, {10, 0}}, {6.5, 0, {10, 0}}, {9, 0, {0, 0}}};
     alloc_surcharge_figure();
     const Lines lines = drawn_lines([](DrawingFile& d) { draw_surcharge_loads(d, 0); });
@@ -139,14 +139,14 @@ TEST(DimensionLabels, OverlappingTextsStackOnThreeLevels) {
 // of 10 kN/m2 from 5 to 15.
 void one_conversion() {
     reset_report_state();
-    grd_arb = 1;
-    SurchargeLoadMethod = 0;
-    ClayCollapseAngle[0] = 45.0;
-    tide_level[2] = -3.0;
-    grd_cnt = 5;
+    design.grd_arb = 1;
+    design.cst_value.SurchargeLoadMethod = 0;
+    design.cst_value.ClayCollapseAngle[0] = 45.0;
+    design.tide_level[2] = -3.0;
+    design.grd_cnt = 5;
     const double gx[5] = {0, 5, 15, 20, 25};
-    for (int i = 0; i < 5; ++i) grd_point[i].grd_x = gx[i];
-    load_strip[0][0] = 5, load_strip[0][1] = 15, load_strip[0][2] = 10;
+    for (int i = 0; i < 5; ++i) design.grd_x[i] = gx[i];
+    design.load_strip[0][0] = 5, design.load_strip[0][1] = 15, design.load_strip[0][2] = 10;
     earth_pressure.ground_pt_cnt = 5;
     for (int i = 0; i < 5; ++i) earth_pressure.ground_profile[i].dx = gx[i];
     earth_pressure.ground_profile[1].q_normal = 10;
@@ -248,7 +248,7 @@ TEST(SurchargeReport, AZoneEndingInTheSecondOfThreeStripsListsTwo) {
     one_conversion();
     const double strips[3][4] = {{1, 3, 5, 0}, {4, 8, 0, 2.5}, {9, 12, 7, 7}};
     for (int i = 0; i < 3; ++i)
-        for (int k = 0; k < 4; ++k) load_strip[i][k] = strips[i][k];
+        for (int k = 0; k < 4; ++k) design.load_strip[i][k] = strips[i][k];
     EXPECT_EQ(count_zone_strips(0), 2);
     const Lines lines = utf8_lines(written([](std::FILE* f) { write_zone_loads(f, 0, 1); }));
     const Lines expected = {"$R  7",
@@ -288,7 +288,8 @@ TEST(SurchargeDiagrams, AWideSectionIsDrawnTurned) {
 
 TEST(SurchargeDiagrams, ALargestSurchargeOf50GivesArrowScale4) {
     one_conversion();
-    load_strip[1][0] = 16, load_strip[1][1] = 18, load_strip[1][3] = 50;  // seismic loads count too
+    design.load_strip[1][0] = 16, design.load_strip[1][1] = 18,
+    design.load_strip[1][3] = 50;  // seismic loads count too
     find_largest_surcharge();
     set_upright_layout();
     collect_load_points(1);

@@ -21,8 +21,8 @@ class BlockPasses : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_all();
-        tide_level[2] = 0.0;
-        water_gamma = 10.0;
+        design.tide_level[2] = 0.0;
+        design.water_gamma = 10.0;
     }
     // A polygon with vertices relative to (0, 0), clockwise; wet 18, submerged 10, saturated 20.
     void polygon(int slot, int type, const char* name, const std::vector<double>& x,
@@ -96,7 +96,7 @@ TEST_F(BlockPasses, BlocksAreComputedInLabelOrderAndALabelOutsideTheTableIsNever
 TEST_F(BlockPasses, AnImprovedRectangleOfAnotherShapeIsWeighedLikeARectangularBlock) {
     for (int shape : {0, 2, 7}) {
         reset_all();
-        improve_type = shape;
+        design.improve_type = shape;
         set_rectangle(0, kBlockImprovedRectangle, "B", 0, -2, 3, 2, 18, 10, 20);
         blk_label[0] = 0;
         SheetRun run([](std::FILE* pdt) { compute_block_weights(pdt); });
@@ -107,7 +107,7 @@ TEST_F(BlockPasses, AnImprovedRectangleOfAnotherShapeIsWeighedLikeARectangularBl
 }
 
 TEST_F(BlockPasses, ShortWallBottomComesFromTheHighestImprovedRectangle) {
-    body_dim[kova::kBodyDs] = 1.5;
+    design.body_dim[kova::kBodyDs] = 1.5;
     find_short_wall_bottom();
     EXPECT_EQ(short_wall_bottom, 0.0);  // no improved rectangle
     set_rectangle(0, kBlockImprovedRectangle, "LOW", 0, -10, 5, 4, 18, 10, 20);

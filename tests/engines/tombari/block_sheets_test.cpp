@@ -26,8 +26,8 @@ class BlockSheets : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_all();
-        tide_level[2] = 0.0;  // R.W.L.
-        water_gamma = 10.0;
+        design.tide_level[2] = 0.0;  // R.W.L.
+        design.water_gamma = 10.0;
     }
 };
 
@@ -87,13 +87,13 @@ class WallBody : public BlockSheets {
   protected:
     void SetUp() override {
         BlockSheets::SetUp();
-        improve_type = 1;
+        design.improve_type = 1;
         short_wall_bottom = -8.0;
-        body_dim[kova::kBodyLs] = 1.0;
-        body_dim[kova::kBodyBs] = 10.0;
-        body_dim[kova::kBodyLl] = 3.0;
-        body_dim[kova::kBodyBl1] = 2.0;
-        body_dim[kova::kBodyBl2] = 0.0;
+        design.body_dim[kova::kBodyLs] = 1.0;
+        design.body_dim[kova::kBodyBs] = 10.0;
+        design.body_dim[kova::kBodyLl] = 3.0;
+        design.body_dim[kova::kBodyBl1] = 2.0;
+        design.body_dim[kova::kBodyBl2] = 0.0;
         set_rectangle(0, kBlockImprovedRectangle, "BODY", 0.0, -10.0, 12.0, 5.0, 17.0, 8.0, 18.0);
     }
 };
@@ -134,7 +134,7 @@ TEST_F(WallBody, AcrossTheShortWallBottomItSplitsIntoImprovedAndUnimprovedPieces
 }
 
 TEST_F(WallBody, WithoutFrontAndRearWidthsThreePiecesRemain) {
-    body_dim[kova::kBodyBl1] = 0.0;
+    design.body_dim[kova::kBodyBl1] = 0.0;
     SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassWeight); });
     EXPECT_EQ(run.pdt().substr(0, 7), "$R  12\r");
     EXPECT_EQ(block_results[0][kPassWeight].load, 135.0 + 810.0 + 108.0);
@@ -171,9 +171,9 @@ struct GridCase {
 };
 
 TEST_F(WallBody, GridFormPiecesAboveAcrossAndBelowTheShortWallBottom) {
-    improve_type = 3;
-    body_dim[kova::kBodyBs] = 8.0;
-    body_dim[kova::kBodyBl2] = 2.0;
+    design.improve_type = 3;
+    design.body_dim[kova::kBodyBs] = 8.0;
+    design.body_dim[kova::kBodyBl2] = 2.0;
     const GridCase cases[] = {
         // above: B x H with each share: 5 x 12 x 18 x 0.25 = 270, x 0.75 = 810
         {-12.0, {270, 810}, 1080, 0},
@@ -216,7 +216,7 @@ TEST_F(WallBody, ABuoyancyUnitWeightOfZeroGivesZeroLoadsAndCentroids) {
 }
 
 TEST_F(WallBody, PatternLengthsOfZeroFailTheRunWithAnErrorNamingTheBlock) {
-    body_dim[kova::kBodyLs] = body_dim[kova::kBodyLl] = 0.0;
+    design.body_dim[kova::kBodyLs] = design.body_dim[kova::kBodyLl] = 0.0;
     EXPECT_TRUE(failure_of([&] {
                     SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassWeight); });
                 }).says("《BODY》 改良長さの割合（Ll + Ls が 0）が計算できません。"));

@@ -80,8 +80,8 @@ class Caissons : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_all();
-        tide_level[2] = 0.0;
-        water_gamma = 10.0;
+        design.tide_level[2] = 0.0;
+        design.water_gamma = 10.0;
     }
 };
 
@@ -129,8 +129,8 @@ TEST_F(Caissons, TheExampleOf30000kNOver15mIsListedAs2000PerMetre) {
     EXPECT_NEAR(block_results[1][kPassBuoyancy].load, 1000.0, 1e-9);
 
     // The load tables: 30000 / 15 = 2000 kN/m at the arm 7 - 1; the buoyancy stays per metre.
-    ground_origin[0] = 1.0;
-    ground_origin[1] = -10.0;
+    design.quay_ref.origin[0] = 1.0;
+    design.quay_ref.origin[1] = -10.0;
     blk_cnt = 1;
     SheetRun tables([](std::FILE* pdt) {
         write_vertical_table(pdt, kCaseNormal);
@@ -256,7 +256,7 @@ class CaissonBands : public Caissons, public ::testing::WithParamInterface<BandC
 TEST_P(CaissonBands, TheBuoyancyIsTheSubmergedCrossSectionTimesTheUnitWeightOfWater) {
     const BandCase& c = GetParam();
     set_banded_caisson();
-    tide_level[2] = c.rwl;
+    design.tide_level[2] = c.rwl;
     SheetRun run([](std::FILE* pdt) { compute_caisson_buoyancy(5, pdt); });
     EXPECT_NEAR(block_results[5][kPassBuoyancy].load, c.buoyancy, 1e-9);
     const std::string table = run.form("FRKVV_05.PFM");
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBand, CaissonBands,
 
 TEST_F(Caissons, BuoyancyInsideTheFootingHaunchSplitsItIntoATriangleAndARectangle) {
     set_banded_caisson();
-    tide_level[2] = -8.4;
+    design.tide_level[2] = -8.4;
     SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(5, pdt), 0); });
     // e = -8 + 8.4 = 0.4 of the haunch stays dry; its width there s = 2 x 0.4 / 1 = 0.8. Below the water: the
     // triangle (0, -9), (1.2, -9), (1.2, -8.4) and the rectangle 0.8 wide beside it.
@@ -358,7 +358,7 @@ TEST_F(Caissons, BuoyancyInsideTheFootingHaunchSplitsItIntoATriangleAndARectangl
 
 TEST_F(Caissons, NoBuoyancyActsWhenTheWaterStandsAtTheBase) {
     set_banded_caisson();
-    tide_level[2] = -10.0;
+    design.tide_level[2] = -10.0;
     block_results[5][kPassBuoyancy].centroid_x = 4.0;
     SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(5, pdt), -1); });
     EXPECT_TRUE(same_bytes(run.form("FRKVV_05.PFM"),
@@ -373,7 +373,7 @@ TEST_F(Caissons, FootingsOnBothSidesCountTwiceAtTheBoxCentre) {
     // FootingForm 1: footings of 1 on both sides of a box 6 wide, so the box centre lies at 1 + 3 = 4
     const double dims[4][3] = {{5, 1, 1}, {6, 1, 0.5}, {5, 0.5, 0.4}, {0, 0, 0.5}};
     set_caisson(4, kBlockCaisson, "K2", 1, 0.0, -5.0, 24.0, 14.0, {5}, {4}, dims, {});
-    tide_level[2] = 0.0;  // at the top: box 6 x 5, footings 2 x 1 x 1, haunches 2 x 0.5 x 0.5 / 2
+    design.tide_level[2] = 0.0;  // at the top: box 6 x 5, footings 2 x 1 x 1, haunches 2 x 0.5 x 0.5 / 2
     SheetRun run([](std::FILE* pdt) { compute_caisson_buoyancy(4, pdt); });
     const BlockLoadResult& res = block_results[4][kPassBuoyancy];
     EXPECT_NEAR(res.load, (30 + 2 + 0.25) * 10, 1e-9);
@@ -393,7 +393,7 @@ class CaissonFootings : public Caissons, public ::testing::WithParamInterface<Fo
 TEST_P(CaissonFootings, EachFootingFormPutsItsFootingAndHaunchOnItsSide) {
     set_banded_caisson();
     wall_blk[5].head.sub_kind = static_cast<std::int16_t>(GetParam().form);
-    tide_level[2] = 1.0;
+    design.tide_level[2] = 1.0;
     SheetRun run([](std::FILE* pdt) { compute_caisson_buoyancy(5, pdt); });
     const BlockLoadResult& res = block_results[5][kPassBuoyancy];
     EXPECT_NEAR(res.load, GetParam().buoyancy, 1e-9);
@@ -475,7 +475,7 @@ TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
 
 TEST_F(Caissons, ACaissonWithoutBottomSlabAboveTheWaterHasNoBuoyancyButItsFullWeight) {
     set_bottomless();
-    tide_level[2] = -6.0;
+    design.tide_level[2] = -6.0;
     SheetRun wet(
         [](std::FILE* pdt) { EXPECT_EQ(compute_bottomless_caisson_loads(6, pdt, kPassBuoyancy), -1); });
     EXPECT_TRUE(same_bytes(wet.form("FRKVV_06.PFM"),

@@ -18,8 +18,8 @@ std::unique_ptr<kova::DesignData> block_run_design() {
     for (int side = 0; side < 2; ++side) {
         d->action_pt[side].count = 1;  // the count of layers and one
         for (int i = 0; i < 15; ++i) {
-            d->soil_layer[i][side].gamma = 18;
-            d->soil_layer[i][side].gamma_sub = 10;
+            d->soil_layer[side][i].gamma = 18;
+            d->soil_layer[side][i].gamma_sub = 10;
         }
     }
     d->cst_value.RestPressureCoefficient = 0.5;
@@ -31,7 +31,7 @@ std::unique_ptr<kova::DesignData> block_run_design() {
 
 void add_layer(kova::DesignData& d, int side, double top, double bottom, int clay, double cohesion,
                double cohesion_grad) {
-    kova::SoilLayerProps& s = d.soil_layer[d.action_pt[side].count - 1][side];
+    kova::SoilLayerProps& s = d.soil_layer[side][d.action_pt[side].count - 1];
     s.top = top;
     s.bottom = bottom;
     s.clay = clay;

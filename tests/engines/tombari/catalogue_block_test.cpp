@@ -25,8 +25,8 @@ class CatalogueBlocks : public ::testing::Test {
     // lie 4, 9 and 20 m3. The block of unit weight 23 stands at (5, -3); its top is at 1.
     void SetUp() override {
         reset_all();
-        water_gamma = 10.0;
-        tide_level[2] = 0.0;
+        design.water_gamma = 10.0;
+        design.tide_level[2] = 0.0;
         shape_cnt = 2;
         ShapeCatalogEntry& s = shape_cat[1];
         const double values[6] = {3, 2, 4, 1, 1.5, 20};
@@ -98,7 +98,7 @@ struct DepthCase {
 class CatalogueDepths : public CatalogueBlocks, public ::testing::WithParamInterface<DepthCase> {};
 
 TEST_P(CatalogueDepths, TheSubmergedVolumeAtEachDepth) {
-    tide_level[2] = GetParam().rwl;
+    design.tide_level[2] = GetParam().rwl;
     SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(4, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_results[4][kPassBuoyancy].load, GetParam().buoyancy, 1e-9) << GetParam().what;
 }
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, CatalogueDepths,
                              DepthCase{"above the top", 3.0, 100.0}));
 
 TEST_F(CatalogueBlocks, ABlockWithTheWaterAtItsBaseHasNoBuoyancy) {
-    tide_level[2] = -3.0 + 0.00005;
+    design.tide_level[2] = -3.0 + 0.00005;
     SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_catalogue_block_loads(4, pdt, kPassBuoyancy), -1); });
     EXPECT_TRUE(same_bytes(run.form("FKST_04.PFM"),
                            cp932_lines({"FKST_04.PFM", "2", "", "《CAT》 浮力は作用しない"})));

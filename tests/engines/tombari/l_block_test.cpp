@@ -68,8 +68,8 @@ class LBlocks : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_all();
-        water_gamma = 10.0;
-        tide_level[2] = -2.0;
+        design.water_gamma = 10.0;
+        design.tide_level[2] = -2.0;
     }
 };
 
@@ -179,7 +179,7 @@ class LBlockWater : public LBlocks, public ::testing::WithParamInterface<WaterCa
 TEST_P(LBlockWater, TheConcreteBelowTheWaterIsBuoyant) {
     set_l1();
     wall_blk[7].lblk.part_count = 0;
-    tide_level[2] = GetParam().rwl;
+    design.tide_level[2] = GetParam().rwl;
     SheetRun run([](std::FILE* pdt) { compute_l_block_loads(7, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_results[7][kPassBuoyancy].load, GetParam().buoyancy, 1e-9) << GetParam().what;
 }
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LBlocks, ABlockAtOrAboveTheWaterHasNoBuoyancy) {
     set_l1();
-    tide_level[2] = -6.0;
+    design.tide_level[2] = -6.0;
     block_results[7][kPassBuoyancy].volume = 3.0;
     SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(7, pdt, kPassBuoyancy), -1); });
     EXPECT_TRUE(same_bytes(run.form("FKLB_07.PFM"),
@@ -224,7 +224,7 @@ TEST_F(LBlocks, WithoutAFootingHaunchItsRowShowsNoWidthAndAFlatCounterfortIsWhol
                             pad_cp932("フーチングハンチ", 16).c_str(), 0.0, 4.0, 0.3, 2, 1, 0.0, 24.0, 0.0));
     EXPECT_NE(form.find(haunch), std::string::npos) << form;
     // with the water 3 above the bottom the flat counterfort is cut at 3: 4.5 x 2 x 0.4 x 2
-    tide_level[2] = -3.0;
+    design.tide_level[2] = -3.0;
     SheetRun wet([](std::FILE* pdt) { compute_l_block_loads(8, pdt, kPassBuoyancy); });
     // slab 20, wall 0.5 x 4 x 2 = 4, counterforts 7.2, haunches 0.02 x 2 x 4 = 0.16, 0.344, 0.048, 0.011,
     // footing 3.2, no footing haunch
@@ -367,7 +367,7 @@ TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop)
     // of K2 around them (20 - 10 as the concrete 24 - 14), the haunches once in the concrete and once
     // deducted from the fill: the whole section 5 wide, 10 x (5 x 2 x 1 + 5 x 0.25 x 2). Each dimension is
     // rounded first, so within a few thousandths.
-    tide_level[2] = -4.75;
+    design.tide_level[2] = -4.75;
     SheetRun shallow([](std::FILE* pdt) { compute_l_block_loads(9, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_results[9][kPassBuoyancy].load, 10 * (5 * 2 * 1 + 5 * 0.25 * 2), 0.05);
     // the concrete alone: the front wall (0.25 + 0.4375) / 2 x 0.25 x 2 and the counterforts (5 x 0.25 -
@@ -379,7 +379,7 @@ TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop)
                 0.005);
 
     // With the water above the top everything is whole: the buoyancy is the block's weight with 10 for 24.
-    tide_level[2] = 5.0;
+    design.tide_level[2] = 5.0;
     SheetRun high([](std::FILE* pdt) { compute_l_block_loads(9, pdt, kPassBuoyancy); });
     SheetRun weight([](std::FILE* pdt) { compute_l_block_loads(9, pdt, kPassWeight); });
     const std::string wet = high.form("FKVM_09.PFM"), dry = weight.form("BKVM_09.PFM");
@@ -391,7 +391,7 @@ TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop)
     EXPECT_NEAR(body_subtotal(wet) / 10, body_subtotal(dry) / 24, 0.002);
 
     // With the water at or below the slab top only the slab counts, cut at the water: 5 x 2 x 0.5 x 10.
-    tide_level[2] = -5.5;
+    design.tide_level[2] = -5.5;
     SheetRun low([](std::FILE* pdt) { compute_l_block_loads(9, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_results[9][kPassBuoyancy].load, 50.0, 1e-9);
     EXPECT_EQ(low.form("FKVV_09.PFM").substr(0, 25), "FKVV_09.PFM\r\n6,6,0,1\r\n18,");

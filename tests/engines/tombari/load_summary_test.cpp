@@ -26,11 +26,11 @@ class LoadTables : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_all();
-        improve_type = 1;
-        ground_origin[0] = 2.0;
-        ground_origin[1] = -12.0;
-        tide_level[2] = 0.0;
-        seismic_coef.design_inertia = 0.2;
+        design.improve_type = 1;
+        design.quay_ref.origin[0] = 2.0;
+        design.quay_ref.origin[1] = -12.0;
+        design.tide_level[2] = 0.0;
+        design.seismic_coef.design_inertia = 0.2;
         set_rectangle(0, kBlockRectangle, "A", 0, 0, 1, 1, 18, 10, 20);
         set_rectangle(1, kBlockImprovedRectangle, "BODY", 0, 0, 1, 1, 18, 10, 20);
         set_head(2, kBlockCaisson, "CAIS", 0, 0, 0, 0, 0);
@@ -92,7 +92,7 @@ TEST_F(LoadTables, VerticalTableListsBlocksInLabelOrderWithTheBodyInTwoRowsAndTh
 }
 
 TEST_F(LoadTables, WithBodyTopSurchargesSwitchedOffNoStripRowsAppear) {
-    top_load_sw = 1;
+    design.top_load_sw = 1;
     current_strips = {{40, 4, 160, 0, 0, 0}};
     SheetRun run([](std::FILE* pdt) { write_vertical_table(pdt, kCaseSeismic); });
     EXPECT_EQ(run.pdt(), "$0  M_BLKS_A.PFM\r\n");
@@ -129,7 +129,7 @@ TEST_F(LoadTables, BuoyancyTableListsOnlyBlocksWithBuoyancy) {
 }
 
 TEST_F(LoadTables, WaterAtOrBelowTheImprovedGroundGivesTheTextNoteAndNoBuoyancy) {
-    tide_level[2] = -12.0;  // equal to the origin's y
+    design.tide_level[2] = -12.0;  // equal to the origin's y
     block_results[0][kPassBuoyancy].load = 50;
     SheetRun run([](std::FILE* pdt) { write_buoyancy_table(pdt); });
     EXPECT_EQ(run.pdt(), "$0  M_FRKV_A.PFM\r\n");

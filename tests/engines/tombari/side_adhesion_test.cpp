@@ -22,13 +22,13 @@ using kova::test::cp932_lines;
 using kova::test::same_bytes;
 
 void layer(int side, int index, double top, double bottom, int clay, double c0, double k) {
-    SoilLayerProps& l = soil_layer[side][index];
+    SoilLayerProps& l = design.soil_layer[side][index];
     l.top = top;
     l.bottom = bottom;
     l.clay = clay;
     l.cohesion = c0;
     l.cohesion_grad = k;
-    if (layer_cnt[side] < index + 1) layer_cnt[side] = index + 1;
+    if (design.layer_cnt[side] < index + 1) design.layer_cnt[side] = index + 1;
 }
 
 class SideAdhesion : public ::testing::Test {
@@ -39,13 +39,13 @@ class SideAdhesion : public ::testing::Test {
     // Sea side: clay below -5 with 30.
     void SetUp() override {
         reset_all();
-        seismic_sw = 1;
-        improve_type = 1;
-        coh_datum = 0.0;
-        body_dim[kova::kBodyB] = 10;
-        body_dim[kova::kBodyLs] = 1;
-        body_dim[kova::kBodyLl] = 3;
-        body_dim[kova::kBodyBl1] = 2;
+        design.seismic_sw = 1;
+        design.improve_type = 1;
+        design.coh_datum = 0.0;
+        design.body_dim[kova::kBodyB] = 10;
+        design.body_dim[kova::kBodyLs] = 1;
+        design.body_dim[kova::kBodyLl] = 3;
+        design.body_dim[kova::kBodyBl1] = 2;
         short_wall_bottom = -8.0;
         set_rectangle(0, kBlockImprovedRectangle, "BODY", 0.0, -15.0, 10.0, 10.0, 18, 8, 18);
         layer(kSideActive, 0, 2, -5, 1, 10, 2);
@@ -96,9 +96,9 @@ TEST_F(SideAdhesion, TheActiveSideListsTheClayAboveTheBodyAndTheBodyFaceSplitAtT
 
 TEST_F(SideAdhesion, OnlyThePartBelowTheShortWallBottomHasItsAreaRounded) {
     // a rear strip, so both parts take the long share r(1 / (3 / 2)) = 0.667; the clay at -5 has 30
-    body_dim[kova::kBodyLs] = 1;
-    body_dim[kova::kBodyLl] = 2;
-    body_dim[kova::kBodyBl2] = 1;
+    design.body_dim[kova::kBodyLs] = 1;
+    design.body_dim[kova::kBodyLl] = 2;
+    design.body_dim[kova::kBodyBl2] = 1;
     short_wall_bottom = -7.3;
     layer(kSideActive, 1, -5, -20, 1, 30, 0);
     SheetRun run([](std::FILE*) { write_side_adhesion(0); });
@@ -163,7 +163,7 @@ TEST_F(SideAdhesion, ThePassiveSideEntersTheResultantsWithTheOppositeSign) {
 }
 
 TEST_F(SideAdhesion, WithoutTheSeismicCaseItsRecordStaysZero) {
-    seismic_sw = 0;
+    design.seismic_sw = 0;
     SheetRun run([](std::FILE*) { write_side_adhesion(0); });
     EXPECT_NEAR(cal_ans.record[0].adhesion_active, 335.875, 1e-9);
     EXPECT_EQ(cal_ans.record[1].adhesion_active, 0.0);
@@ -180,12 +180,12 @@ TEST_F(SideAdhesion, ContactLayersAreTheClayLayersAboveTheImprovedGround) {
     wall_blk[0].head.type = kBlockEmpty;
     EXPECT_EQ(list_contact_layers(0), (std::vector<std::int32_t>{0, 1}));
     // sand is never in contact
-    soil_layer[kSideActive][0].clay = 0;
+    design.soil_layer[kSideActive][0].clay = 0;
     EXPECT_EQ(list_contact_layers(0), std::vector<std::int32_t>{1});
 }
 
 TEST_F(SideAdhesion, ABodyWhoseTopMeetsNoClayAddsNoRowsAndTheFormCountsTheRowsItHolds) {
-    soil_layer[kSideActive][1].clay = 0;  // sand at the body's top
+    design.soil_layer[kSideActive][1].clay = 0;  // sand at the body's top
     SheetRun run([](std::FILE*) { write_side_adhesion(0); });
     const std::string form = run.form("M_FTYA_A.PFM");
     // three heading rows, the one contact layer and the total
@@ -194,7 +194,7 @@ TEST_F(SideAdhesion, ABodyWhoseTopMeetsNoClayAddsNoRowsAndTheFormCountsTheRowsIt
 }
 
 TEST_F(SideAdhesion, UnderOtherShapesABodyFaceIsWholeAndUnshared) {
-    improve_type = 0;
+    design.improve_type = 0;
     SheetRun run([](std::FILE*) { write_side_adhesion(0); });
     // one contact -5 to -15: (25 + 35) / 2 x 10 = 300
     const std::string expected =

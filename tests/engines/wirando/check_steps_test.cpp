@@ -53,7 +53,7 @@ void rectangle(int slot, double x, double y, double w, double h) {
 }
 
 void layer(int side, int i, double top, double gamma, double gamma_sub, double phi) {
-    SoilLayerProps& s = soil_layer[side][i];
+    SoilLayerProps& s = design.soil_layer[side][i];
     s.top = top;
     s.gamma = gamma;
     s.gamma_sub = gamma_sub;
@@ -90,10 +90,10 @@ TEST_F(CheckSteps, StraightGroundCentresTheBlocksAndAGroundBeyondThemLengthensTh
     EXPECT_EQ(c.page.Y0, 4500);
 
     // Points beyond both ends; of the two above the blocks' top the later (0.5) sets the ground's top.
-    grd_arb = 1;
-    grd_cnt = 3;
+    design.grd_arb = 1;
+    design.grd_cnt = 3;
     const double gx[3] = {-2, 5, 30}, gy[3] = {1, 0.5, 0.5};
-    for (int k = 0; k < 3; ++k) grd_point[k].grd_x = gx[k], grd_point[k].grd_y = gy[k];
+    for (int k = 0; k < 3; ++k) design.grd_x[k] = gx[k], design.grd_y[k] = gy[k];
     find_check_extent(c);
     EXPECT_EQ(c.gxmin, -2);
     EXPECT_EQ(c.gxmax, 30);
@@ -108,19 +108,19 @@ TEST_F(CheckSteps, StraightGroundCentresTheBlocksAndAGroundBeyondThemLengthensTh
     EXPECT_EQ(c.page.page_y(0), 4500);
 
     // No blocks, or a section of no height, cannot be scaled.
-    grd_arb = 0;
+    design.grd_arb = 0;
     rectangle(0, 0, 0, 10, 0);
     find_check_extent(c);
     EXPECT_FALSE(check_extent_usable(c));
     wall_blk[0].head.type = kBlockEmpty;
-    tide_level[0] = 1;
+    design.tide_level[0] = 1;
     find_check_extent(c);
     EXPECT_FALSE(check_extent_usable(c));
 }
 
 TEST_F(CheckSteps, CloseWaterLevelsPushTheLowerLabelOnAndEqualOnesPutTheLowWaterFirst) {
-    tide_level[0] = 1.0;  // H(1) = 900
-    tide_level[1] = 0.6;  // H(0.6) = 940, 40 beyond: pushed to 900 + 112
+    design.tide_level[0] = 1.0;  // H(1) = 900
+    design.tide_level[1] = 0.6;  // H(0.6) = 940, 40 beyond: pushed to 900 + 112
     Lines expected = {"L  900 4000  900 4815 0 2", "K  886 4595   70   70   90 2", "H.W.L  +1.000"};
     add(expected, water_level_mark(900, 4705));
     add(expected, {"L  940 4000  940 4035 0 2", "L  940 4035 1012 4070 0 2", "L 1012 4070 1012 4815 0 2",
@@ -128,7 +128,7 @@ TEST_F(CheckSteps, CloseWaterLevelsPushTheLowerLabelOnAndEqualOnesPutTheLowWater
     add(expected, water_level_mark(1012, 4705));
     EXPECT_EQ(drawn([&](DrawingFile& d) { draw_check_water_levels(d, check); }), expected);
 
-    tide_level[0] = tide_level[1] = 0;
+    design.tide_level[0] = design.tide_level[1] = 0;
     const Lines equal = drawn([&](DrawingFile& d) { draw_check_water_levels(d, check); });
     ASSERT_EQ(equal.size(), 2u * 9 + 2);
     EXPECT_EQ(equal[2], "L.W.L  +0.000");
@@ -138,10 +138,10 @@ TEST_F(CheckSteps, CloseWaterLevelsPushTheLowerLabelOnAndEqualOnesPutTheLowWater
 TEST_F(CheckSteps, SeaLayersWithTheirPropertiesAndAClayLayersCohesion) {
     layer(kSidePassive, 0, -10, 18, 10, 30);  // H = 2000
     layer(kSidePassive, 1, -15, 17, 7, 0);    // H = 2500
-    soil_layer[kSidePassive][1].clay = 1;
-    soil_layer[kSidePassive][1].cohesion = 20;
-    soil_layer[kSidePassive][1].cohesion_grad = 2;
-    layer_cnt[kSidePassive] = 2;
+    design.soil_layer[kSidePassive][1].clay = 1;
+    design.soil_layer[kSidePassive][1].cohesion = 20;
+    design.soil_layer[kSidePassive][1].cohesion_grad = 2;
+    design.layer_cnt[kSidePassive] = 2;
     // lines from Yf = 4000 over 1600; elevations at 4000 + 1600 - 35; properties at 5600 - 175 - 600
     const Lines expected = {"L 2000 4000 2000 5600 0 2", "K 1986 5565   70   70   90 2", " -10.000",
                             "L 2500 4000 2500 5600 0 2", "K 2486 5565   70   70   90 2", " -15.000",
@@ -158,22 +158,22 @@ TEST_F(CheckSteps, SeaLayersWithTheirPropertiesAndAClayLayersCohesion) {
 
     // An inclined seabed of 30 degrees: a level line first, then the first layer's line runs
     // trunc(tan 30 x 1600) = 923 further out.
-    seabed_angle = 30;
+    design.seabed_angle = 30;
     const Lines inclined = drawn([&](DrawingFile& d) { draw_sea_layer_labels(d, check); });
     ASSERT_GE(inclined.size(), 2u);
     EXPECT_EQ(inclined[0], "L 2000 4100 2000 5600 0 2");
     EXPECT_EQ(inclined[1], "L 2000 4000 2923 5600 0 2");
 
-    layer_cnt[kSidePassive] = -1;  // no layers: nothing to close
+    design.layer_cnt[kSidePassive] = -1;  // no layers: nothing to close
     EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_sea_layer_labels(d, check); }).empty());
 }
 
 TEST_F(CheckSteps, LandLayersTheFirstElevationBelowItsLineThenTheResidualWaterLevel) {
-    layer(kSideActive, 0, 1, 18, 10, 30);     // H = 900
-    layer(kSideActive, 1, -5, 18, 10, 35);    // H = 1500
-    soil_layer[kSideActive][1].bottom = -12;  // H = 2200
-    layer_cnt[kSideActive] = 2;
-    tide_level[2] = 0.5;  // H = 950
+    layer(kSideActive, 0, 1, 18, 10, 30);            // H = 900
+    layer(kSideActive, 1, -5, 18, 10, 35);           // H = 1500
+    design.soil_layer[kSideActive][1].bottom = -12;  // H = 2200
+    design.layer_cnt[kSideActive] = 2;
+    design.tide_level[2] = 0.5;  // H = 950
     // from Yr = 3000 toward smaller page y over 1600; elevations at 3000 - 1600 + 315
     Lines expected = {"L  900 3000  900 1400 0 2",
                       "K  984 1715   70   70   90 2",
@@ -221,9 +221,9 @@ class BodyTopLoads : public CheckSteps {
     void SetUp() override {
         CheckSteps::SetUp();
         strips.load_present[0] = 1;
-        top_load[0][2] = 10;
-        top_load[0][3] = 5;
-        surf_load[0] = 4;
+        design.top_load[0][2] = 10;
+        design.top_load[0][3] = 5;
+        design.surf_load[0] = 4;
         strips.seg_count = 2;
         const double sx[2] = {0, 2}, sy[2] = {2, 2}, ex[2] = {2, 4}, ey[2] = {2, 1};
         for (int i = 0; i < 2; ++i) {
@@ -269,18 +269,18 @@ TEST_F(BodyTopLoads, AnUnloadedSegmentEndsNoRunAndTheSeismicTextIsPrimed) {
 }
 
 TEST_F(BodyTopLoads, SwitchedOffOrUnloadedThereIsNoBand) {
-    top_load_sw = 1;
+    design.top_load_sw = 1;
     EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_body_top_loads(d, check, strips); }).empty());
-    top_load_sw = 0;
+    design.top_load_sw = 0;
     strips.load_present[0] = 0;
-    surf_load[0] = 0;
+    design.surf_load[0] = 0;
     EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_body_top_loads(d, check, strips); }).empty());
     EXPECT_LT(check.load_scale, 0);
 }
 
 TEST_F(CheckSteps, SurfaceLoadOfZeroIsDrawnOnlyOnceTheScaleIsSet) {
     layer(kSideActive, 0, 1, 18, 10, 30);  // a = H(1) = 900
-    surf_load[0] = 10;
+    design.surf_load[0] = 10;
     check.load_scale = 20;
     Lines expected = {"L  900 3000  700 3000 0 2", "L  700 3000  700 1400 0 2", "L  900 1400  700 1400 0 2"};
     for (int y = 2920; y >= 1440; y -= 80)
@@ -288,7 +288,7 @@ TEST_F(CheckSteps, SurfaceLoadOfZeroIsDrawnOnlyOnceTheScaleIsSet) {
     expected.insert(expected.end(), {"K  686 2480   70   70   90 2", cp932("ω =10.000kN/m\\U2")});
     EXPECT_EQ(drawn([&](DrawingFile& d) { draw_surface_load(d, check); }), expected);
 
-    surf_load[0] = 0;
+    design.surf_load[0] = 0;
     const Lines zero = drawn([&](DrawingFile& d) { draw_surface_load(d, check); });
     ASSERT_EQ(zero.size(), 3u + 19 + 2);
     EXPECT_EQ(zero[3], "L  900 2920  900 2920 0 2");  // length 0: lines in place of arrows
@@ -299,7 +299,7 @@ TEST_F(CheckSteps, SurfaceLoadOfZeroIsDrawnOnlyOnceTheScaleIsSet) {
 
 TEST_F(CheckSteps, ASeabedLoadLargerThanTheOthersHasArrowsLongerThanTwoHundred) {
     layer(kSidePassive, 0, -10, 18, 10, 30);  // a = 2000
-    seabed_load[0] = 15;
+    design.seabed_load[0] = 15;
     check.load_scale = 20;  // set by a body-top load of 10
     const Lines lines = drawn([&](DrawingFile& d) { draw_seabed_load(d, check); });
     ASSERT_EQ(lines.size(), 3u + 19 + 2);
@@ -315,13 +315,13 @@ class GroundStrips : public CheckSteps {
   protected:
     void SetUp() override {
         CheckSteps::SetUp();
-        grd_arb = 1;
-        grd_cnt = 4;
+        design.grd_arb = 1;
+        design.grd_cnt = 4;
         const double gx[4] = {10, 14, 18, 22}, gy[4] = {1, 3, 3, 0};
-        for (int k = 0; k < 4; ++k) grd_point[k].grd_x = gx[k], grd_point[k].grd_y = gy[k];
-        load_strip[0][0] = 12;
-        load_strip[0][1] = 20;
-        load_strip[0][2] = 10;
+        for (int k = 0; k < 4; ++k) design.grd_x[k] = gx[k], design.grd_y[k] = gy[k];
+        design.load_strip[0][0] = 12;
+        design.load_strip[0][1] = 20;
+        design.load_strip[0][2] = 10;
         check.gxmax = 22;
     }
 };
@@ -349,7 +349,7 @@ TEST_F(GroundStrips, AStripOverSeveralSegmentsIsDrawnPiecewiseAndLabelledOnce) {
 
 TEST_F(GroundStrips, AVerticalStepCarriesNoStripAndDividesByNothing) {
     const double gx[4] = {10, 14, 14, 22}, gy[4] = {1, 1, 3, 3};
-    for (int k = 0; k < 4; ++k) grd_point[k].grd_x = gx[k], grd_point[k].grd_y = gy[k];
+    for (int k = 0; k < 4; ++k) design.grd_x[k] = gx[k], design.grd_y[k] = gy[k];
     const Lines lines = drawn([&](DrawingFile& d) { draw_ground_strip_loads(d, check); });
     // the step's ground line (14, 1)-(14, 3), the last record of its points (the band before it closes on
     // the same points), is followed at once by the next segment's

@@ -41,7 +41,7 @@ std::unique_ptr<kova::DesignData> small_design() {
     label_in_middle(*d, 0);
     layers(*d, kova::kPassiveSide, {-4});
     layers(*d, kova::kActiveSide, {0});
-    kova::SoilLayerProps& clay = d->soil_layer[0][kova::kActiveSide];
+    kova::SoilLayerProps& clay = d->soil_layer[kova::kActiveSide][0];
     clay.bottom = -10;
     clay.gamma = 17;
     clay.gamma_sub = 7;
@@ -123,9 +123,9 @@ TEST_P(EveryShape, BothFiguresWithBodyTopStripAndSeabedLoads) {
     other_block_types(*d, 3);
     layers(*d, kova::kPassiveSide, {-10, -15});
     layers(*d, kova::kActiveSide, {2, -5, -12});
-    d->soil_layer[1][kova::kActiveSide].clay = 1;
-    d->soil_layer[1][kova::kActiveSide].cohesion = 20;
-    d->soil_layer[2][kova::kActiveSide].bottom = -22;
+    d->soil_layer[kova::kActiveSide][1].clay = 1;
+    d->soil_layer[kova::kActiveSide][1].cohesion = 20;
+    d->soil_layer[kova::kActiveSide][2].bottom = -22;
     d->top_load[0] = {0.5, 2, 10, 5};
     d->grd_arb = 1;
     d->grd_cnt = 4;

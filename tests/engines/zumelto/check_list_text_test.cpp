@@ -38,22 +38,22 @@ std::vector<std::string> cp932_each(const std::vector<std::string>& utf8) {
 
 TEST(CheckListText, StraightGroundGridFormAndCohesiveBearingLayer) {
     ReportFolder f;
-    improve_type = 3;
+    design.improve_type = 3;
     // refX, refY, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
     const double dims[12] = {1, -8, 12, -20, -19.5, 3, 1.5, 8, 9, 4, 2, 2.25};
-    for (int i = 0; i < 12; ++i) body_dim[i] = dims[i];
-    grd_arb = 0;
-    surf_angle = 5;
-    seabed_angle = -2.5;
-    surf_load[0] = 10;
-    surf_load[1] = 5;
-    seabed_load[1] = 1.25;
-    bear_layer.bear_type = 1;
-    bear_layer.gamma = 16;
-    bear_layer.co = 30;
-    bear_layer.k_grad = 2.5;
-    layer_cnt[kSidePassive] = 1;
-    SoilLayerProps& sea = soil_layer[kSidePassive][0];
+    for (int i = 0; i < 12; ++i) design.body_dim[i] = dims[i];
+    design.grd_arb = 0;
+    design.surf_angle = 5;
+    design.seabed_angle = -2.5;
+    design.surf_load[0] = 10;
+    design.surf_load[1] = 5;
+    design.seabed_load[1] = 1.25;
+    design.bear_layer.bear_type = 1;
+    design.bear_layer.gamma = 16;
+    design.bear_layer.co = 30;
+    design.bear_layer.k_grad = 2.5;
+    design.layer_cnt[kSidePassive] = 1;
+    SoilLayerProps& sea = design.soil_layer[kSidePassive][0];
     sea.top = -8;
     sea.bottom = -30;
     sea.gamma = 17;
@@ -103,14 +103,14 @@ TEST(CheckListText, StraightGroundGridFormAndCohesiveBearingLayer) {
 // is copied as typed.
 TEST(CheckListText, TangentCirclesShowTheirRatio) {
     ReportFolder f;
-    improve_type = 2;
-    improve_ratio = 100;
-    set_text(project_name, "%s%n%");
+    design.improve_type = 2;
+    design.improve_ratio = 100;
+    set_text(design.project_name, "%s%n%");
     const std::vector<std::string> lines = check_list(f);
     ASSERT_GT(lines.size(), 4u);
     EXPECT_EQ(lines[2], cp932("    業務名称：%s%n%"));
     EXPECT_EQ(lines[3], cp932("    改良地盤の形状：接円式（改良率100.0%）"));
-    improve_ratio = 78.5;
+    design.improve_ratio = 78.5;
     EXPECT_EQ(check_list(f)[3], cp932("    改良地盤の形状：接円式（改良率 78.5%）"));
 }
 
@@ -118,11 +118,11 @@ TEST(CheckListText, TangentCirclesShowTheirRatio) {
 // the further points follow it up to the count.
 TEST(CheckListText, PointByPointGroundShowsItsFirstPointEvenWithoutPoints) {
     ReportFolder f;
-    grd_arb = 1;
-    grd_cnt = 0;
-    grd_point[0].grd_x = 1.5;
-    grd_point[0].grd_y = -2.25;
-    grd_point[1].grd_x = 20;
+    design.grd_arb = 1;
+    design.grd_cnt = 0;
+    design.grd_x[0] = 1.5;
+    design.grd_y[0] = -2.25;
+    design.grd_x[1] = 20;
     auto first_lines = [&] {
         const std::vector<std::string> g = group(check_list(f), "地表面");
         return std::vector<std::string>(g.begin(), g.begin() + std::min<std::size_t>(g.size(), 5));
@@ -134,7 +134,7 @@ TEST(CheckListText, PointByPointGroundShowsItsFirstPointEvenWithoutPoints) {
                                  "    任意形状 1：                 1.500    -2.250",
                                  "                                 上限      空中      水中",
                              }));
-    grd_cnt = 2;
+    design.grd_cnt = 2;
     EXPECT_EQ(first_lines()[4], cp932("             2：                20.000     0.000"));
 }
 
@@ -143,16 +143,16 @@ TEST(CheckListText, OptionsOutsideTheirValuesWriteNoLine) {
     ReportFolder f;
     const std::size_t all = check_list(f).size();
 
-    improve_type = 4;
-    seismic_opt[kova::kApparentSeismicMethod] = 4;
-    seismic_opt[kova::kClayZoneMethod] = 4;
-    seismic_opt[kova::kClayTopComparison] = 2;
-    seismic_opt[kova::kClayDeepComparison] = -1;
-    seabed_opt = 2;
-    bear_layer.phi_formula = 6;
-    bear_layer.mu_opt = 2;
-    ClayNegativeRootOption = 4;
-    SurchargeLoadMethod = -1;
+    design.improve_type = 4;
+    design.seismic_opt[kova::kApparentSeismicMethod] = 4;
+    design.seismic_opt[kova::kClayZoneMethod] = 4;
+    design.seismic_opt[kova::kClayTopComparison] = 2;
+    design.seismic_opt[kova::kClayDeepComparison] = -1;
+    design.seabed_opt = 2;
+    design.bear_layer.phi_formula = 6;
+    design.bear_layer.mu_opt = 2;
+    design.cst_value.ClayNegativeRootOption = 4;
+    design.cst_value.SurchargeLoadMethod = -1;
     const std::vector<std::string> lines = check_list(f);
     EXPECT_EQ(lines.size(), all - 10);
     for (const char* prefix :

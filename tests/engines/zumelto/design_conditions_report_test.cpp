@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion,
     return s;
 }
 
-void set4(double (&row)[4], double a, double b, double c, double d) {
+void set4(std::array<double, 4>& row, double a, double b, double c, double d) {
     row[0] = a;
     row[1] = b;
     row[2] = c;
@@ -46,40 +47,40 @@ void set4(double (&row)[4], double a, double b, double c, double d) {
 
 TEST(DesignConditionsReport, WallFormWithBothCasesAndEverySurchargeGroup) {
     ReportFolder f;
-    tide_level[0] = 1.5;
-    tide_level[1] = 0.0;
-    tide_level[2] = 0.5;
-    water_gamma = 10.1;
-    seismic_sw = 2;
-    seismic_opt[kova::kSeismicCoefMode] = 1;  // from factors
-    seismic_coef = {0.18, 0.225, 0.2, {0.15, 0.15}, {1.2, 1.0}, {1.0, 1.2}};
-    improve_type = 1;
+    design.tide_level[0] = 1.5;
+    design.tide_level[1] = 0.0;
+    design.tide_level[2] = 0.5;
+    design.water_gamma = 10.1;
+    design.seismic_sw = 2;
+    design.seismic_opt[kova::kSeismicCoefMode] = 1;  // from factors
+    design.seismic_coef = {0.18, 0.225, 0.2, {0.15, 0.15}, {1.2, 1.0}, {1.0, 1.2}};
+    design.improve_type = 1;
     const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};
     for (int c = 0; c < 2; ++c)
-        for (int k = 0; k < 4; ++k) safety_fs[c][k] = fs[c][k];
-    allow_stress[0][0] = 1000;
-    allow_stress[0][1] = 1500;
-    allow_stress[1][0] = 200;
-    allow_stress[1][1] = 300;
-    allow_stress[2][0] = 2400;  // not on the wall form's page
-    set4(top_load[0], 0, 4.5, 10, 5);
-    set4(top_load[1], 4.5, 8, 0, 0);  // a width without a load is not listed
-    grd_arb = 1;
-    set4(load_strip[0], 10, 15, 10, 5);
-    set4(load_strip[2], 20, 30, 0, -2.5);
-    surf_load[0] = surf_load[1] = 7;  // the strips take its place on an arbitrary ground
-    seabed_load[0] = 2;
-    layer_cnt[kSideActive] = 2;
-    soil_layer[kSideActive][0] = clay(3.0, 18, 10, 20, 1.5);
-    soil_layer[kSideActive][1] = sand(-5.25, 19, 10.5, 35);
-    layer_cnt[kSidePassive] = 0;
-    bear_layer.bear_type = 0;
-    bear_layer.gamma = 10;
-    bear_layer.beta = 0.5;
-    bear_layer.n_value = 25;
-    bear_layer.phi = 35;
-    bear_layer.nr = 42;
-    bear_layer.nq = 33;
+        for (int k = 0; k < 4; ++k) design.safety_fs[c][k] = fs[c][k];
+    design.allow_stress[0][0] = 1000;
+    design.allow_stress[0][1] = 1500;
+    design.allow_stress[1][0] = 200;
+    design.allow_stress[1][1] = 300;
+    design.allow_stress[2][0] = 2400;  // not on the wall form's page
+    set4(design.top_load[0], 0, 4.5, 10, 5);
+    set4(design.top_load[1], 4.5, 8, 0, 0);  // a width without a load is not listed
+    design.grd_arb = 1;
+    set4(design.load_strip[0], 10, 15, 10, 5);
+    set4(design.load_strip[2], 20, 30, 0, -2.5);
+    design.surf_load[0] = design.surf_load[1] = 7;  // the strips take its place on an arbitrary ground
+    design.seabed_load[0] = 2;
+    design.layer_cnt[kSideActive] = 2;
+    design.soil_layer[kSideActive][0] = clay(3.0, 18, 10, 20, 1.5);
+    design.soil_layer[kSideActive][1] = sand(-5.25, 19, 10.5, 35);
+    design.layer_cnt[kSidePassive] = 0;
+    design.bear_layer.bear_type = 0;
+    design.bear_layer.gamma = 10;
+    design.bear_layer.beta = 0.5;
+    design.bear_layer.n_value = 25;
+    design.bear_layer.phi = 35;
+    design.bear_layer.nr = 42;
+    design.bear_layer.nq = 33;
 
     write_design_conditions_pdt();
 
@@ -149,48 +150,48 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"NormalCaseBlockForm", [] {}, {"050", "052"}},
         Sequence{"DirectSeismicTangentCircles",
                  [] {
-                     seismic_sw = 2;
-                     improve_type = 2;
+                     design.seismic_sw = 2;
+                     design.improve_type = 2;
                  },
                  {"010", "050", "053"}},
         Sequence{"GridWithASeabedLoadAlone",
                  [] {
-                     improve_type = 3;
-                     seabed_load[1] = 1.5;
+                     design.improve_type = 3;
+                     design.seabed_load[1] = 1.5;
                  },
                  {"050", "052", "073", "071"}},
         // The fourth body-top entry is listed too.
         Sequence{"StraightGroundAfterABodyTopLoad",
                  [] {
-                     top_load[3][3] = 4;
-                     surf_load[0] = 10;
+                     design.top_load[3][3] = 4;
+                     design.surf_load[0] = 10;
                  },
                  {"050", "052", "060", "061", "070", "071"}},
-        Sequence{"StraightGroundAlone", [] { surf_load[1] = 10; }, {"050", "052", "072", "071"}},
+        Sequence{"StraightGroundAlone", [] { design.surf_load[1] = 10; }, {"050", "052", "072", "071"}},
         Sequence{"StripsWithoutBodyTopLoad",
                  [] {
-                     grd_arb = 1;
-                     load_strip[4][2] = 3;
-                     top_load[0][0] = 5;  // no load, so no body-top group
+                     design.grd_arb = 1;
+                     design.load_strip[4][2] = 3;
+                     design.top_load[0][0] = 5;  // no load, so no body-top group
                  },
                  {"050", "052", "081", "061"}}),
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
 TEST(DesignConditionsReport, DirectSeismicTangentCirclesAndCohesiveBearingLayer) {
     ReportFolder f;
-    seismic_sw = 2;
-    seismic_coef.design_ep = 0.12;
-    seismic_coef.design_inertia = 0.15;
-    seismic_coef.regional[0] = 0.2;  // factors are not shown with direct input
-    improve_type = 2;
-    allow_stress[0][0] = 1000;
-    allow_stress[2][0] = 2400;
-    allow_stress[2][1] = 3600;
-    bear_layer.bear_type = 1;
-    bear_layer.gamma = 16;
-    bear_layer.co = 30;
-    bear_layer.k_grad = 2.5;
-    layer_cnt[kSideActive] = -1;  // no action points at all
+    design.seismic_sw = 2;
+    design.seismic_coef.design_ep = 0.12;
+    design.seismic_coef.design_inertia = 0.15;
+    design.seismic_coef.regional[0] = 0.2;  // factors are not shown with direct input
+    design.improve_type = 2;
+    design.allow_stress[0][0] = 1000;
+    design.allow_stress[2][0] = 2400;
+    design.allow_stress[2][1] = 3600;
+    design.bear_layer.bear_type = 1;
+    design.bear_layer.gamma = 16;
+    design.bear_layer.co = 30;
+    design.bear_layer.k_grad = 2.5;
+    design.layer_cnt[kSideActive] = -1;  // no action points at all
 
     write_design_conditions_pdt();
 

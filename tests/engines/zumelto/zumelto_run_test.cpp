@@ -26,9 +26,9 @@ std::unique_ptr<kova::DesignData> worked_design() {
     d->seismic_sw = 2;
     d->improve_type = 1;
     d->improve_ratio = 78.5;
-    d->allow_stress[0] = {1000, 1500, 0};
-    d->allow_stress[1] = {200, 300, 0};
-    d->allow_stress[2] = {2400, 3600, 0};
+    d->allow_stress[0] = {1000, 1500};
+    d->allow_stress[1] = {200, 300};
+    d->allow_stress[2] = {2400, 3600};
     d->safety_fs[0] = {1.2, 1.2, 3.0, 1.2};
     d->safety_fs[1] = {1.0, 1.1, 2.0, 1.0};
     d->water_gamma = 10.1;
@@ -41,9 +41,9 @@ std::unique_ptr<kova::DesignData> worked_design() {
     d->seismic_coef.design_ep = 0.18;
     d->seismic_coef.apparent = 0.225;
     d->seismic_coef.design_inertia = 0.2;
-    d->seismic_coef.regional = {0.15, 0.15, 0};
-    d->seismic_coef.ground_type = {1.2, 1.0, 0};
-    d->seismic_coef.importance = {1.0, 1.2, 0};
+    d->seismic_coef.regional = {0.15, 0.15};
+    d->seismic_coef.ground_type = {1.2, 1.0};
+    d->seismic_coef.importance = {1.0, 1.2};
     d->seabed_opt = 1;
     d->seabed_level = -8.5;
     d->force_cnt = {3, 1};
@@ -73,8 +73,8 @@ std::unique_ptr<kova::DesignData> worked_design() {
     d->load_cnt = 2;
     d->load_strip[0] = {15, 25, 10, 5};
     d->load_strip[1] = {28, 40, 20, 0};
-    d->surf_load = {7, 7, 0};
-    d->seabed_load = {2, 1, 0};
+    d->surf_load = {7, 7};
+    d->seabed_load = {2, 1};
     kova::BearingLayer& b = d->bear_layer;
     b.bear_type = 0;
     b.gamma = 10;
@@ -88,11 +88,11 @@ std::unique_ptr<kova::DesignData> worked_design() {
     b.mu = 0.6;
     d->action_pt[kova::kActiveSide].count = 3;  // two layers
     d->action_pt[kova::kPassiveSide].count = 2;
-    d->soil_layer[0][kova::kActiveSide] = layer(3, -5, 18, 10, 0, 30, 0, 0);
-    d->soil_layer[0][kova::kActiveSide].liquefied = 1;
-    d->soil_layer[0][kova::kActiveSide].mud_gamma = 1.2;
-    d->soil_layer[1][kova::kActiveSide] = layer(-5, -18, 17, 7, 1, 0, 20, 1.5);
-    d->soil_layer[0][kova::kPassiveSide] = layer(-8, -20, 18, 9, 0, 32.5, 0, 0);
+    d->soil_layer[kova::kActiveSide][0] = layer(3, -5, 18, 10, 0, 30, 0, 0);
+    d->soil_layer[kova::kActiveSide][0].liquefied = 1;
+    d->soil_layer[kova::kActiveSide][0].mud_gamma = 1.2;
+    d->soil_layer[kova::kActiveSide][1] = layer(-5, -18, 17, 7, 1, 0, 20, 1.5);
+    d->soil_layer[kova::kPassiveSide][0] = layer(-8, -20, 18, 9, 0, 32.5, 0, 0);
     rectangle(*d, 0, kova::kBlockImprovedRectangle, "改良体", 0, -20.5, 12, 12.5, 18, 8, 19);
     kova::CustomData& c = d->cst_value;
     c.WallFrictionAngle = 15;
@@ -307,8 +307,8 @@ std::unique_ptr<kova::DesignData> every_block_type_design() {
     d->project_name = "全種別";
     d->action_pt[kova::kActiveSide].count = 2;
     d->action_pt[kova::kPassiveSide].count = 2;
-    d->soil_layer[0][kova::kActiveSide] = layer(3, -20, 18, 10, 0, 30, 0, 0);
-    d->soil_layer[0][kova::kPassiveSide] = layer(-8, -20, 18, 9, 1, 0, 20, 1);
+    d->soil_layer[kova::kActiveSide][0] = layer(3, -20, 18, 10, 0, 30, 0, 0);
+    d->soil_layer[kova::kPassiveSide][0] = layer(-8, -20, 18, 9, 1, 0, 20, 1);
     for (int type = 0; type <= 8; ++type) {
         kova::WallBlock& b = d->wall_blk[type];
         b.type = type;

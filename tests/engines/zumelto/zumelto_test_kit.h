@@ -27,10 +27,10 @@ class ReportFolder : public kova::test::InFolder {
         const int date[3] = {6, 3, 24};
         const int time[3] = {8, 0, 0};
         for (int i = 0; i < 3; ++i) {
-            run_date[i] = date[i];
-            run_time[i] = time[i];
+            design.run_date[i] = date[i];
+            design.run_time[i] = time[i];
         }
-        std::strcpy(file_title, "untitled");
+        design.file_title = "untitled";
     }
     std::string read(const std::string& name) const { return folder().read(name); }
     bool exists(const std::string& name) const { return folder().exists(name); }
@@ -42,6 +42,11 @@ void set_text(char (&room)[N], const char* utf8) {
     const std::string bytes = kova::test::cp932(utf8);
     ASSERT_LT(bytes.size(), N);
     std::memcpy(room, bytes.c_str(), bytes.size() + 1);
+}
+
+// UTF-8 text as a text of the design record: code-page-932 bytes.
+inline void set_text(std::string& text, const char* utf8) {
+    text = kova::test::cp932(utf8);
 }
 
 // The directive lines ("$...") of a print description.

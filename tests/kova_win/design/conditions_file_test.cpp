@@ -234,9 +234,10 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->liquefy_opt, v <= 3 ? 1 : I(35));
     EXPECT_EQ(d->seabed_level, v <= 10 ? 0 : D(36));
     EXPECT_EQ(d->seabed_opt, v <= 10 ? 0 : I(37));
-    EXPECT_EQ(d->quay_ref.first, I(38));
-    EXPECT_EQ(d->quay_ref.doubles, (std::array<double, 3>{D(39), D(40), D(41)}));
-    EXPECT_EQ(d->quay_ref.last, I(42));
+    EXPECT_EQ(d->quay_ref.lead_code, I(38));
+    EXPECT_EQ(d->quay_ref.origin, (std::array<double, 2>{D(39), D(40)}));
+    EXPECT_EQ(d->quay_ref.third_value, D(41));
+    EXPECT_EQ(d->quay_ref.tail_code, I(42));
     EXPECT_EQ(d->action_pt[0].count, 4);
     EXPECT_EQ(d->action_pt[0].x[14], D(46, 4));
     EXPECT_EQ(d->action_pt[0].y[0], D(47, 0));
@@ -282,7 +283,7 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(first.cohesion_grad, D(194));
     EXPECT_EQ(first.liquefied, v <= 3 ? 0 : I(195));
     EXPECT_EQ(first.mud_gamma, v <= 3 ? 0 : D(196));
-    const SoilLayerProps& last = d->soil_layer[14][1];  // layer 29 of the file: lines 477 to 486
+    const SoilLayerProps& last = d->soil_layer[1][14];  // layer 29 of the file: lines 477 to 486
     EXPECT_EQ(last.top, D(477));
     EXPECT_EQ(last.cohesion_grad, D(484));
     EXPECT_EQ(last.mud_gamma, v <= 3 ? 0 : D(486));

@@ -18,7 +18,7 @@ TEST(ResetDesignData, GivesTheDefaultsOfANewDesign) {
     EXPECT_EQ(d->seismic_opt, (std::array<int, 8>{0, 0, 0, 0, 0, 0, 1, 1}));
     EXPECT_EQ(d->liquefy_coef, 1.0);
     EXPECT_EQ(d->liquefy_opt, 1);
-    EXPECT_EQ(d->quay_ref.first, -1);
+    EXPECT_EQ(d->quay_ref.lead_code, -1);
     EXPECT_EQ(d->bear_layer.mu_opt, 1);
     EXPECT_EQ(d->bear_layer.landing, 1);
     for (int k = 0; k < 80; ++k) EXPECT_EQ(d->grd_no[k], -1);

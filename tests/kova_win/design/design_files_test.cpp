@@ -356,7 +356,7 @@ TEST(DesignFilesDiffer, AChangedSoilValueMakesTheDesignModified) {
     WriteDesignFiles(*d, "ORG", 1, status, prompt);
     WriteDesignFiles(*d, "EDT", 1, status, prompt);
     EXPECT_FALSE(DesignFilesDiffer(*d, "EDT", "ORG"));
-    d->soil_layer[7][1].phi += 1;
+    d->soil_layer[1][7].phi += 1;
     WriteDesignFiles(*d, "EDT", 1, status, prompt);
     EXPECT_TRUE(DesignFilesDiffer(*d, "EDT", "ORG"));
 }

@@ -139,15 +139,15 @@ TEST_P(OlderVersion, TakesTheLowWaterCaseAndNumbersTheBlocksInSlotOrder) {
         EXPECT_EQ(d.top_load[e][2], kLwlNormal[e]);
         EXPECT_EQ(d.top_load[e][3], kLwlSeismic[e]);
     }
-    EXPECT_EQ(d.top_load[4], (std::array<double, 4>{0, 0, 0, 0}));
     expect_external_forces(d);
     EXPECT_EQ(d.force_cnt, (std::array<int, 2>{2, 1}));
     expect_hand_over(d, 0);
     // The seismic group's resultant; its height 2.5 above the seismic check point at -1.0.
     EXPECT_EQ(d.dyn_water, (std::array<double, 2>{17.5, 1.5}));
-    EXPECT_EQ(d.quay_ref.first, 3);
-    EXPECT_EQ(d.quay_ref.doubles, (std::array<double, 3>{3.25, -3.5, 30.125}));
-    EXPECT_EQ(d.quay_ref.last, 103);
+    EXPECT_EQ(d.quay_ref.lead_code, 3);
+    EXPECT_EQ(d.quay_ref.origin, (std::array<double, 2>{3.25, -3.5}));
+    EXPECT_EQ(d.quay_ref.third_value, 30.125);
+    EXPECT_EQ(d.quay_ref.tail_code, 103);
 
     // Records: caisson, polygon, empty, L-shaped block, then sixteen empty ones.
     EXPECT_EQ(d.blk_cnt, 5);
@@ -371,9 +371,10 @@ TEST(QuayWallImport, WithoutResultsTheWaterAndLoadsStayWhileTheRangesAreTaken) {
     expect_hand_over(d, 0);
     EXPECT_EQ(d.dyn_water, (std::array<double, 2>{0, 0}));  // no hydrodynamic pressure asked for
     // Check point 16: the record the file does not fill.
-    EXPECT_EQ(d.quay_ref.first, 0);
-    EXPECT_EQ(d.quay_ref.doubles, (std::array<double, 3>{0, 0, 0}));
-    EXPECT_EQ(d.quay_ref.last, 0);
+    EXPECT_EQ(d.quay_ref.lead_code, 0);
+    EXPECT_EQ(d.quay_ref.origin, (std::array<double, 2>{0, 0}));
+    EXPECT_EQ(d.quay_ref.third_value, 0);
+    EXPECT_EQ(d.quay_ref.tail_code, 0);
 }
 
 TEST(QuayWallImport, OnlyHighWaterResultsAdoptThemWithoutAsking) {
@@ -408,7 +409,7 @@ TEST(QuayWallImport, FindsTheFilesWhateverTheLetterCaseOfTheirExtensions) {
     im.run();
     EXPECT_TRUE(im.prompt.boxes.empty());
     EXPECT_EQ(im.d->tide_level, kWater);
-    EXPECT_EQ(im.d->quay_ref.last, 103);
+    EXPECT_EQ(im.d->quay_ref.tail_code, 103);
 }
 
 TEST(QuayWallImport, RecordOfAnUnknownTypeIsReadPastAsAnEmptySlot) {
@@ -421,7 +422,7 @@ TEST(QuayWallImport, RecordOfAnUnknownTypeIsReadPastAsAnEmptySlot) {
     EXPECT_EQ(d.wall_blk[18].vtx.name, "");  // its section was not taken
     EXPECT_EQ(d.wall_blk[17].vtx.name, "空き5");
     EXPECT_EQ(d.wall_blk[3].vtx.name, "空き19");
-    EXPECT_EQ(d.quay_ref.last, 103);
+    EXPECT_EQ(d.quay_ref.tail_code, 103);
 }
 
 // Drops the last `count` lines of a staged file.
@@ -517,7 +518,7 @@ TEST(QuayWallImportFailure, EachLaterFileReportsItselfAndKeepsWhatWasStored) {
     sin.run();
     expect_single_box(sin.prompt, kSinMessage);
     EXPECT_EQ(sin.d->tide_level, (std::array<double, 3>{0, 0, 0}));
-    EXPECT_EQ(sin.d->quay_ref.first, -1);
+    EXPECT_EQ(sin.d->quay_ref.lead_code, -1);
 
     // The high-water groups are read only for that case: a file of two groups then ends too early.
     Import short_sin;
@@ -537,8 +538,9 @@ TEST(QuayWallImportFailure, CheckPointBeyondTheRecordsFailsAfterTheRestIsTaken) 
     EXPECT_EQ(im.d->tide_level, kWater);
     EXPECT_EQ(im.d->force_cnt, (std::array<int, 2>{2, 1}));
     EXPECT_EQ(im.d->ext_force[1][1].name, "ｸﾚｰﾝ,荷重");
-    EXPECT_EQ(im.d->quay_ref.first, -1);
-    EXPECT_EQ(im.d->quay_ref.doubles, (std::array<double, 3>{0, 0, 0}));
+    EXPECT_EQ(im.d->quay_ref.lead_code, -1);
+    EXPECT_EQ(im.d->quay_ref.origin, (std::array<double, 2>{0, 0}));
+    EXPECT_EQ(im.d->quay_ref.third_value, 0);
 }
 
 }  // namespace

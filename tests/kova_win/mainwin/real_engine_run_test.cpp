@@ -44,10 +44,10 @@ void window_quay(DesignData& d, int improve_type, int seismic_sw) {
     d.coh_datum = -12.0;
     d.seismic_coef.design_ep = 0.15;
     d.seismic_coef.design_inertia = 0.15;
-    d.surf_load = {10.0, 5.0, 0};
+    d.surf_load = {10.0, 5.0};
     d.body_dim = {0, -20, 12.0, -20, -20, 3.0, 1.0, 10.0, 0, 3.0, 2.0, 2.0};
     d.safety_fs = {{{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}}};
-    d.allow_stress = {{{1000, 1500, 0}, {200, 300, 0}, {2000, 2000, 0}}};
+    d.allow_stress = {{{1000, 1500}, {200, 300}, {2000, 2000}}};
     d.bear_layer.bear_type = 0;
     d.bear_layer.gamma = 10.0;
     d.bear_layer.beta = 0.5;
@@ -64,11 +64,11 @@ void window_quay(DesignData& d, int improve_type, int seismic_sw) {
     d.action_pt[kPassiveSide].count = 3;
     for (int i = 0; i < 3; ++i)
         d.action_pt[kPassiveSide].x[i] = 0.0, d.action_pt[kPassiveSide].y[i] = passive_y[i];
-    d.soil_layer[0][kActiveSide] = layer(3.0, -5.0, 18.0, 10.0, 0, 30.0, 0, 0);
-    d.soil_layer[1][kActiveSide] = layer(-5.0, -12.0, 19.0, 10.0, 0, 35.0, 0, 0);
-    d.soil_layer[2][kActiveSide] = layer(-12.0, -20.0, 17.0, 7.0, 1, 0, 20.0, 2.0);
-    d.soil_layer[0][kPassiveSide] = layer(-8.0, -14.0, 18.0, 9.0, 0, 30.0, 0, 0);
-    d.soil_layer[1][kPassiveSide] = layer(-14.0, -20.0, 16.0, 6.0, 1, 0, 30.0, 1.0);
+    d.soil_layer[kActiveSide][0] = layer(3.0, -5.0, 18.0, 10.0, 0, 30.0, 0, 0);
+    d.soil_layer[kActiveSide][1] = layer(-5.0, -12.0, 19.0, 10.0, 0, 35.0, 0, 0);
+    d.soil_layer[kActiveSide][2] = layer(-12.0, -20.0, 17.0, 7.0, 1, 0, 20.0, 2.0);
+    d.soil_layer[kPassiveSide][0] = layer(-8.0, -14.0, 18.0, 9.0, 0, 30.0, 0, 0);
+    d.soil_layer[kPassiveSide][1] = layer(-14.0, -20.0, 16.0, 6.0, 1, 0, 30.0, 1.0);
     outlined_rectangle(d, 0, kBlockImprovedRectangle, 0.0, -20.0, 12.0, 12.0);
     outlined_rectangle(d, 1, kBlockRectangle, 0.0, -8.0, 8.0, 10.0);
 }

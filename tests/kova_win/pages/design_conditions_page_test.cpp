@@ -48,16 +48,16 @@ void conditions_project(DesignData& d) {
     d.clay_formula = 1;
     d.safety_fs[kNormalCase] = {1.234, 1.2, 2.5, 1.2};
     d.safety_fs[kSeismicCase] = {1.0, 1.1, 1.56, 1.0};
-    d.allow_stress[0] = {600.123, 900, 0};
-    d.allow_stress[1] = {300, 450, 0};
-    d.allow_stress[2] = {1234.567, 1850.004, 0};
+    d.allow_stress[0] = {600.123, 900};
+    d.allow_stress[1] = {300, 450};
+    d.allow_stress[2] = {1234.567, 1850.004};
     d.seismic_opt = {1, 2, 1, 1, 1, 3, 0, 1};
     d.seismic_coef.design_ep = 0.154;
     d.seismic_coef.apparent = 0.256;
     d.seismic_coef.design_inertia = 0.1;
-    d.seismic_coef.regional = {0.15, 0.12, 0};
-    d.seismic_coef.ground_type = {1.24, 0.8, 0};
-    d.seismic_coef.importance = {1.0, 1.2, 0};
+    d.seismic_coef.regional = {0.15, 0.12};
+    d.seismic_coef.ground_type = {1.24, 0.8};
+    d.seismic_coef.importance = {1.0, 1.2};
     d.liquefy_coef = 0.74;
     d.liquefy_opt = 2;
     d.ext_force[kNormalCase][0] = {"岸壁荷重", 12.5, 0, 1, 2};
@@ -234,8 +234,8 @@ TEST_F(DesignConditionsPageTest, EveryOptionGroupMapsToItsStoredValue) {
 
 TEST_F(DesignConditionsPageTest, ACodeOutOfRangeKeepsTheButtonChosenBefore) {
     d().improve_type = 2;
-    d().allow_stress[0] = {610, 910, 0};
-    d().allow_stress[2] = {2000, 2500, 0};
+    d().allow_stress[0] = {610, 910};
+    d().allow_stress[2] = {2000, 2500};
     page->ShowDesignConditionsPage();
     d().improve_type = 9;  // a hand-edited file
     d().seismic_opt[kApparentSeismicMethod] = 7;
@@ -253,9 +253,9 @@ TEST_F(DesignConditionsPageTest, ACodeOutOfRangeKeepsTheButtonChosenBefore) {
 }
 
 TEST_F(DesignConditionsPageTest, TheShapeRefillsTheStressFieldsFromTheDesign) {
-    d().allow_stress[0] = {600, 900, 0};
-    d().allow_stress[1] = {300, 450, 0};
-    d().allow_stress[2] = {1800, 2700, 0};
+    d().allow_stress[0] = {600, 900};
+    d().allow_stress[1] = {300, 450};
+    d().allow_stress[2] = {1800, 2700};
     page->ShowDesignConditionsPage();
     page->txt_gm1[1]->setText(QStringLiteral("111"));
     page->txt_gm1[3]->setText(QStringLiteral("222"));
@@ -358,17 +358,15 @@ TEST_F(DesignConditionsPageTest, AForceTypedOnlyInRowThreeReachesTheEnginesAsThe
 }
 
 TEST(ExternalForceRows, RowsWithAForceComeFirstInTheirOrder) {
-    std::array<ExternalForceRow, 4> rows{};
+    std::array<ExternalForceRow, kForceRowCapacity> rows{};
     rows[0] = {"a", 0, 0, 1, 1};
     rows[1] = {"b", 0, 2, 0, 0};
     rows[2] = {"c", -1, 0, 3, 3};
-    rows[3] = {"beyond", 9, 9, 9, 9};
     EXPECT_EQ(PackExternalForceRows(rows), 2);
     EXPECT_EQ(rows[0].name, "b");
     EXPECT_EQ(rows[1].name, "c");
     EXPECT_EQ(rows[2], ExternalForceRow{});
-    EXPECT_EQ(rows[3].name, "beyond");
-    std::array<ExternalForceRow, 4> none{};
+    std::array<ExternalForceRow, kForceRowCapacity> none{};
     none[1] = {"x", 0, 0, 5, 5};
     EXPECT_EQ(PackExternalForceRows(none), 0);
     EXPECT_EQ(none[1], ExternalForceRow{});

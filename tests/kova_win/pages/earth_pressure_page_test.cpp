@@ -54,7 +54,7 @@ class EarthPressurePageTest : public MainWindowTest {
         set_points(d(), kPassiveSide, {{1, 2.0}, {1, -3.5}, {1, -10.0}});
         set_points(d(), kActiveSide, {{9, 3.0}, {9, -1.0}, {9.5, -6.0}, {9.5, -12.0}});
         for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < 15; ++i) d().soil_layer[i][side] = layer_props(side, i);
+            for (int i = 0; i < 15; ++i) d().soil_layer[side][i] = layer_props(side, i);
     }
     void step_points(int index) { page->cmd_gm4_Click(index); }
     void step_layers(int index) { page->cmd_gm5_Click(index); }
@@ -67,17 +67,17 @@ class EarthPressurePageTest : public MainWindowTest {
 TEST(SoilLayerBounds, LayersLieBetweenConsecutivePoints) {
     auto d = new_design();
     set_points(*d, kPassiveSide, {{0, 2.0}, {0, -3.5}, {0, -10.0}});
-    d->soil_layer[2][kPassiveSide].top = 7;
-    d->soil_layer[2][kPassiveSide].bottom = 8;
-    d->soil_layer[0][kActiveSide].top = 5;  // the active side has no point
+    d->soil_layer[kPassiveSide][2].top = 7;
+    d->soil_layer[kPassiveSide][2].bottom = 8;
+    d->soil_layer[kActiveSide][0].top = 5;  // the active side has no point
     DeriveSoilLayerBounds(*d);
-    EXPECT_EQ(d->soil_layer[0][kPassiveSide].top, 2.0);
-    EXPECT_EQ(d->soil_layer[0][kPassiveSide].bottom, -3.5);
-    EXPECT_EQ(d->soil_layer[1][kPassiveSide].top, -3.5);
-    EXPECT_EQ(d->soil_layer[1][kPassiveSide].bottom, -10.0);
-    EXPECT_EQ(d->soil_layer[2][kPassiveSide].top, 7);
-    EXPECT_EQ(d->soil_layer[2][kPassiveSide].bottom, 8);
-    EXPECT_EQ(d->soil_layer[0][kActiveSide].top, 5);
+    EXPECT_EQ(d->soil_layer[kPassiveSide][0].top, 2.0);
+    EXPECT_EQ(d->soil_layer[kPassiveSide][0].bottom, -3.5);
+    EXPECT_EQ(d->soil_layer[kPassiveSide][1].top, -3.5);
+    EXPECT_EQ(d->soil_layer[kPassiveSide][1].bottom, -10.0);
+    EXPECT_EQ(d->soil_layer[kPassiveSide][2].top, 7);
+    EXPECT_EQ(d->soil_layer[kPassiveSide][2].bottom, 8);
+    EXPECT_EQ(d->soil_layer[kActiveSide][0].top, 5);
     EXPECT_EQ(SoilLayerCount(*d, kPassiveSide), 2);
     EXPECT_EQ(SoilLayerCount(*d, kActiveSide), 0);
     d->action_pt[kActiveSide].count = 99;  // a damaged count stays inside the arrays
@@ -87,15 +87,15 @@ TEST(SoilLayerBounds, LayersLieBetweenConsecutivePoints) {
 
 TEST_F(EarthPressurePageTest, TheStoreDerivesTheLayersAndTakesTheSeabed) {
     set_points(d(), kPassiveSide, {{1, 2.0}, {1, -3.5}, {1, -10.0}});
-    d().soil_layer[2][kPassiveSide].top = 7;
+    d().soil_layer[kPassiveSide][2].top = 7;
     form->opt_menu_Click(6);
     SetValue(page->opt_gm4[4], true);
     page->txt_gm4[2]->setText(QStringLiteral("3.5"));
     form->opt_menu_Click(4);  // leaving the page stores it
-    EXPECT_EQ(d().soil_layer[0][kPassiveSide].top, 2.0);
-    EXPECT_EQ(d().soil_layer[0][kPassiveSide].bottom, -3.5);
-    EXPECT_EQ(d().soil_layer[1][kPassiveSide].bottom, -10.0);
-    EXPECT_EQ(d().soil_layer[2][kPassiveSide].top, 7);
+    EXPECT_EQ(d().soil_layer[kPassiveSide][0].top, 2.0);
+    EXPECT_EQ(d().soil_layer[kPassiveSide][0].bottom, -3.5);
+    EXPECT_EQ(d().soil_layer[kPassiveSide][1].bottom, -10.0);
+    EXPECT_EQ(d().soil_layer[kPassiveSide][2].top, 7);
     EXPECT_EQ(d().seabed_opt, 1);
     EXPECT_EQ(d().seabed_level, 3.5);
 
@@ -177,7 +177,7 @@ TEST_F(EarthPressurePageTest, ASideWithoutPointsShowsZerosAndStoresNothing) {
 
 TEST_F(EarthPressurePageTest, LayersCycleAndShowTheirProperties) {
     two_sides();
-    d().soil_layer[1][kActiveSide].phi = 31.234;
+    d().soil_layer[kActiveSide][1].phi = 31.234;
     form->opt_menu_Click(6);
     page->setCurrentIndex(1);
     EXPECT_EQ(state().ed_mode, 2);
@@ -205,7 +205,7 @@ TEST_F(EarthPressurePageTest, LayersCycleAndShowTheirProperties) {
     EXPECT_EQ(layer_number(), QStringLiteral("2"));
     // Layer 2 shown: φ rounded to two decimals, its clay flag chosen, its liquefied flag clear.
     EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("31.23"));
-    EXPECT_EQ(d().soil_layer[1][kActiveSide].phi, 31.23);
+    EXPECT_EQ(d().soil_layer[kActiveSide][1].phi, 31.23);
     EXPECT_TRUE(page->opt_gmd5[1]->isChecked());
     EXPECT_FALSE(page->txt_gm5[0]->isEnabled());
     EXPECT_TRUE(page->txt_gm5[1]->isEnabled());
@@ -213,20 +213,20 @@ TEST_F(EarthPressurePageTest, LayersCycleAndShowTheirProperties) {
     EXPECT_EQ(state().cur_pt, 1);
 
     SetValue(page->opt_gmd5[0], true);  // 砂質土
-    EXPECT_EQ(d().soil_layer[1][kActiveSide].clay, 0);
+    EXPECT_EQ(d().soil_layer[kActiveSide][1].clay, 0);
     EXPECT_TRUE(page->txt_gm5[0]->isEnabled());
     EXPECT_FALSE(page->txt_gm5[2]->isEnabled());
     SetValue(page->chk_gm5, true);
-    EXPECT_EQ(d().soil_layer[1][kActiveSide].liquefied, 1);
+    EXPECT_EQ(d().soil_layer[kActiveSide][1].liquefied, 1);
     page->txt_gm5[4]->setText(QStringLiteral("8.75"));
-    EXPECT_EQ(d().soil_layer[1][kActiveSide].gamma_sub, 8.75);
+    EXPECT_EQ(d().soil_layer[kActiveSide][1].gamma_sub, 8.75);
     QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
     QCoreApplication::sendEvent(page->txt_gm5[4], &out);
     EXPECT_EQ(page->txt_gm5[4]->text(), QStringLiteral("8.750"));
     page->txt_gm5[0]->setText(QStringLiteral("32.456"));
     QCoreApplication::sendEvent(page->txt_gm5[0], &out);
     EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("32.46"));
-    EXPECT_EQ(d().soil_layer[1][kActiveSide].phi, 32.46);
+    EXPECT_EQ(d().soil_layer[kActiveSide][1].phi, 32.46);
 
     SetValue(page->opt_gm5[0], true);  // 受働: the field is hidden again
     EXPECT_FALSE(ShownFlag(page->txt_gm5[5]));
@@ -263,8 +263,8 @@ TEST_F(EarthPressurePageTest, AnEditAfterASideOrSubTabSwitchLandsOnTheShownLayer
     EXPECT_EQ(state().cur_pt, 1);
     const auto before = std::make_unique<DesignData>(d());
     page->txt_gm5[1]->setText(QStringLiteral("44"));
-    EXPECT_EQ(d().soil_layer[1][kPassiveSide].cohesion, 44);
-    before->soil_layer[1][kPassiveSide].cohesion = 44;
+    EXPECT_EQ(d().soil_layer[kPassiveSide][1].cohesion, 44);
+    before->soil_layer[kPassiveSide][1].cohesion = 44;
     EXPECT_TRUE(*before == d());  // nothing else, neither active layer 4 nor passive layer 4
 
     // A point deleted on the points sub-tab leaves the passive side one layer: the page shows it.
@@ -275,14 +275,14 @@ TEST_F(EarthPressurePageTest, AnEditAfterASideOrSubTabSwitchLandsOnTheShownLayer
     EXPECT_EQ(layer_number(), QStringLiteral("1"));
     EXPECT_EQ(state().cur_pt, 0);
     SetValue(page->chk_gm5, true);
-    EXPECT_EQ(d().soil_layer[0][kPassiveSide].liquefied, 1);
-    EXPECT_EQ(d().soil_layer[1][kPassiveSide].liquefied, 0);
+    EXPECT_EQ(d().soil_layer[kPassiveSide][0].liquefied, 1);
+    EXPECT_EQ(d().soil_layer[kPassiveSide][1].liquefied, 0);
 
     // Switching the side shows the active side's layer 1 and edits go there.
     SetValue(page->opt_gm5[1], true);
     page->txt_gm5[5]->setText(QStringLiteral("14"));
-    EXPECT_EQ(d().soil_layer[0][kActiveSide].mud_gamma, 14);
-    EXPECT_EQ(d().soil_layer[0][kPassiveSide].mud_gamma, layer_props(kPassiveSide, 0).mud_gamma);
+    EXPECT_EQ(d().soil_layer[kActiveSide][0].mud_gamma, 14);
+    EXPECT_EQ(d().soil_layer[kPassiveSide][0].mud_gamma, layer_props(kPassiveSide, 0).mud_gamma);
 }
 
 TEST_F(EarthPressurePageTest, AReplacedDesignIsShownAfreshAndAnEditNeverLandsOnAnOldLayer) {
@@ -298,8 +298,8 @@ TEST_F(EarthPressurePageTest, AReplacedDesignIsShownAfreshAndAnEditNeverLandsOnA
     EXPECT_EQ(layer_number(), QStringLiteral("1"));
     EXPECT_EQ(state().cur_pt, 0);
     page->txt_gm5[2]->setText(QStringLiteral("0.75"));
-    EXPECT_EQ(d().soil_layer[0][kActiveSide].cohesion_grad, 0.75);
-    EXPECT_EQ(d().soil_layer[2][kActiveSide].cohesion_grad, layer_props(kActiveSide, 2).cohesion_grad);
+    EXPECT_EQ(d().soil_layer[kActiveSide][0].cohesion_grad, 0.75);
+    EXPECT_EQ(d().soil_layer[kActiveSide][2].cohesion_grad, layer_props(kActiveSide, 2).cohesion_grad);
 
     svc.prompt.answers = {IDNO};
     form->new_Click();  // a new design has no point
@@ -314,7 +314,7 @@ TEST_F(EarthPressurePageTest, AReplacedDesignIsShownAfreshAndAnEditNeverLandsOnA
     EXPECT_EQ(layer_number(), QStringLiteral("0"));
     page->txt_gm5[3]->setText(QStringLiteral("19"));
     for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < 15; ++i) EXPECT_EQ(d().soil_layer[i][side], SoilLayerProps{}) << side << " " << i;
+        for (int i = 0; i < 15; ++i) EXPECT_EQ(d().soil_layer[side][i], SoilLayerProps{}) << side << " " << i;
 }
 
 TEST_F(EarthPressurePageTest, ShowThenStoreOfFifteenLayersASideLeavesTheDesignUnchanged) {
@@ -327,9 +327,9 @@ TEST_F(EarthPressurePageTest, ShowThenStoreOfFifteenLayersASideLeavesTheDesignUn
             p.y[i] = (side == kPassiveSide ? 5 : 6) - 2.25 * i;
         }
         for (int i = 0; i < 15; ++i) {
-            project->soil_layer[i][side] = layer_props(side, i);
-            project->soil_layer[i][side].top = i < 14 ? p.y[i] : 0.5;  // slot 15 beyond the points
-            project->soil_layer[i][side].bottom = i < 14 ? p.y[i + 1] : -0.5;
+            project->soil_layer[side][i] = layer_props(side, i);
+            project->soil_layer[side][i].top = i < 14 ? p.y[i] : 0.5;  // slot 15 beyond the points
+            project->soil_layer[side][i].bottom = i < 14 ? p.y[i + 1] : -0.5;
         }
     }
     project->seabed_opt = 1;
@@ -354,7 +354,7 @@ TEST_F(EarthPressurePageTest, ShowThenStoreOfFifteenLayersASideLeavesTheDesignUn
     EXPECT_EQ(d().action_pt, project->action_pt);
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < 15; ++i)
-            EXPECT_EQ(d().soil_layer[i][side], project->soil_layer[i][side]) << side << " " << i;
+            EXPECT_EQ(d().soil_layer[side][i], project->soil_layer[side][i]) << side << " " << i;
     EXPECT_EQ(d().seabed_opt, 1);
     EXPECT_EQ(d().seabed_level, -7.125);
 }

@@ -38,7 +38,6 @@ class GroundSurfacePageTest : public ::testing::Test {
         d().grd_cnt = 3;
         d().grd_x = {{0, 4.1234, 9}};
         d().grd_y = {{1, 2.5, 3}};
-        d().grd_x[80] = 6;
         d().grd_no = {{1, 2, 3}};
         d().emb_cnt = 2;
         d().emb_layer = {{{5.125, 18, 10}, {9, 0, 9.5}}};

@@ -73,7 +73,6 @@ TEST(GroundSurfaceRows, TheStorePacksTheStripsAndClearsWhatFollowsTheRows) {
     EXPECT_EQ(d->grd_x[2], 9);
     EXPECT_EQ(d->grd_y[2], 3);
     for (int i = 3; i < 80; ++i) EXPECT_EQ(d->grd_x[i] + d->grd_y[i], 0) << i;
-    EXPECT_EQ(d->grd_x[80], 7);  // the 81st element is no ground point
     EXPECT_EQ(d->emb_cnt, 1);
     EXPECT_EQ(d->emb_layer[0], (Layer{5, 0, 0}));
     EXPECT_EQ(d->emb_layer[1], (Layer{}));
@@ -81,7 +80,7 @@ TEST(GroundSurfaceRows, TheStorePacksTheStripsAndClearsWhatFollowsTheRows) {
     EXPECT_EQ(d->load_cnt, 2);
     EXPECT_EQ(d->load_strip[0], (Strip{0, 5, 10, 0}));
     EXPECT_EQ(d->load_strip[1], (Strip{8, 12, 0, 3}));
-    for (int i = 2; i <= 5; ++i) EXPECT_EQ(d->load_strip[i], (Strip{})) << i;
+    for (int i = 2; i < 5; ++i) EXPECT_EQ(d->load_strip[i], (Strip{})) << i;
 }
 
 TEST(GroundSurfaceRows, RowTextsUseEachGridsPatterns) {

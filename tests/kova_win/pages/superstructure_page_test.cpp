@@ -47,7 +47,6 @@ TEST_F(SuperstructurePageTest, OneCheckPointIsStoredForBothCasesWhenThePageIsLef
         EXPECT_EQ(d().check_pt[c][0], 1.235) << c;
         EXPECT_EQ(d().check_pt[c][1], 2.5) << c;
     }
-    EXPECT_EQ(d().check_pt[2][0], 0);
 }
 
 TEST_F(SuperstructurePageTest, RegistrationFillsTheLowestEmptySlotUpToTwenty) {
