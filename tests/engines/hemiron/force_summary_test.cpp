@@ -37,8 +37,8 @@ void fill_records() {
     normal[0] = 1234567.891;
     seismic[12] = 0.0004;
     seismic[13] = 0.0;
-    std::memcpy(&resultant_record[0], normal, sizeof normal);
-    std::memcpy(&resultant_record[1], seismic, sizeof seismic);
+    std::memcpy(&run.cal_ans.first.record[0], normal, sizeof normal);
+    std::memcpy(&run.cal_ans.first.record[1], seismic, sizeof seismic);
 }
 
 struct Layout {
@@ -60,7 +60,7 @@ TEST_P(ForceSummary, MatchesTheExpectedForm) {
     design.run_time[0] = 8;
     const std::string title = cp932("題名");
     design.file_title = title;
-    EXPECT_EQ(GetParam().split ? write_force_summary_split() : write_force_summary(), 0);
+    EXPECT_EQ(GetParam().split ? write_force_summary_split(run) : write_force_summary(run), 0);
     EXPECT_TRUE(
         same_bytes(in.folder().read("D_MATOME.PFM"), cp932_lines(fixture_lines(GetParam().expected))));
     // the title right-aligned in 15 columns
