@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/questal/questal_run.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
