@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/seluvot/seluvot_state.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
