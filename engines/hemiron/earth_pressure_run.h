@@ -1,6 +1,6 @@
 #pragma once
-// The run of the earth-pressure engine: its starting state, the options that the run fixes before
-// the soil profile, the load cases it computes and the steps of one case.
+// The run of the earth-pressure engine: its steps in their order (the run's state is HemironRun) and the
+// flags of one load case.
 
 #include <cstdint>
 
