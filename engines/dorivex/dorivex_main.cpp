@@ -11,45 +11,15 @@
 
 namespace kova::engine {
 
-namespace {
-
-void run_checks() {
-    switch (design.improve_type) {
-        case 0:
-        case 2:
-            check_sliding();
-            check_overturning();
-            compute_ground_reaction();
-            check_bearing_capacity();
-            break;
-        case 1:
-            check_sliding_wall();
-            check_overturning();
-            compute_ground_reaction_wall();
-            check_bearing_capacity_wall();
-            break;
-        case 3:
-            check_sliding_grid();
-            check_overturning();
-            compute_ground_reaction_grid();
-            check_bearing_capacity_wall();
-            break;
-        default:
-            break;
-    }
-}
-
-}  // namespace
-
 void engine_main() {
-    reset_external_stability();
+    DorivexRun run;
     read_condition_files();
     read_block_file();
-    read_cal_ans();
+    read_cal_ans(run);
     stamp_run_date_time();
-    run_checks();
-    write_cal_ans();
-    write_check_summary(check_summary);
+    run_checks(run);
+    write_cal_ans(run);
+    write_check_summary(run.check_summary);
 }
 
 }  // namespace kova::engine

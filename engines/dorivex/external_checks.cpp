@@ -14,22 +14,17 @@
 
 namespace kova::engine {
 
-CheckSummary check_summary[2];
-
 namespace {
 
-// Whether the resultant of a case acts at or behind the toe (set by the ground reaction).
-bool resultant_behind_toe[2];
-
-const ResultantRecord& case_resultants(int load_case) {
+const ResultantRecord& case_resultants(const ResultantsThirdStage& cal_ans, int load_case) {
     return cal_ans.second.first.record[load_case];
 }
 
-double run_width() {
+double run_width(const ResultantsThirdStage& cal_ans) {
     return cal_ans.second.first.improvement.improvement_width;
 }
 
-const LayerRow& sea_row(int index) {
+const LayerRow& sea_row(const ResultantsThirdStage& cal_ans, int index) {
     return cal_ans.second.sea_layers[index];
 }
 
@@ -75,15 +70,15 @@ std::FILE* open_report(int load_case, int section, const char* tag, const char* 
     return f;
 }
 
-int run_sliding(BodyForm form) {
+int run_sliding(DorivexRun& run, BodyForm form) {
     for (int c = 0; c < computed_cases(); ++c) {
-        int n = cal_ans.second.sea_layer_cnt;
+        int n = run.cal_ans.second.sea_layer_cnt;
         SlidingInput in;
         in.load_case = c;
-        in.r = case_resultants(c);
-        in.width = run_width();
-        in.base_level = sea_row(n - 1).top;
-        in.cohesion_above = sea_row(n - 2).coh_bottom;
+        in.r = case_resultants(run.cal_ans, c);
+        in.width = run_width(run.cal_ans);
+        in.base_level = sea_row(run.cal_ans, n - 1).top;
+        in.cohesion_above = sea_row(run.cal_ans, n - 2).coh_bottom;
         in.required_fs = design.safety_fs[c][0];
         in.tau_a = design.allow_stress[1][c];
         in.coh_datum = design.coh_datum;
@@ -98,20 +93,20 @@ int run_sliding(BodyForm form) {
         write_sliding_report(f, in, s, form);
         close_print_description(f, name.c_str());
 
-        external_stability.sliding_fs[c] = s.fs;
-        check_summary[c].value[0] = s.fs;
-        check_summary[c].limit[0] = in.required_fs;
-        check_summary[c].flag[0] = s.pass ? 0 : 1;
+        run.cal_ans.external.sliding_fs[c] = s.fs;
+        run.check_summary[c].value[0] = s.fs;
+        run.check_summary[c].limit[0] = in.required_fs;
+        run.check_summary[c].flag[0] = s.pass ? 0 : 1;
     }
     return 0;
 }
 
-int run_ground_reaction(BodyForm form) {
+int run_ground_reaction(DorivexRun& run, BodyForm form) {
     for (int c = 0; c < computed_cases(); ++c) {
         GroundReactionInput in;
         in.load_case = c;
-        in.r = case_resultants(c);
-        in.width = run_width();
+        in.r = case_resultants(run.cal_ans, c);
+        in.width = run_width(run.cal_ans);
         in.dims = body_dims();
         in.backfill_vertical_option = design.cst_value.BackfillVerticalOption;
         in.passive_vertical_option = design.cst_value.PassiveVerticalOption;
@@ -122,18 +117,18 @@ int run_ground_reaction(BodyForm form) {
         write_ground_reaction_report(f, in, g, form);
         close_print_description(f, name.c_str());
 
-        external_stability.ground_reaction[c][0] = g.q1;
-        external_stability.ground_reaction[c][1] = g.q2;
-        reaction_width[c] = g.reaction_width;
-        resultant_behind_toe[c] = g.behind_toe;
-        check_summary[c].value[2] = g.q1;
+        run.cal_ans.external.ground_reaction[c][0] = g.q1;
+        run.cal_ans.external.ground_reaction[c][1] = g.q2;
+        run.cal_ans.reaction_width[c] = g.reaction_width;
+        run.resultant_behind_toe[c] = g.behind_toe;
+        run.check_summary[c].value[2] = g.q1;
     }
     return 0;
 }
 
-int run_bearing(bool wall) {
+int run_bearing(DorivexRun& run, bool wall) {
     for (int c = 0; c < computed_cases(); ++c) {
-        int n = cal_ans.second.sea_layer_cnt;
+        int n = run.cal_ans.second.sea_layer_cnt;
         BearingInput in;
         in.load_case = c;
         in.required_fs = design.safety_fs[c][2];
@@ -142,17 +137,18 @@ int run_bearing(bool wall) {
         in.lwl = design.tide_level[1];
         in.seabed = design.soil_layer[kSidePassive][0].top;
         for (int i = 0; i < n; ++i)
-            in.rows.push_back({sea_row(i).top, sea_row(i).gamma, sea_row(i).gamma_sub});
-        in.q1 = external_stability.ground_reaction[c][0];
-        in.reaction_width = reaction_width[c];
-        in.width = run_width();
-        in.Ls = design.body_dim[kBodyLs];
-        in.Ll = design.body_dim[kBodyLl];
-        in.behind_toe = resultant_behind_toe[c];
+            in.rows.push_back({sea_row(run.cal_ans, i).top, sea_row(run.cal_ans, i).gamma,
+                               sea_row(run.cal_ans, i).gamma_sub});
+        in.q1 = run.cal_ans.external.ground_reaction[c][0];
+        in.reaction_width = run.cal_ans.reaction_width[c];
+        in.width = run_width(run.cal_ans);
+        in.Ls = design.body_dim[kova::kBodyLs];
+        in.Ll = design.body_dim[kova::kBodyLl];
+        in.behind_toe = run.resultant_behind_toe[c];
         BearingResult b = wall ? compute_bearing_capacity_wall(in) : compute_bearing_capacity(in);
         if (!b.computed) {
             // The check ends here; its cases are not shown as satisfied.
-            for (int left = c; left < computed_cases(); ++left) check_summary[left].flag[2] = 1;
+            for (int left = c; left < computed_cases(); ++left) run.check_summary[left].flag[2] = 1;
             return 0;
         }
         if (b.beyond_range)
@@ -163,28 +159,28 @@ int run_bearing(bool wall) {
         write_bearing_report(f, in, b);
         close_print_description(f, name.c_str());
 
-        external_stability.bearing_qa[c] = b.qa;
-        check_summary[c].limit[2] = b.qa;
-        check_summary[c].flag[2] = b.pass ? 0 : 1;
+        run.cal_ans.external.bearing_qa[c] = b.qa;
+        run.check_summary[c].limit[2] = b.qa;
+        run.check_summary[c].flag[2] = b.pass ? 0 : 1;
     }
     return 0;
 }
 
 }  // namespace
 
-int check_sliding() {
-    return run_sliding(BodyForm::block);
+int check_sliding(DorivexRun& run) {
+    return run_sliding(run, BodyForm::block);
 }
-int check_sliding_wall() {
-    return run_sliding(BodyForm::wall);
+int check_sliding_wall(DorivexRun& run) {
+    return run_sliding(run, BodyForm::wall);
 }
-int check_sliding_grid() {
-    return run_sliding(BodyForm::grid);
+int check_sliding_grid(DorivexRun& run) {
+    return run_sliding(run, BodyForm::grid);
 }
 
-int check_overturning() {
+int check_overturning(DorivexRun& run) {
     for (int c = 0; c < computed_cases(); ++c) {
-        const ResultantRecord& r = case_resultants(c);
+        const ResultantRecord& r = case_resultants(run.cal_ans, c);
         double required = design.safety_fs[c][1];
         OverturningResult o = compute_overturning(r, required);
 
@@ -193,29 +189,55 @@ int check_overturning() {
         write_overturning_report(f, c, r, required, design.cst_value.BackfillVerticalOption, o);
         close_print_description(f, name.c_str());
 
-        external_stability.overturning_fs[c] = o.fs;
-        check_summary[c].value[1] = o.fs;
-        check_summary[c].limit[1] = required;
-        check_summary[c].flag[1] = o.pass ? 0 : 1;
+        run.cal_ans.external.overturning_fs[c] = o.fs;
+        run.check_summary[c].value[1] = o.fs;
+        run.check_summary[c].limit[1] = required;
+        run.check_summary[c].flag[1] = o.pass ? 0 : 1;
     }
     return 0;
 }
 
-int compute_ground_reaction() {
-    return run_ground_reaction(BodyForm::block);
+int compute_ground_reaction(DorivexRun& run) {
+    return run_ground_reaction(run, BodyForm::block);
 }
-int compute_ground_reaction_wall() {
-    return run_ground_reaction(BodyForm::wall);
+int compute_ground_reaction_wall(DorivexRun& run) {
+    return run_ground_reaction(run, BodyForm::wall);
 }
-int compute_ground_reaction_grid() {
-    return run_ground_reaction(BodyForm::grid);
+int compute_ground_reaction_grid(DorivexRun& run) {
+    return run_ground_reaction(run, BodyForm::grid);
 }
 
-int check_bearing_capacity() {
-    return run_bearing(false);
+int check_bearing_capacity(DorivexRun& run) {
+    return run_bearing(run, false);
 }
-int check_bearing_capacity_wall() {
-    return run_bearing(true);
+int check_bearing_capacity_wall(DorivexRun& run) {
+    return run_bearing(run, true);
+}
+
+void run_checks(DorivexRun& run) {
+    switch (design.improve_type) {
+        case 0:
+        case 2:
+            check_sliding(run);
+            check_overturning(run);
+            compute_ground_reaction(run);
+            check_bearing_capacity(run);
+            break;
+        case 1:
+            check_sliding_wall(run);
+            check_overturning(run);
+            compute_ground_reaction_wall(run);
+            check_bearing_capacity_wall(run);
+            break;
+        case 3:
+            check_sliding_grid(run);
+            check_overturning(run);
+            compute_ground_reaction_grid(run);
+            check_bearing_capacity_wall(run);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace kova::engine

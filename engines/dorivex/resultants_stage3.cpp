@@ -9,22 +9,22 @@
 
 namespace kova::engine {
 
-ResultantsThirdStage cal_ans;
-ExternalStabilityBlock& external_stability = cal_ans.external;
-double (&reaction_width)[2] = cal_ans.reaction_width;
-
-void reset_external_stability() {
+ResultantsThirdStage DorivexRun::start_stage() {
+    ResultantsThirdStage stage{};
+    ExternalStabilityBlock& x = stage.external;
     for (int c = 0; c < 2; ++c) {
-        external_stability.sliding_fs[c] = kResultNotComputed;
-        external_stability.overturning_fs[c] = kResultNotComputed;
-        external_stability.ground_reaction[c][0] = kResultNotComputed;
-        external_stability.ground_reaction[c][1] = kResultNotComputed;
-        external_stability.bearing_qa[c] = kResultNotComputed;
-        reaction_width[c] = 0.0;
+        x.sliding_fs[c] = kResultNotComputed;
+        x.overturning_fs[c] = kResultNotComputed;
+        x.ground_reaction[c][0] = kResultNotComputed;
+        x.ground_reaction[c][1] = kResultNotComputed;
+        x.bearing_qa[c] = kResultNotComputed;
+        stage.reaction_width[c] = 0.0;
     }
+    return stage;
 }
 
-int read_cal_ans() {
+int read_cal_ans(DorivexRun& run) {
+    ResultantsThirdStage& cal_ans = run.cal_ans;
     std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)",
                                       "計算結果ファイル (CAL_ANS.DAT) が見つかりません。");
     bool complete = read_resultants_second_stage(file, cal_ans.second);
@@ -37,8 +37,10 @@ int read_cal_ans() {
     return 0;
 }
 
-int write_cal_ans() {
-    const ExternalStabilityBlock& x = external_stability;
+int write_cal_ans(const DorivexRun& run) {
+    const ResultantsThirdStage& cal_ans = run.cal_ans;
+    const ExternalStabilityBlock& x = cal_ans.external;
+    const double(&reaction_width)[2] = cal_ans.reaction_width;
     const double results[] = {x.sliding_fs[0],         x.sliding_fs[1],         x.overturning_fs[0],
                               x.overturning_fs[1],     x.ground_reaction[0][0], x.ground_reaction[0][1],
                               x.ground_reaction[1][0], x.ground_reaction[1][1], x.bearing_qa[0],

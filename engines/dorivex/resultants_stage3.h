@@ -1,24 +1,29 @@
 #pragma once
 // DORIVEX's stage of "CAL_ANS.DAT": the second stage read, the results of the checks added.
 
+#include "engines/common/check_summary.h"
 #include "engines/common/resultants_stage3.h"
 
 namespace kova::engine {
 
-// The engine's stage: the second stage as read, the results as the checks leave them.
-extern ResultantsThirdStage cal_ans;
-// Shorthands into cal_ans.
-extern ExternalStabilityBlock& external_stability;
-extern double (&reaction_width)[2];
+// What one run of the engine works on, made by the run and passed to each of its steps.
+struct DorivexRun {
+    // The engine's stage: the second stage as read, the results as the checks leave them (every result
+    // starts as not computed, the widths at 0).
+    ResultantsThirdStage cal_ans = start_stage();
+    // The verdict table of the external checks, zero at start.
+    CheckSummary check_summary[2] = {};
+    // Whether the resultant of a case acts at or behind the toe (set by the ground reaction).
+    bool resultant_behind_toe[2] = {};
 
-// Every result to its start value, the widths to 0.
-void reset_external_stability();
+    static ResultantsThirdStage start_stage();
+};
 
 // Reads the second stage of "CAL_ANS.DAT". A missing file, one shorter than the second stage or a row
 // count outside its table ends the run with an "error" box and exit code 1. Returns 0.
-int read_cal_ans();
+int read_cal_ans(DorivexRun& run);
 
 // Writes the third stage into "CAL_ANS.DAT" and the text twin "CAL_ANS.TXT". Returns 0.
-int write_cal_ans();
+int write_cal_ans(const DorivexRun& run);
 
 }  // namespace kova::engine

@@ -21,148 +21,159 @@ namespace kova::engine {
 
 namespace {
 
-void zero_pieces(std::int32_t c) {
-    for (std::int32_t i = 0; i < std::clamp(piece_cnt[c], 0, kForcePieceRows); ++i) {
-        force_pieces[i].force = 0.0;
-        force_pieces[i].moment = 0.0;
+void zero_pieces(HemironRun& run, std::int32_t c) {
+    for (std::int32_t i = 0; i < std::clamp(run.piece_cnt[c], 0, kForcePieceRows); ++i) {
+        run.force_pieces[i].force = 0.0;
+        run.force_pieces[i].moment = 0.0;
     }
-    piece_cnt[c] = 0;
+    run.piece_cnt[c] = 0;
 }
 
 // The force pieces of every kind, their sums in the case's record and the force tables, in the order
 // in which each table must see the record.
-void force_tables(std::int32_t c) {
-    ResultantRecord& r = resultant_record[c];
-    build_active_force_items();
-    r.active_h = piece_force_total(c);
-    r.active_h_moment = piece_moment_total(c);
-    write_dat_syu(c);
+void force_tables(HemironRun& run, std::int32_t c) {
+    ResultantRecord& r = run.cal_ans.first.record[c];
+    build_active_force_items(run);
+    r.active_h = piece_force_total(run, c);
+    r.active_h_moment = piece_moment_total(run, c);
+    write_dat_syu(run, c);
 
     if (c == 1) {
-        build_liquefaction_force_items();
-        r.active_h += piece_force_total(c);
-        r.active_h_moment += piece_moment_total(c);
+        build_liquefaction_force_items(run);
+        r.active_h += piece_force_total(run, c);
+        r.active_h_moment += piece_moment_total(run, c);
     }
-    write_dat_eki2(c);
+    write_dat_eki2(run, c);
 
-    build_passive_force_items();
-    r.passive_h = piece_force_total(c);
-    r.passive_h_moment = piece_moment_total(c);
-    write_dat_jyu(c);
+    build_passive_force_items(run);
+    r.passive_h = piece_force_total(run, c);
+    r.passive_h_moment = piece_moment_total(run, c);
+    write_dat_jyu(run, c);
 
-    build_active_vertical_items();
+    build_active_vertical_items(run);
     r.active_v = 0.0;
     r.active_v_moment = 0.0;
     if (design.cst_value.BackfillVerticalOption == 0) {
-        r.active_v = piece_force_total(c);
-        r.active_v_moment = piece_moment_total(c);
+        r.active_v = piece_force_total(run, c);
+        r.active_v_moment = piece_moment_total(run, c);
     } else {
-        zero_pieces(c);
+        zero_pieces(run, c);
     }
-    write_dat_ent_active(c);
+    write_dat_ent_active(run, c);
 
-    build_passive_vertical_items();
+    build_passive_vertical_items(run);
     r.passive_v = 0.0;
     if (design.cst_value.BackfillVerticalOption == 0) {
-        r.passive_v = piece_force_total(c);
+        r.passive_v = piece_force_total(run, c);
     } else {
-        zero_pieces(c);
+        zero_pieces(run, c);
     }
-    write_dat_ent_passive(c);
+    write_dat_ent_passive(run, c);
 
-    build_water_force_items();
-    r.residual_water = piece_force_total(c);
-    r.residual_water_moment = piece_moment_total(c);
-    write_dat_sui(c);
+    build_water_force_items(run);
+    r.residual_water = piece_force_total(run, c);
+    r.residual_water_moment = piece_moment_total(run, c);
+    write_dat_sui(run, c);
 }
 
-void run_case(std::int32_t c, std::FILE* profile) {
-    set_case_flags(c);
-    cur_case = c;
-    prepare_normal_case();
-    prepare_seismic_case();
+void run_case(HemironRun& run, std::int32_t c, std::FILE* profile) {
+    set_case_flags(run, c);
+    run.cur_case = c;
+    prepare_normal_case(run);
+    prepare_seismic_case(run);
 
-    const bool liquefied = liquefied_row_exists();
+    const bool liquefied = liquefied_row_exists(run);
     if (c == 1 && liquefied) {
-        fill_liquefaction_work();
-        liquefied_layer_depths(*land_liquefaction, design.tide_level[1]);
-        liquefied_layer_depths(*sea_liquefaction, design.tide_level[1]);
+        fill_liquefaction_work(run);
+        liquefied_layer_depths(*run.land_liquefaction, design.tide_level[1]);
+        liquefied_layer_depths(*run.sea_liquefaction, design.tide_level[1]);
     }
-    compute_active_pressures();
-    compute_passive_pressures();
-    compute_residual_water_pressure();
+    compute_active_pressures(run);
+    compute_passive_pressures(run);
+    compute_residual_water_pressure(run);
     if (c == 1) {
-        liquefied_layer_pressure(*land_liquefaction);
-        liquefied_layer_pressure(*sea_liquefaction);
+        liquefied_layer_pressure(*run.land_liquefaction);
+        liquefied_layer_pressure(*run.sea_liquefaction);
     }
-    merge_liquefaction_results();
-    write_pressure_profile_block(profile);
+    merge_liquefaction_results(run);
+    write_pressure_profile_block(run, profile);
 
-    force_tables(c);
+    force_tables(run, c);
 
-    add_other_external_forces();
-    ResultantRecord& r = resultant_record[c];
-    r.other_h = pressure_common.other_h_sum[c];
-    r.other_h_moment = pressure_common.other_h_moment[c];
-    r.other_v = pressure_common.other_v_sum[c];
-    r.other_v_moment = pressure_common.other_v_moment[c];
+    add_other_external_forces(run);
+    ResultantRecord& r = run.cal_ans.first.record[c];
+    r.other_h = run.earth_pressure.pressure_common.other_h_sum[c];
+    r.other_h_moment = run.earth_pressure.pressure_common.other_h_moment[c];
+    r.other_v = run.earth_pressure.pressure_common.other_v_sum[c];
+    r.other_v_moment = run.earth_pressure.pressure_common.other_v_moment[c];
 
-    write_dat_prn(c, earth_pressure);
+    write_dat_prn(c, run.earth_pressure);
 }
 
 }  // namespace
 
-void reset_run_state() {
-    surcharge_ref_row = -1;
-    rwl_row = -1;
-    land_start = -1;
-    sea_start = -1;
-    sea_lwl_row = -1;
-    land_row_cnt = 0;
-    sea_row_cnt = 0;
-    ground_pt_cnt = 0;
-    piece_cnt[0] = 0;
-    piece_cnt[1] = 0;
-}
-
-void clear_layer_tables() {
-    std::fill(std::begin(ground_profile), std::end(ground_profile), GroundProfilePoint{});
-    std::fill(std::begin(land_rows), std::end(land_rows), LandWorkRow{});
-    std::fill(std::begin(sea_rows), std::end(sea_rows), SeaWorkRow{});
-    std::fill(std::begin(active_results), std::end(active_results), ActiveResultRow{});
-    std::fill(std::begin(passive_results), std::end(passive_results), PassiveResultRow{});
-    std::fill(std::begin(force_pieces), std::end(force_pieces), ForcePiece{});
-    double pw = pressure_common.pw;
-    pressure_common = PressureCommonBlock{};
-    pressure_common.pw = pw;
-    for (SeaWorkRow& w : sea_rows) w.always_one = 1;
-}
-
-void set_case_flags(std::int32_t c) {
-    for (std::int32_t i = 0; i + 1 < land_layer_cnt; ++i) {
-        land_rows[i].liquefied = c == 0 ? 0 : land_layers[i].liquefied;
-        land_rows[i].mud_gamma = land_layers[i].mud_gamma;
+void set_case_flags(HemironRun& run, std::int32_t c) {
+    for (std::int32_t i = 0; i + 1 < run.cal_ans.land_layer_cnt; ++i) {
+        run.earth_pressure.land_rows[i].liquefied = c == 0 ? 0 : run.cal_ans.land_layers[i].liquefied;
+        run.earth_pressure.land_rows[i].mud_gamma = run.cal_ans.land_layers[i].mud_gamma;
     }
-    for (std::int32_t i = 0; i + 1 < sea_layer_cnt; ++i) {
-        sea_rows[i].liquefied = c == 0 ? 0 : sea_layers[i].liquefied;
-        sea_rows[i].mud_gamma = sea_layers[i].mud_gamma;
+    for (std::int32_t i = 0; i + 1 < run.cal_ans.sea_layer_cnt; ++i) {
+        run.earth_pressure.sea_rows[i].liquefied = c == 0 ? 0 : run.cal_ans.sea_layers[i].liquefied;
+        run.earth_pressure.sea_rows[i].mud_gamma = run.cal_ans.sea_layers[i].mud_gamma;
     }
 }
 
-bool liquefied_row_exists() {
-    for (std::int32_t i = std::max(land_start, 0); i + 1 < land_row_cnt; ++i) {
-        if (land_rows[i].liquefied == 1) return true;
+bool liquefied_row_exists(HemironRun& run) {
+    for (std::int32_t i = std::max(run.earth_pressure.land_start, 0); i + 1 < run.earth_pressure.land_row_cnt;
+         ++i) {
+        if (run.earth_pressure.land_rows[i].liquefied == 1) return true;
     }
-    for (std::int32_t i = std::max(sea_start, 0); i + 1 < sea_row_cnt; ++i) {
-        if (sea_rows[i].liquefied == 1) return true;
+    for (std::int32_t i = std::max(run.earth_pressure.sea_start, 0); i + 1 < run.earth_pressure.sea_row_cnt;
+         ++i) {
+        if (run.earth_pressure.sea_rows[i].liquefied == 1) return true;
     }
     return false;
 }
 
+void prepare_soil_layers(HemironRun& run) {
+    clear_unused_inputs();
+    check_surcharge_overlap();
+    check_soil_layers(run);
+    copy_land_layers(run);
+    copy_sea_layers(run);
+    add_improved_body_base(run);
+}
+
+void build_soil_profile(HemironRun& run) {
+    build_ground_profile(run);
+    extend_ground_surface(run);
+    compute_layer_cohesion(run);
+    insert_embankment_layers(run);
+    insert_level_lines(run);
+    build_work_rows(run);
+}
+
+void run_cases(HemironRun& run) {
+    std::int32_t first, end;
+    get_case_range(first, end);
+    std::FILE* profile = create_output_file(kPressureProfileName);
+    for (std::int32_t c = first; c < end; ++c) run_case(run, c, profile);
+    close_output_file(profile, kPressureProfileName);
+}
+
+void write_results(HemironRun& run) {
+    run.cal_ans.first.improvement.improvement_width = run.base_width;
+    write_cal_ans(run);
+    if (design.improve_type == 0 || design.improve_type == 2) {
+        write_force_summary(run);
+    } else {
+        write_force_summary_split(run);
+    }
+}
+
 void engine_main() {
-    allocate_liquefaction_work();
-    reset_run_state();
-    clear_layer_tables();
+    HemironRun run;
+    allocate_liquefaction_work(run);
 
     read_condition_files();
     read_block_file();
@@ -170,33 +181,11 @@ void engine_main() {
 
     stamp_run_date_time();
 
-    clear_unused_inputs();
-    check_surcharge_overlap();
-    check_soil_layers();
-    copy_land_layers();
-    copy_sea_layers();
-    add_improved_body_base();
-    read_cal_ans();
-    build_ground_profile();
-    extend_ground_surface();
-    compute_layer_cohesion();
-    insert_embankment_layers();
-    insert_level_lines();
-    build_work_rows();
-
-    std::int32_t first, end;
-    get_case_range(first, end);
-    std::FILE* profile = create_output_file(kPressureProfileName);
-    for (std::int32_t c = first; c < end; ++c) run_case(c, profile);
-    close_output_file(profile, kPressureProfileName);
-
-    improvement_block.improvement_width = base_width;
-    write_cal_ans();
-    if (design.improve_type == 0 || design.improve_type == 2) {
-        write_force_summary();
-    } else {
-        write_force_summary_split();
-    }
+    prepare_soil_layers(run);
+    read_cal_ans(run);
+    build_soil_profile(run);
+    run_cases(run);
+    write_results(run);
 }
 
 }  // namespace kova::engine

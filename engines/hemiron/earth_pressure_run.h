@@ -1,6 +1,6 @@
 #pragma once
-// The run of the earth-pressure engine: its starting state, the options that the run fixes before
-// the soil profile, the load cases it computes and the steps of one case.
+// The run of the earth-pressure engine: its steps in their order (the run's state is HemironRun) and the
+// flags of one load case.
 
 #include <cstdint>
 
@@ -9,15 +9,19 @@
 
 namespace kova::engine {
 
-// Row indices unset (-1), counts 0.
-void reset_run_state();
-// Work rows, result rows, force pieces, ground profile and the per-case sums back to zero; the one
-// integer of every sea work row that is always 1 set.
-void clear_layer_tables();
+struct HemironRun;
+
+// The steps of the run after the input files are read, in their order: the layer tables from the
+// design, the first stage of "CAL_ANS.DAT" (read_cal_ans), the soil profile and work rows, the load
+// cases of the design, and the second stage with the force summary.
+void prepare_soil_layers(HemironRun& run);
+void build_soil_profile(HemironRun& run);
+void run_cases(HemironRun& run);
+void write_results(HemironRun& run);
 
 // The liquefied flag of the case and the mud unit weight of every work row.
-void set_case_flags(std::int32_t load_case);
+void set_case_flags(HemironRun& run, std::int32_t load_case);
 // Whether a land row from land_start or a sea row from sea_start is flagged liquefied.
-bool liquefied_row_exists();
+bool liquefied_row_exists(HemironRun& run);
 
 }  // namespace kova::engine

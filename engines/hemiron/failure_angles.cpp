@@ -113,9 +113,9 @@ double passive_coefficient_vertical(double beta, double phi, double delta, doubl
     return round_half_even(passive_coefficient(beta, phi, delta, psi, theta) * std::sin(delta), 4);
 }
 
-void seismic_failure_angles(std::int32_t i) {
-    LandWorkRow& w = land_rows[i];
-    if (land_layers[i].clay == 0) {
+void seismic_failure_angles(HemironRun& run, std::int32_t i) {
+    LandWorkRow& w = run.earth_pressure.land_rows[i];
+    if (run.cal_ans.land_layers[i].clay == 0) {
         w.fail_angle[0] =
             round_angle(sand_active_failure_angle(w.beta, w.phi_rad, w.delta_rad, w.psi, w.theta[0]), 1);
         const double bottom = sand_active_failure_angle(w.beta, w.phi_rad, w.delta_rad, w.psi, w.theta[1]);

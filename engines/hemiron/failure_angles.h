@@ -8,6 +8,8 @@
 
 namespace kova::engine {
 
+struct HemironRun;
+
 double sand_active_failure_angle(double beta, double phi, double delta, double psi, double theta);
 
 // sigma overburden, q surcharge, c cohesion; kind 0 the usual formula, 1 岡部の式. -1.0 when c is
@@ -25,6 +27,6 @@ double passive_coefficient_horizontal(double beta, double phi, double delta, dou
 double passive_coefficient_vertical(double beta, double phi, double delta, double psi, double theta);
 
 // Seismic case: the failure angles of land row i from its final seismic angles.
-void seismic_failure_angles(std::int32_t i);
+void seismic_failure_angles(HemironRun& run, std::int32_t i);
 
 }  // namespace kova::engine

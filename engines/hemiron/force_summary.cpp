@@ -189,7 +189,7 @@ const char* alignment(Align a) {
     }
 }
 
-int write_summary(const std::vector<SummaryRow>& rows) {
+int write_summary(HemironRun& run, const std::vector<SummaryRow>& rows) {
     const bool long_form = design.cst_value.BackfillVerticalOption == 0;
     std::FILE* pdt = open_print_description(kPdtName);
     put_line(pdt, "外力計算結果のまとめ");
@@ -208,8 +208,8 @@ int write_summary(const std::vector<SummaryRow>& rows) {
             continue;
         }
         const std::string normal =
-            row.normal_dash ? cell(0.0) : cell(resultant_record[kCaseNormal].*row.slot);
-        const std::string seismic = cell(resultant_record[kCaseSeismic].*row.slot);
+            row.normal_dash ? cell(0.0) : cell(run.cal_ans.first.record[kCaseNormal].*row.slot);
+        const std::string seismic = cell(run.cal_ans.first.record[kCaseSeismic].*row.slot);
         form.add_row(alignment(row.align), form_text(text, normal.c_str(), seismic.c_str()), border);
     }
     form.close();
@@ -219,12 +219,12 @@ int write_summary(const std::vector<SummaryRow>& rows) {
 
 }  // namespace
 
-int write_force_summary() {
-    return write_summary(block_rows());
+int write_force_summary(HemironRun& run) {
+    return write_summary(run, block_rows());
 }
 
-int write_force_summary_split() {
-    return write_summary(split_rows());
+int write_force_summary_split(HemironRun& run) {
+    return write_summary(run, split_rows());
 }
 
 }  // namespace kova::engine

@@ -9,22 +9,20 @@
 
 namespace kova::engine {
 
-// One table shared by every force kind of the run: each builder overwrites it from the first piece on,
-// so what lies past a kind's count is what an earlier kind left.
-extern ForcePiece force_pieces[kForcePieceRows];
-extern std::int32_t piece_cnt[2];  // [LoadCase]: pieces the last builder of the case wrote
+struct HemironRun;
 
 // The sums of the forces and of the moments of the first piece_cnt[load_case] pieces.
-double piece_force_total(std::int32_t load_case);
-double piece_moment_total(std::int32_t load_case);
+double piece_force_total(HemironRun& run, std::int32_t load_case);
+double piece_moment_total(HemironRun& run, std::int32_t load_case);
 
 // Each writes its file of the case ("?1" normal, "?2" seismic) from the pieces and the case's
 // ResultantRecord. A file that cannot be opened ends the run with the writer's message.
-int write_dat_syu(std::int32_t load_case);          // active, horizontal
-int write_dat_eki2(std::int32_t load_case);         // "DAT_EKI2.DAT" in both cases, the seismic count
-int write_dat_jyu(std::int32_t load_case);          // passive, horizontal
-int write_dat_ent_active(std::int32_t load_case);   // active, vertical
-int write_dat_ent_passive(std::int32_t load_case);  // passive, vertical; total moment 0
-int write_dat_sui(std::int32_t load_case);          // residual water
+int write_dat_syu(HemironRun& run, std::int32_t load_case);  // active, horizontal
+int write_dat_eki2(HemironRun& run,
+                   std::int32_t load_case);  // "DAT_EKI2.DAT" in both cases, the seismic count
+int write_dat_jyu(HemironRun& run, std::int32_t load_case);          // passive, horizontal
+int write_dat_ent_active(HemironRun& run, std::int32_t load_case);   // active, vertical
+int write_dat_ent_passive(HemironRun& run, std::int32_t load_case);  // passive, vertical; total moment 0
+int write_dat_sui(HemironRun& run, std::int32_t load_case);          // residual water
 
 }  // namespace kova::engine

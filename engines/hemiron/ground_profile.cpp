@@ -15,11 +15,12 @@ bool strip_used(int s) {
            std::trunc(design.load_strip[s][3] * 100.0) != 0.0;
 }
 
-void add_point(double dx, double elevation) {
-    if (ground_pt_cnt >= kGroundProfilePoints) {
+void add_point(HemironRun& run, double dx, double elevation) {
+    if (run.earth_pressure.ground_pt_cnt >= kGroundProfilePoints) {
         fail_with_message(-1, "(ERROR)-地表面形状の点数が 80 を超えます.");
     }
-    ground_profile[ground_pt_cnt++] = GroundProfilePoint{dx, elevation, 0.0, 0.0};
+    run.earth_pressure.ground_profile[run.earth_pressure.ground_pt_cnt++] =
+        GroundProfilePoint{dx, elevation, 0.0, 0.0};
 }
 
 bool strictly_between(double a, double x, double b) {
@@ -28,12 +29,12 @@ bool strictly_between(double a, double x, double b) {
 
 }  // namespace
 
-int build_ground_profile() {
+int build_ground_profile(HemironRun& run) {
     if (design.grd_arb == 0) return 0;
     const double x0 = design.grd_x[0];
     double cx = x0;
     double cy = design.soil_layer[kSideActive][0].top;
-    add_point(0.0, cy);
+    add_point(run, 0.0, cy);
 
     for (int j = 0; j < design.grd_cnt; ++j) {
         const double xj = design.grd_x[j];
@@ -45,12 +46,12 @@ int build_ground_profile() {
                 const double xs = design.load_strip[s][end];
                 if (!strictly_between(cx, xs, xj)) continue;
                 double y = cy + (yj - cy) * (xs - cx) / (xj - cx);
-                add_point(xs - x0, y);
+                add_point(run, xs - x0, y);
                 cx = xs;
                 cy = y;
             }
         }
-        add_point(xj - x0, yj);
+        add_point(run, xj - x0, yj);
         cx = xj;
         cy = yj;
     }
@@ -69,14 +70,14 @@ int build_ground_profile() {
             }
             double slope =
                 (design.grd_y[last] - design.grd_y[before]) / (design.grd_x[last] - design.grd_x[before]);
-            add_point(xs - x0, design.grd_y[last] + slope * (xs - design.grd_x[last]));
+            add_point(run, xs - x0, design.grd_y[last] + slope * (xs - design.grd_x[last]));
         }
     }
 
     for (int s = 0; s < kLoadStripCapacity; ++s) {
         if (!strip_used(s)) continue;
-        for (int p = 0; p < ground_pt_cnt; ++p) {
-            GroundProfilePoint& g = ground_profile[p];
+        for (int p = 0; p < run.earth_pressure.ground_pt_cnt; ++p) {
+            GroundProfilePoint& g = run.earth_pressure.ground_profile[p];
             if (design.load_strip[s][0] - x0 <= g.dx && g.dx < design.load_strip[s][1] - x0) {
                 g.q_normal = design.load_strip[s][2];
                 g.q_seismic = design.load_strip[s][3];
@@ -86,9 +87,9 @@ int build_ground_profile() {
     return 0;
 }
 
-int extend_ground_surface() {
+int extend_ground_surface(HemironRun& run) {
     if (design.grd_arb == 0) return 0;
-    add_point(999.0, ground_profile[ground_pt_cnt - 1].elevation);
+    add_point(run, 999.0, run.earth_pressure.ground_profile[run.earth_pressure.ground_pt_cnt - 1].elevation);
     return 0;
 }
 

@@ -126,17 +126,17 @@ const double* embankment_layer(std::int32_t k) {
     return design.emb_layer[0].data();
 }
 
-int copy_land_layers() {
-    copy_input_layers(land_layers, design.soil_layer[kSideActive].data());
+int copy_land_layers(HemironRun& run) {
+    copy_input_layers(run.cal_ans.land_layers, design.soil_layer[kSideActive].data());
     return 0;
 }
 
-int copy_sea_layers() {
-    copy_input_layers(sea_layers, design.soil_layer[kSidePassive].data());
+int copy_sea_layers(HemironRun& run) {
+    copy_input_layers(run.cal_ans.sea_layers, design.soil_layer[kSidePassive].data());
     return 0;
 }
 
-int add_improved_body_base() {
+int add_improved_body_base(HemironRun& run) {
     BaseChoice land{-99999.999, 99999.999, false};
     BaseChoice sea{99999.999, 99999.999, false};
     for (const WallBlock& b : wall_blk) {
@@ -154,96 +154,98 @@ int add_improved_body_base() {
             }
         }
     }
-    append_base_row(land_layers, land_layer_cnt, land);
-    append_base_row(sea_layers, sea_layer_cnt, sea);
-    base_width = land.x - sea.x;
+    append_base_row(run.cal_ans.land_layers, run.cal_ans.land_layer_cnt, land);
+    append_base_row(run.cal_ans.sea_layers, run.cal_ans.sea_layer_cnt, sea);
+    run.base_width = land.x - sea.x;
     return 0;
 }
 
-int compute_layer_cohesion() {
-    cohesion_of_table(land_layers, land_layer_cnt);
-    cohesion_of_table(sea_layers, sea_layer_cnt);
+int compute_layer_cohesion(HemironRun& run) {
+    cohesion_of_table(run.cal_ans.land_layers, run.cal_ans.land_layer_cnt);
+    cohesion_of_table(run.cal_ans.sea_layers, run.cal_ans.sea_layer_cnt);
     return 0;
 }
 
-int insert_embankment_layers() {
+int insert_embankment_layers(HemironRun& run) {
     if (design.grd_arb != 0) {
-        for (std::int32_t k = 0; k < emb_layer_cnt; ++k) {
-            make_room(land_layer_cnt);
-            std::memmove(&land_layers[1], &land_layers[0],
-                         sizeof(LayerRow) * static_cast<std::size_t>(land_layer_cnt));
-            ++land_layer_cnt;
+        for (std::int32_t k = 0; k < run.emb_layer_cnt; ++k) {
+            make_room(run.cal_ans.land_layer_cnt);
+            std::memmove(&run.cal_ans.land_layers[1], &run.cal_ans.land_layers[0],
+                         sizeof(LayerRow) * static_cast<std::size_t>(run.cal_ans.land_layer_cnt));
+            ++run.cal_ans.land_layer_cnt;
         }
-        for (std::int32_t k = 0; k < emb_layer_cnt; ++k) {
+        for (std::int32_t k = 0; k < run.emb_layer_cnt; ++k) {
             const double* e = embankment_layer(k);
-            land_layers[k] = LayerRow{};
-            land_layers[k].top = e[0];
-            land_layers[k].gamma = e[1];
-            land_layers[k].gamma_sub = e[2];
+            run.cal_ans.land_layers[k] = LayerRow{};
+            run.cal_ans.land_layers[k].top = e[0];
+            run.cal_ans.land_layers[k].gamma = e[1];
+            run.cal_ans.land_layers[k].gamma_sub = e[2];
         }
     }
-    land_layers[0].top = 999.99;
+    run.cal_ans.land_layers[0].top = 999.99;
     return 0;
 }
 
-int insert_land_level(double level, std::int32_t kind) {
-    std::int32_t i = row_holding(land_layers, land_layer_cnt, level);
-    if (land_layers[i].top == level) return 0;
-    if (i >= land_layer_cnt - 1) {
+int insert_land_level(HemironRun& run, double level, std::int32_t kind) {
+    std::int32_t i = row_holding(run.cal_ans.land_layers, run.cal_ans.land_layer_cnt, level);
+    if (run.cal_ans.land_layers[i].top == level) return 0;
+    if (i >= run.cal_ans.land_layer_cnt - 1) {
         if (kind == kLandLevelSeabed) fail_with_message(19);
         if (kind == kLandLevelWater) fail_with_message(20);
         if (kind == kLandLevelGroundTop) fail_with_message(21);
         return -1;
     }
-    split_row(land_layers, land_layer_cnt, i, level);
+    split_row(run.cal_ans.land_layers, run.cal_ans.land_layer_cnt, i, level);
     return 0;
 }
 
-int insert_sea_level(double level, std::int32_t kind) {
-    std::int32_t i = row_holding(sea_layers, sea_layer_cnt, level);
-    if (i >= sea_layer_cnt - 1) {
+int insert_sea_level(HemironRun& run, double level, std::int32_t kind) {
+    std::int32_t i = row_holding(run.cal_ans.sea_layers, run.cal_ans.sea_layer_cnt, level);
+    if (i >= run.cal_ans.sea_layer_cnt - 1) {
         if (kind == kSeaLevelSeabed) fail_with_message(22);
         return -1;
     }
-    if (sea_layers[i].top == level) return 0;
-    split_row(sea_layers, sea_layer_cnt, i, level);
+    if (run.cal_ans.sea_layers[i].top == level) return 0;
+    split_row(run.cal_ans.sea_layers, run.cal_ans.sea_layer_cnt, i, level);
     return 0;
 }
 
-std::int32_t find_land_level(double level) {
-    return find_level(land_layers, land_layer_cnt, level);
+std::int32_t find_land_level(HemironRun& run, double level) {
+    return find_level(run.cal_ans.land_layers, run.cal_ans.land_layer_cnt, level);
 }
 
-std::int32_t find_sea_level(double level) {
-    return find_level(sea_layers, sea_layer_cnt, level);
+std::int32_t find_sea_level(HemironRun& run, double level) {
+    return find_level(run.cal_ans.sea_layers, run.cal_ans.sea_layer_cnt, level);
 }
 
-int insert_level_lines() {
+int insert_level_lines(HemironRun& run) {
     const double rwl = design.tide_level[2];
     const double lwl = design.tide_level[1];
     const double land_top = design.soil_layer[kSideActive][0].top;
     const double sea_top = design.soil_layer[kSidePassive][0].top;
-    active_seabed_level = land_side_seabed_level();
+    run.active_seabed_level = land_side_seabed_level();
 
     if ((design.grd_arb == 1 && design.cst_value.SurchargeLoadMethod != 1) || ClayZoneMethod != 1) {
-        insert_land_level(active_seabed_level, kLandLevelSeabed);
+        insert_land_level(run, run.active_seabed_level, kLandLevelSeabed);
     }
-    insert_land_level(rwl, kLandLevelWater);
-    if (lwl < active_seabed_level && design.improve_type == 1) insert_land_level(lwl, kLandLevelWater);
-    insert_land_level(land_top, kLandLevelGroundTop);
-    insert_land_level(active_seabed_level - 10.0, kLandLevelBelowSeabed);
+    insert_land_level(run, rwl, kLandLevelWater);
+    if (lwl < run.active_seabed_level && design.improve_type == 1)
+        insert_land_level(run, lwl, kLandLevelWater);
+    insert_land_level(run, land_top, kLandLevelGroundTop);
+    insert_land_level(run, run.active_seabed_level - 10.0, kLandLevelBelowSeabed);
 
     bool from_base = design.grd_arb == 1 && design.cst_value.SurchargeLoadMethod == 2;
-    surcharge_ref_row =
-        find_land_level(from_base ? land_layers[land_layer_cnt - 1].top : active_seabed_level);
-    rwl_row = find_land_level(rwl);
-    land_start = find_land_level(land_top);
+    run.earth_pressure.surcharge_ref_row =
+        find_land_level(run, from_base ? run.cal_ans.land_layers[run.cal_ans.land_layer_cnt - 1].top
+                                       : run.active_seabed_level);
+    run.earth_pressure.rwl_row = find_land_level(run, rwl);
+    run.earth_pressure.land_start = find_land_level(run, land_top);
 
-    insert_sea_level(sea_top, kSeaLevelSeabed);
-    insert_sea_level(lwl, kSeaLevelWater);
-    insert_sea_level(sea_top - 10.0, kSeaLevelBelowSeabed);
-    sea_start = find_sea_level(sea_top);
-    sea_lwl_row = find_sea_level(lwl);
+    insert_sea_level(run, sea_top, kSeaLevelSeabed);
+    insert_sea_level(run, lwl, kSeaLevelWater);
+    insert_sea_level(run, sea_top - 10.0, kSeaLevelBelowSeabed);
+    run.earth_pressure.sea_start = find_sea_level(run, sea_top);
+    run.sea_lwl_row = find_sea_level(run, lwl);
     return 0;
 }
 

@@ -8,18 +8,15 @@
 
 namespace kova::engine {
 
-LiquefactionWork* land_liquefaction;
-LiquefactionWork* sea_liquefaction;
-
 namespace {
 
 static_assert(sizeof(LiquefactionWork) <= 65000, "cleared by zero_clear");
 
-LiquefactionWork* allocate(const char* failure) {
+std::unique_ptr<LiquefactionWork> allocate(const char* failure) {
     auto* w = new (std::nothrow) LiquefactionWork;
     if (!w) fail_with_message(-1, failure);
     zero_clear(w, static_cast<std::int32_t>(sizeof *w));
-    return w;
+    return std::unique_ptr<LiquefactionWork>(w);
 }
 
 template <class WorkRow>
@@ -51,32 +48,34 @@ void fill(LiquefactionWork& w, const WorkRow* rows, std::int32_t layer_cnt, std:
 
 }  // namespace
 
-void allocate_liquefaction_work() {
-    land_liquefaction = allocate("(ERROR)-液状化土圧主働側土層データ保存領域が確保できません.");
-    sea_liquefaction = allocate("(ERROR)-液状化土圧受働側土層データ保存領域が確保できません.");
+void allocate_liquefaction_work(HemironRun& run) {
+    run.land_liquefaction = allocate("(ERROR)-液状化土圧主働側土層データ保存領域が確保できません.");
+    run.sea_liquefaction = allocate("(ERROR)-液状化土圧受働側土層データ保存領域が確保できません.");
 }
 
-void fill_liquefaction_work() {
-    fill(*land_liquefaction, land_rows, land_layer_cnt, 0, land_start);
-    fill(*sea_liquefaction, sea_rows, sea_layer_cnt, 1, sea_start);
+void fill_liquefaction_work(HemironRun& run) {
+    fill(*run.land_liquefaction, run.earth_pressure.land_rows, run.cal_ans.land_layer_cnt, 0,
+         run.earth_pressure.land_start);
+    fill(*run.sea_liquefaction, run.earth_pressure.sea_rows, run.cal_ans.sea_layer_cnt, 1,
+         run.earth_pressure.sea_start);
 }
 
-void merge_liquefaction_results() {
-    for (std::int32_t i = 0; i + 1 < land_layer_cnt; ++i) {
-        ActiveResultRow& a = active_results[i];
+void merge_liquefaction_results(HemironRun& run) {
+    for (std::int32_t i = 0; i + 1 < run.cal_ans.land_layer_cnt; ++i) {
+        ActiveResultRow& a = run.earth_pressure.active_results[i];
         for (int j = 0; j < 2; ++j) {
             a.p_h_own[j] = a.p_h[j];
-            a.p_liq[j] = land_liquefaction->result[i][j];
-            if (land_liquefaction->liquefied[i] == 1 && a.p_h_own[j] < a.p_liq[j]) a.p_h[j] = a.p_liq[j];
+            a.p_liq[j] = run.land_liquefaction->result[i][j];
+            if (run.land_liquefaction->liquefied[i] == 1 && a.p_h_own[j] < a.p_liq[j]) a.p_h[j] = a.p_liq[j];
         }
     }
-    for (std::int32_t i = 0; i + 1 < sea_layer_cnt; ++i) {
-        PassiveResultRow& p = passive_results[i];
+    for (std::int32_t i = 0; i + 1 < run.cal_ans.sea_layer_cnt; ++i) {
+        PassiveResultRow& p = run.earth_pressure.passive_results[i];
         for (int j = 0; j < 2; ++j) {
             p.p_h_own[j] = p.p_h[j];
-            p.p_liq[j] = sea_liquefaction->result[i][j];
-            p.p_liq_dyn[j] = sea_liquefaction->dynamic_part[i][j];
-            if (sea_liquefaction->liquefied[i] == 1 && p.p_h_own[j] > p.p_liq[j]) p.p_h[j] = p.p_liq[j];
+            p.p_liq[j] = run.sea_liquefaction->result[i][j];
+            p.p_liq_dyn[j] = run.sea_liquefaction->dynamic_part[i][j];
+            if (run.sea_liquefaction->liquefied[i] == 1 && p.p_h_own[j] > p.p_liq[j]) p.p_h[j] = p.p_liq[j];
         }
     }
 }

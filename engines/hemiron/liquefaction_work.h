@@ -36,18 +36,17 @@ struct LiquefactionWork {
     double result[kLayerRows][2];  // 3 decimals
 };
 
-// Both records, zero after allocation (the normal case merges their zeros).
-extern LiquefactionWork* land_liquefaction;
-extern LiquefactionWork* sea_liquefaction;
+struct HemironRun;
 
-// Allocates and clears both records; a record that cannot be had ends the run with its message.
-void allocate_liquefaction_work();
+// Allocates and clears both records of the run, zero after allocation (the normal case merges their
+// zeros); a record that cannot be had ends the run with its message.
+void allocate_liquefaction_work(HemironRun& run);
 
 // Fills both records from the work rows of the case.
-void fill_liquefaction_work();
+void fill_liquefaction_work(HemironRun& run);
 
 // Keeps each result row's intensity as its own and takes the liquefied-layer pressure where a
 // liquefied row's pressure governs: the larger on the land side, the smaller on the sea side.
-void merge_liquefaction_results();
+void merge_liquefaction_results(HemironRun& run);
 
 }  // namespace kova::engine

@@ -52,12 +52,12 @@ double clay_active_angle(double sigma, double q, double c, double& theta, double
     return zeta;
 }
 
-void sand_active_row(std::int32_t i) {
-    const LandWorkRow& w = land_rows[i];
-    ActiveResultRow& r = active_results[i];
+void sand_active_row(HemironRun& run, std::int32_t i) {
+    const LandWorkRow& w = run.earth_pressure.land_rows[i];
+    ActiveResultRow& r = run.earth_pressure.active_results[i];
     for (int j = 0; j < 2; ++j) {
         double k, theta;
-        pressure_seismic_coefficient(w, j, k, theta);
+        pressure_seismic_coefficient(run, w, j, k, theta);
         r.kh[j] = active_coefficient_horizontal(w.beta, w.phi_rad, w.delta_rad, w.psi, theta);
         r.kv[j] = active_coefficient_vertical(w.beta, w.phi_rad, w.delta_rad, w.psi, theta);
     }
@@ -70,13 +70,13 @@ void sand_active_row(std::int32_t i) {
     }
 }
 
-void clay_active_row(std::int32_t i) {
-    LandWorkRow& w = land_rows[i];
-    ActiveResultRow& r = active_results[i];
-    const double s = active_seabed_level;
+void clay_active_row(HemironRun& run, std::int32_t i) {
+    LandWorkRow& w = run.earth_pressure.land_rows[i];
+    ActiveResultRow& r = run.earth_pressure.active_results[i];
+    const double s = run.active_seabed_level;
     const double top = w.top;
     const double bottom3 = round_half_even(top - w.thickness, 3);
-    const bool seismic = cur_case == 1;
+    const bool seismic = run.cur_case == 1;
     const bool top_in_zone = s - 10.0 < top && top <= s;
 
     // Top.
@@ -84,13 +84,13 @@ void clay_active_row(std::int32_t i) {
         const double z = s - top;
         const double q = round_half_even(w.surcharge[0], 2);
         double k, theta, factor;
-        pressure_seismic_coefficient(w, 0, k, theta);
+        pressure_seismic_coefficient(run, w, 0, k, theta);
         const bool zone = seismic && ClayZoneMethod == 2 && top_in_zone;
         const double sigma = zone ? w.zone_overburden[0] : w.overburden[0];
         const double c = zone ? w.zone_cohesion[0] : w.cohesion[0];
         const double zeta = clay_active_angle(sigma, q, c, theta, factor);
         w.fail_angle[0] = round_angle(zeta, 1);
-        r.p_h[0] = clay_active_intensity(cur_case, z, sigma, q, c, w.fail_angle[0], theta, 0, factor,
+        r.p_h[0] = clay_active_intensity(run.cur_case, z, sigma, q, c, w.fail_angle[0], theta, 0, factor,
                                          r.clay_p1[0], r.clay_p2[0]);
 
         // The value at the top with the clay-zone coefficient, the lower bound of the zone rules.
@@ -99,8 +99,8 @@ void clay_active_row(std::int32_t i) {
             double zone_factor;
             const double zs = w.zone_overburden[0], zc = w.zone_cohesion[0];
             const double zone_zeta = clay_active_angle(zs, q, zc, zone_theta, zone_factor);
-            r.zone_p = clay_active_intensity(cur_case, z, zs, q, zc, round_angle(zone_zeta, 1), zone_theta, 0,
-                                             zone_factor, r.zone_p1, r.zone_p2);
+            r.zone_p = clay_active_intensity(run.cur_case, z, zs, q, zc, round_angle(zone_zeta, 1),
+                                             zone_theta, 0, zone_factor, r.zone_p1, r.zone_p2);
         }
     }
     // Bottom.
@@ -108,7 +108,7 @@ void clay_active_row(std::int32_t i) {
         const double z = s - (top - w.thickness);
         const double q = round_half_even(w.surcharge[1], 2);
         double k, theta, factor;
-        pressure_seismic_coefficient(w, 1, k, theta);
+        pressure_seismic_coefficient(run, w, 1, k, theta);
         const bool zone =
             seismic && (ClayZoneMethod == 0 || ClayZoneMethod == 2) && bottom3 < s && s - 10.0 <= bottom3;
         double sigma = w.overburden[1], c = w.cohesion[1];
@@ -119,16 +119,16 @@ void clay_active_row(std::int32_t i) {
         }
         const double zeta = clay_active_angle(sigma, q, c, theta, factor);
         w.fail_angle[1] = round_angle(zeta, 1);
-        r.p_h[1] = clay_active_intensity(cur_case, z, sigma, q, c, w.fail_angle[1], theta, 1, factor,
+        r.p_h[1] = clay_active_intensity(run.cur_case, z, sigma, q, c, w.fail_angle[1], theta, 1, factor,
                                          r.clay_p1[1], r.clay_p2[1]);
     }
-    clay_zone_interpolation(top, w.thickness, r.p_h, r.zone_p);
+    clay_zone_interpolation(run, top, w.thickness, r.p_h, r.zone_p);
 }
 
 }  // namespace
 
-void pressure_seismic_coefficient(const LandWorkRow& w, int j, double& k, double& theta) {
-    if (cur_case == 0) {
+void pressure_seismic_coefficient(HemironRun& run, const LandWorkRow& w, int j, double& k, double& theta) {
+    if (run.cur_case == 0) {
         k = theta = 0.0;
         return;
     }
@@ -140,28 +140,29 @@ void pressure_seismic_coefficient(const LandWorkRow& w, int j, double& k, double
     theta = round_angle(std::atan(k), 1);
 }
 
-void prepare_normal_case() {
-    if (cur_case == 1) return;
-    normal_case_surcharges();
+void prepare_normal_case(HemironRun& run) {
+    if (run.cur_case == 1) return;
+    normal_case_surcharges(run);
 }
 
-void prepare_seismic_case() {
-    if (cur_case == 0) return;
-    convert_surcharge_loads();
-    for (std::int32_t i = land_start; i >= 0 && i + 1 < land_layer_cnt; ++i) {
-        LandWorkRow& w = land_rows[i];
+void prepare_seismic_case(HemironRun& run) {
+    if (run.cur_case == 0) return;
+    convert_surcharge_loads(run);
+    for (std::int32_t i = run.earth_pressure.land_start; i >= 0 && i + 1 < run.cal_ans.land_layer_cnt; ++i) {
+        LandWorkRow& w = run.earth_pressure.land_rows[i];
         const double q[2] = {w.surcharge[0], w.surcharge[1]};
-        layer_seismic_coefficients(i, 1, q, w.k_kind, w.layer_k, w.theta);
-        seismic_failure_angles(i);
+        layer_seismic_coefficients(run, i, 1, q, w.k_kind, w.layer_k, w.theta);
+        seismic_failure_angles(run, i);
     }
-    prepare_seismic_sea_side();
+    prepare_seismic_sea_side(run);
 }
 
-void prepare_seismic_sea_side() {
-    for (std::int32_t i = sea_start; i >= 0 && i + 1 < sea_layer_cnt; ++i) {
-        sea_rows[i].surcharge[0] = sea_rows[i].surcharge[1] = design.seabed_load[kCaseSeismic];
+void prepare_seismic_sea_side(HemironRun& run) {
+    for (std::int32_t i = run.earth_pressure.sea_start; i >= 0 && i + 1 < run.cal_ans.sea_layer_cnt; ++i) {
+        run.earth_pressure.sea_rows[i].surcharge[0] = run.earth_pressure.sea_rows[i].surcharge[1] =
+            design.seabed_load[kCaseSeismic];
     }
-    sea_seismic_coefficients();
+    sea_seismic_coefficients(run);
 }
 
 double sand_pressure_intensity(double k, double sigma, double q, double /*delta*/, double psi, double beta) {
@@ -204,12 +205,12 @@ double clay_passive_intensity(double sigma, double q, double c) {
     return round_half_even(sigma + q + 2.0 * c, 3);
 }
 
-void clay_zone_interpolation(double top, double thickness, double p[2], double p_zone) {
-    const double s = active_seabed_level;
+void clay_zone_interpolation(HemironRun& run, double top, double thickness, double p[2], double p_zone) {
+    const double s = run.active_seabed_level;
     const double deep = s - 10.0;
     const double bottom = top - thickness;
-    if (cur_case == 0 || !(bottom < s) || std::fabs(bottom - s) < 0.0001) return;
-    const bool option7 = design.seismic_opt[kClayTopComparison] == 1;
+    if (run.cur_case == 0 || !(bottom < s) || std::fabs(bottom - s) < 0.0001) return;
+    const bool option7 = design.seismic_opt[kova::kClayTopComparison] == 1;
     if (bottom < deep) {
         if (design.seismic_opt[kClayDeepComparison] == 1 && p[1] < p[0]) p[1] = p[0];
         return;
@@ -243,21 +244,23 @@ void clay_zone_interpolation(double top, double thickness, double p[2], double p
     }
 }
 
-void compute_active_pressures() {
-    for (std::int32_t i = land_start; i >= 0 && i + 1 < land_row_cnt; ++i) {
-        land_rows[i].zone_interp = 0;
-        if (land_rows[i].phi_rad > 0.0) {
-            sand_active_row(i);
+void compute_active_pressures(HemironRun& run) {
+    for (std::int32_t i = run.earth_pressure.land_start; i >= 0 && i + 1 < run.earth_pressure.land_row_cnt;
+         ++i) {
+        run.earth_pressure.land_rows[i].zone_interp = 0;
+        if (run.earth_pressure.land_rows[i].phi_rad > 0.0) {
+            sand_active_row(run, i);
         } else {
-            clay_active_row(i);
+            clay_active_row(run, i);
         }
     }
 }
 
-void compute_passive_pressures() {
-    for (std::int32_t i = sea_start; i >= 0 && i + 1 < sea_row_cnt; ++i) {
-        const SeaWorkRow& w = sea_rows[i];
-        PassiveResultRow& r = passive_results[i];
+void compute_passive_pressures(HemironRun& run) {
+    for (std::int32_t i = run.earth_pressure.sea_start; i >= 0 && i + 1 < run.earth_pressure.sea_row_cnt;
+         ++i) {
+        const SeaWorkRow& w = run.earth_pressure.sea_rows[i];
+        PassiveResultRow& r = run.earth_pressure.passive_results[i];
         for (int j = 0; j < 2; ++j) {
             if (w.phi_rad <= 0.0) {
                 r.p_h[j] = clay_passive_intensity(w.overburden[j], w.surcharge[j], w.cohesion[j]);
@@ -275,23 +278,23 @@ void compute_passive_pressures() {
     }
 }
 
-void compute_residual_water_pressure() {
+void compute_residual_water_pressure(HemironRun& run) {
     const double rwl = design.tide_level[2];
     const double lwl = design.tide_level[1];
     const double pw = round_half_even((rwl - lwl) * design.water_gamma, 3);
-    pressure_common.pw = pw;
-    if (rwl_row < 0) return;
+    run.earth_pressure.pressure_common.pw = pw;
+    if (run.earth_pressure.rwl_row < 0) return;
     // From 0 at the R.W.L. linearly to pw at the L.W.L., pw below it.
-    const double t_r = land_rows[rwl_row].top;
-    for (std::int32_t i = rwl_row; i + 1 < land_row_cnt; ++i) {
-        const double top = land_rows[i].top;
-        const double next = land_rows[i + 1].top;
+    const double t_r = run.earth_pressure.land_rows[run.earth_pressure.rwl_row].top;
+    for (std::int32_t i = run.earth_pressure.rwl_row; i + 1 < run.earth_pressure.land_row_cnt; ++i) {
+        const double top = run.earth_pressure.land_rows[i].top;
+        const double next = run.earth_pressure.land_rows[i + 1].top;
         double v = top < rwl ? pw : 0.0;
         if (lwl < top) v = v * (t_r - top) / (t_r - lwl);
-        active_results[i].p_water[0] = round_half_even(v, 3);
+        run.earth_pressure.active_results[i].p_water[0] = round_half_even(v, 3);
         v = pw;
         if (lwl < next) v = pw * (t_r - next) / (t_r - lwl);
-        active_results[i].p_water[1] = round_half_even(v, 3);
+        run.earth_pressure.active_results[i].p_water[1] = round_half_even(v, 3);
     }
 }
 

@@ -10,12 +10,14 @@
 
 namespace kova::engine {
 
+struct HemironRun;
+
 // The seismic coefficient and seismic angle of land row w at its top (j 0) or bottom (j 1) as the
 // pressures use them: rounded once more when apparent, 0 in the normal case.
-void pressure_seismic_coefficient(const LandWorkRow& w, int j, double& k, double& theta);
+void pressure_seismic_coefficient(HemironRun& run, const LandWorkRow& w, int j, double& k, double& theta);
 
 // The seabed surcharge of the seismic case and the seismic coefficients of the sea rows.
-void prepare_seismic_sea_side();
+void prepare_seismic_sea_side(HemironRun& run);
 
 double sand_pressure_intensity(double k, double sigma, double q, double delta, double psi, double beta);
 // load_case 0 normal, 1 seismic; z the depth below the land-side seabed; pos 0 top, 1 bottom; factor
@@ -25,6 +27,6 @@ double clay_active_intensity(std::int32_t load_case, double z, double sigma, dou
                              double theta, std::int32_t pos, double factor, double& p1, double& p2);
 double clay_passive_intensity(double sigma, double q, double c);
 // The cohesive zone between the seabed and 10 m below it: p {top, bottom} of a clay row adjusted in place.
-void clay_zone_interpolation(double top, double thickness, double p[2], double p_zone);
+void clay_zone_interpolation(HemironRun& run, double top, double thickness, double p[2], double p_zone);
 
 }  // namespace kova::engine

@@ -18,21 +18,23 @@ void put_double(std::FILE* f, double v) {
 
 }  // namespace
 
-void write_pressure_profile_block(std::FILE* file) {
-    put_int(file, land_row_cnt - land_start - 1);
-    for (std::int32_t i = land_start; i + 1 < land_row_cnt; ++i) {
-        const ActiveResultRow& a = active_results[i];
+void write_pressure_profile_block(HemironRun& run, std::FILE* file) {
+    put_int(file, run.earth_pressure.land_row_cnt - run.earth_pressure.land_start - 1);
+    for (std::int32_t i = run.earth_pressure.land_start; i + 1 < run.earth_pressure.land_row_cnt; ++i) {
+        const ActiveResultRow& a = run.earth_pressure.active_results[i];
         put_int(file, i);
-        for (double v :
-             {land_layers[i].top, land_layers[i + 1].top, a.p_h[0], a.p_h[1], a.p_water[0], a.p_water[1]}) {
+        for (double v : {run.cal_ans.land_layers[i].top, run.cal_ans.land_layers[i + 1].top, a.p_h[0],
+                         a.p_h[1], a.p_water[0], a.p_water[1]}) {
             put_double(file, v);
         }
     }
-    put_int(file, sea_row_cnt - sea_start - 1);
-    for (std::int32_t i = sea_start; i + 1 < sea_row_cnt; ++i) {
-        const PassiveResultRow& p = passive_results[i];
+    put_int(file, run.earth_pressure.sea_row_cnt - run.earth_pressure.sea_start - 1);
+    for (std::int32_t i = run.earth_pressure.sea_start; i + 1 < run.earth_pressure.sea_row_cnt; ++i) {
+        const PassiveResultRow& p = run.earth_pressure.passive_results[i];
         put_int(file, i);
-        for (double v : {sea_layers[i].top, sea_layers[i + 1].top, p.p_h[0], p.p_h[1]}) put_double(file, v);
+        for (double v :
+             {run.cal_ans.sea_layers[i].top, run.cal_ans.sea_layers[i + 1].top, p.p_h[0], p.p_h[1]})
+            put_double(file, v);
     }
 }
 

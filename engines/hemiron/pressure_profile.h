@@ -7,11 +7,13 @@
 
 namespace kova::engine {
 
+struct HemironRun;
+
 inline constexpr const char kPressureProfileName[] = "DAT_ANS.DAT";
 
 // Appends the block of the case just computed: the land count, per land layer its row index, top,
 // bottom, p_h top and bottom, p_water top and bottom (52 bytes); the sea count, per sea layer its row
 // index, top, bottom, p_h top and bottom (36 bytes).
-void write_pressure_profile_block(std::FILE* file);
+void write_pressure_profile_block(HemironRun& run, std::FILE* file);
 
 }  // namespace kova::engine

@@ -13,7 +13,7 @@
 
 namespace kova::engine {
 
-int read_cal_ans() {
+int read_cal_ans(HemironRun& run) {
     kova::InputFile why;
     std::FILE* f = kova::open_regular_file(kResultantsFileName, &why);
     if (!f) {
@@ -21,20 +21,20 @@ int read_cal_ans() {
         throw EngineFailure::on_console(
             std::string("--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) ") + said + "\n\n", true);
     }
-    std::size_t got = read_resultants_first_stage(f, cal_ans.first);
+    std::size_t got = read_resultants_first_stage(f, run.cal_ans.first);
     const bool fits = resultants_length_fits(f, 1);
     std::fclose(f);
     // Computing on from a part of the block engine's loads, or from one it could not compute, would hand
     // on wrong resultants.
-    if (got != sizeof cal_ans.first || !fits || !resultants_first_stage_finite(cal_ans.first))
+    if (got != sizeof run.cal_ans.first || !fits || !resultants_first_stage_finite(run.cal_ans.first))
         fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
     return 0;
 }
 
-int write_cal_ans() {
-    require_finite_first_stage(cal_ans.first);
-    for (const auto* rows : {cal_ans.land_layers, cal_ans.sea_layers}) {
-        const char* group = rows == cal_ans.land_layers ? "主働側土層" : "受働側土層";
+int write_cal_ans(HemironRun& run) {
+    require_finite_first_stage(run.cal_ans.first);
+    for (const auto* rows : {run.cal_ans.land_layers, run.cal_ans.sea_layers}) {
+        const char* group = rows == run.cal_ans.land_layers ? "主働側土層" : "受働側土層";
         for (int i = 0; i < kLayerTableRows; ++i) {
             const LayerRow& r = rows[i];
             const double values[] = {r.top,           r.gamma,   r.gamma_sub,  r.phi,      r.cohesion,
@@ -43,9 +43,9 @@ int write_cal_ans() {
         }
     }
     std::FILE* f = create_output_file(kResultantsFileName);
-    write_resultants_second_stage(f, kResultantsFileName, cal_ans);
+    write_resultants_second_stage(f, kResultantsFileName, run.cal_ans);
     close_output_file(f, kResultantsFileName);
-    write_resultants_text_file(resultant_record);
+    write_resultants_text_file(run.cal_ans.first.record);
     return 0;
 }
 

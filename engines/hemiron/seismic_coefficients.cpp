@@ -73,14 +73,14 @@ double apparent_seismic_arai_yokoi(double a, double b, double c, double q, doubl
                           kApparent);
 }
 
-std::int32_t rwl_row_in_air(std::int32_t i) {
-    return i == rwl_row && RwlCoefficientOption == 1 ? 1 : 0;
+std::int32_t rwl_row_in_air(HemironRun& run, std::int32_t i) {
+    return i == run.earth_pressure.rwl_row && RwlCoefficientOption == 1 ? 1 : 0;
 }
 
-void layer_seismic_coefficients(std::int32_t i, std::int32_t digits, const double q[2], std::int32_t kind[2],
-                                double k[2], double theta[2]) {
-    LandWorkRow& w = land_rows[i];
-    if (i < rwl_row) {
+void layer_seismic_coefficients(HemironRun& run, std::int32_t i, std::int32_t digits, const double q[2],
+                                std::int32_t kind[2], double k[2], double theta[2]) {
+    LandWorkRow& w = run.earth_pressure.land_rows[i];
+    if (i < run.earth_pressure.rwl_row) {
         kind[0] = kind[1] = 1;
         k[0] = k[1] = design_k();
     } else {
@@ -112,12 +112,12 @@ void layer_seismic_coefficients(std::int32_t i, std::int32_t digits, const doubl
                 k[0] = k[1] = design.seismic_coef.apparent;
                 break;
         }
-        if (ApparentSeismicMethod != 3 && rwl_row_in_air(i)) {
+        if (ApparentSeismicMethod != 3 && rwl_row_in_air(run, i)) {
             k[0] = design_k();
             kind[0] = 1;
         }
-        adjust_clay_zone_coefficients(i, k, q0, q1, digits);
-        if (rwl_row_in_air(i)) {
+        adjust_clay_zone_coefficients(run, i, k, q0, q1, digits);
+        if (rwl_row_in_air(run, i)) {
             k[0] = design_k();
             kind[0] = 1;
         }
@@ -128,10 +128,10 @@ void layer_seismic_coefficients(std::int32_t i, std::int32_t digits, const doubl
     seismic_angle(k[1], theta[1], digits);
 }
 
-void adjust_clay_zone_coefficients(std::int32_t i, double k[2], double q_top, double q_bottom,
-                                   std::int32_t digits) {
-    LandWorkRow& w = land_rows[i];
-    const double s = active_seabed_level;
+void adjust_clay_zone_coefficients(HemironRun& run, std::int32_t i, double k[2], double q_top,
+                                   double q_bottom, std::int32_t digits) {
+    LandWorkRow& w = run.earth_pressure.land_rows[i];
+    const double s = run.active_seabed_level;
     const double deep = s - 10.0;
     const double top = w.top;
     const double bottom = top - w.thickness;
@@ -155,8 +155,9 @@ void adjust_clay_zone_coefficients(std::int32_t i, double k[2], double q_top, do
         k[1] = round_seismic_coefficient(digits, 0, k[1]);
     } else if (ClayZoneMethod == 2) {
         double hw = design.tide_level[2] - s;
-        if (rwl_row <= land_start && design.cst_value.NikenResidualWaterOption == 1)
-            hw = land_rows[land_start].top - s;
+        if (run.earth_pressure.rwl_row <= run.earth_pressure.land_start &&
+            design.cst_value.NikenResidualWaterOption == 1)
+            hw = run.earth_pressure.land_rows[run.earth_pressure.land_start].top - s;
         w.zone_k[0] =
             apparent_by_method(w.gamma_sat, w.zone_overburden[0], hw, q_top, w.ovb_above_rwl,
                                w.ovb_sat_to_seabed, w.ovb_sub_to_seabed, q_bottom, 10.0, w.gamma_used);
@@ -168,11 +169,12 @@ void adjust_clay_zone_coefficients(std::int32_t i, double k[2], double q_top, do
     }
 }
 
-void sea_seismic_coefficients() {
-    for (std::int32_t i = sea_start; i >= 0 && i + 1 < sea_row_cnt; ++i) {
-        SeaWorkRow& w = sea_rows[i];
+void sea_seismic_coefficients(HemironRun& run) {
+    for (std::int32_t i = run.earth_pressure.sea_start; i >= 0 && i + 1 < run.earth_pressure.sea_row_cnt;
+         ++i) {
+        SeaWorkRow& w = run.earth_pressure.sea_rows[i];
         double k[2];
-        if (i < sea_lwl_row) {
+        if (i < run.sea_lwl_row) {
             k[0] = k[1] = design_k();
         } else {
             for (int j = 0; j < 2; ++j) {

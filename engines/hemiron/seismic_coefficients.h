@@ -8,6 +8,8 @@
 
 namespace kova::engine {
 
+struct HemironRun;
+
 // digits < 0 leaves k as it is; method 0 rounds to 0.01, any other method to steps of 0.05.
 double round_seismic_coefficient(std::int32_t digits, std::int32_t method, double k);
 // atan(k), to 0.1 degree unless digits < 0; also stored in theta.
@@ -22,18 +24,18 @@ double apparent_seismic_arai_yokoi(double a, double b, double c, double q, doubl
                                    double gamma);
 
 // 1 when land row i starts at the R.W.L. and takes the design coefficient at its top.
-std::int32_t rwl_row_in_air(std::int32_t i);
+std::int32_t rwl_row_in_air(HemironRun& run, std::int32_t i);
 
 // Land row i under the surcharge q {top, bottom}: kind, k and theta at its top and bottom; digits 1 for
 // the final values, -1 for the unrounded ones of the surcharge iteration. Also writes zone_k and
 // zone_theta of the row.
-void layer_seismic_coefficients(std::int32_t i, std::int32_t digits, const double q[2], std::int32_t kind[2],
-                                double k[2], double theta[2]);
+void layer_seismic_coefficients(HemironRun& run, std::int32_t i, std::int32_t digits, const double q[2],
+                                std::int32_t kind[2], double k[2], double theta[2]);
 // The clay-zone rules of land row i, applied to k in place.
-void adjust_clay_zone_coefficients(std::int32_t i, double k[2], double q_top, double q_bottom,
-                                   std::int32_t digits);
+void adjust_clay_zone_coefficients(HemironRun& run, std::int32_t i, double k[2], double q_top,
+                                   double q_bottom, std::int32_t digits);
 
 // layer_k and theta of the sea rows from sea_start, under their seismic seabed surcharge.
-void sea_seismic_coefficients();
+void sea_seismic_coefficients(HemironRun& run);
 
 }  // namespace kova::engine

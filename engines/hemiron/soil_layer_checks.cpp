@@ -27,24 +27,24 @@ int check_surcharge_overlap() {
     return 0;
 }
 
-int check_soil_layers() {
+int check_soil_layers(HemironRun& run) {
     // The tables start with the input layers; a count outside the input rows cannot be tabled.
     for (int side : {kSideActive, kSidePassive}) {
         if (design.layer_cnt[side] < 0 || design.layer_cnt[side] > kSoilLayerCapacity) {
             fail_with_message(-1, "(ERROR)-土層数が正しくありません.");
         }
     }
-    land_layer_cnt = design.layer_cnt[kSideActive];
-    sea_layer_cnt = design.layer_cnt[kSidePassive];
+    run.cal_ans.land_layer_cnt = design.layer_cnt[kSideActive];
+    run.cal_ans.sea_layer_cnt = design.layer_cnt[kSidePassive];
 
-    emb_layer_cnt = count_embankment_layers();
+    run.emb_layer_cnt = count_embankment_layers();
 
     const SoilLayerProps* land = design.soil_layer[kSideActive].data();
     const SoilLayerProps* sea = design.soil_layer[kSidePassive].data();
-    for (int i = 0; i + 1 < land_layer_cnt; ++i) {
+    for (int i = 0; i + 1 < run.cal_ans.land_layer_cnt; ++i) {
         if (!(land[i].top > land[i + 1].top)) fail_with_message(17);
     }
-    for (int i = 0; i + 1 < sea_layer_cnt; ++i) {
+    for (int i = 0; i + 1 < run.cal_ans.sea_layer_cnt; ++i) {
         if (!(sea[i].top > sea[i + 1].top)) fail_with_message(18);
     }
     if (design.grd_arb != 1) return 0;
@@ -54,14 +54,14 @@ int check_soil_layers() {
         if (std::fabs(design.grd_y[j] - design.grd_y[0]) >= 0.0001) level = false;
     }
     if (level) {
-        if (emb_layer_cnt > 0) fail_with_message(65);
+        if (run.emb_layer_cnt > 0) fail_with_message(65);
         return 0;
     }
-    if (emb_layer_cnt == 0) fail_with_message(64);
-    for (int k = 0; k < emb_layer_cnt; ++k) {
+    if (run.emb_layer_cnt == 0) fail_with_message(64);
+    for (int k = 0; k < run.emb_layer_cnt; ++k) {
         if (!(embankment_layer(k)[0] > land[0].top)) fail_with_message(26);
     }
-    for (int k = 0; k + 1 < emb_layer_cnt; ++k) {
+    for (int k = 0; k + 1 < run.emb_layer_cnt; ++k) {
         if (!(embankment_layer(k)[0] > embankment_layer(k + 1)[0])) fail_with_message(27);
     }
     double first_top = embankment_layer(0)[0];

@@ -9,6 +9,8 @@
 
 namespace kova::engine {
 
+struct HemironRun;
+
 // Kinds of insert_land_level: what a level outside the table means.
 constexpr std::int32_t kLandLevelSeabed = 0;       // fatal (19)
 constexpr std::int32_t kLandLevelWater = 1;        // fatal (20)
@@ -27,33 +29,33 @@ const double* embankment_layer(std::int32_t k);  // {top, unit weight in air, un
 int check_surcharge_overlap();
 // Counts the embankment layers; the input tops of both sides must fall (17, 18); an arbitrary ground
 // surface needs embankment layers exactly when it is not level (64, 26, 27, 66, 65).
-int check_soil_layers();
+int check_soil_layers(HemironRun& run);
 
-int copy_land_layers();
-int copy_sea_layers();
+int copy_land_layers(HemironRun& run);
+int copy_sea_layers(HemironRun& run);
 // Appends the base row of each side at the lowest improved-body point of its edge; sets base_width.
-int add_improved_body_base();
+int add_improved_body_base(HemironRun& run);
 // The ground profile of an arbitrary ground surface, with the ends of the surcharge strips and
 // their loads; then its closing point far to the right.
-int build_ground_profile();
-int extend_ground_surface();
+int build_ground_profile(HemironRun& run);
+int extend_ground_surface(HemironRun& run);
 // Cohesion at the top and bottom of every clay row (61).
-int compute_layer_cohesion();
+int compute_layer_cohesion(HemironRun& run);
 // The embankment rows on top of the land table; the topmost row then reaches up to 999.99.
-int insert_embankment_layers();
+int insert_embankment_layers(HemironRun& run);
 
 // Splits the row that holds level; 0 when inserted or already a row top, -1 when outside the table
 // for a kind that is not fatal.
-int insert_land_level(double level, std::int32_t kind);
-int insert_sea_level(double level, std::int32_t kind);
+int insert_land_level(HemironRun& run, double level, std::int32_t kind);
+int insert_sea_level(HemironRun& run, double level, std::int32_t kind);
 // The first row whose top lies within 0.0001 of level, or -1.
-std::int32_t find_land_level(double level);
-std::int32_t find_sea_level(double level);
+std::int32_t find_land_level(HemironRun& run, double level);
+std::int32_t find_sea_level(HemironRun& run, double level);
 
 // The seabed of the land side, the level lines of both tables and the row indices found at them.
-int insert_level_lines();
+int insert_level_lines(HemironRun& run);
 
 // The base fields of the work rows of both sides; sets land_row_cnt and sea_row_cnt.
-int build_work_rows();
+int build_work_rows(HemironRun& run);
 
 }  // namespace kova::engine

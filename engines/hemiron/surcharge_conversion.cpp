@@ -48,11 +48,11 @@ double case_load(const GroundProfilePoint& p, std::int32_t load_case) {
 }
 
 // The surcharge load on the ground line from dx 0 to x.
-double ground_load_up_to(double x, std::int32_t load_case) {
+double ground_load_up_to(HemironRun& run, double x, std::int32_t load_case) {
     double q = 0.0;
-    for (std::int32_t m = 0; m + 1 < ground_pt_cnt; ++m) {
-        const GroundProfilePoint& p = ground_profile[m];
-        const GroundProfilePoint& next = ground_profile[m + 1];
+    for (std::int32_t m = 0; m + 1 < run.earth_pressure.ground_pt_cnt; ++m) {
+        const GroundProfilePoint& p = run.earth_pressure.ground_profile[m];
+        const GroundProfilePoint& next = run.earth_pressure.ground_profile[m + 1];
         if (p.dx <= x && x < next.dx) {
             q += round_half_even((x - p.dx) * case_load(p, load_case), 4);
             break;
@@ -64,18 +64,20 @@ double ground_load_up_to(double x, std::int32_t load_case) {
 
 // The land rows from land_start to the last layer above the base.
 template <class Row>
-void for_land_rows(Row row) {
-    for (std::int32_t i = land_start; i >= 0 && i + 1 < land_layer_cnt; ++i) row(i);
+void for_land_rows(HemironRun& run, Row row) {
+    for (std::int32_t i = run.earth_pressure.land_start; i >= 0 && i + 1 < run.cal_ans.land_layer_cnt; ++i)
+        row(i);
 }
 
 // With the surcharge fixed at one level, every land row carries the bottom values of the row that ends
 // there, at its top and at its bottom.
-void copy_reference_surcharge() {
+void copy_reference_surcharge(HemironRun& run) {
     if (design.grd_arb != 1 || design.cst_value.SurchargeLoadMethod == 1) return;
-    if (surcharge_ref_row < 1) fail_with_message(-1, "(ERROR)-上載荷重の基準となる土層がありません.");
-    const LandWorkRow ref = land_rows[surcharge_ref_row - 1];
-    for_land_rows([&](std::int32_t i) {
-        LandWorkRow& w = land_rows[i];
+    if (run.earth_pressure.surcharge_ref_row < 1)
+        fail_with_message(-1, "(ERROR)-上載荷重の基準となる土層がありません.");
+    const LandWorkRow ref = run.earth_pressure.land_rows[run.earth_pressure.surcharge_ref_row - 1];
+    for_land_rows(run, [&](std::int32_t i) {
+        LandWorkRow& w = run.earth_pressure.land_rows[i];
         for (int j = 0; j < 2; ++j) {
             w.surcharge[j] = ref.surcharge[1];
             w.wedge_load[j] = ref.wedge_load[1];
@@ -111,21 +113,22 @@ double clay_angle_in_iteration(double sigma, double q, double c, double theta) {
 
 }  // namespace
 
-double surcharge_at_level(std::int32_t i, std::int32_t pos, std::int32_t load_case, double& q_load,
-                          double& w_fill, double& length, double& x, double& y) {
+double surcharge_at_level(HemironRun& run, std::int32_t i, std::int32_t pos, std::int32_t load_case,
+                          double& q_load, double& w_fill, double& length, double& x, double& y) {
     if (pos == 0) {
-        if (i == land_start) {
+        if (i == run.earth_pressure.land_start) {
             q_load = w_fill = length = x = y = 0.0;
             const double ground_top = design.soil_layer[kSideActive][0].top;
-            for (std::int32_t m = 0; m < ground_pt_cnt; ++m) {
-                if (ground_profile[m].dx == 0.0 && ground_profile[m].elevation == ground_top) {
-                    q_load = case_load(ground_profile[m], load_case);
+            for (std::int32_t m = 0; m < run.earth_pressure.ground_pt_cnt; ++m) {
+                if (run.earth_pressure.ground_profile[m].dx == 0.0 &&
+                    run.earth_pressure.ground_profile[m].elevation == ground_top) {
+                    q_load = case_load(run.earth_pressure.ground_profile[m], load_case);
                     break;
                 }
             }
             return q_load;
         }
-        const LandWorkRow& above = land_rows[i - 1];
+        const LandWorkRow& above = run.earth_pressure.land_rows[i - 1];
         q_load = above.wedge_load[1];
         w_fill = above.wedge_fill[1];
         length = above.wedge_length[1];
@@ -137,41 +140,43 @@ double surcharge_at_level(std::int32_t i, std::int32_t pos, std::int32_t load_ca
     // The horizontal reach of the failure line from the wall at the bottom of row i up to the
     // ground-surface top.
     double reach = 0.0;
-    for (std::int32_t k = i; k >= land_start; --k) {
-        reach += (land_rows[k].top - land_rows[k + 1].top) / std::tan(land_rows[k].fail_angle_for[i]);
+    for (std::int32_t k = i; k >= run.earth_pressure.land_start; --k) {
+        reach += (run.earth_pressure.land_rows[k].top - run.earth_pressure.land_rows[k + 1].top) /
+                 std::tan(run.earth_pressure.land_rows[k].fail_angle_for[i]);
     }
     length = round_half_even(reach, 4);
     if (!(std::isfinite(length) && length > 0.0)) {
         fail_with_message(-1, "(ERROR)-崩壊くさびの幅が計算できません.");
     }
-    const double y0 = round_half_even(land_rows[land_start].top, 4);
+    const double y0 = round_half_even(run.earth_pressure.land_rows[run.earth_pressure.land_start].top, 4);
     w_fill = 0.0;
     double cx[kFillSlices] = {}, cy[kFillSlices] = {};
-    fill_wedge_weight(i, design.collapse_opt, length, y0, x, y, w_fill, cx, cy);
+    fill_wedge_weight(run, i, design.collapse_opt, length, y0, x, y, w_fill, cx, cy);
     for (int n = 0; n < kFillSlices; ++n) {
-        land_rows[i].fill_cx[n] = cx[n];
-        land_rows[i].fill_cy[n] = cy[n];
+        run.earth_pressure.land_rows[i].fill_cx[n] = cx[n];
+        run.earth_pressure.land_rows[i].fill_cy[n] = cy[n];
     }
-    q_load = ground_load_up_to(x, load_case);
+    q_load = ground_load_up_to(run, x, load_case);
     return round_half_even((w_fill + q_load) / length, 4);
 }
 
-void fill_wedge_weight(std::int32_t i, std::int32_t option, double length, double y0, double& x, double& y,
-                       double& w_fill, double cx[kFillSlices], double cy[kFillSlices]) {
-    const double top0 = land_rows[0].top;
+void fill_wedge_weight(HemironRun& run, std::int32_t i, std::int32_t option, double length, double y0,
+                       double& x, double& y, double& w_fill, double cx[kFillSlices], double cy[kFillSlices]) {
+    const double top0 = run.earth_pressure.land_rows[0].top;
     if (top0 == y0) {
         x = length;
         y = y0;
         return;
     }
-    const double a = option == 0 ? land_rows[land_start].fail_angle_for[i] : kHalfPi;
+    const double a =
+        option == 0 ? run.earth_pressure.land_rows[run.earth_pressure.land_start].fail_angle_for[i] : kHalfPi;
     const double end_x = require_finite(length + (top0 - y0) / std::tan(a), "崩壊線の延長");
 
     std::int32_t m = 0;
     for (;; ++m) {
-        if (m + 1 >= ground_pt_cnt) fail_with_message(5);
-        const GroundProfilePoint& p = ground_profile[m];
-        const GroundProfilePoint& q = ground_profile[m + 1];
+        if (m + 1 >= run.earth_pressure.ground_pt_cnt) fail_with_message(5);
+        const GroundProfilePoint& p = run.earth_pressure.ground_profile[m];
+        const GroundProfilePoint& q = run.earth_pressure.ground_profile[m + 1];
         double px, py;
         if (intersect_segments(length, y0, end_x, top0, p.dx, p.elevation, q.dx, q.elevation, px, py) == 0) {
             x = round_half_even(px, 4);
@@ -181,15 +186,16 @@ void fill_wedge_weight(std::int32_t i, std::int32_t option, double length, doubl
     }
 
     WedgePolygon wedge;
-    for (std::int32_t j = 0; j <= m; ++j) wedge.append(ground_profile[j].dx, ground_profile[j].elevation);
+    for (std::int32_t j = 0; j <= m; ++j)
+        wedge.append(run.earth_pressure.ground_profile[j].dx, run.earth_pressure.ground_profile[j].elevation);
     wedge.append(x, y);
     wedge.append(length, y0);
 
     // One slice per row above the ground-surface top, cut out of the wedge by the row's top and bottom.
     std::int32_t n = 0;
-    for (std::int32_t k = land_start - 1; k >= 0; --k, ++n) {
+    for (std::int32_t k = run.earth_pressure.land_start - 1; k >= 0; --k, ++n) {
         if (n >= kFillSlices) fail_with_message(-1, "(ERROR)-崩壊くさび内の盛土の層数が 5 を超えます.");
-        const double level = land_rows[k].top;
+        const double level = run.earth_pressure.land_rows[k].top;
         for (int j = 0; j + 1 < wedge.n; ++j) {
             double px, py;
             if (intersect_segments(0.0, level, 100.0, level, wedge.x[j], wedge.y[j], wedge.x[j + 1],
@@ -205,7 +211,7 @@ void fill_wedge_weight(std::int32_t i, std::int32_t option, double length, doubl
             wedge.insert(j + 1, px, py);
         }
         const double upper = level + 0.001;
-        const double lower = land_rows[k + 1].top - 0.001;
+        const double lower = run.earth_pressure.land_rows[k + 1].top - 0.001;
         double sx[kWedgePointCapacity], sy[kWedgePointCapacity];
         int sn = 0;
         for (int j = 0; j < wedge.n; ++j) {
@@ -216,60 +222,63 @@ void fill_wedge_weight(std::int32_t i, std::int32_t option, double length, doubl
             }
         }
         const double area = polygon_area_centroid(sx, sy, sn, cx[n], cy[n]);
-        w_fill += round_half_even(area * land_rows[k].gamma_used, 4);
+        w_fill += round_half_even(area * run.earth_pressure.land_rows[k].gamma_used, 4);
     }
 }
 
-void normal_case_surcharges() {
-    for_land_rows([](std::int32_t i) {
-        LandWorkRow& w = land_rows[i];
+void normal_case_surcharges(HemironRun& run) {
+    for_land_rows(run, [&run](std::int32_t i) {
+        LandWorkRow& w = run.earth_pressure.land_rows[i];
         if (design.grd_arb == 0) {
             w.surcharge[0] = w.surcharge[1] = design.surf_load[kCaseNormal];
             w.fail_angle_row = 0.0;
             w.fail_angle[0] = w.fail_angle[1] = 0.0;
             return;
         }
-        const double zeta = land_layers[i].clay == 0
+        const double zeta = run.cal_ans.land_layers[i].clay == 0
                                 ? sand_active_failure_angle(w.beta, w.phi_rad, w.delta_rad, w.psi, 0.0)
                                 : radians(design.cst_value.ClayCollapseAngle[kCaseNormal]);
         w.fail_angle_row = round_angle(zeta, 0);
         w.fail_angle[1] = round_angle(zeta, 1);
         w.fail_angle[0] = w.fail_angle[1];
-        for (std::int32_t k = land_start; k <= i; ++k)
-            land_rows[k].fail_angle_for[i] = land_rows[k].fail_angle_row;
+        for (std::int32_t k = run.earth_pressure.land_start; k <= i; ++k)
+            run.earth_pressure.land_rows[k].fail_angle_for[i] =
+                run.earth_pressure.land_rows[k].fail_angle_row;
         for (int j = 0; j < 2; ++j) {
-            w.surcharge[j] = surcharge_at_level(i, j, kCaseNormal, w.wedge_load[j], w.wedge_fill[j],
+            w.surcharge[j] = surcharge_at_level(run, i, j, kCaseNormal, w.wedge_load[j], w.wedge_fill[j],
                                                 w.wedge_length[j], w.wedge_x[j], w.wedge_y[j]);
         }
     });
-    copy_reference_surcharge();
-    for (std::int32_t i = sea_start; i >= 0 && i + 1 < sea_layer_cnt; ++i) {
-        sea_rows[i].surcharge[0] = sea_rows[i].surcharge[1] = design.seabed_load[kCaseNormal];
+    copy_reference_surcharge(run);
+    for (std::int32_t i = run.earth_pressure.sea_start; i >= 0 && i + 1 < run.cal_ans.sea_layer_cnt; ++i) {
+        run.earth_pressure.sea_rows[i].surcharge[0] = run.earth_pressure.sea_rows[i].surcharge[1] =
+            design.seabed_load[kCaseNormal];
     }
 }
 
-void convert_surcharge_loads() {
+void convert_surcharge_loads(HemironRun& run) {
     if (design.grd_arb == 0) {
-        for_land_rows([](std::int32_t i) {
-            land_rows[i].surcharge[0] = land_rows[i].surcharge[1] = design.surf_load[kCaseSeismic];
+        for_land_rows(run, [&run](std::int32_t i) {
+            run.earth_pressure.land_rows[i].surcharge[0] = run.earth_pressure.land_rows[i].surcharge[1] =
+                design.surf_load[kCaseSeismic];
         });
         return;
     }
-    for_land_rows([](std::int32_t i) {
+    for_land_rows(run, [&run](std::int32_t i) {
         double top_load, top_fill, top_length, top_x, top_y;
         const double q_top =
-            surcharge_at_level(i, 0, kCaseSeismic, top_load, top_fill, top_length, top_x, top_y);
+            surcharge_at_level(run, i, 0, kCaseSeismic, top_load, top_fill, top_length, top_x, top_y);
 
         double q[2] = {1.0, 1.0};
         double q_new = 0.0, load = 0.0, fill = 0.0, length = 0.0, x = 0.0, y = 0.0;
         bool settled = false;
         for (int pass = 0; pass < kSurchargePasses && !settled; ++pass) {
-            for (std::int32_t k = land_start; k <= i; ++k) {
-                LandWorkRow& r = land_rows[k];
+            for (std::int32_t k = run.earth_pressure.land_start; k <= i; ++k) {
+                LandWorkRow& r = run.earth_pressure.land_rows[k];
                 std::int32_t kind[2];
                 double kk[2], theta[2];
-                layer_seismic_coefficients(k, -1, q, kind, kk, theta);
-                if (land_layers[k].clay == 0) {
+                layer_seismic_coefficients(run, k, -1, q, kind, kk, theta);
+                if (run.cal_ans.land_layers[k].clay == 0) {
                     r.fail_angle_for[i] = round_angle(
                         sand_active_failure_angle(r.beta, r.phi_rad, r.delta_rad, r.psi, theta[1]), 0);
                 } else {
@@ -281,20 +290,20 @@ void convert_surcharge_loads() {
                     combine_clay_angles(top, bottom, r.fail_angle_for[i], unused_kind);
                 }
             }
-            q_new = surcharge_at_level(i, 1, kCaseSeismic, load, fill, length, x, y);
+            q_new = surcharge_at_level(run, i, 1, kCaseSeismic, load, fill, length, x, y);
             settled = std::fabs(q[1] - q_new) < 0.001;
             q[0] = q[1] = q_new;
         }
         if (!settled) {
             fail_with_message(-1, "(ERROR)-上載荷重の換算で崩壊角の変動が大きいため収束できません.");
         }
-        LandWorkRow& w = land_rows[i];
+        LandWorkRow& w = run.earth_pressure.land_rows[i];
         w.surcharge[0] = q_top;
         w.surcharge[1] = q_new;
         set_wedge(w, 0, top_load, top_fill, top_length, top_x, top_y);
         set_wedge(w, 1, load, fill, length, x, y);
     });
-    copy_reference_surcharge();
+    copy_reference_surcharge(run);
 }
 
 }  // namespace kova::engine

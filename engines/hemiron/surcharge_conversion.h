@@ -9,6 +9,8 @@
 
 namespace kova::engine {
 
+struct HemironRun;
+
 inline constexpr int kWedgePointCapacity = 50;  // vertices of the wedge polygon
 inline constexpr int kFillSlices = 5;           // embankment slices whose centroids are kept
 inline constexpr int kSurchargePasses = 20;     // passes of the seismic iteration
@@ -16,18 +18,18 @@ inline constexpr int kSurchargePasses = 20;     // passes of the seismic iterati
 // The converted surcharge at the top (pos 0) or bottom (pos 1) of land row i in load_case, with the
 // load on the ground line (q_load), the embankment weight (w_fill), the wedge length at the
 // ground-surface top (length) and the point where the failure line meets the ground line (x, y).
-double surcharge_at_level(std::int32_t i, std::int32_t pos, std::int32_t load_case, double& q_load,
-                          double& w_fill, double& length, double& x, double& y);
+double surcharge_at_level(HemironRun& run, std::int32_t i, std::int32_t pos, std::int32_t load_case,
+                          double& q_load, double& w_fill, double& length, double& x, double& y);
 
 // Continues the failure line of row i above the ground-surface top (option 0 at the angle of the first
 // ground row, otherwise vertically) to the ground line, and adds the weight of the embankment within the
 // wedge to w_fill, with the centroid of each embankment slice in cx, cy.
-void fill_wedge_weight(std::int32_t i, std::int32_t option, double length, double y0, double& x, double& y,
-                       double& w_fill, double cx[kFillSlices], double cy[kFillSlices]);
+void fill_wedge_weight(HemironRun& run, std::int32_t i, std::int32_t option, double length, double y0,
+                       double& x, double& y, double& w_fill, double cx[kFillSlices], double cy[kFillSlices]);
 
 // Normal case: failure angles and surcharges of the land rows, the seabed surcharge of the sea rows.
-void normal_case_surcharges();
+void normal_case_surcharges(HemironRun& run);
 // Seismic case: the surcharges of the land rows.
-void convert_surcharge_loads();
+void convert_surcharge_loads(HemironRun& run);
 
 }  // namespace kova::engine

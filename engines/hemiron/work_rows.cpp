@@ -48,19 +48,19 @@ double overburden(WorkRow& w, double sum) {
     return w.overburden[1];
 }
 
-void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
-    const double s = active_seabed_level;
+void land_row(HemironRun& run, std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
+    const double s = run.active_seabed_level;
     const double rwl = design.tide_level[2];
-    LandWorkRow& w = land_rows[i];
-    const LayerRow& row = land_layers[i];
-    first_group(w, land_layers, i, rwl_row, design.surf_angle);
+    LandWorkRow& w = run.earth_pressure.land_rows[i];
+    const LayerRow& row = run.cal_ans.land_layers[i];
+    first_group(w, run.cal_ans.land_layers, i, run.earth_pressure.rwl_row, design.surf_angle);
     w.fail_angle_row = 0.0;
     w.fail_kind = -1;
 
     const double top = row.top;
-    const double bottom = layer_bottom(land_layers, i);
+    const double bottom = layer_bottom(run.cal_ans.land_layers, i);
     const bool in_clay_zone = w.phi_rad <= 0.0 && s - 10.0 < top && top <= s;
-    if (i >= land_start) {
+    if (i >= run.earth_pressure.land_start) {
         sum = overburden(w, sum);
         if (!sigma0_taken && (std::fabs(top - s) < 0.001 || bottom < s)) {
             sigma0 = rnd((top - s) * w.gamma_used) + w.overburden[0];
@@ -77,29 +77,35 @@ void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
         }
     }
 
-    const bool below_rwl = i >= rwl_row;
-    if (below_rwl && i < land_start) return;  // under the R.W.L. but above the ground: nothing more
+    const bool below_rwl = i >= run.earth_pressure.rwl_row;
+    if (below_rwl && i < run.earth_pressure.land_start)
+        return;  // under the R.W.L. but above the ground: nothing more
     if (below_rwl) {
         double from = rwl;
-        if (rwl_row <= land_start && design.cst_value.NikenResidualWaterOption == 1)
-            from = land_layers[land_start].top;
+        if (run.earth_pressure.rwl_row <= run.earth_pressure.land_start &&
+            design.cst_value.NikenResidualWaterOption == 1)
+            from = run.cal_ans.land_layers[run.earth_pressure.land_start].top;
         w.water_depth[0] = from - top;
         w.water_depth[1] = from - bottom;
         w.ovb_above_rwl = 0.0;
-        for (std::int32_t k = land_start; k < rwl_row; ++k) {
-            w.ovb_above_rwl += rnd(land_rows[k].thickness * land_rows[k].gamma_used);
+        for (std::int32_t k = run.earth_pressure.land_start; k < run.earth_pressure.rwl_row; ++k) {
+            w.ovb_above_rwl +=
+                rnd(run.earth_pressure.land_rows[k].thickness * run.earth_pressure.land_rows[k].gamma_used);
         }
         w.ovb_sat_from_rwl = w.ovb_sub_from_rwl = w.ovb_sat_to_seabed = w.ovb_sub_to_seabed = 0.0;
         bool reached_seabed = false;
-        for (std::int32_t k = std::max(rwl_row, land_start); k < i; ++k) {
-            double sat = rnd(land_rows[k].thickness * land_rows[k].gamma_sat);
-            double sub = rnd(land_rows[k].thickness * land_rows[k].gamma_used);
+        for (std::int32_t k = std::max(run.earth_pressure.rwl_row, run.earth_pressure.land_start); k < i;
+             ++k) {
+            double sat =
+                rnd(run.earth_pressure.land_rows[k].thickness * run.earth_pressure.land_rows[k].gamma_sat);
+            double sub =
+                rnd(run.earth_pressure.land_rows[k].thickness * run.earth_pressure.land_rows[k].gamma_used);
             w.ovb_sat_from_rwl += sat;
             w.ovb_sub_from_rwl += sub;
             if (reached_seabed) continue;
             w.ovb_sat_to_seabed += sat;
             w.ovb_sub_to_seabed += sub;
-            double k_bottom = layer_bottom(land_layers, k);
+            double k_bottom = layer_bottom(run.cal_ans.land_layers, k);
             reached_seabed = k_bottom < s || std::fabs(k_bottom - s) < 0.0001;
         }
     }
@@ -123,29 +129,32 @@ void land_row(std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
     }
 }
 
-void sea_row(std::int32_t i, double& sum) {
+void sea_row(HemironRun& run, std::int32_t i, double& sum) {
     const double lwl = design.tide_level[1];
-    SeaWorkRow& w = sea_rows[i];
-    const LayerRow& row = sea_layers[i];
-    first_group(w, sea_layers, i, sea_lwl_row, design.seabed_angle);
-    if (i >= sea_start) sum = overburden(w, sum);
+    SeaWorkRow& w = run.earth_pressure.sea_rows[i];
+    const LayerRow& row = run.cal_ans.sea_layers[i];
+    first_group(w, run.cal_ans.sea_layers, i, run.sea_lwl_row, design.seabed_angle);
+    if (i >= run.earth_pressure.sea_start) sum = overburden(w, sum);
 
-    const bool below_lwl = i >= sea_lwl_row;
-    if (below_lwl && i < sea_start) return;
+    const bool below_lwl = i >= run.sea_lwl_row;
+    if (below_lwl && i < run.earth_pressure.sea_start) return;
     if (below_lwl) {
         double from = lwl;
-        if (sea_lwl_row <= sea_start && design.cst_value.NikenFrontWaterOption == 1)
-            from = sea_layers[sea_start].top;
+        if (run.sea_lwl_row <= run.earth_pressure.sea_start && design.cst_value.NikenFrontWaterOption == 1)
+            from = run.cal_ans.sea_layers[run.earth_pressure.sea_start].top;
         w.water_depth[0] = from - row.top;
-        w.water_depth[1] = from - layer_bottom(sea_layers, i);
+        w.water_depth[1] = from - layer_bottom(run.cal_ans.sea_layers, i);
         w.ovb_above_lwl = 0.0;
-        for (std::int32_t k = sea_start; k < sea_lwl_row; ++k) {
-            w.ovb_above_lwl += rnd(sea_rows[k].thickness * sea_rows[k].gamma_used);
+        for (std::int32_t k = run.earth_pressure.sea_start; k < run.sea_lwl_row; ++k) {
+            w.ovb_above_lwl +=
+                rnd(run.earth_pressure.sea_rows[k].thickness * run.earth_pressure.sea_rows[k].gamma_used);
         }
         w.ovb_sat_from_lwl = w.ovb_sub_from_lwl = 0.0;
-        for (std::int32_t k = std::max(sea_lwl_row, sea_start); k < i; ++k) {
-            w.ovb_sat_from_lwl += rnd(sea_rows[k].thickness * sea_rows[k].gamma_sat);
-            w.ovb_sub_from_lwl += rnd(sea_rows[k].thickness * sea_rows[k].gamma_used);
+        for (std::int32_t k = std::max(run.sea_lwl_row, run.earth_pressure.sea_start); k < i; ++k) {
+            w.ovb_sat_from_lwl +=
+                rnd(run.earth_pressure.sea_rows[k].thickness * run.earth_pressure.sea_rows[k].gamma_sat);
+            w.ovb_sub_from_lwl +=
+                rnd(run.earth_pressure.sea_rows[k].thickness * run.earth_pressure.sea_rows[k].gamma_used);
         }
     }
     w.theta[0] = w.theta[1] = 0.0;
@@ -157,17 +166,20 @@ void sea_row(std::int32_t i, double& sum) {
 
 }  // namespace
 
-int build_work_rows() {
+int build_work_rows(HemironRun& run) {
     double sum = 0.0, sigma0 = 0.0;
     bool sigma0_taken = false;
-    for (std::int32_t i = 0; i + 1 < land_layer_cnt; ++i) land_row(i, sum, sigma0, sigma0_taken);
-    land_rows[land_layer_cnt - 1].top = land_layers[land_layer_cnt - 1].top;
-    land_row_cnt = land_layer_cnt;
+    for (std::int32_t i = 0; i + 1 < run.cal_ans.land_layer_cnt; ++i)
+        land_row(run, i, sum, sigma0, sigma0_taken);
+    run.earth_pressure.land_rows[run.cal_ans.land_layer_cnt - 1].top =
+        run.cal_ans.land_layers[run.cal_ans.land_layer_cnt - 1].top;
+    run.earth_pressure.land_row_cnt = run.cal_ans.land_layer_cnt;
 
     sum = 0.0;
-    for (std::int32_t i = 0; i + 1 < sea_layer_cnt; ++i) sea_row(i, sum);
-    sea_rows[sea_layer_cnt - 1].top = sea_layers[sea_layer_cnt - 1].top;
-    sea_row_cnt = sea_layer_cnt;
+    for (std::int32_t i = 0; i + 1 < run.cal_ans.sea_layer_cnt; ++i) sea_row(run, i, sum);
+    run.earth_pressure.sea_rows[run.cal_ans.sea_layer_cnt - 1].top =
+        run.cal_ans.sea_layers[run.cal_ans.sea_layer_cnt - 1].top;
+    run.earth_pressure.sea_row_cnt = run.cal_ans.sea_layer_cnt;
     return 0;
 }
 

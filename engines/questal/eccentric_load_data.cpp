@@ -8,6 +8,7 @@
 #include "engines/common/output_file.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/sea_overburden.h"
 
@@ -74,8 +75,8 @@ void write_eccentric_load_lines(std::FILE* f, const int run_date[3], const int r
     put_linef(f, "%lf,%lf", d.q1[0], d.q1[1]);
 }
 
-int write_eccentric_load_data() {
-    const ResultantsSecondStage& stage = cal_ans.third.second;
+int write_eccentric_load_data(QuestalRun& run) {
+    const ResultantsSecondStage& stage = run.cal_ans.third.second;
     EccentricLoadInput in;
     in.record = stage.first.record;
     in.cases = computed_cases();
@@ -87,8 +88,8 @@ int write_eccentric_load_data() {
     in.seabed_level = design.soil_layer[kSidePassive][0].top;
     in.sea_rows = stage.sea_layers;
     in.sea_row_cnt = stage.sea_layer_cnt;
-    in.q1[0] = check_summary[0].value[2];
-    in.q1[1] = check_summary[1].value[2];
+    in.q1[0] = run.check_summary[0].value[2];
+    in.q1[1] = run.check_summary[1].value[2];
     EccentricLoadData d = compute_eccentric_load_data(in);
 
     const char* name = "CAL_HEN.DAT";

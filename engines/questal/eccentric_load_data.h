@@ -8,6 +8,8 @@
 
 namespace kova::engine {
 
+struct QuestalRun;
+
 struct EccentricLoadInput {
     const ResultantRecord* record = nullptr;  // [load case]
     int cases = 1;                            // load cases computed
@@ -37,6 +39,6 @@ void write_eccentric_load_lines(std::FILE* file, const int run_date[3], const in
                                 const char* file_title, const EccentricLoadData& d);
 
 // Computes from the engine's data and writes "CAL_HEN.DAT". Returns 0.
-int write_eccentric_load_data();
+int write_eccentric_load_data(QuestalRun& run);
 
 }  // namespace kova::engine

@@ -9,6 +9,7 @@
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_block_weight.h"
 #include "engines/questal/shear_plane_search.h"
@@ -21,7 +22,8 @@ const char* const kInternalStress = "改良地盤の内部応力 σ";
 
 }  // namespace
 
-InternalStressCase compute_internal_stress(int c, double q1, double strength, bool behind_toe) {
+InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, double strength,
+                                           bool behind_toe) {
     InternalStressCase s;
     s.load_case = c;
     s.q = design.check_pt[c][4];
@@ -31,15 +33,15 @@ InternalStressCase compute_internal_stress(int c, double q1, double strength, bo
     s.top = improved_body_top();
 
     double spread_width[2] = {0, 0};
-    spread_load_at_depth(spread_width);
+    spread_load_at_depth(run, spread_width);
     double d = 0.0, h = 0.0;
-    find_shear_plane_level(d, h);
-    compute_plane_wall_pressure(c);
+    find_shear_plane_level(run, d, h);
+    compute_plane_wall_pressure(run, c);
 
     s.spread_width = spread_width[c];
-    s.spread_load = shear_check_data.spread_load[c];
-    s.P = shear_check_data.block_pressure[c];
-    s.pressure_text = shear_check_data.block_pressure_text[c];
+    s.spread_load = run.shear_check_data.spread_load[c];
+    s.P = run.shear_check_data.block_pressure[c];
+    s.pressure_text = run.shear_check_data.block_pressure_text[c];
     s.P_prime = s.P + s.spread_load;
     s.q1 = q1;
     s.spread_governs = s.P_prime > q1;
@@ -86,26 +88,28 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     pdt_value(f, 5, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
 }
 
-int run_internal_stress_check(const double (&reaction_width)[2], double (&internal_stress)[2]) {
+int run_internal_stress_check(QuestalRun& run, const double (&reaction_width)[2],
+                              double (&internal_stress)[2]) {
     for (int c = 0; c < computed_cases(); ++c) {
         double strength = design.allow_stress[2][c];
-        InternalStressCase s =
-            compute_internal_stress(c, check_summary[c].value[2], strength, !(reaction_width[c] > 0.0));
+        InternalStressCase s = compute_internal_stress(run, c, run.check_summary[c].value[2], strength,
+                                                       !(reaction_width[c] > 0.0));
         const char* name = c == 0 ? "DM008ORK.PDT" : "DM108ORK.PDT";
         std::FILE* f = open_print_description(name);
         write_internal_stress_report(f, s);
         close_print_description(f, name);
 
         internal_stress[c] = s.sigma;
-        check_summary[c].value[9] = s.sigma;
-        check_summary[c].limit[6] = strength;
-        check_summary[c].flag[7] = s.out ? 1 : 0;
+        run.check_summary[c].value[9] = s.sigma;
+        run.check_summary[c].limit[6] = strength;
+        run.check_summary[c].flag[7] = s.out ? 1 : 0;
     }
     return 0;
 }
 
-int check_internal_stress() {
-    return run_internal_stress_check(reaction_width, internal_stability.internal_stress);
+int check_internal_stress(QuestalRun& run) {
+    return run_internal_stress_check(run, run.cal_ans.third.reaction_width,
+                                     run.cal_ans.internal.internal_stress);
 }
 
 }  // namespace kova::engine

@@ -9,6 +9,8 @@
 
 namespace kova::engine {
 
+struct QuestalRun;
+
 struct InternalStressCase {
     int load_case = 0;
     double q = 0, b = 0, alpha = 0, check_y = 0;  // the case's check point
@@ -28,7 +30,8 @@ struct InternalStressCase {
 // Case c over the engine's data: spread load, plane and wall-block pressure, then sigma. A ratio of 0
 // leaves no stress: refused. behind_toe: the resultant lies at or behind the toe, so q1 has no bound
 // and the check is never satisfied.
-InternalStressCase compute_internal_stress(int c, double q1, double strength, bool behind_toe);
+InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, double strength,
+                                           bool behind_toe);
 
 // "DM008ORK.PDT" / "DM108ORK.PDT", whole.
 void write_internal_stress_report(std::FILE* file, const InternalStressCase& s);
@@ -36,6 +39,7 @@ void write_internal_stress_report(std::FILE* file, const InternalStressCase& s);
 // Every computed case: its report, sigma into internal_stress[c] and row 7 of the check summary, with q1
 // from row 2 of the summary; a reaction width that is not positive marks the resultant at or behind the
 // toe. Returns 0.
-int run_internal_stress_check(const double (&reaction_width)[2], double (&internal_stress)[2]);
+int run_internal_stress_check(QuestalRun& run, const double (&reaction_width)[2],
+                              double (&internal_stress)[2]);
 
 }  // namespace kova::engine

@@ -16,6 +16,7 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_block_weight.h"
 #include "platform/message_box.h"
@@ -302,10 +303,10 @@ void write_pull_out_report(std::FILE* f, const PullOutInput& in, const std::vect
     }
 }
 
-int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRows],
+int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_layers)[kLayerTableRows],
                        double (&pull_out_fs)[2][kLayerTableRows]) {
-    check_summary[0].value[6] = kNotFound;
-    check_summary[1].value[6] = kNotFound;
+    run.check_summary[0].value[6] = kNotFound;
+    run.check_summary[1].value[6] = kNotFound;
     std::optional<double> bottom = short_wall_bottom();
     if (!bottom) refuse_not_computable(kShortWallBottom);
 
@@ -338,7 +339,7 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
                                      kova::MB_OK);
             // A check that could not be made is not satisfied: this case and those after it are out,
             // with the value 9999.999 that tells it.
-            for (int rest = c; rest < computed_cases(); ++rest) check_summary[rest].flag[6] = 1;
+            for (int rest = c; rest < computed_cases(); ++rest) run.check_summary[rest].flag[6] = 1;
             result = -1;
             break;
         }
@@ -350,7 +351,7 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
         write_pull_out_report(f, in, rows, levels);
         close_print_description(f, name);
 
-        CheckSummary& summary = check_summary[c];
+        CheckSummary& summary = run.check_summary[c];
         // Without a level below the short-wall bottom no safety factor was found: not satisfied.
         if (levels.empty()) summary.flag[6] = 1;
         for (const PullOutLevel& lv : levels) {
@@ -369,10 +370,10 @@ int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRo
     return result;
 }
 
-int check_pull_out() {
-    const ResultantsSecondStage& stage = cal_ans.third.second;
-    return run_pull_out_check(stage.first.improvement.improvement_width, stage.land_layers,
-                              internal_stability.pull_out_fs);
+int check_pull_out(QuestalRun& run) {
+    const ResultantsSecondStage& stage = run.cal_ans.third.second;
+    return run_pull_out_check(run, stage.first.improvement.improvement_width, stage.land_layers,
+                              run.cal_ans.internal.pull_out_fs);
 }
 
 }  // namespace kova::engine

@@ -12,6 +12,8 @@
 
 namespace kova::engine {
 
+struct QuestalRun;
+
 inline constexpr const char kPressureProfileFile[] = "DAT_ANS.DAT";
 
 // One load case's block of "DAT_ANS.DAT".
@@ -86,7 +88,7 @@ void write_pull_out_report(std::FILE* file, const PullOutInput& in, const std::v
 // The check over the engine's data for every computed case: reads "DAT_ANS.DAT", a report per case, the
 // safety factors of the levels into pull_out_fs (the first 25 levels) and row 6 of the check summary.
 // Returns 0, or -1 after telling of a layer mismatch (the check ends there).
-int run_pull_out_check(double width, const LayerRow (&land_layers)[kLayerTableRows],
+int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_layers)[kLayerTableRows],
                        double (&pull_out_fs)[2][kLayerTableRows]);
 
 }  // namespace kova::engine

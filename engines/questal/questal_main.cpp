@@ -9,6 +9,7 @@
 #include "engines/common/run_stamp.h"
 #include "engines/questal/eccentric_load_data.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/stability_summary.h"
 
@@ -17,27 +18,27 @@ namespace kova::engine {
 namespace {
 
 // The checks that the improvement shape calls for, then its summary report.
-void run_checks() {
+void run_checks(QuestalRun& run) {
     switch (design.improve_type) {
         case 0:  // block
-            check_toe_pressure();
-            check_shear();
-            write_stability_summary();
+            check_toe_pressure(run);
+            check_shear(run);
+            write_stability_summary(run);
             break;
         case 1:  // wall
-            check_toe_pressure();
-            check_shear_wall();
-            check_pull_out();
-            write_stability_summary_wall();
+            check_toe_pressure(run);
+            check_shear_wall(run);
+            check_pull_out(run);
+            write_stability_summary_wall(run);
             break;
         case 2:  // tangent circles
-            check_internal_stress();
-            write_stability_summary_circle();
+            check_internal_stress(run);
+            write_stability_summary_circle(run);
             break;
         case 3:  // grid
-            check_toe_pressure();
-            check_shear_wall();
-            write_stability_summary_wall();
+            check_toe_pressure(run);
+            check_shear_wall(run);
+            write_stability_summary_wall(run);
             break;
         default:
             break;
@@ -47,17 +48,17 @@ void run_checks() {
 }  // namespace
 
 void engine_main() {
-    reset_internal_stability();
+    QuestalRun run;
     read_condition_files();
     read_block_file();
-    read_cal_ans();
-    read_check_summary(check_summary);
+    read_cal_ans(run);
+    read_check_summary(run.check_summary);
     stamp_run_date_time();
     find_improved_ground_origin(design.quay_ref.origin);
-    run_checks();
-    write_cal_ans();
-    write_check_summary(check_summary);
-    write_eccentric_load_data();
+    run_checks(run);
+    write_cal_ans(run);
+    write_check_summary(run.check_summary);
+    write_eccentric_load_data(run);
 }
 
 }  // namespace kova::engine

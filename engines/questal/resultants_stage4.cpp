@@ -9,13 +9,9 @@
 #include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
 #include "engines/questal/format_text.h"
+#include "engines/questal/questal_run.h"
 
 namespace kova::engine {
-
-ResultantsFourthStage cal_ans;
-const ExternalStabilityBlock& external_stability = cal_ans.third.external;
-const double (&reaction_width)[2] = cal_ans.third.reaction_width;
-InternalStabilityBlock& internal_stability = cal_ans.internal;
 
 namespace {
 
@@ -79,16 +75,20 @@ static_assert(std::size(kTextLines) == 40);
 
 }  // namespace
 
-void reset_internal_stability() {
+ResultantsFourthStage QuestalRun::start_stage() {
+    ResultantsFourthStage stage{};
+    InternalStabilityBlock& x = stage.internal;
     for (int c = 0; c < 2; ++c) {
-        internal_stability.toe_pressure[c] = kResultNotComputed;
-        internal_stability.shear_stress[c] = kResultNotComputed;
-        internal_stability.short_wall_shear[c] = kResultNotComputed;
-        for (double& fs : internal_stability.pull_out_fs[c]) fs = kResultNotComputed;
+        x.toe_pressure[c] = kResultNotComputed;
+        x.shear_stress[c] = kResultNotComputed;
+        x.short_wall_shear[c] = kResultNotComputed;
+        for (double& fs : x.pull_out_fs[c]) fs = kResultNotComputed;
     }
+    return stage;
 }
 
-int read_cal_ans() {
+int read_cal_ans(QuestalRun& run) {
+    ResultantsFourthStage& cal_ans = run.cal_ans;
     std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)",
                                       "計算結果ファイル (CAL_ANS.DAT) が見つかりません。");
     bool complete = read_resultants_third_stage(file, cal_ans.third);
@@ -114,10 +114,11 @@ void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2
     }
 }
 
-int write_cal_ans() {
+int write_cal_ans(const QuestalRun& run) {
+    const ResultantsFourthStage& cal_ans = run.cal_ans;
     constexpr int kResults = sizeof(InternalStabilityBlock) / sizeof(double);
     double results[kResults];
-    std::memcpy(results, &internal_stability, sizeof results);
+    std::memcpy(results, &cal_ans.internal, sizeof results);
     require_finite_values(results, kResults, "内的安定");
     std::FILE* file = create_output_file(kResultantsFileName);
     write_output_bytes(file, kResultantsFileName, &cal_ans, sizeof cal_ans);

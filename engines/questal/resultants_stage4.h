@@ -10,6 +10,8 @@
 
 namespace kova::engine {
 
+struct QuestalRun;
+
 struct InternalStabilityBlock {
     double toe_pressure[2];                  // [load case], kN/m2
     double shear_stress[2];                  // block form, or the long wall of the wall and grid forms
@@ -32,23 +34,13 @@ static_assert(offsetof(ResultantsFourthStage, internal.pull_out_fs[1]) == 5384);
 static_assert(offsetof(ResultantsFourthStage, internal.internal_stress) == 5584);
 static_assert(sizeof(ResultantsFourthStage) == 5600 && kResultantsStageSizes[3] == 5600);
 
-// The engine's stage: the third stage as read, the results as the checks leave them.
-extern ResultantsFourthStage cal_ans;
-// Shorthands into cal_ans.
-extern const ExternalStabilityBlock& external_stability;
-extern const double (&reaction_width)[2];
-extern InternalStabilityBlock& internal_stability;
-
-// The toe-pressure, shear and pull-out results to their start value; the internal stress keeps its 0.
-void reset_internal_stability();
-
 // Reads the third stage of "CAL_ANS.DAT". A missing file ends the run with an "error" box and exit code
 // 1; so does one shorter than the third stage, or whose row counts do not fit the tables or leave no
 // sea-side base row. Returns 0.
-int read_cal_ans();
+int read_cal_ans(QuestalRun& run);
 
 // Writes the fourth stage into "CAL_ANS.DAT", then the final "CAL_ANS.TXT". Returns 0.
-int write_cal_ans();
+int write_cal_ans(const QuestalRun& run);
 
 // The 40 lines of the final text twin: per line the quoted label, then each number as "," and "%1.3lf".
 void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2]);

@@ -13,6 +13,7 @@
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/shear_plane_search.h"
 
 namespace kova::engine {
@@ -194,8 +195,8 @@ void write_weight_sections(std::FILE* f, const std::vector<WeightRow>& rows) {
     }
 }
 
-int compute_shear_block_weight(int c, std::vector<WeightRow>& rows) {
-    double L = shear_check_data.plane_distance[c];
+int compute_shear_block_weight(QuestalRun& run, int c, std::vector<WeightRow>& rows) {
+    double L = run.shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
     double weight = 0.0;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
@@ -213,12 +214,12 @@ int compute_shear_block_weight(int c, std::vector<WeightRow>& rows) {
             weight += rnd(weigh_rectangle(slot, x0, y0, x1, y1, 0, rows));
         }
     }
-    shear_check_data.block_weight[c] = weight;
+    run.shear_check_data.block_weight[c] = weight;
     return 0;
 }
 
-int compute_shear_block_weight_wall(int c, std::vector<WeightRow>& rows) {
-    double L = shear_check_data.plane_distance[c];
+int compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRow>& rows) {
+    double L = run.shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
     std::optional<double> bottom = short_wall_bottom();
     double Bl1 = design.body_dim[kBodyBl1];
@@ -267,12 +268,12 @@ int compute_shear_block_weight_wall(int c, std::vector<WeightRow>& rows) {
             }
         }
     }
-    shear_check_data.block_weight[c] = weight;
-    return compute_plane_wall_pressure(c);
+    run.shear_check_data.block_weight[c] = weight;
+    return compute_plane_wall_pressure(run, c);
 }
 
-int compute_plane_wall_pressure(int c) {
-    double L = shear_check_data.plane_distance[c];
+int compute_plane_wall_pressure(QuestalRun& run, int c) {
+    double L = run.shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
     double plane_x = design.quay_ref.origin[0] + L;
     double pressure = 0.0;
@@ -300,12 +301,12 @@ int compute_plane_wall_pressure(int c) {
         }
     }
     append_total(text, pressure);
-    shear_check_data.block_pressure[c] = pressure;
-    shear_check_data.block_pressure_text[c] = text;
+    run.shear_check_data.block_pressure[c] = pressure;
+    run.shear_check_data.block_pressure_text[c] = text;
     return 0;
 }
 
-int compute_short_wall_weight() {
+int compute_short_wall_weight(QuestalRun& run) {
     double weight = 0.0;
     std::string text;
     int terms = 0;
@@ -321,8 +322,8 @@ int compute_short_wall_weight() {
         append_term(text, terms, gamma, top - lower);
     }
     append_total(text, weight);
-    shear_check_data.short_wall_weight = weight;
-    shear_check_data.short_wall_weight_text = text;
+    run.shear_check_data.short_wall_weight = weight;
+    run.shear_check_data.short_wall_weight_text = text;
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_plane_search.h"
 #include "platform/message_box.h"
@@ -35,8 +36,8 @@ double plane_reaction(double L, const ShearCaseInput& in) {
     return behind_toe(in) ? qL : checked_value(qL, kPlaneReaction);
 }
 
-double shear_stress_of(int c, const ShearCaseInput& in) {
-    const ShearCheckData& d = shear_check_data;
+double shear_stress_of(QuestalRun& run, int c, const ShearCaseInput& in) {
+    const ShearCheckData& d = run.shear_check_data;
     double force = d.reaction_force[c] - d.block_weight[c] - in.adhesion_passive;
     if (design.cst_value.BackfillVerticalOption == 0 && design.cst_value.PassiveVerticalOption == 0)
         force -= in.passive_v;
@@ -45,8 +46,8 @@ double shear_stress_of(int c, const ShearCaseInput& in) {
     return behind_toe(in) ? tau : checked_value(tau, kShearStress);
 }
 
-void fill_common(ShearCase& s, int c, const ShearCaseInput& in) {
-    const ShearCheckData& d = shear_check_data;
+void fill_common(QuestalRun& run, ShearCase& s, int c, const ShearCaseInput& in) {
+    const ShearCheckData& d = run.shear_check_data;
     s.load_case = c;
     s.variant = shear_variant();
     s.angle = rnd(degrees(d.spread_angle[c]) + 30.0);
@@ -60,7 +61,7 @@ void fill_common(ShearCase& s, int c, const ShearCaseInput& in) {
     s.Z = d.plane_height[c];
     s.F = in.adhesion_passive;
     s.V = in.passive_v;
-    s.tau = shear_stress_of(c, in);
+    s.tau = shear_stress_of(run, c, in);
     s.tau_a = in.tau_a;
     // A shear stress acts in either direction: its magnitude is held against the limit (no number is
     // never within it). A resultant at or behind the toe leaves the reaction without a distribution:
@@ -126,12 +127,12 @@ const char* report_name(int c) {
 }
 
 // What the cases bring from the stage read: the ground reaction, its width and the passive forces.
-void stage_inputs(ShearCaseInput (&in)[2]) {
+void stage_inputs(QuestalRun& run, ShearCaseInput (&in)[2]) {
     for (int c = 0; c < 2; ++c) {
-        const ResultantRecord& r = cal_ans.third.second.first.record[c];
-        in[c].q1 = external_stability.ground_reaction[c][0];
-        in[c].q2 = external_stability.ground_reaction[c][1];
-        in[c].reaction_width = reaction_width[c];
+        const ResultantRecord& r = run.cal_ans.third.second.first.record[c];
+        in[c].q1 = run.cal_ans.third.external.ground_reaction[c][0];
+        in[c].q2 = run.cal_ans.third.external.ground_reaction[c][1];
+        in[c].reaction_width = run.cal_ans.third.reaction_width[c];
         in[c].passive_v = r.passive_v;
         in[c].adhesion_passive = r.adhesion_passive;
         in[c].tau_a = design.allow_stress[1][c];
@@ -146,8 +147,8 @@ ShearVariant shear_variant() {
     return ShearVariant::plain;
 }
 
-void compute_plane_reaction(int c, const ShearCaseInput& in) {
-    ShearCheckData& d = shear_check_data;
+void compute_plane_reaction(QuestalRun& run, int c, const ShearCaseInput& in) {
+    ShearCheckData& d = run.shear_check_data;
     double L = d.plane_distance[c];
     d.plane_reaction[c] = plane_reaction(L, in);
     d.reaction_force[c] = rnd((in.q1 + d.plane_reaction[c]) * 0.5 * L);
@@ -162,30 +163,31 @@ double reaction_ratio(double L) {
     return rnd(checked_quotient(Bl1, L, kReactionRatio) * Ls / (Ll + Ls) + Ll / (Ll + Ls));
 }
 
-void compute_plane_reaction_wall(int c, const ShearCaseInput& in) {
-    ShearCheckData& d = shear_check_data;
+void compute_plane_reaction_wall(QuestalRun& run, int c, const ShearCaseInput& in) {
+    ShearCheckData& d = run.shear_check_data;
     double L = d.plane_distance[c];
     double k = reaction_ratio(L);
     d.plane_reaction[c] = plane_reaction(L, in);
     d.reaction_force[c] = rnd((in.q1 + d.plane_reaction[c]) * 0.5 * L * k);
 }
 
-ShearCase compute_shear_case(int c, const ShearCaseInput& in) {
+ShearCase compute_shear_case(QuestalRun& run, int c, const ShearCaseInput& in) {
     ShearCase s;
-    compute_shear_block_weight(c, s.rows);
-    compute_plane_reaction(c, in);
-    fill_common(s, c, in);
+    compute_shear_block_weight(run, c, s.rows);
+    compute_plane_reaction(run, c, in);
+    fill_common(run, s, c, in);
     return s;
 }
 
-ShearCase compute_shear_case_wall(int c, const ShearCaseInput& in, double spread_width, double top) {
+ShearCase compute_shear_case_wall(QuestalRun& run, int c, const ShearCaseInput& in, double spread_width,
+                                  double top) {
     ShearCase s;
-    compute_shear_block_weight_wall(c, s.rows);
-    compute_plane_reaction_wall(c, in);
-    fill_common(s, c, in);
-    const ShearCheckData& d = shear_check_data;
-    double Ds = design.body_dim[kBodyDs], Ls = design.body_dim[kBodyLs], Dl = design.body_dim[kBodyDl],
-           Bl1 = design.body_dim[kBodyBl1];
+    compute_shear_block_weight_wall(run, c, s.rows);
+    compute_plane_reaction_wall(run, c, in);
+    fill_common(run, s, c, in);
+    const ShearCheckData& d = run.shear_check_data;
+    double Ds = design.body_dim[kova::kBodyDs], Ls = design.body_dim[kova::kBodyLs],
+           Dl = design.body_dim[kova::kBodyDl], Bl1 = design.body_dim[kova::kBodyBl1];
     WallShares shares = wall_ratio();
     s.k = reaction_ratio(s.L);
     s.a = shares.a;
@@ -193,7 +195,7 @@ ShearCase compute_shear_case_wall(int c, const ShearCaseInput& in, double spread
     s.full_depth = Ds + Dl;
     s.cut_depth = design.improve_type == 3 && s.L <= Bl1 ? Ds + Dl : Ds;
 
-    compute_short_wall_weight();
+    compute_short_wall_weight(run);
     s.spread_load = d.spread_load[c];
     s.P = d.block_pressure[c];
     s.w = d.short_wall_weight;
@@ -277,22 +279,22 @@ void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 8, "%s", s.short_out ? "ＯＵＴ" : "Ｏ.Ｋ.");
 }
 
-int run_shear_check(const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
-    init_spread_load();
+int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
+    init_spread_load(run);
     double o1[2] = {0, 0}, o2[2] = {0, 0};
-    bool sloped = find_shear_plane(o1, o2) == 0;
+    bool sloped = find_shear_plane(run, o1, o2) == 0;
     if (!sloped) {
-        find_shear_plane_level(o1[0], o2[0]);
+        find_shear_plane_level(run, o1[0], o2[0]);
         o1[1] = o1[0];
         o2[1] = o2[0];
     }
     for (int c = 0; c < computed_cases(); ++c) {
-        double L = shear_check_data.plane_distance[c];
-        if (L <= 0.0 || L >= design.body_dim[kBodyB]) {
+        double L = run.shear_check_data.plane_distance[c];
+        if (L <= 0.0 || L >= design.body_dim[kova::kBodyB]) {
             tell_no_plane();
             continue;
         }
-        ShearCase s = compute_shear_case(c, in[c]);
+        ShearCase s = compute_shear_case(run, c, in[c]);
         s.sloped = sloped;
         s.o1 = o1[c];
         s.o2 = o2[c];
@@ -301,27 +303,27 @@ int run_shear_check(const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
         close_print_description(f, report_name(c));
 
         shear_stress[c] = s.tau;
-        check_summary[c].value[4] = s.tau;
-        check_summary[c].limit[4] = s.tau_a;
-        check_summary[c].flag[4] = s.out ? 1 : 0;
+        run.check_summary[c].value[4] = s.tau;
+        run.check_summary[c].limit[4] = s.tau_a;
+        run.check_summary[c].flag[4] = s.out ? 1 : 0;
     }
     return 0;
 }
 
-int run_shear_check_wall(const ShearCaseInput (&in)[2], double (&shear_stress)[2],
+int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2],
                          double (&short_wall_shear)[2]) {
     double spread_width[2] = {0, 0};
-    spread_load_at_depth(spread_width);
+    spread_load_at_depth(run, spread_width);
     double top = 0.0, dx = 0.0, dh = 0.0;
-    find_shear_plane_wall(top, dx, dh);
+    find_shear_plane_wall(run, top, dx, dh);
     double body_top = improved_body_top();
     for (int c = 0; c < computed_cases(); ++c) {
         // A plane at or beyond the width B is checked like any other.
-        if (shear_check_data.plane_distance[c] <= 0.0) {
+        if (run.shear_check_data.plane_distance[c] <= 0.0) {
             tell_no_plane();
             continue;
         }
-        ShearCase s = compute_shear_case_wall(c, in[c], spread_width[c], body_top);
+        ShearCase s = compute_shear_case_wall(run, c, in[c], spread_width[c], body_top);
         s.o1 = dx;
         s.o2 = dh;
         std::FILE* f = open_print_description(report_name(c));
@@ -329,26 +331,27 @@ int run_shear_check_wall(const ShearCaseInput (&in)[2], double (&shear_stress)[2
         close_print_description(f, report_name(c));
 
         shear_stress[c] = s.tau;
-        check_summary[c].value[4] = s.tau;
-        check_summary[c].limit[4] = s.tau_a;
-        check_summary[c].flag[4] = s.out ? 1 : 0;
+        run.check_summary[c].value[4] = s.tau;
+        run.check_summary[c].limit[4] = s.tau_a;
+        run.check_summary[c].flag[4] = s.out ? 1 : 0;
         short_wall_shear[c] = s.tau_s;
-        check_summary[c].value[5] = s.tau_s;
-        check_summary[c].flag[5] = s.short_out ? 1 : 0;
+        run.check_summary[c].value[5] = s.tau_s;
+        run.check_summary[c].flag[5] = s.short_out ? 1 : 0;
     }
     return 0;
 }
 
-int check_shear() {
+int check_shear(QuestalRun& run) {
     ShearCaseInput in[2];
-    stage_inputs(in);
-    return run_shear_check(in, internal_stability.shear_stress);
+    stage_inputs(run, in);
+    return run_shear_check(run, in, run.cal_ans.internal.shear_stress);
 }
 
-int check_shear_wall() {
+int check_shear_wall(QuestalRun& run) {
     ShearCaseInput in[2];
-    stage_inputs(in);
-    return run_shear_check_wall(in, internal_stability.shear_stress, internal_stability.short_wall_shear);
+    stage_inputs(run, in);
+    return run_shear_check_wall(run, in, run.cal_ans.internal.shear_stress,
+                                run.cal_ans.internal.short_wall_shear);
 }
 
 }  // namespace kova::engine

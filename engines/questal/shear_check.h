@@ -13,6 +13,8 @@
 
 namespace kova::engine {
 
+struct QuestalRun;
+
 // What a load case brings from the external stability and the resultants.
 struct ShearCaseInput {
     double q1 = 0, q2 = 0;        // ground reaction at the sea-side and at the land-side end, kN/m2
@@ -28,9 +30,9 @@ enum class ShearVariant { backfill_left_out, passive_left_out, plain };
 ShearVariant shear_variant();
 
 // qL at the plane and the reaction force A over the width L (plane_reaction[c], reaction_force[c]).
-void compute_plane_reaction(int c, const ShearCaseInput& in);
+void compute_plane_reaction(QuestalRun& run, int c, const ShearCaseInput& in);
 // The same with A taken over the share k of the wall forms (reaction_ratio).
-void compute_plane_reaction_wall(int c, const ShearCaseInput& in);
+void compute_plane_reaction_wall(QuestalRun& run, int c, const ShearCaseInput& in);
 // k of the wall forms for the plane distance L.
 double reaction_ratio(double L);
 
@@ -56,9 +58,10 @@ struct ShearCase {
 };
 
 // Block form, case c, after the plane search: W, A, tau.
-ShearCase compute_shear_case(int c, const ShearCaseInput& in);
+ShearCase compute_shear_case(QuestalRun& run, int c, const ShearCaseInput& in);
 // Wall and grid forms, case c, after spread_load_at_depth and the wall plane search.
-ShearCase compute_shear_case_wall(int c, const ShearCaseInput& in, double spread_width, double top);
+ShearCase compute_shear_case_wall(QuestalRun& run, int c, const ShearCaseInput& in, double spread_width,
+                                  double top);
 
 // "DM008SEN.PDT" / "DM108SEN.PDT" of one case, whole.
 void write_shear_report(std::FILE* file, const ShearCase& s);
@@ -67,8 +70,8 @@ void write_shear_report_wall(std::FILE* file, const ShearCase& s);
 // Both checks over the engine's data, every computed case: the plane search, a report per case with a
 // plane, tau into shear_stress[c] (and tau_s into short_wall_shear[c]) and rows 4 (and 5) of the check
 // summary. A case without a plane is told in a box and keeps its start values. Return 0.
-int run_shear_check(const ShearCaseInput (&in)[2], double (&shear_stress)[2]);
-int run_shear_check_wall(const ShearCaseInput (&in)[2], double (&shear_stress)[2],
+int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2]);
+int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2],
                          double (&short_wall_shear)[2]);
 
 }  // namespace kova::engine

@@ -11,10 +11,9 @@
 #include "engines/common/plane_geometry.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 
 namespace kova::engine {
-
-ShearCheckData shear_check_data;
 
 namespace {
 
@@ -57,10 +56,6 @@ void level_top_and_edge(double& top, double& left) {
 
 }  // namespace
 
-void reset_shear_check_data() {
-    shear_check_data = ShearCheckData{};
-}
-
 WallShares wall_ratio() {
     double Ls = design.body_dim[kBodyLs];
     double Ll = design.body_dim[kBodyLl];
@@ -83,14 +78,14 @@ double improved_body_top() {
     return top;
 }
 
-void init_spread_load() {
-    shear_check_data.check_x = design.check_pt[0][0];
-    shear_check_data.check_y = design.check_pt[0][1];
-    for (int c = 0; c < 2; ++c) shear_check_data.spread_angle[c] = radians(design.check_pt[c][3]);
+void init_spread_load(QuestalRun& run) {
+    run.shear_check_data.check_x = design.check_pt[0][0];
+    run.shear_check_data.check_y = design.check_pt[0][1];
+    for (int c = 0; c < 2; ++c) run.shear_check_data.spread_angle[c] = radians(design.check_pt[c][3]);
 }
 
-int spread_load_at_depth(double (&spread_width)[2]) {
-    init_spread_load();
+int spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]) {
+    init_spread_load(run);
     double top = improved_body_top();
     for (int c = 0; c < 2; ++c) {
         double Y = design.check_pt[c][1];
@@ -100,12 +95,12 @@ int spread_load_at_depth(double (&spread_width)[2]) {
         double h = Y - top;
         double spread = std::tan(radians(30.0 + alpha)) + std::tan(radians(30.0 - alpha));
         spread_width[c] = rnd(spread * h + b);
-        shear_check_data.spread_load[c] = spread_width[c] >= 1e-12 ? rnd(b / spread_width[c] * q) : 0.0;
+        run.shear_check_data.spread_load[c] = spread_width[c] >= 1e-12 ? rnd(b / spread_width[c] * q) : 0.0;
     }
     return 0;
 }
 
-int find_shear_plane(double (&out1)[2], double (&out2)[2]) {
+int find_shear_plane(QuestalRun& run, double (&out1)[2], double (&out2)[2]) {
     Point tr{-9999.999, -9999.999};  // top landward corner
     Point tl{9999.999, -9999.999};   // top sea-side corner
     // A point replaces a candidate only when it is not lower, so the vertex order decides ties.
@@ -127,7 +122,7 @@ int find_shear_plane(double (&out1)[2], double (&out2)[2]) {
     }
     if (std::fabs(tr.y - tl.y) < 0.0001) return -1;
 
-    const ShearCheckData& d = shear_check_data;
+    const ShearCheckData& d = run.shear_check_data;
     for (int c = 0; c < 2; ++c) {
         double theta = d.spread_angle[c] + kPiSixth;
         double x2 = d.check_x - std::sin(theta) * 999.0;
@@ -135,45 +130,45 @@ int find_shear_plane(double (&out1)[2], double (&out2)[2]) {
         double ix = 0.0, iy = 0.0;
         // Where the lines meet counts, inside the segments or not; parallel lines give (0, 0).
         intersect_segments(d.check_x, d.check_y, x2, y2, tr.x, tr.y, tl.x, tl.y, ix, iy);
-        shear_check_data.plane_distance[c] = rnd(ix - tl.x);
-        shear_check_data.plane_height[c] = rnd(iy - design.quay_ref.origin[1]);
+        run.shear_check_data.plane_distance[c] = rnd(ix - tl.x);
+        run.shear_check_data.plane_height[c] = rnd(iy - design.quay_ref.origin[1]);
         out1[c] = ix;
         out2[c] = iy;
     }
     return 0;
 }
 
-int find_shear_plane_level(double& out1, double& out2) {
+int find_shear_plane_level(QuestalRun& run, double& out1, double& out2) {
     double top = 0.0, left = 0.0;
     level_top_and_edge(top, left);
-    double d = rnd(shear_check_data.check_x - left);
-    double h = rnd(shear_check_data.check_y - top);
+    double d = rnd(run.shear_check_data.check_x - left);
+    double h = rnd(run.shear_check_data.check_y - top);
     for (int c = 0; c < 2; ++c) {
-        shear_check_data.plane_distance[c] =
-            rnd(d - std::tan(shear_check_data.spread_angle[c] + kPiSixth) * h);
+        run.shear_check_data.plane_distance[c] =
+            rnd(d - std::tan(run.shear_check_data.spread_angle[c] + kPiSixth) * h);
     }
-    shear_check_data.plane_height[0] = shear_check_data.plane_height[1] =
+    run.shear_check_data.plane_height[0] = run.shear_check_data.plane_height[1] =
         rnd(top - design.quay_ref.origin[1]);
     out1 = d;
     out2 = h;
     return 0;
 }
 
-int find_shear_plane_wall(double& out_top, double& out_dx, double& out_dh) {
+int find_shear_plane_wall(QuestalRun& run, double& out_top, double& out_dx, double& out_dh) {
     WallShares w = wall_ratio();
     double top = 0.0, left = 0.0;
     level_top_and_edge(top, left);
-    double d = rnd(shear_check_data.check_x - left);
-    double h = rnd(shear_check_data.check_y - top);
-    double Dl = design.body_dim[kBodyDl];
-    double Bl1 = design.body_dim[kBodyBl1];
+    double d = rnd(run.shear_check_data.check_x - left);
+    double h = rnd(run.shear_check_data.check_y - top);
+    double Dl = design.body_dim[kova::kBodyDl];
+    double Bl1 = design.body_dim[kova::kBodyBl1];
     double H = top - design.quay_ref.origin[1];
     for (int c = 0; c < 2; ++c) {
-        double L = rnd(d - std::tan(shear_check_data.spread_angle[c] + kPiSixth) * h);
-        shear_check_data.plane_distance[c] = L;
+        double L = rnd(d - std::tan(run.shear_check_data.spread_angle[c] + kPiSixth) * h);
+        run.shear_check_data.plane_distance[c] = L;
         // A grid plane within the solid sea-side long wall cuts the full height.
         bool solid = design.improve_type == 3 && L <= Bl1;
-        shear_check_data.plane_height[c] = solid ? rnd(H * w.a + H * w.s) : rnd(H * w.a + (H - Dl) * w.s);
+        run.shear_check_data.plane_height[c] = solid ? rnd(H * w.a + H * w.s) : rnd(H * w.a + (H - Dl) * w.s);
     }
     out_top = rnd(top);
     out_dx = d;

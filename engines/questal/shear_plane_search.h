@@ -8,6 +8,8 @@
 
 namespace kova::engine {
 
+struct QuestalRun;
+
 // The engine's state of the shear check per load case, shared by the plane search, the weight of the
 // shear block, the shear check itself and the internal stress of the tangent circles.
 struct ShearCheckData {
@@ -25,11 +27,6 @@ struct ShearCheckData {
     double reaction_force[2];  // A, the ground reaction under the shear block, kN/m
 };
 
-extern ShearCheckData shear_check_data;
-
-// Everything to zero and the texts empty, as at the start of a run.
-void reset_shear_check_data();
-
 // The shares of the wall forms along the quay: a = Ll / (Ll + Ls) of the long walls and s = Ls / (Ll + Ls)
 // of the short walls, each to 0.001. Refused when Ll + Ls is 0.
 struct WallShares {
@@ -42,24 +39,24 @@ WallShares wall_ratio();
 double improved_body_top();
 
 // The check-point copy and the spread angles.
-void init_spread_load();
+void init_spread_load(QuestalRun& run);
 
 // init_spread_load, then q' of both cases and their spread widths B' at the top of the improved bodies.
 // Returns 0.
-int spread_load_at_depth(double (&spread_width)[2]);
+int spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]);
 
 // Block form with a sloped top: the plane of each case where its dispersion line meets the line through
 // the top corners. out1[c], out2[c]: that case's intersection point. Returns -1, leaving everything as
 // it was, when the top is level; else 0.
-int find_shear_plane(double (&out1)[2], double (&out2)[2]);
+int find_shear_plane(QuestalRun& run, double (&out1)[2], double (&out2)[2]);
 
 // Level top: L of each case from the check point's offset d from the sea-side edge and its height h
 // above the top; out1 = d, out2 = h. Returns 0.
-int find_shear_plane_level(double& out1, double& out2);
+int find_shear_plane_level(QuestalRun& run, double& out1, double& out2);
 
 // Wall and grid forms: the level search, with the plane height counting the long walls over the full
 // height and the short walls above the long walls' extra depth Dl. out_top: the top to 0.001; out_dx,
 // out_dh: d and h. Returns 0.
-int find_shear_plane_wall(double& out_top, double& out_dx, double& out_dh);
+int find_shear_plane_wall(QuestalRun& run, double& out_top, double& out_dx, double& out_dh);
 
 }  // namespace kova::engine

@@ -6,6 +6,7 @@
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 
 namespace kova::engine {
 
@@ -113,10 +114,10 @@ void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s, int
         pdt_value(f, g.field + sign_shift, " %s", s.flag[g.flag] ? g.failed : g.passed);
 }
 
-int write_summary_file(SummaryForm form) {
+int write_summary_file(QuestalRun& run, SummaryForm form) {
     const char* name = "DMMCALAS.PDT";
     std::FILE* f = open_print_description(name);
-    write_stability_summary_lines(f, form, check_summary, design.seismic_sw != 0);
+    write_stability_summary_lines(f, form, run.check_summary, design.seismic_sw != 0);
     close_print_description(f, name);
     return 0;
 }
@@ -137,16 +138,16 @@ void write_stability_summary_lines(std::FILE* f, SummaryForm form, const CheckSu
     }
 }
 
-int write_stability_summary() {
-    return write_summary_file(SummaryForm::block);
+int write_stability_summary(QuestalRun& run) {
+    return write_summary_file(run, SummaryForm::block);
 }
 
-int write_stability_summary_wall() {
-    return write_summary_file(SummaryForm::wall);
+int write_stability_summary_wall(QuestalRun& run) {
+    return write_summary_file(run, SummaryForm::wall);
 }
 
-int write_stability_summary_circle() {
-    return write_summary_file(SummaryForm::circle);
+int write_stability_summary_circle(QuestalRun& run) {
+    return write_summary_file(run, SummaryForm::circle);
 }
 
 }  // namespace kova::engine

@@ -9,11 +9,13 @@
 
 namespace kova::engine {
 
+struct QuestalRun;
+
 enum class SummaryForm { block, wall, circle };  // "CAL_ANS1.PFM", "CAL_ANS2.PFM", "CAL_ANS3.PFM"
 
-int write_stability_summary();         // block form
-int write_stability_summary_wall();    // wall and grid forms
-int write_stability_summary_circle();  // tangent circles
+int write_stability_summary(QuestalRun& run);         // block form
+int write_stability_summary_wall(QuestalRun& run);    // wall and grid forms
+int write_stability_summary_circle(QuestalRun& run);  // tangent circles
 
 // The report from its first line, for the cases given.
 void write_stability_summary_lines(std::FILE* file, SummaryForm form, const CheckSummary cases[2],

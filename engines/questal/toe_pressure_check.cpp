@@ -12,6 +12,7 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
 
 namespace kova::engine {
@@ -73,8 +74,8 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
     pdt_value(f, 3, "%s", t.out[c] ? "ＯＵＴ" : "Ｏ.Ｋ.");
 }
 
-int check_toe_pressure() {
-    const ResultantsSecondStage& stage = cal_ans.third.second;
+int check_toe_pressure(QuestalRun& run) {
+    const ResultantsSecondStage& stage = run.cal_ans.third.second;
     ToePressureInput in;
     in.overburden =
         sea_overburden(stage.sea_layers, stage.sea_layer_cnt, design.soil_layer[kSidePassive][0].top);
@@ -89,8 +90,8 @@ int check_toe_pressure() {
         in.passive_p = state->passive_results[m - 2].p_h[1];
     }
     for (int c = 0; c < 2; ++c) {
-        in.q1[c] = external_stability.ground_reaction[c][0];
-        in.reaction_width[c] = reaction_width[c];
+        in.q1[c] = run.cal_ans.third.external.ground_reaction[c][0];
+        in.reaction_width[c] = run.cal_ans.third.reaction_width[c];
         in.allowable[c] = design.allow_stress[0][c];
     }
     ToePressureResult t = compute_toe_pressure(in);
@@ -102,10 +103,10 @@ int check_toe_pressure() {
         write_toe_pressure_report(f, c, in, t);
         close_print_description(f, name);
 
-        internal_stability.toe_pressure[c] = t.sigma[c];
-        check_summary[c].value[3] = t.sigma[c];
-        check_summary[c].limit[3] = in.allowable[c];
-        check_summary[c].flag[3] = t.out[c] ? 1 : 0;
+        run.cal_ans.internal.toe_pressure[c] = t.sigma[c];
+        run.check_summary[c].value[3] = t.sigma[c];
+        run.check_summary[c].limit[3] = in.allowable[c];
+        run.check_summary[c].flag[3] = t.out[c] ? 1 : 0;
     }
     return 0;
 }

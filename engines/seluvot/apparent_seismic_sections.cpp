@@ -19,12 +19,12 @@ bool clay_row(double phi) {
 }
 
 // The band of the clay zone, from the seabed S down to S - 10.
-bool top_in_clay_zone(double top) {
-    const double s = active_seabed_level;
+bool top_in_clay_zone(const SeluvotRun& run, double top) {
+    const double s = run.active_seabed_level;
     return (top < s || std::fabs(top - s) <= 0.001) && top > s - 10.0;
 }
-bool bottom_in_clay_zone(double bottom) {
-    const double s = active_seabed_level;
+bool bottom_in_clay_zone(const SeluvotRun& run, double bottom) {
+    const double s = run.active_seabed_level;
     return level_below(bottom, s) && level_above(bottom, s - 10.0);
 }
 
@@ -38,21 +38,23 @@ double shown_land_k(const LandWorkRow& r, int end) {
 
 // The dash conditions of one land row, shared by the three tables.
 struct LandRowTerms {
+    const SeluvotRun& run;
     const LandWorkRow& r;
     double top, bottom;
     bool clay, top_above_water, bottom_at_or_above_water;
 
-    explicit LandRowTerms(const LandWorkRow& row)
-        : r(row),
+    LandRowTerms(const SeluvotRun& run_state, const LandWorkRow& row)
+        : run(run_state),
+          r(row),
           top(row.top),
           bottom(row.top - row.thickness),
           clay(clay_row(row.phi_rad)),
           top_above_water(level_above(row.top, design.tide_level[2])),
           bottom_at_or_above_water(!level_below(row.top - row.thickness, design.tide_level[2])) {}
 
-    bool clay_top_in_zone() const { return ClayZoneMethod == 2 && clay && top_in_clay_zone(top); }
+    bool clay_top_in_zone() const { return ClayZoneMethod == 2 && clay && top_in_clay_zone(run, top); }
     bool clay_bottom_in_zone() const {
-        return (ClayZoneMethod == 0 || ClayZoneMethod == 2) && clay && bottom_in_clay_zone(bottom);
+        return (ClayZoneMethod == 0 || ClayZoneMethod == 2) && clay && bottom_in_clay_zone(run, bottom);
     }
     // k' at the top, with the residual-water rule of the two tables that have it.
     bool top_k_dashed(bool residual_water_rule) const {
@@ -86,8 +88,8 @@ void write_land_k_and_angles(std::FILE* f, const LandRowTerms& t, int first_fiel
                     display_degrees(std::atan(k_bottom)));
 }
 
-void write_land_arayoko_row(std::FILE* f, const LandWorkRow& r) {
-    const LandRowTerms t(r);
+void write_land_arayoko_row(const SeluvotRun& run, std::FILE* f, const LandWorkRow& r) {
+    const LandRowTerms t(run, r);
     write_extent(f, r.top, r.thickness);
     pdt_value(f, 3, "%8.3lf", r.gamma_sat);
     pdt_value(f, 4, "%8.3lf", r.gamma_used);
@@ -97,8 +99,8 @@ void write_land_arayoko_row(std::FILE* f, const LandWorkRow& r) {
     write_land_k_and_angles(f, t, 8, true);
 }
 
-void write_land_niken_row(std::FILE* f, const LandWorkRow& r) {
-    const LandRowTerms t(r);
+void write_land_niken_row(const SeluvotRun& run, std::FILE* f, const LandWorkRow& r) {
+    const LandRowTerms t(run, r);
     write_extent(f, r.top, r.thickness);
     pdt_value(f, 3, "%8.3lf", r.gamma_used);
     pdt_value(f, 4, "%8.3lf", r.overburden[0]);
@@ -110,8 +112,8 @@ void write_land_niken_row(std::FILE* f, const LandWorkRow& r) {
     write_land_k_and_angles(f, t, 10, false);
 }
 
-void write_land_hyojn_row(std::FILE* f, const LandWorkRow& r) {
-    const LandRowTerms t(r);
+void write_land_hyojn_row(const SeluvotRun& run, std::FILE* f, const LandWorkRow& r) {
+    const LandRowTerms t(run, r);
     write_extent(f, r.top, r.thickness);
     pdt_value(f, 3, "%8.3lf", r.gamma_sat);
     write_land_k_and_angles(f, t, 4, true);
@@ -216,21 +218,21 @@ std::int32_t last_layer_row(std::int32_t row_cnt) {
 
 // The clay rows of the land side that reach into the band below the seabed.
 template <class Visit>
-void for_clay_band_rows(Visit visit) {
-    const RowRange rows = land_layer_rows();
-    const double s = active_seabed_level;
+void for_clay_band_rows(SeluvotRun& run, Visit visit) {
+    const RowRange rows = land_layer_rows(run);
+    const double s = run.active_seabed_level;
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const LandWorkRow& r = land_rows[i];
+        const LandWorkRow& r = run.earth_pressure.land_rows[i];
         if (clay_row(r.phi_rad) && level_below(r.top - r.thickness, s) && level_above(r.top, s - 10.0))
             visit(r);
     }
 }
 
-void write_interpolated_k(std::FILE* f, int count) {
-    const double s = active_seabed_level;
+void write_interpolated_k(SeluvotRun& run, std::FILE* f, int count) {
+    const double s = run.active_seabed_level;
     pdt_row_count(f, 2 * count + 5);
     pdt_template(f, 0, "HOKAN01.PFM");
-    for_clay_band_rows([&](const LandWorkRow& r) {
+    for_clay_band_rows(run, [&](const LandWorkRow& r) {
         const double bottom = r.top - r.thickness;
         pdt_template(f, 0, "HOKAN02.PFM");
         pdt_value(f, 0, "%6.2lf", r.top);
@@ -245,8 +247,8 @@ double zone_degrees(const LandWorkRow& r) {
     return r.zone_theta[0] * 180.0 / kPi;
 }
 
-void write_interpolated_intensities(std::FILE* f, int count) {
-    const double s = active_seabed_level;
+void write_interpolated_intensities(SeluvotRun& run, std::FILE* f, int count) {
+    const double s = run.active_seabed_level;
     pdt_row_count(f, 2 * count + 6);
     const char* head = ApparentSeismicMethod == 3   ? "HOKAN11.PFM"
                        : ApparentSeismicMethod == 2 ? "HOKAN21.PFM"
@@ -255,7 +257,7 @@ void write_interpolated_intensities(std::FILE* f, int count) {
                       : ApparentSeismicMethod == 2 ? "HOKAN22.PFM"
                                                    : "HOKAN32.PFM";
     pdt_template(f, 0, head);
-    for_clay_band_rows([&](const LandWorkRow& r) {
+    for_clay_band_rows(run, [&](const LandWorkRow& r) {
         pdt_template(f, 0, row);
         pdt_value(f, 0, "%6.2lf", r.top);
         pdt_value(f, 1, "%6.2lf", r.top - r.thickness);
@@ -268,8 +270,9 @@ void write_interpolated_intensities(std::FILE* f, int count) {
         } else if (ApparentSeismicMethod == 2) {
             // The depth of water over the seabed, from the crest when the land starts below the water.
             double water = design.tide_level[2] - s;
-            if (rwl_row <= land_start && design.cst_value.NikenResidualWaterOption == 1)
-                water = land_rows[land_layer_rows().first].top - s;
+            if (run.earth_pressure.rwl_row <= run.earth_pressure.land_start &&
+                design.cst_value.NikenResidualWaterOption == 1)
+                water = run.earth_pressure.land_rows[land_layer_rows(run).first].top - s;
             pdt_value(f, 2, "%8.3lf", r.zone_overburden[0]);
             pdt_value(f, 3, "%8.3lf", design.water_gamma * water);
             pdt_value(f, 4, "%6.2lf", r.zone_k[0]);
@@ -284,9 +287,9 @@ void write_interpolated_intensities(std::FILE* f, int count) {
 
 }  // namespace
 
-int write_seismic_interpolation(std::FILE* f, int count) {
-    if (ClayZoneMethod == 3) write_interpolated_k(f, count);
-    if (ClayZoneMethod == 2) write_interpolated_intensities(f, count);
+int write_seismic_interpolation(SeluvotRun& run, std::FILE* f, int count) {
+    if (ClayZoneMethod == 3) write_interpolated_k(run, f, count);
+    if (ClayZoneMethod == 2) write_interpolated_intensities(run, f, count);
     return 0;
 }
 
@@ -330,44 +333,48 @@ int write_apparent_seismic_notes(std::FILE* f) {
     return 0;
 }
 
-int write_active_apparent_seismic(std::FILE* f) {
-    write_side_table(f, "1) 主働側", land_layer_rows(), land_rows[last_layer_row(land_row_cnt)].ovb_above_rwl,
-                     [](std::FILE* file, std::int32_t i) {
-                         switch (ApparentSeismicMethod) {
-                             case 3:
-                                 write_land_arayoko_row(file, land_rows[i]);
-                                 break;
-                             case 2:
-                                 write_land_niken_row(file, land_rows[i]);
-                                 break;
-                             default:
-                                 write_land_hyojn_row(file, land_rows[i]);
-                                 break;
-                         }
-                     });
+int write_active_apparent_seismic(SeluvotRun& run, std::FILE* f) {
+    write_side_table(
+        f, "1) 主働側", land_layer_rows(run),
+        run.earth_pressure.land_rows[last_layer_row(run.earth_pressure.land_row_cnt)].ovb_above_rwl,
+        [&run](std::FILE* file, std::int32_t i) {
+            switch (ApparentSeismicMethod) {
+                case 3:
+                    write_land_arayoko_row(run, file, run.earth_pressure.land_rows[i]);
+                    break;
+                case 2:
+                    write_land_niken_row(run, file, run.earth_pressure.land_rows[i]);
+                    break;
+                default:
+                    write_land_hyojn_row(run, file, run.earth_pressure.land_rows[i]);
+                    break;
+            }
+        });
     if (ClayZoneMethod == 2 || ClayZoneMethod == 3) {
         int count = 0;
-        for_clay_band_rows([&](const LandWorkRow&) { ++count; });
-        if (count > 0) write_seismic_interpolation(f, count);
+        for_clay_band_rows(run, [&](const LandWorkRow&) { ++count; });
+        if (count > 0) write_seismic_interpolation(run, f, count);
     }
     return 0;
 }
 
-int write_passive_apparent_seismic(std::FILE* f) {
-    write_side_table(f, "2) 受働側", sea_layer_rows(), sea_rows[last_layer_row(sea_row_cnt)].ovb_above_lwl,
-                     [](std::FILE* file, std::int32_t i) {
-                         switch (ApparentSeismicMethod) {
-                             case 3:
-                                 write_sea_arayoko_row(file, sea_rows[i]);
-                                 break;
-                             case 2:
-                                 write_sea_niken_row(file, sea_rows[i]);
-                                 break;
-                             default:
-                                 write_sea_hyojn_row(file, sea_rows[i]);
-                                 break;
-                         }
-                     });
+int write_passive_apparent_seismic(SeluvotRun& run, std::FILE* f) {
+    write_side_table(
+        f, "2) 受働側", sea_layer_rows(run),
+        run.earth_pressure.sea_rows[last_layer_row(run.earth_pressure.sea_row_cnt)].ovb_above_lwl,
+        [&run](std::FILE* file, std::int32_t i) {
+            switch (ApparentSeismicMethod) {
+                case 3:
+                    write_sea_arayoko_row(file, run.earth_pressure.sea_rows[i]);
+                    break;
+                case 2:
+                    write_sea_niken_row(file, run.earth_pressure.sea_rows[i]);
+                    break;
+                default:
+                    write_sea_hyojn_row(file, run.earth_pressure.sea_rows[i]);
+                    break;
+            }
+        });
     return 0;
 }
 

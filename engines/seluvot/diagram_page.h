@@ -9,6 +9,8 @@
 
 namespace kova::engine {
 
+struct SeluvotRun;
+
 struct DiagramLayout {
     int frame_x0, frame_x1;
     int frame_y0, frame_y1;  // first and second corner: a turned frame runs from 5900 to 0
@@ -27,41 +29,41 @@ struct DiagramLayout {
     double page_cos, page_sin;
 };
 
-extern DiagramLayout diagram_layout;
-
 // The layout before any figure is drawn; once per run.
-void init_drawing_frame();
+void init_drawing_frame(SeluvotRun& run);
 // The upright and the quarter-turned page of the surcharge diagrams.
-void set_upright_layout();
-void set_turned_layout();
+void set_upright_layout(SeluvotRun& run);
+void set_turned_layout(SeluvotRun& run);
 // Sets page_cos and page_sin from page_angle; a quarter turn is exact, so that page x is layout y.
-void set_page_angle(double degrees);
+void set_page_angle(SeluvotRun& run, double degrees);
 
 // A coordinate (or a count of them) cut toward zero to whole units. One that cannot be computed, not finite
 // or beyond any page, ends the run with an "error" box: a figure never draws a value it could not form.
 int whole_units(double value);
 
 // A section point (x, elevation) in layout units, not yet truncated.
-void world_to_layout(double x, double elevation, double& lx, double& ly);
+void world_to_layout(SeluvotRun& run, double x, double elevation, double& lx, double& ly);
 // The same truncated toward zero, as the work records hold it.
-void world_to_layout_int(double x, double elevation, int& lx, int& ly);
+void world_to_layout_int(SeluvotRun& run, double x, double elevation, int& lx, int& ly);
 // An integer layout point on the page, each coordinate truncated toward zero.
-void layout_to_page(double lx, double ly, int& px, int& py);
+void layout_to_page(SeluvotRun& run, double lx, double ly, int& px, int& py);
 
 // Records through the page transform, from layout points.
-void page_line(DrawingFile& d, double x1, double y1, double x2, double y2, int type, int weight);
-void page_arrow(DrawingFile& d, double x1, double y1, double x2, double y2, int kind);
-void page_triangle(DrawingFile& d, double x1, double y1, double x2, double y2, double x3, double y3);
+void page_line(SeluvotRun& run, DrawingFile& d, double x1, double y1, double x2, double y2, int type,
+               int weight);
+void page_arrow(SeluvotRun& run, DrawingFile& d, double x1, double y1, double x2, double y2, int kind);
+void page_triangle(SeluvotRun& run, DrawingFile& d, double x1, double y1, double x2, double y2, double x3,
+                   double y3);
 // A diagram text: text_height, text_width and the page angle.
-void page_text(DrawingFile& d, double x, double y, std::string_view text);
+void page_text(SeluvotRun& run, DrawingFile& d, double x, double y, std::string_view text);
 
 // The frame, the title rule and the title of a figure, upright or turned.
-void put_frame_and_title(DrawingFile& d, std::string_view title, int turned);
+void put_frame_and_title(SeluvotRun& run, DrawingFile& d, std::string_view title, int turned);
 
 // An angle in radians as whole degrees, minutes and seconds, each cut toward zero.
 void angle_to_dms(double angle, int& deg, int& min, int& sec);
 
 // The water-level symbol below the layout point of a water level: a triangle and three dashes.
-void draw_water_level_mark(DrawingFile& d, int x, int y);
+void draw_water_level_mark(SeluvotRun& run, DrawingFile& d, int x, int y);
 
 }  // namespace kova::engine

@@ -120,28 +120,29 @@ std::string form_name(const char* format, std::int32_t c) {
     return form_text(format, static_cast<int>(c) + 1);
 }
 
-void write_active_table(std::FILE* report, std::int32_t c) {
+void write_active_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable syu = read_dat_syu(c);
     PieceSource active(syu, c == 0 ? "DAT_SYU1.DAT" : "DAT_SYU2.DAT");
     Rows pieces;
     int number = 0;
-    const RowRange land = land_layer_rows();
+    const RowRange land = land_layer_rows(run);
     for (std::int32_t i = land.first; i < land.end; ++i) {
-        const double a = active_results[i].p_h[0], b = active_results[i].p_h[1];
+        const double a = run.earth_pressure.active_results[i].p_h[0],
+                     b = run.earth_pressure.active_results[i].p_h[1];
         if (a < 0.0 && b <= 0.0) continue;
-        add_layer_rows(pieces, a, b, land_rows[i].thickness, active, number);
+        add_layer_rows(pieces, a, b, run.earth_pressure.land_rows[i].thickness, active, number);
     }
     ForceTable eki{};
     if (c == 1) eki = read_dat_eki2();
     PieceSource liquefied(eki, "DAT_EKI2.DAT");
     if (c == 1) {
         int marked = 0;
-        const RowRange sea = sea_layer_rows();
+        const RowRange sea = sea_layer_rows(run);
         for (std::int32_t i = sea.first; i < sea.end; ++i) {
-            if (sea_rows[i].liquefied != 1) continue;
-            const PassiveResultRow& p = passive_results[i];
-            add_layer_rows(pieces, p.p_liq_dyn[0], p.p_liq_dyn[1], sea_rows[i].thickness, liquefied, marked,
-                           true);
+            if (run.earth_pressure.sea_rows[i].liquefied != 1) continue;
+            const PassiveResultRow& p = run.earth_pressure.passive_results[i];
+            add_layer_rows(pieces, p.p_liq_dyn[0], p.p_liq_dyn[1], run.earth_pressure.sea_rows[i].thickness,
+                           liquefied, marked, true);
         }
     }
     Rows closing = {c == 0 ? total_row(syu.total_force, syu.total_moment)
@@ -162,73 +163,75 @@ void write_active_table(std::FILE* report, std::int32_t c) {
     write_form(report, form_name("SD_SUI1%d.PFM", c).c_str(), rest, kWidths, 0);
 }
 
-void write_active_vertical_table(std::FILE* report, std::int32_t c) {
+void write_active_vertical_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable ent = read_dat_ent_active(c);
     if (ent.count == 0) return;
     PieceSource source(ent, c == 0 ? "DAT_ENT1.DAT" : "DAT_ENT2.DAT");
     Rows rows = header_rows(kActiveVerticalHeads);
     int number = 0;
-    const RowRange land = land_layer_rows();
+    const RowRange land = land_layer_rows(run);
     for (std::int32_t i = land.first; i < land.end; ++i) {
-        const ActiveResultRow& a = active_results[i];
+        const ActiveResultRow& a = run.earth_pressure.active_results[i];
         // A liquefied layer whose flow pressure replaced the ordinary one has no vertical force here.
-        if (c == 1 && land_rows[i].liquefied == 1 && design.liquefy_opt == 1 &&
+        if (c == 1 && run.earth_pressure.land_rows[i].liquefied == 1 && design.liquefy_opt == 1 &&
             (a.p_h_own[0] < a.p_liq[0] || a.p_h_own[1] < a.p_liq[1]))
             continue;
         if (layer_pieces(a.p_h[0], a.p_h[1]) == LayerPieces::None) continue;
-        if (!(land_rows[i].phi_rad > 0.0)) {
+        if (!(run.earth_pressure.land_rows[i].phi_rad > 0.0)) {
             number += 2;
             continue;
         }
-        add_layer_rows(rows, a.p_h[0], a.p_h[1], land_rows[i].thickness, source, number);
+        add_layer_rows(rows, a.p_h[0], a.p_h[1], run.earth_pressure.land_rows[i].thickness, source, number);
     }
     rows.push_back(total_row(ent.total_force, ent.total_moment));
     write_form(report, form_name("SD_EN_%d.PFM", c).c_str(), rows, kWidths, 1);
 }
 
-void write_passive_table(std::FILE* report, std::int32_t c) {
+void write_passive_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable jyu = read_dat_jyu(c);
     PieceSource source(jyu, c == 0 ? "DAT_JYU1.DAT" : "DAT_JYU2.DAT");
     Rows rows = header_rows(kPassiveHeads);
     int number = 0;
-    const RowRange sea = sea_layer_rows();
+    const RowRange sea = sea_layer_rows(run);
     for (std::int32_t i = sea.first; i < sea.end; ++i)
-        add_layer_rows(rows, passive_results[i].p_h[0], passive_results[i].p_h[1], sea_rows[i].thickness,
+        add_layer_rows(rows, run.earth_pressure.passive_results[i].p_h[0],
+                       run.earth_pressure.passive_results[i].p_h[1], run.earth_pressure.sea_rows[i].thickness,
                        source, number);
     rows.push_back(total_row(jyu.total_force, jyu.total_moment));
     write_form(report, form_name("JD_SUI_%d.PFM", c).c_str(), rows, kWidths, 1);
 }
 
-void write_passive_vertical_table(std::FILE* report, std::int32_t c) {
+void write_passive_vertical_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable ent = read_dat_ent_passive(c);
     if (ent.count == 0) return;
     PieceSource source(ent, c == 0 ? "DAT_ENT3.DAT" : "DAT_ENT4.DAT");
     Rows rows = header_rows(kPassiveVerticalHeads);
     int number = 0;
-    const RowRange sea = sea_layer_rows();
+    const RowRange sea = sea_layer_rows(run);
     for (std::int32_t i = sea.first; i < sea.end; ++i) {
-        const PassiveResultRow& p = passive_results[i];
+        const PassiveResultRow& p = run.earth_pressure.passive_results[i];
         if (layer_pieces(p.p_v[0], p.p_v[1]) == LayerPieces::None) continue;
-        if (!(sea_rows[i].phi_rad > 0.0)) {
+        if (!(run.earth_pressure.sea_rows[i].phi_rad > 0.0)) {
             number += 2;
             continue;
         }
-        add_layer_rows(rows, p.p_v[0], p.p_v[1], sea_rows[i].thickness, source, number);
+        add_layer_rows(rows, p.p_v[0], p.p_v[1], run.earth_pressure.sea_rows[i].thickness, source, number);
     }
     rows.push_back(total_row(ent.total_force, 0.0));
     write_form(report, form_name("JD_EN_%d.PFM", c).c_str(), rows, kWidths, 1);
 }
 
 // The residual water from the R.W.L. row or the ground surface, whichever is lower, down to the base.
-void write_water_table(std::FILE* report, std::int32_t c) {
+void write_water_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable sui = read_dat_sui(c);
     if (!(sui.total_force > 0.00001)) return;
     PieceSource source(sui, c == 0 ? "DAT_SUI1.DAT" : "DAT_SUI2.DAT");
     Rows rows = header_rows(kWaterHeads);
-    const std::int32_t first = land_layer_rows().first;
-    const std::int32_t water = std::clamp(rwl_row, 0, kLayerRows - 1);
-    const std::int32_t layer = land_rows[first].top < land_rows[water].top ? first : water;
-    const ActiveResultRow& a = active_results[layer];
+    const std::int32_t first = land_layer_rows(run).first;
+    const std::int32_t water = std::clamp(run.earth_pressure.rwl_row, 0, kLayerRows - 1);
+    const std::int32_t layer =
+        run.earth_pressure.land_rows[first].top < run.earth_pressure.land_rows[water].top ? first : water;
+    const ActiveResultRow& a = run.earth_pressure.active_results[layer];
     const LayerPieces kind = layer_pieces(a.p_water[0], a.p_water[1]);
     int number = 0;
     if (kind == LayerPieces::None) {
@@ -285,7 +288,7 @@ double printed_moment(double moment) {
     return std::strtod(form_text("%.3lf", moment).c_str(), nullptr);
 }
 
-void write_other_force_tables(std::FILE* report, std::int32_t c) {
+void write_other_force_tables(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const std::int32_t n = std::clamp(design.force_cnt[c], 0, kForceRowCapacity);
     if (n == 0) return;
     for (int vertical = 0; vertical < 2; ++vertical) {
@@ -293,7 +296,7 @@ void write_other_force_tables(std::FILE* report, std::int32_t c) {
         double force_sum = 0.0, moment_sum = 0.0;
         for (std::int32_t k = 0; k < n; ++k) {
             const ExternalForceRow& f = design.ext_force[c][k];
-            const OtherForceRow& o = earth_pressure.other_forces[k];
+            const OtherForceRow& o = run.earth_pressure.other_forces[k];
             const double force = vertical ? f.v : f.h;
             const double arm = vertical ? o.x_arm : o.y_arm;
             const double moment = vertical ? o.v_moment : o.h_moment;
@@ -313,18 +316,18 @@ void write_other_force_tables(std::FILE* report, std::int32_t c) {
 
 }  // namespace
 
-int write_force_tables(std::FILE* report, std::int32_t c) {
-    write_active_table(report, c);
-    write_active_vertical_table(report, c);
-    write_passive_table(report, c);
-    write_passive_vertical_table(report, c);
-    write_water_table(report, c);
+int write_force_tables(SeluvotRun& run, std::FILE* report, std::int32_t c) {
+    write_active_table(run, report, c);
+    write_active_vertical_table(run, report, c);
+    write_passive_table(run, report, c);
+    write_passive_vertical_table(run, report, c);
+    write_water_table(run, report, c);
     if (c == 1) write_dynamic_water_table(report);
     if (design.cst_value.BackfillVerticalOption == 0) {
         pdt_template(report, 0, "M_FTYA_A.PFM");
         pdt_template(report, 0, "M_FTYA_B.PFM");
     }
-    write_other_force_tables(report, c);
+    write_other_force_tables(run, report, c);
     return 0;
 }
 

@@ -80,11 +80,11 @@ int write_liquefaction_title(std::FILE* f) {
     return 0;
 }
 
-int write_liquefied_land_layers(std::FILE* f) {
-    const RowRange rows = land_layer_rows();
-    const LiquefiedZone z = find_zone(land_rows, rows);
-    const double zone_top = land_rows[z.first].top;
-    const double zone_thickness = zone_top - land_rows[z.after_last].top;
+int write_liquefied_land_layers(SeluvotRun& run, std::FILE* f) {
+    const RowRange rows = land_layer_rows(run);
+    const LiquefiedZone z = find_zone(run.earth_pressure.land_rows, rows);
+    const double zone_top = run.earth_pressure.land_rows[z.first].top;
+    const double zone_thickness = zone_top - run.earth_pressure.land_rows[z.after_last].top;
     pdt_row_count(f, 3 * rows.count() + 7);
     table_begin(f);
     pdt_template(f, 1, "E_SDAT1.PFM");
@@ -96,8 +96,8 @@ int write_liquefied_land_layers(std::FILE* f) {
     pdt_value(f, 98, "%5.2lf", design.seismic_coef.design_ep);
     pdt_value(f, 97, "%6.3lf", zone_thickness);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const LandWorkRow& r = land_rows[i];
-        const ActiveResultRow& a = active_results[i];
+        const LandWorkRow& r = run.earth_pressure.land_rows[i];
+        const ActiveResultRow& a = run.earth_pressure.active_results[i];
         const bool liquefied = r.liquefied == 1;
         pdt_template(f, 0, "E_SDAT2.PFM");
         write_extent(f, r.top, r.thickness);
@@ -118,23 +118,23 @@ int write_liquefied_land_layers(std::FILE* f) {
     return 0;
 }
 
-int write_liquefied_land_intensities(std::FILE* f) {
-    const RowRange rows = land_layer_rows();
+int write_liquefied_land_intensities(SeluvotRun& run, std::FILE* f) {
+    const RowRange rows = land_layer_rows(run);
     table_begin(f);
     pdt_template(f, 1, "E_TUKI1.PFM");
     pdt_template(f, 0, "E_TUKIHD.PFM");
     pdt_running_header(f, "E_TUKIHD.PFM");
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const ActiveResultRow& a = active_results[i];
-        write_intensity_row(f, land_rows[i].top, land_rows[i].thickness, a.p_h_own, a.p_liq, a.p_h,
-                            land_rows[i].liquefied == 1);
+        const ActiveResultRow& a = run.earth_pressure.active_results[i];
+        write_intensity_row(f, run.earth_pressure.land_rows[i].top, run.earth_pressure.land_rows[i].thickness,
+                            a.p_h_own, a.p_liq, a.p_h, run.earth_pressure.land_rows[i].liquefied == 1);
     }
     table_end(f);
     return 0;
 }
 
-int write_liquefied_sea_layers(std::FILE* f) {
-    const RowRange rows = sea_layer_rows();
+int write_liquefied_sea_layers(SeluvotRun& run, std::FILE* f) {
+    const RowRange rows = sea_layer_rows(run);
     pdt_row_count(f, 3 * rows.count() + 5);
     table_begin(f);
     pdt_template(f, 1, "E_JDAT1.PFM");
@@ -142,8 +142,8 @@ int write_liquefied_sea_layers(std::FILE* f) {
     pdt_running_header(f, "E_JDATHD.PFM");
     pdt_value(f, 96, "%7.1lf", design.liquefy_coef);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const SeaWorkRow& r = sea_rows[i];
-        const PassiveResultRow& p = passive_results[i];
+        const SeaWorkRow& r = run.earth_pressure.sea_rows[i];
+        const PassiveResultRow& p = run.earth_pressure.passive_results[i];
         const bool liquefied = r.liquefied == 1;
         pdt_template(f, 0, "E_JDAT2.PFM");
         write_extent(f, r.top, r.thickness);
@@ -157,11 +157,12 @@ int write_liquefied_sea_layers(std::FILE* f) {
     return 0;
 }
 
-int write_liquefied_sea_pressures(std::FILE* f) {
-    const RowRange rows = sea_layer_rows();
-    const LiquefiedZone z = find_zone(sea_rows, rows);
+int write_liquefied_sea_pressures(SeluvotRun& run, std::FILE* f) {
+    const RowRange rows = sea_layer_rows(run);
+    const LiquefiedZone z = find_zone(run.earth_pressure.sea_rows, rows);
     const double lwl = design.tide_level[1];
-    const double zone_top = sea_rows[z.first].top, zone_bottom = sea_rows[z.after_last].top;
+    const double zone_top = run.earth_pressure.sea_rows[z.first].top,
+                 zone_bottom = run.earth_pressure.sea_rows[z.after_last].top;
     pdt_row_count(f, 3 * rows.count() + 6);
     table_begin(f);
     auto zone_lines = [&] {
@@ -176,8 +177,8 @@ int write_liquefied_sea_pressures(std::FILE* f) {
     pdt_running_header(f, "E_JDAHD1.PFM");
     zone_lines();
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const SeaWorkRow& r = sea_rows[i];
-        const PassiveResultRow& p = passive_results[i];
+        const SeaWorkRow& r = run.earth_pressure.sea_rows[i];
+        const PassiveResultRow& p = run.earth_pressure.passive_results[i];
         const bool liquefied = r.liquefied == 1;
         const double bottom = r.top - r.thickness;
         pdt_template(f, 0, "E_JDAT22.PFM");
@@ -192,16 +193,16 @@ int write_liquefied_sea_pressures(std::FILE* f) {
     return 0;
 }
 
-int write_liquefied_sea_intensities(std::FILE* f) {
-    const RowRange rows = sea_layer_rows();
+int write_liquefied_sea_intensities(SeluvotRun& run, std::FILE* f) {
+    const RowRange rows = sea_layer_rows(run);
     table_begin(f);
     pdt_template(f, 1, "E_TUKI11.PFM");
     pdt_template(f, 0, "E_TUKHD1.PFM");
     pdt_running_header(f, "E_TUKHD1.PFM");
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const PassiveResultRow& p = passive_results[i];
-        write_intensity_row(f, sea_rows[i].top, sea_rows[i].thickness, p.p_h_own, p.p_liq, p.p_h,
-                            sea_rows[i].liquefied == 1);
+        const PassiveResultRow& p = run.earth_pressure.passive_results[i];
+        write_intensity_row(f, run.earth_pressure.sea_rows[i].top, run.earth_pressure.sea_rows[i].thickness,
+                            p.p_h_own, p.p_liq, p.p_h, run.earth_pressure.sea_rows[i].liquefied == 1);
     }
     table_end(f);
     return 0;

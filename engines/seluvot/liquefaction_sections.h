@@ -6,11 +6,13 @@
 
 namespace kova::engine {
 
+struct SeluvotRun;
+
 int write_liquefaction_title(std::FILE* file);
-int write_liquefied_land_layers(std::FILE* file);
-int write_liquefied_land_intensities(std::FILE* file);
-int write_liquefied_sea_layers(std::FILE* file);
-int write_liquefied_sea_pressures(std::FILE* file);
-int write_liquefied_sea_intensities(std::FILE* file);
+int write_liquefied_land_layers(SeluvotRun& run, std::FILE* file);
+int write_liquefied_land_intensities(SeluvotRun& run, std::FILE* file);
+int write_liquefied_sea_layers(SeluvotRun& run, std::FILE* file);
+int write_liquefied_sea_pressures(SeluvotRun& run, std::FILE* file);
+int write_liquefied_sea_intensities(SeluvotRun& run, std::FILE* file);
 
 }  // namespace kova::engine

@@ -35,12 +35,12 @@ void write_land_extent_and_loads(std::FILE* f, const LandWorkRow& r) {
 }
 
 // Clay rows whose bottom lies below the seabed and whose top lies above S - 10.
-int clay_band_count() {
-    const RowRange rows = land_layer_rows();
-    const double s = active_seabed_level;
+int clay_band_count(SeluvotRun& run) {
+    const RowRange rows = land_layer_rows(run);
+    const double s = run.active_seabed_level;
     int count = 0;
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const LandWorkRow& r = land_rows[i];
+        const LandWorkRow& r = run.earth_pressure.land_rows[i];
         if (clay_row(r.phi_rad) && s - (r.top - r.thickness) >= 0.0001 && level_above(r.top, s - 10.0))
             ++count;
     }
@@ -64,8 +64,8 @@ void write_normal_active_row(std::FILE* f, const LandWorkRow& r, const ActiveRes
     value_or_dashes(f, 15, clay || design.cst_value.BackfillVerticalOption != 0, "%8.3lf", a.p_v[1]);
 }
 
-void write_seismic_active_row(std::FILE* f, const LandWorkRow& r, const ActiveResultRow& a) {
-    const double s = active_seabed_level;
+void write_seismic_active_row(SeluvotRun& run, std::FILE* f, const LandWorkRow& r, const ActiveResultRow& a) {
+    const double s = run.active_seabed_level;
     write_land_extent_and_loads(f, r);
     if (!clay_row(r.phi_rad)) {
         pdt_dashes(f, 4, 2);
@@ -128,7 +128,7 @@ void write_clay_zone_end(std::FILE* f, const LandWorkRow& r, const ActiveResultR
 
 }  // namespace
 
-int write_clay_zone_intensities(std::FILE* f, int count, int which) {
+int write_clay_zone_intensities(SeluvotRun& run, std::FILE* f, int count, int which) {
     const bool one_end = ClayZoneMethod == 0 || ClayZoneMethod == 3;
     if (one_end) {
         pdt_row_count(f, count + 3);
@@ -139,27 +139,27 @@ int write_clay_zone_intensities(std::FILE* f, int count, int which) {
         pdt_row_count(f, 2 * count + 3);
         pdt_template(f, 0, "JS_TOK4.PFM");
     }
-    const RowRange rows = land_layer_rows();
-    const double s = active_seabed_level;
+    const RowRange rows = land_layer_rows(run);
+    const double s = run.active_seabed_level;
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const LandWorkRow& r = land_rows[i];
+        const LandWorkRow& r = run.earth_pressure.land_rows[i];
         if (!clay_row(r.phi_rad) || !level_below(r.top - r.thickness, s) || !level_above(r.top, s - 10.0))
             continue;
         pdt_template(f, 0, one_end ? "JS_TOK2.PFM" : "JS_TOK5.PFM");
         if (one_end) {
-            write_clay_zone_end(f, r, active_results[i], which == 0 ? 0 : 1, 0);
+            write_clay_zone_end(f, r, run.earth_pressure.active_results[i], which == 0 ? 0 : 1, 0);
         } else {
-            write_clay_zone_end(f, r, active_results[i], 0, 0);
-            write_clay_zone_end(f, r, active_results[i], 1, 7);
+            write_clay_zone_end(f, r, run.earth_pressure.active_results[i], 0, 0);
+            write_clay_zone_end(f, r, run.earth_pressure.active_results[i], 1, 7);
         }
     }
     return 0;
 }
 
-int write_active_coefficients(std::FILE* f, std::int32_t c) {
+int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
-    const RowRange rows = land_layer_rows();
-    const int count = seismic && ClayZoneMethod != 1 ? clay_band_count() : 0;
+    const RowRange rows = land_layer_rows(run);
+    const int count = seismic && ClayZoneMethod != 1 ? clay_band_count(run) : 0;
     pdt_row_count(f, 2 * (rows.count() + 1) + 3 + (count > 0 ? 2 : 0));
     pdt_table_begin(f);
     const bool vertical = design.cst_value.BackfillVerticalOption == 0;
@@ -173,10 +173,11 @@ int write_active_coefficients(std::FILE* f, std::int32_t c) {
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
         if (seismic) {
             pdt_template(f, 0, vertical ? "JS_DTK2.PFM" : "JS_DTK21.PFM");
-            write_seismic_active_row(f, land_rows[i], active_results[i]);
+            write_seismic_active_row(run, f, run.earth_pressure.land_rows[i],
+                                     run.earth_pressure.active_results[i]);
         } else {
             pdt_template(f, 0, vertical ? "JO_DTK2.PFM" : "JO_DTK21.PFM");
-            write_normal_active_row(f, land_rows[i], active_results[i]);
+            write_normal_active_row(f, run.earth_pressure.land_rows[i], run.earth_pressure.active_results[i]);
         }
     }
     pdt_running_header(f, nullptr);
@@ -185,14 +186,14 @@ int write_active_coefficients(std::FILE* f, std::int32_t c) {
     switch (ClayZoneMethod) {
         case 0:
             pdt_template(f, 0, "JS_10MSG.PFM");
-            write_clay_zone_intensities(f, count, 1);
+            write_clay_zone_intensities(run, f, count, 1);
             break;
         case 2:
             pdt_template(f, 0, "JS_HKMSG.PFM");
-            write_clay_zone_intensities(f, count, 2);
+            write_clay_zone_intensities(run, f, count, 2);
             break;
         case 3:
-            if (ClayTopComparison == 1) write_clay_zone_intensities(f, count, 0);
+            if (ClayTopComparison == 1) write_clay_zone_intensities(run, f, count, 0);
             break;
         default:
             break;
@@ -200,16 +201,16 @@ int write_active_coefficients(std::FILE* f, std::int32_t c) {
     return 0;
 }
 
-int write_passive_pressures(std::FILE* f) {
-    const RowRange rows = sea_layer_rows();
+int write_passive_pressures(SeluvotRun& run, std::FILE* f) {
+    const RowRange rows = sea_layer_rows(run);
     const bool vertical = design.cst_value.BackfillVerticalOption == 0;
     pdt_row_count(f, 2 * (rows.count() + 1) + 3);
     pdt_table_begin(f);
     pdt_template(f, 0, vertical ? "JU_DTP11.PFM" : "JU_DTP1.PFM");
     pdt_running_header(f, vertical ? "JU_DTPHE.PFM" : "JU_DTPHD.PFM");
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const SeaWorkRow& r = sea_rows[i];
-        const PassiveResultRow& p = passive_results[i];
+        const SeaWorkRow& r = run.earth_pressure.sea_rows[i];
+        const PassiveResultRow& p = run.earth_pressure.passive_results[i];
         const bool clay = clay_row(r.phi_rad);
         pdt_template(f, 0, vertical ? "JU_DTP22.PFM" : "JU_DTP2.PFM");
         pdt_value(f, 0, "%7.3lf", r.top);
@@ -234,8 +235,8 @@ int write_passive_pressures(std::FILE* f) {
     return 0;
 }
 
-int write_residual_water_section(std::FILE* f) {
-    const double pw = earth_pressure.pressure_common.pw;
+int write_residual_water_section(SeluvotRun& run, std::FILE* f) {
+    const double pw = run.earth_pressure.pressure_common.pw;
     if (pw > 0.0) {
         pdt_template(f, 1, "RWL_KYO1.PFM");
         pdt_value(f, 0, "%7.3lf", design.water_gamma);

@@ -7,11 +7,13 @@
 
 namespace kova::engine {
 
-int write_active_coefficients(std::FILE* file, std::int32_t load_case);
+struct SeluvotRun;
+
+int write_active_coefficients(SeluvotRun& run, std::FILE* file, std::int32_t load_case);
 // The clay rows in the band below the seabed: which 0 their intensities at the seabed, 1 at S - 10, 2 both;
 // count the number of those rows.
-int write_clay_zone_intensities(std::FILE* file, int count, int which);
-int write_passive_pressures(std::FILE* file);
-int write_residual_water_section(std::FILE* file);
+int write_clay_zone_intensities(SeluvotRun& run, std::FILE* file, int count, int which);
+int write_passive_pressures(SeluvotRun& run, std::FILE* file);
+int write_residual_water_section(SeluvotRun& run, std::FILE* file);
 
 }  // namespace kova::engine

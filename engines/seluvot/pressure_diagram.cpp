@@ -19,17 +19,14 @@
 
 namespace kova::engine {
 
-PressureFigure* pressure_figure;
-PressureScales pressure_scales;
-
 namespace {
 
-double z_top() {
-    return land_rows[land_layer_rows().first].top;
+double z_top(SeluvotRun& run) {
+    return run.earth_pressure.land_rows[land_layer_rows(run).first].top;
 }
 
-double z_bottom() {
-    return sea_rows[std::clamp(sea_row_cnt - 1, 0, kLayerRows - 1)].top;
+double z_bottom(SeluvotRun& run) {
+    return run.earth_pressure.sea_rows[std::clamp(run.earth_pressure.sea_row_cnt - 1, 0, kLayerRows - 1)].top;
 }
 
 // The real page point of an integer layout point.
@@ -37,8 +34,8 @@ struct PagePoint {
     double x, y;
 };
 
-PagePoint page_point(int lx, int ly) {
-    const DiagramLayout& l = diagram_layout;
+PagePoint page_point(SeluvotRun& run, int lx, int ly) {
+    const DiagramLayout& l = run.diagram_layout;
     PagePoint p;
     transform_point(lx, ly, 0, 0, l.page_cos, l.page_sin, 1, l.page_offset_x, l.page_offset_y, p.x, p.y);
     return p;
@@ -57,17 +54,17 @@ void number_at(DrawingFile& d, int number, std::initializer_list<PagePoint> corn
     d.text(whole_units(x) + 30, whole_units(y) + 15, 60, 60, 90, 2, std::to_string(number));
 }
 
-void diagram_title(DrawingFile& d, double lx, double ly, const char* title) {
+void diagram_title(SeluvotRun& run, DrawingFile& d, double lx, double ly, const char* title) {
     int px, py;
-    layout_to_page(whole_units(lx), whole_units(ly), px, py);
-    d.text(px, py, 100, 100, whole_units(diagram_layout.page_angle), 2, title);
+    layout_to_page(run, whole_units(lx), whole_units(ly), px, py);
+    d.text(px, py, 100, 100, whole_units(run.diagram_layout.page_angle), 2, title);
 }
 
 // The outline and the numbers of one layer, its pieces as the force tables list them.
-void draw_layer(DrawingFile& d, int wall_x, const int (&x)[2], const int (&y)[2], double a, double b,
-                int& number) {
-    const PagePoint p1 = page_point(wall_x, y[0]), p2 = page_point(x[0], y[0]);
-    const PagePoint p3 = page_point(wall_x, y[1]), p4 = page_point(x[1], y[1]);
+void draw_layer(SeluvotRun& run, DrawingFile& d, int wall_x, const int (&x)[2], const int (&y)[2], double a,
+                double b, int& number) {
+    const PagePoint p1 = page_point(run, wall_x, y[0]), p2 = page_point(run, x[0], y[0]);
+    const PagePoint p3 = page_point(run, wall_x, y[1]), p4 = page_point(run, x[1], y[1]);
     if (a > 0.0) line(d, p1, p2);
     if (b > 0.0) line(d, p3, p4);
     line(d, p2, p4);
@@ -91,44 +88,46 @@ void draw_layer(DrawingFile& d, int wall_x, const int (&x)[2], const int (&y)[2]
     }
 }
 
-void draw_active_diagram(DrawingFile& d) {
-    const PressureFigure& f = *pressure_figure;
-    const RowRange rows = land_layer_rows();
+void draw_active_diagram(SeluvotRun& run, DrawingFile& d) {
+    const PressureFigure& f = *run.pressure_figure;
+    const RowRange rows = land_layer_rows(run);
     int number = 0;
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
         if (!f.active_drawn[i]) continue;
-        draw_layer(d, f.wall_x[0], f.active_x[i], f.active_y[i], active_results[i].p_h[0],
-                   active_results[i].p_h[1], number);
+        draw_layer(run, d, f.wall_x[0], f.active_x[i], f.active_y[i],
+                   run.earth_pressure.active_results[i].p_h[0], run.earth_pressure.active_results[i].p_h[1],
+                   number);
     }
     if (rows.count() == 0) return;
     const std::int32_t last = rows.end - 1;
-    diagram_title(d, (f.wall_x[0] + f.active_x[last][1]) * 0.5 - 3.5 * 100, f.active_y[last][1] + 1.5 * 100,
-                  "（主働土圧図）");
+    diagram_title(run, d, (f.wall_x[0] + f.active_x[last][1]) * 0.5 - 3.5 * 100,
+                  f.active_y[last][1] + 1.5 * 100, "（主働土圧図）");
 }
 
-void draw_passive_diagram(DrawingFile& d) {
-    const PressureFigure& f = *pressure_figure;
-    const RowRange rows = sea_layer_rows();
+void draw_passive_diagram(SeluvotRun& run, DrawingFile& d) {
+    const PressureFigure& f = *run.pressure_figure;
+    const RowRange rows = sea_layer_rows(run);
     int number = 0;
     for (std::int32_t i = rows.first; i < rows.end; ++i)
-        draw_layer(d, f.wall_x[0], f.passive_x[i], f.passive_y[i], passive_results[i].p_h[0],
-                   passive_results[i].p_h[1], number);
+        draw_layer(run, d, f.wall_x[0], f.passive_x[i], f.passive_y[i],
+                   run.earth_pressure.passive_results[i].p_h[0], run.earth_pressure.passive_results[i].p_h[1],
+                   number);
     if (rows.count() == 0) return;
     const std::int32_t last = rows.end - 1;
-    diagram_title(d, (f.wall_x[0] + f.passive_x[last][1]) * 0.5 - 3.5 * 100, f.passive_y[last][1] + 1.5 * 100,
-                  "（受働土圧図）");
+    diagram_title(run, d, (f.wall_x[0] + f.passive_x[last][1]) * 0.5 - 3.5 * 100,
+                  f.passive_y[last][1] + 1.5 * 100, "（受働土圧図）");
 }
 
-void draw_water_diagram(DrawingFile& d) {
-    const PressureFigure& f = *pressure_figure;
+void draw_water_diagram(SeluvotRun& run, DrawingFile& d) {
+    const PressureFigure& f = *run.pressure_figure;
     PagePoint p[6];
-    for (int k = 0; k < 6; ++k) p[k] = page_point(f.water_x[k], f.water_y[k]);
+    for (int k = 0; k < 6; ++k) p[k] = page_point(run, f.water_x[k], f.water_y[k]);
     const PagePoint &e = p[0], &fp = p[1], &g = p[2], &h = p[3], &i = p[4], &j = p[5];
-    const double q0 = active_results[water_start_row()].p_water[0];
+    const double q0 = run.earth_pressure.active_results[water_start_row(run)].p_water[0];
     int number = 0;
     if (q0 > 0.0) line(d, e, fp);
     PagePoint upper_left = e, upper_right = fp;
-    if (ground_above_low_water()) {
+    if (ground_above_low_water(run)) {
         line(d, g, h);
         line(d, fp, h);
         if (q0 > 0.0) {
@@ -144,35 +143,37 @@ void draw_water_diagram(DrawingFile& d) {
     line(d, upper_right, j);
     line(d, e, i);
     number_at(d, ++number, {upper_left, upper_right, i, j});
-    diagram_title(d, (f.water_x[4] + f.water_x[5]) * 0.5 - 350, f.water_y[5] + 150, "（残留水圧図）");
+    diagram_title(run, d, (f.water_x[4] + f.water_x[5]) * 0.5 - 350, f.water_y[5] + 150, "（残留水圧図）");
 }
 
 }  // namespace
 
-std::int32_t water_start_row() {
-    const std::int32_t first = land_layer_rows().first;
-    return rwl_row > first && rwl_row < kLayerRows ? rwl_row : first;
+std::int32_t water_start_row(SeluvotRun& run) {
+    const std::int32_t first = land_layer_rows(run).first;
+    return run.earth_pressure.rwl_row > first && run.earth_pressure.rwl_row < kLayerRows
+               ? run.earth_pressure.rwl_row
+               : first;
 }
 
-bool ground_above_low_water() {
-    return z_top() > design.tide_level[1];
+bool ground_above_low_water(SeluvotRun& run) {
+    return z_top(run) > design.tide_level[1];
 }
 
-void alloc_pressure_figure() {
+void alloc_pressure_figure(SeluvotRun& run) {
     try {
-        pressure_figure = new PressureFigure{};
+        run.pressure_figure = new PressureFigure{};
     } catch (const std::bad_alloc&) {
         fail_with_message(32);
     }
 }
 
-void free_pressure_figure() {
-    delete pressure_figure;
-    pressure_figure = nullptr;
+void free_pressure_figure(SeluvotRun& run) {
+    delete run.pressure_figure;
+    run.pressure_figure = nullptr;
 }
 
-void set_diagram_layout() {
-    DiagramLayout& l = diagram_layout;
+void set_diagram_layout(SeluvotRun& run) {
+    DiagramLayout& l = run.diagram_layout;
     l.frame_x0 = 0, l.title_rule_x = 300, l.frame_x1 = 3900;
     l.frame_y0 = 5900, l.frame_y1 = 0;
     l.area_left = l.frame_x0 + 100;
@@ -182,35 +183,36 @@ void set_diagram_layout() {
     l.world_cos = 1, l.world_sin = 0;
     l.text_height = 60, l.text_width = 60;
     l.page_offset_x = 0, l.page_offset_y = 5900;
-    set_page_angle(90);
+    set_page_angle(run, 90);
 }
 
-void fit_diagram_scales() {
-    DiagramLayout& l = diagram_layout;
-    PressureScales& s = pressure_scales;
+void fit_diagram_scales(SeluvotRun& run) {
+    DiagramLayout& l = run.diagram_layout;
+    PressureScales& s = run.pressure_scales;
     double x_max = -999999.9, p_max = -999999.9, x_min = 999999.9, p_min = 999999.9;
     auto take = [](double v, double& hi, double& lo) {
         if (v > hi) hi = v;
         if (v < lo) lo = v;
     };
-    for (std::int32_t i = 0; i + 1 < std::min(sea_row_cnt, kLayerRows); ++i) {
-        for (double v : {-passive_results[i].p_h[0], -passive_results[i].p_h[1]}) {
+    for (std::int32_t i = 0; i + 1 < std::min(run.earth_pressure.sea_row_cnt, kLayerRows); ++i) {
+        for (double v :
+             {-run.earth_pressure.passive_results[i].p_h[0], -run.earth_pressure.passive_results[i].p_h[1]}) {
             take(v, x_max, x_min);
             take(v, p_max, p_min);
         }
     }
-    for (std::int32_t i = 0; i + 1 < std::min(land_row_cnt, kLayerRows); ++i) {
-        const ActiveResultRow& a = active_results[i];
+    for (std::int32_t i = 0; i + 1 < std::min(run.earth_pressure.land_row_cnt, kLayerRows); ++i) {
+        const ActiveResultRow& a = run.earth_pressure.active_results[i];
         for (int e = 0; e < 2; ++e) {
             take(a.p_h[e] + a.p_water[e], x_max, x_min);
             take(a.p_h[e], p_max, p_min);
         }
     }
-    const double top = z_top(), bottom = z_bottom();
+    const double top = z_top(run), bottom = z_bottom(run);
     if (std::fabs(x_max - x_min) < 0.0001) fail_with_message(57);
     if (std::fabs(top - bottom) < 0.0001) fail_with_message(63);
     const double dx = std::fabs(x_max - x_min);
-    const double pw = earth_pressure.pressure_common.pw;
+    const double pw = run.earth_pressure.pressure_common.pw;
     s.intensity_scale = (l.area_right - l.area_left) / dx;
     l.draw_scale = (l.area_bottom - l.area_top) / std::fabs(top - bottom);
     const double earth_width = (dx - pw) * s.intensity_scale, water_width = pw * s.intensity_scale;
@@ -222,9 +224,9 @@ void fit_diagram_scales() {
     s.water_world_cx = pw / 2.0;
 }
 
-void earth_point(double p, double z, int& x, int& y) {
-    const DiagramLayout& l = diagram_layout;
-    const PressureScales& s = pressure_scales;
+void earth_point(SeluvotRun& run, double p, double z, int& x, int& y) {
+    const DiagramLayout& l = run.diagram_layout;
+    const PressureScales& s = run.pressure_scales;
     double fx, fy;
     transform_point_xy(p, -z, s.earth_world_cx, -s.earth_world_cy, l.world_cos, l.world_sin,
                        s.intensity_scale, l.draw_scale, s.earth_layout_cx, s.earth_layout_cy, fx, fy);
@@ -232,9 +234,9 @@ void earth_point(double p, double z, int& x, int& y) {
     y = whole_units(fy);
 }
 
-void water_point(double q, double z, int& x, int& y) {
-    const DiagramLayout& l = diagram_layout;
-    const PressureScales& s = pressure_scales;
+void water_point(SeluvotRun& run, double q, double z, int& x, int& y) {
+    const DiagramLayout& l = run.diagram_layout;
+    const PressureScales& s = run.pressure_scales;
     double fx, fy;
     transform_point_xy(q, -z, s.water_world_cx, -s.earth_world_cy, l.world_cos, l.world_sin,
                        s.intensity_scale, l.draw_scale, l.layout_cx, l.layout_cy, fx, fy);
@@ -242,15 +244,15 @@ void water_point(double q, double z, int& x, int& y) {
     y = whole_units(fy);
 }
 
-void prepare_pressure_figure() {
-    PressureFigure& f = *pressure_figure;
-    earth_point(0, z_top(), f.wall_x[0], f.wall_y[0]);
-    earth_point(0, z_bottom(), f.wall_x[1], f.wall_y[1]);
-    const RowRange land = land_layer_rows();
+void prepare_pressure_figure(SeluvotRun& run) {
+    PressureFigure& f = *run.pressure_figure;
+    earth_point(run, 0, z_top(run), f.wall_x[0], f.wall_y[0]);
+    earth_point(run, 0, z_bottom(run), f.wall_x[1], f.wall_y[1]);
+    const RowRange land = land_layer_rows(run);
     for (std::int32_t i = land.first; i < land.end; ++i) {
-        LandWorkRow& r = land_rows[i];
-        double& a = active_results[i].p_h[0];
-        const double b = active_results[i].p_h[1];
+        LandWorkRow& r = run.earth_pressure.land_rows[i];
+        double& a = run.earth_pressure.active_results[i].p_h[0];
+        const double b = run.earth_pressure.active_results[i].p_h[1];
         if (a < 0.0 && b <= 0.0) continue;
         if (a < 0.0 && 0.0 < b) {
             // Only the part below the zero crossing carries pressure: the layer starts there.
@@ -259,59 +261,63 @@ void prepare_pressure_figure() {
             r.thickness = round_half_even(h * b / (b - a), 3);
             a = 0.0;
         }
-        earth_point(a, r.top, f.active_x[i][0], f.active_y[i][0]);
-        earth_point(b, r.top - r.thickness, f.active_x[i][1], f.active_y[i][1]);
+        earth_point(run, a, r.top, f.active_x[i][0], f.active_y[i][0]);
+        earth_point(run, b, r.top - r.thickness, f.active_x[i][1], f.active_y[i][1]);
         f.active_drawn[i] = true;
     }
-    const RowRange sea = sea_layer_rows();
+    const RowRange sea = sea_layer_rows(run);
     for (std::int32_t i = sea.first; i < sea.end; ++i) {
-        const SeaWorkRow& r = sea_rows[i];
-        earth_point(-passive_results[i].p_h[0], r.top, f.passive_x[i][0], f.passive_y[i][0]);
-        earth_point(-passive_results[i].p_h[1], r.top - r.thickness, f.passive_x[i][1], f.passive_y[i][1]);
+        const SeaWorkRow& r = run.earth_pressure.sea_rows[i];
+        earth_point(run, -run.earth_pressure.passive_results[i].p_h[0], r.top, f.passive_x[i][0],
+                    f.passive_y[i][0]);
+        earth_point(run, -run.earth_pressure.passive_results[i].p_h[1], r.top - r.thickness,
+                    f.passive_x[i][1], f.passive_y[i][1]);
     }
-    const std::int32_t start = water_start_row();
-    const double q0 = active_results[start].p_water[0], pw = earth_pressure.pressure_common.pw;
-    water_point(0, land_rows[start].top, f.water_x[0], f.water_y[0]);
-    water_point(q0, land_rows[start].top, f.water_x[1], f.water_y[1]);
-    if (ground_above_low_water()) {
-        water_point(0, design.tide_level[1], f.water_x[2], f.water_y[2]);
-        water_point(pw, design.tide_level[1], f.water_x[3], f.water_y[3]);
+    const std::int32_t start = water_start_row(run);
+    const double q0 = run.earth_pressure.active_results[start].p_water[0],
+                 pw = run.earth_pressure.pressure_common.pw;
+    water_point(run, 0, run.earth_pressure.land_rows[start].top, f.water_x[0], f.water_y[0]);
+    water_point(run, q0, run.earth_pressure.land_rows[start].top, f.water_x[1], f.water_y[1]);
+    if (ground_above_low_water(run)) {
+        water_point(run, 0, design.tide_level[1], f.water_x[2], f.water_y[2]);
+        water_point(run, pw, design.tide_level[1], f.water_x[3], f.water_y[3]);
     }
     const std::int32_t last = std::max(land.end - 1, land.first);
-    const double base = land_rows[last].top - land_rows[last].thickness;
-    water_point(0, base, f.water_x[4], f.water_y[4]);
-    water_point(active_results[last].p_water[1], base, f.water_x[5], f.water_y[5]);
+    const double base = run.earth_pressure.land_rows[last].top - run.earth_pressure.land_rows[last].thickness;
+    water_point(run, 0, base, f.water_x[4], f.water_y[4]);
+    water_point(run, run.earth_pressure.active_results[last].p_water[1], base, f.water_x[5], f.water_y[5]);
 }
 
-void draw_pressure_diagrams(std::int32_t, DrawingFile& d) {
-    const PressureFigure& f = *pressure_figure;
-    page_line(d, f.wall_x[0], f.wall_y[0], f.wall_x[1], f.wall_y[1], 0, 2);
-    draw_active_diagram(d);
-    draw_passive_diagram(d);
-    put_active_labels(d);
-    put_passive_labels(d);
-    if (earth_pressure.pressure_common.pw > 0.0) {
-        draw_water_diagram(d);
-        put_water_labels(d);
+void draw_pressure_diagrams(SeluvotRun& run, std::int32_t, DrawingFile& d) {
+    const PressureFigure& f = *run.pressure_figure;
+    page_line(run, d, f.wall_x[0], f.wall_y[0], f.wall_x[1], f.wall_y[1], 0, 2);
+    draw_active_diagram(run, d);
+    draw_passive_diagram(run, d);
+    put_active_labels(run, d);
+    put_passive_labels(run, d);
+    if (run.earth_pressure.pressure_common.pw > 0.0) {
+        draw_water_diagram(run, d);
+        put_water_labels(run, d);
     }
-    put_level_labels(d);
+    put_level_labels(run, d);
 }
 
-int write_pressure_diagram(std::FILE* report, std::int32_t c) {
-    alloc_pressure_figure();
-    set_diagram_layout();
-    fit_diagram_scales();
-    prepare_pressure_figure();
+int write_pressure_diagram(SeluvotRun& run, std::FILE* report, std::int32_t c) {
+    alloc_pressure_figure(run);
+    set_diagram_layout(run);
+    fit_diagram_scales(run);
+    prepare_pressure_figure(run);
     char name[32];
     std::snprintf(name, sizeof name, "DOATU_Z%1d.PZK", whole_units(c));
     std::FILE* f = open_print_file(name);
     DrawingFile d(f, DrawingWriter::Report);
     const std::string first = std::string(name) + "  土圧・残留水圧図[" + case_caption(c) + "]";
     d.begin(first);
-    put_frame_and_title(d, c == 0 ? "（土圧・残留水圧図）［常　時］" : "（土圧・残留水圧図）［地震時］", 1);
-    draw_pressure_diagrams(c, d);
+    put_frame_and_title(run, d, c == 0 ? "（土圧・残留水圧図）［常　時］" : "（土圧・残留水圧図）［地震時］",
+                        1);
+    draw_pressure_diagrams(run, c, d);
     close_print_file(f, name);
-    free_pressure_figure();
+    free_pressure_figure(run);
     pdt_drawing(report, 1, name);
     return 0;
 }

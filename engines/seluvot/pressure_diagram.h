@@ -12,6 +12,8 @@
 
 namespace kova::engine {
 
+struct SeluvotRun;
+
 // Integer layout points of the figure; points not computed stay 0.
 struct PressureFigure {
     int wall_x[2], wall_y[2];
@@ -28,26 +30,23 @@ struct PressureScales {
     double water_world_cx;
 };
 
-extern PressureFigure* pressure_figure;
-extern PressureScales pressure_scales;
+int write_pressure_diagram(SeluvotRun& run, std::FILE* report, std::int32_t load_case);
 
-int write_pressure_diagram(std::FILE* report, std::int32_t load_case);
-
-void alloc_pressure_figure();
-void free_pressure_figure();
-void set_diagram_layout();
+void alloc_pressure_figure(SeluvotRun& run);
+void free_pressure_figure(SeluvotRun& run);
+void set_diagram_layout(SeluvotRun& run);
 // An extent of no size ends the run before the file is created.
-void fit_diagram_scales();
-void prepare_pressure_figure();
-void draw_pressure_diagrams(std::int32_t load_case, DrawingFile& file);
+void fit_diagram_scales(SeluvotRun& run);
+void prepare_pressure_figure(SeluvotRun& run);
+void draw_pressure_diagrams(SeluvotRun& run, std::int32_t load_case, DrawingFile& file);
 
 // The integer layout point of intensity p at elevation z in the earth-pressure diagrams, and of q in the
 // residual-water diagram.
-void earth_point(double p, double z, int& x, int& y);
-void water_point(double q, double z, int& x, int& y);
+void earth_point(SeluvotRun& run, double p, double z, int& x, int& y);
+void water_point(SeluvotRun& run, double q, double z, int& x, int& y);
 
 // The land row the residual-water diagram starts from, and whether the ground lies above the L.W.L.
-std::int32_t water_start_row();
-bool ground_above_low_water();
+std::int32_t water_start_row(SeluvotRun& run);
+bool ground_above_low_water(SeluvotRun& run);
 
 }  // namespace kova::engine

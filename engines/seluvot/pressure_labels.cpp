@@ -13,25 +13,21 @@ namespace kova::engine {
 
 namespace {
 
-struct LabelBox {
-    double left = 0, right = 0, bottom = 0, top = 0;
-};
-LabelBox last_label_box;
-
-double text_length(int len) {
-    return len * diagram_layout.text_width / 2.0;
+double text_length(SeluvotRun& run, int len) {
+    return len * run.diagram_layout.text_width / 2.0;
 }
 
-void draw_label_leader(DrawingFile& d, int x, int y, double ox, double oy, int len, int side) {
-    const double t = text_length(len), half = diagram_layout.text_width / 2.0;
+void draw_label_leader(SeluvotRun& run, DrawingFile& d, int x, int y, double ox, double oy, int len,
+                       int side) {
+    const double t = text_length(run, len), half = run.diagram_layout.text_width / 2.0;
     if (side == 0) {
-        page_line(d, ox, oy, ox + t, oy, 0, 2);
-        page_line(d, x + half, y, ox - half, y, 0, 2);
-        page_line(d, ox - half, y, ox, oy, 0, 2);
+        page_line(run, d, ox, oy, ox + t, oy, 0, 2);
+        page_line(run, d, x + half, y, ox - half, y, 0, 2);
+        page_line(run, d, ox - half, y, ox, oy, 0, 2);
     } else {
-        page_line(d, ox + t, oy, ox, oy, 0, 2);
-        page_line(d, x - half, y, ox + t + half, y, 0, 2);
-        page_line(d, ox + t + half, y, ox + t, oy, 0, 2);
+        page_line(run, d, ox + t, oy, ox, oy, 0, 2);
+        page_line(run, d, x - half, y, ox + t + half, y, 0, 2);
+        page_line(run, d, ox + t + half, y, ox + t, oy, 0, 2);
     }
 }
 
@@ -55,9 +51,9 @@ struct LabelPoint {
 // The labels of one side's layer boundaries: each boundary gets the value just above it over the line and
 // the value just below it under the line when they differ, at the point of the larger one.
 template <class Layer>
-void put_boundary_labels(DrawingFile& d, const char* format, int side, bool skip_negative,
+void put_boundary_labels(SeluvotRun& run, DrawingFile& d, const char* format, int side, bool skip_negative,
                          const RowRange& rows, Layer layer) {
-    reset_label_family();
+    start_label_family(run);
     if (rows.count() == 0) return;
     LabelPoint prev = layer(rows.first, 0);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
@@ -65,13 +61,13 @@ void put_boundary_labels(DrawingFile& d, const char* format, int side, bool skip
         if (!(skip_negative && prev.value < 0.0 && cur.value < 0.0)) {
             const LabelPoint& at = prev.value < cur.value ? cur : prev;
             const std::string text1 = value_text(format, prev.value), text2 = value_text(format, cur.value);
-            if (at.computed) put_pressure_label(d, text1, text2, at.x, at.y, value_length(text1), side);
+            if (at.computed) put_pressure_label(run, d, text1, text2, at.x, at.y, value_length(text1), side);
         }
         prev = layer(i, 1);
     }
     if (prev.computed) {
         const std::string text = value_text(format, prev.value);
-        put_pressure_label(d, text, text, prev.x, prev.y, value_length(text), side);
+        put_pressure_label(run, d, text, text, prev.x, prev.y, value_length(text), side);
     }
 }
 
@@ -89,88 +85,92 @@ void merge_level(std::vector<double>& list, double level, double tolerance) {
 
 }  // namespace
 
-void reset_label_family() {
-    last_label_box = LabelBox{};
+void start_label_family(SeluvotRun& run) {
+    run.last_label_box = LabelBox{};
 }
 
-void place_pressure_label(double lx, double ly, int len, bool two, double& ox, double& oy) {
-    const double t = text_length(len), h = diagram_layout.text_height;
-    const LabelBox& last = last_label_box;
+void place_pressure_label(SeluvotRun& run, double lx, double ly, int len, bool two, double& ox, double& oy) {
+    const double t = text_length(run, len), h = run.diagram_layout.text_height;
+    const LabelBox& last = run.last_label_box;
     const double left = lx, right = lx + t, top = ly - 1.5 * h;
     const bool across =
         (left >= last.left && left <= last.right) || (right >= last.left && right <= last.right);
     const bool down = top <= last.bottom;
     ox = lx;
     oy = across && down ? ly + last.bottom - top : ly;
-    last_label_box = {ox, ox + t, two ? oy + 1.5 * h : oy, oy - 1.5 * h};
+    run.last_label_box = {ox, ox + t, two ? oy + 1.5 * h : oy, oy - 1.5 * h};
 }
 
-void put_pressure_label(DrawingFile& d, const std::string& text1, const std::string& text2, int x, int y,
-                        int len, int side) {
-    const DiagramLayout& l = diagram_layout;
-    const double w = l.text_width, h = l.text_height, t = text_length(len);
+void put_pressure_label(SeluvotRun& run, DrawingFile& d, const std::string& text1, const std::string& text2,
+                        int x, int y, int len, int side) {
+    const DiagramLayout& l = run.diagram_layout;
+    const double w = l.text_width, h = l.text_height, t = text_length(run, len);
     const double lx = side == 0 ? x + 1.5 * w : x - 1.5 * w - t;
     const bool two = text1 != text2;
     double ox, oy;
-    place_pressure_label(lx, y, len, two, ox, oy);
-    page_text(d, ox, oy - h / 4.0, text1);
-    draw_label_leader(d, x, y, ox, oy, len, side);
-    if (two) page_text(d, ox, oy + h / 4.0 + h, text2);
+    place_pressure_label(run, lx, y, len, two, ox, oy);
+    page_text(run, d, ox, oy - h / 4.0, text1);
+    draw_label_leader(run, d, x, y, ox, oy, len, side);
+    if (two) page_text(run, d, ox, oy + h / 4.0 + h, text2);
 }
 
-void put_active_labels(DrawingFile& d) {
-    const PressureFigure& f = *pressure_figure;
-    put_boundary_labels(d, " pa=%6.3lfkN/m\\U2 ", 0, true, land_layer_rows(), [&](std::int32_t i, int end) {
-        return LabelPoint{active_results[i].p_h[end], f.active_x[i][end], f.active_y[i][end],
-                          f.active_drawn[i]};
-    });
+void put_active_labels(SeluvotRun& run, DrawingFile& d) {
+    const PressureFigure& f = *run.pressure_figure;
+    put_boundary_labels(run, d, " pa=%6.3lfkN/m\\U2 ", 0, true, land_layer_rows(run),
+                        [&](std::int32_t i, int end) {
+                            return LabelPoint{run.earth_pressure.active_results[i].p_h[end],
+                                              f.active_x[i][end], f.active_y[i][end], f.active_drawn[i]};
+                        });
 }
 
-void put_passive_labels(DrawingFile& d) {
-    const PressureFigure& f = *pressure_figure;
-    put_boundary_labels(d, " pp=%6.3lfkN/m\\U2 ", 1, false, sea_layer_rows(), [&](std::int32_t i, int end) {
-        return LabelPoint{passive_results[i].p_h[end], f.passive_x[i][end], f.passive_y[i][end], true};
-    });
+void put_passive_labels(SeluvotRun& run, DrawingFile& d) {
+    const PressureFigure& f = *run.pressure_figure;
+    put_boundary_labels(run, d, " pp=%6.3lfkN/m\\U2 ", 1, false, sea_layer_rows(run),
+                        [&](std::int32_t i, int end) {
+                            return LabelPoint{run.earth_pressure.passive_results[i].p_h[end],
+                                              f.passive_x[i][end], f.passive_y[i][end], true};
+                        });
 }
 
-void put_water_labels(DrawingFile& d) {
-    const double pw = earth_pressure.pressure_common.pw;
+void put_water_labels(SeluvotRun& run, DrawingFile& d) {
+    const double pw = run.earth_pressure.pressure_common.pw;
     if (!(pw > 0.0)) return;
-    const PressureFigure& f = *pressure_figure;
-    reset_label_family();
+    const PressureFigure& f = *run.pressure_figure;
+    start_label_family(run);
     auto label = [&](double value, int k) {
         const std::string text = value_text(" pw=%6.3lfkN/m\\U2 ", value);
-        put_pressure_label(d, text, text, f.water_x[k], f.water_y[k], value_length(text), 0);
+        put_pressure_label(run, d, text, text, f.water_x[k], f.water_y[k], value_length(text), 0);
     };
-    label(active_results[water_start_row()].p_water[0], 1);
-    if (ground_above_low_water()) label(pw, 3);
-    const RowRange rows = land_layer_rows();
-    label(active_results[std::max(rows.end - 1, rows.first)].p_water[1], 5);
+    label(run.earth_pressure.active_results[water_start_row(run)].p_water[0], 1);
+    if (ground_above_low_water(run)) label(pw, 3);
+    const RowRange rows = land_layer_rows(run);
+    label(run.earth_pressure.active_results[std::max(rows.end - 1, rows.first)].p_water[1], 5);
 }
 
-std::vector<double> build_level_list() {
+std::vector<double> build_level_list(SeluvotRun& run) {
     std::vector<double> list;
-    const RowRange land = land_layer_rows();
-    for (std::int32_t r = land.first; r <= land.end && r < kLayerRows; ++r) list.push_back(land_rows[r].top);
-    const RowRange sea = sea_layer_rows();
+    const RowRange land = land_layer_rows(run);
+    for (std::int32_t r = land.first; r <= land.end && r < kLayerRows; ++r)
+        list.push_back(run.earth_pressure.land_rows[r].top);
+    const RowRange sea = sea_layer_rows(run);
     for (std::int32_t r = sea.first; r <= sea.end && r < kLayerRows; ++r)
-        merge_level(list, sea_rows[r].top, 0.0001);
-    const double sea_bottom = sea_rows[std::clamp(sea.end, 0, kLayerRows - 1)].top;
+        merge_level(list, run.earth_pressure.sea_rows[r].top, 0.0001);
+    const double sea_bottom = run.earth_pressure.sea_rows[std::clamp(sea.end, 0, kLayerRows - 1)].top;
     if (list.empty() || sea_bottom < list.back()) list.push_back(sea_bottom);
     for (double water : {design.tide_level[2], design.tide_level[1]})
         if (!list.empty() && !(water > list.front())) merge_level(list, water, 0.0);
     return list;
 }
 
-void put_level_labels(DrawingFile& d) {
-    const std::vector<double> list = build_level_list();
-    reset_label_family();
-    const int x = diagram_layout.frame_y0 - 460;
+void put_level_labels(SeluvotRun& run, DrawingFile& d) {
+    const std::vector<double> list = build_level_list(run);
+    start_label_family(run);
+    const int x = run.diagram_layout.frame_y0 - 460;
     for (double level : list) {
         int ex, ey;
-        earth_point(0, level, ex, ey);
+        earth_point(run, 0, level, ex, ey);
         const std::string text = value_text(" %+7.3lf ", level);
-        put_pressure_label(d, text, text, x, ey, static_cast<int>(text.size()), 0);
+        put_pressure_label(run, d, text, text, x, ey, static_cast<int>(text.size()), 0);
     }
 }
 

@@ -18,17 +18,17 @@
 
 namespace kova::engine {
 
-bool liquefied_layer_exists() {
-    const RowRange land = land_layer_rows();
+bool liquefied_layer_exists(SeluvotRun& run) {
+    const RowRange land = land_layer_rows(run);
     for (std::int32_t i = land.first; i < land.end; ++i)
-        if (land_rows[i].liquefied == 1) return true;
-    const RowRange sea = sea_layer_rows();
+        if (run.earth_pressure.land_rows[i].liquefied == 1) return true;
+    const RowRange sea = sea_layer_rows(run);
     for (std::int32_t i = sea.first; i < sea.end; ++i)
-        if (sea_rows[i].liquefied == 1) return true;
+        if (run.earth_pressure.sea_rows[i].liquefied == 1) return true;
     return false;
 }
 
-int write_pressure_report(std::int32_t c) {
+int write_pressure_report(SeluvotRun& run, std::int32_t c) {
     char name[32];
     std::snprintf(name, sizeof name, "DM%1d02DAT.PDT", static_cast<int>(c));
     std::FILE* f = open_print_file(name);
@@ -42,27 +42,27 @@ int write_pressure_report(std::int32_t c) {
     }
     if (c == 1) {
         write_apparent_seismic_notes(f);
-        write_active_apparent_seismic(f);
-        write_passive_apparent_seismic(f);
+        write_active_apparent_seismic(run, f);
+        write_passive_apparent_seismic(run, f);
     }
     write_formula_pages(f, c);
-    write_land_layer_table(f, c);
-    write_active_coefficients(f, c);
+    write_land_layer_table(run, f, c);
+    write_active_coefficients(run, f, c);
     write_pressure_figure_page(f, c);
-    write_sea_layer_table(f, c);
-    write_passive_pressures(f);
-    write_residual_water_section(f);
-    if (c == 1 && liquefied_layer_exists()) {
+    write_sea_layer_table(run, f, c);
+    write_passive_pressures(run, f);
+    write_residual_water_section(run, f);
+    if (c == 1 && liquefied_layer_exists(run)) {
         write_liquefaction_title(f);
-        write_liquefied_land_layers(f);
-        write_liquefied_land_intensities(f);
-        write_liquefied_sea_layers(f);
-        write_liquefied_sea_pressures(f);
-        write_liquefied_sea_intensities(f);
+        write_liquefied_land_layers(run, f);
+        write_liquefied_land_intensities(run, f);
+        write_liquefied_sea_layers(run, f);
+        write_liquefied_sea_pressures(run, f);
+        write_liquefied_sea_intensities(run, f);
     }
     // The diagram rewrites the layers whose active intensity changes sign; the force tables read them so.
-    write_pressure_diagram(f, c);
-    write_force_tables(f, c);
+    write_pressure_diagram(run, f, c);
+    write_force_tables(run, f, c);
     close_print_file(f, name);
     return 0;
 }

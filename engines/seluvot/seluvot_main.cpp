@@ -19,22 +19,22 @@
 namespace kova::engine {
 
 void engine_main() {
+    SeluvotRun run;
     read_condition_files();
     read_block_file();
     find_improved_ground_origin(design.quay_ref.origin);
     stamp_run_date_time();
-    find_active_seabed_level();
+    find_active_seabed_level(run);
     clear_unused_inputs();
-    init_drawing_frame();
+    init_drawing_frame(run);
     std::int32_t first, end;
     get_case_range(first, end);
-    surcharge_layout_turned = 0;
     for (std::int32_t c = first; c < end; ++c) {
-        read_dat_prn(c, earth_pressure);
-        find_largest_surcharge();
-        write_surcharge_report(c);
-        write_surcharge_diagrams(c);
-        write_pressure_report(c);
+        read_dat_prn(c, run.earth_pressure);
+        find_largest_surcharge(run);
+        write_surcharge_report(run, c);
+        write_surcharge_diagrams(run, c);
+        write_pressure_report(run, c);
     }
 }
 

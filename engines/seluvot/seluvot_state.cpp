@@ -6,12 +6,8 @@
 
 namespace kova::engine {
 
-EarthPressureState earth_pressure;
-double active_seabed_level;
-std::int32_t surcharge_layout_turned;
-
-void find_active_seabed_level() {
-    active_seabed_level = land_side_seabed_level();
+void find_active_seabed_level(SeluvotRun& run) {
+    run.active_seabed_level = land_side_seabed_level();
 }
 
 namespace {
@@ -23,12 +19,12 @@ RowRange layer_rows(std::int32_t start, std::int32_t row_cnt) {
 
 }  // namespace
 
-RowRange land_layer_rows() {
-    return layer_rows(land_start, land_row_cnt);
+RowRange land_layer_rows(const SeluvotRun& run) {
+    return layer_rows(run.earth_pressure.land_start, run.earth_pressure.land_row_cnt);
 }
 
-RowRange sea_layer_rows() {
-    return layer_rows(sea_start, sea_row_cnt);
+RowRange sea_layer_rows(const SeluvotRun& run) {
+    return layer_rows(run.earth_pressure.sea_start, run.earth_pressure.sea_row_cnt);
 }
 
 }  // namespace kova::engine

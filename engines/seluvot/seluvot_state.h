@@ -1,21 +1,43 @@
 #pragma once
-// What the report engine keeps during its run besides the design data: the seabed level of the
-// land-side sections, the turn of the last surcharge diagram, and names into the earth-pressure state
-// of the case being reported (read whole per case, replaced by the next).
+// What the report engine keeps during its run besides the design data, in one object the run makes and
+// passes to each of its steps: the earth-pressure state of the case being reported (read whole per case,
+// replaced by the next), the seabed level of the land-side sections, the turn of the last surcharge
+// diagram, and the page, figures and labels of the diagrams.
 
 #include <cstdint>
+#include <vector>
 
 #include "engines/common/angle_units.h"
-#include "engines/common/case_earth_pressure.h"
+#include "engines/common/earth_pressure_state.h"
+#include "engines/seluvot/diagram_page.h"
+#include "engines/seluvot/pressure_diagram.h"
+#include "engines/seluvot/pressure_labels.h"
+#include "engines/seluvot/surcharge_figure.h"
 
 namespace kova::engine {
 
-// The land_side_seabed_level() of the run.
-extern double active_seabed_level;
-void find_active_seabed_level();
+struct SeluvotRun {
+    EarthPressureState earth_pressure{};
+    // The land_side_seabed_level() of the run.
+    double active_seabed_level = 0.0;
+    // 0 upright, 1 quarter-turned: how the last surcharge diagram was laid out.
+    std::int32_t surcharge_layout_turned = 0;
 
-// 0 upright, 1 quarter-turned: how the last surcharge diagram was laid out.
-extern std::int32_t surcharge_layout_turned;
+    DiagramLayout diagram_layout{};
+    // The pressure figure of the case while it is drawn (alloc_pressure_figure), and its scales.
+    PressureFigure* pressure_figure = nullptr;
+    PressureScales pressure_scales{};
+    // The polyline grows with the points it needs: the ground points and every failure line's ground point.
+    std::vector<LoadPoint> load_polyline;
+    // The surcharge figure of the case while it is drawn (alloc_surcharge_figure).
+    SurchargeFigure* surcharge_figure = nullptr;
+    // The largest surcharge of the case (kN/m2), which scales the load blocks.
+    double largest_surcharge = 0.0;
+    // The box of the last label of the family being placed.
+    LabelBox last_label_box{};
+};
+
+void find_active_seabed_level(SeluvotRun& run);
 
 // The layer rows of a side: from its start row up to, not including, its last row, which only closes
 // the table with the bottom level.
@@ -24,7 +46,7 @@ struct RowRange {
     std::int32_t end;
     std::int32_t count() const { return end > first ? end - first : 0; }
 };
-RowRange land_layer_rows();
-RowRange sea_layer_rows();
+RowRange land_layer_rows(const SeluvotRun& run);
+RowRange sea_layer_rows(const SeluvotRun& run);
 
 }  // namespace kova::engine

@@ -24,13 +24,13 @@ struct LayerView {
     bool clay() const { return !(phi > 0.0); }
 };
 
-LayerView land_view(std::int32_t i) {
-    const LandWorkRow& r = land_rows[i];
+LayerView land_view(SeluvotRun& run, std::int32_t i) {
+    const LandWorkRow& r = run.earth_pressure.land_rows[i];
     return {r.top, r.thickness, r.phi_rad, r.cohesion[0], r.cohesion[1], r.gamma_used};
 }
 
-LayerView sea_view(std::int32_t i) {
-    const SeaWorkRow& r = sea_rows[i];
+LayerView sea_view(SeluvotRun& run, std::int32_t i) {
+    const SeaWorkRow& r = run.earth_pressure.sea_rows[i];
     return {r.top, r.thickness, r.phi_rad, r.cohesion[0], r.cohesion[1], r.gamma_used};
 }
 
@@ -70,17 +70,17 @@ void write_rounded_k(std::FILE* f, int k_field, int angle_field, double k) {
 
 }  // namespace
 
-int write_land_layer_table(std::FILE* f, std::int32_t c) {
+int write_land_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
-    const RowRange rows = land_layer_rows();
-    const double s = active_seabed_level;
+    const RowRange rows = land_layer_rows(run);
+    const double s = run.active_seabed_level;
     const double rwl = design.tide_level[2];
     // Clay layers that end inside the band below the seabed get a note when the intensities there are
     // interpolated.
     int band_rows = 0;
     if (seismic && ClayZoneMethod == 2) {
         for (std::int32_t i = rows.first; i < rows.end; ++i) {
-            const LayerView v = land_view(i);
+            const LayerView v = land_view(run, i);
             if (v.clay() && s - v.bottom() >= 0.0001 && level_above(v.top, s - 10.0)) ++band_rows;
         }
     }
@@ -88,11 +88,11 @@ int write_land_layer_table(std::FILE* f, std::int32_t c) {
     if (seismic) pdt_row_count(f, 3 * rows.count() + 6 + (band_rows > 0 ? 2 : 0));
     write_table_head(f, seismic, design.surf_angle, design.cst_value.WallFrictionAngle);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
-        const LayerView v = land_view(i);
+        const LayerView v = land_view(run, i);
         pdt_template(f, 0, seismic ? "JS_DTT2.PFM" : "JO_DTT2.PFM");
         write_layer_fields(f, v);
         if (!seismic) continue;
-        write_rounded_k(f, 8, 10, land_rows[i].layer_k[0]);
+        write_rounded_k(f, 8, 10, run.earth_pressure.land_rows[i].layer_k[0]);
         const double bottom = v.bottom();
         const bool below_water = level_below(bottom, rwl);
         const bool in_band = v.clay() && level_below(bottom, s) && !level_below(bottom, s - 10.0);
@@ -102,7 +102,7 @@ int write_land_layer_table(std::FILE* f, std::int32_t c) {
             pdt_dashes(f, 9, 3);
             pdt_dashes(f, 11, 3);
         } else {
-            write_rounded_k(f, 9, 11, land_rows[i].layer_k[1]);
+            write_rounded_k(f, 9, 11, run.earth_pressure.land_rows[i].layer_k[1]);
         }
         if (ClayZoneMethod == 2 && below_water && in_band) pdt_value(f, 99, "%s", "※");
     }
@@ -112,17 +112,17 @@ int write_land_layer_table(std::FILE* f, std::int32_t c) {
     return 0;
 }
 
-int write_sea_layer_table(std::FILE* f, std::int32_t c) {
+int write_sea_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
-    const RowRange rows = sea_layer_rows();
+    const RowRange rows = sea_layer_rows(run);
     pdt_table_begin(f);
     // The sea side's wall friction acts the other way; 0 - delta keeps a zero from printing as -0.0.
     write_table_head(f, seismic, design.seabed_angle, 0.0 - design.cst_value.WallFrictionAngle);
     for (std::int32_t i = rows.first; i < rows.end; ++i) {
         pdt_template(f, 0, seismic ? "JS_DTT2.PFM" : "JO_DTT2.PFM");
-        write_layer_fields(f, sea_view(i));
+        write_layer_fields(f, sea_view(run, i));
         if (!seismic) continue;
-        const SeaWorkRow& r = sea_rows[i];
+        const SeaWorkRow& r = run.earth_pressure.sea_rows[i];
         pdt_value(f, 8, "%6.2lf", r.layer_k[0]);
         pdt_value(f, 9, "%6.2lf", r.layer_k[1]);
         pdt_value(f, 10, "%6.1lf", display_degrees(r.theta[0]));

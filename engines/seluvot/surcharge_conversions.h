@@ -11,14 +11,14 @@ namespace kova::engine {
 
 // visit(layer, n) with n counting the conversions from 0.
 template <class Visit>
-void for_each_surcharge_conversion(Visit visit) {
+void for_each_surcharge_conversion(const SeluvotRun& run, Visit visit) {
     if (design.cst_value.SurchargeLoadMethod == 1) {
-        const RowRange rows = land_layer_rows();
+        const RowRange rows = land_layer_rows(run);
         int n = 0;
         for (std::int32_t r = rows.first; r < rows.end; ++r) visit(r, n++);
         return;
     }
-    const std::int32_t layer = earth_pressure.surcharge_ref_row - 1;
+    const std::int32_t layer = run.earth_pressure.surcharge_ref_row - 1;
     if (layer >= 0 && layer < kLayerRows) visit(layer, 0);
 }
 

@@ -15,7 +15,7 @@
 
 namespace kova::engine {
 
-void find_largest_surcharge() {
+void find_largest_surcharge(SeluvotRun& run) {
     double largest = -999.99;
     if (design.grd_arb == 1) {
         for (int i = 0; i < kLoadStripCapacity; ++i) {
@@ -25,24 +25,24 @@ void find_largest_surcharge() {
     } else {
         largest = std::max({largest, design.surf_load[0], design.surf_load[1]});
     }
-    largest_surcharge = largest;
+    run.largest_surcharge = largest;
 }
 
-void fit_surcharge_scale() {
-    DiagramLayout& l = diagram_layout;
+void fit_surcharge_scale(SeluvotRun& run) {
+    DiagramLayout& l = run.diagram_layout;
     l.arrow_scale = 1.0;
-    if (std::fabs(largest_surcharge) > 0.001) l.arrow_scale = 200.0 / largest_surcharge;
+    if (std::fabs(run.largest_surcharge) > 0.001) l.arrow_scale = 200.0 / run.largest_surcharge;
     double x_max = -999999.9, y_max = -999999.9, x_min = 999999.9, y_min = 999999.9;
     auto take = [&](double x, double y) {
         x_max = std::max(x_max, x), x_min = std::min(x_min, x);
         y_max = std::max(y_max, y), y_min = std::min(y_min, y);
     };
-    const RowRange rows = land_layer_rows();
-    take(0.0, land_rows[rows.first].top);
-    for (const LoadPoint& p : load_polyline) take(p.x, p.elevation);
-    for (std::int32_t r = rows.first; r < std::min(land_row_cnt, kLayerRows); ++r) {
-        y_max = std::max(y_max, land_rows[r].top);
-        y_min = std::min(y_min, land_rows[r].top);
+    const RowRange rows = land_layer_rows(run);
+    take(0.0, run.earth_pressure.land_rows[rows.first].top);
+    for (const LoadPoint& p : run.load_polyline) take(p.x, p.elevation);
+    for (std::int32_t r = rows.first; r < std::min(run.earth_pressure.land_row_cnt, kLayerRows); ++r) {
+        y_max = std::max(y_max, run.earth_pressure.land_rows[r].top);
+        y_min = std::min(y_min, run.earth_pressure.land_rows[r].top);
     }
     l.world_cx = (x_max + x_min) / 2.0;
     l.world_cy = (y_max + y_min) / 2.0;
@@ -52,36 +52,36 @@ void fit_surcharge_scale() {
                             (l.area_bottom - l.area_top - 200.0) / std::fabs(y_max - y_min));
 }
 
-void draw_surcharge_diagram(std::int32_t c, DrawingFile& d, std::int32_t layer) {
-    put_back_face_line(d);
-    draw_ground_line(d);
-    draw_level_lines(d);
-    draw_rwl_line(d);
-    draw_surcharge_loads(d, c);
-    draw_failure_line(d, layer);
-    put_strip_numbers(d, layer);
-    draw_strip_dimensions(d, layer);
-    draw_zone_width(d, layer);
+void draw_surcharge_diagram(SeluvotRun& run, std::int32_t c, DrawingFile& d, std::int32_t layer) {
+    put_back_face_line(run, d);
+    draw_ground_line(run, d);
+    draw_level_lines(run, d);
+    draw_rwl_line(run, d);
+    draw_surcharge_loads(run, d, c);
+    draw_failure_line(run, d, layer);
+    put_strip_numbers(run, d, layer);
+    draw_strip_dimensions(run, d, layer);
+    draw_zone_width(run, d, layer);
 }
 
-int write_surcharge_diagrams(std::int32_t c) {
+int write_surcharge_diagrams(SeluvotRun& run, std::int32_t c) {
     if (design.grd_arb != 1) return 0;
-    alloc_surcharge_figure();
-    collect_load_points(design.cst_value.SurchargeLoadMethod + 1);
-    set_upright_layout();
-    fit_surcharge_scale();
-    const double upright = diagram_layout.draw_scale;
-    set_turned_layout();
-    fit_surcharge_scale();
-    const double turned = diagram_layout.draw_scale;
-    surcharge_layout_turned = upright < turned ? 1 : 0;
-    if (surcharge_layout_turned)
-        set_turned_layout();
+    alloc_surcharge_figure(run);
+    collect_load_points(run, design.cst_value.SurchargeLoadMethod + 1);
+    set_upright_layout(run);
+    fit_surcharge_scale(run);
+    const double upright = run.diagram_layout.draw_scale;
+    set_turned_layout(run);
+    fit_surcharge_scale(run);
+    const double turned = run.diagram_layout.draw_scale;
+    run.surcharge_layout_turned = upright < turned ? 1 : 0;
+    if (run.surcharge_layout_turned)
+        set_turned_layout(run);
     else
-        set_upright_layout();
-    fit_surcharge_scale();
-    prepare_surcharge_figure();
-    for_each_surcharge_conversion([&](std::int32_t layer, int n) {
+        set_upright_layout(run);
+    fit_surcharge_scale(run);
+    prepare_surcharge_figure(run);
+    for_each_surcharge_conversion(run, [&](std::int32_t layer, int n) {
         char name[32];
         std::snprintf(name, sizeof name, "JKJUZ%d%02d.PZK", static_cast<int>(c), n);
         std::FILE* f = open_print_file(name);
@@ -89,12 +89,12 @@ int write_surcharge_diagrams(std::int32_t c) {
         char first[64];
         std::snprintf(first, sizeof first, "%s  上載荷重図[%s]", name, case_caption(c));
         d.begin(first);
-        put_frame_and_title(d, c == 0 ? "（上載荷重図）［常　時］" : "（上載荷重図）［地震時］",
-                            surcharge_layout_turned);
-        draw_surcharge_diagram(c, d, layer);
+        put_frame_and_title(run, d, c == 0 ? "（上載荷重図）［常　時］" : "（上載荷重図）［地震時］",
+                            run.surcharge_layout_turned);
+        draw_surcharge_diagram(run, c, d, layer);
         close_print_file(f, name);
     });
-    free_surcharge_figure();
+    free_surcharge_figure(run);
     return 0;
 }
 

@@ -34,8 +34,8 @@ const char* method_caption() {
     }
 }
 
-double row_bottom(std::int32_t r) {
-    return land_rows[r].top - land_rows[r].thickness;
+double row_bottom(SeluvotRun& run, std::int32_t r) {
+    return run.earth_pressure.land_rows[r].top - run.earth_pressure.land_rows[r].thickness;
 }
 
 void write_failure_angle_pages(std::FILE* f, std::int32_t c) {
@@ -73,9 +73,10 @@ void write_failure_angle_pages(std::FILE* f, std::int32_t c) {
 }
 
 // The polygon's vertices that lie within one embankment row, in polygon order.
-void select_row_vertices(const WedgePolygon& w, std::int32_t r, std::vector<double>& x,
+void select_row_vertices(SeluvotRun& run, const WedgePolygon& w, std::int32_t r, std::vector<double>& x,
                          std::vector<double>& y) {
-    const double upper = land_rows[r].top + 0.001, lower = land_rows[r + 1].top - 0.001;
+    const double upper = run.earth_pressure.land_rows[r].top + 0.001,
+                 lower = run.earth_pressure.land_rows[r + 1].top - 0.001;
     x.clear(), y.clear();
     for (std::size_t j = 0; j < w.x.size(); ++j) {
         if (lower < w.y[j] && w.y[j] < upper) {
@@ -91,8 +92,8 @@ bool near_point(double ax, double ay, double bx, double by) {
 
 }  // namespace
 
-int count_zone_strips(std::int32_t layer) {
-    const double zone_end = land_rows[layer].wedge_x[1];
+int count_zone_strips(SeluvotRun& run, std::int32_t layer) {
+    const double zone_end = run.earth_pressure.land_rows[layer].wedge_x[1];
     int count = 0;
     for (int i = 0; i < kLoadStripCapacity; ++i) {
         if (!strip_loaded(i)) continue;
@@ -102,27 +103,27 @@ int count_zone_strips(std::int32_t layer) {
     return count;
 }
 
-int write_failure_angle_table(std::FILE* f, std::int32_t layer) {
-    const std::int32_t first = land_layer_rows().first;
+int write_failure_angle_table(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
+    const std::int32_t first = land_layer_rows(run).first;
     pdt_row_count(f, layer - first + 1 + 2);
     pdt_template(f, 0, "JKJU_ZT1.PFM");
     for (std::int32_t r = first; r <= layer; ++r) {
         int deg, min, sec;
-        angle_to_dms(land_rows[r].fail_angle_for[layer], deg, min, sec);
+        angle_to_dms(run.earth_pressure.land_rows[r].fail_angle_for[layer], deg, min, sec);
         pdt_template(f, 0, "JKJU_ZT2.PFM");
-        pdt_value(f, 0, "%10.3lf", row_bottom(r));
+        pdt_value(f, 0, "%10.3lf", row_bottom(run, r));
         pdt_value(f, 1, "%4d°%2d′%2d″", deg, min, sec);
     }
     return 0;
 }
 
-int write_zone_loads(std::FILE* f, std::int32_t layer, std::int32_t c) {
-    const LandWorkRow& row = land_rows[layer];
+int write_zone_loads(SeluvotRun& run, std::FILE* f, std::int32_t layer, std::int32_t c) {
+    const LandWorkRow& row = run.earth_pressure.land_rows[layer];
     if (row.wedge_load[1] < 0.0001) {
         pdt_template(f, 0, "JKJU_JS1.PFM");
         return 0;
     }
-    pdt_row_count(f, count_zone_strips(layer) + 5);
+    pdt_row_count(f, count_zone_strips(run, layer) + 5);
     pdt_template(f, 0, "JKJU_JS2.PFM");
     const double zone_end = row.wedge_x[1];
     for (int i = 0; i < kLoadStripCapacity; ++i) {
@@ -143,22 +144,22 @@ int write_zone_loads(std::FILE* f, std::int32_t layer, std::int32_t c) {
     return 0;
 }
 
-WedgePolygon build_wedge_polygon(std::int32_t layer) {
-    const LandWorkRow& row = land_rows[layer];
+WedgePolygon build_wedge_polygon(SeluvotRun& run, std::int32_t layer) {
+    const LandWorkRow& row = run.earth_pressure.land_rows[layer];
     WedgePolygon w;
-    const std::int32_t n = std::min(earth_pressure.ground_pt_cnt, kGroundProfilePoints);
-    for (std::int32_t i = 0; i < n && earth_pressure.ground_profile[i].dx <= row.wedge_x[1]; ++i) {
-        w.x.push_back(earth_pressure.ground_profile[i].dx);
-        w.y.push_back(earth_pressure.ground_profile[i].elevation);
+    const std::int32_t n = std::min(run.earth_pressure.ground_pt_cnt, kGroundProfilePoints);
+    for (std::int32_t i = 0; i < n && run.earth_pressure.ground_profile[i].dx <= row.wedge_x[1]; ++i) {
+        w.x.push_back(run.earth_pressure.ground_profile[i].dx);
+        w.y.push_back(run.earth_pressure.ground_profile[i].elevation);
     }
     w.x.push_back(row.wedge_x[1]);
     w.y.push_back(row.wedge_y[1]);
     w.x.push_back(row.wedge_length[1]);
-    w.y.push_back(land_rows[land_layer_rows().first].top);
+    w.y.push_back(run.earth_pressure.land_rows[land_layer_rows(run).first].top);
     // The tops of the embankment rows cut the wedge; the search line reaches as far as the earth-pressure
     // engine's, so that both cut the same vertices.
-    for (std::int32_t r = land_layer_rows().first - 1; r >= 0; --r) {
-        const double level = land_rows[r].top;
+    for (std::int32_t r = land_layer_rows(run).first - 1; r >= 0; --r) {
+        const double level = run.earth_pressure.land_rows[r].top;
         for (std::size_t j = 0; j + 1 < w.x.size(); ++j) {
             double px, py;
             if (intersect_segments(0.0, level, 100.0, level, w.x[j], w.y[j], w.x[j + 1], w.y[j + 1], px,
@@ -175,20 +176,20 @@ WedgePolygon build_wedge_polygon(std::int32_t layer) {
     return w;
 }
 
-int write_soil_wedge(std::FILE* f, std::int32_t layer) {
-    const LandWorkRow& row = land_rows[layer];
+int write_soil_wedge(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
+    const LandWorkRow& row = run.earth_pressure.land_rows[layer];
     if (row.wedge_fill[1] < 0.0001) {
         pdt_template(f, 0, "JKJU_TT1.PFM");
         return 0;
     }
-    const WedgePolygon w = build_wedge_polygon(layer);
+    const WedgePolygon w = build_wedge_polygon(run, layer);
     pdt_template(f, 0, "JKJU_TTL.PFM");
-    const std::int32_t first = land_layer_rows().first;
+    const std::int32_t first = land_layer_rows(run).first;
     std::vector<double> area(static_cast<std::size_t>(std::max(first, 0)), 0.0);
     int k = 1;
     std::vector<double> x, y;
     for (std::int32_t r = first - 1; r >= 0; --r) {
-        select_row_vertices(w, r, x, y);
+        select_row_vertices(run, w, r, x, y);
         const auto m = static_cast<std::int32_t>(x.size());
         if (m == 0) continue;
         pdt_row_count(f, m + 3);
@@ -221,8 +222,8 @@ int write_soil_wedge(std::FILE* f, std::int32_t layer) {
         pdt_template(f, 0, "JKJU_TT7.PFM");
         pdt_value(f, 0, "%4d", k);
         pdt_value(f, 1, "%16.9lf", area[r]);
-        pdt_value(f, 2, "%12.3lf", land_rows[r].gamma_used);
-        pdt_value(f, 3, "%10.4lf", round_half_even(area[r] * land_rows[r].gamma_used, 4));
+        pdt_value(f, 2, "%12.3lf", run.earth_pressure.land_rows[r].gamma_used);
+        pdt_value(f, 3, "%10.4lf", round_half_even(area[r] * run.earth_pressure.land_rows[r].gamma_used, 4));
         ++k;
     }
     pdt_template(f, 0, "JKJU_TT8.PFM");
@@ -230,8 +231,8 @@ int write_soil_wedge(std::FILE* f, std::int32_t layer) {
     return 0;
 }
 
-int write_conversion_result(std::FILE* f, std::int32_t layer) {
-    const LandWorkRow& row = land_rows[layer];
+int write_conversion_result(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
+    const LandWorkRow& row = run.earth_pressure.land_rows[layer];
     if (row.wedge_load[1] < 0.0001 && row.wedge_fill[1] < 0.0001) return 0;
     pdt_row_count(f, 6);
     pdt_template(f, 0, "JKJU_TU1.PFM");
@@ -245,7 +246,7 @@ int write_conversion_result(std::FILE* f, std::int32_t layer) {
     return 0;
 }
 
-int write_surcharge_report(std::int32_t c) {
+int write_surcharge_report(SeluvotRun& run, std::int32_t c) {
     if (design.grd_arb != 1) return 0;
     char name[32];
     std::snprintf(name, sizeof name, "DM%1d01KJU.PDT", static_cast<int>(c));
@@ -260,14 +261,14 @@ int write_surcharge_report(std::int32_t c) {
     pdt_value(f, 98, "%s", c == 0 ? "各土層の崩壊角" : "各土層の崩壊角及び、震度");
     write_failure_angle_pages(f, c);
     pdt_template(f, 1, "JKJU_KSN.PFM");
-    for_each_surcharge_conversion([&](std::int32_t layer, int n) {
+    for_each_surcharge_conversion(run, [&](std::int32_t layer, int n) {
         pdt_template(f, 0, "JKJU_DSU.PFM");
         pdt_value(f, 0, "  %c", static_cast<char>('a' + n));
-        pdt_value(f, 1, "%7.3lf", row_bottom(layer));
-        write_failure_angle_table(f, layer);
-        write_zone_loads(f, layer, c);
-        write_soil_wedge(f, layer);
-        write_conversion_result(f, layer);
+        pdt_value(f, 1, "%7.3lf", row_bottom(run, layer));
+        write_failure_angle_table(run, f, layer);
+        write_zone_loads(run, f, layer, c);
+        write_soil_wedge(run, f, layer);
+        write_conversion_result(run, f, layer);
         char figure[32];
         std::snprintf(figure, sizeof figure, "JKJUZ%d%02d.PZK", static_cast<int>(c), n);
         pdt_drawing(f, 1, figure);

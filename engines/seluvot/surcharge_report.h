@@ -8,21 +8,23 @@
 
 namespace kova::engine {
 
-int write_surcharge_report(std::int32_t load_case);
+struct SeluvotRun;
 
-int write_failure_angle_table(std::FILE* file, std::int32_t layer);
-int write_zone_loads(std::FILE* file, std::int32_t layer, std::int32_t load_case);
-int write_soil_wedge(std::FILE* file, std::int32_t layer);
-int write_conversion_result(std::FILE* file, std::int32_t layer);
+int write_surcharge_report(SeluvotRun& run, std::int32_t load_case);
+
+int write_failure_angle_table(SeluvotRun& run, std::FILE* file, std::int32_t layer);
+int write_zone_loads(SeluvotRun& run, std::FILE* file, std::int32_t layer, std::int32_t load_case);
+int write_soil_wedge(SeluvotRun& run, std::FILE* file, std::int32_t layer);
+int write_conversion_result(SeluvotRun& run, std::FILE* file, std::int32_t layer);
 
 // The loaded strips the zone table lists: every one up to the strip inside which the zone ends.
-int count_zone_strips(std::int32_t layer);
+int count_zone_strips(SeluvotRun& run, std::int32_t layer);
 
 // The soil wedge of a layer: the ground points inside its zone, the failure line's ground point and its
 // foot, with the crossings of the embankment rows' tops inserted.
 struct WedgePolygon {
     std::vector<double> x, y;
 };
-WedgePolygon build_wedge_polygon(std::int32_t layer);
+WedgePolygon build_wedge_polygon(SeluvotRun& run, std::int32_t layer);
 
 }  // namespace kova::engine

@@ -1,13 +1,15 @@
 #pragma once
-// What the block engine computes and sums during its run: the loads of every block per pass, the
-// improved and unimproved parts of wall- and grid-form bodies, the running sums of the load tables and
-// the resultants. Process-wide, zero at start, filled once per run.
+// What the block engine computes and sums during its run, in one object the run makes and passes to each
+// of its steps: the loads of every block per pass, the improved and unimproved parts of wall- and
+// grid-form bodies, the running sums of the load tables and the resultants.
 
 #include <cstdint>
+#include <vector>
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/resultants_file.h"
 #include "engines/common/surcharge_strips.h"
+#include "engines/tombari/load_summary.h"
 
 namespace kova::engine {
 
@@ -39,33 +41,35 @@ struct BodyPartResult {
     double unimproved_sum_y;
 };
 
-extern const char* case_caption[2];                        // "〈常  時〉", "〈地震時〉"
-extern BlockLoadResult block_results[kWallBlockSlots][2];  // [slot][pass]
-extern BodyPartResult body_part_results[kWallBlockSlots][2];
+struct TombariRun {
+    const char* case_caption[2] = {};                        // "〈常  時〉", "〈地震時〉"
+    BlockLoadResult block_results[kWallBlockSlots][2] = {};  // [slot][pass]
+    BodyPartResult body_part_results[kWallBlockSlots][2] = {};
 
-// Running sums of the load tables; moments about ground_origin.
-extern double total_weight;
-extern double total_weight_moment;
-extern double total_inertia;
-extern double total_inertia_moment;
-extern double total_buoyancy;
-extern double total_buoyancy_moment;
-extern double unimproved_weight;
-extern double unimproved_weight_moment;
-extern double unimproved_buoyancy;
-extern double unimproved_buoyancy_moment;
-extern double unimproved_inertia;
-extern double unimproved_inertia_moment;
+    // Running sums of the load tables; moments about ground_origin.
+    double total_weight = 0.0;
+    double total_weight_moment = 0.0;
+    double total_inertia = 0.0;
+    double total_inertia_moment = 0.0;
+    double total_buoyancy = 0.0;
+    double total_buoyancy_moment = 0.0;
+    double unimproved_weight = 0.0;
+    double unimproved_weight_moment = 0.0;
+    double unimproved_buoyancy = 0.0;
+    double unimproved_buoyancy_moment = 0.0;
+    double unimproved_inertia = 0.0;
+    double unimproved_inertia_moment = 0.0;
 
-// The body-top surcharges of the case being computed.
-extern SurchargeStrips surcharge_strips;
+    // The body-top surcharges of the case being computed.
+    SurchargeStrips surcharge_strips{};
+    // The strips of the current case as the load tables list them; set before the tables of a case are
+    // written.
+    std::vector<SurchargeStripRow> current_strips;
 
-extern double short_wall_bottom;  // elevation of the short-wall bottom of wall and grid bodies
+    double short_wall_bottom = 0.0;  // elevation of the short-wall bottom of wall and grid bodies
 
-// The resultants file as this engine leaves it.
-extern ResultantsFirstStage cal_ans;
-
-// Zeroes all of the above, as at the start of a run.
-void reset_block_engine_data();
+    // The resultants file as this engine leaves it.
+    ResultantsFirstStage cal_ans{};
+};
 
 }  // namespace kova::engine

@@ -91,7 +91,7 @@ struct Pieces {
     }
 };
 
-void compute_polygon_loads(int slot, std::FILE* pdt, int pass) {
+void compute_polygon_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = wall_blk[slot];
     const WallBlockHead& head = blk.head;
     const int n = blk.vtx.vertex_count;
@@ -113,71 +113,73 @@ void compute_polygon_loads(int slot, std::FILE* pdt, int pass) {
     } else {
         pieces.add(head.name, water_part(head.name, ox.data(), oy.data(), n, false), 1);
     }
-    write_triangle_tables(slot, pieces.cx.data(), pieces.cy.data(), pieces.base.data(), pieces.height.data(),
-                          pieces.shape.data(), pieces.selector.data(), static_cast<int>(pieces.cx.size()),
-                          pass, pdt);
+    write_triangle_tables(run, slot, pieces.cx.data(), pieces.cy.data(), pieces.base.data(),
+                          pieces.height.data(), pieces.shape.data(), pieces.selector.data(),
+                          static_cast<int>(pieces.cx.size()), pass, pdt);
     if (pass == kPassWeight && head.type == kBlockPolygon)
-        cal_ans.improvement.polygon_strip_weight[kCaseNormal] += block_results[slot][kPassWeight].load;
+        run.cal_ans.improvement.polygon_strip_weight[kCaseNormal] +=
+            run.block_results[slot][kPassWeight].load;
 }
 
-void compute_block(int slot, std::FILE* pdt, int pass) {
+void compute_block(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     switch (wall_blk[slot].head.type) {
         case kBlockPolygon:
         case kBlockImprovedPolygon:
-            compute_polygon_loads(slot, pdt, pass);
+            compute_polygon_loads(run, slot, pdt, pass);
             break;
         case kBlockRectangle:
-            compute_rect_block_loads(slot, pdt, pass);
+            compute_rect_block_loads(run, slot, pdt, pass);
             break;
         case kBlockImprovedRectangle:
             if (design.improve_type == 1)
-                compute_rect_body_loads_wall(slot, pdt, pass);
+                compute_rect_body_loads_wall(run, slot, pdt, pass);
             else if (design.improve_type == 3)
-                compute_rect_body_loads_grid(slot, pdt, pass);
+                compute_rect_body_loads_grid(run, slot, pdt, pass);
             else
-                compute_rect_block_loads(slot, pdt, pass);
+                compute_rect_block_loads(run, slot, pdt, pass);
             break;
         case kBlockCaisson:
             if (pass == kPassWeight)
-                compute_caisson_weight(slot, pdt);
+                compute_caisson_weight(run, slot, pdt);
             else
-                compute_caisson_buoyancy(slot, pdt);
+                compute_caisson_buoyancy(run, slot, pdt);
             break;
         case kBlockCaissonNoSlab:
-            compute_bottomless_caisson_loads(slot, pdt, pass);
+            compute_bottomless_caisson_loads(run, slot, pdt, pass);
             break;
         case kBlockFourCorner:
-            compute_quad_block_loads(slot, pdt, pass);
+            compute_quad_block_loads(run, slot, pdt, pass);
             break;
         case kBlockLShaped:
-            compute_l_block_loads(slot, pdt, pass);
+            compute_l_block_loads(run, slot, pdt, pass);
             break;
         case kBlockCatalogue:
-            compute_catalogue_block_loads(slot, pdt, pass);
+            compute_catalogue_block_loads(run, slot, pdt, pass);
             break;
         default:  // empty slots
             break;
     }
 }
 
-void run_pass(std::FILE* pdt, int pass) {
+void run_pass(TombariRun& run, std::FILE* pdt, int pass) {
     for (int k = 0; k < kWallBlockSlots; ++k)
         for (int s = 0; s < kWallBlockSlots; ++s)
-            if (wall_blk[s].head.type >= 0 && blk_label[s] == k) compute_block(s, pdt, pass);
+            if (wall_blk[s].head.type >= 0 && blk_label[s] == k) compute_block(run, s, pdt, pass);
     pdt_template(pdt, 0, "DUZ_BXY.PFM");
 }
 
-void write_weight_balance(std::FILE* pdt) {
+void write_weight_balance(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 0, "HEK_JRYO.PFM");
-    pdt_value(pdt, 0, "%12.3lf", total_weight);
-    pdt_value(pdt, 1, "%12.3lf", total_buoyancy);
-    pdt_value(pdt, 2, "%12.3lf", total_weight - total_buoyancy);
+    pdt_value(pdt, 0, "%12.3lf", run.total_weight);
+    pdt_value(pdt, 1, "%12.3lf", run.total_buoyancy);
+    pdt_value(pdt, 2, "%12.3lf", run.total_weight - run.total_buoyancy);
 }
 
-void fill_effective_weight(ResultantRecord& rec) {
-    const double w = total_weight, u = total_buoyancy, wu = unimproved_weight, uu = unimproved_buoyancy;
-    const double mw = total_weight_moment, mu = total_buoyancy_moment;
-    const double mwu = unimproved_weight_moment, muu = unimproved_buoyancy_moment;
+void fill_effective_weight(TombariRun& run, ResultantRecord& rec) {
+    const double w = run.total_weight, u = run.total_buoyancy, wu = run.unimproved_weight,
+                 uu = run.unimproved_buoyancy;
+    const double mw = run.total_weight_moment, mu = run.total_buoyancy_moment;
+    const double mwu = run.unimproved_weight_moment, muu = run.unimproved_buoyancy_moment;
     rec.eff_weight = w - u;
     rec.eff_weight_body = (w - wu) - (u - uu);
     rec.eff_weight_unimproved = wu - uu;
@@ -186,13 +188,13 @@ void fill_effective_weight(ResultantRecord& rec) {
     rec.eff_weight_unimproved_moment = mwu - muu;
 }
 
-void fill_inertia(ResultantRecord& rec) {
-    rec.inertia = total_inertia;
-    rec.inertia_body = total_inertia - unimproved_inertia;
-    rec.inertia_unimproved = unimproved_inertia;
-    rec.inertia_moment = total_inertia_moment;
-    rec.inertia_body_moment = total_inertia_moment - unimproved_inertia_moment;
-    rec.inertia_unimproved_moment = unimproved_inertia_moment;
+void fill_inertia(TombariRun& run, ResultantRecord& rec) {
+    rec.inertia = run.total_inertia;
+    rec.inertia_body = run.total_inertia - run.unimproved_inertia;
+    rec.inertia_unimproved = run.unimproved_inertia;
+    rec.inertia_moment = run.total_inertia_moment;
+    rec.inertia_body_moment = run.total_inertia_moment - run.unimproved_inertia_moment;
+    rec.inertia_unimproved_moment = run.unimproved_inertia_moment;
 }
 
 }  // namespace
@@ -216,126 +218,127 @@ void check_block_data() {
     }
 }
 
-void find_short_wall_bottom() {
+void find_short_wall_bottom(TombariRun& run) {
     double highest = -99999.999;
     for (int s = 0; s < kWallBlockSlots; ++s) {
         const WallBlock& blk = wall_blk[s];
         if (blk.head.type == kBlockImprovedRectangle && blk.head.origin_y > highest) {
             highest = blk.head.origin_y;
-            short_wall_bottom = blk.head.origin_y + blk.vtx.y[0] - design.body_dim[kBodyDs];
+            run.short_wall_bottom = blk.head.origin_y + blk.vtx.y[0] - design.body_dim[kova::kBodyDs];
         }
     }
 }
 
-double load_surcharge_strips(std::int32_t load_case) {
-    SurchargeStrips& s = surcharge_strips;
-    compute_surcharge_strips(load_case, cal_ans.improvement.improvement_width, s);
-    current_strips.clear();
+double load_surcharge_strips(TombariRun& run, std::int32_t load_case) {
+    SurchargeStrips& s = run.surcharge_strips;
+    compute_surcharge_strips(load_case, run.cal_ans.improvement.improvement_width, s);
+    run.current_strips.clear();
     double total = 0.0;
     for (int i = 0; i < s.strip_count; ++i) {
-        current_strips.push_back({s.strip_weight[i], s.strip_arm[i], s.strip_moment[i], s.strip_inertia[i],
-                                  s.strip_height[i], s.strip_inertia_moment[i]});
+        run.current_strips.push_back({s.strip_weight[i], s.strip_arm[i], s.strip_moment[i],
+                                      s.strip_inertia[i], s.strip_height[i], s.strip_inertia_moment[i]});
         total += s.strip_weight[i];
     }
     return total;
 }
 
-void compute_block_weights(std::FILE* pdt) {
+void compute_block_weights(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 0, "DUZ_BLK.PFM");
-    run_pass(pdt, kPassWeight);
+    run_pass(run, pdt, kPassWeight);
 }
 
-void compute_block_buoyancy(std::FILE* pdt) {
+void compute_block_buoyancy(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 1, "DUZ_FRK.PFM");
-    run_pass(pdt, kPassBuoyancy);
+    run_pass(run, pdt, kPassBuoyancy);
 }
 
-int write_cal_ans() {
-    WeightTotals& t = cal_ans.weight_totals;
-    t.total_weight = total_weight;
-    t.total_weight_moment = total_weight_moment;
-    t.total_inertia = total_inertia;
-    t.total_inertia_moment = total_inertia_moment;
-    t.total_buoyancy = total_buoyancy;
-    t.total_buoyancy_moment = total_buoyancy_moment;
+int write_cal_ans(TombariRun& run) {
+    WeightTotals& t = run.cal_ans.weight_totals;
+    t.total_weight = run.total_weight;
+    t.total_weight_moment = run.total_weight_moment;
+    t.total_inertia = run.total_inertia;
+    t.total_inertia_moment = run.total_inertia_moment;
+    t.total_buoyancy = run.total_buoyancy;
+    t.total_buoyancy_moment = run.total_buoyancy_moment;
 
-    require_finite_first_stage(cal_ans);
+    require_finite_first_stage(run.cal_ans);
 
-    write_resultants_file(cal_ans);
-    write_resultants_text_file(cal_ans.record);
+    write_resultants_file(run.cal_ans);
+    write_resultants_text_file(run.cal_ans.record);
     return 0;
 }
 
 void engine_main() {
+    TombariRun run;
     read_condition_files();
     read_block_file();
     check_block_data();
 
     stamp_run_date_time();
 
-    flag_surcharge_loads(surcharge_strips.load_present);
+    flag_surcharge_loads(run.surcharge_strips.load_present);
     find_improved_ground_origin(design.quay_ref.origin);
 
-    case_caption[0] = "〈常  時〉";
-    case_caption[1] = "〈地震時〉";
+    run.case_caption[0] = "〈常  時〉";
+    run.case_caption[1] = "〈地震時〉";
 
     double strip_total[2] = {0.0, 0.0};
     for (std::int32_t load_case = 0; load_case < computed_cases(); ++load_case) {
         char pdt_name[32];
         std::snprintf(pdt_name, sizeof pdt_name, "DM%1d00BLK.PDT", load_case);
         std::FILE* pdt = open_print_description(pdt_name);
-        put_linef(pdt, "改良地盤系重量及び浮力%s", case_caption[load_case]);
+        put_linef(pdt, "改良地盤系重量及び浮力%s", run.case_caption[load_case]);
         write_pdt_header(pdt, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
         pdt_template(pdt, 1, "DUZ_BWT.PFM");
-        if (design.improve_type == 1 || design.improve_type == 3) find_short_wall_bottom();
+        if (design.improve_type == 1 || design.improve_type == 3) find_short_wall_bottom(run);
 
-        ResultantRecord& rec = cal_ans.record[load_case];
+        ResultantRecord& rec = run.cal_ans.record[load_case];
         if (load_case == kCaseNormal) {
-            cal_ans.improvement.polygon_strip_weight[0] = 0.0;
-            strip_total[0] = load_surcharge_strips(load_case);
-            compute_block_weights(pdt);
-            write_vertical_summary(pdt);
-            compute_block_buoyancy(pdt);
-            write_buoyancy_summary(pdt);
-            write_weight_balance(pdt);
-            fill_effective_weight(rec);
+            run.cal_ans.improvement.polygon_strip_weight[0] = 0.0;
+            strip_total[0] = load_surcharge_strips(run, load_case);
+            compute_block_weights(run, pdt);
+            write_vertical_summary(run, pdt);
+            compute_block_buoyancy(run, pdt);
+            write_buoyancy_summary(run, pdt);
+            write_weight_balance(run, pdt);
+            fill_effective_weight(run, rec);
         } else {
-            strip_total[1] = load_surcharge_strips(load_case);
-            unimproved_weight = 0.0;
-            unimproved_weight_moment = 0.0;
+            strip_total[1] = load_surcharge_strips(run, load_case);
+            run.unimproved_weight = 0.0;
+            run.unimproved_weight_moment = 0.0;
             pdt_template(pdt, 0, "DUZ_BLV.PFM");
-            write_vertical_table(pdt, load_case);
-            write_weight_balance(pdt);
-            write_seismic_summary(pdt);
-            fill_effective_weight(rec);
-            fill_inertia(rec);
+            write_vertical_table(run, pdt, load_case);
+            write_weight_balance(run, pdt);
+            write_seismic_summary(run, pdt);
+            fill_effective_weight(run, rec);
+            fill_inertia(run, rec);
         }
         close_print_description(pdt, pdt_name);
     }
 
-    ImprovementWidthBlock& iw = cal_ans.improvement;
+    ImprovementWidthBlock& iw = run.cal_ans.improvement;
     iw.polygon_strip_weight[1] = iw.polygon_strip_weight[0] + strip_total[1];
     iw.polygon_strip_weight[0] += strip_total[0];
 
-    for (ResultantRecord& rec : cal_ans.record) {
+    for (ResultantRecord& rec : run.cal_ans.record) {
         rec.adhesion_active = 0.0;
         rec.adhesion_passive = 0.0;
         rec.adhesion_active_moment = 0.0;
     }
     if (design.cst_value.BackfillVerticalOption == 0) {
-        write_side_adhesion(0);
-        write_side_adhesion(1);
+        write_side_adhesion(run, 0);
+        write_side_adhesion(run, 1);
     }
 
-    ResultantRecord& normal = cal_ans.record[0];
+    ResultantRecord& normal = run.cal_ans.record[0];
     normal.hydrodynamic = 0.0;
     normal.hydrodynamic_moment = 0.0;
-    ResultantRecord& seismic = cal_ans.record[1];
+    ResultantRecord& seismic = run.cal_ans.record[1];
     seismic.hydrodynamic = design.dyn_water[0];
     seismic.hydrodynamic_moment =
         rnd((design.dyn_water[1] - design.quay_ref.origin[1]) * design.dyn_water[0]);
 
-    write_cal_ans();
+    write_cal_ans(run);
 }
 
 }  // namespace kova::engine

@@ -55,10 +55,10 @@ CaissonWaterBand caisson_water_band(const CaissonGeometry& g, double rwl) {
     return w;
 }
 
-int compute_caisson_buoyancy(int slot, std::FILE* pdt) {
+int compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt) {
     const CaissonGeometry g = caisson_geometry(slot);
     const CaissonWaterBand w = caisson_water_band(g, design.tide_level[2]);
-    BlockLoadResult& res = block_results[slot][kPassBuoyancy];
+    BlockLoadResult& res = run.block_results[slot][kPassBuoyancy];
     char table_name[32], centroid_name[32];
     std::snprintf(table_name, sizeof table_name, "FRKVV_%02d.PFM", slot);
     std::snprintf(centroid_name, sizeof centroid_name, "FRKVVV%02d.PFM", slot);

@@ -9,6 +9,8 @@
 
 namespace kova::engine {
 
+struct TombariRun;
+
 // Where the residual water level stands against the caisson, and what is below it.
 struct CaissonWaterBand {
     int band;   // 0 above the top, 1 above the footing haunch, 2 above the footing, 3 above the base, 4 dry
@@ -24,6 +26,6 @@ struct CaissonWaterBand {
 CaissonWaterBand caisson_water_band(const CaissonGeometry& g, double rwl);
 
 // Leaves the buoyancy in block_results[slot][1]. Returns -1 when no buoyancy acts, else 0.
-int compute_caisson_buoyancy(int slot, std::FILE* pdt);
+int compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt);
 
 }  // namespace kova::engine

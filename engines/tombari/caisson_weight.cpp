@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/engine_block_data.h"
+#include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/fill_layers.h"
 
 namespace kova::engine {
@@ -59,7 +60,7 @@ std::vector<PartRow> list_caisson_parts(const CaissonGeometry& g, double gamma) 
     return rows;
 }
 
-int compute_caisson_weight(int slot, std::FILE* pdt) {
+int compute_caisson_weight(TombariRun& run, int slot, std::FILE* pdt) {
     const CaissonGeometry g = caisson_geometry(slot);
     const CaissonLayout& c = wall_blk[slot].cais;
     const double v = g.v, hh = g.hh, ts = g.ts;
@@ -130,7 +131,7 @@ int compute_caisson_weight(int slot, std::FILE* pdt) {
         rows.push_back(subtotal_row());
     }
 
-    BlockLoadResult& res = block_results[slot][kPassWeight];
+    BlockLoadResult& res = run.block_results[slot][kPassWeight];
     evaluate_part_rows(rows, g.x0, g.y0, {false, NoLoad::below_tolerance}, res);
 
     static const PartTableStyle kStyle = {

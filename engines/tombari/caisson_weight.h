@@ -11,11 +11,13 @@
 
 namespace kova::engine {
 
+struct TombariRun;
+
 // The concrete parts of the box, footing included (5, 7, 9 or 11 rows), relative to the caisson, with
 // the unit weight gamma.
 std::vector<PartRow> list_caisson_parts(const CaissonGeometry& g, double gamma);
 
 // Leaves the weight in block_results[slot][0]. Returns 0.
-int compute_caisson_weight(int slot, std::FILE* pdt);
+int compute_caisson_weight(TombariRun& run, int slot, std::FILE* pdt);
 
 }  // namespace kova::engine

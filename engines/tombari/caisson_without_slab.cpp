@@ -23,12 +23,12 @@ struct FillPiece {
 
 }  // namespace
 
-int compute_bottomless_caisson_loads(int slot, std::FILE* pdt, int pass) {
+int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const CaissonGeometry g = caisson_geometry(slot);
     const WallBlock& blk = wall_blk[slot];
     const CaissonLayout& c = blk.cais;
     const bool buoyancy = pass == kPassBuoyancy;
-    BlockLoadResult& res = block_results[slot][pass];
+    BlockLoadResult& res = run.block_results[slot][pass];
 
     CaissonWaterBand band = caisson_water_band(g, design.tide_level[2]);
     if (buoyancy && band.band == 4) {

@@ -47,11 +47,11 @@ void check_catalogue_block(int slot) {
         fail_invalid_item(wall_blk[slot].head.name, "形状カタログの番号");
 }
 
-int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass) {
+int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = wall_blk[slot];
     const WallBlockHead& head = blk.head;
     const bool buoyancy = pass == kPassBuoyancy;
-    BlockLoadResult& res = block_results[slot][pass];
+    BlockLoadResult& res = run.block_results[slot][pass];
     check_catalogue_block(slot);
     const ShapeCatalogEntry& shape = shape_cat[blk.cat.shape_index];
     const double Bs = shape.shape_value[0], L = shape.shape_value[1], Hs = shape.shape_value[2];

@@ -8,11 +8,13 @@
 
 namespace kova::engine {
 
+struct TombariRun;
+
 // A shape index that names no entry of the catalogue ends the run with an "error" box.
 void check_catalogue_block(int slot);
 
 // Leaves the load in block_results[slot][pass]. Returns -1 when the buoyancy pass finds the block dry,
 // else 0.
-int compute_catalogue_block_loads(int slot, std::FILE* pdt, int pass);
+int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
 
 }  // namespace kova::engine

@@ -122,7 +122,7 @@ void write_l_block_tables(int slot, std::FILE* pdt, int pass, const std::vector<
     write_part_tables(pdt, weight_form, centroid_form, wall_blk[slot].head.name, rows, res, style);
 }
 
-int compute_l_block_loads(int slot, std::FILE* pdt, int pass) {
+int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = wall_blk[slot];
     const WallBlockHead& head = blk.head;
     const LBlockLayout& lb = blk.lblk;
@@ -136,12 +136,12 @@ int compute_l_block_loads(int slot, std::FILE* pdt, int pass) {
         note.line("");
         note.line(std::string("《") + head.name + "》 浮力は作用しない");
         note.close();
-        block_results[slot][kPassBuoyancy].load = 0.0;
+        run.block_results[slot][kPassBuoyancy].load = 0.0;
         return -1;
     }
     check_l_block_counts(blk);
     if (head.sub_kind == 3) {
-        compute_l_block_loads_kind3(slot, pdt, pass);
+        compute_l_block_loads_kind3(run, slot, pdt, pass);
         return 0;
     }
 
@@ -246,7 +246,7 @@ int compute_l_block_loads(int slot, std::FILE* pdt, int pass) {
         top = bottom;
     }
 
-    BlockLoadResult& res = block_results[slot][pass];
+    BlockLoadResult& res = run.block_results[slot][pass];
     evaluate_part_rows(rows, head.origin_x, head.origin_y, {false, NoLoad::rounds_to_zero}, res);
     write_l_block_tables(slot, pdt, pass, rows, res, false);
     return 0;

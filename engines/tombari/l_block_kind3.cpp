@@ -32,7 +32,7 @@ bool at_level(Point a, Point b, double level, Point& p) {
 
 }  // namespace
 
-int compute_l_block_loads_kind3(int slot, std::FILE* pdt, int pass) {
+int compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = wall_blk[slot];
     const WallBlockHead& head = blk.head;
     const LBlockLayout& lb = blk.lblk;
@@ -207,7 +207,7 @@ int compute_l_block_loads_kind3(int slot, std::FILE* pdt, int pass) {
         top = bottom;
     }
 
-    BlockLoadResult& res = block_results[slot][pass];
+    BlockLoadResult& res = run.block_results[slot][pass];
     evaluate_part_rows(rows, head.origin_x, head.origin_y, {true, NoLoad::rounds_to_zero}, res);
     write_l_block_tables(slot, pdt, pass, rows, res, true);
     return 0;

@@ -7,7 +7,9 @@
 
 namespace kova::engine {
 
+struct TombariRun;
+
 // Leaves the load in block_results[slot][pass]. Returns 0.
-int compute_l_block_loads_kind3(int slot, std::FILE* pdt, int pass);
+int compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int pass);
 
 }  // namespace kova::engine

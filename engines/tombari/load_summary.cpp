@@ -12,8 +12,6 @@
 
 namespace kova::engine {
 
-std::vector<SurchargeStripRow> current_strips;
-
 namespace {
 
 bool is_wall_or_grid_body(int slot) {
@@ -62,12 +60,13 @@ struct TableSums {
 };
 
 // The rows of one block in the vertical-load or buoyancy table.
-void weight_rows(TableForm& form, int slot, int pass, bool whole_block, int& row, TableSums sums) {
+void weight_rows(TombariRun& run, TableForm& form, int slot, int pass, bool whole_block, int& row,
+                 TableSums sums) {
     const double x0 = design.quay_ref.origin[0];
     const WallBlockHead& head = wall_blk[slot].head;
-    const BlockLoadResult& res = block_results[slot][pass];
+    const BlockLoadResult& res = run.block_results[slot][pass];
     if (is_wall_or_grid_body(slot)) {
-        const BodyPartResult& part = body_part_results[slot][pass];
+        const BodyPartResult& part = run.body_part_results[slot][pass];
         double w = rnd(part.improved_load), arm = rnd(part.improved_x - x0), m = rnd(w * arm);
         form.add_row("3,2,2,1,1,1",
                      form_text("%2d, %-16s, 改 良 体,%8.3f ,%8.3f ,%12.3f ", ++row, head.name, w, arm, m),
@@ -110,52 +109,53 @@ bool whole_block_in_weight_tables(int type) {
 
 }  // namespace
 
-int write_vertical_summary(std::FILE* pdt) {
+int write_vertical_summary(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 1, "DUZ_BLV.PFM");
-    return write_vertical_table(pdt, kCaseNormal);
+    return write_vertical_table(run, pdt, kCaseNormal);
 }
 
-int write_buoyancy_summary(std::FILE* pdt) {
+int write_buoyancy_summary(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 1, "DUZ_FRV.PFM");
-    return write_buoyancy_table(pdt);
+    return write_buoyancy_table(run, pdt);
 }
 
-int write_seismic_summary(std::FILE* pdt) {
+int write_seismic_summary(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 0, "DUZ_BLH.PFM");
-    return write_seismic_table(pdt);
+    return write_seismic_table(run, pdt);
 }
 
-int write_vertical_table(std::FILE* pdt, std::int32_t load_case) {
+int write_vertical_table(TombariRun& run, std::FILE* pdt, std::int32_t load_case) {
     TableForm form(pdt, load_case == kCaseNormal ? "M_BLKV_A.PFM" : "M_BLKS_A.PFM", {4, 18, 12, 18, 10, 14});
     weight_table_header(form);
-    total_weight = 0.0;
-    total_weight_moment = 0.0;
+    run.total_weight = 0.0;
+    run.total_weight_moment = 0.0;
     int row = 0;
     in_label_order([&](int s) {
         const int type = wall_blk[s].head.type;
         if (type == kBlockEmpty) return;
-        weight_rows(form, s, kPassWeight, whole_block_in_weight_tables(type), row,
-                    {total_weight, total_weight_moment, unimproved_weight, unimproved_weight_moment});
+        weight_rows(
+            run, form, s, kPassWeight, whole_block_in_weight_tables(type), row,
+            {run.total_weight, run.total_weight_moment, run.unimproved_weight, run.unimproved_weight_moment});
     });
     if (design.top_load_sw == 0) {
-        for (std::size_t i = 0; i < current_strips.size(); ++i) {
-            const SurchargeStripRow& st = current_strips[i];
+        for (std::size_t i = 0; i < run.current_strips.size(); ++i) {
+            const SurchargeStripRow& st = run.current_strips[i];
             const int n = static_cast<int>(i) + 1;
             std::string texts =
                 i == 0 ? form_text("%2d, 上載荷重%-2d,%8.3f ,@,%8.3f ,%12.3f ", ++row, n, st.weight, st.arm,
                                    st.moment)
                        : form_text(", 上載荷重%-2d,%8.3f ,@,%8.3f ,%12.3f ", n, st.weight, st.arm, st.moment);
             form.add_row("3,2,1,@,1,1", texts, kBlockRowBorder, kBlockRowBorderBelow);
-            total_weight += st.weight;
-            total_weight_moment += st.moment;
+            run.total_weight += st.weight;
+            run.total_weight_moment += st.moment;
         }
     }
-    weight_total_row(form, total_weight, total_weight_moment);
+    weight_total_row(form, run.total_weight, run.total_weight_moment);
     form.close();
     return 0;
 }
 
-int write_buoyancy_table(std::FILE* pdt) {
+int write_buoyancy_table(TombariRun& run, std::FILE* pdt) {
     if (design.tide_level[2] <= design.quay_ref.origin[1]) {
         TextForm note(pdt, "M_FRKV_A.PFM", 4);
         note.line("");
@@ -166,21 +166,22 @@ int write_buoyancy_table(std::FILE* pdt) {
     }
     TableForm form(pdt, "M_FRKV_A.PFM", {4, 18, 12, 18, 10, 14});
     weight_table_header(form);
-    total_buoyancy = 0.0;
-    total_buoyancy_moment = 0.0;
+    run.total_buoyancy = 0.0;
+    run.total_buoyancy_moment = 0.0;
     int row = 0;
     in_label_order([&](int s) {
-        if (std::fabs(block_results[s][kPassBuoyancy].load) < 0.0001) return;
+        if (std::fabs(run.block_results[s][kPassBuoyancy].load) < 0.0001) return;
         const int type = wall_blk[s].head.type;
-        weight_rows(form, s, kPassBuoyancy, type == kBlockCaissonNoSlab || type == kBlockLShaped, row,
-                    {total_buoyancy, total_buoyancy_moment, unimproved_buoyancy, unimproved_buoyancy_moment});
+        weight_rows(run, form, s, kPassBuoyancy, type == kBlockCaissonNoSlab || type == kBlockLShaped, row,
+                    {run.total_buoyancy, run.total_buoyancy_moment, run.unimproved_buoyancy,
+                     run.unimproved_buoyancy_moment});
     });
-    weight_total_row(form, total_buoyancy, total_buoyancy_moment);
+    weight_total_row(form, run.total_buoyancy, run.total_buoyancy_moment);
     form.close();
     return 0;
 }
 
-int write_seismic_table(std::FILE* pdt) {
+int write_seismic_table(TombariRun& run, std::FILE* pdt) {
     const char* const border = "1010,1010,1010,1010,1010,1010,1010";
     const char* const border_below = "1110,1110,1110,1110,1110,1110,1110";
     const double x0 = design.quay_ref.origin[0], y0 = design.quay_ref.origin[1];
@@ -189,8 +190,8 @@ int write_seismic_table(std::FILE* pdt) {
     TableForm form(pdt, "M_BLKH_A.PFM", {4, 18, 12, 8, 12, 10, 14});
     form.add_row("3,3,3,3,3,3,3", "No,名 称,W (kN/m),Kh,Wh (kN/m),y (m),Mwh(kN・m/m)",
                  "1111,1111,1111,1111,1111,1111,1111");
-    total_weight = total_weight_moment = 0.0;
-    total_inertia = total_inertia_moment = 0.0;
+    run.total_weight = run.total_weight_moment = 0.0;
+    run.total_inertia = run.total_inertia_moment = 0.0;
 
     // One value row's numbers, added to the sums.
     struct Values {
@@ -199,10 +200,10 @@ int write_seismic_table(std::FILE* pdt) {
     auto values = [&](double w, double cx, double cy) {
         const double wh = rnd(w * kh), y = rnd(cy - y0), x = rnd(cx - x0);
         const double mwh = rnd(wh * y), m = rnd(w * x);
-        total_inertia += wh;
-        total_weight += w;
-        total_inertia_moment += mwh;
-        total_weight_moment += m;
+        run.total_inertia += wh;
+        run.total_weight += w;
+        run.total_inertia_moment += mwh;
+        run.total_weight_moment += m;
         return Values{w, wh, y, mwh};
     };
 
@@ -210,9 +211,9 @@ int write_seismic_table(std::FILE* pdt) {
     in_label_order([&](int s) {
         const WallBlockHead& head = wall_blk[s].head;
         if (head.type == kBlockEmpty) return;
-        const BlockLoadResult& res = block_results[s][kPassWeight];
+        const BlockLoadResult& res = run.block_results[s][kPassWeight];
         if (is_wall_or_grid_body(s)) {
-            const BodyPartResult& part = body_part_results[s][kPassWeight];
+            const BodyPartResult& part = run.body_part_results[s][kPassWeight];
             form.add_row("1,2,1,1,1,1,1", form_text("%2d , %-16s,,,,,", ++row, head.name), border,
                          border_below);
             Values v = values(rnd(part.improved_load), part.improved_x, part.improved_y);
@@ -225,8 +226,8 @@ int write_seismic_table(std::FILE* pdt) {
                 "1,1,1,1,1,1,1",
                 form_text(",未改良体 ,%10.3lf ,%5.3lf ,%8.3lf ,%8.3lf ,%12.3lf ,", v.w, kh, v.wh, v.y, v.mwh),
                 border, border_below);
-            unimproved_inertia += v.wh;
-            unimproved_inertia_moment += v.mwh;
+            run.unimproved_inertia += v.wh;
+            run.unimproved_inertia_moment += v.mwh;
             return;
         }
         const double w = whole_block_in_weight_tables(head.type) ? per_metre(s, res.load) : rnd(res.load);
@@ -237,8 +238,8 @@ int write_seismic_table(std::FILE* pdt) {
                      border, border_below);
     });
     if (design.top_load_sw == 0) {
-        for (std::size_t i = 0; i < current_strips.size(); ++i) {
-            const SurchargeStripRow& st = current_strips[i];
+        for (std::size_t i = 0; i < run.current_strips.size(); ++i) {
+            const SurchargeStripRow& st = run.current_strips[i];
             const int n = static_cast<int>(i) + 1;
             std::string texts =
                 i == 0 ? form_text("%2d , 上載荷重%-2d,%10.3f ,%5.3lf ,%8.3f ,%8.3lf ,%12.3f ", ++row, n,
@@ -246,13 +247,14 @@ int write_seismic_table(std::FILE* pdt) {
                        : form_text(", 上載荷重%-2d,%10.3f ,%5.3lf ,%8.3f , %8.3lf ,%12.3f ", n, st.weight, kh,
                                    st.inertia, st.height, st.inertia_moment);
             form.add_row("1,2,1,1,1,1,1", texts, border, border_below);
-            total_inertia += st.inertia;
-            total_weight += st.weight;
-            total_inertia_moment += st.inertia_moment;
-            total_weight_moment += st.moment;
+            run.total_inertia += st.inertia;
+            run.total_weight += st.weight;
+            run.total_inertia_moment += st.inertia_moment;
+            run.total_weight_moment += st.moment;
         }
     }
-    form.add_row("3,@,1,@,1,1,1", form_text("計,@,,@,%8.3lf ,,%12.3f ", total_inertia, total_inertia_moment),
+    form.add_row("3,@,1,@,1,1,1",
+                 form_text("計,@,,@,%8.3lf ,,%12.3f ", run.total_inertia, run.total_inertia_moment),
                  "1111,@,1111,@,1111,1111,1111");
     form.close();
     return 0;

@@ -29,29 +29,29 @@ void write_sheet_opening(std::FILE* pdt, const char* name, int pass) {
 
 }  // namespace
 
-int write_no_buoyancy_form(int slot, std::FILE* pdt, const char* form_name) {
+int write_no_buoyancy_form(TombariRun& run, int slot, std::FILE* pdt, const char* form_name) {
     TextForm form(pdt, form_name, 2);
     form.line("");
     form.line(std::string("《") + wall_blk[slot].head.name + "》 浮力は作用しない");
     form.close();
-    block_results[slot][kPassBuoyancy].load = 0.0;
+    run.block_results[slot][kPassBuoyancy].load = 0.0;
     return -1;
 }
 
-int write_triangle_tables(int slot, const double* cx, const double* cy, double* base, double* height,
-                          const std::int32_t* shape, const std::int32_t* selector, int n, int pass,
-                          std::FILE* pdt) {
+int write_triangle_tables(TombariRun& run, int slot, const double* cx, const double* cy, double* base,
+                          double* height, const std::int32_t* shape, const std::int32_t* selector, int n,
+                          int pass, std::FILE* pdt) {
     const WallBlockHead& head = wall_blk[slot].head;
     if (pass == kPassBuoyancy && n < 1) {
         char form_name[32];
         std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
-        return write_no_buoyancy_form(slot, pdt, form_name);
+        return write_no_buoyancy_form(run, slot, pdt, form_name);
     }
     const double wet = head.unit_weight[0];
     const double saturated = head.unit_weight[2];
     const double buoyant = saturated - head.unit_weight[1];
 
-    BlockLoadResult& res = block_results[slot][pass];
+    BlockLoadResult& res = run.block_results[slot][pass];
     res.load = res.sum_load_x = res.sum_load_y = 0.0;
 
     pdt_row_count(pdt, 2 * n + 5);
@@ -85,7 +85,7 @@ int write_triangle_tables(int slot, const double* cx, const double* cy, double* 
     return 0;
 }
 
-int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
+int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     WallBlock& blk = wall_blk[slot];
     WallBlockHead& head = blk.head;
     const double w0 = blk.quad.quad_value[0];
@@ -115,7 +115,7 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
     if (pass == kPassBuoyancy && state == kDry) {
         char form_name[32];
         std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
-        return write_no_buoyancy_form(slot, pdt, form_name);
+        return write_no_buoyancy_form(run, slot, pdt, form_name);
     }
     if (pass == kPassWeight) state = kDry;
 
@@ -132,7 +132,7 @@ int compute_quad_block_loads(int slot, std::FILE* pdt, int pass) {
     const double w = rnd(b * hw * gamma);
     const double x = rnd(head.aux_x), mx = rnd(w * x);
     const double y = rnd(head.aux_y), my = rnd(w * y);
-    BlockLoadResult& res = block_results[slot][pass];
+    BlockLoadResult& res = run.block_results[slot][pass];
     res.load = w;
     res.centroid_x = x;
     res.centroid_y = y;

@@ -9,16 +9,18 @@
 
 namespace kova::engine {
 
+struct TombariRun;
+
 // Names "FRKNI_%02d.PFM" of the slot in the print description, writes it as the note that no buoyancy
 // acts on the block, and sets the buoyancy of the slot to 0. Returns -1.
-int write_no_buoyancy_form(int slot, std::FILE* pdt, const char* form_name);
+int write_no_buoyancy_form(TombariRun& run, int slot, std::FILE* pdt, const char* form_name);
 
 // Weighs the n pieces of a divided polygon (pass 0 weight: selector 0 wet, else saturated unit weight;
 // pass 1 buoyancy) into block_results of the slot and writes its sheet. Rounds base and height in place.
 // Returns -1 when the buoyancy pass had no pieces (the no-buoyancy note was written), else 0.
-int write_triangle_tables(int slot, const double* cx, const double* cy, double* base, double* height,
-                          const std::int32_t* shape, const std::int32_t* selector, int n, int pass,
-                          std::FILE* pdt);
+int write_triangle_tables(TombariRun& run, int slot, const double* cx, const double* cy, double* base,
+                          double* height, const std::int32_t* shape, const std::int32_t* selector, int n,
+                          int pass, std::FILE* pdt);
 
 struct BlockLoadResult;
 
@@ -28,6 +30,6 @@ void write_sheet_totals(std::FILE* pdt, const BlockLoadResult& res);
 void write_sheet_piece_values(std::FILE* pdt, double w, double x, double y, double mx, double my);
 
 // Four-corner block of the slot. Returns -1 when no buoyancy acts (the note was written), else 0.
-int compute_quad_block_loads(int slot, std::FILE* pdt, int pass);
+int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
 
 }  // namespace kova::engine

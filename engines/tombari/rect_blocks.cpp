@@ -47,11 +47,11 @@ struct Piece {
 };
 
 // Pieces of a wall- or grid-form body, in sheet order.
-std::vector<Piece> body_pieces(const WallBlock& blk, bool grid, double rl, double rs) {
+std::vector<Piece> body_pieces(TombariRun& run, const WallBlock& blk, bool grid, double rl, double rs) {
     const double ox = blk.head.origin_x, oy = blk.head.origin_y;
     const double b = blk.vtx.x[0], h = blk.vtx.y[0];
     const double top = oy + h;
-    const double s = short_wall_bottom;
+    const double s = run.short_wall_bottom;
     const double bs = design.body_dim[kBodyBs], bl1 = design.body_dim[kBodyBl1],
                  bl2 = design.body_dim[kBodyBl2];
     const double hu = top - s, hl = h - hu;
@@ -103,7 +103,7 @@ std::vector<Piece> body_pieces(const WallBlock& blk, bool grid, double rl, doubl
     return p;
 }
 
-int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
+int compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass, bool grid) {
     const WallBlock& blk = wall_blk[slot];
     const WallBlockHead& head = blk.head;
     const double lengths = design.body_dim[kBodyLl] + design.body_dim[kBodyLs];
@@ -112,12 +112,12 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
     const double rl = rnd(design.body_dim[kBodyLl] / lengths);
     const double rs = rnd(design.body_dim[kBodyLs] / lengths);
 
-    const std::vector<Piece> pieces = body_pieces(blk, grid, rl, rs);
+    const std::vector<Piece> pieces = body_pieces(run, blk, grid, rl, rs);
 
     if (pass == kPassBuoyancy && water_state(head.origin_y, head.origin_y + blk.vtx.y[0]) == Water::kDry) {
         char form_name[32];
         std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
-        return write_no_buoyancy_form(slot, pdt, form_name);
+        return write_no_buoyancy_form(run, slot, pdt, form_name);
     }
     const double gamma =
         pass == kPassWeight ? head.unit_weight[2] : head.unit_weight[2] - head.unit_weight[1];
@@ -126,8 +126,8 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
     const int n = static_cast<int>(pieces.size());
     write_sheet_opening(pdt, 2 * n + 6, head.name, label);
 
-    BlockLoadResult& res = block_results[slot][pass];
-    BodyPartResult& part = body_part_results[slot][pass];
+    BlockLoadResult& res = run.block_results[slot][pass];
+    BodyPartResult& part = run.body_part_results[slot][pass];
     res.load = res.sum_load_x = res.sum_load_y = 0.0;
     part = BodyPartResult{};
 
@@ -184,7 +184,7 @@ int compute_rect_body_loads(int slot, std::FILE* pdt, int pass, bool grid) {
 
 }  // namespace
 
-int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
+int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = wall_blk[slot];
     const WallBlockHead& head = blk.head;
     const double ox = head.origin_x, oy = head.origin_y;
@@ -197,7 +197,7 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
         char form_name[32];
         // The buoyancy pass runs in the normal case only.
         std::snprintf(form_name, sizeof form_name, "FKNI_%d%02d.PFM", kCaseNormal, slot);
-        return write_no_buoyancy_form(slot, pdt, form_name);
+        return write_no_buoyancy_form(run, slot, pdt, form_name);
     }
 
     struct Slice {
@@ -225,7 +225,7 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
     const int n = static_cast<int>(slices.size());
     write_sheet_opening(pdt, 2 * n + 5, head.name, label);
 
-    BlockLoadResult& res = block_results[slot][pass];
+    BlockLoadResult& res = run.block_results[slot][pass];
     res.load = res.sum_load_x = res.sum_load_y = 0.0;
     for (int i = 0; i < n; ++i) {
         const Slice& s = slices[static_cast<std::size_t>(i)];
@@ -248,12 +248,12 @@ int compute_rect_block_loads(int slot, std::FILE* pdt, int pass) {
     return 0;
 }
 
-int compute_rect_body_loads_wall(int slot, std::FILE* pdt, int pass) {
-    return compute_rect_body_loads(slot, pdt, pass, false);
+int compute_rect_body_loads_wall(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+    return compute_rect_body_loads(run, slot, pdt, pass, false);
 }
 
-int compute_rect_body_loads_grid(int slot, std::FILE* pdt, int pass) {
-    return compute_rect_body_loads(slot, pdt, pass, true);
+int compute_rect_body_loads_grid(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+    return compute_rect_body_loads(run, slot, pdt, pass, true);
 }
 
 }  // namespace kova::engine

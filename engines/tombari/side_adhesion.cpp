@@ -116,7 +116,7 @@ std::int32_t find_layer_at_level(double level, int side) {
     return -1;
 }
 
-void write_side_adhesion(int side) {
+void write_side_adhesion(TombariRun& run, int side) {
     const bool active = side == 0;
     const int s = soil_side(side);
     char name[16];
@@ -141,7 +141,7 @@ void write_side_adhesion(int side) {
         contacts.add(layer.top, layer.bottom, layer, layer.top - layer.bottom, 1.0, false);
     }
 
-    const double S = short_wall_bottom;
+    const double S = run.short_wall_bottom;
     const bool wall = design.improve_type == 1, grid = design.improve_type == 3;
     const bool strip = (active ? design.body_dim[kBodyBl2] : design.body_dim[kBodyBl1]) > 0.0001;
     for (const WallBlock& blk : wall_blk) {
@@ -201,7 +201,7 @@ void write_side_adhesion(int side) {
 
     const int cases = computed_cases();
     for (int k = 0; k < cases; ++k) {
-        ResultantRecord& rec = cal_ans.record[k];
+        ResultantRecord& rec = run.cal_ans.record[k];
         if (active) {
             rec.adhesion_active = contacts.sum_force;
             rec.adhesion_active_moment = contacts.sum_moment;

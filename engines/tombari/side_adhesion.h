@@ -11,6 +11,8 @@
 
 namespace kova::engine {
 
+struct TombariRun;
+
 // The clay layers of the side lying above the improved ground, as indices into the side's layers,
 // ascending.
 std::vector<std::int32_t> list_contact_layers(int side);
@@ -20,6 +22,6 @@ std::int32_t find_layer_at_level(double level, int side);
 
 // Writes the form of the side and sets its slots in the normal record, and in the seismic record when
 // the seismic case is computed.
-void write_side_adhesion(int side);
+void write_side_adhesion(TombariRun& run, int side);
 
 }  // namespace kova::engine

@@ -63,28 +63,32 @@ INSTANTIATE_TEST_SUITE_P(GroundAndCases, UnusedInputs,
 
 TEST(RunState, StartsWithUnsetRowsEmptyTablesAndTheFixedOnesOfTheSeaRows) {
     reset_all();
-    land_start = rwl_row = sea_start = surcharge_ref_row = sea_lwl_row = 3;
-    land_row_cnt = sea_row_cnt = ground_pt_cnt = 5;
-    piece_cnt[0] = piece_cnt[1] = 4;
-    land_rows[24].top = 1.0;
-    sea_rows[3].always_one = 0;
-    sea_rows[3].top = 2.0;
-    passive_results[0].p_h[1] = 3.0;
-    force_pieces[49].force = 4.0;
-    ground_profile[79].elevation = 5.0;
-    pressure_common.other_x_arm[1] = 6.0;
-    reset_run_state();
-    clear_layer_tables();
-    for (std::int32_t v : {land_start, rwl_row, sea_start, surcharge_ref_row, sea_lwl_row}) EXPECT_EQ(v, -1);
-    for (std::int32_t v : {land_row_cnt, sea_row_cnt, ground_pt_cnt, piece_cnt[0], piece_cnt[1]})
+    run.earth_pressure.land_start = run.earth_pressure.rwl_row = run.earth_pressure.sea_start =
+        run.earth_pressure.surcharge_ref_row = run.sea_lwl_row = 3;
+    run.earth_pressure.land_row_cnt = run.earth_pressure.sea_row_cnt = run.earth_pressure.ground_pt_cnt = 5;
+    run.piece_cnt[0] = run.piece_cnt[1] = 4;
+    run.earth_pressure.land_rows[24].top = 1.0;
+    run.earth_pressure.sea_rows[3].always_one = 0;
+    run.earth_pressure.sea_rows[3].top = 2.0;
+    run.earth_pressure.passive_results[0].p_h[1] = 3.0;
+    run.force_pieces[49].force = 4.0;
+    run.earth_pressure.ground_profile[79].elevation = 5.0;
+    run.earth_pressure.pressure_common.other_x_arm[1] = 6.0;
+    run = HemironRun{};
+    for (std::int32_t v :
+         {run.earth_pressure.land_start, run.earth_pressure.rwl_row, run.earth_pressure.sea_start,
+          run.earth_pressure.surcharge_ref_row, run.sea_lwl_row})
+        EXPECT_EQ(v, -1);
+    for (std::int32_t v : {run.earth_pressure.land_row_cnt, run.earth_pressure.sea_row_cnt,
+                           run.earth_pressure.ground_pt_cnt, run.piece_cnt[0], run.piece_cnt[1]})
         EXPECT_EQ(v, 0);
-    EXPECT_EQ(land_rows[24].top, 0.0);
-    EXPECT_EQ(sea_rows[3].top, 0.0);
-    for (const SeaWorkRow& w : sea_rows) EXPECT_EQ(w.always_one, 1);
-    EXPECT_EQ(passive_results[0].p_h[1], 0.0);
-    EXPECT_EQ(force_pieces[49].force, 0.0);
-    EXPECT_EQ(ground_profile[79].elevation, 0.0);
-    EXPECT_EQ(pressure_common.other_x_arm[1], 0.0);
+    EXPECT_EQ(run.earth_pressure.land_rows[24].top, 0.0);
+    EXPECT_EQ(run.earth_pressure.sea_rows[3].top, 0.0);
+    for (const SeaWorkRow& w : run.earth_pressure.sea_rows) EXPECT_EQ(w.always_one, 1);
+    EXPECT_EQ(run.earth_pressure.passive_results[0].p_h[1], 0.0);
+    EXPECT_EQ(run.force_pieces[49].force, 0.0);
+    EXPECT_EQ(run.earth_pressure.ground_profile[79].elevation, 0.0);
+    EXPECT_EQ(run.earth_pressure.pressure_common.other_x_arm[1], 0.0);
 }
 
 // The program in a folder holding the calculation files of the current design.

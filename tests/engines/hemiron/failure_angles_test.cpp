@@ -96,19 +96,19 @@ TEST(FailureAngles, ClayAnglesCombineWithTheSeismicCollapseAngleForAMissingOne) 
 TEST(FailureAngles, SeismicAnglesOfASandAndAClayRow) {
     straight_ground_design();
     design.cst_value.ClayCollapseAngle[kCaseSeismic] = 50.0;
-    build_soil_profile();
+    soil_profile_steps();
     // sand row 2 (phi 30) with theta 0 at both ends: 56.860 degrees, to a tenth 56.9, to seconds 56 51' 35"
-    seismic_failure_angles(2);
-    EXPECT_NEAR(land_rows[2].fail_angle[0], 56.9 * kDeg, 1e-15);
-    EXPECT_NEAR(land_rows[2].fail_angle[1], 56.9 * kDeg, 1e-15);
-    EXPECT_NEAR(land_rows[2].fail_angle_row / kDeg, 56.860, 0.0003);
+    seismic_failure_angles(run, 2);
+    EXPECT_NEAR(run.earth_pressure.land_rows[2].fail_angle[0], 56.9 * kDeg, 1e-15);
+    EXPECT_NEAR(run.earth_pressure.land_rows[2].fail_angle[1], 56.9 * kDeg, 1e-15);
+    EXPECT_NEAR(run.earth_pressure.land_rows[2].fail_angle_row / kDeg, 56.860, 0.0003);
     // clay row 5: theta 0 at the top gives 45; the bottom without cohesion gives -1, so the combined
     // angle is (45 + 50) / 2 with kind 2
-    land_rows[5].cohesion[1] = 0.0;
-    seismic_failure_angles(5);
-    EXPECT_NEAR(land_rows[5].fail_angle[0], 45 * kDeg, 1e-15);
-    EXPECT_NEAR(land_rows[5].fail_angle_row, 47.5 * kDeg, 1e-15);
-    EXPECT_EQ(land_rows[5].fail_kind, 2);
+    run.earth_pressure.land_rows[5].cohesion[1] = 0.0;
+    seismic_failure_angles(run, 5);
+    EXPECT_NEAR(run.earth_pressure.land_rows[5].fail_angle[0], 45 * kDeg, 1e-15);
+    EXPECT_NEAR(run.earth_pressure.land_rows[5].fail_angle_row, 47.5 * kDeg, 1e-15);
+    EXPECT_EQ(run.earth_pressure.land_rows[5].fail_kind, 2);
 }
 
 TEST(NegativeRoot, YesGoesOnWithZero) {

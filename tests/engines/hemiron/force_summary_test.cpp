@@ -34,14 +34,12 @@ void fill_records() {
         normal[s] = (s + 1) * 12.5;
         seismic[s] = -(s + 1) * 1.0626;
     }
-    std::memcpy(&resultant_record[0], normal, sizeof normal);
-    std::memcpy(&resultant_record[1], seismic, sizeof seismic);
-    ResultantRecord& n = resultant_record[0];
-    n.inertia = n.inertia_body = n.inertia_unimproved = 0.0;
-    n.inertia_moment = n.inertia_body_moment = n.inertia_unimproved_moment = 0.0;
-    n.eff_weight = 1234567.891;
-    resultant_record[1].other_h = 0.0004;
-    resultant_record[1].other_v = 0.0;
+    for (int s : {3, 4, 5, 19, 20, 21}) normal[s] = 0.0;
+    normal[0] = 1234567.891;
+    seismic[12] = 0.0004;
+    seismic[13] = 0.0;
+    std::memcpy(&run.cal_ans.first.record[0], normal, sizeof normal);
+    std::memcpy(&run.cal_ans.first.record[1], seismic, sizeof seismic);
 }
 
 struct Layout {
@@ -63,7 +61,7 @@ TEST_P(ForceSummary, MatchesTheExpectedForm) {
     design.run_time[0] = 8;
     const std::string title = cp932("題名");
     design.file_title = title;
-    EXPECT_EQ(GetParam().split ? write_force_summary_split() : write_force_summary(), 0);
+    EXPECT_EQ(GetParam().split ? write_force_summary_split(run) : write_force_summary(run), 0);
     EXPECT_TRUE(
         same_bytes(in.folder().read("D_MATOME.PFM"), cp932_lines(fixture_lines(GetParam().expected))));
     // the title right-aligned in 15 columns

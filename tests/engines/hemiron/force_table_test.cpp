@@ -21,28 +21,28 @@ using kova::test::int_at;
 // Three pieces of the normal case and whatever an earlier kind left after them.
 void sample_pieces() {
     reset_all();
-    force_pieces[0] = ForcePiece{1, 0, 2.5, -1.0, 14.0, 5.0, 2.0, 10.0, 140.0};
-    force_pieces[1] = ForcePiece{0, 0, 1.5, -3.0, 12.0, 3.0, 4.0, 6.0, 72.0};
-    force_pieces[2] = ForcePiece{0, 0, 0.5, -4.0, 11.0, 1.0, 2.0, 1.0, 11.0};
-    force_pieces[3] = ForcePiece{1, 0, 9.0, 9.0, 9.0, 9.0, 9.0, 99.0, 999.0};  // past the count
-    force_pieces[49].moment = -7.25;
-    piece_cnt[0] = 3;
-    piece_cnt[1] = 0;
+    run.force_pieces[0] = ForcePiece{1, 0, 2.5, -1.0, 14.0, 5.0, 2.0, 10.0, 140.0};
+    run.force_pieces[1] = ForcePiece{0, 0, 1.5, -3.0, 12.0, 3.0, 4.0, 6.0, 72.0};
+    run.force_pieces[2] = ForcePiece{0, 0, 0.5, -4.0, 11.0, 1.0, 2.0, 1.0, 11.0};
+    run.force_pieces[3] = ForcePiece{1, 0, 9.0, 9.0, 9.0, 9.0, 9.0, 99.0, 999.0};  // past the count
+    run.force_pieces[49].moment = -7.25;
+    run.piece_cnt[0] = 3;
+    run.piece_cnt[1] = 0;
 }
 
 TEST(ForceTable, SumsOnlyTheCountedPieces) {
     sample_pieces();
-    EXPECT_DOUBLE_EQ(piece_force_total(0), 17.0);
-    EXPECT_DOUBLE_EQ(piece_moment_total(0), 223.0);
-    EXPECT_EQ(piece_force_total(1), 0.0);
+    EXPECT_DOUBLE_EQ(piece_force_total(run, 0), 17.0);
+    EXPECT_DOUBLE_EQ(piece_moment_total(run, 0), 223.0);
+    EXPECT_EQ(piece_force_total(run, 1), 0.0);
 }
 
 TEST(ForceTable, AllFiftyPiecesThenTotalsAndCountIn3220Bytes) {
     InFolder in;
     sample_pieces();
-    resultant_record[0].active_h = 17.0;
-    resultant_record[0].active_h_moment = 223.0;
-    write_dat_syu(0);
+    run.cal_ans.first.record[0].active_h = 17.0;
+    run.cal_ans.first.record[0].active_h_moment = 223.0;
+    write_dat_syu(run, 0);
     std::string b = in.folder().read("DAT_SYU1.DAT");
     ASSERT_EQ(b.size(), 3220u);
     EXPECT_EQ(int_at(b, 0), 1);
@@ -59,7 +59,7 @@ TEST(ForceTable, AllFiftyPiecesThenTotalsAndCountIn3220Bytes) {
 }
 
 struct Kind {
-    int (*writer)(std::int32_t);
+    int (*writer)(HemironRun&, std::int32_t);
     std::int32_t load_case;
     const char* file;
     double force, moment;  // expected totals from the record below
@@ -71,9 +71,9 @@ class ForceTableKinds : public ::testing::TestWithParam<Kind> {};
 TEST_P(ForceTableKinds, EachKindTakesItsSlotsAndItsFile) {
     InFolder in;
     sample_pieces();
-    piece_cnt[1] = 2;
+    run.piece_cnt[1] = 2;
     for (int c = 0; c < 2; ++c) {
-        ResultantRecord& r = resultant_record[c];
+        ResultantRecord& r = run.cal_ans.first.record[c];
         double k = c + 1;
         r.active_h = 1 * k, r.active_h_moment = 2 * k;
         r.passive_h = 3 * k, r.passive_h_moment = 4 * k;
@@ -82,7 +82,7 @@ TEST_P(ForceTableKinds, EachKindTakesItsSlotsAndItsFile) {
         r.residual_water = 8 * k, r.residual_water_moment = 9 * k;
     }
     const Kind& kind = GetParam();
-    EXPECT_EQ(kind.writer(kind.load_case), 0);
+    EXPECT_EQ(kind.writer(run, kind.load_case), 0);
     std::string b = in.folder().read(kind.file);
     ASSERT_EQ(b.size(), 3220u) << kind.file;
     EXPECT_EQ(double_at(b, 3200), kind.force) << kind.file;
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{write_dat_sui, 0, "DAT_SUI1.DAT", 8, 9, 3}, Kind{write_dat_sui, 1, "DAT_SUI2.DAT", 16, 18, 2}));
 
 struct OpenFailure {
-    int (*writer)(std::int32_t);
+    int (*writer)(HemironRun&, std::int32_t);
     const char* file;
     const char* text;
 };
@@ -116,7 +116,7 @@ TEST_P(ForceTableOpenFailure, EndsTheRunWithTheWritersMessage) {
     unsetenv("KOVA_MESSAGE_PIPE");
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / GetParam().file);
-    EXPECT_EQ(failure_of([&] { GetParam().writer(1); }).box(),
+    EXPECT_EQ(failure_of([&] { GetParam().writer(run, 1); }).box(),
               std::string("error: ") + GetParam().text + "\\n(Is a directory)");
 }
 

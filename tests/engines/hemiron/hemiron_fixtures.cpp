@@ -13,14 +13,15 @@ using namespace kova::engine;
 
 namespace hemiron_test {
 
+HemironRun run;
+
 void reset_all() {
     reset_engine_design_data();
     reset_engine_block_data();
-    reset_hemiron_state();
     for (WallBlock& w : wall_blk) w.head.type = kBlockEmpty;
     for (int s = 0; s < kWallBlockSlots; ++s) blk_label[s] = s + 1;
-    reset_run_state();
-    clear_layer_tables();
+    run = HemironRun{};
+    allocate_liquefaction_work(run);
 }
 
 SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
@@ -146,19 +147,9 @@ void arbitrary_ground_design() {
     design.cst_value.WallFrictionAngle = 15.0;
 }
 
-void build_soil_profile() {
-    clear_unused_inputs();
-    check_surcharge_overlap();
-    check_soil_layers();
-    copy_land_layers();
-    copy_sea_layers();
-    add_improved_body_base();
-    build_ground_profile();
-    extend_ground_surface();
-    compute_layer_cohesion();
-    insert_embankment_layers();
-    insert_level_lines();
-    build_work_rows();
+void soil_profile_steps() {
+    prepare_soil_layers(run);
+    build_soil_profile(run);
 }
 
 void put_calc_files(const kova::test::EngineFolder& folder) {

@@ -7,6 +7,7 @@
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/resultants_file.h"
+#include "engines/hemiron/hemiron_state.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
@@ -17,7 +18,10 @@ namespace hemiron_test {
 using kova::test::failure_of;
 using kova::test::FailureSeen;
 
-// Design data, block data and the engine's own state zero, the run state as the run starts it.
+// The run the in-process tests work on.
+extern HemironRun run;
+
+// Design data and block data zero, a fresh run with its liquefaction records, as the engine starts it.
 void reset_all();
 
 SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi);
@@ -42,9 +46,8 @@ void straight_ground_design();
 // front and (15, -16) at the rear.
 void arbitrary_ground_design();
 
-// The steps of the run from the input checks to the work rows, as the run orders them, without the
-// resultants file.
-void build_soil_profile();
+// The engine's steps from the input checks to the work rows, without the resultants file.
+void soil_profile_steps();
 
 // The calculation files of the current design data into folder, written by the windowed program.
 void put_calc_files(const kova::test::EngineFolder& folder);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engines/hemiron/earth_pressure_run.h"
 #include "engines/hemiron/hemiron_state.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
@@ -13,18 +15,13 @@ using namespace hemiron_test;
 
 class Liquefaction : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { allocate_liquefaction_work(); }
-    void SetUp() override {
-        *land_liquefaction = LiquefactionWork{};
-        *sea_liquefaction = LiquefactionWork{};
-    }
+    void SetUp() override { reset_all(); }
 };
 
 TEST_F(Liquefaction, RecordsAreClearedWhenAllocated) {
-    delete land_liquefaction;
-    delete sea_liquefaction;
-    allocate_liquefaction_work();
-    for (LiquefactionWork* w : {land_liquefaction, sea_liquefaction}) {
+    auto fresh = std::make_unique<HemironRun>();
+    allocate_liquefaction_work(*fresh);
+    for (LiquefactionWork* w : {fresh->land_liquefaction.get(), fresh->sea_liquefaction.get()}) {
         EXPECT_EQ(w->side, 0);
         EXPECT_EQ(w->result[24][1], 0.0);
         EXPECT_EQ(w->liquefied[24], 0);
@@ -33,32 +30,33 @@ TEST_F(Liquefaction, RecordsAreClearedWhenAllocated) {
 
 TEST_F(Liquefaction, CaseFlagsOnlyInTheSeismicCase) {
     arbitrary_ground_design();
-    build_soil_profile();
-    set_case_flags(0);
-    EXPECT_EQ(land_rows[2].liquefied, 0);
-    EXPECT_EQ(land_rows[3].mud_gamma, 17.0);
-    EXPECT_FALSE(liquefied_row_exists());
-    set_case_flags(1);
-    EXPECT_EQ(land_rows[2].liquefied, 1);
-    EXPECT_EQ(land_rows[3].liquefied, 1);
-    EXPECT_EQ(land_rows[4].liquefied, 0);
-    EXPECT_TRUE(liquefied_row_exists());
+    soil_profile_steps();
+    set_case_flags(run, 0);
+    EXPECT_EQ(run.earth_pressure.land_rows[2].liquefied, 0);
+    EXPECT_EQ(run.earth_pressure.land_rows[3].mud_gamma, 17.0);
+    EXPECT_FALSE(liquefied_row_exists(run));
+    set_case_flags(run, 1);
+    EXPECT_EQ(run.earth_pressure.land_rows[2].liquefied, 1);
+    EXPECT_EQ(run.earth_pressure.land_rows[3].liquefied, 1);
+    EXPECT_EQ(run.earth_pressure.land_rows[4].liquefied, 0);
+    EXPECT_TRUE(liquefied_row_exists(run));
     // a liquefied row above the ground-surface top does not count
-    land_rows[2].liquefied = land_rows[3].liquefied = 0;
-    land_rows[1].liquefied = 1;
-    EXPECT_FALSE(liquefied_row_exists());
+    run.earth_pressure.land_rows[2].liquefied = run.earth_pressure.land_rows[3].liquefied = 0;
+    run.earth_pressure.land_rows[1].liquefied = 1;
+    EXPECT_FALSE(liquefied_row_exists(run));
 }
 
 TEST_F(Liquefaction, FillCopiesTheWorkRowsAndTheConstants) {
     arbitrary_ground_design();
     design.seismic_coef.design_ep = 0.15;
     design.liquefy_coef = 0.3;
-    build_soil_profile();
-    set_case_flags(1);
-    land_rows[3].surcharge[0] = 12.345;  // 2 decimals, the tie to the even neighbour: 12.34
-    land_rows[3].surcharge[1] = 12.355;  // 12.36
-    fill_liquefaction_work();
-    const LiquefactionWork& w = *land_liquefaction;
+    soil_profile_steps();
+    set_case_flags(run, 1);
+    run.earth_pressure.land_rows[3].surcharge[0] =
+        12.345;  // 2 decimals, the tie to the even neighbour: 12.34
+    run.earth_pressure.land_rows[3].surcharge[1] = 12.355;  // 12.36
+    fill_liquefaction_work(run);
+    const LiquefactionWork& w = *run.land_liquefaction;
     EXPECT_EQ(w.side, 0);
     EXPECT_EQ(w.start_row, 2);
     EXPECT_EQ(w.row_end, 5);
@@ -75,57 +73,58 @@ TEST_F(Liquefaction, FillCopiesTheWorkRowsAndTheConstants) {
     EXPECT_EQ(w.water_gamma[4], 10.1);
     EXPECT_EQ(w.liquefy_coef[4], 0.3);
     EXPECT_EQ(w.seismic_k[5], 0.0);  // the base row is not copied
-    EXPECT_EQ(sea_liquefaction->side, 1);
-    EXPECT_EQ(sea_liquefaction->row_end, 1);
-    EXPECT_DOUBLE_EQ(sea_liquefaction->overburden[0][1], 81.0);
+    EXPECT_EQ(run.sea_liquefaction->side, 1);
+    EXPECT_EQ(run.sea_liquefaction->row_end, 1);
+    EXPECT_DOUBLE_EQ(run.sea_liquefaction->overburden[0][1], 81.0);
 }
 
 TEST_F(Liquefaction, MergeTakesTheGoverningPressureOfLiquefiedRowsOnly) {
     arbitrary_ground_design();
-    build_soil_profile();
+    soil_profile_steps();
     // land rows 2 (liquefied) and 4 (not): the larger value governs a liquefied row
-    active_results[2].p_h[0] = 5.0;
-    active_results[2].p_h[1] = 30.0;
-    land_liquefaction->liquefied[2] = 1;
-    land_liquefaction->result[2][0] = 8.0;
-    land_liquefaction->result[2][1] = 20.0;
-    active_results[4].p_h[0] = 5.0;
-    land_liquefaction->result[4][0] = 50.0;
+    run.earth_pressure.active_results[2].p_h[0] = 5.0;
+    run.earth_pressure.active_results[2].p_h[1] = 30.0;
+    run.land_liquefaction->liquefied[2] = 1;
+    run.land_liquefaction->result[2][0] = 8.0;
+    run.land_liquefaction->result[2][1] = 20.0;
+    run.earth_pressure.active_results[4].p_h[0] = 5.0;
+    run.land_liquefaction->result[4][0] = 50.0;
     // sea row 0 liquefied: the smaller value governs
-    passive_results[0].p_h[0] = 40.0;
-    passive_results[0].p_h[1] = 10.0;
-    sea_liquefaction->liquefied[0] = 1;
-    sea_liquefaction->result[0][0] = 25.0;
-    sea_liquefaction->result[0][1] = 15.0;
-    sea_liquefaction->dynamic_part[0][1] = 3.5;
-    merge_liquefaction_results();
+    run.earth_pressure.passive_results[0].p_h[0] = 40.0;
+    run.earth_pressure.passive_results[0].p_h[1] = 10.0;
+    run.sea_liquefaction->liquefied[0] = 1;
+    run.sea_liquefaction->result[0][0] = 25.0;
+    run.sea_liquefaction->result[0][1] = 15.0;
+    run.sea_liquefaction->dynamic_part[0][1] = 3.5;
+    merge_liquefaction_results(run);
 
-    EXPECT_EQ(active_results[2].p_h[0], 8.0);
-    EXPECT_EQ(active_results[2].p_h[1], 30.0);
-    EXPECT_EQ(active_results[2].p_h_own[0], 5.0);
-    EXPECT_EQ(active_results[2].p_liq[1], 20.0);
-    EXPECT_EQ(active_results[4].p_h[0], 5.0);
-    EXPECT_EQ(active_results[4].p_liq[0], 50.0);
-    EXPECT_EQ(passive_results[0].p_h[0], 25.0);
-    EXPECT_EQ(passive_results[0].p_h[1], 10.0);
-    EXPECT_EQ(passive_results[0].p_h_own[0], 40.0);
-    EXPECT_EQ(passive_results[0].p_liq[1], 15.0);
-    EXPECT_EQ(passive_results[0].p_liq_dyn[1], 3.5);
+    EXPECT_EQ(run.earth_pressure.active_results[2].p_h[0], 8.0);
+    EXPECT_EQ(run.earth_pressure.active_results[2].p_h[1], 30.0);
+    EXPECT_EQ(run.earth_pressure.active_results[2].p_h_own[0], 5.0);
+    EXPECT_EQ(run.earth_pressure.active_results[2].p_liq[1], 20.0);
+    EXPECT_EQ(run.earth_pressure.active_results[4].p_h[0], 5.0);
+    EXPECT_EQ(run.earth_pressure.active_results[4].p_liq[0], 50.0);
+    EXPECT_EQ(run.earth_pressure.passive_results[0].p_h[0], 25.0);
+    EXPECT_EQ(run.earth_pressure.passive_results[0].p_h[1], 10.0);
+    EXPECT_EQ(run.earth_pressure.passive_results[0].p_h_own[0], 40.0);
+    EXPECT_EQ(run.earth_pressure.passive_results[0].p_liq[1], 15.0);
+    EXPECT_EQ(run.earth_pressure.passive_results[0].p_liq_dyn[1], 3.5);
 }
 
 TEST_F(Liquefaction, InTheNormalCaseTheMergeOnlyKeepsTheOwnIntensity) {
     straight_ground_design();
-    build_soil_profile();
-    active_results[3].p_h[1] = 7.5;
-    active_results[3].p_liq[1] = 99.0;  // from an earlier case: cleared by the zero records
-    passive_results[1].p_h[0] = 12.0;
-    passive_results[1].p_liq_dyn[0] = 9.0;
-    merge_liquefaction_results();
-    EXPECT_EQ(active_results[3].p_h_own[1], 7.5);
-    EXPECT_EQ(active_results[3].p_h[1], 7.5);
-    EXPECT_EQ(active_results[3].p_liq[1], 0.0);
-    EXPECT_EQ(passive_results[1].p_h_own[0], 12.0);
-    EXPECT_EQ(passive_results[1].p_liq_dyn[0], 0.0);
+    soil_profile_steps();
+    run.earth_pressure.active_results[3].p_h[1] = 7.5;
+    run.earth_pressure.active_results[3].p_liq[1] =
+        99.0;  // from an earlier case: cleared by the zero records
+    run.earth_pressure.passive_results[1].p_h[0] = 12.0;
+    run.earth_pressure.passive_results[1].p_liq_dyn[0] = 9.0;
+    merge_liquefaction_results(run);
+    EXPECT_EQ(run.earth_pressure.active_results[3].p_h_own[1], 7.5);
+    EXPECT_EQ(run.earth_pressure.active_results[3].p_h[1], 7.5);
+    EXPECT_EQ(run.earth_pressure.active_results[3].p_liq[1], 0.0);
+    EXPECT_EQ(run.earth_pressure.passive_results[1].p_h_own[0], 12.0);
+    EXPECT_EQ(run.earth_pressure.passive_results[1].p_liq_dyn[0], 0.0);
 }
 
 }  // namespace

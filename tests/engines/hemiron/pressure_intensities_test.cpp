@@ -80,13 +80,13 @@ double clay_top_intensity(std::int32_t option) {
     design.cst_value.ClayNegativeRootOption = option;
     ClayFormulaChoice = 1;
     design.cst_value.ClayCollapseAngle[kCaseSeismic] = 0.0;
-    build_soil_profile();
-    cur_case = 1;
-    LandWorkRow& w = land_rows[5];
+    soil_profile_steps();
+    run.cur_case = 1;
+    LandWorkRow& w = run.earth_pressure.land_rows[5];
     w.layer_k[0] = w.layer_k[1] = 0.5;
     w.k_kind[0] = w.k_kind[1] = 1;
-    compute_active_pressures();
-    return active_results[5].p_h[0];
+    compute_active_pressures(run);
+    return run.earth_pressure.active_results[5].p_h[0];
 }
 
 TEST(ClayNegativeRoot, FortyFiveDegreesWithoutSeismicAngleOrWithoutCohesion) {
@@ -100,14 +100,14 @@ TEST(ClayNegativeRootFailure, TheInstallationsCollapseAngleOfZeroIsFatal) {
 
 TEST(ClayZone, InterpolationRules) {
     reset_all();
-    active_seabed_level = -8.0;  // the zone reaches down to -18
-    cur_case = 1;
+    run.active_seabed_level = -8.0;  // the zone reaches down to -18
+    run.cur_case = 1;
     // a row from -12 to -16
     auto adjusted = [](std::int32_t method, bool option7, double p_zone) {
         ClayZoneMethod = method;
         design.seismic_opt[kova::kClayTopComparison] = option7 ? 1 : 0;
         double p[2] = {10.0, 20.0};
-        clay_zone_interpolation(-12.0, 4.0, p, p_zone);
+        clay_zone_interpolation(run, -12.0, 4.0, p, p_zone);
         return std::pair{p[0], p[1]};
     };
     // 0: (20 - 10) x 4 / (-12 + 18) + 10 = 16.667
@@ -121,14 +121,14 @@ TEST(ClayZone, InterpolationRules) {
     // 1: nothing for a row that does not end at seabed - 10
     EXPECT_EQ(adjusted(1, true, 25.0), std::pair(10.0, 20.0));
     // the normal case is never adjusted
-    cur_case = 0;
+    run.cur_case = 0;
     EXPECT_EQ(adjusted(0, false, 0.0), std::pair(10.0, 20.0));
 
     // below seabed - 10 option 8 keeps the bottom from falling under the top
-    cur_case = 1;
+    run.cur_case = 1;
     design.seismic_opt[kova::kClayDeepComparison] = 1;
     double p[2] = {30.0, 20.0};
-    clay_zone_interpolation(-18.0, 2.0, p, 0.0);
+    clay_zone_interpolation(run, -18.0, 2.0, p, 0.0);
     EXPECT_EQ(p[1], 30.0);
 }
 
@@ -150,17 +150,17 @@ class ClayZoneMethodTwo : public ::testing::Test {
     }
     const ActiveResultRow& compute(bool compare_with_zone_value) {
         design.seismic_opt[kova::kClayTopComparison] = compare_with_zone_value ? 1 : 0;
-        build_soil_profile();
-        cur_case = 1;
-        prepare_seismic_case();
-        compute_active_pressures();
-        return active_results[5];
+        soil_profile_steps();
+        run.cur_case = 1;
+        prepare_seismic_case(run);
+        compute_active_pressures(run);
+        return run.earth_pressure.active_results[5];
     }
 };
 
 TEST_F(ClayZoneMethodTwo, SeabedValuesInterpolatedOverTheRow) {
     const ActiveResultRow& r = compute(false);
-    const LandWorkRow& w = land_rows[5];
+    const LandWorkRow& w = run.earth_pressure.land_rows[5];
     ASSERT_EQ(w.top, -12.0);
     ASSERT_EQ(w.thickness, 6.0);
     // Overburden 36 in air to the R.W.L., then 6 x 10, 3 x 10 and 4 x 10 under water: 126 at the
@@ -204,15 +204,15 @@ TEST(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
     w.k_kind[1] = 2;
     ApparentSeismicMethod = 1;
     design.cst_value.SeismicRoundingMethod = 1;
-    cur_case = 1;
+    run.cur_case = 1;
     double k, theta;
-    pressure_seismic_coefficient(w, 0, k, theta);
+    pressure_seismic_coefficient(run, w, 0, k, theta);
     EXPECT_EQ(k, 0.22);
-    pressure_seismic_coefficient(w, 1, k, theta);
+    pressure_seismic_coefficient(run, w, 1, k, theta);
     EXPECT_DOUBLE_EQ(k, 0.20);
     EXPECT_DOUBLE_EQ(theta, 11.3 * kDeg);
-    cur_case = 0;
-    pressure_seismic_coefficient(w, 1, k, theta);
+    run.cur_case = 0;
+    pressure_seismic_coefficient(run, w, 1, k, theta);
     EXPECT_EQ(k, 0.0);
     EXPECT_EQ(theta, 0.0);
 }
@@ -220,20 +220,20 @@ TEST(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
 TEST(ResidualWater, FromTheResidualToTheLowWaterLevel) {
     straight_ground_design();
     design.soil_layer[kSideActive][1].top = 0.5;  // a row top between the R.W.L. 1.0 and the L.W.L. 0.0
-    build_soil_profile();
-    ASSERT_EQ(land_rows[3].top, 0.5);
-    compute_residual_water_pressure();
+    soil_profile_steps();
+    ASSERT_EQ(run.earth_pressure.land_rows[3].top, 0.5);
+    compute_residual_water_pressure(run);
     // (1.0 - 0.0) x 10.1
-    EXPECT_DOUBLE_EQ(pressure_common.pw, 10.1);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.pressure_common.pw, 10.1);
     // row 2 from the R.W.L. to 0.5: 0 at its top, 10.1 x 0.5 / 1.0 = 5.05 at its bottom
-    EXPECT_EQ(active_results[2].p_water[0], 0.0);
-    EXPECT_DOUBLE_EQ(active_results[2].p_water[1], 5.05);
-    EXPECT_DOUBLE_EQ(active_results[3].p_water[0], 5.05);
-    for (std::int32_t i = 4; i + 1 < land_row_cnt; ++i) {
-        EXPECT_DOUBLE_EQ(active_results[i].p_water[0], 10.1) << i;
-        EXPECT_DOUBLE_EQ(active_results[i].p_water[1], 10.1) << i;
+    EXPECT_EQ(run.earth_pressure.active_results[2].p_water[0], 0.0);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.active_results[2].p_water[1], 5.05);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.active_results[3].p_water[0], 5.05);
+    for (std::int32_t i = 4; i + 1 < run.earth_pressure.land_row_cnt; ++i) {
+        EXPECT_DOUBLE_EQ(run.earth_pressure.active_results[i].p_water[0], 10.1) << i;
+        EXPECT_DOUBLE_EQ(run.earth_pressure.active_results[i].p_water[1], 10.1) << i;
     }
-    EXPECT_EQ(active_results[1].p_water[1], 0.0);  // above the R.W.L.
+    EXPECT_EQ(run.earth_pressure.active_results[1].p_water[1], 0.0);  // above the R.W.L.
 }
 
 // Land rows 0 (0 to -2) and 1 (-2 to -5), both liquefied: the zone is 5 m thick.

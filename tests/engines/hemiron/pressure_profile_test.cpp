@@ -19,19 +19,19 @@ using kova::test::int_at;
 using kova::test::written;
 
 std::string block_bytes() {
-    return written([](std::FILE* f) { write_pressure_profile_block(f); });
+    return written([](std::FILE* f) { write_pressure_profile_block(run, f); });
 }
 
 TEST(PressureProfile, OneBlockHoldsTheLandLayersFromTheGroundTopAndTheSeaLayersFromTheSeabed) {
     straight_ground_design();
-    build_soil_profile();
+    soil_profile_steps();
     for (int i = 0; i < kLayerRows; ++i) {
-        active_results[i].p_h[0] = i;
-        active_results[i].p_h[1] = i + 0.5;
-        active_results[i].p_water[0] = 10 + i;
-        active_results[i].p_water[1] = 10.5 + i;
-        passive_results[i].p_h[0] = 20 + i;
-        passive_results[i].p_h[1] = 20.5 + i;
+        run.earth_pressure.active_results[i].p_h[0] = i;
+        run.earth_pressure.active_results[i].p_h[1] = i + 0.5;
+        run.earth_pressure.active_results[i].p_water[0] = 10 + i;
+        run.earth_pressure.active_results[i].p_water[1] = 10.5 + i;
+        run.earth_pressure.passive_results[i].p_h[0] = 20 + i;
+        run.earth_pressure.passive_results[i].p_h[1] = 20.5 + i;
     }
     std::string b = block_bytes();
     // land rows 1 to 6 (land_start 1, 8 rows with the base): 6 x 52; sea rows 0 to 2: 3 x 36

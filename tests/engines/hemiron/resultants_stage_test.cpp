@@ -36,18 +36,18 @@ TEST(ReadCalAns, TakesTheFirstStageAndNothingBeyondIt) {
     // a file that a previous run of this engine extended: only its first 632 bytes are read
     std::string file = record_bytes(block_engine_stage()) + std::string(5040 - 632, '\x7f');
     in.folder().put("CAL_ANS.DAT", file);
-    land_layer_cnt = 4;
-    EXPECT_EQ(read_cal_ans(), 0);
-    EXPECT_EQ(weight_totals.total_weight, 812.5);
-    EXPECT_EQ(resultant_record[0].eff_weight, 700.25);
-    EXPECT_EQ(resultant_record[1].inertia, 105.125);
-    EXPECT_EQ(improvement_block.polygon_strip_weight[1], 33.0);
-    EXPECT_EQ(land_layer_cnt, 4);
+    run.cal_ans.land_layer_cnt = 4;
+    EXPECT_EQ(read_cal_ans(run), 0);
+    EXPECT_EQ(run.cal_ans.first.weight_totals.total_weight, 812.5);
+    EXPECT_EQ(run.cal_ans.first.record[0].eff_weight, 700.25);
+    EXPECT_EQ(run.cal_ans.first.record[1].inertia, 105.125);
+    EXPECT_EQ(run.cal_ans.first.improvement.polygon_strip_weight[1], 33.0);
+    EXPECT_EQ(run.cal_ans.land_layer_cnt, 4);
 }
 
 TEST(ReadCalAns, AMissingFileIsReportedOnTheConsoleWithoutABox) {
     InFolder in;
-    FailureSeen failure = failure_of([] { read_cal_ans(); });
+    FailureSeen failure = failure_of([] { read_cal_ans(run); });
     EXPECT_EQ(failure.shown, EngineFailure::Shown::console);
     EXPECT_EQ(failure.text, "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n");
 }
@@ -55,20 +55,20 @@ TEST(ReadCalAns, AMissingFileIsReportedOnTheConsoleWithoutABox) {
 TEST(ReadCalAns, AFileShorterThanTheFirstStageFailsTheRunWithABox) {
     InFolder in;
     in.folder().put("CAL_ANS.DAT", record_bytes(block_engine_stage()).substr(0, 631));
-    EXPECT_EQ(failure_of([] { read_cal_ans(); }).box(),
+    EXPECT_EQ(failure_of([] { read_cal_ans(run); }).box(),
               "error: 計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。");
 }
 
 TEST(WriteCalAns, AppendsTheCountsAndAll25RowsOfBothTablesAndRewritesTheText) {
     InFolder in;
     straight_ground_design();
-    build_soil_profile();
-    cal_ans.first = block_engine_stage();
-    improvement_block.improvement_width = base_width;
-    resultant_record[0].active_h = 45.678;
-    resultant_record[1].active_h = 60.5;
-    resultant_record[1].other_v_moment = -1.25;
-    EXPECT_EQ(write_cal_ans(), 0);
+    soil_profile_steps();
+    run.cal_ans.first = block_engine_stage();
+    run.cal_ans.first.improvement.improvement_width = run.base_width;
+    run.cal_ans.first.record[0].active_h = 45.678;
+    run.cal_ans.first.record[1].active_h = 60.5;
+    run.cal_ans.first.record[1].other_v_moment = -1.25;
+    EXPECT_EQ(write_cal_ans(run), 0);
 
     std::string b = in.folder().read("CAL_ANS.DAT");
     ASSERT_EQ(b.size(), 5040u);

@@ -88,9 +88,9 @@ class LayerCoefficients : public ::testing::Test {
         design.seismic_coef.apparent = 0.2;
     }
     void compute(std::int32_t i, double q0 = 10.0, double q1 = 10.0, std::int32_t digits = 1) {
-        build_soil_profile();
+        soil_profile_steps();
         const double q[2] = {q0, q1};
-        layer_seismic_coefficients(i, digits, q, kind, k, theta);
+        layer_seismic_coefficients(run, i, digits, q, kind, k, theta);
     }
     std::int32_t kind[2] = {-1, -1};
     double k[2] = {-1, -1}, theta[2] = {-1, -1};
@@ -138,8 +138,8 @@ TEST_F(LayerCoefficients, NikenAtTheGroundTopFallsBackToTheGeneralFormula) {
     design.tide_level[2] =
         4.0;  // the R.W.L. above the ground top 3.0: row 2 from 3.0 to -5.0 lies under water
     compute(2, 0.0, 0.0);
-    ASSERT_EQ(land_start, 2);
-    ASSERT_EQ(land_rows[2].overburden[0], 0.0);
+    ASSERT_EQ(run.earth_pressure.land_start, 2);
+    ASSERT_EQ(run.earth_pressure.land_rows[2].overburden[0], 0.0);
     // top: overburden 0, general 20 / 10 x 0.15 = 0.30
     // bottom: overburden 8 x 10 = 80, water depth 4 - (-5) = 9: (80 + 10.1 x 9) / 80 x 0.15 = 0.3204 -> 0.32
     EXPECT_DOUBLE_EQ(k[0], 0.30);
@@ -178,10 +178,10 @@ TEST_F(LayerCoefficients, ClayZoneRules) {
     compute(5);
     EXPECT_DOUBLE_EQ(k[0], 0.36);
     EXPECT_EQ(k[1], 0.0);
-    EXPECT_DOUBLE_EQ(land_rows[5].zone_k[0], 0.36);
-    EXPECT_EQ(land_rows[5].zone_k[1], 0.0);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[5].zone_k[0], 0.36);
+    EXPECT_EQ(run.earth_pressure.land_rows[5].zone_k[1], 0.0);
     // atan(0.36) = 19.799 degrees
-    EXPECT_DOUBLE_EQ(land_rows[5].zone_theta[0], 19.8 * kDeg);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[5].zone_theta[0], 19.8 * kDeg);
 
     // linear from the seabed value to 0 at -18: (-12 + 18) x 0.36 / 10 = 0.216 -> 0.22
     ClayZoneMethod = 3;
@@ -199,10 +199,10 @@ TEST_F(LayerCoefficients, ClayZoneRules) {
     // seabed - 10, where the coefficient stops
     ClayZoneMethod = 1;
     compute(4);
-    ASSERT_EQ(land_rows[4].top, -12.0);
+    ASSERT_EQ(run.earth_pressure.land_rows[4].top, -12.0);
     EXPECT_DOUBLE_EQ(k[0], 0.36);
     EXPECT_EQ(k[1], 0.0);
-    EXPECT_DOUBLE_EQ(land_rows[4].zone_k[0], 0.36);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[4].zone_k[0], 0.36);
 }
 
 TEST(SeaCoefficients, FromTheSeabedSurchargeAlwaysRounded) {
@@ -210,15 +210,15 @@ TEST(SeaCoefficients, FromTheSeabedSurchargeAlwaysRounded) {
     design.seismic_coef.design_ep = 0.15;
     ApparentSeismicMethod = 2;
     design.cst_value.SeismicRoundingMethod = 1;
-    build_soil_profile();
-    sea_rows[0].surcharge[0] = sea_rows[0].surcharge[1] = 6.0;
-    sea_seismic_coefficients();
+    soil_profile_steps();
+    run.earth_pressure.sea_rows[0].surcharge[0] = run.earth_pressure.sea_rows[0].surcharge[1] = 6.0;
+    sea_seismic_coefficients(run);
     // sea row 0 from -8 to -14 (gamma 9): top overburden 0 -> general 19 / 9 x 0.15 = 0.3167 -> 0.30;
     // bottom: (54 + 10.1 x 14 + 6) / (54 + 6) x 0.15 = 201.4 / 60 x 0.15 = 0.5035 -> 0.50
-    EXPECT_DOUBLE_EQ(sea_rows[0].layer_k[0], 0.30);
-    EXPECT_DOUBLE_EQ(sea_rows[0].layer_k[1], 0.50);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.sea_rows[0].layer_k[0], 0.30);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.sea_rows[0].layer_k[1], 0.50);
     // atan(0.5) = 26.565 degrees
-    EXPECT_DOUBLE_EQ(sea_rows[0].theta[1], 26.6 * kDeg);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.sea_rows[0].theta[1], 26.6 * kDeg);
 }
 
 }  // namespace

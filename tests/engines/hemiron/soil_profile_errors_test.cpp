@@ -26,7 +26,7 @@ class SoilProfileFault : public ::testing::TestWithParam<Fault> {};
 TEST_P(SoilProfileFault, ShowsItsMessageAndEndsWithExitCodeOne) {
     unsetenv("KOVA_MESSAGE_PIPE");
     GetParam().design();
-    EXPECT_EQ(failure_of([&] { build_soil_profile(); }).box(), std::string("error: ") + GetParam().text);
+    EXPECT_EQ(failure_of([&] { soil_profile_steps(); }).box(), std::string("error: ") + GetParam().text);
 }
 
 void straight(const std::function<void()>& change) {
@@ -128,12 +128,12 @@ TEST(SoilProfileChecks, OverlapIsCheckedOnlyForAnArbitraryGroundAndAgainstEveryE
     for (auto& s : design.load_strip) s[0] = s[1] = s[2] = s[3] = 0.0;
     design.load_strip[2][0] = -5.0;
     design.load_strip[2][1] = 5.0;
-    EXPECT_EQ(failure_of([&] { build_soil_profile(); }).box(), "error: (ERROR)-上載荷重が重複しています。");
+    EXPECT_EQ(failure_of([&] { soil_profile_steps(); }).box(), "error: (ERROR)-上載荷重が重複しています。");
     // touching strips do not overlap
     arbitrary_ground_design();
     design.load_strip[1][0] = 25.0;
-    build_soil_profile();
-    EXPECT_EQ(land_row_cnt, 6);
+    soil_profile_steps();
+    EXPECT_EQ(run.earth_pressure.land_row_cnt, 6);
 }
 
 }  // namespace

@@ -50,20 +50,20 @@ void wedge_design(std::int32_t surcharge_method) {
 }
 
 void run_case(std::int32_t c) {
-    build_soil_profile();
-    cur_case = c;
-    prepare_normal_case();
-    prepare_seismic_case();
+    soil_profile_steps();
+    run.cur_case = c;
+    prepare_normal_case(run);
+    prepare_seismic_case(run);
 }
 
 TEST(SurchargeConversion, TheWedgeOfEachRowBottom) {
     wedge_design(1);
     design.seabed_load[0] = 7.0;
     run_case(0);
-    ASSERT_EQ(land_start, 1);
-    ASSERT_EQ(land_row_cnt, 4);
-    const LandWorkRow& r1 = land_rows[1];
-    const LandWorkRow& r2 = land_rows[2];
+    ASSERT_EQ(run.earth_pressure.land_start, 1);
+    ASSERT_EQ(run.earth_pressure.land_row_cnt, 4);
+    const LandWorkRow& r1 = run.earth_pressure.land_rows[1];
+    const LandWorkRow& r2 = run.earth_pressure.land_rows[2];
     // The ground top carries no strip load.
     EXPECT_EQ(r1.surcharge[0], 0.0);
     // Row 1, 3 m deep: the failure line from (3, 0) rises at 45 degrees to (5, 2) on the segment from
@@ -89,8 +89,8 @@ TEST(SurchargeConversion, TheWedgeOfEachRowBottom) {
     // Every row takes the angle of its own soil on each failure line.
     EXPECT_NEAR(r1.fail_angle_for[2], 3.141592653589793 / 4, 1e-15);
     EXPECT_NEAR(r1.fail_angle[1], 3.141592653589793 / 4, 1e-15);
-    EXPECT_EQ(sea_rows[0].surcharge[0], 7.0);
-    EXPECT_EQ(sea_rows[0].surcharge[1], 7.0);
+    EXPECT_EQ(run.earth_pressure.sea_rows[0].surcharge[0], 7.0);
+    EXPECT_EQ(run.earth_pressure.sea_rows[0].surcharge[1], 7.0);
 }
 
 TEST(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
@@ -98,10 +98,10 @@ TEST(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
     run_case(1);
     // No seismic coefficient: the clay keeps 45 degrees, the same wedges with the seismic strip load 4:
     // (96 + 4) / 3 = 33.3333 and (320 + 6 x 4) / 10 = 34.4
-    EXPECT_DOUBLE_EQ(land_rows[1].surcharge[1], 33.3333);
-    EXPECT_DOUBLE_EQ(land_rows[2].surcharge[0], 33.3333);
-    EXPECT_DOUBLE_EQ(land_rows[2].surcharge[1], 34.4);
-    EXPECT_DOUBLE_EQ(land_rows[2].wedge_load[1], 24.0);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[1].surcharge[1], 33.3333);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[2].surcharge[0], 33.3333);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[2].surcharge[1], 34.4);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[2].wedge_load[1], 24.0);
 }
 
 TEST(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
@@ -118,7 +118,7 @@ TEST(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
     //   q 38.3699 : a 34.30458, L 4.3971, q 38.417
     //   q 38.417  : a 34.29083, L 4.3993, q 38.4227
     //   q 38.4227 : a 34.28917, L 4.3996, X 7.3327, W 155.7168, Q 13.3308, q 38.4234 (within 0.001)
-    const LandWorkRow& r1 = land_rows[1];
+    const LandWorkRow& r1 = run.earth_pressure.land_rows[1];
     EXPECT_EQ(r1.surcharge[0], 0.0);
     EXPECT_DOUBLE_EQ(r1.surcharge[1], 38.4234);
     EXPECT_DOUBLE_EQ(r1.wedge_length[1], 4.3996);
@@ -134,8 +134,8 @@ TEST(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
     run_case(0);
     // From (3, 0) straight up to (3, 2): the wedge (0,0) (2,2) (3,2) (3,0), (1 + 3) / 2 x 2 = 4 m2,
     // 64 kN/m and no strip load: 64 / 3 = 21.3333
-    EXPECT_DOUBLE_EQ(land_rows[1].wedge_x[1], 3.0);
-    EXPECT_DOUBLE_EQ(land_rows[1].surcharge[1], 21.3333);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[1].wedge_x[1], 3.0);
+    EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[1].surcharge[1], 21.3333);
 }
 
 TEST(SurchargeConversion, OneSlicePerEmbankmentRow) {
@@ -145,11 +145,11 @@ TEST(SurchargeConversion, OneSlicePerEmbankmentRow) {
     design.emb_layer[1][1] = 20.0;
     design.emb_layer[1][2] = 10.0;
     run_case(0);
-    ASSERT_EQ(land_start, 2);
+    ASSERT_EQ(run.earth_pressure.land_start, 2);
     // The line at 1.0 cuts the wedge of the first clay row at (1, 1) and (4, 1): the lower slice
     // (0,0) (1,1) (4,1) (3,0) and the upper (1,1) (2,2) (4,2) (5,2) (4,1), each 3 x 1 = 3 m2:
     // 3 x 20 + 3 x 16 = 108, with the strip 10: 118 / 3 = 39.3333
-    const LandWorkRow& r = land_rows[2];
+    const LandWorkRow& r = run.earth_pressure.land_rows[2];
     EXPECT_DOUBLE_EQ(r.wedge_fill[1], 108.0);
     EXPECT_DOUBLE_EQ(r.surcharge[1], 39.3333);
     EXPECT_DOUBLE_EQ(r.fill_cx[0], 2.0);
@@ -163,25 +163,25 @@ TEST(SurchargeConversion, MethodZeroGivesEveryRowThatOfTheRowEndingAtTheSeabed) 
     run_case(0);
     // The seabed line -6 enters the land table; the row above it ends 6 m deep: the line meets the ground
     // at (8, 2), the wedge 6 x 2 = 12 m2 gives 192, the strip from 4 to 8 40: 232 / 6 = 38.6667
-    ASSERT_EQ(surcharge_ref_row, 3);
-    for (std::int32_t i = land_start; i + 1 < land_row_cnt; ++i) {
+    ASSERT_EQ(run.earth_pressure.surcharge_ref_row, 3);
+    for (std::int32_t i = run.earth_pressure.land_start; i + 1 < run.earth_pressure.land_row_cnt; ++i) {
         for (int j = 0; j < 2; ++j) {
-            EXPECT_DOUBLE_EQ(land_rows[i].surcharge[j], 38.6667) << i << j;
-            EXPECT_DOUBLE_EQ(land_rows[i].wedge_length[j], 6.0) << i << j;
-            EXPECT_DOUBLE_EQ(land_rows[i].wedge_x[j], 8.0) << i << j;
+            EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[i].surcharge[j], 38.6667) << i << j;
+            EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[i].wedge_length[j], 6.0) << i << j;
+            EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[i].wedge_x[j], 8.0) << i << j;
         }
     }
 }
 
 TEST(SurchargeConversionFailure, AFailureLineThatMissesTheGroundLine) {
     wedge_design(1);
-    build_soil_profile();
-    cur_case = 0;
+    soil_profile_steps();
+    run.cur_case = 0;
     // The ground line ends at dx 999 at elevation 2; a failure line that starts beyond it meets nothing.
-    land_rows[1].fail_angle_for[1] = 0.7853981633974483;
+    run.earth_pressure.land_rows[1].fail_angle_for[1] = 0.7853981633974483;
     auto beyond_the_line = [] {
         double x = 0, y = 0, w = 0, cx[kFillSlices], cy[kFillSlices];
-        fill_wedge_weight(1, 0, 1000.0, 0.0, x, y, w, cx, cy);
+        fill_wedge_weight(run, 1, 0, 1000.0, 0.0, x, y, w, cx, cy);
     };
     EXPECT_EQ(failure_of([&] { beyond_the_line(); }).box(), "error: (ERROR)-地表面との交点が検索できません.");
 }

@@ -12,6 +12,7 @@
 #include "engines/common/improved_ground_origin.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/shear_plane_search.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
@@ -39,8 +40,8 @@ void circle_design() {
     }
     design.allow_stress[2][0] = 150;
     design.allow_stress[2][1] = 200;
-    check_summary[0].value[2] = 90;
-    check_summary[1].value[2] = 250;
+    run.check_summary[0].value[2] = 90;
+    run.check_summary[1].value[2] = 250;
 }
 
 TEST(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
@@ -50,7 +51,7 @@ TEST(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
     const double width[2] = {10, 10};
-    EXPECT_EQ(run_internal_stress_check(width, sigma), 0);
+    EXPECT_EQ(run_internal_stress_check(run, width, sigma), 0);
     // B' = 2 tan 30 x 3 + 2 = 5.464, q' = 2 / 5.464 x 120 = 43.924; the plane at 1.268 cuts WALL: P = 60.
     // P' = 103.924 > q1 = 90; sigma = 103.924 / 0.8 = 129.905 <= 150.
     EXPECT_TRUE(same_bytes(folder.read("DM008ORK.PDT"), cp932_lines({"改良地盤の内部応力    〈常  時〉",
@@ -104,26 +105,26 @@ TEST(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
               std::string::npos);
     EXPECT_DOUBLE_EQ(sigma[0], 129.905);
     EXPECT_DOUBLE_EQ(sigma[1], 312.5);
-    EXPECT_DOUBLE_EQ(check_summary[0].value[9], 129.905);
-    EXPECT_DOUBLE_EQ(check_summary[0].limit[6], 150.0);
-    EXPECT_EQ(check_summary[0].flag[7], 0);
-    EXPECT_DOUBLE_EQ(check_summary[1].value[9], 312.5);
-    EXPECT_EQ(check_summary[1].flag[7], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[9], 129.905);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].limit[6], 150.0);
+    EXPECT_EQ(run.check_summary[0].flag[7], 0);
+    EXPECT_DOUBLE_EQ(run.check_summary[1].value[9], 312.5);
+    EXPECT_EQ(run.check_summary[1].flag[7], 1);
 }
 
 TEST(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
     circle_design();
-    check_summary[0].value[2] = 103.924;  // P' = q1
+    run.check_summary[0].value[2] = 103.924;  // P' = q1
     design.allow_stress[2][0] = round_to_unit(129.905, 0.001, 0);
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
     const double width[2] = {10, 10};
-    run_internal_stress_check(width, sigma);
+    run_internal_stress_check(run, width, sigma);
     std::string report = folder.read("DM008ORK.PDT");
     EXPECT_NE(report.find(cp932_lines({"26  ＜", "25  Ｐ$S1$Z", "00   103.924"})), std::string::npos);
     EXPECT_NE(report.find(cp932_lines({"04  ≦ ", "05  Ｏ.Ｋ."})), std::string::npos);
-    EXPECT_EQ(check_summary[0].flag[7], 0);
+    EXPECT_EQ(run.check_summary[0].flag[7], 0);
     // Without a seismic case: no seismic report, the seismic stress stays 0.
     EXPECT_FALSE(folder.exists("DM108ORK.PDT"));
     EXPECT_DOUBLE_EQ(sigma[1], 0.0);
@@ -132,7 +133,7 @@ TEST(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
 TEST(InternalStress, NoWallBlockOverThePlaneLeavesTheSpreadLoad) {
     circle_design();
     wall_blk[1].head.type = kBlockEmpty;
-    InternalStressCase s = compute_internal_stress(0, 10, 150, false);
+    InternalStressCase s = compute_internal_stress(run, 0, 10, 150, false);
     EXPECT_DOUBLE_EQ(s.P, 0.0);
     EXPECT_DOUBLE_EQ(s.P_prime, 43.924);
     EXPECT_DOUBLE_EQ(s.sigma, 54.905);  // 43.924 / 0.8
@@ -144,8 +145,8 @@ TEST(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
     // the body's edge. WALL from -2 to 4 spans it and reaches past the edge: P = 3 x 20 = 60.
     set_check_point(0, 1, -2, 2, 0, 120);
     wall_blk[1].head.origin_x = -2;
-    InternalStressCase s = compute_internal_stress(0, 90, 150, false);
-    EXPECT_DOUBLE_EQ(shear_check_data.plane_distance[0], -0.732);
+    InternalStressCase s = compute_internal_stress(run, 0, 90, 150, false);
+    EXPECT_DOUBLE_EQ(run.shear_check_data.plane_distance[0], -0.732);
     EXPECT_DOUBLE_EQ(s.P, 60.0);
     EXPECT_EQ(s.pressure_text, kova::test::cp932("20.000x 3.000 ＝   60.000kN/㎡"));
     // P' = 60 + 43.924 = 103.924 > q1 90: sigma = 103.924 / 0.8 = 129.905.
@@ -154,7 +155,7 @@ TEST(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
 
     // A block wholly seaward of the plane, or wholly landward of the origin's line, is not cut.
     wall_blk[1].head.origin_x = -8;  // -8 .. -2
-    EXPECT_DOUBLE_EQ(compute_internal_stress(0, 90, 150, false).P, 0.0);
+    EXPECT_DOUBLE_EQ(compute_internal_stress(run, 0, 90, 150, false).P, 0.0);
 }
 
 TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
@@ -163,9 +164,9 @@ TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
     const double width[2] = {-3, 10};
-    run_internal_stress_check(width, sigma);
+    run_internal_stress_check(run, width, sigma);
     EXPECT_DOUBLE_EQ(sigma[0], 129.905);
-    EXPECT_EQ(check_summary[0].flag[7], 1);
+    EXPECT_EQ(run.check_summary[0].flag[7], 1);
     EXPECT_NE(folder.read("DM008ORK.PDT").find(cp932_lines({"04  ＞ ", "05  ＯＵＴ"})), std::string::npos);
 }
 
@@ -173,7 +174,7 @@ TEST(InternalStressFailure, ImprovementRatioOfZeroIsRefused) {
     circle_design();
     design.improve_ratio = 0;
     EXPECT_TRUE(failure_of([&] {
-                    compute_internal_stress(0, 90, 150, false);
+                    compute_internal_stress(run, 0, 90, 150, false);
                 }).says("改良地盤の内部応力 σ が計算できません"));
 }
 

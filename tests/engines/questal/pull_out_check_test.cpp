@@ -14,6 +14,7 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
@@ -191,7 +192,7 @@ TEST(PullOut, ReportsAndSummaryOfBothCases) {
     double fs[2][kLayerTableRows];
     for (auto& c : fs)
         for (double& v : c) v = -9999.99;
-    EXPECT_EQ(run_pull_out_check(10, land_layers, fs), 0);
+    EXPECT_EQ(run_pull_out_check(run, 10, land_layers, fs), 0);
 
     // Row 1 (h 3): Ct 62, sides (31 + 34) x 3 = 195, Cb 68: R = 3250; Pa (45 + 60) x 3 = 315,
     // Pp (40 + 70) x 3 = 330, Pw 60: Fs = 3580 / 375 = 9.546.
@@ -317,11 +318,11 @@ TEST(PullOut, ReportsAndSummaryOfBothCases) {
     EXPECT_DOUBLE_EQ(fs[1][1], 2.348);
     const double least[2] = {3.197, 2.348};
     for (int c = 0; c < 2; ++c) {
-        EXPECT_DOUBLE_EQ(check_summary[c].value[6], least[c]);
-        EXPECT_DOUBLE_EQ(check_summary[c].value[7], -11.0);
-        EXPECT_DOUBLE_EQ(check_summary[c].value[8], -20.0);
-        EXPECT_DOUBLE_EQ(check_summary[c].limit[5], c == 0 ? 1.2 : 1.1);
-        EXPECT_EQ(check_summary[c].flag[6], 0);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[6], least[c]);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[7], -11.0);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[8], -20.0);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].limit[5], c == 0 ? 1.2 : 1.1);
+        EXPECT_EQ(run.check_summary[c].flag[6], 0);
     }
 }
 
@@ -332,11 +333,11 @@ TEST(PullOut, LeastFactorBelowTheRequiredOneFails) {
     CurrentFolder in_folder(folder);
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
     double fs[2][kLayerTableRows] = {};
-    run_pull_out_check(10, land_layers, fs);
-    EXPECT_DOUBLE_EQ(check_summary[0].value[6], 3.197);
-    EXPECT_EQ(check_summary[0].flag[6], 1);
+    run_pull_out_check(run, 10, land_layers, fs);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[6], 3.197);
+    EXPECT_EQ(run.check_summary[0].flag[6], 1);
     // Without a seismic case its value is the start of the search.
-    EXPECT_DOUBLE_EQ(check_summary[1].value[6], 9999.999);
+    EXPECT_DOUBLE_EQ(run.check_summary[1].value[6], 9999.999);
     EXPECT_FALSE(folder.exists("DM109NUK.PDT"));
     std::string report = folder.read("DM009NUK.PDT");
     EXPECT_NE(report.find(cp932_lines({"04     9.546"})), std::string::npos);
@@ -348,24 +349,24 @@ TEST(PullOut, LeastFactorBelowTheRequiredOneFails) {
 TEST(PullOut, MismatchEndsTheCheckWithoutAReport) {
     pull_out_design();
     design.seismic_sw = 2;
-    check_summary[0].value[7] = 7.0;
+    run.check_summary[0].value[7] = 7.0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     std::vector<ProfileSeaEntry> sea = {{3, -8, -13, 10, 70}, {4, -13, -20, 100, 160}};
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, sea) + pressure_profile_block(kLand, kSea));
     double fs[2][kLayerTableRows] = {};
     testing::internal::CaptureStderr();
-    EXPECT_EQ(run_pull_out_check(10, land_layers, fs), -1);
+    EXPECT_EQ(run_pull_out_check(run, 10, land_layers, fs), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "error: 受働と主働の土層が合いません、抜け出しの検討を終了します。\n");
     EXPECT_FALSE(folder.exists("DM009NUK.PDT"));
     EXPECT_FALSE(folder.exists("DM109NUK.PDT"));
     // Neither case was checked, so neither is satisfied; the rest of the row stays as read.
     for (int c = 0; c < 2; ++c) {
-        EXPECT_DOUBLE_EQ(check_summary[c].value[6], 9999.999);
-        EXPECT_EQ(check_summary[c].flag[6], 1);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[6], 9999.999);
+        EXPECT_EQ(run.check_summary[c].flag[6], 1);
     }
-    EXPECT_DOUBLE_EQ(check_summary[0].value[7], 7.0);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[7], 7.0);
 }
 
 TEST(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsTheSeismicOne) {
@@ -378,15 +379,15 @@ TEST(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsTheSe
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea) + pressure_profile_block(kLand, sea));
     double fs[2][kLayerTableRows] = {};
     testing::internal::CaptureStderr();
-    EXPECT_EQ(run_pull_out_check(10, land_layers, fs), -1);
+    EXPECT_EQ(run_pull_out_check(run, 10, land_layers, fs), -1);
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(folder.exists("DM009NUK.PDT"));
     EXPECT_FALSE(folder.exists("DM109NUK.PDT"));
     // The normal case as in the report of both cases: least Fs 3.197 against 1.2.
-    EXPECT_DOUBLE_EQ(check_summary[0].value[6], 3.197);
-    EXPECT_EQ(check_summary[0].flag[6], 0);
-    EXPECT_DOUBLE_EQ(check_summary[1].value[6], 9999.999);
-    EXPECT_EQ(check_summary[1].flag[6], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[6], 3.197);
+    EXPECT_EQ(run.check_summary[0].flag[6], 0);
+    EXPECT_DOUBLE_EQ(run.check_summary[1].value[6], 9999.999);
+    EXPECT_EQ(run.check_summary[1].flag[6], 1);
 }
 
 TEST(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
@@ -396,7 +397,7 @@ TEST(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
         kova::test::EngineFolder folder;
         CurrentFolder in_folder(folder);
         EXPECT_TRUE(failure_of([&] {
-                        run_pull_out_check(10, land_layers, fs);
+                        run_pull_out_check(run, 10, land_layers, fs);
                     }).says("計算結果ファイル (DAT_ANS.DAT) が見つかりません。"));
     }
     {
@@ -405,7 +406,7 @@ TEST(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
         std::string bytes = pressure_profile_block(kLand, kSea);
         folder.put("DAT_ANS.DAT", bytes.substr(0, bytes.size() - 8));
         EXPECT_TRUE(failure_of([&] {
-                        run_pull_out_check(10, land_layers, fs);
+                        run_pull_out_check(run, 10, land_layers, fs);
                     }).says("DAT_ANS.DAT) の内容が正しくありません。"));
     }
     {
@@ -413,13 +414,15 @@ TEST(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
         CurrentFolder in_folder(folder);
         folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
         design.cst_value.PullOutPitch = 0.0001;
-        EXPECT_TRUE(
-            failure_of([&] { run_pull_out_check(10, land_layers, fs); }).says("分割数が上限を超えました"));
+        EXPECT_TRUE(failure_of([&] {
+                        run_pull_out_check(run, 10, land_layers, fs);
+                    }).says("分割数が上限を超えました"));
     }
     design.cst_value.PullOutPitch = 0;
     wall_blk[0].head.type = kBlockImprovedPolygon;  // no rectangle: no short-wall bottom
-    EXPECT_TRUE(
-        failure_of([&] { run_pull_out_check(10, land_layers, fs); }).says("短壁下端の標高 が計算できません"));
+    EXPECT_TRUE(failure_of([&] {
+                    run_pull_out_check(run, 10, land_layers, fs);
+                }).says("短壁下端の標高 が計算できません"));
 }
 
 }  // namespace

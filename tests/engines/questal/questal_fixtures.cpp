@@ -8,6 +8,7 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/shear_plane_search.h"
 
 using namespace kova::engine;
@@ -84,12 +85,13 @@ std::vector<std::string> external_summary_lines() {
     };
 }
 
+QuestalRun run;
+
 void reset_questal_design() {
     reset_engine_design_data();
     reset_engine_block_data();
-    reset_shear_check_data();
+    run = QuestalRun{};
     for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
-    std::memset(check_summary, 0, sizeof check_summary);
     design.file_title = "untitled";
     design.run_date[0] = 6;
     design.run_date[1] = 3;

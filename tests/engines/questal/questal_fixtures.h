@@ -25,8 +25,11 @@ std::unique_ptr<ResultantsThirdStage> sample_third_stage();
 // to 2 of both cases filled (q1 151.009 and 200.5), the rest 0.
 std::vector<std::string> external_summary_lines();
 
-// In-process designs of the checks: design data, blocks, shear state and check summary cleared, every
-// slot empty, the run stamped 6-3-24 8:00:00 with the title "untitled" (kReportHeader).
+// The run the in-process tests work on.
+extern QuestalRun run;
+
+// In-process designs of the checks: design data and blocks cleared, a fresh run, every slot empty, the
+// run stamped 6-3-24 8:00:00 with the title "untitled" (kReportHeader).
 void reset_questal_design();
 inline constexpr const char kReportHeader[] = "   6   3  24   8   0   0       untitled";
 

@@ -1,5 +1,7 @@
 // QUESTAL run in a folder of fixture files: the fourth stage, the final text twin, the check summary
 // read and written again, the eccentric-load data worked by hand, and the runs that are refused.
+#include "engines/questal/questal_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>

@@ -11,6 +11,7 @@
 #include "design_items/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/shear_plane_search.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -28,7 +29,7 @@ using kova::test::written;
 void strip_to_four() {
     design.quay_ref.origin[0] = 0;
     design.quay_ref.origin[1] = -20;
-    shear_check_data.plane_distance[0] = 4;
+    run.shear_check_data.plane_distance[0] = 4;
 }
 
 struct ClipCase {
@@ -81,9 +82,9 @@ TEST(ShearBlockWeight, BlockFormWeighsEveryPieceInTheStrip) {
     block_polygon(5, kBlockPolygon, "BEYOND", 5, -5, {0, 0, 2, 2}, {0, 2, 2, 0}, 18);
     block_polygon(6, kBlockImprovedPolygon, "IMP6", 0, -25, {0, 0, 6, 6}, {0, 5, 5, 0}, 8);
     std::vector<WeightRow> rows;
-    EXPECT_EQ(compute_shear_block_weight(0, rows), 0);
+    EXPECT_EQ(compute_shear_block_weight(run, 0, rows), 0);
     // 4 x 15 x 8 = 480; 1/2 x 2 x 3 x 20 = 60; 1 x 1 x 18 = 18; 4 x 5 x 8 = 160.
-    EXPECT_DOUBLE_EQ(shear_check_data.block_weight[0], 718.0);
+    EXPECT_DOUBLE_EQ(run.shear_check_data.block_weight[0], 718.0);
     std::string text = written([&](std::FILE* f) { write_weight_sections(f, rows); });
     EXPECT_TRUE(same_bytes(
         text,
@@ -121,14 +122,15 @@ void wall_section(int shape) {
 TEST(ShearBlockWeight, WallFormCountsTheSharesOfTheImprovedSoil) {
     wall_section(1);
     std::vector<WeightRow> rows;
-    EXPECT_EQ(compute_shear_block_weight_wall(0, rows), 0);
+    EXPECT_EQ(compute_shear_block_weight_wall(run, 0, rows), 0);
     // Slot 0: 4 x 15 x 8 x 0.6 = 288, and between the long walls above -11, x 1..4: 3 x 6 x 8 x 0.4 = 57.6.
     // POLY 2 x 4 x 20 = 160; RECT 1 x 1 x 18 = 18; C (7 m2) x 10 = 70; DEEP below -11: 4 x 10 x 8 x 0.6 =
     // 192.
-    EXPECT_DOUBLE_EQ(shear_check_data.block_weight[0], 288 + 57.6 + 160 + 18 + 70 + 192);
+    EXPECT_DOUBLE_EQ(run.shear_check_data.block_weight[0], 288 + 57.6 + 160 + 18 + 70 + 192);
     // P: POLY 4 x 20 and RECT 1 x 18; the C-shape and the touching block add nothing.
-    EXPECT_DOUBLE_EQ(shear_check_data.block_pressure[0], 98.0);
-    EXPECT_EQ(shear_check_data.block_pressure_text[0], cp932("20.000x 4.000+18.000x 1.000 ＝   98.000kN/㎡"));
+    EXPECT_DOUBLE_EQ(run.shear_check_data.block_pressure[0], 98.0);
+    EXPECT_EQ(run.shear_check_data.block_pressure_text[0],
+              cp932("20.000x 4.000+18.000x 1.000 ＝   98.000kN/㎡"));
 
     std::string text = written([&](std::FILE* f) { write_weight_sections(f, {rows[0], rows[1]}); });
     EXPECT_TRUE(same_bytes(text, cp932_lines({
@@ -153,40 +155,42 @@ TEST(ShearBlockWeight, WallFormCountsTheSharesOfTheImprovedSoil) {
 TEST(ShearBlockWeight, GridFormCountsTheSeaSideLongWallAsShortWallToo) {
     wall_section(3);
     std::vector<WeightRow> rows;
-    compute_shear_block_weight_wall(0, rows);
+    compute_shear_block_weight_wall(run, 0, rows);
     // Slot 0: 288, the full width above -11: 4 x 6 x 8 x 0.4 = 76.8, the Bl1 column below -11:
     // 1 x 9 x 8 x 0.4 = 28.8. DEEP: 192 and its Bl1 column 1 x 10 x 8 x 0.4 = 32.
-    EXPECT_DOUBLE_EQ(shear_check_data.block_weight[0], 288 + 76.8 + 28.8 + 160 + 18 + 70 + 192 + 32);
-    EXPECT_DOUBLE_EQ(shear_check_data.block_pressure[0], 98.0);
+    EXPECT_DOUBLE_EQ(run.shear_check_data.block_weight[0], 288 + 76.8 + 28.8 + 160 + 18 + 70 + 192 + 32);
+    EXPECT_DOUBLE_EQ(run.shear_check_data.block_pressure[0], 98.0);
 }
 
 TEST(ShearBlockWeight, PlanePressureAloneMatchesTheWallFormsPressure) {
     wall_section(2);
-    EXPECT_EQ(compute_plane_wall_pressure(0), 0);
-    EXPECT_DOUBLE_EQ(shear_check_data.block_pressure[0], 98.0);
-    EXPECT_EQ(shear_check_data.block_pressure_text[0], cp932("20.000x 4.000+18.000x 1.000 ＝   98.000kN/㎡"));
+    EXPECT_EQ(compute_plane_wall_pressure(run, 0), 0);
+    EXPECT_DOUBLE_EQ(run.shear_check_data.block_pressure[0], 98.0);
+    EXPECT_EQ(run.shear_check_data.block_pressure_text[0],
+              cp932("20.000x 4.000+18.000x 1.000 ＝   98.000kN/㎡"));
 
     // No wall block at the plane: the text holds the total alone.
     for (int slot : {1, 3}) wall_blk[slot].head.type = kBlockEmpty;
-    compute_plane_wall_pressure(0);
-    EXPECT_DOUBLE_EQ(shear_check_data.block_pressure[0], 0.0);
-    EXPECT_EQ(shear_check_data.block_pressure_text[0], cp932(" ＝    0.000kN/㎡"));
+    compute_plane_wall_pressure(run, 0);
+    EXPECT_DOUBLE_EQ(run.shear_check_data.block_pressure[0], 0.0);
+    EXPECT_EQ(run.shear_check_data.block_pressure_text[0], cp932(" ＝    0.000kN/㎡"));
 }
 
 TEST(ShearBlockWeight, ShortWallWeightAboveTheShortWallBottom) {
     wall_section(1);
-    EXPECT_EQ(compute_short_wall_weight(), 0);
+    EXPECT_EQ(compute_short_wall_weight(run), 0);
     // IMP from -11 to -5: 6 x 8; DEEP lies wholly below.
-    EXPECT_DOUBLE_EQ(shear_check_data.short_wall_weight, 48.0);
-    EXPECT_EQ(shear_check_data.short_wall_weight_text, cp932(" 8.000x 6.000 ＝   48.000kN/㎡"));
+    EXPECT_DOUBLE_EQ(run.shear_check_data.short_wall_weight, 48.0);
+    EXPECT_EQ(run.shear_check_data.short_wall_weight_text, cp932(" 8.000x 6.000 ＝   48.000kN/㎡"));
 
     // A second body starting above -11: from its own bottom -9 to its top -4.
     block_rectangle(8, kBlockImprovedRectangle, "UPPER", 10, -9, 5, 5, 9);
     EXPECT_DOUBLE_EQ(*short_wall_bottom(), -10.0);  // the highest origin (-9) decides: -9 + 5 - 6
-    compute_short_wall_weight();
+    compute_short_wall_weight(run);
     // IMP from -10 to -5: 5 x 8 = 40; UPPER -9 to -4: 5 x 9 = 45.
-    EXPECT_DOUBLE_EQ(shear_check_data.short_wall_weight, 85.0);
-    EXPECT_EQ(shear_check_data.short_wall_weight_text, cp932(" 8.000x 5.000+ 9.000x 5.000 ＝   85.000kN/㎡"));
+    EXPECT_DOUBLE_EQ(run.shear_check_data.short_wall_weight, 85.0);
+    EXPECT_EQ(run.shear_check_data.short_wall_weight_text,
+              cp932(" 8.000x 5.000+ 9.000x 5.000 ＝   85.000kN/㎡"));
 }
 
 TEST(ShearBlockWeight, ShortWallBottomOfTheFirstHighestRectangle) {

@@ -16,6 +16,7 @@
 #include "engines/common/improved_ground_origin.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/shear_plane_search.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
@@ -53,7 +54,7 @@ TEST(ShearCheck, BlockFormLevelTopReportsBothCases) {
     ShearCaseInput in[2];
     block_inputs(in);
     double tau[2] = {kStart, kStart};
-    EXPECT_EQ(run_shear_check(in, tau), 0);
+    EXPECT_EQ(run_shear_check(run, in, tau), 0);
 
     // W = 1.268 x 15 x 8 = 152.16. qL = (10 - 1.268) x 100 / 10 + 100 = 187.32;
     // A = (200 + 187.32) x 0.5 x 1.268 = 245.56088 -> 245.561;
@@ -118,10 +119,10 @@ TEST(ShearCheck, BlockFormLevelTopReportsBothCases) {
     EXPECT_DOUBLE_EQ(tau[0], 4.56);
     EXPECT_DOUBLE_EQ(tau[1], 0.766);
     for (int c = 0; c < 2; ++c) {
-        EXPECT_DOUBLE_EQ(check_summary[c].value[4], tau[c]);
-        EXPECT_DOUBLE_EQ(check_summary[c].limit[4], in[c].tau_a);
-        EXPECT_EQ(check_summary[c].flag[4], 0);
-        EXPECT_DOUBLE_EQ(check_summary[c].value[5], 0.0);  // the block form has no short wall
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[4], tau[c]);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].limit[4], in[c].tau_a);
+        EXPECT_EQ(run.check_summary[c].flag[4], 0);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[5], 0.0);  // the block form has no short wall
     }
 }
 
@@ -147,7 +148,7 @@ TEST(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
         ShearCaseInput in[2];
         block_inputs(in);
         double tau[2] = {kStart, kStart};
-        run_shear_check(in, tau);
+        run_shear_check(run, in, tau);
         EXPECT_DOUBLE_EQ(tau[0], v.tau0);
         EXPECT_DOUBLE_EQ(tau[1], v.tau1);
         std::string report = folder.read("DM108SEN.PDT");
@@ -161,20 +162,20 @@ TEST(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     block_design();
     design.body_dim[kova::kBodyB] =
         1.0;  // the normal plane (1.268) lies beyond B, the seismic one (0.483) within
-    check_summary[0].value[4] = 1.5;
+    run.check_summary[0].value[4] = 1.5;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     block_inputs(in);
     double tau[2] = {kStart, kStart};
     testing::internal::CaptureStderr();
-    run_shear_check(in, tau);
+    run_shear_check(run, in, tau);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "せん断応力度: 改良体内にせん断面がありません。\n");
     EXPECT_FALSE(folder.exists("DM008SEN.PDT"));
     EXPECT_TRUE(folder.exists("DM108SEN.PDT"));
     EXPECT_DOUBLE_EQ(tau[0], kStart);
-    EXPECT_DOUBLE_EQ(check_summary[0].value[4], 1.5);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[4], 1.5);
     EXPECT_DOUBLE_EQ(tau[1], 0.766);
 }
 
@@ -186,11 +187,11 @@ TEST(ShearCheck, WithoutSeismicCaseOnlyTheNormalReport) {
     ShearCaseInput in[2];
     block_inputs(in);
     double tau[2] = {kStart, kStart};
-    run_shear_check(in, tau);
+    run_shear_check(run, in, tau);
     EXPECT_TRUE(folder.exists("DM008SEN.PDT"));
     EXPECT_FALSE(folder.exists("DM108SEN.PDT"));
     EXPECT_DOUBLE_EQ(tau[1], kStart);
-    EXPECT_DOUBLE_EQ(check_summary[1].value[4], 0.0);
+    EXPECT_DOUBLE_EQ(run.check_summary[1].value[4], 0.0);
 }
 
 TEST(ShearCheck, EqualToTheAllowableStressPasses) {
@@ -202,9 +203,9 @@ TEST(ShearCheck, EqualToTheAllowableStressPasses) {
     in[0].tau_a = round_to_unit(4.56, 0.001, 0);  // the same double as the rounded tau
     in[1].tau_a = 0.765;
     double tau[2] = {kStart, kStart};
-    run_shear_check(in, tau);
-    EXPECT_EQ(check_summary[0].flag[4], 0);
-    EXPECT_EQ(check_summary[1].flag[4], 1);
+    run_shear_check(run, in, tau);
+    EXPECT_EQ(run.check_summary[0].flag[4], 0);
+    EXPECT_EQ(run.check_summary[1].flag[4], 1);
     EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932_lines({"22  ＜ ", "23     4.560", "24  Ｏ.Ｋ."})),
               std::string::npos);
     EXPECT_NE(folder.read("DM108SEN.PDT").find(cp932_lines({"22  ＞ ", "23     0.765", "24  ＯＵＴ"})),
@@ -220,12 +221,12 @@ TEST(ShearCheck, ResultantBehindTheToeIsNeverAPass) {
     block_inputs(in);
     in[0] = {-50, 0, -3, 30, -5, 50};
     double tau[2] = {kStart, kStart};
-    run_shear_check(in, tau);
+    run_shear_check(run, in, tau);
     // qL = (-3 - 1.268) x (-50) / (-3) = -71.133; A = (-50 - 71.133) x 0.5 x 1.268 = -76.798;
     // tau = (-76.798 - 152.16 + 5 - 30) / 15 = -16.931, within 50 but not satisfied: the sign goes
     // with the verdict.
     EXPECT_DOUBLE_EQ(tau[0], -16.931);
-    EXPECT_EQ(check_summary[0].flag[4], 1);
+    EXPECT_EQ(run.check_summary[0].flag[4], 1);
     EXPECT_NE(folder.read("DM008SEN.PDT")
                   .find(cp932_lines({"21   -16.931", "22  ＞ ", "23    50.000", "24  ＯＵＴ"})),
               std::string::npos);
@@ -255,11 +256,11 @@ TEST(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIsPr
         in[0].passive_v = k.passive_v;
         in[0].tau_a = k.tau_a;
         double tau[2] = {kStart, kStart};
-        run_shear_check(in, tau);
+        run_shear_check(run, in, tau);
         SCOPED_TRACE(testing::Message() << k.passive_v << " " << k.tau_a);
         EXPECT_DOUBLE_EQ(tau[0], k.tau);
-        EXPECT_DOUBLE_EQ(check_summary[0].value[4], k.tau);
-        EXPECT_EQ(check_summary[0].flag[4], k.flag);
+        EXPECT_DOUBLE_EQ(run.check_summary[0].value[4], k.tau);
+        EXPECT_EQ(run.check_summary[0].flag[4], k.flag);
         char tau_line[32], limit_line[32];
         std::snprintf(tau_line, sizeof tau_line, "21  %8.3lf", k.tau);
         std::snprintf(limit_line, sizeof limit_line, "23  %8.3lf", k.tau_a);
@@ -281,7 +282,7 @@ TEST(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {
     ShearCaseInput in[2];
     block_inputs(in);
     double tau[2] = {kStart, kStart};
-    run_shear_check(in, tau);
+    run_shear_check(run, in, tau);
     // Normal plane at (5.128, -4.974): the strip's outline (0, -6), (5.128, -4.974), (5.128, -20), (0, -20)
     // gives a triangle 5.128 x 1.026 (21.045) over a rectangle 5.128 x 14 (574.336): W = 595.381.
     // qL = 4.872 x 100 / 10 + 100 = 148.72; A = 348.72 x 0.5 x 5.128 = 894.118;
@@ -325,7 +326,7 @@ TEST(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
     ShearCaseInput in[2];
     in[0] = {400, 200, 10, 30, -5, 8};
     double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};
-    EXPECT_EQ(run_shear_check_wall(in, tau, tau_s), 0);
+    EXPECT_EQ(run_shear_check_wall(run, in, tau, tau_s), 0);
     // W: 1.268 x 15 x 8 x 0.6 = 91.296; between the long walls x 1 .. 1.268, -11 .. -5:
     // 0.268 x 6 x 8 x 0.4 = 5.1456 -> 5.146; WALL 1.268 x 3 x 20 = 76.08; W = 172.522.
     // Z = 15 x 0.6 + 6 x 0.4 = 11.4. qL = 8.732 x 200 / 10 + 200 = 374.64;
@@ -419,11 +420,11 @@ TEST(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
     EXPECT_DOUBLE_EQ(tau[0], 8.522);
     EXPECT_DOUBLE_EQ(tau_s[0], 25.321);
     EXPECT_DOUBLE_EQ(tau[1], kStart);
-    EXPECT_DOUBLE_EQ(check_summary[0].value[4], 8.522);
-    EXPECT_DOUBLE_EQ(check_summary[0].limit[4], 8.0);
-    EXPECT_EQ(check_summary[0].flag[4], 1);
-    EXPECT_DOUBLE_EQ(check_summary[0].value[5], 25.321);
-    EXPECT_EQ(check_summary[0].flag[5], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[4], 8.522);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].limit[4], 8.0);
+    EXPECT_EQ(run.check_summary[0].flag[4], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[5], 25.321);
+    EXPECT_EQ(run.check_summary[0].flag[5], 1);
 }
 
 TEST(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
@@ -434,7 +435,7 @@ TEST(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
     ShearCaseInput in[2];
     in[0] = {400, 200, 10, 30, -5, 20};
     double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};
-    run_shear_check_wall(in, tau, tau_s);
+    run_shear_check_wall(run, in, tau, tau_s);
     // k = 1, Z = 15. W: 91.296, the full width above -11: 1.268 x 6 x 8 x 0.4 = 24.346, the Bl1 column
     // below: 1.268 x 9 x 8 x 0.4 = 36.518, WALL 76.08: 228.24. A = 774.64 x 0.5 x 1.268 = 491.122;
     // tau = (491.122 - 228.24 + 5 - 30) / 15 = 15.8588 -> 15.859.

@@ -11,6 +11,7 @@
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/questal/internal_checks.h"
+#include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
@@ -129,9 +130,8 @@ void set_up_engine(int toe_option) {
     design.cst_value.ToeRestraintOption = toe_option;
     design.allow_stress[0][0] = 200;
     design.allow_stress[0][1] = 300;
-    cal_ans.third = *sample_third_stage();
-    reset_internal_stability();
-    std::memset(check_summary, 0, sizeof check_summary);
+    run = QuestalRun{};
+    run.cal_ans.third = *sample_third_stage();
 }
 
 // The state file of the normal case: four sea-side rows; the row above the base (2) has the passive
@@ -156,7 +156,7 @@ TEST(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
     set_up_engine(0);
     {
         CurrentFolder here(folder);
-        EXPECT_EQ(check_toe_pressure(), 0);
+        EXPECT_EQ(check_toe_pressure(run), 0);
     }
     // Σγ'h = 10 x 2 + 9 x 3 = 47; P = 47 x 0.5 = 23.5; σ = 150.25 - 23.5 = 126.75 <= 200.
     EXPECT_TRUE(same_bytes(folder.read("DM007TAN.PDT"),
@@ -170,14 +170,14 @@ TEST(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
                                         "00   330.000", "30  10.000x 2.000+ 9.000x 3.000 ＝   47.000kN/㎡",
                                         "31  ", "32  ", "10   0.5", "11    47.000", "12    23.500",
                                         "13   306.500", "01  ＞ ", "02   300.000", "03  ＯＵＴ"})));
-    EXPECT_EQ(internal_stability.toe_pressure[0], 126.75);
-    EXPECT_EQ(internal_stability.toe_pressure[1], 306.5);
-    EXPECT_EQ(check_summary[0].value[3], 126.75);
-    EXPECT_EQ(check_summary[0].limit[3], 200);
-    EXPECT_EQ(check_summary[0].flag[3], 0);
-    EXPECT_EQ(check_summary[1].value[3], 306.5);
-    EXPECT_EQ(check_summary[1].limit[3], 300);
-    EXPECT_EQ(check_summary[1].flag[3], 1);
+    EXPECT_EQ(run.cal_ans.internal.toe_pressure[0], 126.75);
+    EXPECT_EQ(run.cal_ans.internal.toe_pressure[1], 306.5);
+    EXPECT_EQ(run.check_summary[0].value[3], 126.75);
+    EXPECT_EQ(run.check_summary[0].limit[3], 200);
+    EXPECT_EQ(run.check_summary[0].flag[3], 0);
+    EXPECT_EQ(run.check_summary[1].value[3], 306.5);
+    EXPECT_EQ(run.check_summary[1].limit[3], 300);
+    EXPECT_EQ(run.check_summary[1].flag[3], 1);
 }
 
 TEST(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
@@ -186,7 +186,7 @@ TEST(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
     design.seismic_sw = 0;
     {
         CurrentFolder here(folder);
-        check_toe_pressure();
+        check_toe_pressure(run);
     }
     EXPECT_TRUE(
         same_bytes(folder.read("DM007TAN.PDT"),
@@ -194,9 +194,9 @@ TEST(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
                                 "00   150.250", "13   150.250", "01  ＜ ", "02   200.000", "03  Ｏ.Ｋ."})));
     // Without a seismic case the seismic report, result and row stay as they were.
     EXPECT_FALSE(folder.exists("DM107TAN.PDT"));
-    EXPECT_EQ(internal_stability.toe_pressure[1], -9999.99);
-    EXPECT_EQ(check_summary[1].value[3], 0);
-    EXPECT_EQ(check_summary[1].limit[3], 0);
+    EXPECT_EQ(run.cal_ans.internal.toe_pressure[1], -9999.99);
+    EXPECT_EQ(run.check_summary[1].value[3], 0);
+    EXPECT_EQ(run.check_summary[1].limit[3], 0);
 }
 
 TEST(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBothCases) {
@@ -205,7 +205,7 @@ TEST(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBoth
     set_up_engine(2);
     {
         CurrentFolder here(folder);
-        check_toe_pressure();
+        check_toe_pressure(run);
     }
     // P = 30.125; σ = 150.25 - 30.125 = 120.125 and 330 - 30.125 = 299.875 <= 300.
     EXPECT_TRUE(same_bytes(
@@ -216,19 +216,19 @@ TEST(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBoth
         folder.read("DM107TAN.PDT"),
         cp932_lines({"改良地盤の端趾圧      〈地震時〉", kHeader, "$1  JJ_TAN03.PFM", "00   330.000",
                      "12    30.125", "13   299.875", "01  ＜ ", "02   300.000", "03  Ｏ.Ｋ."})));
-    EXPECT_EQ(check_summary[1].flag[3], 0);
+    EXPECT_EQ(run.check_summary[1].flag[3], 0);
 }
 
 TEST(ToePressureReport, AToeThatLiftsOrAResultantBehindTheToeIsShownAsNotSatisfied) {
     EngineFolder folder;
     set_up_engine(1);
     // Normal case: the reaction has its width but pulls at the toe; seismic: no distribution at all.
-    cal_ans.third.external.ground_reaction[0][0] = -7887;
-    cal_ans.third.external.ground_reaction[1][0] = -1234.5;
-    cal_ans.third.reaction_width[1] = -3.7;
+    run.cal_ans.third.external.ground_reaction[0][0] = -7887;
+    run.cal_ans.third.external.ground_reaction[1][0] = -1234.5;
+    run.cal_ans.third.reaction_width[1] = -3.7;
     {
         CurrentFolder here(folder);
-        check_toe_pressure();
+        check_toe_pressure(run);
     }
     // The sign goes with the verdict.
     EXPECT_NE(folder.read("DM007TAN.PDT")
@@ -237,8 +237,8 @@ TEST(ToePressureReport, AToeThatLiftsOrAResultantBehindTheToeIsShownAsNotSatisfi
     EXPECT_NE(folder.read("DM107TAN.PDT")
                   .find(cp932_lines({"13  -1234.500", "01  ＞ ", "02   300.000", "03  ＯＵＴ"})),
               std::string::npos);
-    EXPECT_EQ(check_summary[0].flag[3], 1);
-    EXPECT_EQ(check_summary[1].flag[3], 1);
+    EXPECT_EQ(run.check_summary[0].flag[3], 1);
+    EXPECT_EQ(run.check_summary[1].flag[3], 1);
 }
 
 }  // namespace

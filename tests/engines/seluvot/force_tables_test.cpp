@@ -74,21 +74,21 @@ TEST(LayerPieces, RoundedEndsDecideTheRows) {
 void two_piece_case() {
     reset_report_state();
     design.cst_value.BackfillVerticalOption = 1;
-    land_start = 0;
-    land_row_cnt = 3;
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 3;
     land_row(0, 0.0, 5.0, 30.0, 18.0);
     land_row(1, -5.0, 5.0, 30.0, 10.0);
-    land_rows[2].top = -10.0;
-    active_results[0].p_h[1] = 30.0;
-    active_results[1].p_h[0] = active_results[1].p_h[1] = 30.0;
-    sea_start = 0;
-    sea_row_cnt = 2;
+    run.earth_pressure.land_rows[2].top = -10.0;
+    run.earth_pressure.active_results[0].p_h[1] = 30.0;
+    run.earth_pressure.active_results[1].p_h[0] = run.earth_pressure.active_results[1].p_h[1] = 30.0;
+    run.earth_pressure.sea_start = 0;
+    run.earth_pressure.sea_row_cnt = 2;
     sea_row(0, -4.0, 6.0, 30.0, 9.0);
     design.force_cnt[0] = 1;
     ExternalForceRow& f = design.ext_force[0][0];
     f.name = "A,B";
     f.v = 10.0, f.h = 5.0;
-    OtherForceRow& o = earth_pressure.other_forces[0];
+    OtherForceRow& o = run.earth_pressure.other_forces[0];
     o.h_moment = 12.5, o.v_moment = 30.0, o.y_arm = 2.5, o.x_arm = 3.0;
 }
 
@@ -98,7 +98,7 @@ TEST(ForceTables, TwoPiecesOfTheNormalCase) {
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", {piece(0, 8.333, 30, 5, 75, 625), piece(1, 2.5, 30, 5, 150, 375)}, 225,
                     1000);
-    const std::string report = written([](std::FILE* f) { write_force_tables(f, 0); });
+    const std::string report = written([](std::FILE* f) { write_force_tables(run, f, 0); });
     EXPECT_EQ(utf8_lines(report), (Lines{"$R  9", "$0  SD_SUI_1.PFM", "$R  7", "$0  JD_SUI_1.PFM", "$R  8",
                                          "$0  SONOTA_1.PFM", "$R  6", "$0  SONOTA_3.PFM"}));
     Lines form = {"SD_SUI_1.PFM", "8,5,0,1", "6,24,12,10,12"};
@@ -145,14 +145,14 @@ TEST(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
     two_piece_case();
     design.force_cnt[0] = 2;
     design.ext_force[0][1] = design.ext_force[0][0];
-    earth_pressure.other_forces[0].h_moment = 2.0125;
-    earth_pressure.other_forces[1] = earth_pressure.other_forces[0];
-    earth_pressure.other_forces[1].h_moment = 1.0;
+    run.earth_pressure.other_forces[0].h_moment = 2.0125;
+    run.earth_pressure.other_forces[1] = run.earth_pressure.other_forces[0];
+    run.earth_pressure.other_forces[1].h_moment = 1.0;
     InFolder in;
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", {piece(0, 8.333, 30, 5, 75, 625), piece(1, 2.5, 30, 5, 150, 375)}, 225,
                     1000);
-    written([](std::FILE* f) { write_force_tables(f, 0); });
+    written([](std::FILE* f) { write_force_tables(run, f, 0); });
     const Lines other = utf8_lines(in.folder().read("SONOTA_1.PFM"));
     ASSERT_EQ(other.size(), 3u + 3 * 8);
     EXPECT_EQ(other[19], "1 , A，B                  ,     5.000 ,  2.500 ,     2.013 ");
@@ -163,18 +163,20 @@ TEST(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
 TEST(ForceTables, ACohesiveLayerAdvancesTheVerticalTableByTwo) {
     two_piece_case();
     design.cst_value.BackfillVerticalOption = 0;
-    land_row_cnt = 4;
+    run.earth_pressure.land_row_cnt = 4;
     land_row(0, 0.0, 2.0, 30.0, 18.0);
     land_row(1, -2.0, 2.0, 0.0, 7.0);
     land_row(2, -4.0, 2.0, 30.0, 10.0);
-    land_rows[3].top = -6.0;
+    run.earth_pressure.land_rows[3].top = -6.0;
     const double p[3][2] = {{10, 20}, {20, 30}, {30, 30}};
-    for (int i = 0; i < 3; ++i) active_results[i].p_h[0] = p[i][0], active_results[i].p_h[1] = p[i][1];
+    for (int i = 0; i < 3; ++i)
+        run.earth_pressure.active_results[i].p_h[0] = p[i][0],
+        run.earth_pressure.active_results[i].p_h[1] = p[i][1];
     InFolder in;
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", std::vector<ForcePiece>(5), 0, 0);
     put_force_table("DAT_ENT1.DAT", std::vector<ForcePiece>(3, piece(0, 1, 2, 2, 2, 2)), 6, 6);
-    written([](std::FILE* f) { write_force_tables(f, 0); });
+    written([](std::FILE* f) { write_force_tables(run, f, 0); });
     const Lines form = utf8_lines(in.folder().read("SD_EN_1.PFM"));
     ASSERT_EQ(form.size(), 3u + 3 * (3 + 3 + 1));
     EXPECT_EQ(form[1], "7,5,0,1");
@@ -191,7 +193,7 @@ TEST(ForceTables, TheHydrodynamicTableHasItsSevenRowsWithoutForce) {
     InFolder in;
     put_empty_force_tables(1);
     put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(2), 0, 0);
-    const Lines report = utf8_lines(written([](std::FILE* f) { write_force_tables(f, 1); }));
+    const Lines report = utf8_lines(written([](std::FILE* f) { write_force_tables(run, f, 1); }));
     const Lines form = {"DOUSUI.PFM",
                         "7,4,0,1",
                         "6,12,10,12",
@@ -224,26 +226,26 @@ TEST(ForceTables, TheHydrodynamicTableHasItsSevenRowsWithoutForce) {
 TEST(ForceTables, ALongSeismicTableBreaksIntoItsContinuationWithNumbersCarriedOn) {
     reset_report_state();
     design.cst_value.BackfillVerticalOption = 1;
-    land_start = 0;
-    land_row_cnt = 25;  // 24 layers of two triangles
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 25;  // 24 layers of two triangles
     for (int i = 0; i < 24; ++i) {
         land_row(i, -i, 1.0, 30.0, 10.0);
-        active_results[i].p_h[0] = 1.0, active_results[i].p_h[1] = 2.0;
+        run.earth_pressure.active_results[i].p_h[0] = 1.0, run.earth_pressure.active_results[i].p_h[1] = 2.0;
     }
-    land_rows[24].top = -24.0;
-    sea_start = 0;
-    sea_row_cnt = 6;  // five liquefied layers: four of two triangles, one rectangle
+    run.earth_pressure.land_rows[24].top = -24.0;
+    run.earth_pressure.sea_start = 0;
+    run.earth_pressure.sea_row_cnt = 6;  // five liquefied layers: four of two triangles, one rectangle
     for (int i = 0; i < 5; ++i) {
         sea_row(i, -4.0 - i, 1.0, 30.0, 9.0);
-        sea_rows[i].liquefied = 1;
-        passive_results[i].p_liq_dyn[0] = i < 4 ? 1.0 : 3.0;
-        passive_results[i].p_liq_dyn[1] = i < 4 ? 2.0 : 3.0;
+        run.earth_pressure.sea_rows[i].liquefied = 1;
+        run.earth_pressure.passive_results[i].p_liq_dyn[0] = i < 4 ? 1.0 : 3.0;
+        run.earth_pressure.passive_results[i].p_liq_dyn[1] = i < 4 ? 2.0 : 3.0;
     }
     InFolder in;
     put_empty_force_tables(1);
     put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(48, piece(0, 1, 1, 1, 1, 1)), 48, 48);
     put_force_table("DAT_EKI2.DAT", std::vector<ForcePiece>(9, piece(0, 1, 1, 1, 1, 1)), 60, 70);
-    const Lines report = utf8_lines(written([](std::FILE* f) { write_force_tables(f, 1); }));
+    const Lines report = utf8_lines(written([](std::FILE* f) { write_force_tables(run, f, 1); }));
     // 58 items: 57 piece rows and the note; the first form holds 56 piece rows
     EXPECT_EQ(Lines(report.begin(), report.begin() + 4),
               (Lines{"$R  62", "$0  SD_SUI_2.PFM", "$R  6", "$0  SD_SUI12.PFM"}));
@@ -282,7 +284,7 @@ TEST(ForceTables, ARowAskingForAPieceTheFileLacksEndsTheRun) {
     InFolder in;
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", {piece(0, 8.333, 30, 5, 75, 625)}, 75, 625);
-    EXPECT_EQ(failure_of([&] { written([](std::FILE* f) { write_force_tables(f, 0); }); }).box(),
+    EXPECT_EQ(failure_of([&] { written([](std::FILE* f) { write_force_tables(run, f, 0); }); }).box(),
               "error: (ERROR)-土圧計算結果ファイル(DAT_SYU1.DAT)の分割数が土層と合いません.");
 }
 
@@ -293,7 +295,7 @@ TEST(ForceTables, AFormThatCannotBeCreatedIsNamedLikeTheOtherOutputs) {
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", std::vector<ForcePiece>(2), 0, 0);
     std::filesystem::create_directory(in.folder().path() / "JD_SUI_1.PFM");
-    EXPECT_EQ(failure_of([&] { written([](std::FILE* f) { write_force_tables(f, 0); }); }).box(),
+    EXPECT_EQ(failure_of([&] { written([](std::FILE* f) { write_force_tables(run, f, 0); }); }).box(),
               "error: 印字用ファイル(JD_SUI_1.PFM)がオープンできません.\\n(Is a directory)");
 }
 

@@ -28,23 +28,23 @@ using Lines = std::vector<std::string>;
 // intensity 0 to 60, no residual water: 40 layout units per kN/m2, 290 per metre.
 void one_layer_each_side() {
     reset_report_state();
-    init_drawing_frame();
-    land_start = 0;
-    land_row_cnt = 2;
+    init_drawing_frame(run);
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 2;
     land_row(0, 0.0, 10.0, 30.0, 18.0);
-    land_rows[1].top = -10.0;
-    active_results[0].p_h[1] = 30.0;
-    sea_start = 0;
-    sea_row_cnt = 2;
+    run.earth_pressure.land_rows[1].top = -10.0;
+    run.earth_pressure.active_results[0].p_h[1] = 30.0;
+    run.earth_pressure.sea_start = 0;
+    run.earth_pressure.sea_row_cnt = 2;
     sea_row(0, -4.0, 6.0, 30.0, 9.0);
-    sea_rows[1].top = -10.0;
-    passive_results[0].p_h[1] = 60.0;
+    run.earth_pressure.sea_rows[1].top = -10.0;
+    run.earth_pressure.passive_results[0].p_h[1] = 60.0;
 }
 
 TEST(PressureFigure, OneLayerOnEachSide) {
     one_layer_each_side();
     InFolder in;
-    const std::string report = written([](std::FILE* f) { write_pressure_diagram(f, 0); });
+    const std::string report = written([](std::FILE* f) { write_pressure_diagram(run, f, 0); });
     EXPECT_EQ(report, "$1                  DOATU_Z0.PZK\r\n");
     const Lines expected = {
         "DOATU_Z0.PZK  土圧・残留水圧図[常  時]", "46 67", "Q    0 5900 3900    0 0 3",
@@ -76,9 +76,9 @@ TEST(PressureFigure, OneLayerOnEachSide) {
 TEST(PressureFigure, ALayerTurningPositiveStartsAtTheZeroCrossingInTheTablesToo) {
     one_layer_each_side();
     land_row(0, 0.0, 3.0, 0.0, 7.0);
-    land_rows[1].top = -3.0;
-    active_results[0].p_h[0] = -5.0;
-    active_results[0].p_h[1] = 10.0;
+    run.earth_pressure.land_rows[1].top = -3.0;
+    run.earth_pressure.active_results[0].p_h[0] = -5.0;
+    run.earth_pressure.active_results[0].p_h[1] = 10.0;
     InFolder in;
     put_empty_force_tables(0);
     ForcePiece p{};
@@ -86,12 +86,12 @@ TEST(PressureFigure, ALayerTurningPositiveStartsAtTheZeroCrossingInTheTablesToo)
     put_force_table("DAT_SYU1.DAT", {p}, 10.0, 0.0);
     put_force_table("DAT_JYU1.DAT", {ForcePiece{}}, 0.0, 0.0);
     written([](std::FILE* f) {
-        write_pressure_diagram(f, 0);
-        write_force_tables(f, 0);
+        write_pressure_diagram(run, f, 0);
+        write_force_tables(run, f, 0);
     });
-    EXPECT_EQ(land_rows[0].top, -1.0);
-    EXPECT_EQ(land_rows[0].thickness, 2.0);
-    EXPECT_EQ(active_results[0].p_h[0], 0.0);
+    EXPECT_EQ(run.earth_pressure.land_rows[0].top, -1.0);
+    EXPECT_EQ(run.earth_pressure.land_rows[0].thickness, 2.0);
+    EXPECT_EQ(run.earth_pressure.active_results[0].p_h[0], 0.0);
     const Lines form = utf8_lines(in.folder().read("SD_SUI_1.PFM"));
     ASSERT_EQ(form.size(), 3u + 3 * 7);
     EXPECT_EQ(form[19], " 1 ,1/2x  10.000x 2.000 ,    10.000 ,  0.000 ,     0.000 ");
@@ -103,10 +103,10 @@ TEST(PressureFigure, ALayerTurningPositiveStartsAtTheZeroCrossingInTheTablesToo)
 
 TEST(PressureFigure, APositiveTopOverAZeroBottomIsOneNumberedTriangle) {
     one_layer_each_side();
-    active_results[0].p_h[0] = 30.0;
-    active_results[0].p_h[1] = 0.0;
+    run.earth_pressure.active_results[0].p_h[0] = 30.0;
+    run.earth_pressure.active_results[0].p_h[1] = 0.0;
     InFolder in;
-    written([](std::FILE* f) { write_pressure_diagram(f, 0); });
+    written([](std::FILE* f) { write_pressure_diagram(run, f, 0); });
     const Lines figure = utf8_lines(in.folder().read("DOATU_Z0.PZK"));
     int numbers = 0, dashed = 0;
     for (std::size_t i = 0; i + 1 < figure.size(); ++i) {
@@ -119,23 +119,23 @@ TEST(PressureFigure, APositiveTopOverAZeroBottomIsOneNumberedTriangle) {
 }
 
 TEST(PressureLabels, AnOverlappingLabelMovesDownWithASlantedLeader) {
-    init_drawing_frame();
-    set_diagram_layout();
-    reset_label_family();
+    init_drawing_frame(run);
+    set_diagram_layout(run);
+    start_label_family(run);
     double ox, oy;
-    place_pressure_label(1000, 600, 16, false, ox, oy);
+    place_pressure_label(run, 1000, 600, 16, false, ox, oy);
     EXPECT_EQ(oy, 600.0);
-    place_pressure_label(1200, 620, 16, false, ox, oy);  // within the first box and not below its bottom
+    place_pressure_label(run, 1200, 620, 16, false, ox, oy);  // within the first box and not below its bottom
     EXPECT_EQ(ox, 1200.0);
     EXPECT_EQ(oy, 620.0 + 600.0 - (620.0 - 90.0));
-    place_pressure_label(2000, 700, 16, false, ox, oy);  // clear across
+    place_pressure_label(run, 2000, 700, 16, false, ox, oy);  // clear across
     EXPECT_EQ(oy, 700.0);
 
-    reset_label_family();
+    start_label_family(run);
     const Lines lines = utf8_lines(written([](std::FILE* f) {
         DrawingFile d(f, DrawingWriter::Report);
-        put_pressure_label(d, "a", "a", 1000, 600, 4, 0);
-        put_pressure_label(d, "b", "c", 1000, 600, 4, 0);
+        put_pressure_label(run, d, "a", "a", 1000, 600, 4, 0);
+        put_pressure_label(run, d, "b", "c", 1000, 600, 4, 0);
     }));
     // the second label stands 90 lower (layout y 690), two lines; its leader slants from y 600
     const Lines second = {"K  675 4810   60   60   90 2",
@@ -150,20 +150,20 @@ TEST(PressureLabels, AnOverlappingLabelMovesDownWithASlantedLeader) {
 
 TEST(PressureLabels, TheLevelListMergesBothSidesAndTheWaterLevels) {
     reset_report_state();
-    land_start = 1;
-    land_row_cnt = 5;
+    run.earth_pressure.land_start = 1;
+    run.earth_pressure.land_row_cnt = 5;
     const double land[5] = {999.99, 3.0, 1.0, -5.0, -12.0};
-    for (int i = 0; i < 5; ++i) land_rows[i].top = land[i];
-    sea_start = 0;
-    sea_row_cnt = 4;
+    for (int i = 0; i < 5; ++i) run.earth_pressure.land_rows[i].top = land[i];
+    run.earth_pressure.sea_start = 0;
+    run.earth_pressure.sea_row_cnt = 4;
     const double sea[4] = {-5.00005, -8.0, -12.0, -15.0};  // within 0.0001 of -5, a new -8, -12 again, deeper
-    for (int i = 0; i < 4; ++i) sea_rows[i].top = sea[i];
+    for (int i = 0; i < 4; ++i) run.earth_pressure.sea_rows[i].top = sea[i];
     design.tide_level[2] = 1.0;  // a land level already
     design.tide_level[1] = 0.0;
-    EXPECT_EQ(build_level_list(), (std::vector<double>{3.0, 1.0, 0.0, -5.0, -8.0, -12.0, -15.0}));
+    EXPECT_EQ(build_level_list(run), (std::vector<double>{3.0, 1.0, 0.0, -5.0, -8.0, -12.0, -15.0}));
     design.tide_level[2] = 4.0;    // above the ground: no label
     design.tide_level[1] = -20.0;  // below every level: dropped
-    EXPECT_EQ(build_level_list(), (std::vector<double>{3.0, 1.0, -5.0, -8.0, -12.0, -15.0}));
+    EXPECT_EQ(build_level_list(run), (std::vector<double>{3.0, 1.0, -5.0, -8.0, -12.0, -15.0}));
 }
 
 }  // namespace

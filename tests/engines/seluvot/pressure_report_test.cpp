@@ -30,40 +30,40 @@ void small_design() {
     reset_report_state();
     design.cst_value.ConsolidationCoefficient = 0.5;
     design.cst_value.WallFrictionAngle = 15.0;
-    land_start = 1;
-    land_row_cnt = 4;
-    land_rows[0].top = 999.99;
+    run.earth_pressure.land_start = 1;
+    run.earth_pressure.land_row_cnt = 4;
+    run.earth_pressure.land_rows[0].top = 999.99;
     land_row(1, 3.0, 2.0, 30.0, 18.0);
     land_row(2, 1.0, 9.0, 0.0, 7.5, 20.0, 38.0);
-    land_rows[3].top = -8.0;
-    sea_start = 0;
-    sea_row_cnt = 2;
+    run.earth_pressure.land_rows[3].top = -8.0;
+    run.earth_pressure.sea_start = 0;
+    run.earth_pressure.sea_row_cnt = 2;
     sea_row(0, -8.0, 6.5, 35.0, 9.0);
-    sea_rows[1].top = -14.5;
+    run.earth_pressure.sea_rows[1].top = -14.5;
     design.water_gamma = 10.0;
     design.tide_level[1] = 0.0;
     design.tide_level[2] = 1.0;
-    earth_pressure.pressure_common.pw = 10.0;
+    run.earth_pressure.pressure_common.pw = 10.0;
     // What the earth-pressure engine left for the normal case.
-    LandWorkRow* land = land_rows;
+    LandWorkRow* land = run.earth_pressure.land_rows;
     land[1].surcharge[0] = land[1].surcharge[1] = 10.0;
     land[1].overburden[1] = 36.0;
     land[2].surcharge[0] = land[2].surcharge[1] = 10.0;
     land[2].overburden[0] = 36.0;
     land[2].overburden[1] = 103.5;
-    ActiveResultRow& sand = active_results[1];
+    ActiveResultRow& sand = run.earth_pressure.active_results[1];
     sand.kh[0] = sand.kh[1] = 0.3014;
     sand.kv[0] = sand.kv[1] = 0.0808;
     sand.p_h_own[0] = sand.p_h[0] = 3.014;
     sand.p_h_own[1] = sand.p_h[1] = 13.864;
     sand.p_v[0] = 0.808, sand.p_v[1] = 3.716;
-    ActiveResultRow& clay = active_results[2];
+    ActiveResultRow& clay = run.earth_pressure.active_results[2];
     clay.clay_p1[0] = 6.0, clay.clay_p1[1] = 73.5;
     clay.clay_p2[0] = 23.0, clay.clay_p2[1] = 56.75;
     clay.p_h_own[0] = clay.p_h[0] = 6.0;
     clay.p_h_own[1] = clay.p_h[1] = 73.5;
-    sea_rows[0].overburden[1] = 58.5;
-    PassiveResultRow& passive = passive_results[0];
+    run.earth_pressure.sea_rows[0].overburden[1] = 58.5;
+    PassiveResultRow& passive = run.earth_pressure.passive_results[0];
     passive.kh[0] = passive.kh[1] = 3.6902;
     passive.kv[0] = passive.kv[1] = -0.9888;
     passive.p_h_own[1] = passive.p_h[1] = 215.877;
@@ -87,7 +87,7 @@ TEST(PressureReport, NormalCaseOfASmallDesign) {
     small_design();
     InFolder in;
     small_design_tables();
-    EXPECT_EQ(write_pressure_report(0), 0);
+    EXPECT_EQ(write_pressure_report(run, 0), 0);
     const Lines expected = {
         "土圧及び残留水圧      〈常  時〉",
         "  26   3   7   9   5   3       untitled",
@@ -226,7 +226,7 @@ TEST(PressureReport, AGroundGivenPointByPointLeavesTheTitlePageToTheSurchargeRep
     design.clay_formula = 1;
     InFolder in;
     small_design_tables();
-    write_pressure_report(0);
+    write_pressure_report(run, 0);
     const Lines lines = report_lines("DM002DAT.PDT");
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[2], "$0  JO_DTS1.PFM     JO_DTS1.PZK");
@@ -236,12 +236,12 @@ TEST(PressureReport, AGroundGivenPointByPointLeavesTheTitlePageToTheSurchargeRep
 
 TEST(PressureReport, LiquefiedRowsCountOnlyInsideTheLayerRows) {
     small_design();
-    land_rows[0].liquefied = 1;  // an embankment row before the start row
-    land_rows[3].liquefied = 1;  // the closing row
-    sea_rows[1].liquefied = 1;
-    EXPECT_FALSE(liquefied_layer_exists());
-    sea_rows[0].liquefied = 1;  // the sea side alone is enough
-    EXPECT_TRUE(liquefied_layer_exists());
+    run.earth_pressure.land_rows[0].liquefied = 1;  // an embankment row before the start row
+    run.earth_pressure.land_rows[3].liquefied = 1;  // the closing row
+    run.earth_pressure.sea_rows[1].liquefied = 1;
+    EXPECT_FALSE(liquefied_layer_exists(run));
+    run.earth_pressure.sea_rows[0].liquefied = 1;  // the sea side alone is enough
+    EXPECT_TRUE(liquefied_layer_exists(run));
 }
 
 struct FormulaCase {
@@ -316,26 +316,26 @@ void seismic_land_rows() {
     design.cst_value.WallFrictionAngle = 15.0;
     design.surf_angle = 2.5;
     design.tide_level[2] = 1.0;
-    active_seabed_level = -8.0;
+    run.active_seabed_level = -8.0;
     ClayZoneMethod = 2;
     design.cst_value.SeismicRoundingMethod = 1;
-    land_start = 1;
-    land_row_cnt = 6;
+    run.earth_pressure.land_start = 1;
+    run.earth_pressure.land_row_cnt = 6;
     land_row(1, 3.0, 2.0, 30.0, 18.0);
     land_row(2, 1.0, 9.0, 0.0, 7.5, 20.0, 38.0);    // ends on S
     land_row(3, -8.0, 5.0, 0.0, 7.0, 40.0, 50.0);   // ends inside the band
     land_row(4, -13.0, 5.0, 0.0, 7.0, 50.0, 60.0);  // ends on S - 10
-    land_rows[5].top = -18.0;
+    run.earth_pressure.land_rows[5].top = -18.0;
     const double k[4][2] = {{0.15, 0.234}, {0.2, 0.3}, {0.31, 0.33}, {0.33, 0.35}};
     for (int i = 0; i < 4; ++i) {
-        land_rows[i + 1].layer_k[0] = k[i][0];
-        land_rows[i + 1].layer_k[1] = k[i][1];
+        run.earth_pressure.land_rows[i + 1].layer_k[0] = k[i][0];
+        run.earth_pressure.land_rows[i + 1].layer_k[1] = k[i][1];
     }
 }
 
 TEST(LandLayerTable, SeismicTableRoundsKAndMarksTheClayBandBelowTheSeabed) {
     seismic_land_rows();
-    const Lines lines = written_lines([](std::FILE* f) { write_land_layer_table(f, 1); });
+    const Lines lines = written_lines([](std::FILE* f) { write_land_layer_table(run, f, 1); });
     const Lines expected = {
         "$T  ", "$R  20", "$1  JS_DTT1.PFM", "99    2.5", "98   15.0", "$H  JS_DTTHD.PFM", "99    2.5",
         "98   15.0",
@@ -361,7 +361,7 @@ TEST(LandLayerTable, RoundingMethodAndZoneMethodChangeOnlyTheirFields) {
     seismic_land_rows();
     design.cst_value.SeismicRoundingMethod = 0;  // 0.234 to 0.01
     ClayZoneMethod = 0;                          // dashes in the band, no mark, no note, no extra rows
-    const Lines lines = written_lines([](std::FILE* f) { write_land_layer_table(f, 1); });
+    const Lines lines = written_lines([](std::FILE* f) { write_land_layer_table(run, f, 1); });
     EXPECT_EQ(lines[1], "$R  18");
     EXPECT_EQ(lines[19], "09    0.23");
     EXPECT_EQ(lines[20], "11    13.0");  // atan 0.23 = 12.95 degrees
@@ -376,16 +376,16 @@ TEST(SeaLayerTable, SeismicTablePrintsTheStoredKAndAngles) {
     design.cst_value.WallFrictionAngle = 0.0;  // the negated friction angle of 0 prints without a sign
     design.seabed_angle = -1.5;
     design.cst_value.SeismicRoundingMethod = 1;
-    sea_rows[0].layer_k[0] = 0.234;
-    sea_rows[0].layer_k[1] = 0.1;
-    sea_rows[0].theta[0] = 0.2298;  // 13.166 degrees
-    sea_rows[0].theta[1] = 0.0997;  // 5.712 degrees
+    run.earth_pressure.sea_rows[0].layer_k[0] = 0.234;
+    run.earth_pressure.sea_rows[0].layer_k[1] = 0.1;
+    run.earth_pressure.sea_rows[0].theta[0] = 0.2298;  // 13.166 degrees
+    run.earth_pressure.sea_rows[0].theta[1] = 0.0997;  // 5.712 degrees
     const Lines expected = {
         "$T  ",       "$1  JS_DTT1.PFM", "99   -1.5",    "98    0.0",    "$H  JS_DTTHD.PFM", "99   -1.5",
         "98    0.0",  "$0  JS_DTT2.PFM", "00   -8.000",  "01  -14.500",  "02   6.500",       "03    35.0",
         "04  ────",   "05  ────",        "06     9.000", "07    58.500", "08    0.23",       "09    0.10",
         "10    13.2", "11     5.7",      "$H  ",         "$L  "};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_sea_layer_table(f, 1); }), expected);
+    EXPECT_EQ(written_lines([](std::FILE* f) { write_sea_layer_table(run, f, 1); }), expected);
 }
 
 }  // namespace

@@ -28,19 +28,19 @@ void seismic_design() {
     design.water_gamma = 10.0;
     design.tide_level[1] = 0.0;
     design.tide_level[2] = 1.0;
-    active_seabed_level = -8.0;
+    run.active_seabed_level = -8.0;
     ApparentSeismicMethod = 1;
     ClayZoneMethod = 1;
     design.cst_value.ClayNegativeRootOption = 1;
     design.cst_value.ConsolidationCoefficient = 0.5;
     design.cst_value.WallFrictionAngle = 15.0;
     design.cst_value.BackfillVerticalOption = 1;
-    land_start = 0;
-    land_row_cnt = 3;
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 3;
     land_row(0, 1.0, 5.0, 30.0, 10.0);
     land_row(1, -4.0, 6.0, 0.0, 7.0, 20.0, 32.0);
-    land_rows[2].top = -10.0;
-    LandWorkRow* r = land_rows;
+    run.earth_pressure.land_rows[2].top = -10.0;
+    LandWorkRow* r = run.earth_pressure.land_rows;
     r[0].gamma_sat = 20.0, r[1].gamma_sat = 17.0;
     r[0].liquefied = 1;
     r[0].mud_gamma = 16.0;
@@ -53,7 +53,7 @@ void seismic_design() {
     r[0].overburden[1] = 50.0;
     r[1].overburden[0] = 50.0, r[1].overburden[1] = 92.0;
     r[1].fail_angle[0] = 0.7854, r[1].fail_angle[1] = 0.8;
-    ActiveResultRow* a = active_results;
+    ActiveResultRow* a = run.earth_pressure.active_results;
     a[0].kh[0] = 0.35, a[0].kh[1] = 0.3;
     a[0].kv[0] = 0.09, a[0].kv[1] = 0.08;
     a[0].p_h_own[0] = 3.5, a[0].p_h_own[1] = 18.0;
@@ -62,20 +62,20 @@ void seismic_design() {
     a[1].clay_p1[0] = 10.0, a[1].clay_p1[1] = 22.0;
     a[1].clay_p2[0] = a[1].p_h_own[0] = a[1].p_h[0] = 26.5;
     a[1].clay_p2[1] = a[1].p_h_own[1] = a[1].p_h[1] = 31.25;
-    sea_start = 0;
-    sea_row_cnt = 2;
+    run.earth_pressure.sea_start = 0;
+    run.earth_pressure.sea_row_cnt = 2;
     sea_row(0, -8.0, 6.0, 30.0, 9.0);
-    sea_rows[1].top = -14.0;
-    SeaWorkRow& s = sea_rows[0];
+    run.earth_pressure.sea_rows[1].top = -14.0;
+    SeaWorkRow& s = run.earth_pressure.sea_rows[0];
     s.gamma_sat = 19.0;
     s.layer_k[0] = s.layer_k[1] = 0.3;
     s.theta[0] = s.theta[1] = 0.2915;
     s.overburden[1] = 54.0;
-    PassiveResultRow& p = passive_results[0];
+    PassiveResultRow& p = run.earth_pressure.passive_results[0];
     p.kh[0] = p.kh[1] = 3.0;
     p.p_h_own[1] = 162.0;
     p.p_h[1] = 150.0;
-    earth_pressure.pressure_common.pw = 10.0;
+    run.earth_pressure.pressure_common.pw = 10.0;
 }
 
 TEST(SeismicReport, ASmallDesignWithClayAndALiquefiedLayer) {
@@ -84,7 +84,7 @@ TEST(SeismicReport, ASmallDesignWithClayAndALiquefiedLayer) {
     put_empty_force_tables(1);
     put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(4), 0, 0);
     put_force_table("DAT_JYU2.DAT", std::vector<ForcePiece>(1), 0, 0);
-    EXPECT_EQ(write_pressure_report(1), 0);
+    EXPECT_EQ(write_pressure_report(run, 1), 0);
     const std::vector<std::string> expected = {
         "土圧及び残留水圧      〈地震時〉", "  26   3   7   9   5   3       untitled", "$1  GAI_TITL.PFM",
         "99  地震時の検討", "98  ",

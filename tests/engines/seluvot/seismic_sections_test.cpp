@@ -39,14 +39,14 @@ void one_land_row_with_k(double k, int marker) {
     reset_report_state();
     design.seismic_coef.design_ep = 0.15;
     design.tide_level[2] = 5.0;
-    active_seabed_level = -20.0;
+    run.active_seabed_level = -20.0;
     ClayZoneMethod = 1;
-    land_start = 0;
-    land_row_cnt = 2;
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 2;
     land_row(0, -2.0, 3.0, 30.0, 10.0);
-    land_rows[0].gamma_sat = 20.0;
-    land_rows[0].layer_k[0] = land_rows[0].layer_k[1] = k;
-    land_rows[0].k_kind[0] = land_rows[0].k_kind[1] = marker;
+    run.earth_pressure.land_rows[0].gamma_sat = 20.0;
+    run.earth_pressure.land_rows[0].layer_k[0] = run.earth_pressure.land_rows[0].layer_k[1] = k;
+    run.earth_pressure.land_rows[0].k_kind[0] = run.earth_pressure.land_rows[0].k_kind[1] = marker;
 }
 
 TEST(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
@@ -57,7 +57,7 @@ TEST(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
         "$R  9",      "$T  ",           "$0  HYOJN1.PFM", "99  1) 主働側", "98    0.15", "$H  HYOJN_HD.PFM",
         "98    0.15", "$0  HYOJN2.PFM", "00   -2.000",    "01   -5.000",   "02   3.000", "03    20.000",
         "04    0.25", "05    0.25",     "06    14.0",     "07    14.0",    "$H  ",       "$L  "};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_active_apparent_seismic(f); }), expected);
+    EXPECT_EQ(written_lines([](std::FILE* f) { write_active_apparent_seismic(run, f); }), expected);
 
     struct Case {
         int method, rounding, marker;
@@ -71,7 +71,7 @@ TEST(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
         one_land_row_with_k(0.234, c.marker);
         ApparentSeismicMethod = c.method;
         design.cst_value.SeismicRoundingMethod = c.rounding;
-        const Lines lines = written_lines([](std::FILE* f) { write_active_apparent_seismic(f); });
+        const Lines lines = written_lines([](std::FILE* f) { write_active_apparent_seismic(run, f); });
         EXPECT_EQ(field(lines, std::string(c.k).substr(0, 4)), c.k) << c.method << c.rounding << c.marker;
     }
 }
@@ -82,15 +82,15 @@ void rows_around_the_residual_water() {
     design.seismic_coef.design_ep = 0.15;
     design.water_gamma = 10.0;
     design.tide_level[2] = 1.0;
-    active_seabed_level = -20.0;
+    run.active_seabed_level = -20.0;
     ClayZoneMethod = 1;
     RwlCoefficientOption = 1;
-    land_start = 0;
-    land_row_cnt = 3;
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 3;
     land_row(0, 5.0, 2.0, 30.0, 18.0);
     land_row(1, 1.0, 4.0, 30.0, 10.0);
-    land_rows[2].top = -3.0;
-    LandWorkRow* r = land_rows;
+    run.earth_pressure.land_rows[2].top = -3.0;
+    LandWorkRow* r = run.earth_pressure.land_rows;
     r[0].gamma_sat = 19.0, r[1].gamma_sat = 20.0;
     r[0].overburden[1] = 36.0;
     r[1].overburden[0] = 36.0, r[1].overburden[1] = 76.0;
@@ -170,7 +170,7 @@ TEST(ApparentSeismicTables, TheResidualWaterLevelDashesKButNeverTheAngle) {
     for (const Case& c : cases) {
         rows_around_the_residual_water();
         ApparentSeismicMethod = c.method;
-        EXPECT_EQ(written_lines([](std::FILE* f) { write_active_apparent_seismic(f); }), c.expected)
+        EXPECT_EQ(written_lines([](std::FILE* f) { write_active_apparent_seismic(run, f); }), c.expected)
             << c.method;
     }
 }
@@ -179,32 +179,33 @@ TEST(ApparentSeismicTables, ASideWithoutLayerRowsKeepsItsFrame) {
     reset_report_state();
     design.seismic_coef.design_ep = 0.15;
     ApparentSeismicMethod = 1;
-    sea_start = 0;
-    sea_row_cnt = 1;
+    run.earth_pressure.sea_start = 0;
+    run.earth_pressure.sea_row_cnt = 1;
     const Lines expected = {"$R  6",         "$T  ",       "$0  HYOJN1.PFM",
                             "99  2) 受働側", "98    0.15", "$H  HYOJN_HD.PFM",
                             "98    0.15",    "$H  ",       "$L  "};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_passive_apparent_seismic(f); }), expected);
+    EXPECT_EQ(written_lines([](std::FILE* f) { write_passive_apparent_seismic(run, f); }), expected);
 }
 
 TEST(ApparentSeismicTables, SeaRowsOnTheLowWaterLevelAreDashedInTheGeneralTableOnly) {
     reset_report_state();
     design.seismic_coef.design_ep = 0.15;
     design.tide_level[1] = 0.0;
-    sea_start = 0;
-    sea_row_cnt = 2;
+    run.earth_pressure.sea_start = 0;
+    run.earth_pressure.sea_row_cnt = 2;
     sea_row(0, 0.0, 6.0, 30.0, 9.0);
-    sea_rows[1].top = -6.0;
-    sea_rows[0].layer_k[0] = 0.3, sea_rows[0].layer_k[1] = 0.31;
-    sea_rows[0].theta[0] = 0.2915, sea_rows[0].theta[1] = 0.3004;  // 16.70 and 17.21 degrees
+    run.earth_pressure.sea_rows[1].top = -6.0;
+    run.earth_pressure.sea_rows[0].layer_k[0] = 0.3, run.earth_pressure.sea_rows[0].layer_k[1] = 0.31;
+    run.earth_pressure.sea_rows[0].theta[0] = 0.2915,
+    run.earth_pressure.sea_rows[0].theta[1] = 0.3004;  // 16.70 and 17.21 degrees
     ApparentSeismicMethod = 1;
-    Lines lines = written_lines([](std::FILE* f) { write_passive_apparent_seismic(f); });
+    Lines lines = written_lines([](std::FILE* f) { write_passive_apparent_seismic(run, f); });
     EXPECT_EQ(field(lines, "04  "), "04  ───");
     EXPECT_EQ(field(lines, "05  "), "05    0.31");
     EXPECT_EQ(field(lines, "06  "), "06    16.7");
     EXPECT_EQ(field(lines, "07  "), "07    17.2");
     ApparentSeismicMethod = 3;
-    lines = written_lines([](std::FILE* f) { write_passive_apparent_seismic(f); });
+    lines = written_lines([](std::FILE* f) { write_passive_apparent_seismic(run, f); });
     EXPECT_EQ(field(lines, "08  "), "08    0.30");
 }
 
@@ -213,20 +214,20 @@ void clay_band_rows() {
     reset_report_state();
     design.water_gamma = 10.0;
     design.tide_level[2] = 1.0;
-    active_seabed_level = -8.0;
-    land_start = 0;
-    land_row_cnt = 4;
+    run.active_seabed_level = -8.0;
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 4;
     land_row(0, 3.0, 9.0, 30.0, 18.0);
     land_row(1, -6.0, 4.0, 0.0, 7.0);
     land_row(2, -10.0, 8.0, 0.0, 7.0);
-    land_rows[3].top = -18.0;
+    run.earth_pressure.land_rows[3].top = -18.0;
     for (int i = 1; i <= 2; ++i) {
-        land_rows[i].zone_k[0] = 0.25;
-        land_rows[i].zone_theta[0] = 0.2450;  // 14.037 degrees
-        land_rows[i].zone_overburden[0] = 80.0;
+        run.earth_pressure.land_rows[i].zone_k[0] = 0.25;
+        run.earth_pressure.land_rows[i].zone_theta[0] = 0.2450;  // 14.037 degrees
+        run.earth_pressure.land_rows[i].zone_overburden[0] = 80.0;
     }
-    land_rows[1].layer_k[0] = 0.2, land_rows[1].layer_k[1] = 0.22;
-    land_rows[2].layer_k[0] = 0.22, land_rows[2].layer_k[1] = 0.3;
+    run.earth_pressure.land_rows[1].layer_k[0] = 0.2, run.earth_pressure.land_rows[1].layer_k[1] = 0.22;
+    run.earth_pressure.land_rows[2].layer_k[0] = 0.22, run.earth_pressure.land_rows[2].layer_k[1] = 0.3;
 }
 
 TEST(SeismicInterpolation, InterpolatedKDashesTheStraddlingTopAndTheBottomOnSMinus10) {
@@ -236,7 +237,7 @@ TEST(SeismicInterpolation, InterpolatedKDashesTheStraddlingTopAndTheBottomOnSMin
                             "01  -10.00",      "02      0.25",    "03  ─────",       "04        0.22",
                             "$0  HOKAN02.PFM", "00  -10.00",      "01  -18.00",      "02      0.25",
                             "03        0.22",  "04  ─────"};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_seismic_interpolation(f, 2); }), expected);
+    EXPECT_EQ(written_lines([](std::FILE* f) { write_seismic_interpolation(run, f, 2); }), expected);
 }
 
 TEST(SeismicInterpolation, InterpolatedIntensitiesTakeTheWaterFromTheCrestWhenAsked) {
@@ -244,31 +245,32 @@ TEST(SeismicInterpolation, InterpolatedIntensitiesTakeTheWaterFromTheCrestWhenAs
     ClayZoneMethod = 2;
     ApparentSeismicMethod = 2;
     design.cst_value.NikenResidualWaterOption = 1;
-    rwl_row = 0;  // the land starts below the residual water: its depth counts from the crest, 3.0
+    run.earth_pressure.rwl_row =
+        0;  // the land starts below the residual water: its depth counts from the crest, 3.0
     const Lines row = {"$0  HOKAN22.PFM", "00   -6.00", "01  -10.00", "02    80.000",
                        "03   110.000",    "04    0.25", "05    14.0"};
     Lines expected = {"$R  10", "$0  HOKAN21.PFM"};
     kova::test::append(expected, row);
-    const Lines lines = written_lines([](std::FILE* f) { write_seismic_interpolation(f, 2); });
+    const Lines lines = written_lines([](std::FILE* f) { write_seismic_interpolation(run, f, 2); });
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 9), expected);
     design.cst_value.NikenResidualWaterOption = 0;  // from the residual water level, 1.0
-    EXPECT_EQ(field(written_lines([](std::FILE* f) { write_seismic_interpolation(f, 2); }), "03  "),
+    EXPECT_EQ(field(written_lines([](std::FILE* f) { write_seismic_interpolation(run, f, 2); }), "03  "),
               "03    90.000");
 }
 
 void one_clay_row_in_the_band() {
     reset_report_state();
-    active_seabed_level = -6.0;
-    land_start = 0;
-    land_row_cnt = 2;
+    run.active_seabed_level = -6.0;
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 2;
     land_row(0, -6.0, 12.0, 0.0, 7.0);
-    land_rows[1].top = -18.0;
-    LandWorkRow& r = land_rows[0];
+    run.earth_pressure.land_rows[1].top = -18.0;
+    LandWorkRow& r = run.earth_pressure.land_rows[0];
     r.surcharge[0] = r.surcharge[1] = 10.0;
     r.zone_overburden[0] = 50.0, r.zone_overburden[1] = 120.0;
     r.zone_cohesion[0] = 30.0, r.zone_cohesion[1] = 42.0;
-    ActiveResultRow& a = active_results[0];
+    ActiveResultRow& a = run.earth_pressure.active_results[0];
     a.zone_p1 = 15.5, a.zone_p2 = 20.25;
     a.clay_p1[1] = 40.0, a.clay_p2[1] = 38.5;
 }
@@ -281,7 +283,7 @@ TEST(ClayZoneIntensities, BothEndsAreNumberedSevenApartAndTheLargerValueIsShownE
                             "01    60.000", "03    30.000",    "04    15.500",    "05  ────",
                             "06    20.250", "07  -18.000",     "08   130.000",    "10    42.000",
                             "11    40.000", "12  ────",        "13    40.000"};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_clay_zone_intensities(f, 1, 2); }), expected);
+    EXPECT_EQ(written_lines([](std::FILE* f) { write_clay_zone_intensities(run, f, 1, 2); }), expected);
 
     ClayZoneMethod = 0;
     ClayFormulaChoice = 0;
@@ -289,15 +291,15 @@ TEST(ClayZoneIntensities, BothEndsAreNumberedSevenApartAndTheLargerValueIsShownE
                             "$0  JS_TOK2.PFM", "00  -18.000",     "01   130.000",
                             "03    42.000",    "04    40.000",    "05    38.500",
                             "06    40.000"};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_clay_zone_intensities(f, 1, 1); }), deep_end);
+    EXPECT_EQ(written_lines([](std::FILE* f) { write_clay_zone_intensities(run, f, 1, 1); }), deep_end);
 }
 
 TEST(ActiveCoefficients, AClayTopOnTheSeabedIsDashedAndMarkedItsBottomBelowTheBandIsNot) {
     one_clay_row_in_the_band();
     ClayZoneMethod = 2;
-    land_rows[0].fail_angle[0] = 0.7854;  // 45.0 degrees
-    land_rows[0].fail_angle[1] = 0.8;     // 45.8 degrees
-    const Lines lines = written_lines([](std::FILE* f) { write_active_coefficients(f, 1); });
+    run.earth_pressure.land_rows[0].fail_angle[0] = 0.7854;  // 45.0 degrees
+    run.earth_pressure.land_rows[0].fail_angle[1] = 0.8;     // 45.8 degrees
+    const Lines lines = written_lines([](std::FILE* f) { write_active_coefficients(run, f, 1); });
     const Lines row(lines.begin() + 4, lines.begin() + 25);
     const Lines expected = {
         "$0  JS_DTK2.PFM", "00   -6.000", "01  -18.000",  "02    10.000", "03    10.000", "04  45.0",
@@ -312,36 +314,37 @@ TEST(ActiveCoefficients, AClayTopOnTheSeabedIsDashedAndMarkedItsBottomBelowTheBa
 TEST(ActiveCoefficients, TheFirstClayZoneMethodWritesNoBandTable) {
     one_clay_row_in_the_band();
     ClayZoneMethod = 1;
-    const Lines lines = written_lines([](std::FILE* f) { write_active_coefficients(f, 1); });
+    const Lines lines = written_lines([](std::FILE* f) { write_active_coefficients(run, f, 1); });
     EXPECT_EQ(lines[0], "$R  7");
     EXPECT_EQ(lines.back(), "$L  ");
 }
 
 TEST(ResidualWater, NoResidualWaterPressureWritesTheOtherPageAlone) {
     reset_report_state();
-    EXPECT_EQ(written([](std::FILE* f) { write_residual_water_section(f); }), "$1  RWL_KYO2.PFM\r\n");
+    EXPECT_EQ(written([](std::FILE* f) { write_residual_water_section(run, f); }), "$1  RWL_KYO2.PFM\r\n");
 }
 
 TEST(LiquefiedLayers, TwoLiquefiedLayersAroundAnotherFormOneZone) {
     reset_report_state();
     design.liquefy_coef = 0.5;
     design.seismic_coef.design_ep = 0.15;
-    land_start = 0;
-    land_row_cnt = 4;
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 4;
     land_row(0, 2.0, 3.0, 30.0, 9.0);
     land_row(1, -1.0, 2.0, 0.0, 7.0);
     land_row(2, -3.0, 4.0, 30.0, 9.0);
-    land_rows[3].top = -7.0;
+    run.earth_pressure.land_rows[3].top = -7.0;
     const double overburden[3][2] = {{0, 27}, {27, 41}, {41, 77}};
     for (int i = 0; i < 3; ++i) {
-        land_rows[i].surcharge[0] = land_rows[i].surcharge[1] = 10.0;
-        land_rows[i].overburden[0] = overburden[i][0];
-        land_rows[i].overburden[1] = overburden[i][1];
-        land_rows[i].mud_gamma = 16.0;
+        run.earth_pressure.land_rows[i].surcharge[0] = run.earth_pressure.land_rows[i].surcharge[1] = 10.0;
+        run.earth_pressure.land_rows[i].overburden[0] = overburden[i][0];
+        run.earth_pressure.land_rows[i].overburden[1] = overburden[i][1];
+        run.earth_pressure.land_rows[i].mud_gamma = 16.0;
     }
-    land_rows[0].liquefied = land_rows[2].liquefied = 1;
-    active_results[0].p_liq[0] = 5.0, active_results[0].p_liq[1] = 30.5;
-    active_results[2].p_liq[0] = 40.0, active_results[2].p_liq[1] = 70.25;
+    run.earth_pressure.land_rows[0].liquefied = run.earth_pressure.land_rows[2].liquefied = 1;
+    run.earth_pressure.active_results[0].p_liq[0] = 5.0, run.earth_pressure.active_results[0].p_liq[1] = 30.5;
+    run.earth_pressure.active_results[2].p_liq[0] = 40.0,
+    run.earth_pressure.active_results[2].p_liq[1] = 70.25;
     const Lines expected = {"$R  16", "$T", "$1  E_SDAT1.PFM", "99   0.5", "98   0.150", "97   9.000",
                             "$H  E_SDATHD.PFM", "99   0.5", "98   0.15", "97   9.000",
                             // liquefied sand
@@ -356,7 +359,7 @@ TEST(LiquefiedLayers, TwoLiquefiedLayersAroundAnotherFormOneZone) {
                             "$0  E_SDAT2.PFM", "00   -3.000", "01   -7.000", "02  砂質土", "03   ○ ",
                             "04     9.000", "05    16.000", "06    51.000", "07    87.000", "09    5.000",
                             "10    9.000", "11    40.000", "12    70.250", "$H", "$L"};
-    EXPECT_EQ(written([](std::FILE* f) { write_liquefied_land_layers(f); }), cp932_lines(expected));
+    EXPECT_EQ(written([](std::FILE* f) { write_liquefied_land_layers(run, f); }), cp932_lines(expected));
 }
 
 TEST(LiquefiedLayers, ASeaSideWithoutLiquefiedRowsHasAZoneOfNoThickness) {
@@ -364,10 +367,10 @@ TEST(LiquefiedLayers, ASeaSideWithoutLiquefiedRowsHasAZoneOfNoThickness) {
     design.seismic_coef.design_ep = 0.15;
     design.water_gamma = 10.0;
     design.tide_level[1] = 0.5;
-    sea_start = 0;
-    sea_row_cnt = 2;
+    run.earth_pressure.sea_start = 0;
+    run.earth_pressure.sea_row_cnt = 2;
     sea_row(0, -8.0, 6.0, 30.0, 9.0);
-    sea_rows[1].top = -14.0;
+    run.earth_pressure.sea_rows[1].top = -14.0;
     const Lines expected = {
         "$R  9",       "$T",          "$0  E_JDAT11.PFM", "99    0.500",      "98   0.150",
         "97  10.000",  "96    8.500", "95    0.000",      "$H  E_JDAHD1.PFM", "99    0.500",
@@ -375,7 +378,7 @@ TEST(LiquefiedLayers, ASeaSideWithoutLiquefiedRowsHasAZoneOfNoThickness) {
         "00   -8.000", "01  -14.000", "02  砂質土",       "04     9.000",     "07  ───",
         "08  ───",     "09  ───",     "10  ───",          "11  ────",         "12  ────",
         "$H",          "$L"};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_liquefied_sea_pressures(f); }), expected);
+    EXPECT_EQ(written_lines([](std::FILE* f) { write_liquefied_sea_pressures(run, f); }), expected);
 }
 
 }  // namespace

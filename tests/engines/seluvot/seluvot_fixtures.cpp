@@ -15,11 +15,11 @@ using namespace kova::engine;
 
 namespace seluvot_test {
 
+SeluvotRun run;
+
 void reset_report_state() {
     reset_engine_design_data();
-    earth_pressure = EarthPressureState{};
-    active_seabed_level = 0;
-    surcharge_layout_turned = 0;
+    run = SeluvotRun{};
     design.file_title = "untitled";
     design.run_date[0] = 26, design.run_date[1] = 3, design.run_date[2] = 7;
     design.run_time[0] = 9, design.run_time[1] = 5, design.run_time[2] = 3;
@@ -27,7 +27,7 @@ void reset_report_state() {
 
 void land_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top,
               double c_bottom) {
-    LandWorkRow& r = land_rows[i];
+    LandWorkRow& r = run.earth_pressure.land_rows[i];
     r.top = top;
     r.thickness = thickness;
     r.phi_rad = phi_degrees * kPi / 180.0;
@@ -38,7 +38,7 @@ void land_row(int i, double top, double thickness, double phi_degrees, double ga
 
 void sea_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top,
              double c_bottom) {
-    SeaWorkRow& r = sea_rows[i];
+    SeaWorkRow& r = run.earth_pressure.sea_rows[i];
     r.top = top;
     r.thickness = thickness;
     r.phi_rad = phi_degrees * kPi / 180.0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engines/common/force_table_file.h"
+#include "engines/seluvot/seluvot_state.h"
 #include "kova_win/design/design_data.h"
 #include "tests/engine_kit/engine_kit.h"
 
@@ -14,8 +15,10 @@ using namespace kova::engine;
 
 namespace seluvot_test {
 
-// Design data, the earth-pressure state and the report's run state back to zero; the run stamp
-// 26-03-07 09:05:03 and the title "untitled".
+// The run the in-process tests work on.
+extern SeluvotRun run;
+
+// Design data zero and a fresh run; the run stamp 26-03-07 09:05:03 and the title "untitled".
 void reset_report_state();
 
 // A layer row of each side: top, thickness, friction angle in degrees (0 clay), unit weight in use, and

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "design_items/design_items.h"
-#include "tests/design_kit/design_kit.h"
+#include "engines/seluvot/seluvot_state.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"

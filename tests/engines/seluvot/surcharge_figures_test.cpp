@@ -37,29 +37,29 @@ Lines drawn_lines(Draw draw) {
 }
 
 TEST(DiagramPage, FrameAndTitleUprightAndTurned) {
-    init_drawing_frame();
-    set_upright_layout();
+    init_drawing_frame(run);
+    set_upright_layout(run);
     EXPECT_EQ(
-        drawn_lines([](DrawingFile& d) { put_frame_and_title(d, "T", 0); }),
+        drawn_lines([](DrawingFile& d) { put_frame_and_title(run, d, "T", 0); }),
         (Lines{"Q    0    0 3900 5900 0 3", "L    0  300 3900  300 0 3", "K  100  225  150  150 0 3", "T"}));
-    set_turned_layout();
+    set_turned_layout(run);
     EXPECT_EQ(
-        drawn_lines([](DrawingFile& d) { put_frame_and_title(d, "T", 1); }),
+        drawn_lines([](DrawingFile& d) { put_frame_and_title(run, d, "T", 1); }),
         (Lines{"Q    0 5900 3900    0 0 3", "L  300 5900  300    0 0 3", "K  225 5800  150  150 90 3", "T"}));
 }
 
 TEST(DiagramPage, ATurnedPageMapsLayoutYToPageXAndTurnsItsTexts) {
-    set_turned_layout();
+    set_turned_layout(run);
     EXPECT_EQ(drawn_lines([](DrawingFile& d) {
-                  page_line(d, 1000, 250, 1200, 400, 0, 2);
-                  page_text(d, 100, 700, "x");
+                  page_line(run, d, 1000, 250, 1200, 400, 0, 2);
+                  page_text(run, d, 100, 700, "x");
               }),
               (Lines{"L  250 4900  400 4700 0 2", "K  700 5800   70   75   90 2", "x"}));
 }
 
 TEST(DiagramPage, WaterLevelMarkIsATriangleAndThreeDashes) {
-    set_upright_layout();
-    EXPECT_EQ(drawn_lines([](DrawingFile& d) { draw_water_level_mark(d, 1000, 2000); }),
+    set_upright_layout(run);
+    EXPECT_EQ(drawn_lines([](DrawingFile& d) { draw_water_level_mark(run, d, 1000, 2000); }),
               (Lines{"L 1000 2000  975 1950 0 2", "L  975 1950 1025 1950 0 2", "L 1025 1950 1000 2000 0 2",
                      "L  925 2010 1075 2010 0 2", "L  950 2020 1050 2020 0 2", "L  975 2030 1025 2030 0 2"}));
 }
@@ -74,9 +74,9 @@ TEST(DiagramPage, AnglesInDegreesMinutesAndSecondsAreCut) {
 
 // A layout of 100 units a metre with the section origin at layout (0, 1000), upright.
 void metre_layout() {
-    init_drawing_frame();
-    set_upright_layout();
-    DiagramLayout& l = diagram_layout;
+    init_drawing_frame(run);
+    set_upright_layout(run);
+    DiagramLayout& l = run.diagram_layout;
     l.draw_scale = 100;
     l.world_cx = l.world_cy = 0;
     l.layout_cx = 0;
@@ -86,18 +86,18 @@ void metre_layout() {
 TEST(SurchargeLoads, ArrowsKeepTheirPitchAcrossSegmentsOfOneBlock) {
     reset_report_state();
     metre_layout();
-    diagram_layout.arrow_scale = 20.0;
-    largest_surcharge = 10.0;
-    land_start = 0;
-    land_row_cnt = 2;
-    land_rows[0].wedge_x[1] = 99.0;  // the last failure line meets the ground far away
+    run.diagram_layout.arrow_scale = 20.0;
+    run.largest_surcharge = 10.0;
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 2;
+    run.earth_pressure.land_rows[0].wedge_x[1] = 99.0;  // the last failure line meets the ground far away
     design.grd_cnt = 2;
     design.grd_x[1] = 9.0;
     design.load_strip[0][1] = 9.0;
-    load_polyline = {{0, 0, {10, 0}}, {3, 0, {10, 0}}, {6.5, 0, {10, 0}}, {9, 0, {0, 0}}};
-    alloc_surcharge_figure();
-    const Lines lines = drawn_lines([](DrawingFile& d) { draw_surcharge_loads(d, 0); });
-    free_surcharge_figure();
+    run.load_polyline = {{0, 0, {10, 0}}, {3, 0, {10, 0}}, {6.5, 0, {10, 0}}, {9, 0, {0, 0}}};
+    alloc_surcharge_figure(run);
+    const Lines lines = drawn_lines([](DrawingFile& d) { draw_surcharge_loads(run, d, 0); });
+    free_surcharge_figure(run);
     const Lines expected = {
         // 300 units: two arrows, a carry of 100
         "L    0 1000    0  800 0 1", "L    0  800  300  800 0 1", "Y  100  800  100 1000 30 20 1",
@@ -111,12 +111,12 @@ TEST(SurchargeLoads, ArrowsKeepTheirPitchAcrossSegmentsOfOneBlock) {
     EXPECT_EQ(lines, expected);
 
     // 350 units alone: three arrows
-    load_polyline = {{0, 0, {10, 0}}, {3.5, 0, {0, 0}}};
-    alloc_surcharge_figure();
+    run.load_polyline = {{0, 0, {10, 0}}, {3.5, 0, {0, 0}}};
+    alloc_surcharge_figure(run);
     int arrows = 0;
-    for (const std::string& l : drawn_lines([](DrawingFile& d) { draw_surcharge_loads(d, 0); }))
+    for (const std::string& l : drawn_lines([](DrawingFile& d) { draw_surcharge_loads(run, d, 0); }))
         arrows += l[0] == 'Y';
-    free_surcharge_figure();
+    free_surcharge_figure(run);
     EXPECT_EQ(arrows, 3);
 }
 
@@ -127,7 +127,7 @@ TEST(DimensionLabels, OverlappingTextsStackOnThreeLevels) {
     const double x0[4] = {100, 200, 300, 400};
     const double expected_y[4] = {582.5, 495.0, 407.5, 582.5};  // the fourth clears the first again
     for (int i = 0; i < 4; ++i) {
-        place_dimension_label(i, slots, 7, 1.0, x0[i], 600, x, y);
+        place_dimension_label(run, i, slots, 7, 1.0, x0[i], 600, x, y);
         EXPECT_DOUBLE_EQ(x, x0[i] - 81.25) << i;
         EXPECT_DOUBLE_EQ(y, expected_y[i]) << i;
     }
@@ -147,34 +147,34 @@ void one_conversion() {
     const double gx[5] = {0, 5, 15, 20, 25};
     for (int i = 0; i < 5; ++i) design.grd_x[i] = gx[i];
     design.load_strip[0][0] = 5, design.load_strip[0][1] = 15, design.load_strip[0][2] = 10;
-    earth_pressure.ground_pt_cnt = 5;
-    for (int i = 0; i < 5; ++i) earth_pressure.ground_profile[i].dx = gx[i];
-    earth_pressure.ground_profile[1].q_normal = 10;
-    earth_pressure.surcharge_ref_row = 1;
-    land_start = 0;
-    land_row_cnt = 3;
+    run.earth_pressure.ground_pt_cnt = 5;
+    for (int i = 0; i < 5; ++i) run.earth_pressure.ground_profile[i].dx = gx[i];
+    run.earth_pressure.ground_profile[1].q_normal = 10;
+    run.earth_pressure.surcharge_ref_row = 1;
+    run.earth_pressure.land_start = 0;
+    run.earth_pressure.land_row_cnt = 3;
     land_row(0, 0.0, 6.0, 30.0, 18.0);
     land_row(1, -6.0, 40.0, 30.0, 10.0);
-    land_rows[2].top = -46.0;
+    run.earth_pressure.land_rows[2].top = -46.0;
     for (int r = 0; r < 2; ++r) {
-        LandWorkRow& w = land_rows[r];
+        LandWorkRow& w = run.earth_pressure.land_rows[r];
         w.fail_angle_for[0] = kPi / 4;
         w.wedge_x[1] = 6.0;
         w.wedge_length[1] = 6.0;
         w.wedge_load[1] = 10.0;
         w.surcharge[1] = 1.6667;
     }
-    land_rows[0].fill_cx[0] = 10.0;
-    init_drawing_frame();
+    run.earth_pressure.land_rows[0].fill_cx[0] = 10.0;
+    init_drawing_frame(run);
 }
 
 TEST(SurchargeDiagrams, OneUprightFigure) {
     one_conversion();
     InFolder in;
-    find_largest_surcharge();
-    EXPECT_EQ(write_surcharge_diagrams(0), 0);
-    EXPECT_EQ(surcharge_layout_turned, 0);
-    EXPECT_DOUBLE_EQ(diagram_layout.arrow_scale, 20.0);
+    find_largest_surcharge(run);
+    EXPECT_EQ(write_surcharge_diagrams(run, 0), 0);
+    EXPECT_EQ(run.surcharge_layout_turned, 0);
+    EXPECT_DOUBLE_EQ(run.diagram_layout.arrow_scale, 20.0);
     const Lines expected = {
         "JKJUZ000.PZK  上載荷重図[常  時]", "46 67", "Q    0    0 3900 5900 0 3", "L    0  300 3900  300 0 3",
         "K  100  225  150  150 0 3", "（上載荷重図）［常　時］",
@@ -202,7 +202,7 @@ TEST(SurchargeDiagrams, OneUprightFigure) {
 TEST(SurchargeReport, OneConversion) {
     one_conversion();
     InFolder in;
-    EXPECT_EQ(write_surcharge_report(0), 0);
+    EXPECT_EQ(write_surcharge_report(run, 0), 0);
     const Lines expected = {"上載荷重(海底面)      〈常  時〉",
                             "  26   3   7   9   5   3       untitled",
                             "$1  GAI_TITL.PFM",
@@ -249,8 +249,8 @@ TEST(SurchargeReport, AZoneEndingInTheSecondOfThreeStripsListsTwo) {
     const double strips[3][4] = {{1, 3, 5, 0}, {4, 8, 0, 2.5}, {9, 12, 7, 7}};
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 4; ++k) design.load_strip[i][k] = strips[i][k];
-    EXPECT_EQ(count_zone_strips(0), 2);
-    const Lines lines = utf8_lines(written([](std::FILE* f) { write_zone_loads(f, 0, 1); }));
+    EXPECT_EQ(count_zone_strips(run, 0), 2);
+    const Lines lines = utf8_lines(written([](std::FILE* f) { write_zone_loads(run, f, 0, 1); }));
     const Lines expected = {"$R  7",
                             "$0  JKJU_JS2.PFM",
                             "$0  JKJU_JS3.PFM",
@@ -270,15 +270,15 @@ TEST(SurchargeDiagrams, AWideSectionIsDrawnTurned) {
     one_conversion();
     InFolder in;
     // 60 m of ground over 20 m of layers
-    earth_pressure.ground_pt_cnt = 4;  // the last point only ends the ground surface
-    earth_pressure.ground_profile[1].dx = 30, earth_pressure.ground_profile[2].dx = 60;
-    earth_pressure.ground_profile[3].dx = 70;
-    land_rows[1].thickness = 14.0;
-    land_rows[2].top = -20.0;
-    find_largest_surcharge();
-    write_surcharge_diagrams(1);
-    EXPECT_EQ(surcharge_layout_turned, 1);
-    EXPECT_DOUBLE_EQ(diagram_layout.draw_scale, 95.0);  // 5700 / 60, against 3700 / 60 upright
+    run.earth_pressure.ground_pt_cnt = 4;  // the last point only ends the ground surface
+    run.earth_pressure.ground_profile[1].dx = 30, run.earth_pressure.ground_profile[2].dx = 60;
+    run.earth_pressure.ground_profile[3].dx = 70;
+    run.earth_pressure.land_rows[1].thickness = 14.0;
+    run.earth_pressure.land_rows[2].top = -20.0;
+    find_largest_surcharge(run);
+    write_surcharge_diagrams(run, 1);
+    EXPECT_EQ(run.surcharge_layout_turned, 1);
+    EXPECT_DOUBLE_EQ(run.diagram_layout.draw_scale, 95.0);  // 5700 / 60, against 3700 / 60 upright
     const Lines lines = report_lines("JKJUZ100.PZK");
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines[0], "JKJUZ100.PZK  上載荷重図[地震時]");
@@ -290,30 +290,30 @@ TEST(SurchargeDiagrams, ALargestSurchargeOf50GivesArrowScale4) {
     one_conversion();
     design.load_strip[1][0] = 16, design.load_strip[1][1] = 18,
     design.load_strip[1][3] = 50;  // seismic loads count too
-    find_largest_surcharge();
-    set_upright_layout();
-    collect_load_points(1);
-    fit_surcharge_scale();
-    EXPECT_DOUBLE_EQ(diagram_layout.arrow_scale, 4.0);
+    find_largest_surcharge(run);
+    set_upright_layout(run);
+    collect_load_points(run, 1);
+    fit_surcharge_scale(run);
+    EXPECT_DOUBLE_EQ(run.diagram_layout.arrow_scale, 4.0);
 }
 
 TEST(SurchargeDiagrams, AGroundSurfaceOfOneXEndsTheRunWithTheScaleMessage) {
     unsetenv("KOVA_MESSAGE_PIPE");
     one_conversion();
-    for (int i = 0; i < 5; ++i) earth_pressure.ground_profile[i].dx = 0;
-    land_rows[0].wedge_x[1] = land_rows[1].wedge_x[1] = 0;
+    for (int i = 0; i < 5; ++i) run.earth_pressure.ground_profile[i].dx = 0;
+    run.earth_pressure.land_rows[0].wedge_x[1] = run.earth_pressure.land_rows[1].wedge_x[1] = 0;
     InFolder in;
-    EXPECT_EQ(failure_of([&] { write_surcharge_diagrams(0); }).box(),
+    EXPECT_EQ(failure_of([&] { write_surcharge_diagrams(run, 0); }).box(),
               "error: (ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
 }
 
 TEST(SurchargeDiagrams, AFailureLineThatCannotBeDrawnEndsTheRunInsteadOfAGarbledFigure) {
     unsetenv("KOVA_MESSAGE_PIPE");
     one_conversion();
-    land_rows[0].fail_angle_for[0] = 0.0;  // a level failure line never reaches the ground
+    run.earth_pressure.land_rows[0].fail_angle_for[0] = 0.0;  // a level failure line never reaches the ground
     InFolder in;
-    find_largest_surcharge();
-    EXPECT_EQ(failure_of([&] { write_surcharge_diagrams(0); }).box(),
+    find_largest_surcharge(run);
+    EXPECT_EQ(failure_of([&] { write_surcharge_diagrams(run, 0); }).box(),
               "error: (ERROR)-作図の座標値が計算できません.");
 }
 

@@ -56,25 +56,25 @@ TEST_F(BlockPasses, PolygonsAreCutAtTheWaterLevelAndEachPartWeighedWithItsUnitWe
         reset_all();
         polygon(0, kBlockPolygon, "P", c.x, c.y, 0);
         SheetRun run([](std::FILE* pdt) {
-            compute_block_weights(pdt);
-            compute_block_buoyancy(pdt);
+            compute_block_weights(block_run, pdt);
+            compute_block_buoyancy(block_run, pdt);
         });
-        EXPECT_DOUBLE_EQ(block_results[0][kPassWeight].load, c.weight) << c.what;
-        EXPECT_DOUBLE_EQ(block_results[0][kPassBuoyancy].load, c.buoyancy) << c.what;
+        EXPECT_DOUBLE_EQ(block_run.block_results[0][kPassWeight].load, c.weight) << c.what;
+        EXPECT_DOUBLE_EQ(block_run.block_results[0][kPassBuoyancy].load, c.buoyancy) << c.what;
         EXPECT_EQ(run.has("FRKNI_00.PFM"), c.buoyancy == 0.0) << c.what;
         // a polygon block's weight counts toward the polygon and strip weight of the case
-        EXPECT_DOUBLE_EQ(cal_ans.improvement.polygon_strip_weight[0], c.weight) << c.what;
+        EXPECT_DOUBLE_EQ(block_run.cal_ans.improvement.polygon_strip_weight[0], c.weight) << c.what;
     }
 }
 
 TEST_F(BlockPasses, EqualWetAndSaturatedUnitWeightsWeighTheWholeOutlineWithoutCutting) {
     polygon(0, kBlockImprovedPolygon, "Q", {0, 0, 3, 3}, {-1, 1, 1, -1}, 0);
     wall_blk[0].head.unit_weight[0] = 20.0;
-    SheetRun run([](std::FILE* pdt) { compute_block_weights(pdt); });
-    EXPECT_DOUBLE_EQ(block_results[0][kPassWeight].load, 3 * 2 * 20.0);
+    SheetRun run([](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
+    EXPECT_DOUBLE_EQ(block_run.block_results[0][kPassWeight].load, 3 * 2 * 20.0);
     EXPECT_NE(run.pdt().find("$R  7\r\n"), std::string::npos);  // one piece
     // an improved polygon does not count toward the polygon weight
-    EXPECT_EQ(cal_ans.improvement.polygon_strip_weight[0], 0.0);
+    EXPECT_EQ(block_run.cal_ans.improvement.polygon_strip_weight[0], 0.0);
 }
 
 TEST_F(BlockPasses, BlocksAreComputedInLabelOrderAndALabelOutsideTheTableIsNever) {
@@ -83,13 +83,13 @@ TEST_F(BlockPasses, BlocksAreComputedInLabelOrderAndALabelOutsideTheTableIsNever
     set_rectangle(2, kBlockRectangle, "NEVER", 0, 1, 1, 1, 18, 10, 20);
     set_rectangle(3, kBlockRectangle, "THIRD", 0, 1, 1, 1, 18, 10, 20);
     blk_label[0] = 4, blk_label[1] = 2, blk_label[2] = 20, blk_label[3] = 4;
-    SheetRun run([](std::FILE* pdt) { compute_block_weights(pdt); });
+    SheetRun run([](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
     const std::string& pdt = run.pdt();
     EXPECT_EQ(pdt.substr(0, 17), "$0  DUZ_BLK.PFM\r\n");
     EXPECT_LT(pdt.find("FIRST"), pdt.find("SECOND"));
     EXPECT_LT(pdt.find("SECOND"), pdt.find("THIRD"));  // same label: slot order
     EXPECT_EQ(pdt.find("NEVER"), std::string::npos);
-    EXPECT_EQ(block_results[2][kPassWeight].load, 0.0);
+    EXPECT_EQ(block_run.block_results[2][kPassWeight].load, 0.0);
     EXPECT_EQ(pdt.substr(pdt.size() - 17), "$0  DUZ_BXY.PFM\r\n");
 }
 
@@ -99,8 +99,8 @@ TEST_F(BlockPasses, AnImprovedRectangleOfAnotherShapeIsWeighedLikeARectangularBl
         design.improve_type = shape;
         set_rectangle(0, kBlockImprovedRectangle, "B", 0, -2, 3, 2, 18, 10, 20);
         blk_label[0] = 0;
-        SheetRun run([](std::FILE* pdt) { compute_block_weights(pdt); });
-        EXPECT_EQ(block_results[0][kPassWeight].load, 3 * 2 * 20.0) << shape;
+        SheetRun run([](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
+        EXPECT_EQ(block_run.block_results[0][kPassWeight].load, 3 * 2 * 20.0) << shape;
         EXPECT_NE(run.pdt().find("DUZ_BK02.PFM"), std::string::npos) << shape;
         EXPECT_EQ(run.pdt().find("DUZ_BK04.PFM"), std::string::npos) << shape;
     }
@@ -108,14 +108,14 @@ TEST_F(BlockPasses, AnImprovedRectangleOfAnotherShapeIsWeighedLikeARectangularBl
 
 TEST_F(BlockPasses, ShortWallBottomComesFromTheHighestImprovedRectangle) {
     design.body_dim[kova::kBodyDs] = 1.5;
-    find_short_wall_bottom();
-    EXPECT_EQ(short_wall_bottom, 0.0);  // no improved rectangle
+    find_short_wall_bottom(block_run);
+    EXPECT_EQ(block_run.short_wall_bottom, 0.0);  // no improved rectangle
     set_rectangle(0, kBlockImprovedRectangle, "LOW", 0, -10, 5, 4, 18, 10, 20);
     set_rectangle(1, kBlockImprovedRectangle, "HIGH", 5, -8, 5, 3, 18, 10, 20);
     set_rectangle(2, kBlockImprovedRectangle, "SAME", 10, -8, 5, 6, 18, 10, 20);  // ties do not replace
     set_rectangle(3, kBlockRectangle, "WALL", 0, -5, 5, 3, 18, 10, 20);
-    find_short_wall_bottom();
-    EXPECT_EQ(short_wall_bottom, -8 + 3 - 1.5);
+    find_short_wall_bottom(block_run);
+    EXPECT_EQ(block_run.short_wall_bottom, -8 + 3 - 1.5);
 }
 
 }  // namespace

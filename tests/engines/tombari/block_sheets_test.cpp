@@ -34,7 +34,8 @@ class BlockSheets : public ::testing::Test {
 TEST_F(BlockSheets, RectangleHalfBelowTheWaterIsWeighedInTwoSlices) {
     // 4 m wide, from -5 to 1: 1 m dry above the R.W.L. 0, 5 m below
     set_rectangle(2, kBlockRectangle, "RECT", 0.0, -5.0, 4.0, 6.0, 18.0, 10.0, 20.0);
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_rect_block_loads(2, pdt, kPassWeight), 0); });
+    SheetRun run(
+        [](std::FILE* pdt) { EXPECT_EQ(compute_rect_block_loads(block_run, 2, pdt, kPassWeight), 0); });
 
     std::vector<std::string> lines = opening(9, "RECT", " γ   ");
     // upper: 4 x 1 x 18 = 72 at x 2, y 1/2 + 5 - 5 = 0.5; lower: 4 x 5 x 20 = 400 at y -2.5
@@ -43,24 +44,24 @@ TEST_F(BlockSheets, RectangleHalfBelowTheWaterIsWeighedInTwoSlices) {
     // 472 kN/m; centroid y = -964 / 472 = -2.0424
     append(lines, totals(472, 2, -2.042, 944, -964));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(lines)));
-    const BlockLoadResult& res = block_results[2][kPassWeight];
+    const BlockLoadResult& res = block_run.block_results[2][kPassWeight];
     EXPECT_EQ(res.load, 472.0);
     EXPECT_EQ(res.centroid_x, 2.0);
     EXPECT_DOUBLE_EQ(res.centroid_y, -2.042);
     EXPECT_EQ(res.sum_load_y, -964.0);
 
     // buoyancy: the 5 m below the water with 20 - 10
-    SheetRun wet([](std::FILE* pdt) { compute_rect_block_loads(2, pdt, kPassBuoyancy); });
+    SheetRun wet([](std::FILE* pdt) { compute_rect_block_loads(block_run, 2, pdt, kPassBuoyancy); });
     lines = opening(7, "RECT", "γ-γ'");
     append(lines, slice(1, nullptr, 4, 5, 10, 200, 2, -2.5, 400, -500));
     append(lines, totals(200, 2, -2.5, 400, -500));
     EXPECT_TRUE(same_bytes(wet.pdt(), cp932_lines(lines)));
-    EXPECT_EQ(block_results[2][kPassBuoyancy].load, 200.0);
+    EXPECT_EQ(block_run.block_results[2][kPassBuoyancy].load, 200.0);
 }
 
 TEST_F(BlockSheets, RectangleWithItsTopAtTheWaterLevelIsPartlySubmergedWithAnEmptyUpperSlice) {
     set_rectangle(0, kBlockRectangle, "R", 0.0, -6.0, 4.0, 6.0, 18.0, 10.0, 20.0);
-    SheetRun run([](std::FILE* pdt) { compute_rect_block_loads(0, pdt, kPassWeight); });
+    SheetRun run([](std::FILE* pdt) { compute_rect_block_loads(block_run, 0, pdt, kPassWeight); });
     std::vector<std::string> lines = opening(9, "R", " γ   ");
     append(lines, slice(1, nullptr, 4, 0, 18, 0, 2, 0, 0, 0));
     append(lines, slice(2, nullptr, 4, 6, 20, 480, 2, -3, 960, -1440));
@@ -71,14 +72,15 @@ TEST_F(BlockSheets, RectangleWithItsTopAtTheWaterLevelIsPartlySubmergedWithAnEmp
 TEST_F(BlockSheets, DryRectangleGetsTheNoBuoyancyNoteOfTheNormalCase) {
     reset_all();
     set_rectangle(3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0, 20.0);  // bottom at the R.W.L.
-    block_results[3][kPassBuoyancy].load = 99.0;
+    block_run.block_results[3][kPassBuoyancy].load = 99.0;
     int result = 0;
-    SheetRun run([&](std::FILE* pdt) { result = compute_rect_block_loads(3, pdt, kPassBuoyancy); });
+    SheetRun run(
+        [&](std::FILE* pdt) { result = compute_rect_block_loads(block_run, 3, pdt, kPassBuoyancy); });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(run.pdt(), "$0  FKNI_003.PFM\r\n");
     EXPECT_TRUE(same_bytes(run.form("FKNI_003.PFM"),
                            cp932_lines({"FKNI_003.PFM", "2", "", "《DRY》 浮力は作用しない"})));
-    EXPECT_EQ(block_results[3][kPassBuoyancy].load, 0.0);
+    EXPECT_EQ(block_run.block_results[3][kPassBuoyancy].load, 0.0);
 }
 
 // Improved body of the wall form, 12 x 5 from -10 to -5, short-wall bottom at -8 (across it);
@@ -88,7 +90,7 @@ class WallBody : public BlockSheets {
     void SetUp() override {
         BlockSheets::SetUp();
         design.improve_type = 1;
-        short_wall_bottom = -8.0;
+        block_run.short_wall_bottom = -8.0;
         design.body_dim[kova::kBodyLs] = 1.0;
         design.body_dim[kova::kBodyBs] = 10.0;
         design.body_dim[kova::kBodyLl] = 3.0;
@@ -99,7 +101,8 @@ class WallBody : public BlockSheets {
 };
 
 TEST_F(WallBody, AcrossTheShortWallBottomItSplitsIntoImprovedAndUnimprovedPieces) {
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_rect_body_loads_wall(0, pdt, kPassWeight), 0); });
+    SheetRun run(
+        [](std::FILE* pdt) { EXPECT_EQ(compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight), 0); });
     // hu = -5 - (-8) = 3 above S, hl = 5 - 3 = 2 below; upper y (-5 - 8) / 2 = -6.5, lower (-10 - 8) / 2 = -9
     std::vector<std::string> lines = opening(14, "BODY", " γ   ×割合");
     append(lines, piece(1, 10, 3, 18, 0.25, 135, 7, -6.5, 945, -877.5));  // 3 x 10 x 18 x 0.25; x 5 + 2
@@ -114,11 +117,11 @@ TEST_F(WallBody, AcrossTheShortWallBottomItSplitsIntoImprovedAndUnimprovedPieces
             f("07  %7.3f ", -8.5), f("08  %10.3f ", 675.0), f("09  %12.3f ", -1147.5), "$H  ", "$L  "});
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(lines)));
 
-    const BlockLoadResult& res = block_results[0][kPassWeight];
+    const BlockLoadResult& res = block_run.block_results[0][kPassWeight];
     EXPECT_EQ(res.load, 1080.0);
     EXPECT_EQ(res.centroid_x, 6.0);   // 6480 / 1080
     EXPECT_EQ(res.centroid_y, -7.5);  // -8100 / 1080
-    const BodyPartResult& part = body_part_results[0][kPassWeight];
+    const BodyPartResult& part = block_run.body_part_results[0][kPassWeight];
     EXPECT_EQ(part.improved_load, 945.0);
     EXPECT_DOUBLE_EQ(part.improved_x, 6.143);
     EXPECT_DOUBLE_EQ(part.improved_y, -7.357);
@@ -127,29 +130,30 @@ TEST_F(WallBody, AcrossTheShortWallBottomItSplitsIntoImprovedAndUnimprovedPieces
     EXPECT_EQ(part.unimproved_y, -8.5);
 
     // buoyancy: wholly below the water, every piece with 18 - 8 = 10 over its full height
-    SheetRun wet([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassBuoyancy); });
-    EXPECT_EQ(block_results[0][kPassBuoyancy].load, 600.0);  // 75 + 450 + 60 + 15
-    EXPECT_EQ(body_part_results[0][kPassBuoyancy].unimproved_load, 75.0);
+    SheetRun wet([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassBuoyancy); });
+    EXPECT_EQ(block_run.block_results[0][kPassBuoyancy].load, 600.0);  // 75 + 450 + 60 + 15
+    EXPECT_EQ(block_run.body_part_results[0][kPassBuoyancy].unimproved_load, 75.0);
     EXPECT_NE(wet.pdt().find(kova::test::cp932("01  γ-γ'×割合")), std::string::npos);
 }
 
 TEST_F(WallBody, WithoutFrontAndRearWidthsThreePiecesRemain) {
     design.body_dim[kova::kBodyBl1] = 0.0;
-    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassWeight); });
+    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight); });
     EXPECT_EQ(run.pdt().substr(0, 7), "$R  12\r");
-    EXPECT_EQ(block_results[0][kPassWeight].load, 135.0 + 810.0 + 108.0);
+    EXPECT_EQ(block_run.block_results[0][kPassWeight].load, 135.0 + 810.0 + 108.0);
 }
 
 TEST_F(WallBody, ABodyAboveTheWaterIsStillWeighedSaturatedAndHasNoBuoyancy) {
     set_rectangle(5, kBlockImprovedRectangle, "HIGH", 0.0, 0.0, 12.0, 5.0, 17.0, 8.0, 18.0);
-    short_wall_bottom = -8.0;  // the body lies above S: pieces Bs, B, Bl1 over the full height
-    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(5, pdt, kPassWeight); });
+    block_run.short_wall_bottom = -8.0;  // the body lies above S: pieces Bs, B, Bl1 over the full height
+    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 5, pdt, kPassWeight); });
     // 5 x 10 x 18 x 0.25 = 225, 5 x 12 x 18 x 0.75 = 810, 5 x 2 x 18 x 0.25 = 45
-    EXPECT_EQ(block_results[5][kPassWeight].load, 1080.0);
-    EXPECT_EQ(body_part_results[5][kPassWeight].improved_load, 1035.0);
-    EXPECT_EQ(body_part_results[5][kPassWeight].unimproved_load, 45.0);
+    EXPECT_EQ(block_run.block_results[5][kPassWeight].load, 1080.0);
+    EXPECT_EQ(block_run.body_part_results[5][kPassWeight].improved_load, 1035.0);
+    EXPECT_EQ(block_run.body_part_results[5][kPassWeight].unimproved_load, 45.0);
     int result = 0;
-    SheetRun dry([&](std::FILE* pdt) { result = compute_rect_body_loads_wall(5, pdt, kPassBuoyancy); });
+    SheetRun dry(
+        [&](std::FILE* pdt) { result = compute_rect_body_loads_wall(block_run, 5, pdt, kPassBuoyancy); });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(dry.pdt(), "$0  FRKNI_05.PFM\r\n");
     EXPECT_TRUE(same_bytes(dry.form("FRKNI_05.PFM"),
@@ -157,10 +161,10 @@ TEST_F(WallBody, ABodyAboveTheWaterIsStillWeighedSaturatedAndHasNoBuoyancy) {
 }
 
 TEST_F(WallBody, BelowTheShortWallBottomTheLongShareIsImprovedAndTheShortShareNot) {
-    short_wall_bottom = -4.0;
-    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassWeight); });
-    EXPECT_EQ(body_part_results[0][kPassWeight].improved_load, 810.0);    // 5 x 12 x 18 x 0.75
-    EXPECT_EQ(body_part_results[0][kPassWeight].unimproved_load, 270.0);  // 5 x 12 x 18 x 0.25
+    block_run.short_wall_bottom = -4.0;
+    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight); });
+    EXPECT_EQ(block_run.body_part_results[0][kPassWeight].improved_load, 810.0);    // 5 x 12 x 18 x 0.75
+    EXPECT_EQ(block_run.body_part_results[0][kPassWeight].unimproved_load, 270.0);  // 5 x 12 x 18 x 0.25
     EXPECT_EQ(run.pdt().substr(0, 7), "$R  10\r");
 }
 
@@ -184,8 +188,8 @@ TEST_F(WallBody, GridFormPiecesAboveAcrossAndBelowTheShortWallBottom) {
         {-4.0, {810, 180, 45, 45}, 900, 180},
     };
     for (const GridCase& c : cases) {
-        short_wall_bottom = c.short_wall_bottom;
-        SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_grid(0, pdt, kPassWeight); });
+        block_run.short_wall_bottom = c.short_wall_bottom;
+        SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_grid(block_run, 0, pdt, kPassWeight); });
         std::string expected_loads;
         for (double w : c.loads) expected_loads += f("05  %9.3f \r\n", w);
         expected_loads += f("05  %9.3f \r\n", c.unimproved);  // the unimproved total of the closing lines
@@ -194,20 +198,20 @@ TEST_F(WallBody, GridFormPiecesAboveAcrossAndBelowTheShortWallBottom) {
              at = run.pdt().find("\r\n05  ", at + 1))
             got_loads += run.pdt().substr(at + 2, run.pdt().find("\r\n", at + 2) - at);
         EXPECT_EQ(got_loads, expected_loads) << c.short_wall_bottom;
-        EXPECT_EQ(body_part_results[0][kPassWeight].improved_load, c.improved);
-        EXPECT_EQ(body_part_results[0][kPassWeight].unimproved_load, c.unimproved);
+        EXPECT_EQ(block_run.body_part_results[0][kPassWeight].improved_load, c.improved);
+        EXPECT_EQ(block_run.body_part_results[0][kPassWeight].unimproved_load, c.unimproved);
     }
     // below S the pieces' centroids: B and Bs at 6 (4 + 2), Bl1 at 1, Bl2 at 1 + 2 + 8 = 11: improved x
     // (810 x 6 + 45 x 1 + 45 x 11) / 900 = 6
-    EXPECT_EQ(body_part_results[0][kPassWeight].improved_x, 6.0);
-    EXPECT_EQ(body_part_results[0][kPassWeight].unimproved_x, 6.0);
+    EXPECT_EQ(block_run.body_part_results[0][kPassWeight].improved_x, 6.0);
+    EXPECT_EQ(block_run.body_part_results[0][kPassWeight].unimproved_x, 6.0);
 }
 
 TEST_F(WallBody, ABuoyancyUnitWeightOfZeroGivesZeroLoadsAndCentroids) {
     wall_blk[0].head.unit_weight[1] = 18.0;  // submerged = saturated
-    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassBuoyancy); });
-    const BlockLoadResult& res = block_results[0][kPassBuoyancy];
-    const BodyPartResult& part = body_part_results[0][kPassBuoyancy];
+    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassBuoyancy); });
+    const BlockLoadResult& res = block_run.block_results[0][kPassBuoyancy];
+    const BodyPartResult& part = block_run.body_part_results[0][kPassBuoyancy];
     EXPECT_EQ(res.load, 0.0);
     EXPECT_EQ(res.centroid_x, 0.0);
     EXPECT_EQ(res.centroid_y, 0.0);
@@ -218,7 +222,8 @@ TEST_F(WallBody, ABuoyancyUnitWeightOfZeroGivesZeroLoadsAndCentroids) {
 TEST_F(WallBody, PatternLengthsOfZeroFailTheRunWithAnErrorNamingTheBlock) {
     design.body_dim[kova::kBodyLs] = design.body_dim[kova::kBodyLl] = 0.0;
     EXPECT_TRUE(failure_of([&] {
-                    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(0, pdt, kPassWeight); });
+                    SheetRun run(
+                        [](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight); });
                 }).says("《BODY》 改良長さの割合（Ll + Ls が 0）が計算できません。"));
 }
 
@@ -248,36 +253,40 @@ std::vector<std::string> quad_sheet(const char* label, double b, double hw, doub
 }
 
 TEST_F(QuadBlock, UnitWeightsFollowFromWeightAndVolumeAndThePartlySubmergedBuoyancyUsesTheWetHeight) {
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_quad_block_loads(4, pdt, kPassWeight), 0); });
+    SheetRun run(
+        [](std::FILE* pdt) { EXPECT_EQ(compute_quad_block_loads(block_run, 4, pdt, kPassWeight), 0); });
     // gamma_t = 1056 / 48 = 22; gamma' = (1056 - 10 x 40) / 48 = 13.6667 -> 13.667; weight 4 x 6 x 22 = 528
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(quad_sheet(" γ   ", 4, 6, 22, 528, 10, -2, 5280, -1056))));
     EXPECT_EQ(wall_blk[4].head.unit_weight[0], 22.0);
     EXPECT_DOUBLE_EQ(wall_blk[4].head.unit_weight[1], 13.667);
 
     // top 1 above the R.W.L. 0, bottom -5 below: 5 m wet with 22 - 13.667 = 8.333; 4 x 5 x 8.333 = 166.66
-    SheetRun wet([](std::FILE* pdt) { compute_quad_block_loads(4, pdt, kPassBuoyancy); });
+    SheetRun wet([](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_TRUE(
         same_bytes(wet.pdt(), cp932_lines(quad_sheet("γ-γ'", 4, 5, 8.333, 166.66, 10, -2, 1666.6, -333.32))));
-    EXPECT_DOUBLE_EQ(block_results[4][kPassBuoyancy].load, 166.66);
-    EXPECT_EQ(block_results[4][kPassBuoyancy].centroid_x, 10.0);  // the stored centroid, not the wet part's
+    EXPECT_DOUBLE_EQ(block_run.block_results[4][kPassBuoyancy].load, 166.66);
+    EXPECT_EQ(block_run.block_results[4][kPassBuoyancy].centroid_x,
+              10.0);  // the stored centroid, not the wet part's
 }
 
 TEST_F(QuadBlock, TopAtTheWaterLevelIsPartlySubmergedAndBottomAtItIsDry) {
     wall_blk[4].head.origin_y = -6.0;  // top at 0
-    SheetRun top([](std::FILE* pdt) { compute_quad_block_loads(4, pdt, kPassBuoyancy); });
-    EXPECT_DOUBLE_EQ(block_results[4][kPassBuoyancy].load, 199.992);  // 4 x 6 x 8.333
-    wall_blk[4].head.origin_y = 0.0;                                  // bottom at 0
+    SheetRun top([](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
+    EXPECT_DOUBLE_EQ(block_run.block_results[4][kPassBuoyancy].load, 199.992);  // 4 x 6 x 8.333
+    wall_blk[4].head.origin_y = 0.0;                                            // bottom at 0
     int result = 0;
-    SheetRun bottom([&](std::FILE* pdt) { result = compute_quad_block_loads(4, pdt, kPassBuoyancy); });
+    SheetRun bottom(
+        [&](std::FILE* pdt) { result = compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(bottom.pdt(), "$0  FRKNI_04.PFM\r\n");
-    EXPECT_EQ(block_results[4][kPassBuoyancy].load, 0.0);
+    EXPECT_EQ(block_run.block_results[4][kPassBuoyancy].load, 0.0);
 }
 
 TEST_F(QuadBlock, AZeroVolumeFailsTheRunWithAnErrorNamingTheBlock) {
     wall_blk[4].quad.quad_value[3] = 0.0;
     EXPECT_TRUE(failure_of([&] {
-                    SheetRun run([](std::FILE* pdt) { compute_quad_block_loads(4, pdt, kPassWeight); });
+                    SheetRun run(
+                        [](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassWeight); });
                 }).says("error: 《QUAD》"));
 }
 
@@ -287,7 +296,9 @@ TEST_F(BlockSheets, TriangleTablesWeighEachPieceRoundTheirSidesAndListTheShape) 
     double base[2] = {3.0004, 2.0}, height[2] = {3.0, 1.23456};
     std::int32_t shape[2] = {3, 4}, selector[2] = {0, 1};
     SheetRun run([&](std::FILE* pdt) {
-        EXPECT_EQ(write_triangle_tables(1, cx, cy, base, height, shape, selector, 2, kPassWeight, pdt), 0);
+        EXPECT_EQ(
+            write_triangle_tables(block_run, 1, cx, cy, base, height, shape, selector, 2, kPassWeight, pdt),
+            0);
     });
     std::vector<std::string> lines = opening(9, "POLY", " γ   ");
     // triangle 3 x 3 / 2 x 18 = 81 at (2, 1); rectangle 2 x 1.235 x 20 = 49.4 at (4, 0.5)
@@ -307,7 +318,7 @@ TEST_F(BlockSheets, TriangleTablesWeighEachPieceRoundTheirSidesAndListTheShape) 
 TEST_F(BlockSheets, TriangleTablesWithoutPieces) {
     set_head(5, kBlockPolygon, "NONE", 0.0, 0.0, 18.0, 10.0, 20.0);
     SheetRun run([](std::FILE* pdt) {
-        EXPECT_EQ(write_triangle_tables(5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
+        EXPECT_EQ(write_triangle_tables(block_run, 5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
                                         kPassWeight, pdt),
                   0);
     });
@@ -315,17 +326,17 @@ TEST_F(BlockSheets, TriangleTablesWithoutPieces) {
     append(lines, totals(0, 0, 0, 0, 0));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(lines)));
 
-    block_results[5][kPassBuoyancy].load = 7.0;
+    block_run.block_results[5][kPassBuoyancy].load = 7.0;
     int result = 0;
     SheetRun wet([&](std::FILE* pdt) {
-        result = write_triangle_tables(5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
+        result = write_triangle_tables(block_run, 5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
                                        kPassBuoyancy, pdt);
     });
     EXPECT_EQ(result, -1);
     EXPECT_EQ(wet.pdt(), "$0  FRKNI_05.PFM\r\n");
     EXPECT_TRUE(same_bytes(wet.form("FRKNI_05.PFM"),
                            cp932_lines({"FRKNI_05.PFM", "2", "", "《NONE》 浮力は作用しない"})));
-    EXPECT_EQ(block_results[5][kPassBuoyancy].load, 0.0);
+    EXPECT_EQ(block_run.block_results[5][kPassBuoyancy].load, 0.0);
 }
 
 TEST_F(BlockSheets, ATotalThatRoundsToZeroGivesTheCentroidZero) {
@@ -333,10 +344,10 @@ TEST_F(BlockSheets, ATotalThatRoundsToZeroGivesTheCentroidZero) {
     double cx[1] = {5.0}, cy[1] = {5.0}, base[1] = {0.001}, height[1] = {0.001};
     std::int32_t shape[1] = {4}, selector[1] = {0};
     SheetRun run([&](std::FILE* pdt) {
-        write_triangle_tables(6, cx, cy, base, height, shape, selector, 1, kPassWeight, pdt);
+        write_triangle_tables(block_run, 6, cx, cy, base, height, shape, selector, 1, kPassWeight, pdt);
     });
-    EXPECT_EQ(block_results[6][kPassWeight].centroid_x, 0.0);
-    EXPECT_EQ(block_results[6][kPassWeight].centroid_y, 0.0);
+    EXPECT_EQ(block_run.block_results[6][kPassWeight].centroid_x, 0.0);
+    EXPECT_EQ(block_run.block_results[6][kPassWeight].centroid_y, 0.0);
 }
 
 }  // namespace

@@ -62,12 +62,13 @@ class CatalogueBlocks : public ::testing::Test {
 };
 
 TEST_F(CatalogueBlocks, WeightPerMetreFromTheShapeWhateverTheWater) {
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_catalogue_block_loads(4, pdt, kPassWeight), 0); });
+    SheetRun run(
+        [](std::FILE* pdt) { EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassWeight), 0); });
     // 20 x 23 / 2 = 230 at (5 + 1, -3 + 1.5)
     EXPECT_TRUE(same_bytes(run.form("BKST_04.PFM"),
                            cp932_lines(table("BKST_04.PFM", " γ   ", 20, 23, 230, 6, -1.5))));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines({"$0  BKST_04.PFM"})));
-    const BlockLoadResult& res = block_results[4][kPassWeight];
+    const BlockLoadResult& res = block_run.block_results[4][kPassWeight];
     EXPECT_EQ(res.load, 230.0);
     EXPECT_EQ(res.centroid_x, 6.0);
     EXPECT_EQ(res.centroid_y, -1.5);
@@ -77,7 +78,9 @@ TEST_F(CatalogueBlocks, WeightPerMetreFromTheShapeWhateverTheWater) {
 TEST_F(CatalogueBlocks, APartlySubmergedBlockTakesItsVolumeFromTheTable) {
     // 3 below the water: between the rows at 2 and 4, 9 + (3 - 2) x (20 - 9) / 2 = 14.5; 14.5 x 10 / 2 =
     // 72.5, at the centroid of the whole block
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_catalogue_block_loads(4, pdt, kPassBuoyancy), 0); });
+    SheetRun run([](std::FILE* pdt) {
+        EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy), 0);
+    });
     EXPECT_TRUE(same_bytes(run.form("FKST_04.PFM"),
                            cp932_lines(table("FKST_04.PFM", " γw  ", 14.5, 10, 72.5, 6, -1.5))));
 }
@@ -85,8 +88,8 @@ TEST_F(CatalogueBlocks, APartlySubmergedBlockTakesItsVolumeFromTheTable) {
 TEST_F(CatalogueBlocks, ATableThatStopsShortOfTheDepthIsContinuedToTheWholeBlock) {
     // without the row at 4 the block's height 4 and volume 20 take its place: again 14.5 at the depth 3
     shape_cat[1].point_count = 2;
-    SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(4, pdt, kPassBuoyancy); });
-    EXPECT_NEAR(block_results[4][kPassBuoyancy].load, 72.5, 1e-9);
+    SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
+    EXPECT_NEAR(block_run.block_results[4][kPassBuoyancy].load, 72.5, 1e-9);
 }
 
 struct DepthCase {
@@ -99,8 +102,8 @@ class CatalogueDepths : public CatalogueBlocks, public ::testing::WithParamInter
 
 TEST_P(CatalogueDepths, TheSubmergedVolumeAtEachDepth) {
     design.tide_level[2] = GetParam().rwl;
-    SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(4, pdt, kPassBuoyancy); });
-    EXPECT_NEAR(block_results[4][kPassBuoyancy].load, GetParam().buoyancy, 1e-9) << GetParam().what;
+    SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
+    EXPECT_NEAR(block_run.block_results[4][kPassBuoyancy].load, GetParam().buoyancy, 1e-9) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, CatalogueDepths,
@@ -115,18 +118,20 @@ INSTANTIATE_TEST_SUITE_P(Depths, CatalogueDepths,
 
 TEST_F(CatalogueBlocks, ABlockWithTheWaterAtItsBaseHasNoBuoyancy) {
     design.tide_level[2] = -3.0 + 0.00005;
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_catalogue_block_loads(4, pdt, kPassBuoyancy), -1); });
+    SheetRun run([](std::FILE* pdt) {
+        EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy), -1);
+    });
     EXPECT_TRUE(same_bytes(run.form("FKST_04.PFM"),
                            cp932_lines({"FKST_04.PFM", "2", "", "《CAT》 浮力は作用しない"})));
-    EXPECT_EQ(block_results[4][kPassBuoyancy].load, 0.0);
+    EXPECT_EQ(block_run.block_results[4][kPassBuoyancy].load, 0.0);
 }
 
 TEST_F(CatalogueBlocks, AMirroredBlockHasItsCentroidFromTheOtherSide) {
     wall_blk[4].cat.mirror = 1;
-    SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(4, pdt, kPassWeight); });
+    SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassWeight); });
     // 5 + 3 - 1
-    EXPECT_EQ(block_results[4][kPassWeight].centroid_x, 7.0);
-    EXPECT_EQ(block_results[4][kPassWeight].load, 230.0);
+    EXPECT_EQ(block_run.block_results[4][kPassWeight].centroid_x, 7.0);
+    EXPECT_EQ(block_run.block_results[4][kPassWeight].load, 230.0);
 }
 
 }  // namespace

@@ -43,21 +43,21 @@ class LoadTables : public ::testing::Test {
         blk_cnt = 4;
 
         BlockLoadResult* w = nullptr;
-        w = &block_results[0][kPassWeight];
+        w = &block_run.block_results[0][kPassWeight];
         w->load = 100, w->centroid_x = 5, w->centroid_y = -4;
-        w = &block_results[2][kPassWeight];
+        w = &block_run.block_results[2][kPassWeight];
         w->load = 30000, w->centroid_x = 10, w->centroid_y = -6;
-        block_results[3][kPassWeight].load = 555;
-        block_results[1][kPassWeight].load = 1080;
+        block_run.block_results[3][kPassWeight].load = 555;
+        block_run.block_results[1][kPassWeight].load = 1080;
     }
 };
 
 TEST_F(LoadTables, VerticalTableListsBlocksInLabelOrderWithTheBodyInTwoRowsAndTheStrips) {
-    BodyPartResult& p = body_part_results[1][kPassWeight];
+    BodyPartResult& p = block_run.body_part_results[1][kPassWeight];
     p.improved_load = 945, p.improved_x = 6.143, p.unimproved_load = 135, p.unimproved_x = 5;
-    current_strips = {{40, 4, 160, 0, 0, 0}, {20, 7, 140, 0, 0, 0}};
+    block_run.current_strips = {{40, 4, 160, 0, 0, 0}, {20, 7, 140, 0, 0, 0}};
 
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(write_vertical_summary(pdt), 0); });
+    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(write_vertical_summary(block_run, pdt), 0); });
     EXPECT_EQ(run.pdt(), "$1  DUZ_BLV.PFM\r\n$0  M_BLKV_A.PFM\r\n");
 
     // 2 header rows, 2 body rows, A, the caisson, 2 strips and the total; the block of label 25 is left out
@@ -85,31 +85,31 @@ TEST_F(LoadTables, VerticalTableListsBlocksInLabelOrderWithTheBodyInTwoRowsAndTh
            {"3,@,1,@,3,1", f("計,@,%10.3f ,@,,%12.3f ,", 3240.0, 20920.135), "1111,@,1111,@,1111,1111"});
     EXPECT_TRUE(same_bytes(run.form("M_BLKV_A.PFM"), cp932_lines(lines)));
 
-    EXPECT_EQ(total_weight, 3240.0);
-    EXPECT_DOUBLE_EQ(total_weight_moment, 20920.135);
-    EXPECT_EQ(unimproved_weight, 135.0);
-    EXPECT_EQ(unimproved_weight_moment, 405.0);
+    EXPECT_EQ(block_run.total_weight, 3240.0);
+    EXPECT_DOUBLE_EQ(block_run.total_weight_moment, 20920.135);
+    EXPECT_EQ(block_run.unimproved_weight, 135.0);
+    EXPECT_EQ(block_run.unimproved_weight_moment, 405.0);
 }
 
 TEST_F(LoadTables, WithBodyTopSurchargesSwitchedOffNoStripRowsAppear) {
     design.top_load_sw = 1;
-    current_strips = {{40, 4, 160, 0, 0, 0}};
-    SheetRun run([](std::FILE* pdt) { write_vertical_table(pdt, kCaseSeismic); });
+    block_run.current_strips = {{40, 4, 160, 0, 0, 0}};
+    SheetRun run([](std::FILE* pdt) { write_vertical_table(block_run, pdt, kCaseSeismic); });
     EXPECT_EQ(run.pdt(), "$0  M_BLKS_A.PFM\r\n");
     const std::string form = run.form("M_BLKS_A.PFM");
     EXPECT_EQ(form.substr(0, 23), "M_BLKS_A.PFM\r\n7,6,0,1\r\n");
-    EXPECT_EQ(total_weight, 0.0 + 0.0 + 100.0 + 2000.0);  // the body's parts are zero here
+    EXPECT_EQ(block_run.total_weight, 0.0 + 0.0 + 100.0 + 2000.0);  // the body's parts are zero here
 }
 
 TEST_F(LoadTables, BuoyancyTableListsOnlyBlocksWithBuoyancy) {
-    block_results[0][kPassBuoyancy].load = 0.00005;  // below 0.0001: no row
-    block_results[1][kPassBuoyancy].load = 600;
-    BodyPartResult& p = body_part_results[1][kPassBuoyancy];
+    block_run.block_results[0][kPassBuoyancy].load = 0.00005;  // below 0.0001: no row
+    block_run.block_results[1][kPassBuoyancy].load = 600;
+    BodyPartResult& p = block_run.body_part_results[1][kPassBuoyancy];
     p.improved_load = 500, p.improved_x = 6, p.unimproved_load = 100, p.unimproved_x = 5;
-    BlockLoadResult& c = block_results[2][kPassBuoyancy];
+    BlockLoadResult& c = block_run.block_results[2][kPassBuoyancy];
     c.load = 180, c.centroid_x = 10;  // a caisson's buoyancy is per metre already
 
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(write_buoyancy_summary(pdt), 0); });
+    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(write_buoyancy_summary(block_run, pdt), 0); });
     EXPECT_EQ(run.pdt(), "$1  DUZ_FRV.PFM\r\n$0  M_FRKV_A.PFM\r\n");
     std::vector<std::string> lines = {"M_FRKV_A.PFM", "6,6,0,1"};
     append(lines, kWeightHeader);
@@ -122,30 +122,30 @@ TEST_F(LoadTables, BuoyancyTableListsOnlyBlocksWithBuoyancy) {
                    kRow, kRowBelow});
     append(lines, {"3,@,1,@,3,1", f("計,@,%10.3f ,@,,%12.3f ,", 780.0, 3740.0), "1111,@,1111,@,1111,1111"});
     EXPECT_TRUE(same_bytes(run.form("M_FRKV_A.PFM"), cp932_lines(lines)));
-    EXPECT_EQ(total_buoyancy, 780.0);
-    EXPECT_EQ(total_buoyancy_moment, 3740.0);
-    EXPECT_EQ(unimproved_buoyancy, 100.0);
-    EXPECT_EQ(unimproved_buoyancy_moment, 300.0);
+    EXPECT_EQ(block_run.total_buoyancy, 780.0);
+    EXPECT_EQ(block_run.total_buoyancy_moment, 3740.0);
+    EXPECT_EQ(block_run.unimproved_buoyancy, 100.0);
+    EXPECT_EQ(block_run.unimproved_buoyancy_moment, 300.0);
 }
 
 TEST_F(LoadTables, WaterAtOrBelowTheImprovedGroundGivesTheTextNoteAndNoBuoyancy) {
     design.tide_level[2] = -12.0;  // equal to the origin's y
-    block_results[0][kPassBuoyancy].load = 50;
-    SheetRun run([](std::FILE* pdt) { write_buoyancy_table(pdt); });
+    block_run.block_results[0][kPassBuoyancy].load = 50;
+    SheetRun run([](std::FILE* pdt) { write_buoyancy_table(block_run, pdt); });
     EXPECT_EQ(run.pdt(), "$0  M_FRKV_A.PFM\r\n");
     EXPECT_TRUE(same_bytes(run.form("M_FRKV_A.PFM"),
                            cp932_lines({"M_FRKV_A.PFM", "4", "", "", "   この検討面で浮力は作用しない"})));
-    EXPECT_EQ(total_buoyancy, 0.0);
-    EXPECT_EQ(total_buoyancy_moment, 0.0);
+    EXPECT_EQ(block_run.total_buoyancy, 0.0);
+    EXPECT_EQ(block_run.total_buoyancy_moment, 0.0);
 }
 
 TEST_F(LoadTables, SeismicTableGivesTheBodyThreeRowsAndSumsInertiaAndWeight) {
-    BodyPartResult& p = body_part_results[1][kPassWeight];
+    BodyPartResult& p = block_run.body_part_results[1][kPassWeight];
     p.improved_load = 900, p.improved_x = 6, p.improved_y = -7;
     p.unimproved_load = 180, p.unimproved_x = 5, p.unimproved_y = -9;
-    current_strips = {{20, 4, 80, 4, 13, 52}, {10, 7, 70, 2, 13, 26}};
+    block_run.current_strips = {{20, 4, 80, 4, 13, 52}, {10, 7, 70, 2, 13, 26}};
 
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(write_seismic_summary(pdt), 0); });
+    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(write_seismic_summary(block_run, pdt), 0); });
     EXPECT_EQ(run.pdt(), "$0  DUZ_BLH.PFM\r\n$0  M_BLKH_A.PFM\r\n");
     const char* const b = "1010,1010,1010,1010,1010,1010,1010";
     const char* const bb = "1110,1110,1110,1110,1110,1110,1110";
@@ -184,13 +184,13 @@ TEST_F(LoadTables, SeismicTableGivesTheBodyThreeRowsAndSumsInertiaAndWeight) {
            {"3,@,1,@,1,1,1", f("計,@,,@,%8.3lf ,,%12.3f ", 642.0, 3646.0), "1111,@,1111,@,1111,1111,1111"});
     EXPECT_TRUE(same_bytes(run.form("M_BLKH_A.PFM"), cp932_lines(lines)));
 
-    EXPECT_EQ(total_inertia, 642.0);
-    EXPECT_EQ(total_inertia_moment, 3646.0);
-    EXPECT_EQ(total_weight, 900.0 + 180 + 100 + 2000 + 20 + 10);
+    EXPECT_EQ(block_run.total_inertia, 642.0);
+    EXPECT_EQ(block_run.total_inertia_moment, 3646.0);
+    EXPECT_EQ(block_run.total_weight, 900.0 + 180 + 100 + 2000 + 20 + 10);
     // arms 4, 3, 3, 8 and the strips' moments
-    EXPECT_EQ(total_weight_moment, 3600.0 + 540 + 300 + 16000 + 80 + 70);
-    EXPECT_EQ(unimproved_inertia, 36.0);
-    EXPECT_EQ(unimproved_inertia_moment, 108.0);
+    EXPECT_EQ(block_run.total_weight_moment, 3600.0 + 540 + 300 + 16000 + 80 + 70);
+    EXPECT_EQ(block_run.unimproved_inertia, 36.0);
+    EXPECT_EQ(block_run.unimproved_inertia_moment, 108.0);
 }
 
 }  // namespace

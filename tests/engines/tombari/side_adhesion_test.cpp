@@ -46,7 +46,7 @@ class SideAdhesion : public ::testing::Test {
         design.body_dim[kova::kBodyLs] = 1;
         design.body_dim[kova::kBodyLl] = 3;
         design.body_dim[kova::kBodyBl1] = 2;
-        short_wall_bottom = -8.0;
+        block_run.short_wall_bottom = -8.0;
         set_rectangle(0, kBlockImprovedRectangle, "BODY", 0.0, -15.0, 10.0, 10.0, 18, 8, 18);
         layer(kSideActive, 0, 2, -5, 1, 10, 2);
         layer(kSideActive, 1, -5, -20, 1, 20, 1);
@@ -55,7 +55,7 @@ class SideAdhesion : public ::testing::Test {
 };
 
 TEST_F(SideAdhesion, TheActiveSideListsTheClayAboveTheBodyAndTheBodyFaceSplitAtTheShortWallBottom) {
-    SheetRun run([](std::FILE*) { write_side_adhesion(0); });
+    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
     const char* const b1 = "1011,1011,1011,1011,1011,1011";
     const char* const b2 = "1110,1110,1110,1110,1110,1110";
     const char* const first = "%7.3lf ,1/2×(%6.3lf+%6.3lf) , (%6.3lf-%6.3lf),,,";
@@ -87,7 +87,7 @@ TEST_F(SideAdhesion, TheActiveSideListsTheClayAboveTheBodyAndTheBodyFaceSplitAtT
                        "1111,1101,0101,0111,1110,1110"});
     EXPECT_TRUE(same_bytes(run.form("M_FTYA_A.PFM"), cp932_lines(l)));
     EXPECT_TRUE(run.pdt().empty());  // named in no print description
-    for (const ResultantRecord& rec : cal_ans.record) {
+    for (const ResultantRecord& rec : block_run.cal_ans.record) {
         EXPECT_NEAR(rec.adhesion_active, 335.875, 1e-9);
         EXPECT_NEAR(rec.adhesion_active_moment, 3358.75, 1e-9);
         EXPECT_EQ(rec.adhesion_passive, 0.0);
@@ -99,9 +99,9 @@ TEST_F(SideAdhesion, OnlyThePartBelowTheShortWallBottomHasItsAreaRounded) {
     design.body_dim[kova::kBodyLs] = 1;
     design.body_dim[kova::kBodyLl] = 2;
     design.body_dim[kova::kBodyBl2] = 1;
-    short_wall_bottom = -7.3;
+    block_run.short_wall_bottom = -7.3;
     layer(kSideActive, 1, -5, -20, 1, 30, 0);
-    SheetRun run([](std::FILE*) { write_side_adhesion(0); });
+    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
     const char* const b1 = "1011,1011,1011,1011,1011,1011";
     const char* const b2 = "1110,1110,1110,1110,1110,1110";
     const char* const shared = "%7.3lf ,1/2×(%6.3lf+%6.3lf) , (%6.3lf-%6.3lf)×%5.3lf,,,";
@@ -118,12 +118,12 @@ TEST_F(SideAdhesion, OnlyThePartBelowTheShortWallBottomHasItsAreaRounded) {
                                  "1,1,1,1,1,1", f(second, -15.0, 30.0, 5.136, 154.08, 10.0, 1540.8), b2});
     EXPECT_NE(form.find(below), std::string::npos);
     // with the clay above the body: 91 + 46.023 + 154.08, 910 + 460.23 + 1540.8
-    EXPECT_NEAR(cal_ans.record[0].adhesion_active, 291.103, 1e-9);
-    EXPECT_NEAR(cal_ans.record[0].adhesion_active_moment, 2911.03, 1e-9);
+    EXPECT_NEAR(block_run.cal_ans.record[0].adhesion_active, 291.103, 1e-9);
+    EXPECT_NEAR(block_run.cal_ans.record[0].adhesion_active_moment, 2911.03, 1e-9);
 }
 
 TEST_F(SideAdhesion, ThePassiveSideEntersTheResultantsWithTheOppositeSign) {
-    SheetRun run([](std::FILE*) { write_side_adhesion(1); });
+    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 1); });
     const char* const b1 = "1011,1011,1011,1011";
     const char* const b2 = "1110,1110,1110,1110";
     const char* const shared = "%7.3lf ,1/2×(%6.3lf+%6.3lf) , (%6.3lf-%6.3lf)×%5.3lf,";
@@ -158,16 +158,16 @@ TEST_F(SideAdhesion, ThePassiveSideEntersTheResultantsWithTheOppositeSign) {
                                   f("計,,,%10.3lf ", 225.0),
                                   "1111,1101,0101,0111"};
     EXPECT_TRUE(same_bytes(run.form("M_FTYA_B.PFM"), cp932_lines(l)));
-    EXPECT_NEAR(cal_ans.record[0].adhesion_passive, -225.0, 1e-9);
-    EXPECT_NEAR(cal_ans.record[1].adhesion_passive, -225.0, 1e-9);
+    EXPECT_NEAR(block_run.cal_ans.record[0].adhesion_passive, -225.0, 1e-9);
+    EXPECT_NEAR(block_run.cal_ans.record[1].adhesion_passive, -225.0, 1e-9);
 }
 
 TEST_F(SideAdhesion, WithoutTheSeismicCaseItsRecordStaysZero) {
     design.seismic_sw = 0;
-    SheetRun run([](std::FILE*) { write_side_adhesion(0); });
-    EXPECT_NEAR(cal_ans.record[0].adhesion_active, 335.875, 1e-9);
-    EXPECT_EQ(cal_ans.record[1].adhesion_active, 0.0);
-    EXPECT_EQ(cal_ans.record[1].adhesion_active_moment, 0.0);
+    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
+    EXPECT_NEAR(block_run.cal_ans.record[0].adhesion_active, 335.875, 1e-9);
+    EXPECT_EQ(block_run.cal_ans.record[1].adhesion_active, 0.0);
+    EXPECT_EQ(block_run.cal_ans.record[1].adhesion_active_moment, 0.0);
 }
 
 TEST_F(SideAdhesion, ContactLayersAreTheClayLayersAboveTheImprovedGround) {
@@ -186,21 +186,21 @@ TEST_F(SideAdhesion, ContactLayersAreTheClayLayersAboveTheImprovedGround) {
 
 TEST_F(SideAdhesion, ABodyWhoseTopMeetsNoClayAddsNoRowsAndTheFormCountsTheRowsItHolds) {
     design.soil_layer[kSideActive][1].clay = 0;  // sand at the body's top
-    SheetRun run([](std::FILE*) { write_side_adhesion(0); });
+    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
     const std::string form = run.form("M_FTYA_A.PFM");
     // three heading rows, the one contact layer and the total
     EXPECT_EQ(form.substr(0, form.find("\r\n", 14) + 2), "M_FTYA_A.PFM\r\n6,6,0,1\r\n");
-    EXPECT_NEAR(cal_ans.record[0].adhesion_active, 91.0, 1e-9);
+    EXPECT_NEAR(block_run.cal_ans.record[0].adhesion_active, 91.0, 1e-9);
 }
 
 TEST_F(SideAdhesion, UnderOtherShapesABodyFaceIsWholeAndUnshared) {
     design.improve_type = 0;
-    SheetRun run([](std::FILE*) { write_side_adhesion(0); });
+    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
     // one contact -5 to -15: (25 + 35) / 2 x 10 = 300
     const std::string expected =
         kova::test::cp932(f("%7.3lf ,1/2×(%6.3lf+%6.3lf) , (%6.3lf-%6.3lf),,,", -5.0, 25.0, 35.0, 15.0, 5.0));
     EXPECT_NE(run.form("M_FTYA_A.PFM").find(expected), std::string::npos);
-    EXPECT_NEAR(cal_ans.record[0].adhesion_active, 91.0 + 300.0, 1e-9);
+    EXPECT_NEAR(block_run.cal_ans.record[0].adhesion_active, 91.0 + 300.0, 1e-9);
 }
 
 }  // namespace

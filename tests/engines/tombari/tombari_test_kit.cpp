@@ -14,11 +14,12 @@ using namespace kova::engine;
 namespace tombari_test {
 using kova::test::append;
 
+TombariRun block_run;
+
 void reset_all() {
     reset_engine_design_data();
     reset_engine_block_data();
-    reset_block_engine_data();
-    current_strips.clear();
+    block_run = TombariRun{};
     for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
     for (int s = 0; s < kWallBlockSlots; ++s) blk_label[s] = -1;
 }

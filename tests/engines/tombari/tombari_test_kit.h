@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/tombari/block_engine_data.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
@@ -15,7 +16,10 @@ namespace tombari_test {
 using kova::test::failure_of;
 using kova::test::FailureSeen;
 
-// Clears the design, the block data and every result, as at the start of a run.
+// The run the in-process tests work on.
+extern kova::engine::TombariRun block_run;
+
+// Clears the design and the block data and makes a fresh run.
 void reset_all();
 
 // A block slot with its head; vertices and layout are the caller's.
