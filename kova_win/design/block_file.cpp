@@ -1,85 +1,83 @@
 #include "kova_win/design/block_file.h"
 
+#include <initializer_list>
 #include <string>
 
+#include "engines/common/block_layout.h"
 #include "kova_win/design/design_numbers.h"
 
 namespace kova {
 namespace {
 
+// The window's writing of the block layout (block_layout.h). Trims the block and part names it writes.
 class BlockWriter {
   public:
     explicit BlockWriter(LineSink& out) : out_(out) {}
 
-    void name(std::string& s, int blanks) {
+    void text(std::string& s, int blanks, int) {
         s = trim_spaces(s);
         out_.text(s, blanks);
     }
+    void exact_text(const std::string& s, int) { out_.text(s); }
     void i(int& v) { out_.ints({v}); }
+    void ii(int& a, int& b) { out_.ints({a, b}); }
     void d(double& v) { out_.doubles({v}); }
     void dd(double& a, double& b) { out_.doubles({a, b}); }
+    void fixed3(std::initializer_list<double*> items) {
+        std::string line;
+        for (double* v : items) {
+            if (!line.empty()) line.push_back(',');
+            line += format_fixed3(*v);
+        }
+        out_.raw(line);
+    }
+    void drun(double* p, int n, int per_line) { out_.double_run(p, n, per_line); }
+    void irun(int* p, int n, int per_line) { out_.int_run(p, n, per_line); }
     void count(int& v, int) { i(v); }
-    void drun(double* p, int n) { out_.double_run(p, n, 10); }
-    void zeros(int n) { out_.zero_run(n, 10); }
+    void engines_check(int& v, int) { i(v); }
+    void window_checks(int& v, int) { i(v); }
+    template <class Part, class Get>
+    void kept_by_engines(Part&, Get, int n, int per_line) {
+        out_.zero_run(n, per_line);
+    }
+    bool ok() const { return true; }
 
   private:
     LineSink& out_;
 };
 
+// The window's reading of the block layout: an item keeps its value when its field does not scan, a
+// count beyond its array makes the file unreadable, and nothing is stored after a damaged field.
 class BlockReader : public LayoutReader {
   public:
     using LayoutReader::LayoutReader;
 
-    void name(std::string& s, int blanks) { text(s, blanks); }
-    void zeros(int n) { in_.skip_numbers(n); }
+    void text(std::string& s, int blanks, int) { LayoutReader::text(s, blanks); }
+    void exact_text(std::string& s, int) {
+        std::string t;
+        if (in_.text(t)) s = t;
+    }
+    void ii(int& a, int& b) { i(a), i(b); }
+    void fixed3(std::initializer_list<double*> items) {
+        for (double* v : items) d(*v);
+    }
+    void irun(int* p, int n, int) {
+        for (int k = 0; k < n; ++k) i(p[k]);
+    }
+    void engines_check(int& v, int) { i(v); }
+    void window_checks(int& v, int capacity) { count(v, capacity); }
+    template <class Part, class Get>
+    void kept_by_engines(Part&, Get, int n, int) {
+        in_.skip_numbers(n);
+    }
+    bool ok() const { return !in_.failed(); }
 };
 
-template <class IO>
-void head(IO& io, WallBlockHead& h) {
-    io.d(h.origin_x);
-    io.d(h.origin_y);
-    io.d(h.head_value);
-    io.drun(h.unit_weight.data(), 6);
-    io.dd(h.label_x, h.label_y);
-    io.dd(h.aux_x, h.aux_y);
-}
-
-// Lines 4 to the end of the caisson and L-shaped sections, from the name to tail_value.
+// Caisson and L-shaped parts from their name on.
 template <class IO, class Layout>
-void boxed_part(IO& io, Layout& p, int outline_values) {
-    io.name(p.name, 16);
-    head(io, p);
-    io.i(p.count_a);
-    io.i(p.count_b);
-    for (auto& row : p.dim_table) io.drun(row.data(), 4);
-    for (auto& row : p.dim_rows) io.drun(row.data(), 8);
-    io.count(p.part_count, 8);
-    for (int k = 0; k < 8; ++k) io.name(p.part_name[k], 24);
-    for (auto& row : p.part_dim) io.drun(row.data(), 8);
-    io.count(p.outline_count, static_cast<int>(p.outline_x.size()) - 1);
-    io.drun(p.outline_x.data(), outline_values);
-    io.drun(p.outline_y.data(), outline_values);
-    io.i(p.tail_value);
-}
-
-template <class IO, class Layout>
-void quad_part(IO& io, Layout& p) {
-    io.name(p.name, 16);
-    head(io, p);
-    for (double& v : p.quad_value) io.d(v);
-    io.drun(p.corner_x.data(), 4);
-    io.drun(p.corner_y.data(), 4);
-    io.d(p.quad_extra);
-}
-
-template <class IO>
-void vertex_part(IO& io, VertexLayout& p) {
-    io.name(p.name, 16);
-    head(io, p);
-    io.count(p.vertex_count, 118);
-    io.i(p.vertex_flag);
-    io.drun(p.x.data(), 118);
-    io.drun(p.y.data(), 118);
+void boxed_part(IO& io, Layout& p, bool caisson, int outline_values) {
+    block_head_lines(io, p);
+    boxed_block_lines(io, p, caisson, static_cast<int>(p.outline_x.size()) - 1, outline_values);
 }
 
 void make_empty(WallBlock& b) {
@@ -87,6 +85,10 @@ void make_empty(WallBlock& b) {
     b.sub_kind = 1;
     for (auto& row : b.cais.part_dim)
         for (int e = 0; e < 8; ++e) row[e] = kNoVertex;
+}
+
+bool is_polygon(int type) {
+    return type == kBlockPolygon || type == kBlockImprovedPolygon;
 }
 
 bool is_vertex_type(int type) {
@@ -102,15 +104,6 @@ bool catalogue_fits(const DesignData& d) {
             return false;
     }
     return true;
-}
-
-std::string fixed3_line(std::initializer_list<double> values) {
-    std::string line;
-    for (double v : values) {
-        if (!line.empty()) line.push_back(',');
-        line += format_fixed3(v);
-    }
-    return line;
 }
 
 }  // namespace
@@ -132,57 +125,37 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
             case kBlockCaissonNoBottom:
                 out.ints({b.sub_kind});
                 out.ints({0});
-                boxed_part(io, b.cais, 148);
+                boxed_part(io, b.cais, true, kCaissonOutlineValues);
                 break;
             case kBlockFourCorner:
                 out.ints({0});
                 out.ints({0});
-                quad_part(io, b.quad);
-                out.zero_run(223, 10);
-                out.zero_run(5, 0);
+                block_head_lines(io, b.quad);
+                four_corner_block_lines(io, b.quad);
                 break;
             case kBlockLShaped:
                 out.ints({b.lblk.sub_kind});
                 out.ints({0});
-                boxed_part(io, b.lblk, 74);
+                boxed_part(io, b.lblk, false, kLBlockOutlineValues);
                 break;
             case kBlockCatalogue:
                 out.ints({0});
                 out.ints({0});
-                quad_part(io, b.cat);
-                out.ints({b.cat.shape_index});
-                out.ints({b.cat.mirror});
-                out.zero_run(223, 10);
-                out.zero_run(3, 0);
+                block_head_lines(io, b.cat);
+                catalogue_block_lines(io, b.cat);
                 break;
             default:
                 if (refuse_wall_polygon && d.improve_type == 1 && b.type == kBlockImprovedPolygon)
                     return BlockWriteResult::Refused;
                 out.ints({0});
                 out.ints({0});
-                vertex_part(io, b.vtx);
-                out.zero_run(3, 0);
+                block_head_lines(io, b.vtx);
+                vertex_block_lines(io, b.vtx, is_polygon(b.type));
                 break;
         }
     }
 
-    out.int_run(d.blk_label.data(), kBlockSlots, 0);
-    out.ints({d.shape_cnt});
-    for (int e = 0; e < d.shape_cnt; ++e) {
-        const ShapeCatalogEntry& c = d.shape_cat[e];
-        const auto& v = c.shape_value;
-        out.text(c.name1);
-        out.text(c.name2);
-        out.raw(fixed3_line({v[0], v[2], v[1], v[5], v[3], v[4]}));
-        out.raw(std::to_string(c.point_count));
-        for (int r = 0; r < c.point_count; ++r)
-            out.raw(fixed3_line({c.point_x[r], c.point_y[r], c.point_z[r]}));
-        out.raw(std::to_string(c.pair_count));
-        for (int k = 1; k <= c.pair_count; ++k) out.raw(fixed3_line({c.pair_a[k], c.pair_b[k]}));
-        out.raw(std::to_string(c.int_pair_count));
-        for (int k = 1; k <= c.int_pair_count; ++k)
-            out.raw(std::to_string(c.int_pair_p[k]) + "," + std::to_string(c.int_pair_q[k]));
-    }
+    block_catalogue_lines(io, d.blk_label.data(), kBlockSlots, d.shape_cnt, d.shape_cat);
     return BlockWriteResult::Complete;
 }
 
@@ -194,60 +167,43 @@ void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outli
         case kBlockCaissonNoBottom:
             io.i(b.sub_kind);
             in.skip_numbers(1);
-            boxed_part(io, b.cais, caisson_outline_values);
+            boxed_part(io, b.cais, true, caisson_outline_values);
             break;
         case kBlockFourCorner:
             in.skip_numbers(2);
-            quad_part(io, b.quad);
-            in.skip_numbers(223 + 5);
+            block_head_lines(io, b.quad);
+            four_corner_block_lines(io, b.quad);
             break;
         case kBlockLShaped:
             io.i(b.lblk.sub_kind);
             in.skip_numbers(1);
-            boxed_part(io, b.lblk, 74);
+            boxed_part(io, b.lblk, false, kLBlockOutlineValues);
             break;
         case kBlockCatalogue:
             in.skip_numbers(2);
-            quad_part(io, b.cat);
-            io.i(b.cat.shape_index);
-            io.i(b.cat.mirror);
-            in.skip_numbers(223 + 3);
+            block_head_lines(io, b.cat);
+            catalogue_block_lines(io, b.cat);
             break;
         default:
             if (type == kBlockEmpty) make_empty(b);
             in.skip_numbers(2);
             if (is_vertex_type(type)) {
-                vertex_part(io, b.vtx);
+                block_head_lines(io, b.vtx);
+                vertex_block_lines(io, b.vtx, is_polygon(type));
             } else {
                 // An unknown type: read past its section as it is written and leave the slot empty.
                 make_empty(b);
                 VertexLayout ignored;
-                vertex_part(io, ignored);
+                block_head_lines(io, ignored);
+                vertex_block_lines(io, ignored, false);
             }
-            in.skip_numbers(3);
             break;
     }
 }
 
 void ReadShapeEntry(FieldReader& in, ShapeCatalogEntry& c) {
     BlockReader io(in);
-    std::string name;
-    if (in.text(name)) c.name1 = name;
-    if (in.text(name)) c.name2 = name;
-    for (int k : {0, 2, 1, 5, 3, 4}) io.d(c.shape_value[k]);
-    io.count(c.point_count, kShapeRows);
-    for (int r = 0; r < c.point_count && !in.failed(); ++r) {
-        io.d(c.point_x[r]);
-        io.d(c.point_y[r]);
-        io.d(c.point_z[r]);
-    }
-    io.count(c.pair_count, kShapePairs);
-    for (int k = 1; k <= c.pair_count && !in.failed(); ++k) io.dd(c.pair_a[k], c.pair_b[k]);
-    io.count(c.int_pair_count, kShapePairs);
-    for (int k = 1; k <= c.int_pair_count && !in.failed(); ++k) {
-        io.i(c.int_pair_p[k]);
-        io.i(c.int_pair_q[k]);
-    }
+    shape_entry_lines(io, c);
 }
 
 bool ReadBlockFile(FieldReader& in, DesignData& d, int version) {
@@ -269,9 +225,7 @@ bool ReadBlockFile(FieldReader& in, DesignData& d, int version) {
         return true;
     }
 
-    for (int s = 0; s < kBlockSlots; ++s) io.i(d.blk_label[s]);
-    io.count(d.shape_cnt, kShapeEntries);
-    for (int e = 0; e < d.shape_cnt && !in.failed(); ++e) ReadShapeEntry(in, d.shape_cat[e]);
+    block_catalogue_lines(io, d.blk_label.data(), kBlockSlots, d.shape_cnt, d.shape_cat);
     return !in.failed();
 }
 
