@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <vector>
 
+#include "engines/common/block_layout.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "kova_win/design/block_file.h"
+#include "kova_win/design/conditions_file.h"
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_files.h"
 #include "platform/cp932_codec.h"
@@ -15,116 +23,108 @@ namespace {
 
 namespace engine = kova::engine;
 
-std::string utf8(const char* cp932_room, std::size_t room) {
-    return utf8_from_cp932_lenient(std::string_view(cp932_room, strnlen(cp932_room, room)));
-}
-
 std::string utf8(const std::string& cp932) {
     return utf8_from_cp932_lenient(cp932);
 }
 
-template <std::size_t N>
-std::string utf8(const char (&room)[N]) {
-    return utf8(room, N);
-}
+// The engines' block data as the lines of a block file, written through the block layout so that the
+// window's reader takes them into a design. Numbers keep every bit: 17 digits, the caisson outline's
+// single-precision values widened exactly.
+class EngineBlockLines {
+  public:
+    explicit EngineBlockLines(std::vector<std::string>& lines) : lines_(lines) {}
 
-void copy_head(const engine::WallBlockHead& h, WallBlockHead& to) {
-    to.name = utf8(h.name);
-    to.origin_x = h.origin_x;
-    to.origin_y = h.origin_y;
-    to.head_value = h.head_value;
-    for (int k = 0; k < 6; ++k) to.unit_weight[k] = h.unit_weight[k];
-    to.label_x = h.label_x;
-    to.label_y = h.label_y;
-    to.aux_x = h.aux_x;
-    to.aux_y = h.aux_y;
-}
-
-// The fields that caissons and L-shaped blocks share.
-template <class From, class To>
-void copy_cells(const From& c, To& to) {
-    to.count_a = c.count_a;
-    to.count_b = c.count_b;
-    for (int r = 0; r < 4; ++r)
-        for (int k = 0; k < 4; ++k) to.dim_table[r][k] = c.dim_table[r][k];
-    for (int r = 0; r < 2; ++r)
-        for (int k = 0; k < 8; ++k) to.dim_rows[r][k] = c.dim_rows[r][k];
-    to.part_count = c.part_count;
-    for (int p = 0; p < engine::kPartCapacity; ++p) to.part_name[p] = utf8(c.part_name[p]);
-    for (int r = 0; r < 4; ++r)
-        for (int p = 0; p < engine::kPartCapacity; ++p) to.part_dim[r][p] = c.part_dim[r][p];
-    to.outline_count = c.outline_count;
-    for (std::size_t i = 0; i + 1 < to.outline_x.size(); ++i) {
-        to.outline_x[i] = c.outline_x[i];
-        to.outline_y[i] = c.outline_y[i];
+    template <std::size_t N>
+    void text(const char (&room)[N], int, int) {
+        lines_.emplace_back(room, strnlen(room, N));
     }
-    to.tail_value = c.tail_value;
-}
-
-template <class From, class To>
-void copy_corners(const From& q, To& to) {
-    for (int k = 0; k < 4; ++k) {
-        to.quad_value[k] = q.quad_value[k];
-        to.corner_x[k] = q.corner_x[k];
-        to.corner_y[k] = q.corner_y[k];
+    template <std::size_t N>
+    void exact_text(const char (&room)[N], int) {
+        text(room, 0, 0);
     }
-    to.quad_extra = q.quad_extra;
-}
+    void i(long long v) { lines_.push_back(std::to_string(v)); }
+    void ii(long long a, long long b) { lines_.push_back(std::to_string(a) + "," + std::to_string(b)); }
+    void d(double v) { lines_.push_back(number(v)); }
+    void dd(double a, double b) { fixed3({&a, &b}); }
+    void fixed3(std::initializer_list<const double*> items) {
+        std::string line;
+        for (const double* v : items) line += (line.empty() ? "" : ",") + number(*v);
+        lines_.push_back(line);
+    }
+    template <class T>
+    void drun(const T* p, int n, int per_line) {
+        run(p, n, per_line);
+    }
+    template <class T>
+    void irun(const T* p, int n, int per_line) {
+        run(p, n, per_line);
+    }
+    void count(long long v, int) { i(v); }
+    void engines_check(long long v, int) { i(v); }
+    void window_checks(long long v, int) { i(v); }
+    template <class Part, class Get>
+    void kept_by_engines(Part& p, Get get, int n, int per_line) {
+        run(get(p), n, per_line);
+    }
+    bool ok() const { return true; }
 
-void copy_block(const engine::WallBlock& w, WallBlock& to) {
-    to.type = w.head.type;
-    switch (w.head.type) {
-        case engine::kBlockCaisson:
-        case engine::kBlockCaissonNoSlab:
-            to.sub_kind = w.head.sub_kind;
-            copy_head(w.head, to.cais);
-            copy_cells(w.cais, to.cais);
-            break;
-        case engine::kBlockFourCorner:
-            copy_head(w.head, to.quad);
-            copy_corners(w.quad, to.quad);
-            break;
-        case engine::kBlockLShaped:
-            to.lblk.sub_kind = w.head.sub_kind;
-            copy_head(w.head, to.lblk);
-            copy_cells(w.lblk, to.lblk);
-            break;
-        case engine::kBlockCatalogue:
-            copy_head(w.head, to.cat);
-            copy_corners(w.cat, to.cat);
-            to.cat.shape_index = w.cat.shape_index;
-            to.cat.mirror = w.cat.mirror;
-            break;
-        default:
-            copy_head(w.head, to.vtx);
-            to.vtx.vertex_count = w.vtx.vertex_count;
-            to.vtx.vertex_flag = w.vtx.vertex_flag;
-            for (int i = 0; i < engine::kVertexCapacity; ++i) {
-                to.vtx.x[i] = w.vtx.x[i];
-                to.vtx.y[i] = w.vtx.y[i];
+  private:
+    static std::string number(double v) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%.17g", v);
+        return text;
+    }
+    template <class T>
+    void run(const T* p, int n, int per_line) {
+        if (per_line == 0) per_line = n;
+        for (int first = 0; first < n; first += per_line) {
+            std::string line;
+            for (int k = first; k < n && k < first + per_line; ++k) {
+                if (k > first) line.push_back(',');
+                if constexpr (std::is_floating_point_v<T>)
+                    line += number(static_cast<double>(p[k]));
+                else
+                    line += std::to_string(p[k]);
             }
-            break;
+            lines_.push_back(line);
+        }
     }
-}
 
-void copy_shape(const engine::ShapeCatalogEntry& e, ShapeCatalogEntry& to) {
-    to.name1 = utf8(e.name1);
-    to.name2 = utf8(e.name2);
-    for (int k = 0; k < 6; ++k) to.shape_value[k] = e.shape_value[k];
-    to.point_count = e.point_count;
-    for (int r = 0; r < engine::kShapePointCapacity; ++r) {
-        to.point_x[r] = e.point_x[r];
-        to.point_y[r] = e.point_y[r];
-        to.point_z[r] = e.point_z[r];
+    std::vector<std::string>& lines_;
+};
+
+std::vector<std::string> engine_block_lines() {
+    std::vector<std::string> lines;
+    EngineBlockLines io(lines);
+    io.i(engine::blk_file_code);
+    io.i(engine::blk_cnt);
+    for (engine::WallBlock& w : engine::wall_blk) {
+        io.i(w.head.type);
+        io.i(w.head.sub_kind);
+        io.i(w.head.aux_code);
+        block_head_lines(io, w.head);
+        switch (w.head.type) {
+            case engine::kBlockCaisson:
+            case engine::kBlockCaissonNoSlab:
+                boxed_block_lines(io, w.cais, true, kCaissonOutlineValues, kCaissonOutlineValues);
+                break;
+            case engine::kBlockFourCorner:
+                four_corner_block_lines(io, w.quad);
+                break;
+            case engine::kBlockLShaped:
+                boxed_block_lines(io, w.lblk, false, kLBlockOutlineValues, kLBlockOutlineValues);
+                break;
+            case engine::kBlockCatalogue:
+                catalogue_block_lines(io, w.cat);
+                break;
+            default:
+                vertex_block_lines(io, w.vtx, false);
+                break;
+        }
     }
-    to.pair_count = e.pair_count;
-    to.int_pair_count = e.int_pair_count;
-    for (int v = 0; v <= engine::kShapePairCapacity; ++v) {
-        to.pair_a[v] = e.pair_a[v];
-        to.pair_b[v] = e.pair_b[v];
-        to.int_pair_p[v] = e.int_pair_p[v];
-        to.int_pair_q[v] = e.int_pair_q[v];
-    }
+    block_catalogue_lines(io, engine::blk_label, engine::kWallBlockSlots, engine::shape_cnt,
+                          engine::shape_cat);
+    return lines;
 }
 
 }  // namespace
@@ -173,12 +173,9 @@ std::unique_ptr<DesignData> design_from_engine_data() {
     // The file holds the layer count as the count of action points less one.
     for (int side = 0; side < 2; ++side) d->action_pt[side].count = engine::design.layer_cnt[side] + 1;
 
-    for (int s = 0; s < engine::kWallBlockSlots; ++s) {
-        copy_block(engine::wall_blk[s], d->wall_blk[s]);
-        d->blk_label[s] = engine::blk_label[s];
-    }
-    d->shape_cnt = engine::shape_cnt;
-    for (int e = 0; e < engine::shape_cnt; ++e) copy_shape(engine::shape_cat[e], d->shape_cat[e]);
+    FieldReader blocks(engine_block_lines());
+    EXPECT_TRUE(ReadBlockFile(blocks, *d, kConditionsVersion))
+        << "the engines' blocks do not read as a block file";
     return d;
 }
 

@@ -12,12 +12,14 @@
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "kova_win/design/block_file.h"
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/design_files.h"
 #include "kova_win/design/user_prompt.h"
 #include "platform/cp932_clip.h"
 #include "tests/design_kit/design_kit.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
@@ -366,6 +368,31 @@ std::string join_lines(const std::vector<std::string>& lines) {
     std::string s;
     for (const std::string& l : lines) s += l + "\r\n";
     return s;
+}
+
+// The test kit's way back from the engines' blocks to a design of the windowed program gives the block
+// file the windowed program wrote (caisson outlines exact in single precision, catalogue counts within
+// the engines' arrays).
+TEST(DesignFilesRoundTrip, TheEnginesBlocksComeBackAsTheBlockFileTheyWereReadFrom) {
+    InFolder f;
+    std::unique_ptr<kova::DesignData> d = kova::test::full_design();
+    d->seismic_opt = {1, 3, 2, 1, 0, 1, 0, 1};
+    for (int e = 0; e < d->shape_cnt; ++e) {
+        d->shape_cat[e].point_count = kShapePointCapacity;
+        d->shape_cat[e].pair_count = kShapePairCapacity;
+    }
+    for (int slot : {2, 3}) {
+        for (int k = 0; k < kCaissonOutlineCapacity; ++k) {
+            d->wall_blk[slot].cais.outline_x[k] = 0.25 * k - 3.5;
+            d->wall_blk[slot].cais.outline_y[k] = -0.125 * k + slot;
+        }
+    }
+    write_and_read(f, *d);
+    std::unique_ptr<kova::DesignData> back = kova::test::design_from_engine_data();
+    kova::LineSink written, again;
+    ASSERT_EQ(kova::WriteBlockLines(*d, written, false), kova::BlockWriteResult::Complete);
+    ASSERT_EQ(kova::WriteBlockLines(*back, again, false), kova::BlockWriteResult::Complete);
+    EXPECT_EQ(join_lines(again.lines()), join_lines(written.lines()));
 }
 
 // A version-13 conditions file made version 0: the lines that version 0 lacks are taken out.
