@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <type_traits>
 
 #include "engines/common/block_layout.h"
@@ -28,7 +29,7 @@ const char kBlockFile[] = "初期条件設定ファイル (KOVABLK.CAL)";
 constexpr int kGenericSectionRest = 36;
 
 static_assert(kBlockNameRoom == kBlockNameBytes && kPartNameRoom == kPartNameBytes &&
-              kShapeNameRoom == kShapeNameBytes);
+              kShapeNameRoom == kShapeNameBytes && kShapeCatalogCapacity <= kShapeEntries);
 static_assert(kVertexCapacity == kBlockVertexValues && kPartCapacity == kBlockPartValues &&
               kCaissonOutlineCapacity == kCaissonOutlineValues &&
               kLBlockOutlineCapacity == kLBlockOutlineValues && kSpareCount == kBlockSpareValues);
@@ -43,9 +44,10 @@ class BlockLayoutReader {
     void text(char (&room)[N], int, int) {
         in_.text(room, N);
     }
-    template <std::size_t N>
-    void exact_text(char (&room)[N], int) {
-        in_.text(room, N);
+    void exact_text(std::string& s, int room) {
+        std::string clipped(room, '\0');
+        in_.text(clipped.data(), room);
+        s = clipped.c_str();
     }
     void i(std::int16_t& v) { in_.short_item(v); }
     void i(std::int32_t& v) { in_.int_item(v); }
@@ -70,6 +72,10 @@ class BlockLayoutReader {
     template <class T>
     void window_checks(T& v, int) {
         i(v);
+    }
+    template <class T>
+    void catalogue_count(T& v, int, int engines_capacity) {
+        count(v, engines_capacity);
     }
     template <class Part, class Get>
     void kept_by_engines(Part& p, Get get, int n, int per_line) {

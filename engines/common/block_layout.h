@@ -10,11 +10,11 @@
 //   fixed3 ({&a, &b, ...})          values of one line, written with three decimals
 //   kept_by_engines (part, get, n, per)  n values, per to a line, that the window writes as zeros and
 //                                   reads past; the engines keep them in get(part)
+//   catalogue_count (v, window_capacity, engines_capacity)
+//                                   a count of the shape catalogue, which the engines use less of
 //   ok ()                           whether a list may go on (the window stops at a damaged field)
-//
-// Lists of the shape catalogue are bounded by each side's own arrays.
 
-#include <iterator>
+#include "engines/common/block_record.h"
 
 namespace kova {
 
@@ -114,13 +114,13 @@ void shape_entry_lines(IO& io, Entry& c) {
     io.exact_text(c.name2, kShapeNameBytes);
     auto& v = c.shape_value;
     io.fixed3({&v[0], &v[2], &v[1], &v[5], &v[3], &v[4]});
-    io.count(c.point_count, static_cast<int>(std::size(c.point_x)));
+    io.catalogue_count(c.point_count, kShapeRows, kEngineShapeRows);
     for (int r = 0; r < c.point_count && io.ok(); ++r)
         io.fixed3({&c.point_x[r], &c.point_y[r], &c.point_z[r]});
     // Pairs are numbered from 1; element 0 is not used.
-    io.count(c.pair_count, static_cast<int>(std::size(c.pair_a)) - 1);
+    io.catalogue_count(c.pair_count, kShapePairs, kEngineShapePairs);
     for (int k = 1; k <= c.pair_count && io.ok(); ++k) io.fixed3({&c.pair_a[k], &c.pair_b[k]});
-    io.count(c.int_pair_count, static_cast<int>(std::size(c.int_pair_p)) - 1);
+    io.catalogue_count(c.int_pair_count, kShapePairs, kEngineShapePairs);
     for (int k = 1; k <= c.int_pair_count && io.ok(); ++k) io.ii(c.int_pair_p[k], c.int_pair_q[k]);
 }
 
@@ -128,7 +128,7 @@ void shape_entry_lines(IO& io, Entry& c) {
 template <class IO, class Label, class Count, class Catalogue>
 void block_catalogue_lines(IO& io, Label* labels, int slots, Count& shape_cnt, Catalogue& shape_cat) {
     io.irun(labels, slots, 0);
-    io.count(shape_cnt, static_cast<int>(std::size(shape_cat)));
+    io.catalogue_count(shape_cnt, kShapeEntries, kEngineShapeEntries);
     for (int e = 0; e < shape_cnt && io.ok(); ++e) shape_entry_lines(io, shape_cat[e]);
 }
 

@@ -12,7 +12,7 @@ std::int32_t blk_label[kWallBlockSlots];
 std::int32_t shape_cnt;
 ShapeCatalogEntry shape_cat[kShapeCatalogCapacity];
 
-static_assert(std::is_trivially_copyable_v<WallBlock> && std::is_trivially_copyable_v<ShapeCatalogEntry>);
+static_assert(std::is_trivially_copyable_v<WallBlock>);
 
 void reset_engine_block_data() {
     std::memset(wall_blk, 0, sizeof wall_blk);
@@ -20,7 +20,7 @@ void reset_engine_block_data() {
     blk_cnt = 0;
     std::memset(blk_label, 0, sizeof blk_label);
     shape_cnt = 0;
-    std::memset(shape_cat, 0, sizeof shape_cat);
+    for (ShapeCatalogEntry& entry : shape_cat) entry = {};
 }
 
 }  // namespace kova::engine

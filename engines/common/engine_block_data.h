@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engines/common/block_record.h"
+
 namespace kova::engine {
 
 // Block types of WallBlockHead::type.
@@ -116,27 +118,14 @@ struct WallBlock {
     };
 };
 
-constexpr int kShapeCatalogCapacity = 20;
+constexpr int kShapeCatalogCapacity = kEngineShapeEntries;
 constexpr int kShapeNameRoom = 64;
-constexpr int kShapePointCapacity = 50;
-constexpr int kShapePairCapacity = 99;  // pairs are numbered from 1; element 0 is not used
+constexpr int kShapePointCapacity = kEngineShapeRows;
+constexpr int kShapePairCapacity = kEngineShapePairs;  // pairs are numbered from 1; element 0 is not used
 
-struct ShapeCatalogEntry {
-    char name1[kShapeNameRoom];
-    char name2[kShapeNameRoom];
-    // [0] width, [1] length along the wall, [2] height, [3] centroid x, [4] centroid y, [5] volume
-    double shape_value[6];
-    std::int32_t point_count;  // submersion table: water depth, -, volume below that depth
-    double point_x[kShapePointCapacity];
-    double point_y[kShapePointCapacity];
-    double point_z[kShapePointCapacity];
-    std::int32_t pair_count;  // outline vertices 1 .. pair_count
-    double pair_a[kShapePairCapacity + 1];
-    double pair_b[kShapePairCapacity + 1];
-    std::int32_t int_pair_count;  // drawing segments 1 .. int_pair_count
-    std::int32_t int_pair_p[kShapePairCapacity + 1];
-    std::int32_t int_pair_q[kShapePairCapacity + 1];
-};
+// The shape catalogue entry of the block record, the windowed program's type too; the engines use
+// kShapeCatalogCapacity entries of it, kShapePointCapacity rows and pairs 1 to kShapePairCapacity.
+using ShapeCatalogEntry = kova::ShapeCatalogEntry;
 
 extern WallBlock wall_blk[kWallBlockSlots];
 extern std::int32_t blk_file_code;               // the file's first line; read, not used

@@ -36,6 +36,7 @@ class BlockWriter {
     void count(int& v, int) { i(v); }
     void engines_check(int& v, int) { i(v); }
     void window_checks(int& v, int) { i(v); }
+    void catalogue_count(int& v, int, int) { i(v); }
     template <class Part, class Get>
     void kept_by_engines(Part&, Get, int n, int per_line) {
         out_.zero_run(n, per_line);
@@ -66,6 +67,7 @@ class BlockReader : public LayoutReader {
     }
     void engines_check(int& v, int) { i(v); }
     void window_checks(int& v, int capacity) { count(v, capacity); }
+    void catalogue_count(int& v, int window_capacity, int) { count(v, window_capacity); }
     template <class Part, class Get>
     void kept_by_engines(Part&, Get, int n, int) {
         in_.skip_numbers(n);

@@ -15,6 +15,7 @@
 #include <array>
 #include <string>
 
+#include "engines/common/block_record.h"
 #include "engines/common/design_record.h"
 
 namespace kova {
@@ -126,29 +127,6 @@ struct WallBlock {
     CatalogueLayout cat;
     bool operator==(const WallBlock&) const = default;
 };
-
-struct ShapeCatalogEntry {
-    std::string name1;
-    std::string name2;
-    // [0] width (also mirrors the shape), [1] length along the wall, [2] height, [3] centroid x,
-    // [4] centroid y, [5] volume of one block
-    std::array<double, 7> shape_value{};
-    int point_count = 0;  // submersion rows 0 .. point_count - 1
-    std::array<double, 51> point_x{};
-    std::array<double, 51> point_y{};
-    std::array<double, 51> point_z{};
-    int pair_count = 0;  // outline vertices 1 .. pair_count
-    std::array<double, 101> pair_a{};
-    std::array<double, 101> pair_b{};
-    int int_pair_count = 0;  // drawing segments 1 .. int_pair_count
-    std::array<int, 101> int_pair_p{};
-    std::array<int, 101> int_pair_q{};
-    bool operator==(const ShapeCatalogEntry&) const = default;
-};
-
-inline constexpr int kShapeEntries = 21;
-inline constexpr int kShapeRows = 51;
-inline constexpr int kShapePairs = 100;
 
 // The design record with what only the windowed program holds: its program state and the wall blocks
 // with their shape catalogue (the block file).

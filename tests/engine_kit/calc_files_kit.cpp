@@ -38,10 +38,7 @@ class EngineBlockLines {
     void text(const char (&room)[N], int, int) {
         lines_.emplace_back(room, strnlen(room, N));
     }
-    template <std::size_t N>
-    void exact_text(const char (&room)[N], int) {
-        text(room, 0, 0);
-    }
+    void exact_text(const std::string& s, int) { lines_.push_back(s); }
     void i(long long v) { lines_.push_back(std::to_string(v)); }
     void ii(long long a, long long b) { lines_.push_back(std::to_string(a) + "," + std::to_string(b)); }
     void d(double v) { lines_.push_back(number(v)); }
@@ -62,6 +59,7 @@ class EngineBlockLines {
     void count(long long v, int) { i(v); }
     void engines_check(long long v, int) { i(v); }
     void window_checks(long long v, int) { i(v); }
+    void catalogue_count(long long v, int, int) { i(v); }
     template <class Part, class Get>
     void kept_by_engines(Part& p, Get get, int n, int per_line) {
         run(get(p), n, per_line);

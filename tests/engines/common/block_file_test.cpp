@@ -298,7 +298,7 @@ TEST(BlockFile, EveryTypeFillsTheLayoutOfItsType) {
     EXPECT_EQ(e.int_pair_p[0], 0);
     EXPECT_EQ(e.int_pair_p[1], 1);
     EXPECT_EQ(e.int_pair_q[1], 2);
-    EXPECT_STREQ(shape_cat[1].name1, "");
+    EXPECT_EQ(shape_cat[1].name1, "");
     EXPECT_EQ(shape_cat[1].point_count, 0);
 }
 
