@@ -20,17 +20,28 @@ std::unique_ptr<DesignData> blank_design() {
     return d;
 }
 
-void rectangle(DesignData& d, int slot, int type, const char* name, double x, double y, double width,
-               double height, double wet, double submerged, double saturated) {
+namespace {
+
+// The vertex part of a rectangle or polygon slot with its type, name, origin and unit weights set.
+VertexLayout& vertex_block(DesignData& d, int slot, int type, const char* name, double ox, double oy,
+                           double wet, double submerged, double saturated) {
     WallBlock& b = d.wall_blk[slot];
     b.type = type;
     VertexLayout& v = b.vtx;
     v.name = name;
-    v.origin_x = x;
-    v.origin_y = y;
+    v.origin_x = ox;
+    v.origin_y = oy;
     v.unit_weight[0] = wet;
     v.unit_weight[1] = submerged;
     v.unit_weight[2] = saturated;
+    return v;
+}
+
+}  // namespace
+
+void rectangle(DesignData& d, int slot, int type, const char* name, double x, double y, double width,
+               double height, double wet, double submerged, double saturated) {
+    VertexLayout& v = vertex_block(d, slot, type, name, x, y, wet, submerged, saturated);
     v.vertex_count = 4;
     v.x[0] = width;
     v.y[0] = height;
@@ -45,15 +56,7 @@ void rectangle(DesignData& d, int slot, int type, const char* name, double x, do
 void polygon(DesignData& d, int slot, int type, const char* name, double ox, double oy,
              const std::vector<double>& x, const std::vector<double>& y, double wet, double submerged,
              double saturated) {
-    WallBlock& b = d.wall_blk[slot];
-    b.type = type;
-    VertexLayout& v = b.vtx;
-    v.name = name;
-    v.origin_x = ox;
-    v.origin_y = oy;
-    v.unit_weight[0] = wet;
-    v.unit_weight[1] = submerged;
-    v.unit_weight[2] = saturated;
+    VertexLayout& v = vertex_block(d, slot, type, name, ox, oy, wet, submerged, saturated);
     v.vertex_count = static_cast<int>(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         v.x[i] = x[i];
@@ -134,13 +137,17 @@ void quay_basics(DesignData& d) {
     d.cst_value.PullOutPitch = 1.0;
 }
 
+void quay_blocks(DesignData& d) {
+    rectangle(d, 0, kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
+    rectangle(d, 1, kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
+    d.blk_label[0] = 2;
+    d.blk_label[1] = 1;
+}
+
 std::unique_ptr<DesignData> quay_design() {
     auto d = new_design();
     quay_basics(*d);
-    rectangle(*d, 0, kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
-    rectangle(*d, 1, kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
-    d->blk_label[0] = 2;
-    d->blk_label[1] = 1;
+    quay_blocks(*d);
     return d;
 }
 

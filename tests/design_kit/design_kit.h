@@ -23,8 +23,10 @@ std::unique_ptr<DesignData> new_design(const std::filesystem::path& app_path = {
 // of 0.15, a sand bearing layer and custom data every engine accepts. Blocks, ground, cases and checks
 // are the test's own.
 void quay_basics(DesignData& d);
-// quay_basics on a new design, with a wall block 8 m wide and 10 m high (22 and 12 kN/m3) on the improved
-// rectangle (18 and 8 kN/m3), labelled 1 and 2.
+// The quay's two blocks: the improved rectangle 12 m wide from -20 to -8 (18 and 8 kN/m3) in slot 0,
+// labelled 2, and the wall block 8 m wide and 10 m high (22 and 12 kN/m3) on it in slot 1, labelled 1.
+void quay_blocks(DesignData& d);
+// quay_basics and quay_blocks on a new design.
 std::unique_ptr<DesignData> quay_design();
 // quay_design with the improvement shape and the cases given, design strengths 2000 and 3000, apparent
 // and inertia seismic coefficients 0.2 and 0.15, two passive and four active action points, sand -8 on the

@@ -11,10 +11,7 @@ namespace kova::test {
 
 inline void give_runnable_blocks(Form1& form, UserPrompt& prompt) {
     DesignData& d = form.design();
-    rectangle(d, 0, kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
-    rectangle(d, 1, kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
-    d.blk_label[0] = 2;
-    d.blk_label[1] = 1;
+    quay_blocks(d);
     form.ShowAllPages();
     form.StoreAllPages();  // as the run stores them before it compares the design with the last opened
     int status = 0;
