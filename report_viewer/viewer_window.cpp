@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "kova_win/forms/qt_translations.h"
 #include "report_viewer/page_view.h"
 #include "report_viewer/report_output.h"
 #include "report_viewer/report_text.h"
@@ -167,10 +168,14 @@ void ViewerWindow::ask_and_save(bool whole_report) {
         const std::string& name = listing_[static_cast<std::size_t>(list_->currentRow())].file_name;
         proposed = QString::fromStdString(name.substr(0, name.size() - 4)) + QStringLiteral(".pdf");
     }
-    const QString path = QFileDialog::getSaveFileName(
+    QFileDialog dialog(
         this, whole_report ? QStringLiteral("全帳票をPDFに保存") : QStringLiteral("選択中の帳票をPDFに保存"),
         QString::fromStdString((folder_ / proposed.toStdString()).string()), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    FitFileDialogColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().front();
     QString error;
     if (!write_pdf(path, whole_report, &error))
         QMessageBox::warning(this, QStringLiteral("PDFに保存"), error);

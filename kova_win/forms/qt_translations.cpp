@@ -2,9 +2,17 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QTranslator>
+#include <QTreeView>
+#include <algorithm>
+#include <utility>
 
 namespace kova {
 
@@ -31,6 +39,26 @@ bool InstallQtTranslations(QCoreApplication& app) {
         return false;
     }
     return app.installTranslator(qt_texts);
+}
+
+void FitFileDialogColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;  // the desktop's own dialog
+    const QFontMetrics fm(view->font());
+    const int margin = 2 * fm.horizontalAdvance(QLatin1Char('w'));
+    const QString type = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    const QString date =
+        QLocale::system().toString(QDateTime(QDate(2000, 12, 31), QTime(23, 59, 59)), QLocale::ShortFormat);
+    QHeaderView* header = view->header();
+    for (auto [column, text] : {std::pair{2, type}, std::pair{3, date}})
+        if (column < header->count())
+            header->resizeSection(column,
+                                  std::max(header->sectionSize(column), fm.horizontalAdvance(text) + margin));
+    // Wide enough for every column beside the side bar, so that no date is cut off behind a scroll bar.
+    const QWidget* sidebar = dialog.findChild<QWidget*>(QStringLiteral("sidebar"));
+    const int wanted = header->length() + (sidebar ? sidebar->sizeHint().width() : 0) + 6 * margin;
+    const QSize size = dialog.sizeHint();
+    dialog.resize(std::max(size.width(), wanted), size.height());
 }
 
 }  // namespace kova

@@ -5,6 +5,7 @@
 // (kova_win/forms/controls.h).
 
 class QCoreApplication;
+class QFileDialog;
 
 namespace kova {
 
@@ -16,5 +17,10 @@ void UseJapaneseLocale();
 // Loads Qt's Japanese translations, installed with the set-up, into the application; false when they
 // are not installed (Qt's texts then stay in English).
 bool InstallQtTranslations(QCoreApplication& app);
+
+// Qt's own file dialog lays its columns out for short English texts; the Japanese types and dates
+// ("2026/12/12 22:37") are wider and would be cut. Widens them (the dialog's own widgets only) and the
+// dialog with them.
+void FitFileDialogColumns(QFileDialog& dialog);
 
 }  // namespace kova

@@ -1,17 +1,11 @@
 #include "kova_win/forms/qt_window_services.h"
 
-#include <QDateTime>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QLocale>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QScreen>
-#include <QTreeView>
 #include <algorithm>
 #include <deque>
 #include <utility>
@@ -48,21 +42,6 @@ QString QtFilterOf(const QString& filter) {
         out << parts[i] + " (" + patterns.join(' ') + ")";
     }
     return out.join(";;");
-}
-
-void FitFileDialogColumns(QFileDialog& dialog) {
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (!view) return;  // the desktop's own dialog
-    const QFontMetrics fm(view->font());
-    const int margin = 2 * fm.horizontalAdvance(QLatin1Char('w'));
-    const QString type = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
-    const QString date =
-        QLocale::system().toString(QDateTime(QDate(2000, 12, 31), QTime(23, 59, 59)), QLocale::ShortFormat);
-    QHeaderView* header = view->header();
-    for (auto [column, text] : {std::pair{2, type}, std::pair{3, date}})
-        if (column < header->count())
-            header->resizeSection(column,
-                                  std::max(header->sectionSize(column), fm.horizontalAdvance(text) + margin));
 }
 
 namespace {

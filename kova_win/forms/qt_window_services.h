@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "kova_win/forms/message_box_prompt.h"
+#include "kova_win/forms/qt_translations.h"
 #include "kova_win/forms/window_services.h"
 
 namespace kova {
@@ -14,10 +15,6 @@ class QtDialogRunner : public DialogRunner {
   public:
     int exec(QDialog& dialog) override;
 };
-
-// Qt's own file dialog lays its columns out for short English texts; the Japanese types and dates
-// ("2026/12/12 22:37") are wider and would be cut. Widens them (the dialog's own widgets only).
-void FitFileDialogColumns(QFileDialog& dialog);
 
 class QtFileDialogs : public FileDialogs {
   public:
