@@ -41,7 +41,7 @@ namespace {
 WallBlockHead& head(WallBlock& b) {
     switch (b.type) {
         case kBlockCaisson:
-        case kBlockCaissonNoBottom:
+        case kBlockCaissonNoSlab:
             return b.cais;
         case kBlockFourCorner:
             return b.quad;
@@ -112,7 +112,7 @@ void quay_wall(DesignData& d) {
     l1.lblk.dim_table[1] = {4, 0.5, 1.0, 0.8, 0};
     l1.lblk.dim_table[3] = {0.2, 0.2, 0, 0, 0};
 
-    WallBlock& open = place(d, 7, kBlockCaissonNoBottom, 20, -11, "セルラー");
+    WallBlock& open = place(d, 7, kBlockCaissonNoSlab, 20, -11, "セルラー");
     open.sub_kind = 5;
     open.cais.dim_table[0] = {4, 0, 0, 0, 0};
     open.cais.dim_table[1] = {6, 0, 0.4, 0.3, 0};

@@ -40,10 +40,8 @@ class BlockLayoutReader {
   public:
     explicit BlockLayoutReader(CalcFileInput& in) : in_(in) {}
 
-    template <std::size_t N>
-    void text(char (&room)[N], int, int) {
-        in_.text(room, N);
-    }
+    // A text keeps what fits its room, end included.
+    void text(std::string& s, int, int room) { exact_text(s, room); }
     void exact_text(std::string& s, int room) {
         std::string clipped(room, '\0');
         in_.text(clipped.data(), room);
@@ -57,7 +55,12 @@ class BlockLayoutReader {
     void fixed3(std::initializer_list<double*> items) { line<double>(items); }
     void drun(double* p, int n, int per_line) { run(p, n, per_line, &CalcFileInput::doubles); }
     // The caisson outline keeps the single precision of its reading.
-    void drun(float* p, int n, int per_line) { run(p, n, per_line, &CalcFileInput::floats); }
+    void single_run(double* p, int n, int per_line) {
+        float values[kCaissonOutlineCapacity] = {};
+        for (int k = 0; k < n; ++k) values[k] = static_cast<float>(p[k]);
+        run(values, n, per_line, &CalcFileInput::floats);
+        for (int k = 0; k < n; ++k) p[k] = values[k];
+    }
     void irun(std::int32_t* p, int n, int per_line) { run(p, n, per_line, &CalcFileInput::ints); }
     void irun(std::int16_t* p, int n, int per_line) { run(p, n, per_line, &CalcFileInput::shorts); }
     template <class T>
@@ -118,13 +121,14 @@ void read_slot(BlockLayoutReader& io, CalcFileInput& in, WallBlock& block) {
     if (type < kBlockEmpty || type > kBlockCatalogue) {
         // A type the program does not know: its section is passed over and the slot stays empty.
         in.skip(kGenericSectionRest);
-        block.head.type = kBlockEmpty;
+        block.type = kBlockEmpty;
         return;
     }
-    block.head.type = static_cast<std::int16_t>(type);
-    io.i(block.head.sub_kind);
-    io.i(block.head.aux_code);
-    block_head_lines(io, block.head);
+    block.type = static_cast<std::int16_t>(type);
+    // The L-shaped block holds its variant in its own part, the caissons their footing form in the slot.
+    io.i(type == kBlockLShaped ? block.lblk.sub_kind : block.sub_kind);
+    io.i(block.aux_code);
+    block_head_lines(io, block.head());
     switch (type) {
         case kBlockCaisson:
         case kBlockCaissonNoSlab:
@@ -147,10 +151,11 @@ void read_slot(BlockLayoutReader& io, CalcFileInput& in, WallBlock& block) {
 
 void read_blocks(CalcFileInput& in) {
     BlockLayoutReader io(in);
+    std::int32_t blk_file_code = 0;  // the file's first line, read and not used
     in.int_item(blk_file_code);
-    in.int_item(blk_cnt);
-    for (WallBlock& block : wall_blk) read_slot(io, in, block);
-    block_catalogue_lines(io, blk_label, kWallBlockSlots, shape_cnt, shape_cat);
+    in.int_item(design.blk_cnt);
+    for (WallBlock& block : block_slots(design)) read_slot(io, in, block);
+    block_catalogue_lines(io, design.blk_label.data(), kWallBlockSlots, design.shape_cnt, design.shape_cat);
 }
 
 }  // namespace

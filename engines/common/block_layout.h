@@ -8,6 +8,7 @@
 //   engines_check (v, capacity)     a count the engines check; the window takes it as it stands
 //   window_checks (v, capacity)     a count the window checks; the engines take it as it stands
 //   fixed3 ({&a, &b, ...})          values of one line, written with three decimals
+//   single_run (p, n, per)          like drun; the engines read these values in single precision
 //   kept_by_engines (part, get, n, per)  n values, per to a line, that the window writes as zeros and
 //                                   reads past; the engines keep them in get(part)
 //   catalogue_count (v, window_capacity, engines_capacity)
@@ -53,7 +54,7 @@ void vertex_block_lines(IO& io, Part& p, bool polygon) {
     io.drun(&p.x[0], kBlockVertexValues, 10);
     io.drun(&p.y[0], kBlockVertexValues, 10);
     io.kept_by_engines(
-        p, [](auto& q) { return q.tail_code; }, 3, 0);
+        p, [](auto& q) { return q.tail_code.data(); }, 3, 0);
 }
 
 // Caissons (types 2 and 3) and L-shaped blocks (type 5) after the head. The caisson's cell counts index
@@ -73,8 +74,13 @@ void boxed_block_lines(IO& io, Part& p, bool caisson, int outline_capacity, int 
     for (int k = 0; k < kBlockPartValues; ++k) io.text(p.part_name[k], 24, kPartNameBytes);
     for (auto& row : p.part_dim) io.drun(&row[0], kBlockPartValues, 0);
     io.count(p.outline_count, outline_capacity);
-    io.drun(&p.outline_x[0], outline_values, 10);
-    io.drun(&p.outline_y[0], outline_values, 10);
+    if (caisson) {
+        io.single_run(&p.outline_x[0], outline_values, 10);
+        io.single_run(&p.outline_y[0], outline_values, 10);
+    } else {
+        io.drun(&p.outline_x[0], outline_values, 10);
+        io.drun(&p.outline_y[0], outline_values, 10);
+    }
     io.i(p.tail_value);
 }
 
@@ -91,9 +97,9 @@ template <class IO, class Part>
 void four_corner_block_lines(IO& io, Part& p) {
     corner_block_lines(io, p);
     io.kept_by_engines(
-        p, [](auto& q) { return q.spare; }, kBlockSpareValues, 10);
+        p, [](auto& q) { return q.spare.data(); }, kBlockSpareValues, 10);
     io.kept_by_engines(
-        p, [](auto& q) { return q.tail_code; }, 5, 0);
+        p, [](auto& q) { return q.tail_code.data(); }, 5, 0);
 }
 
 template <class IO, class Part>
@@ -102,9 +108,9 @@ void catalogue_block_lines(IO& io, Part& p) {
     io.i(p.shape_index);
     io.i(p.mirror);
     io.kept_by_engines(
-        p, [](auto& q) { return q.spare; }, kBlockSpareValues, 10);
+        p, [](auto& q) { return q.spare.data(); }, kBlockSpareValues, 10);
     io.kept_by_engines(
-        p, [](auto& q) { return q.tail_code; }, 3, 0);
+        p, [](auto& q) { return q.tail_code.data(); }, 3, 0);
 }
 
 // One entry of the shape catalogue. The values line holds [0], [2], [1], [5], [3], [4].

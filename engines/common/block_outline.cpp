@@ -19,8 +19,8 @@ int get_outline_range(std::int32_t slot, std::int32_t& first, std::int32_t& end)
     first = 0;
     end = 0;
     if (!valid_slot(slot)) return -1;
-    const WallBlock& block = wall_blk[slot];
-    switch (block.head.type) {
+    const WallBlock& block = design.wall_blk[slot];
+    switch (block.type) {
         case kBlockPolygon:
         case kBlockImprovedPolygon:
             end = std::clamp<std::int32_t>(block.vtx.vertex_count, 0, kVertexCapacity);
@@ -52,12 +52,12 @@ int get_block_vertex(std::int32_t slot, std::int32_t index, double& x, double& y
     std::int32_t first = 0;
     std::int32_t end = 0;
     if (get_outline_range(slot, first, end) != 0 || index < first || index >= end) return -1;
-    const WallBlock& block = wall_blk[slot];
-    switch (block.head.type) {
+    const WallBlock& block = design.wall_blk[slot];
+    switch (block.type) {
         case kBlockPolygon:
         case kBlockImprovedPolygon:
-            x = block.head.origin_x + block.vtx.x[index];
-            y = block.head.origin_y + block.vtx.y[index];
+            x = block.head().origin_x + block.vtx.x[index];
+            y = block.head().origin_y + block.vtx.y[index];
             break;
         case kBlockRectangle:
         case kBlockImprovedRectangle:

@@ -1,6 +1,7 @@
 #pragma once
-// The design record: every item of the conditions file ("KOVAJKN.CAL", ".MSJ") and of the custom data
-// ("DUZ_DAT.CST"), under the names the design documents give them. The windowed program holds it as
+// The design record: every item of the conditions file ("KOVAJKN.CAL", ".MSJ"), of the custom data
+// ("DUZ_DAT.CST") and of the block file ("KOVABLK.CAL", ".MBJ"), under the names the design documents
+// give them. The windowed program holds it as
 // the core of its DesignData and the engines read their calculation files into it, so both sides
 // index it the same way and are sized by the same capacities.
 //
@@ -12,6 +13,8 @@
 
 #include <array>
 #include <string>
+
+#include "engines/common/block_record.h"
 
 namespace kova {
 
@@ -200,6 +203,16 @@ struct DesignRecord {
     std::array<double, 2> dyn_water{};  // resultant of the dynamic water pressure, its elevation
 
     CustomData cst_value;
+
+    // The block file: the wall blocks and improved-soil bodies, their label numbers (blocks are computed
+    // and reported in label order) and the shape catalogue. blk_cnt is the count of used slots as the
+    // file's writer gave it.
+    int blk_cnt = 0;
+    std::array<WallBlock, kBlockSlotCapacity> wall_blk{};
+    std::array<int, kBlockSlotCapacity> blk_label{};
+    int shape_cnt = 0;
+    std::array<ShapeCatalogEntry, kShapeEntries> shape_cat{};
+
     bool operator==(const DesignRecord&) const = default;
 };
 

@@ -34,8 +34,10 @@ constexpr int kCaseSeismic = 1;
 constexpr int kSidePassive = 0;  // sea side
 constexpr int kSideActive = 1;   // land side
 
-// The design of this run: zero at start, filled once by read_condition_files. Process-wide because
-// every step of an engine reads it and the steps are not yet handed a run of their own.
+// The design of this run, blocks included: zero at start, filled once by read_condition_files and
+// read_block_file, read by every step after them. Process-wide because the two readers take no
+// arguments and return nothing, and an engine program computes one design once; the run objects hold
+// only what the run itself works out.
 extern DesignRecord design;
 
 // Load cases a run computes: 1 without a seismic case, else 2.
@@ -45,7 +47,8 @@ int computed_cases();
 // otherwise the top of the first sea-side layer.
 double land_side_seabed_level();
 
-// Zeroes the design, as at the start of a run (for running several reads in one process).
+// Zeroes the design, blocks included, as at the start of a run (for running several reads in one
+// process).
 void reset_engine_design_data();
 
 }  // namespace kova::engine

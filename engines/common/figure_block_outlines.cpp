@@ -35,7 +35,7 @@ void closed_polygon(const Pen& pen, const T* x, const T* y, int n, double dx = 0
 void caisson(const Pen& pen, const WallBlock& block, int points_per_cell) {
     const CaissonLayout& c = block.cais;
     const int m = std::clamp<int>(c.outline_count, 0, kCaissonOutlineCapacity);
-    closed_polygon(pen, c.outline_x, c.outline_y, m);
+    closed_polygon(pen, c.outline_x.data(), c.outline_y.data(), m);
     auto seg = [&](int a, int b, int type) {
         if (a < 0 || b >= kCaissonOutlineCapacity) return;
         pen.line(c.outline_x[a], c.outline_y[a], c.outline_x[b], c.outline_y[b], type);
@@ -57,12 +57,12 @@ void caisson(const Pen& pen, const WallBlock& block, int points_per_cell) {
 void l_block(const Pen& pen, const WallBlock& block) {
     const LBlockLayout& l = block.lblk;
     const int m = std::clamp<int>(l.outline_count, 0, kLBlockOutlineCapacity);
-    closed_polygon(pen, l.outline_x, l.outline_y, m);
+    closed_polygon(pen, l.outline_x.data(), l.outline_y.data(), m);
     auto seg = [&](int a, int b) {
         if (a < 0 || b < 0 || a >= kLBlockOutlineCapacity || b >= kLBlockOutlineCapacity) return;
         pen.line(l.outline_x[a], l.outline_y[a], l.outline_x[b], l.outline_y[b]);
     };
-    if (block.head.sub_kind == 3) {
+    if (block.lblk.sub_kind == 3) {
         seg(3, 9);
         seg(9, 10);
         seg(10, 7);
@@ -79,7 +79,7 @@ void l_block(const Pen& pen, const WallBlock& block) {
 void catalogue_block(const Pen& pen, const WallBlock& block) {
     const int index = block.cat.shape_index;
     if (index < 0 || index >= kShapeCatalogCapacity) return;
-    const ShapeCatalogEntry& e = shape_cat[index];
+    const ShapeCatalogEntry& e = design.shape_cat[index];
     const double width = e.shape_value[0];
     const int k = std::clamp<int>(e.int_pair_count, 0, kShapePairCapacity);
     auto point = [&](int number, double& x, double& y) {
@@ -87,8 +87,8 @@ void catalogue_block(const Pen& pen, const WallBlock& block) {
         x = e.pair_a[number];
         y = e.pair_b[number];
         if (block.cat.mirror != 0) x = width - x;
-        x += block.head.origin_x;
-        y += block.head.origin_y;
+        x += block.head().origin_x;
+        y += block.head().origin_y;
         return true;
     };
     for (int j = 1; j <= k; ++j) {
@@ -126,21 +126,21 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
     const Pen pen{file, page};
     bool pattern_drawn = false;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
-        const WallBlock& block = wall_blk[slot];
-        const WallBlockHead& head = block.head;
-        if (head.type < 0) continue;
-        switch (head.type) {
+        const WallBlock& block = design.wall_blk[slot];
+        const WallBlockHead& head = block.head();
+        if (block.type < 0) continue;
+        switch (block.type) {
             case kBlockPolygon:
             case kBlockImprovedPolygon: {
                 const int n = std::clamp<int>(block.vtx.vertex_count, 0, kVertexCapacity);
-                closed_polygon(pen, block.vtx.x, block.vtx.y, n, head.origin_x, head.origin_y);
+                closed_polygon(pen, block.vtx.x.data(), block.vtx.y.data(), n, head.origin_x, head.origin_y);
                 break;
             }
             case kBlockRectangle:
             case kBlockImprovedRectangle:
-                closed_polygon(pen, block.vtx.x + kRectangleCornerFirst, block.vtx.y + kRectangleCornerFirst,
-                               4);
-                if (head.type == kBlockImprovedRectangle && !pattern_drawn &&
+                closed_polygon(pen, block.vtx.x.data() + kRectangleCornerFirst,
+                               block.vtx.y.data() + kRectangleCornerFirst, 4);
+                if (block.type == kBlockImprovedRectangle && !pattern_drawn &&
                     (design.improve_type == 1 || design.improve_type == 3)) {
                     improvement_lines(pen, block);
                     pattern_drawn = true;
@@ -153,7 +153,7 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
                 caisson(pen, block, 4);
                 break;
             case kBlockFourCorner:
-                closed_polygon(pen, block.quad.corner_x, block.quad.corner_y, 4);
+                closed_polygon(pen, block.quad.corner_x.data(), block.quad.corner_y.data(), 4);
                 break;
             case kBlockLShaped:
                 l_block(pen, block);
@@ -164,7 +164,7 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
             default:
                 break;
         }
-        const char letter[2] = {block_letter(blk_label[slot]), '\0'};
+        const char letter[2] = {block_letter(design.blk_label[slot]), '\0'};
         const int L = page.label_size;
         put_figure_text(file, page.page_x(head.label_y) + L / 2, page.page_y(head.label_x) + (1 * L) / 4, L,
                         letter);

@@ -66,9 +66,9 @@ void widen_rounded(FigurePage& page, double x, double y) {
 }  // namespace
 
 void widen_extent_by_blocks(FigurePage& page) {
-    for (const WallBlock& block : wall_blk) {
-        const WallBlockHead& head = block.head;
-        switch (head.type) {
+    for (const WallBlock& block : block_slots(design)) {
+        const WallBlockHead& head = block.head();
+        switch (block.type) {
             case kBlockPolygon:
             case kBlockImprovedPolygon: {
                 const int n = std::clamp<int>(block.vtx.vertex_count, 0, kVertexCapacity);
@@ -110,7 +110,7 @@ int find_blocks_extent(FigurePage& page) {
     page.zb = 999.999;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
         std::int32_t first = 0, end = 0;
-        if (wall_blk[slot].head.type < 0 || get_outline_range(slot, first, end) != 0) continue;
+        if (design.wall_blk[slot].type < 0 || get_outline_range(slot, first, end) != 0) continue;
         for (std::int32_t j = first; j < end; ++j) {
             double x = 0.0, y = 0.0;
             get_block_vertex(slot, j, x, y);

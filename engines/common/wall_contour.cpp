@@ -19,7 +19,7 @@ namespace kova::engine {
 namespace {
 
 bool holds_block(int slot) {
-    return wall_blk[slot].head.type >= 0;
+    return design.wall_blk[slot].type >= 0;
 }
 
 bool coincide(SectionPoint a, SectionPoint b) {
@@ -35,8 +35,7 @@ SectionPoint vertex(int slot, int index) {
 [[noreturn]] void contour_failed(const WallContour& contour) {
     std::string text = " ERROR:壁体輪郭 \n《";
     if (contour.traced_slot >= 0) {
-        const char* name = wall_blk[contour.traced_slot].head.name;
-        text.append(name, strnlen(name, kBlockNameRoom));
+        text += design.wall_blk[contour.traced_slot].head().name;
     }
     text += "》";
     engine_fatal(text.c_str(), kova::MB_OK);
@@ -148,7 +147,7 @@ int find_rear_top_corner(WallContour& contour) {
     SectionPoint& rear_corner = contour.rear_corner;
     rear_corner = {-9999.9, -9999.9};
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
-        const int type = wall_blk[slot].head.type;
+        const int type = design.wall_blk[slot].type;
         if (type < kBlockPolygon || type > kBlockCatalogue) continue;
         std::int32_t first = 0, end = 0;
         get_outline_range(slot, first, end);

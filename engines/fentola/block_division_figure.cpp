@@ -34,7 +34,7 @@ struct BlockPieces {
 };
 
 bool is_polygon_block(const WallBlock& block) {
-    return block.head.type == kBlockPolygon || block.head.type == kBlockImprovedPolygon;
+    return block.type == kBlockPolygon || block.type == kBlockImprovedPolygon;
 }
 
 // The block's outline in absolute coordinates.
@@ -43,8 +43,8 @@ void absolute_outline(const WallBlock& block, std::vector<double>& x, std::vecto
     x.resize(static_cast<std::size_t>(n));
     y.resize(static_cast<std::size_t>(n));
     for (int j = 0; j < n; ++j) {
-        x[j] = block.head.origin_x + block.vtx.x[j];
-        y[j] = block.head.origin_y + block.vtx.y[j];
+        x[j] = block.head().origin_x + block.vtx.x[j];
+        y[j] = block.head().origin_y + block.vtx.y[j];
     }
 }
 
@@ -53,17 +53,17 @@ void divide_part(const WallBlockHead& head, const std::vector<double>& x, const 
     if (x.empty()) return;
     PolygonDivision division;
     // A part that cannot be cut is reported and drawn with the pieces found before.
-    divide_polygon(x.data(), y.data(), static_cast<std::int32_t>(x.size()), division, head.name,
+    divide_polygon(x.data(), y.data(), static_cast<std::int32_t>(x.size()), division, head.name.c_str(),
                    DivisionFailure::report_and_go_on);
     for (int i = 0; i < division.piece_count; ++i) {
         if (pieces.cx.size() >= static_cast<std::size_t>(kDivisionCapacity))
-            fail_figure_bound(head.name, "ブロック分割");
+            fail_figure_bound(head.name.c_str(), "ブロック分割");
         pieces.cx.push_back(division.piece_cx[i]);
         pieces.cy.push_back(division.piece_cy[i]);
     }
     for (int i = 0; i < division.line_count; ++i) {
         if (pieces.lines.size() >= static_cast<std::size_t>(kDivisionCapacity))
-            fail_figure_bound(head.name, "ブロック分割");
+            fail_figure_bound(head.name.c_str(), "ブロック分割");
         pieces.lines.push_back(
             {division.line_x1[i], division.line_y1[i], division.line_x2[i], division.line_y2[i]});
     }
@@ -77,7 +77,7 @@ OutlinePart water_part(const WallBlockHead& head, const std::vector<double>& x, 
     auto keep = [&](double, double py) { return upper ? py >= rwl : py <= rwl; };
     if (!clip_outline(x.data(), y.data(), static_cast<int>(x.size()), CutLine{-100.0, rwl, 100.0, rwl}, keep,
                       kPartPointCapacity, part))
-        fail_figure_bound(head.name, "水位による分割");
+        fail_figure_bound(head.name.c_str(), "水位による分割");
     return part;
 }
 
@@ -112,9 +112,9 @@ void draw_plane_dimension(DrawingFile& file, const FigurePage& page, const Shear
 
 int draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
     std::vector<double> x, y;
-    for (const WallBlock& block : wall_blk) {
+    for (const WallBlock& block : block_slots(design)) {
         if (!is_polygon_block(block)) continue;
-        const WallBlockHead& head = block.head;
+        const WallBlockHead& head = block.head();
         absolute_outline(block, x, y);
         BlockPieces pieces;
         if (t == 0 && head.unit_weight[0] == head.unit_weight[2]) {
@@ -140,9 +140,9 @@ int draw_shear_division(DrawingFile& file, const FigurePage& page, int t) {
     const ShearPlane plane = find_shear_plane(t - 2);
     if (!shear_plane_drawable(plane)) return -1;
     std::vector<double> x, y;
-    for (const WallBlock& block : wall_blk) {
+    for (const WallBlock& block : block_slots(design)) {
         if (!is_polygon_block(block)) continue;
-        const WallBlockHead& head = block.head;
+        const WallBlockHead& head = block.head();
         absolute_outline(block, x, y);
         // Every crossing after the first is joined to the one before: the plane inside the block.
         bool crossed = false;
@@ -158,7 +158,7 @@ int draw_shear_division(DrawingFile& file, const FigurePage& page, int t) {
         if (!clip_outline(x.data(), y.data(), static_cast<int>(x.size()),
                           CutLine{plane.sx, -100.0, plane.sx, 100.0}, keep, kPartPointCapacity, part,
                           plane_segment))
-            fail_figure_bound(head.name, "せん断面による分割");
+            fail_figure_bound(head.name.c_str(), "せん断面による分割");
         BlockPieces pieces;
         divide_part(head, part.x, part.y, pieces);
         draw_pieces(file, page, pieces, false);

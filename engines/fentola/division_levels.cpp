@@ -56,12 +56,12 @@ void land_label(DrawingFile& file, const FigurePage& page, double z) {
 // The highest point of the improved bodies.
 double improved_top() {
     double zi = -9999.999;
-    for (const WallBlock& block : wall_blk) {
-        if (block.head.type == kBlockImprovedPolygon) {
+    for (const WallBlock& block : block_slots(design)) {
+        if (block.type == kBlockImprovedPolygon) {
             const int n = block.vtx.vertex_count < kVertexCapacity ? block.vtx.vertex_count : kVertexCapacity;
-            for (int j = 0; j < n; ++j) zi = std::fmax(zi, block.head.origin_y + block.vtx.y[j]);
-        } else if (block.head.type == kBlockImprovedRectangle) {
-            zi = std::fmax(zi, block.head.origin_y + block.vtx.y[0]);
+            for (int j = 0; j < n; ++j) zi = std::fmax(zi, block.head().origin_y + block.vtx.y[j]);
+        } else if (block.type == kBlockImprovedRectangle) {
+            zi = std::fmax(zi, block.head().origin_y + block.vtx.y[0]);
         }
     }
     return zi;
@@ -73,9 +73,9 @@ void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double
     const ShearPlane plane = find_shear_plane(t - 2);
     if (!plane.has_improved_ground) return;
     const double xp = rnd(plane.cx - std::tan(plane.phi) * (plane.cy - zi));
-    for (const WallBlock& block : wall_blk) {
-        const WallBlockHead& head = block.head;
-        if (head.type == kBlockPolygon) {
+    for (const WallBlock& block : block_slots(design)) {
+        const WallBlockHead& head = block.head();
+        if (block.type == kBlockPolygon) {
             const int n = block.vtx.vertex_count < kVertexCapacity ? block.vtx.vertex_count : kVertexCapacity;
             for (int j = 0; j < n; ++j) {
                 const int k = j + 1 < n ? j + 1 : 0;
@@ -86,7 +86,7 @@ void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double
                         xp, 100.0, cx, cy) == 0)
                     sea_label(file, page, cy, rnd(cy));
             }
-        } else if (head.type == kBlockRectangle) {
+        } else if (block.type == kBlockRectangle) {
             const double left = head.origin_x, right = head.origin_x + block.vtx.x[0];
             const double bottom = head.origin_y, top = head.origin_y + block.vtx.y[0];
             if (left < xp && xp < right) {

@@ -41,13 +41,13 @@ void take_candidate(ShearPlane& p, double x, double y) {
 
 ShearPlane find_shear_plane(std::int32_t load_case) {
     ShearPlane p;
-    for (const WallBlock& block : wall_blk) {
-        const WallBlockHead& head = block.head;
-        if (head.type == kBlockImprovedPolygon) {
+    for (const WallBlock& block : block_slots(design)) {
+        const WallBlockHead& head = block.head();
+        if (block.type == kBlockImprovedPolygon) {
             const int n = block.vtx.vertex_count < kVertexCapacity ? block.vtx.vertex_count : kVertexCapacity;
             for (int j = 0; j < n; ++j)
                 take_candidate(p, head.origin_x + block.vtx.x[j], head.origin_y + block.vtx.y[j]);
-        } else if (head.type == kBlockImprovedRectangle) {
+        } else if (block.type == kBlockImprovedRectangle) {
             const double top = head.origin_y + block.vtx.y[0];
             take_candidate(p, head.origin_x + block.vtx.x[0], top);
             take_candidate(p, head.origin_x, top);

@@ -139,16 +139,16 @@ int copy_sea_layers(HemironRun& run) {
 int add_improved_body_base(HemironRun& run) {
     BaseChoice land{-99999.999, 99999.999, false};
     BaseChoice sea{99999.999, 99999.999, false};
-    for (const WallBlock& b : wall_blk) {
-        if (b.head.type == kBlockImprovedRectangle) {
-            double y = rnd(b.head.origin_y);
-            offer_land(land, rnd(b.head.origin_x + b.vtx.x[0]), y);
-            offer_sea(sea, rnd(b.head.origin_x), y);
-        } else if (b.head.type == kBlockImprovedPolygon) {
+    for (const WallBlock& b : block_slots(design)) {
+        if (b.type == kBlockImprovedRectangle) {
+            double y = rnd(b.head().origin_y);
+            offer_land(land, rnd(b.head().origin_x + b.vtx.x[0]), y);
+            offer_sea(sea, rnd(b.head().origin_x), y);
+        } else if (b.type == kBlockImprovedPolygon) {
             int n = std::clamp<int>(b.vtx.vertex_count, 0, kVertexCapacity);
             for (int j = 0; j < n; ++j) {
-                double x = rnd(b.head.origin_x + b.vtx.x[j]);
-                double y = rnd(b.head.origin_y + b.vtx.y[j]);
+                double x = rnd(b.head().origin_x + b.vtx.x[j]);
+                double y = rnd(b.head().origin_y + b.vtx.y[j]);
                 offer_land(land, x, y);
                 offer_sea(sea, x, y);
             }

@@ -21,7 +21,7 @@ namespace kova::engine {
 namespace {
 
 std::string_view block_name(const WallBlock& block) {
-    return {block.head.name, strnlen(block.head.name, sizeof block.head.name)};
+    return block.head().name;
 }
 
 // A clipped outline with the edges that start and end on the plane line.
@@ -39,7 +39,7 @@ bool outside(double x, double y, const ShearStrip& s) {
 // share their common point; the last point may repeat the first.
 ClippedOutline clip_polygon(const WallBlock& block, const ShearStrip& strip, double plane_x) {
     ClippedOutline out;
-    const WallBlockHead& head = block.head;
+    const WallBlockHead& head = block.head();
     int count = std::clamp<int>(block.vtx.vertex_count, 0, kVertexCapacity);
     double prev_x = 0.0, prev_y = 0.0;
     for (int j = 0; j <= count && count > 0; ++j) {
@@ -84,7 +84,7 @@ bool clip_rectangle(double& x0, double& x1, double y0, double y1, double lo, dou
 double weigh_outline(int slot, const double* x, const double* y, int n, int mode,
                      std::vector<WeightRow>& rows) {
     PolygonDivision pieces;
-    divide_polygon(x, y, n, pieces, block_name(wall_blk[slot]));
+    divide_polygon(x, y, n, pieces, block_name(design.wall_blk[slot]));
     return write_weight_rows(slot, pieces, mode, rows);
 }
 
@@ -154,8 +154,8 @@ int clip_segment_to_strip(double& x1, double& y1, double& x2, double& y2, const 
 }
 
 double write_weight_rows(int slot, const PolygonDivision& pieces, int mode, std::vector<WeightRow>& rows) {
-    const WallBlock& block = wall_blk[slot];
-    double gamma = block.head.unit_weight[1];
+    const WallBlock& block = design.wall_blk[slot];
+    double gamma = block.head().unit_weight[1];
     bool wall_forms = design.improve_type == 1 || design.improve_type == 3;
     WallShares shares{0.0, 0.0};
     if (wall_forms && mode != 0) shares = wall_ratio();
@@ -200,13 +200,13 @@ int compute_shear_block_weight(QuestalRun& run, int c, std::vector<WeightRow>& r
     ShearStrip strip = shear_strip(L);
     double weight = 0.0;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
-        const WallBlock& block = wall_blk[slot];
-        const WallBlockHead& head = block.head;
-        if (head.type == kBlockPolygon || head.type == kBlockImprovedPolygon) {
+        const WallBlock& block = design.wall_blk[slot];
+        const WallBlockHead& head = block.head();
+        if (block.type == kBlockPolygon || block.type == kBlockImprovedPolygon) {
             ClippedOutline o = clip_polygon(block, strip, design.quay_ref.origin[0] + L);
             if (o.x.size() < 3) continue;
             weight += rnd(weigh_outline(slot, o.x.data(), o.y.data(), static_cast<int>(o.x.size()), 0, rows));
-        } else if (head.type == kBlockRectangle || head.type == kBlockImprovedRectangle) {
+        } else if (block.type == kBlockRectangle || block.type == kBlockImprovedRectangle) {
             double x0 = head.origin_x, x1 = head.origin_x + block.vtx.x[0];
             double y0 = head.origin_y, y1 = head.origin_y + block.vtx.y[0];
             if (!clip_rectangle(x0, x1, y0, y1, design.quay_ref.origin[0], design.quay_ref.origin[0] + L))
@@ -227,19 +227,19 @@ int compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRo
     double lo = design.quay_ref.origin[0], hi = design.quay_ref.origin[0] + L;
     double weight = 0.0;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
-        const WallBlock& block = wall_blk[slot];
-        const WallBlockHead& head = block.head;
+        const WallBlock& block = design.wall_blk[slot];
+        const WallBlockHead& head = block.head();
         double ox = head.origin_x, oy = head.origin_y;
         double width = block.vtx.x[0], height = block.vtx.y[0];
-        if (head.type == kBlockPolygon) {
+        if (block.type == kBlockPolygon) {
             ClippedOutline o = clip_polygon(block, strip, hi);
             if (o.x.size() < 3) continue;
             weight += rnd(weigh_outline(slot, o.x.data(), o.y.data(), static_cast<int>(o.x.size()), 0, rows));
-        } else if (head.type == kBlockRectangle) {
+        } else if (block.type == kBlockRectangle) {
             double x0 = ox, x1 = ox + width;
             if (!clip_rectangle(x0, x1, oy, oy + height, lo, hi)) continue;
             weight += rnd(weigh_rectangle(slot, x0, oy, x1, oy + height, 0, rows));
-        } else if (head.type == kBlockImprovedRectangle &&
+        } else if (block.type == kBlockImprovedRectangle &&
                    (design.improve_type == 1 || design.improve_type == 3)) {
             double x0 = ox, x1 = ox + width;
             if (!clip_rectangle(x0, x1, oy, oy + height, lo, hi)) continue;
@@ -280,17 +280,17 @@ int compute_plane_wall_pressure(QuestalRun& run, int c) {
     std::string text;
     int terms = 0;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
-        const WallBlock& block = wall_blk[slot];
-        const WallBlockHead& head = block.head;
+        const WallBlock& block = design.wall_blk[slot];
+        const WallBlockHead& head = block.head();
         double gamma = head.unit_weight[1];
-        if (head.type == kBlockPolygon) {
+        if (block.type == kBlockPolygon) {
             ClippedOutline o = clip_polygon(block, strip, plane_x);
             // The plane must cut the block once: one edge ending on it and one starting from it.
             if (o.x.size() < 3 || o.starts_on_plane != 1 || o.ends_on_plane != 1) continue;
             double d = std::fabs(o.start_y - o.end_y);
             pressure += rnd(d * gamma);
             append_term(text, terms, gamma, d);
-        } else if (head.type == kBlockRectangle) {
+        } else if (block.type == kBlockRectangle) {
             double x0 = head.origin_x, x1 = head.origin_x + block.vtx.x[0];
             // Only the strip's skip test: nothing is weighed here, and a plane seaward of the origin
             // (the tangent circles do not exclude it) still meets the block it cuts.
@@ -311,13 +311,13 @@ int compute_short_wall_weight(QuestalRun& run) {
     std::string text;
     int terms = 0;
     std::optional<double> bottom = short_wall_bottom();
-    for (const WallBlock& block : wall_blk) {
-        if (block.head.type != kBlockImprovedRectangle) continue;
-        double oy = block.head.origin_y;
+    for (const WallBlock& block : block_slots(design)) {
+        if (block.type != kBlockImprovedRectangle) continue;
+        double oy = block.head().origin_y;
         double top = rnd(oy + block.vtx.y[0]);
         if (!(top > *bottom)) continue;
         double lower = oy > *bottom ? rnd(oy) : *bottom;
-        double gamma = block.head.unit_weight[1];
+        double gamma = block.head().unit_weight[1];
         weight += rnd((top - lower) * gamma);
         append_term(text, terms, gamma, top - lower);
     }
@@ -331,9 +331,9 @@ std::optional<double> short_wall_bottom() {
     std::optional<double> bottom;
     double highest = -99999.999;
     double Ds = design.body_dim[kBodyDs];
-    for (const WallBlock& block : wall_blk) {
-        if (block.head.type != kBlockImprovedRectangle) continue;
-        double oy = block.head.origin_y;
+    for (const WallBlock& block : block_slots(design)) {
+        if (block.type != kBlockImprovedRectangle) continue;
+        double oy = block.head().origin_y;
         if (oy > highest) {
             highest = rnd(oy);
             bottom = rnd(highest + block.vtx.y[0] - Ds);

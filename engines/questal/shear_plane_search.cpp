@@ -42,13 +42,13 @@ void level_top_and_edge(double& top, double& left) {
         if (y > top) top = y;
         if (x < left) left = x;
     };
-    for (const WallBlock& block : wall_blk) {
-        const WallBlockHead& head = block.head;
-        if (head.type == kBlockImprovedPolygon) {
+    for (const WallBlock& block : block_slots(design)) {
+        const WallBlockHead& head = block.head();
+        if (block.type == kBlockImprovedPolygon) {
             for (int j = 0; j < vertex_count(block); ++j) {
                 take(rnd(block.vtx.x[j] + head.origin_x), rnd(block.vtx.y[j] + head.origin_y));
             }
-        } else if (head.type == kBlockImprovedRectangle) {
+        } else if (block.type == kBlockImprovedRectangle) {
             take(rnd(head.origin_x), rnd(block.vtx.y[0] + head.origin_y));
         }
     }
@@ -67,11 +67,11 @@ WallShares wall_ratio() {
 
 double improved_body_top() {
     double top = -9999.999;
-    for (const WallBlock& block : wall_blk) {
-        const WallBlockHead& head = block.head;
-        if (head.type == kBlockImprovedPolygon) {
+    for (const WallBlock& block : block_slots(design)) {
+        const WallBlockHead& head = block.head();
+        if (block.type == kBlockImprovedPolygon) {
             for (int j = 0; j < vertex_count(block); ++j) top = std::max(top, head.origin_y + block.vtx.y[j]);
-        } else if (head.type == kBlockImprovedRectangle) {
+        } else if (block.type == kBlockImprovedRectangle) {
             top = std::max(top, head.origin_y + block.vtx.y[0]);
         }
     }
@@ -108,13 +108,13 @@ int find_shear_plane(QuestalRun& run, double (&out1)[2], double (&out2)[2]) {
         if (centimetres(p.x) >= centimetres(tr.x) && centimetres(p.y) >= centimetres(tr.y)) tr = p;
         if (centimetres(p.x) <= centimetres(tl.x) && centimetres(p.y) >= centimetres(tl.y)) tl = p;
     };
-    for (const WallBlock& block : wall_blk) {
-        const WallBlockHead& head = block.head;
-        if (head.type == kBlockImprovedPolygon) {
+    for (const WallBlock& block : block_slots(design)) {
+        const WallBlockHead& head = block.head();
+        if (block.type == kBlockImprovedPolygon) {
             for (int j = 0; j < vertex_count(block); ++j) {
                 take({rnd(block.vtx.x[j] + head.origin_x), rnd(block.vtx.y[j] + head.origin_y)});
             }
-        } else if (head.type == kBlockImprovedRectangle) {
+        } else if (block.type == kBlockImprovedRectangle) {
             double top = rnd(head.origin_y + block.vtx.y[0]);
             take({rnd(head.origin_x + block.vtx.x[0]), top});
             take({rnd(head.origin_x), top});

@@ -92,8 +92,8 @@ struct Pieces {
 };
 
 void compute_polygon_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    const WallBlock& blk = wall_blk[slot];
-    const WallBlockHead& head = blk.head;
+    const WallBlock& blk = design.wall_blk[slot];
+    const WallBlockHead& head = blk.head();
     const int n = blk.vtx.vertex_count;
     std::vector<double> ox, oy;
     for (int i = 0; i < n; ++i) {
@@ -104,25 +104,25 @@ void compute_polygon_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) 
     if (pass == kPassWeight) {
         if (head.unit_weight[0] == head.unit_weight[2]) {
             PointList whole;
-            for (int i = 0; i < n; ++i) whole.add(head.name, ox[i], oy[i]);
-            pieces.add(head.name, whole, 0);
+            for (int i = 0; i < n; ++i) whole.add(head.name.c_str(), ox[i], oy[i]);
+            pieces.add(head.name.c_str(), whole, 0);
         } else {
-            pieces.add(head.name, water_part(head.name, ox.data(), oy.data(), n, true), 0);
-            pieces.add(head.name, water_part(head.name, ox.data(), oy.data(), n, false), 1);
+            pieces.add(head.name.c_str(), water_part(head.name.c_str(), ox.data(), oy.data(), n, true), 0);
+            pieces.add(head.name.c_str(), water_part(head.name.c_str(), ox.data(), oy.data(), n, false), 1);
         }
     } else {
-        pieces.add(head.name, water_part(head.name, ox.data(), oy.data(), n, false), 1);
+        pieces.add(head.name.c_str(), water_part(head.name.c_str(), ox.data(), oy.data(), n, false), 1);
     }
     write_triangle_tables(run, slot, pieces.cx.data(), pieces.cy.data(), pieces.base.data(),
                           pieces.height.data(), pieces.shape.data(), pieces.selector.data(),
                           static_cast<int>(pieces.cx.size()), pass, pdt);
-    if (pass == kPassWeight && head.type == kBlockPolygon)
+    if (pass == kPassWeight && blk.type == kBlockPolygon)
         run.cal_ans.improvement.polygon_strip_weight[kCaseNormal] +=
             run.block_results[slot][kPassWeight].load;
 }
 
 void compute_block(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    switch (wall_blk[slot].head.type) {
+    switch (design.wall_blk[slot].type) {
         case kBlockPolygon:
         case kBlockImprovedPolygon:
             compute_polygon_loads(run, slot, pdt, pass);
@@ -164,7 +164,7 @@ void compute_block(TombariRun& run, int slot, std::FILE* pdt, int pass) {
 void run_pass(TombariRun& run, std::FILE* pdt, int pass) {
     for (int k = 0; k < kWallBlockSlots; ++k)
         for (int s = 0; s < kWallBlockSlots; ++s)
-            if (wall_blk[s].head.type >= 0 && blk_label[s] == k) compute_block(run, s, pdt, pass);
+            if (design.wall_blk[s].type >= 0 && design.blk_label[s] == k) compute_block(run, s, pdt, pass);
     pdt_template(pdt, 0, "DUZ_BXY.PFM");
 }
 
@@ -201,13 +201,13 @@ void fill_inertia(TombariRun& run, ResultantRecord& rec) {
 
 void check_block_data() {
     for (int s = 0; s < kWallBlockSlots; ++s) {
-        switch (wall_blk[s].head.type) {
+        switch (design.wall_blk[s].type) {
             case kBlockCaisson:
             case kBlockCaissonNoSlab:
                 caisson_geometry(s);
                 break;
             case kBlockLShaped:
-                check_l_block_counts(wall_blk[s]);
+                check_l_block_counts(design.wall_blk[s]);
                 break;
             case kBlockCatalogue:
                 check_catalogue_block(s);
@@ -221,10 +221,10 @@ void check_block_data() {
 void find_short_wall_bottom(TombariRun& run) {
     double highest = -99999.999;
     for (int s = 0; s < kWallBlockSlots; ++s) {
-        const WallBlock& blk = wall_blk[s];
-        if (blk.head.type == kBlockImprovedRectangle && blk.head.origin_y > highest) {
-            highest = blk.head.origin_y;
-            run.short_wall_bottom = blk.head.origin_y + blk.vtx.y[0] - design.body_dim[kova::kBodyDs];
+        const WallBlock& blk = design.wall_blk[s];
+        if (blk.type == kBlockImprovedRectangle && blk.head().origin_y > highest) {
+            highest = blk.head().origin_y;
+            run.short_wall_bottom = blk.head().origin_y + blk.vtx.y[0] - design.body_dim[kova::kBodyDs];
         }
     }
 }

@@ -24,15 +24,15 @@ bool is_trapezoid_footing(int form) {
 }
 
 CaissonGeometry caisson_geometry(int slot) {
-    const WallBlock& blk = wall_blk[slot];
+    const WallBlock& blk = design.wall_blk[slot];
     const CaissonLayout& c = blk.cais;
     CaissonGeometry g{};
-    g.name = blk.head.name;
+    g.name = blk.head().name.c_str();
     g.slot = slot;
     if (c.count_a < 1 || c.count_a > kMaxCells) fail_invalid_item(g.name, "横断方向の隔室数");
     if (c.count_b < 1 || c.count_b > kMaxCells) fail_invalid_item(g.name, "縦断方向の隔室数");
     if (c.part_count < 0 || c.part_count > kPartCapacity) fail_invalid_item(g.name, "中詰め層の数");
-    if (blk.head.sub_kind < 1 || blk.head.sub_kind > 7) fail_invalid_item(g.name, "フーチング形状");
+    if (blk.sub_kind < 1 || blk.sub_kind > 7) fail_invalid_item(g.name, "フーチング形状");
     g.nA = c.count_a;
     g.nB = c.count_b;
     g.H = c.dim_table[0][0];
@@ -48,12 +48,12 @@ CaissonGeometry caisson_geometry(int slot) {
     g.v = c.dim_table[3][0];
     g.hh = c.dim_table[3][1];
     g.fh = c.dim_table[3][2];
-    g.wA.assign(c.dim_rows[0], c.dim_rows[0] + g.nA);
-    g.wB.assign(c.dim_rows[1], c.dim_rows[1] + g.nB);
+    g.wA.assign(c.dim_rows[0].begin(), c.dim_rows[0].begin() + g.nA);
+    g.wB.assign(c.dim_rows[1].begin(), c.dim_rows[1].begin() + g.nB);
     g.nL = c.part_count;
-    g.x0 = blk.head.origin_x;
-    g.y0 = blk.head.origin_y;
-    g.form = blk.head.sub_kind;
+    g.x0 = blk.head().origin_x;
+    g.y0 = blk.head().origin_y;
+    g.form = blk.sub_kind;
     g.nF = footing_count(g.form);
     g.x_off = g.form <= 4 ? g.f : 0.0;
     g.footing_haunch_leg = g.form == 5 ? 0.0 : (is_trapezoid_footing(g.form) ? g.f : g.fh);

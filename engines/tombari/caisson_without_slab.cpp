@@ -25,7 +25,7 @@ struct FillPiece {
 
 int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const CaissonGeometry g = caisson_geometry(slot);
-    const WallBlock& blk = wall_blk[slot];
+    const WallBlock& blk = design.wall_blk[slot];
     const CaissonLayout& c = blk.cais;
     const bool buoyancy = pass == kPassBuoyancy;
     BlockLoadResult& res = run.block_results[slot][pass];
@@ -45,7 +45,7 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
     if (!buoyancy) band = caisson_water_band(g, g.y0);
 
     const double gamma_c =
-        buoyancy ? blk.head.unit_weight[0] - blk.head.unit_weight[1] : blk.head.unit_weight[0];
+        buoyancy ? blk.head().unit_weight[0] - blk.head().unit_weight[1] : blk.head().unit_weight[0];
     const double d0 = band.d0, d1 = band.d1, e = band.e;
     const double xw = weighted_cell_centre(g);
     const FootingCentres fc = footing_centres(g, e, band.s);

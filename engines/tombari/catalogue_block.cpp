@@ -42,18 +42,18 @@ double submerged_volume(const ShapeCatalogEntry& shape, double d) {
 }  // namespace
 
 void check_catalogue_block(int slot) {
-    const int index = wall_blk[slot].cat.shape_index;
-    if (index < 0 || index >= shape_cnt || index >= kShapeCatalogCapacity)
-        fail_invalid_item(wall_blk[slot].head.name, "形状カタログの番号");
+    const int index = design.wall_blk[slot].cat.shape_index;
+    if (index < 0 || index >= design.shape_cnt || index >= kShapeCatalogCapacity)
+        fail_invalid_item(design.wall_blk[slot].head().name.c_str(), "形状カタログの番号");
 }
 
 int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    const WallBlock& blk = wall_blk[slot];
-    const WallBlockHead& head = blk.head;
+    const WallBlock& blk = design.wall_blk[slot];
+    const WallBlockHead& head = blk.head();
     const bool buoyancy = pass == kPassBuoyancy;
     BlockLoadResult& res = run.block_results[slot][pass];
     check_catalogue_block(slot);
-    const ShapeCatalogEntry& shape = shape_cat[blk.cat.shape_index];
+    const ShapeCatalogEntry& shape = design.shape_cat[blk.cat.shape_index];
     const double Bs = shape.shape_value[0], L = shape.shape_value[1], Hs = shape.shape_value[2];
     const double gx = shape.shape_value[3], gy = shape.shape_value[4], Vs = shape.shape_value[5];
     const double x0 = head.origin_x, y0 = head.origin_y, rwl = design.tide_level[2];
@@ -77,7 +77,7 @@ int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int
     }
     const double X = blk.cat.mirror != 0 ? x0 + Bs - gx : x0 + gx;
     const double Y = y0 + gy;
-    if (L == 0.0) fail_uncomputable(head.name, "1 m あたりの荷重（ブロック長さが 0）");
+    if (L == 0.0) fail_uncomputable(head.name.c_str(), "1 m あたりの荷重（ブロック長さが 0）");
     const double W = rnd(V * gamma / L);
     res.load = W;
     res.centroid_x = X;
@@ -86,7 +86,7 @@ int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int
     res.sum_load_y = rnd(W * Y);
 
     TableForm form(pdt, form_name, {4, 28, 10, 10, 12, 12});
-    form.add_row("2,@,@,@,@,@", form_text("《%s》,@,@,@,@,@", head.name), "0100,@,@,@,@,@");
+    form.add_row("2,@,@,@,@,@", form_text("《%s》,@,@,@,@,@", head.name.c_str()), "0100,@,@,@,@,@");
     form.add_row("3,2,3,3,3,3",
                  form_text("No, V × %s / L,重心座標,重心座標,W･x,W･y", buoyancy ? " γw  " : " γ   "),
                  "1011,1011,1011,1011,1011,1011");

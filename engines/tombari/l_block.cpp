@@ -64,9 +64,9 @@ InclinedLBlockDimensions inclined_l_block_dimensions(const LBlockLayout& layout)
 }
 
 void check_l_block_counts(const WallBlock& blk) {
-    if (blk.lblk.count_a < 0) fail_invalid_item(blk.head.name, "扶壁の数");
+    if (blk.lblk.count_a < 0) fail_invalid_item(blk.head().name.c_str(), "扶壁の数");
     if (blk.lblk.part_count < 0 || blk.lblk.part_count > kPartCapacity)
-        fail_invalid_item(blk.head.name, "中詰め層の数");
+        fail_invalid_item(blk.head().name.c_str(), "中詰め層の数");
 }
 
 std::vector<LBlockLayerRow> l_block_layer_rows(const LBlockLayout& layout, double first_top, double r,
@@ -119,12 +119,13 @@ void write_l_block_tables(int slot, std::FILE* pdt, int pass, const std::vector<
     char weight_form[32], centroid_form[32];
     std::snprintf(weight_form, sizeof weight_form, buoyancy ? "FKVV_%02d.PFM" : "BKVV_%02d.PFM", slot);
     std::snprintf(centroid_form, sizeof centroid_form, buoyancy ? "FKVM_%02d.PFM" : "BKVM_%02d.PFM", slot);
-    write_part_tables(pdt, weight_form, centroid_form, wall_blk[slot].head.name, rows, res, style);
+    write_part_tables(pdt, weight_form, centroid_form, design.wall_blk[slot].head().name.c_str(), rows, res,
+                      style);
 }
 
 int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    const WallBlock& blk = wall_blk[slot];
-    const WallBlockHead& head = blk.head;
+    const WallBlock& blk = design.wall_blk[slot];
+    const WallBlockHead& head = blk.head();
     const LBlockLayout& lb = blk.lblk;
     const double rwl = design.tide_level[2];
     const bool buoyancy = pass == kPassBuoyancy;
@@ -140,7 +141,7 @@ int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
         return -1;
     }
     check_l_block_counts(blk);
-    if (head.sub_kind == 3) {
+    if (blk.lblk.sub_kind == 3) {
         compute_l_block_loads_kind3(run, slot, pdt, pass);
         return 0;
     }
@@ -202,7 +203,7 @@ int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     rows.push_back(part_row("隅角部ハンチ    ", e, e, e, kPartPyramid, 2 * counterforts, gamma,
                             bf + tw + e / 3.0, ts + e / 3.0));
     rows.push_back(part_row("フーチング      ", bf, L, footing, kPartBox, 1, gamma, bf / 2.0, footing / 2.0));
-    add_footing_haunch(rows, head.sub_kind, bf, ef, tf, L, gamma, below_slab_top ? r - tf : ef);
+    add_footing_haunch(rows, blk.lblk.sub_kind, bf, ef, tf, L, gamma, below_slab_top ? r - tf : ef);
     rows.push_back(subtotal_row());
 
     const double Z1 = ts + h, Zh = ts + e, S1 = H - ts - h;

@@ -33,8 +33,8 @@ bool at_level(Point a, Point b, double level, Point& p) {
 }  // namespace
 
 int compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    const WallBlock& blk = wall_blk[slot];
-    const WallBlockHead& head = blk.head;
+    const WallBlock& blk = design.wall_blk[slot];
+    const WallBlockHead& head = blk.head();
     const LBlockLayout& lb = blk.lblk;
     const bool buoyancy = pass == kPassBuoyancy;
 
@@ -45,7 +45,7 @@ int compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int p
     double br = d.br;
     const double L = d.L, tc = d.tc, e = d.e;
     const int n = lb.count_a;
-    if (H - hv == 0.0 && bt != 0.0) fail_uncomputable(head.name, "前壁の傾き（傾斜部の高さが 0）");
+    if (H - hv == 0.0 && bt != 0.0) fail_uncomputable(head.name.c_str(), "前壁の傾き（傾斜部の高さが 0）");
 
     const double theta = std::atan2(bt, H - hv);
     const double s = std::sin(theta), c = std::cos(theta), tau = std::tan(theta);

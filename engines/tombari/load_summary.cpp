@@ -15,21 +15,21 @@ namespace kova::engine {
 namespace {
 
 bool is_wall_or_grid_body(int slot) {
-    return wall_blk[slot].head.type == kBlockImprovedRectangle &&
+    return design.wall_blk[slot].type == kBlockImprovedRectangle &&
            (design.improve_type == 1 || design.improve_type == 3);
 }
 
 // Caissons and L-shaped blocks carry their loads for the whole block.
 double block_length(int slot) {
-    const WallBlock& blk = wall_blk[slot];
-    return blk.head.type == kBlockLShaped ? blk.lblk.dim_table[2][0] : blk.cais.dim_table[2][0];
+    const WallBlock& blk = design.wall_blk[slot];
+    return blk.type == kBlockLShaped ? blk.lblk.dim_table[2][0] : blk.cais.dim_table[2][0];
 }
 
 // The load of a whole block per metre of wall.
 double per_metre(int slot, double load) {
     const double length = block_length(slot);
     if (length == 0.0 || !std::isfinite(length))
-        fail_uncomputable(wall_blk[slot].head.name, "1 m あたりの荷重（ブロック長さが 0）");
+        fail_uncomputable(design.wall_blk[slot].head().name.c_str(), "1 m あたりの荷重（ブロック長さが 0）");
     return rnd(load / length);
 }
 
@@ -38,7 +38,7 @@ template <class Visit>
 void in_label_order(Visit visit) {
     for (int k = 0; k < kWallBlockSlots; ++k)
         for (int s = 0; s < kWallBlockSlots; ++s)
-            if (blk_label[s] == k) visit(s);
+            if (design.blk_label[s] == k) visit(s);
 }
 
 const char* const kBlockRowBorder = "1010,1010,1010,@,1010,1010";
@@ -63,14 +63,15 @@ struct TableSums {
 void weight_rows(TombariRun& run, TableForm& form, int slot, int pass, bool whole_block, int& row,
                  TableSums sums) {
     const double x0 = design.quay_ref.origin[0];
-    const WallBlockHead& head = wall_blk[slot].head;
+    const WallBlockHead& head = design.wall_blk[slot].head();
     const BlockLoadResult& res = run.block_results[slot][pass];
     if (is_wall_or_grid_body(slot)) {
         const BodyPartResult& part = run.body_part_results[slot][pass];
         double w = rnd(part.improved_load), arm = rnd(part.improved_x - x0), m = rnd(w * arm);
-        form.add_row("3,2,2,1,1,1",
-                     form_text("%2d, %-16s, 改 良 体,%8.3f ,%8.3f ,%12.3f ", ++row, head.name, w, arm, m),
-                     kPartRowBorder, kPartRowBorderBelow);
+        form.add_row(
+            "3,2,2,1,1,1",
+            form_text("%2d, %-16s, 改 良 体,%8.3f ,%8.3f ,%12.3f ", ++row, head.name.c_str(), w, arm, m),
+            kPartRowBorder, kPartRowBorderBelow);
         sums.load += w;
         sums.moment += m;
         w = rnd(part.unimproved_load), arm = rnd(part.unimproved_x - x0), m = rnd(w * arm);
@@ -83,7 +84,7 @@ void weight_rows(TombariRun& run, TableForm& form, int slot, int pass, bool whol
     } else if (whole_block) {
         const double w = per_metre(slot, res.load), arm = rnd(res.centroid_x - x0), m = rnd(w * arm);
         form.add_row("3,2,2,@,1,1",
-                     form_text("%2d, %-16s, %10.3f / %6.3f %8.3f,@,%8.3f ,%12.3f ", ++row, head.name,
+                     form_text("%2d, %-16s, %10.3f / %6.3f %8.3f,@,%8.3f ,%12.3f ", ++row, head.name.c_str(),
                                res.load, block_length(slot), w, arm, m),
                      kBlockRowBorder, kBlockRowBorderBelow);
         sums.load += w;
@@ -91,7 +92,7 @@ void weight_rows(TombariRun& run, TableForm& form, int slot, int pass, bool whol
     } else {
         const double w = rnd(res.load), arm = rnd(res.centroid_x - x0), m = rnd(w * arm);
         form.add_row("3,2,1,@,1,1",
-                     form_text("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", ++row, head.name, w, arm, m),
+                     form_text("%2d, %-16s,%8.3f ,@,%8.3f ,%12.3f ", ++row, head.name.c_str(), w, arm, m),
                      kBlockRowBorder, kBlockRowBorderBelow);
         sums.load += w;
         sums.moment += m;
@@ -131,7 +132,7 @@ int write_vertical_table(TombariRun& run, std::FILE* pdt, std::int32_t load_case
     run.total_weight_moment = 0.0;
     int row = 0;
     in_label_order([&](int s) {
-        const int type = wall_blk[s].head.type;
+        const int type = design.wall_blk[s].type;
         if (type == kBlockEmpty) return;
         weight_rows(
             run, form, s, kPassWeight, whole_block_in_weight_tables(type), row,
@@ -171,7 +172,7 @@ int write_buoyancy_table(TombariRun& run, std::FILE* pdt) {
     int row = 0;
     in_label_order([&](int s) {
         if (std::fabs(run.block_results[s][kPassBuoyancy].load) < 0.0001) return;
-        const int type = wall_blk[s].head.type;
+        const int type = design.wall_blk[s].type;
         weight_rows(run, form, s, kPassBuoyancy, type == kBlockCaissonNoSlab || type == kBlockLShaped, row,
                     {run.total_buoyancy, run.total_buoyancy_moment, run.unimproved_buoyancy,
                      run.unimproved_buoyancy_moment});
@@ -209,12 +210,13 @@ int write_seismic_table(TombariRun& run, std::FILE* pdt) {
 
     int row = 0;
     in_label_order([&](int s) {
-        const WallBlockHead& head = wall_blk[s].head;
-        if (head.type == kBlockEmpty) return;
+        const WallBlock& block = design.wall_blk[s];
+        const WallBlockHead& head = block.head();
+        if (block.type == kBlockEmpty) return;
         const BlockLoadResult& res = run.block_results[s][kPassWeight];
         if (is_wall_or_grid_body(s)) {
             const BodyPartResult& part = run.body_part_results[s][kPassWeight];
-            form.add_row("1,2,1,1,1,1,1", form_text("%2d , %-16s,,,,,", ++row, head.name), border,
+            form.add_row("1,2,1,1,1,1,1", form_text("%2d , %-16s,,,,,", ++row, head.name.c_str()), border,
                          border_below);
             Values v = values(rnd(part.improved_load), part.improved_x, part.improved_y);
             form.add_row(
@@ -230,11 +232,11 @@ int write_seismic_table(TombariRun& run, std::FILE* pdt) {
             run.unimproved_inertia_moment += v.mwh;
             return;
         }
-        const double w = whole_block_in_weight_tables(head.type) ? per_metre(s, res.load) : rnd(res.load);
+        const double w = whole_block_in_weight_tables(block.type) ? per_metre(s, res.load) : rnd(res.load);
         const Values v = values(w, res.centroid_x, res.centroid_y);
         form.add_row("1,2,1,1,1,1,1",
-                     form_text("%2d , %-16s,%10.3lf ,%5.3lf ,%8.3lf ,%8.3lf ,%12.3lf ", ++row, head.name, v.w,
-                               kh, v.wh, v.y, v.mwh),
+                     form_text("%2d , %-16s,%10.3lf ,%5.3lf ,%8.3lf ,%8.3lf ,%12.3lf ", ++row,
+                               head.name.c_str(), v.w, kh, v.wh, v.y, v.mwh),
                      border, border_below);
     });
     if (design.top_load_sw == 0) {

@@ -32,7 +32,7 @@ void write_sheet_opening(std::FILE* pdt, const char* name, int pass) {
 int write_no_buoyancy_form(TombariRun& run, int slot, std::FILE* pdt, const char* form_name) {
     TextForm form(pdt, form_name, 2);
     form.line("");
-    form.line(std::string("《") + wall_blk[slot].head.name + "》 浮力は作用しない");
+    form.line(std::string("《") + design.wall_blk[slot].head().name + "》 浮力は作用しない");
     form.close();
     run.block_results[slot][kPassBuoyancy].load = 0.0;
     return -1;
@@ -41,7 +41,7 @@ int write_no_buoyancy_form(TombariRun& run, int slot, std::FILE* pdt, const char
 int write_triangle_tables(TombariRun& run, int slot, const double* cx, const double* cy, double* base,
                           double* height, const std::int32_t* shape, const std::int32_t* selector, int n,
                           int pass, std::FILE* pdt) {
-    const WallBlockHead& head = wall_blk[slot].head;
+    const WallBlockHead& head = design.wall_blk[slot].head();
     if (pass == kPassBuoyancy && n < 1) {
         char form_name[32];
         std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
@@ -56,7 +56,7 @@ int write_triangle_tables(TombariRun& run, int slot, const double* cx, const dou
 
     pdt_row_count(pdt, 2 * n + 5);
     pdt_table_begin(pdt);
-    write_sheet_opening(pdt, head.name, pass);
+    write_sheet_opening(pdt, head.name.c_str(), pass);
 
     for (int i = 0; i < n; ++i) {
         const double gamma = pass == kPassBuoyancy ? buoyant : (selector[i] == 0 ? wet : saturated);
@@ -86,8 +86,8 @@ int write_triangle_tables(TombariRun& run, int slot, const double* cx, const dou
 }
 
 int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    WallBlock& blk = wall_blk[slot];
-    WallBlockHead& head = blk.head;
+    WallBlock& blk = design.wall_blk[slot];
+    WallBlockHead& head = blk.head();
     const double w0 = blk.quad.quad_value[0];
     const double b = blk.quad.quad_value[1];
     const double h = blk.quad.quad_value[2];
@@ -96,7 +96,7 @@ int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
 
     const double volume = b * h * l;
     if (volume == 0.0 || !std::isfinite(volume))
-        fail_uncomputable(head.name, "単位体積重量（ブロックの体積が 0）");
+        fail_uncomputable(head.name.c_str(), "単位体積重量（ブロックの体積が 0）");
     head.unit_weight[0] = w0 / volume;
     head.unit_weight[1] = (w0 - design.water_gamma * v0) / volume;
     head.unit_weight[0] = rnd(head.unit_weight[0]);
@@ -127,7 +127,7 @@ int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
         gamma = wet - submerged;
     }
 
-    write_sheet_opening(pdt, head.name, pass);
+    write_sheet_opening(pdt, head.name.c_str(), pass);
 
     const double w = rnd(b * hw * gamma);
     const double x = rnd(head.aux_x), mx = rnd(w * x);

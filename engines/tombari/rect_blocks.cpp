@@ -48,7 +48,7 @@ struct Piece {
 
 // Pieces of a wall- or grid-form body, in sheet order.
 std::vector<Piece> body_pieces(TombariRun& run, const WallBlock& blk, bool grid, double rl, double rs) {
-    const double ox = blk.head.origin_x, oy = blk.head.origin_y;
+    const double ox = blk.head().origin_x, oy = blk.head().origin_y;
     const double b = blk.vtx.x[0], h = blk.vtx.y[0];
     const double top = oy + h;
     const double s = run.short_wall_bottom;
@@ -104,11 +104,11 @@ std::vector<Piece> body_pieces(TombariRun& run, const WallBlock& blk, bool grid,
 }
 
 int compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass, bool grid) {
-    const WallBlock& blk = wall_blk[slot];
-    const WallBlockHead& head = blk.head;
+    const WallBlock& blk = design.wall_blk[slot];
+    const WallBlockHead& head = blk.head();
     const double lengths = design.body_dim[kBodyLl] + design.body_dim[kBodyLs];
     if (lengths == 0.0 || !std::isfinite(lengths))
-        fail_uncomputable(head.name, "改良長さの割合（Ll + Ls が 0）");
+        fail_uncomputable(head.name.c_str(), "改良長さの割合（Ll + Ls が 0）");
     const double rl = rnd(design.body_dim[kBodyLl] / lengths);
     const double rs = rnd(design.body_dim[kBodyLs] / lengths);
 
@@ -124,7 +124,7 @@ int compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass,
     const char* label = pass == kPassWeight ? " γ   ×割合" : "γ-γ'×割合";
 
     const int n = static_cast<int>(pieces.size());
-    write_sheet_opening(pdt, 2 * n + 6, head.name, label);
+    write_sheet_opening(pdt, 2 * n + 6, head.name.c_str(), label);
 
     BlockLoadResult& res = run.block_results[slot][pass];
     BodyPartResult& part = run.body_part_results[slot][pass];
@@ -185,8 +185,8 @@ int compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass,
 }  // namespace
 
 int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    const WallBlock& blk = wall_blk[slot];
-    const WallBlockHead& head = blk.head;
+    const WallBlock& blk = design.wall_blk[slot];
+    const WallBlockHead& head = blk.head();
     const double ox = head.origin_x, oy = head.origin_y;
     const double b = blk.vtx.x[0], h = blk.vtx.y[0];
     const double top = oy + h;
@@ -223,7 +223,7 @@ int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
 
     const char* label = pass == kPassWeight ? " γ   " : "γ-γ'";
     const int n = static_cast<int>(slices.size());
-    write_sheet_opening(pdt, 2 * n + 5, head.name, label);
+    write_sheet_opening(pdt, 2 * n + 5, head.name.c_str(), label);
 
     BlockLoadResult& res = run.block_results[slot][pass];
     res.load = res.sum_load_x = res.sum_load_y = 0.0;

@@ -88,12 +88,12 @@ std::vector<std::int32_t> list_contact_layers(int side) {
         if (hundredths(x) >= hundredths(rx) && hundredths(y) >= hundredths(ry)) rx = x, ry = y;
         if (hundredths(x) <= hundredths(lx) && hundredths(y) >= hundredths(ly)) lx = x, ly = y;
     };
-    for (const WallBlock& blk : wall_blk) {
-        const WallBlockHead& h = blk.head;
-        if (h.type == kBlockImprovedPolygon) {
+    for (const WallBlock& blk : block_slots(design)) {
+        const WallBlockHead& h = blk.head();
+        if (blk.type == kBlockImprovedPolygon) {
             for (int j = 0; j < blk.vtx.vertex_count && j < kVertexCapacity; ++j)
                 candidate(rnd(h.origin_x + blk.vtx.x[j]), rnd(h.origin_y + blk.vtx.y[j]));
-        } else if (h.type == kBlockImprovedRectangle) {
+        } else if (blk.type == kBlockImprovedRectangle) {
             candidate(rnd(h.origin_x + blk.vtx.x[0]), rnd(h.origin_y + blk.vtx.y[0]));
             candidate(rnd(h.origin_x), rnd(h.origin_y + blk.vtx.y[0]));
         }
@@ -144,12 +144,12 @@ void write_side_adhesion(TombariRun& run, int side) {
     const double S = run.short_wall_bottom;
     const bool wall = design.improve_type == 1, grid = design.improve_type == 3;
     const bool strip = (active ? design.body_dim[kBodyBl2] : design.body_dim[kBodyBl1]) > 0.0001;
-    for (const WallBlock& blk : wall_blk) {
-        const int type = blk.head.type;
+    for (const WallBlock& blk : block_slots(design)) {
+        const int type = blk.type;
         if (!is_improved_soil(type)) continue;
         double zt, zb;
         if (type == kBlockImprovedPolygon) {
-            const double oy = blk.head.origin_y;
+            const double oy = blk.head().origin_y;
             zt = oy + (active ? blk.vtx.y[1] : blk.vtx.y[0]);
             zb = oy + (active ? blk.vtx.y[2] : blk.vtx.y[3]);
         } else {
@@ -165,14 +165,14 @@ void write_side_adhesion(TombariRun& run, int side) {
         // The share of a part of a patterned body: the strip beside the side face decides.
         auto strip_rule = [&](double height, double& area, double& share) {
             const bool whole = wall ? !strip : strip;
-            share = whole ? 1.0 : long_share(blk.head.name);
+            share = whole ? 1.0 : long_share(blk.head().name.c_str());
             area = whole ? height : share * height;
         };
         auto contact = [&](double top, double bottom, bool upper_part) {
             double area = top - bottom, share = 1.0;
             if (patterned) {
                 if (!upper_part && wall && (top < S || std::fabs(top - S) < 0.001)) {
-                    share = long_share(blk.head.name);
+                    share = long_share(blk.head().name.c_str());
                     area = share * (top - bottom);
                 } else {
                     strip_rule(top - bottom, area, share);

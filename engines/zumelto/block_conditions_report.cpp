@@ -20,7 +20,7 @@ class PageBlocks {
     explicit PageBlocks(std::FILE* pdt) : f_(pdt) {}
 
     void write(const WallBlock& b, int label) {
-        switch (b.head.type) {
+        switch (b.type) {
             case kBlockPolygon:
             case kBlockImprovedPolygon:
                 polygon(b, label);
@@ -54,11 +54,11 @@ class PageBlocks {
         put_linef(f_, "$%1d  %s", first_ ? 1 : 0, form);
         first_ = false;
         pdt_value(f_, 0, "%cブロック", 'A' + label);
-        pdt_value(f_, 1, "《%s》", b.head.name);
+        pdt_value(f_, 1, "《%s》", b.head().name.c_str());
     }
 
     void polygon(const WallBlock& b, int label) {
-        const WallBlockHead& h = b.head;
+        const WallBlockHead& h = b.head();
         const VertexLayout& v = b.vtx;
         const int n = v.vertex_count;
         open((n + 2) / 3 + 5, "DUZ_BKN0.PFM", b, label);
@@ -85,7 +85,7 @@ class PageBlocks {
     }
 
     void rectangle(const WallBlock& b, int label) {
-        const WallBlockHead& h = b.head;
+        const WallBlockHead& h = b.head();
         open(5, "DUZ_BKK.PFM", b, label);
         pdt_value(f_, 2, "%8.3f", b.vtx.x[0]);
         pdt_value(f_, 3, "%8.3f", b.vtx.y[0]);
@@ -97,7 +97,7 @@ class PageBlocks {
     }
 
     void four_corner(const WallBlock& b, int label) {
-        const WallBlockHead& h = b.head;
+        const WallBlockHead& h = b.head();
         const QuadLayout& q = b.quad;
         open(8, "DUZ_BKH.PFM", b, label);
         pdt_value(f_, 2, "%9.3f", q.quad_value[0]);
@@ -115,7 +115,7 @@ class PageBlocks {
     }
 
     void catalogue(const WallBlock& b, int label) {
-        const WallBlockHead& h = b.head;
+        const WallBlockHead& h = b.head();
         const CatalogueLayout& c = b.cat;
         open(7, "DUZ_BKSK.PFM", b, label);
         pdt_value(f_, 3, "%8.3f", h.head_value);
@@ -131,12 +131,12 @@ class PageBlocks {
     }
 
     void l_block(const WallBlock& b, int label) {
-        const WallBlockHead& h = b.head;
+        const WallBlockHead& h = b.head();
         const LBlockLayout& l = b.lblk;
-        const bool kind3 = h.sub_kind == 3;
+        const bool kind3 = l.sub_kind == 3;
         open(l.part_count + (kind3 ? 11 : 12), kind3 ? "DUZ_BKL1.PFM" : "DUZ_BKL0.PFM", b, label);
-        const char* form = h.sub_kind == 1   ? "フーチング水平"
-                           : h.sub_kind == 2 ? "フーチング台形"
+        const char* form = l.sub_kind == 1   ? "フーチング水平"
+                           : l.sub_kind == 2 ? "フーチング台形"
                                              : "前 壁 傾 斜   ";
         pdt_value(f_, 2, "%s", form);
         pdt_value(f_, 3, "%7.3f", h.origin_x);
@@ -155,14 +155,14 @@ class PageBlocks {
     }
 
     void caisson(const WallBlock& b, int label) {
-        const WallBlockHead& h = b.head;
+        const WallBlockHead& h = b.head();
         const CaissonLayout& c = b.cais;
         const int c1 = c.count_a;
         const int c2 = c.count_b;
         const int cells = std::max(c1, c2);
         open(cells + c.part_count + 13, "DUZ_BKS0.PFM", b, label);
         const char* footing = "フーチングなし";
-        switch (h.sub_kind) {
+        switch (b.sub_kind) {
             case 1:
                 footing = "水平形状、両側";
                 break;
@@ -215,12 +215,12 @@ class PageBlocks {
         }
     }
 
-    void parts(int count, const char (&names)[kPartCapacity][kPartNameRoom],
-               const double (&dims)[4][kPartCapacity]) {
+    void parts(int count, const std::array<std::string, 9>& names,
+               const std::array<std::array<double, 9>, 4>& dims) {
         for (int j = 0; j < count; ++j) {
             pdt_template(f_, 0, "DUZ_BKS4.PFM");
             pdt_value(f_, 0, "%6.3f", dims[0][j]);
-            pdt_value(f_, 1, "%-16s", names[j]);
+            pdt_value(f_, 1, "%-16s", names[j].c_str());
             pdt_value(f_, 2, "%6.3f", dims[1][j]);
             pdt_value(f_, 3, "%6.3f", dims[2][j]);
             pdt_value(f_, 4, "%6.3f", dims[3][j]);
@@ -237,7 +237,8 @@ void write_block_pages(std::FILE* pdt) {
     PageBlocks pages(pdt);
     for (int label = 0; label < kWallBlockSlots; ++label) {
         for (int slot = 0; slot < kWallBlockSlots; ++slot) {
-            if (wall_blk[slot].head.type >= 0 && blk_label[slot] == label) pages.write(wall_blk[slot], label);
+            if (design.wall_blk[slot].type >= 0 && design.blk_label[slot] == label)
+                pages.write(design.wall_blk[slot], label);
         }
     }
 }

@@ -36,7 +36,7 @@ void CalcBlockLabelPoint(DesignData& d, int slot) {
             b.vtx.label_y = b.vtx.y[0] * 0.5 + b.vtx.origin_y;
             break;
         case kBlockCaisson:
-        case kBlockCaissonNoBottom: {
+        case kBlockCaissonNoSlab: {
             CaissonLayout& c = b.cais;
             const double W = c.dim_table[1][0], F = c.dim_table[1][1], H = c.dim_table[0][0];
             // Over the middle of the body, which a left footing moves right by its projection.

@@ -72,7 +72,7 @@ bool BuildBlockOutline(DesignData& d, int slot) {
             build_rectangle(b.vtx);
             return true;
         case kBlockCaisson:
-        case kBlockCaissonNoBottom:
+        case kBlockCaissonNoSlab:
             return BuildCaissonOutline(b);
         case kBlockFourCorner:
             build_four_corner(b.quad);

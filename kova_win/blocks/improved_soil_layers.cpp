@@ -16,7 +16,7 @@ bool valid_slot(int slot) {
 }
 
 int used_vertices(const VertexLayout& v) {
-    return std::clamp(v.vertex_count, 0, kPolygonVertexPositions);
+    return std::clamp<int>(v.vertex_count, 0, kPolygonVertexPositions);
 }
 
 bool is_vertex(const VertexLayout& v, int k) {

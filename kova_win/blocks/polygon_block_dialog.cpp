@@ -71,7 +71,7 @@ void Form4::Form_Load() {
     vtx_cnt = 0;
     if (blk_sw == 1) {
         const VertexLayout& v = d_.wall_blk[sel_blk_].vtx;
-        vtx_cnt = std::clamp(v.vertex_count, 0, kPolygonVertexPositions);
+        vtx_cnt = std::clamp<int>(v.vertex_count, 0, kPolygonVertexPositions);
         txt_NB[0]->setText(QString::fromStdString(v.name));
         txt_NB[1]->setText(FormatPattern(v.unit_weight[kSatGamma], kFieldPattern));
         txt_NB[2]->setText(FormatPattern(v.unit_weight[kWetGamma], kFieldPattern));

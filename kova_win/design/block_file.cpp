@@ -19,7 +19,10 @@ class BlockWriter {
         out_.text(s, blanks);
     }
     void exact_text(const std::string& s, int) { out_.text(s); }
-    void i(int& v) { out_.ints({v}); }
+    template <class T>
+    void i(T& v) {
+        out_.ints({v});
+    }
     void ii(int& a, int& b) { out_.ints({a, b}); }
     void d(double& v) { out_.doubles({v}); }
     void dd(double& a, double& b) { out_.doubles({a, b}); }
@@ -32,10 +35,20 @@ class BlockWriter {
         out_.raw(line);
     }
     void drun(double* p, int n, int per_line) { out_.double_run(p, n, per_line); }
+    void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
     void irun(int* p, int n, int per_line) { out_.int_run(p, n, per_line); }
-    void count(int& v, int) { i(v); }
-    void engines_check(int& v, int) { i(v); }
-    void window_checks(int& v, int) { i(v); }
+    template <class T>
+    void count(T& v, int) {
+        i(v);
+    }
+    template <class T>
+    void engines_check(T& v, int) {
+        i(v);
+    }
+    template <class T>
+    void window_checks(T& v, int) {
+        i(v);
+    }
     void catalogue_count(int& v, int, int) { i(v); }
     template <class Part, class Get>
     void kept_by_engines(Part&, Get, int n, int per_line) {
@@ -65,8 +78,15 @@ class BlockReader : public LayoutReader {
     void irun(int* p, int n, int) {
         for (int k = 0; k < n; ++k) i(p[k]);
     }
-    void engines_check(int& v, int) { i(v); }
-    void window_checks(int& v, int capacity) { count(v, capacity); }
+    void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
+    template <class T>
+    void engines_check(T& v, int) {
+        i(v);
+    }
+    template <class T>
+    void window_checks(T& v, int capacity) {
+        count(v, capacity);
+    }
     void catalogue_count(int& v, int window_capacity, int) { count(v, window_capacity); }
     template <class Part, class Get>
     void kept_by_engines(Part&, Get, int n, int) {
@@ -124,7 +144,7 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
         out.ints({b.type});
         switch (b.type) {
             case kBlockCaisson:
-            case kBlockCaissonNoBottom:
+            case kBlockCaissonNoSlab:
                 out.ints({b.sub_kind});
                 out.ints({0});
                 boxed_part(io, b.cais, true, kCaissonOutlineValues);
@@ -166,7 +186,7 @@ void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outli
     b.type = type;
     switch (type) {
         case kBlockCaisson:
-        case kBlockCaissonNoBottom:
+        case kBlockCaissonNoSlab:
             io.i(b.sub_kind);
             in.skip_numbers(1);
             boxed_part(io, b.cais, true, caisson_outline_values);

@@ -93,22 +93,25 @@ class LayoutReader {
         std::string t;
         if (in_.text(t)) s = trim_spaces(t);
     }
-    void i(int& v) {
+    // Every integer item reads within the 16-bit range, so a 16-bit field takes it whole.
+    template <class T>
+    void i(T& v) {
         int t = 0;
-        if (in_.integer(t)) v = t;
+        if (in_.integer(t)) v = static_cast<T>(t);
     }
     void d(double& v) {
         double t = 0;
         if (in_.number(t)) v = t;
     }
     void dd(double& a, double& b) { d(a), d(b); }
-    void count(int& v, int capacity) {
+    template <class T>
+    void count(T& v, int capacity) {
         int t = 0;
         if (!in_.integer(t)) return;
         if (t > capacity)
             in_.fail();
         else
-            v = t;
+            v = static_cast<T>(t);
     }
     void drun(double* p, int n, int = 0) {
         for (int k = 0; k < n; ++k) d(p[k]);

@@ -8,7 +8,7 @@ bool IsWallBlock(int type) {
         case kBlockPolygon:
         case kBlockRectangle:
         case kBlockCaisson:
-        case kBlockCaissonNoBottom:
+        case kBlockCaissonNoSlab:
         case kBlockFourCorner:
         case kBlockLShaped:
         case kBlockCatalogue:

@@ -10,7 +10,7 @@ const WallBlockHead* BlockHead(const WallBlock& b) {
         case kBlockImprovedRectangle:
             return &b.vtx;
         case kBlockCaisson:
-        case kBlockCaissonNoBottom:
+        case kBlockCaissonNoSlab:
             return &b.cais;
         case kBlockFourCorner:
             return &b.quad;

@@ -51,7 +51,7 @@ void GetVertexRange(const DesignData& d, int slot, int& first, int& end) {
             end = 14;
             break;
         case kBlockCaisson:
-        case kBlockCaissonNoBottom:
+        case kBlockCaissonNoSlab:
             end = held(b.cais.tail_value, static_cast<int>(b.cais.outline_x.size()));
             break;
         case kBlockFourCorner:
@@ -93,7 +93,7 @@ void GetBlockVertex(const DesignData& d, int slot, int i, double& X, double& Y) 
                 take(b.vtx.x, b.vtx.y, 0, 0);
             break;
         case kBlockCaisson:
-        case kBlockCaissonNoBottom:
+        case kBlockCaissonNoSlab:
             take(b.cais.outline_x, b.cais.outline_y, 0, 0);
             break;
         case kBlockFourCorner:

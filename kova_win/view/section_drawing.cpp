@@ -135,7 +135,7 @@ void SectionDrawing::DrawBlock(int slot, int highlight) {
             break;
         }
         case kBlockCaisson:
-        case kBlockCaissonNoBottom: {
+        case kBlockCaissonNoSlab: {
             const CaissonLayout& cs = b.cais;
             const int capacity = static_cast<int>(cs.outline_x.size());
             auto point = [&](int i) { return at(cs.outline_x[i], cs.outline_y[i]); };
@@ -145,7 +145,7 @@ void SectionDrawing::DrawBlock(int slot, int highlight) {
 
             // A file can claim more cells or points than the record holds: draw only what it holds.
             const int per_cell = b.type == kBlockCaisson ? 6 : 4;
-            const int cells = std::clamp(cs.count_a, 0, capacity);
+            const int cells = std::clamp<int>(cs.count_a, 0, capacity);
             for (int cell = 0; cell < cells; ++cell) {
                 const int q = n + per_cell * cell;
                 if (q + per_cell > capacity) break;

@@ -40,7 +40,7 @@ void add_block(Box& box, const WallBlock& b) {
                 if (!unset(b.vtx.x[i], b.vtx.y[i])) box.add(b.vtx.x[i], b.vtx.y[i]);
             break;
         case kBlockCaisson:
-        case kBlockCaissonNoBottom:
+        case kBlockCaissonNoSlab:
             for (int i = 0; i < bounded(b.cais.outline_count, b.cais.outline_x); ++i)
                 box.add(b.cais.outline_x[i], b.cais.outline_y[i]);
             break;

@@ -31,8 +31,8 @@ struct Chain {
 void chain_design(const Chain& c) {
     straight_ground_design();
     rectangle_block(1, 0.0, -8.0, 8.0, 10.0, 22.0, 12.0, 22.0);
-    wall_blk[0].head.unit_weight[0] = wall_blk[0].head.unit_weight[2] = 18.0;
-    wall_blk[0].head.unit_weight[1] = 8.0;
+    design.wall_blk[0].head().unit_weight[0] = design.wall_blk[0].head().unit_weight[2] = 18.0;
+    design.wall_blk[0].head().unit_weight[1] = 8.0;
     design.improve_type = c.improve_type;
     design.improve_ratio = 78.5;
     design.seismic_sw = c.seismic_sw;

@@ -190,10 +190,11 @@ void read_file(const InFolder& f, const Lines& lines) {
 }
 
 void expect_head(int slot, int type, int sub_kind) {
-    const WallBlockHead& h = wall_blk[slot].head;
-    EXPECT_EQ(h.type, type) << slot;
-    EXPECT_EQ(h.sub_kind, sub_kind) << slot;
-    EXPECT_EQ(h.aux_code, 0) << slot;
+    const WallBlock& b = design.wall_blk[slot];
+    const WallBlockHead& h = b.head();
+    EXPECT_EQ(b.type, type) << slot;
+    EXPECT_EQ(type == kBlockLShaped ? b.lblk.sub_kind : b.sub_kind, sub_kind) << slot;
+    EXPECT_EQ(b.aux_code, 0) << slot;
     EXPECT_EQ(std::string(h.name), cp932(block_name(slot))) << slot;
     EXPECT_EQ(h.origin_x, val(slot, kOriginX)) << slot;
     EXPECT_EQ(h.origin_y, val(slot, kOriginY)) << slot;
@@ -206,7 +207,7 @@ void expect_head(int slot, int type, int sub_kind) {
 }
 
 void expect_generic(int slot, int vertex_count) {
-    const VertexLayout& v = wall_blk[slot].vtx;
+    const VertexLayout& v = design.wall_blk[slot].vtx;
     EXPECT_EQ(v.vertex_count, vertex_count) << slot;
     EXPECT_EQ(v.vertex_flag, slot + 1) << slot;
     for (int i = 0; i < 118; ++i) {
@@ -246,41 +247,40 @@ void expect_corners(int slot, const Layout& q) {
 
 TEST(BlockFile, EveryTypeFillsTheLayoutOfItsType) {
     InFolder f;
-    shape_cat[0].pair_a[0] = 42.0;  // element 0 of the pair arrays is not used
+    design.shape_cat[0].pair_a[0] = 42.0;  // element 0 of the pair arrays is not used
     read_file(f, every_type_file());
-    EXPECT_EQ(blk_file_code, 0);
-    EXPECT_EQ(blk_cnt, 9);
+    EXPECT_EQ(design.blk_cnt, 9);
     expect_head(0, 0, 0);
     expect_generic(0, 5);
     expect_head(1, 1, 0);
     expect_generic(1, 2);
     expect_head(2, 2, 7);
-    expect_cells(2, wall_blk[2].cais, 148);
+    expect_cells(2, design.wall_blk[2].cais, 148);
     expect_head(3, 3, 5);
-    expect_cells(3, wall_blk[3].cais, 148);
+    expect_cells(3, design.wall_blk[3].cais, 148);
     expect_head(4, 4, 0);
-    expect_corners(4, wall_blk[4].quad);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(wall_blk[4].quad.tail_code[i], i + 1);
+    expect_corners(4, design.wall_blk[4].quad);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(design.wall_blk[4].quad.tail_code[i], i + 1);
     expect_head(5, 5, 3);
-    expect_cells(5, wall_blk[5].lblk, 74);
+    expect_cells(5, design.wall_blk[5].lblk, 74);
     expect_head(6, 6, 0);
     expect_generic(6, 4);
     expect_head(7, 7, 0);
     expect_generic(7, 2);
     expect_head(8, 8, 0);
-    expect_corners(8, wall_blk[8].cat);
-    EXPECT_EQ(wall_blk[8].cat.shape_index, 1);
-    EXPECT_EQ(wall_blk[8].cat.mirror, 1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(wall_blk[8].cat.tail_code[i], i + 6);
+    expect_corners(8, design.wall_blk[8].cat);
+    EXPECT_EQ(design.wall_blk[8].cat.shape_index, 1);
+    EXPECT_EQ(design.wall_blk[8].cat.mirror, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(design.wall_blk[8].cat.tail_code[i], i + 6);
     for (int slot = 9; slot < 20; ++slot) {
         expect_head(slot, -1, 0);
         expect_generic(slot, 0);
     }
     const int labels[20] = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4};
-    for (int s = 0; s < 20; ++s) EXPECT_EQ(blk_label[s], labels[s]) << s;
+    for (int s = 0; s < 20; ++s) EXPECT_EQ(design.blk_label[s], labels[s]) << s;
 
-    ASSERT_EQ(shape_cnt, 2);
-    const ShapeCatalogEntry& e = shape_cat[0];
+    ASSERT_EQ(design.shape_cnt, 2);
+    const ShapeCatalogEntry& e = design.shape_cat[0];
     EXPECT_EQ(std::string(e.name1), cp932("形状1"));
     EXPECT_EQ(std::string(e.name2), cp932("形状2"));
     // The line "1,3,2,6,4,5" is elements 0, 2, 1, 5, 3, 4 of the values 1 to 6.
@@ -298,8 +298,8 @@ TEST(BlockFile, EveryTypeFillsTheLayoutOfItsType) {
     EXPECT_EQ(e.int_pair_p[0], 0);
     EXPECT_EQ(e.int_pair_p[1], 1);
     EXPECT_EQ(e.int_pair_q[1], 2);
-    EXPECT_EQ(shape_cat[1].name1, "");
-    EXPECT_EQ(shape_cat[1].point_count, 0);
+    EXPECT_EQ(design.shape_cat[1].name1, "");
+    EXPECT_EQ(design.shape_cat[1].point_count, 0);
 }
 
 TEST(BlockFile, CaissonOutlinesAreHeldInSinglePrecision) {
@@ -308,11 +308,11 @@ TEST(BlockFile, CaissonOutlinesAreHeldInSinglePrecision) {
     // Its outline x values begin on line 33 of the section.
     lines[kSlot2 + 32] = "12.345,-3.1," + values(2, kOutlineX, 2, 8);
     read_file(f, lines);
-    EXPECT_EQ(wall_blk[2].cais.outline_x[0], 12.345f);
-    EXPECT_EQ(wall_blk[2].cais.outline_x[1], -3.1f);
-    EXPECT_NE(static_cast<double>(wall_blk[2].cais.outline_x[0]), 12.345);
-    EXPECT_EQ(wall_blk[2].cais.outline_x[2], val(2, kOutlineX, 2));
-    EXPECT_EQ(wall_blk[2].cais.outline_x[10], val(2, kOutlineX, 10));
+    EXPECT_EQ(design.wall_blk[2].cais.outline_x[0], 12.345f);
+    EXPECT_EQ(design.wall_blk[2].cais.outline_x[1], -3.1f);
+    EXPECT_NE(static_cast<double>(design.wall_blk[2].cais.outline_x[0]), 12.345);
+    EXPECT_EQ(design.wall_blk[2].cais.outline_x[2], val(2, kOutlineX, 2));
+    EXPECT_EQ(design.wall_blk[2].cais.outline_x[10], val(2, kOutlineX, 10));
 }
 
 TEST(BlockFile, SixteenBitFieldsKeepTheLowBitsOfTheirNumber) {
@@ -321,8 +321,8 @@ TEST(BlockFile, SixteenBitFieldsKeepTheLowBitsOfTheirNumber) {
     lines[kSlot2 + 1] = "65543";    // slot 2 sub_kind: 65536 + 7
     lines[kSlot2 + 10] = "-65532";  // slot 2 count_a: -65536 + 4
     read_file(f, lines);
-    EXPECT_EQ(wall_blk[2].head.sub_kind, 7);
-    EXPECT_EQ(wall_blk[2].cais.count_a, 4);
+    EXPECT_EQ(design.wall_blk[2].sub_kind, 7);
+    EXPECT_EQ(design.wall_blk[2].cais.count_a, 4);
 }
 
 TEST(BlockFile, NamesAreClippedToTheirRoomsAndBlankNamesKeepTheirBlanks) {
@@ -336,13 +336,13 @@ TEST(BlockFile, NamesAreClippedToTheirRoomsAndBlankNamesKeepTheirBlanks) {
     ASSERT_EQ(lines[catalogue], "形状1");
     lines[catalogue] = std::string(63, 'n') + "名";
     read_file(f, lines);
-    EXPECT_EQ(std::string(wall_blk[2].head.name), cp932("あいうえおかきくけこさし"));
-    EXPECT_EQ(std::string(wall_blk[2].cais.part_name[0]), std::string(23, ' '));
-    EXPECT_EQ(std::string(wall_blk[2].cais.part_name[1]), cp932("パートパートパートパー"));
-    EXPECT_EQ(std::string(wall_blk[9].head.name), std::string(16, ' '));
-    EXPECT_EQ(std::string(shape_cat[0].name1), std::string(63, 'n'));
-    EXPECT_EQ(shape_cat[0].point_count, 2);
-    EXPECT_EQ(shape_cat[1].point_count, 0);
+    EXPECT_EQ(std::string(design.wall_blk[2].head().name), cp932("あいうえおかきくけこさし"));
+    EXPECT_EQ(std::string(design.wall_blk[2].cais.part_name[0]), std::string(23, ' '));
+    EXPECT_EQ(std::string(design.wall_blk[2].cais.part_name[1]), cp932("パートパートパートパー"));
+    EXPECT_EQ(std::string(design.wall_blk[9].head().name), std::string(16, ' '));
+    EXPECT_EQ(std::string(design.shape_cat[0].name1), std::string(63, 'n'));
+    EXPECT_EQ(design.shape_cat[0].point_count, 2);
+    EXPECT_EQ(design.shape_cat[1].point_count, 0);
 }
 
 TEST(BlockFile, ASectionOfAnUnknownTypeIsPassedOverAndItsSlotIsEmpty) {
@@ -359,10 +359,10 @@ TEST(BlockFile, ASectionOfAnUnknownTypeIsPassedOverAndItsSlotIsEmpty) {
     lines.push_back("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19");
     lines.push_back("0");
     read_file(f, lines);
-    EXPECT_EQ(wall_blk[0].head.type, -1);
+    EXPECT_EQ(design.wall_blk[0].type, -1);
     expect_head(1, 0, 0);
     expect_generic(1, 3);
-    EXPECT_EQ(blk_label[19], 19);
+    EXPECT_EQ(design.blk_label[19], 19);
 }
 
 struct CapacityCase {
@@ -430,17 +430,17 @@ TEST(BlockFileMissingFailure, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithO
 }
 
 void set_block(int slot, int type, double ox, double oy) {
-    wall_blk[slot].head.type = static_cast<std::int16_t>(type);
-    wall_blk[slot].head.origin_x = ox;
-    wall_blk[slot].head.origin_y = oy;
+    design.wall_blk[slot].type = static_cast<std::int16_t>(type);
+    design.wall_blk[slot].head().origin_x = ox;
+    design.wall_blk[slot].head().origin_y = oy;
 }
 
 TEST(ImprovedGroundOrigin, TakesTheLowerLeftPointOfTheImprovedBodiesInSlotOrder) {
     InFolder f;
-    for (int slot = 0; slot < 20; ++slot) wall_blk[slot].head.type = -1;
+    for (int slot = 0; slot < 20; ++slot) design.wall_blk[slot].type = -1;
     // Absolute (4, -18), (6, -25), (3, -22) around the origin (1, -20).
     set_block(0, 6, 1.0, -20.0);
-    VertexLayout& v = wall_blk[0].vtx;
+    VertexLayout& v = design.wall_blk[0].vtx;
     v.vertex_count = 3;
     const double xs[3] = {3, 5, 2}, ys[3] = {2, -5, -2};
     for (int j = 0; j < 3; ++j) {

@@ -14,16 +14,16 @@ namespace {
 class BlockOutline : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_block_data();
-        for (WallBlock& block : wall_blk) block.head.type = kBlockEmpty;
+        reset_engine_design_data();
+        for (WallBlock& block : block_slots(design)) block.type = kBlockEmpty;
     }
-    void TearDown() override { reset_engine_block_data(); }
+    void TearDown() override { reset_engine_design_data(); }
 
     static WallBlock& block(int slot, int type, double ox, double oy) {
-        WallBlock& b = wall_blk[slot];
-        b.head.type = static_cast<std::int16_t>(type);
-        b.head.origin_x = ox;
-        b.head.origin_y = oy;
+        WallBlock& b = design.wall_blk[slot];
+        b.type = static_cast<std::int16_t>(type);
+        b.head().origin_x = ox;
+        b.head().origin_y = oy;
         return b;
     }
 };

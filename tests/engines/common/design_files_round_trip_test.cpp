@@ -200,9 +200,10 @@ void expect_design_items(const kova::DesignData& d) {
 }
 
 void expect_head(int slot, const kova::WallBlockHead& w, int sub_kind) {
-    const WallBlockHead& e = wall_blk[slot].head;
-    EXPECT_EQ(e.sub_kind, sub_kind) << slot;
-    EXPECT_EQ(e.aux_code, 0) << slot;
+    const WallBlock& b = design.wall_blk[slot];
+    const WallBlockHead& e = b.head();
+    EXPECT_EQ(b.type == kBlockLShaped ? b.lblk.sub_kind : b.sub_kind, sub_kind) << slot;
+    EXPECT_EQ(b.aux_code, 0) << slot;
     EXPECT_EQ(std::string(e.name), room_text(w.name, 26, 16)) << slot;
     EXPECT_EQ(e.origin_x, w.origin_x) << slot;
     EXPECT_EQ(e.origin_y, w.origin_y) << slot;
@@ -245,11 +246,11 @@ void expect_corners(int slot, const Engine& e, const Windowed& w) {
 void expect_block_items(const kova::DesignData& d) {
     int used = 0;
     for (int s = 0; s < 20; ++s) used += d.wall_blk[s].type != -1;
-    EXPECT_EQ(blk_cnt, used);
+    EXPECT_EQ(design.blk_cnt, used);
     for (int s = 0; s < 20; ++s) {
         const kova::WallBlock& w = d.wall_blk[s];
-        const WallBlock& e = wall_blk[s];
-        ASSERT_EQ(e.head.type, w.type) << s;
+        const WallBlock& e = design.wall_blk[s];
+        ASSERT_EQ(e.type, w.type) << s;
         switch (w.type) {
             case 2:
             case 3:
@@ -288,12 +289,12 @@ void expect_block_items(const kova::DesignData& d) {
                 }
                 break;
         }
-        EXPECT_EQ(blk_label[s], d.blk_label[s]) << s;
+        EXPECT_EQ(design.blk_label[s], d.blk_label[s]) << s;
     }
-    ASSERT_EQ(shape_cnt, d.shape_cnt);
+    ASSERT_EQ(design.shape_cnt, d.shape_cnt);
     for (int n = 0; n < d.shape_cnt; ++n) {
         const kova::ShapeCatalogEntry& w = d.shape_cat[n];
-        const ShapeCatalogEntry& e = shape_cat[n];
+        const ShapeCatalogEntry& e = design.shape_cat[n];
         EXPECT_EQ(std::string(e.name1), room_text(w.name1, 64, 0)) << n;
         EXPECT_EQ(std::string(e.name2), room_text(w.name2, 64, 0)) << n;
         for (int k = 0; k < 6; ++k) EXPECT_EQ(e.shape_value[k], w.shape_value[k]) << n << " " << k;
@@ -336,10 +337,10 @@ TEST(DesignFilesRoundTrip, EveryItemOfAFullDesignReachesTheEngine) {
     EXPECT_EQ(std::string(design.project_name), cp932("業務名称,その1"));
     EXPECT_EQ(std::string(design.ext_force[0][1].name), "     ");
     EXPECT_EQ(std::string(design.ext_force[1][0].name), cp932("ａｂｃｄｅｆｇｈｉｊｋ"));
-    EXPECT_EQ(std::string(wall_blk[10].head.name), cp932("とても長い名前のブロック"));
-    EXPECT_EQ(std::string(wall_blk[2].cais.part_name[1]), std::string(23, ' '));
-    EXPECT_EQ(std::string(wall_blk[2].cais.part_name[3]), cp932("栗石栗石栗石栗石栗石栗"));
-    EXPECT_EQ(std::string(wall_blk[11].head.name), std::string(16, ' '));
+    EXPECT_EQ(std::string(design.wall_blk[10].head().name), cp932("とても長い名前のブロック"));
+    EXPECT_EQ(std::string(design.wall_blk[2].cais.part_name[1]), std::string(23, ' '));
+    EXPECT_EQ(std::string(design.wall_blk[2].cais.part_name[3]), cp932("栗石栗石栗石栗石栗石栗"));
+    EXPECT_EQ(std::string(design.wall_blk[11].head().name), std::string(16, ' '));
     // Caisson outlines come back through the accessor at the millimetre they were given.
     for (int slot : {2, 3}) {
         for (int k = 0; k < 148; ++k) {
@@ -459,10 +460,10 @@ TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramR
     EXPECT_EQ(design.bear_layer.landing, 1);
     EXPECT_EQ(design.seismic_opt[kova::kClayTopComparison], 1);
     EXPECT_EQ(design.dyn_water[1], d->dyn_water[1] + d->check_pt[kCaseSeismic][1]);
-    EXPECT_EQ(wall_blk[2].cais.outline_x[73], static_cast<float>(d->wall_blk[2].cais.outline_x[73]));
-    EXPECT_EQ(shape_cnt, 0);
-    EXPECT_EQ(blk_label[9], 0);  // empty slots keep their label; used slots are numbered in slot order
-    EXPECT_EQ(blk_label[10], 9);
+    EXPECT_EQ(design.wall_blk[2].cais.outline_x[73], static_cast<float>(d->wall_blk[2].cais.outline_x[73]));
+    EXPECT_EQ(design.shape_cnt, 0);
+    EXPECT_EQ(design.blk_label[9], 0);  // empty slots keep their label; used slots are numbered in slot order
+    EXPECT_EQ(design.blk_label[10], 9);
 }
 
 }  // namespace

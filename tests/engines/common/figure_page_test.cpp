@@ -36,12 +36,12 @@ FigurePage hundred_page() {
 }
 
 void rectangle(int slot, int type, double x, double y, double w, double h) {
-    WallBlock& b = wall_blk[slot];
-    b.head.type = static_cast<std::int16_t>(type);
-    b.head.origin_x = x;
-    b.head.origin_y = y;
-    b.head.label_x = x + w / 2;
-    b.head.label_y = y + h / 2;
+    WallBlock& b = design.wall_blk[slot];
+    b.type = static_cast<std::int16_t>(type);
+    b.head().origin_x = x;
+    b.head().origin_y = y;
+    b.head().label_x = x + w / 2;
+    b.head().label_y = y + h / 2;
     b.vtx.x[0] = w;
     b.vtx.y[0] = h;
     const double cx[4] = {x, x, x + w, x + w}, cy[4] = {y, y + h, y + h, y};
@@ -55,8 +55,7 @@ class FigurePageTest : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_engine_design_data();
-        reset_engine_block_data();
-        for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
+        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     }
 };
 
@@ -104,18 +103,18 @@ TEST_F(FigurePageTest, PieceNumbersAreCentredAndTheWaterMarkIsTurnedAQuarter) {
 }
 
 TEST_F(FigurePageTest, ExtentsTakeEveryOutlineAndKeepACaissonExtremeRounded) {
-    WallBlock& c = wall_blk[3];
-    c.head.type = kBlockCaisson;
+    WallBlock& c = design.wall_blk[3];
+    c.type = kBlockCaisson;
     c.cais.outline_count = 3;
     const float cx[3] = {0.0f, 3.14159f, 1.0f}, cy[3] = {0.0f, 1.0f, -2.5f};
     for (int i = 0; i < 3; ++i) {
         c.cais.outline_x[i] = cx[i];
         c.cais.outline_y[i] = cy[i];
     }
-    WallBlock& p = wall_blk[5];
-    p.head.type = kBlockPolygon;
-    p.head.origin_x = -1.0;
-    p.head.origin_y = 2.0;
+    WallBlock& p = design.wall_blk[5];
+    p.type = kBlockPolygon;
+    p.head().origin_x = -1.0;
+    p.head().origin_y = 2.0;
     p.vtx.vertex_count = 3;
     const double px[3] = {0, 0.5, 1}, py[3] = {0, 1.25, 0};
     for (int i = 0; i < 3; ++i) {
@@ -147,8 +146,8 @@ class ImprovedBodyLines : public FigurePageTest {
         FigurePageTest::SetUp();
         rectangle(0, kBlockImprovedRectangle, 0, -10, 10, 5);
         rectangle(1, kBlockImprovedRectangle, 0, -20, 10, 10);
-        blk_label[0] = 27;
-        blk_label[1] = 0;
+        design.blk_label[0] = 27;
+        design.blk_label[1] = 0;
         design.body_dim[kova::kBodyDs] = 2;
         design.body_dim[kova::kBodyDl] = 1.5;
         design.body_dim[kova::kBodyBl1] = 1;
@@ -204,15 +203,15 @@ TEST_F(ImprovedBodyLines, BlockAndCircleFormsHaveNoDashes) {
 }
 
 TEST_F(FigurePageTest, MirroredCatalogueShapeAndOpenCaissonCells) {
-    WallBlock& k = wall_blk[0];
-    k.head.type = kBlockCatalogue;
-    k.head.origin_x = 4;
-    k.head.origin_y = -18;
-    k.head.label_x = 5;
-    k.head.label_y = -17;
+    WallBlock& k = design.wall_blk[0];
+    k.type = kBlockCatalogue;
+    k.head().origin_x = 4;
+    k.head().origin_y = -18;
+    k.head().label_x = 5;
+    k.head().label_y = -17;
     k.cat.shape_index = 1;
     k.cat.mirror = 1;
-    ShapeCatalogEntry& e = shape_cat[1];
+    ShapeCatalogEntry& e = design.shape_cat[1];
     e.shape_value[0] = 2;  // the width the shape is mirrored in
     e.pair_count = 3;
     const double ex[4] = {0, 0, 0, 2}, ey[4] = {0, 0, 2, 0};
@@ -224,10 +223,10 @@ TEST_F(FigurePageTest, MirroredCatalogueShapeAndOpenCaissonCells) {
     e.int_pair_p[1] = 1, e.int_pair_q[1] = 2;
     e.int_pair_p[2] = 3, e.int_pair_q[2] = 1;
 
-    WallBlock& c = wall_blk[1];
-    c.head.type = kBlockCaissonNoSlab;
-    c.head.label_x = 1;
-    c.head.label_y = -19;
+    WallBlock& c = design.wall_blk[1];
+    c.type = kBlockCaissonNoSlab;
+    c.head().label_x = 1;
+    c.head().label_y = -19;
     c.cais.outline_count = 4;
     c.cais.count_a = 1;
     c.cais.tail_value = 10;  // the outline, one cell's two faces and one dotted pair
@@ -237,8 +236,8 @@ TEST_F(FigurePageTest, MirroredCatalogueShapeAndOpenCaissonCells) {
         c.cais.outline_x[i] = cx[i];
         c.cais.outline_y[i] = cy[i];
     }
-    blk_label[0] = 2;
-    blk_label[1] = 3;
+    design.blk_label[0] = 2;
+    design.blk_label[1] = 3;
     const FigurePage page = hundred_page();
     const auto lines = drawn([&](DrawingFile& d) { draw_block_outlines_and_letters(d, page); });
     const std::vector<std::string> expected = {

@@ -36,9 +36,9 @@ class WallContour : public ::testing::Test {
 TEST_F(WallContour, RearCornerIsTheRightmostVertexAndTheHighestThereAcrossSlots) {
     rectangle(0, 0, 0, 8, 3);                          // (8, 3) then (8, 0)
     caisson(2, {{2, 0}, {2, 3.5}, {8, 3.5}, {8, 0}});  // a later slot, as high as 3.5 at the same x
-    wall_blk[1].head.type = kBlockEmpty;
-    wall_blk[1].vtx.vertex_count = 1;
-    wall_blk[1].vtx.x[0] = 50;  // an empty slot is not looked at
+    design.wall_blk[1].type = kBlockEmpty;
+    design.wall_blk[1].vtx.vertex_count = 1;
+    design.wall_blk[1].vtx.x[0] = 50;  // an empty slot is not looked at
     find_rear_top_corner(strips().contour);
     EXPECT_DOUBLE_EQ(strips().contour.rear_corner.x, 8);
     EXPECT_DOUBLE_EQ(strips().contour.rear_corner.y, 3.5);

@@ -25,21 +25,20 @@ inline kova::engine::SurchargeStrips& strips() {
 
 inline void clear_all() {
     reset_engine_design_data();
-    reset_engine_block_data();
-    for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
+    for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     flag_surcharge_loads(strips().load_present);
 }
 
 inline void name_block(int slot, const char* name) {
-    std::strncpy(wall_blk[slot].head.name, name, kBlockNameRoom - 1);
+    design.wall_blk[slot].head().name = name;
 }
 
 // A polygon block; the vertices are given absolute and stored relative to origin.
 inline void polygon(int slot, double ox, double oy, const Points& absolute) {
-    WallBlock& b = wall_blk[slot];
-    b.head.type = kBlockPolygon;
-    b.head.origin_x = ox;
-    b.head.origin_y = oy;
+    WallBlock& b = design.wall_blk[slot];
+    b.type = kBlockPolygon;
+    b.head().origin_x = ox;
+    b.head().origin_y = oy;
     b.vtx.vertex_count = static_cast<std::int16_t>(absolute.size());
     for (size_t i = 0; i < absolute.size(); ++i) {
         b.vtx.x[i] = absolute[i].first - ox;
@@ -49,8 +48,8 @@ inline void polygon(int slot, double ox, double oy, const Points& absolute) {
 
 // A rectangular block: corners clockwise from the bottom-left.
 inline void rectangle(int slot, double x0, double y0, double w, double h) {
-    WallBlock& b = wall_blk[slot];
-    b.head.type = kBlockRectangle;
+    WallBlock& b = design.wall_blk[slot];
+    b.type = kBlockRectangle;
     b.vtx.vertex_count = 4;
     b.vtx.x[0] = w;
     b.vtx.y[0] = h;
@@ -62,8 +61,8 @@ inline void rectangle(int slot, double x0, double y0, double w, double h) {
 }
 
 inline void caisson(int slot, const Points& outline) {
-    WallBlock& b = wall_blk[slot];
-    b.head.type = kBlockCaisson;
+    WallBlock& b = design.wall_blk[slot];
+    b.type = kBlockCaisson;
     b.cais.outline_count = static_cast<std::int16_t>(outline.size());
     for (size_t i = 0; i < outline.size(); ++i) {
         b.cais.outline_x[i] = static_cast<float>(outline[i].first);

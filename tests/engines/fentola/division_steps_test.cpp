@@ -34,12 +34,12 @@ Lines joined(std::initializer_list<Lines> parts) {
 }
 
 void rectangle(int slot, int type, double x, double y, double w, double h) {
-    WallBlock& b = wall_blk[slot];
-    b.head.type = static_cast<std::int16_t>(type);
-    b.head.origin_x = x;
-    b.head.origin_y = y;
-    b.head.label_x = x + w / 2;
-    b.head.label_y = y + h / 2;
+    WallBlock& b = design.wall_blk[slot];
+    b.type = static_cast<std::int16_t>(type);
+    b.head().origin_x = x;
+    b.head().origin_y = y;
+    b.head().label_x = x + w / 2;
+    b.head().label_y = y + h / 2;
     b.vtx.vertex_count = 4;
     b.vtx.x[0] = w;
     b.vtx.y[0] = h;
@@ -52,12 +52,12 @@ void rectangle(int slot, int type, double x, double y, double w, double h) {
 
 void polygon(int slot, double ox, double oy, const std::vector<double>& x, const std::vector<double>& y,
              double wet, double saturated) {
-    WallBlock& b = wall_blk[slot];
-    b.head.type = kBlockPolygon;
-    b.head.origin_x = ox;
-    b.head.origin_y = oy;
-    b.head.unit_weight[0] = wet;
-    b.head.unit_weight[2] = saturated;
+    WallBlock& b = design.wall_blk[slot];
+    b.type = kBlockPolygon;
+    b.head().origin_x = ox;
+    b.head().origin_y = oy;
+    b.head().unit_weight[0] = wet;
+    b.head().unit_weight[2] = saturated;
     b.vtx.vertex_count = static_cast<std::int16_t>(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         b.vtx.x[i] = x[i];
@@ -69,8 +69,7 @@ class DivisionSteps : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_engine_design_data();
-        reset_engine_block_data();
-        for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
+        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     }
 
     // s = 100 from (xmin, ymin) at (3600, 4895).
@@ -126,8 +125,7 @@ TEST_F(DivisionSteps, ExtentTakesTheWaterLevelsAndAZeroExtentIsRefused) {
     EXPECT_EQ(p.xmax, 8);
     EXPECT_TRUE(division_extent_usable(p));
 
-    reset_engine_block_data();
-    for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
+    for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     find_division_extent(p);  // no blocks: x keeps its start values
     EXPECT_FALSE(division_extent_usable(p));
     rectangle(0, kBlockRectangle, 3, -10, 0, 6);  // a block of no width
@@ -166,8 +164,8 @@ TEST_F(ShearFigure, ALevelTopPutsSOnItAtTheDispersionLinesReach) {
 TEST_F(ShearFigure, CornersOnOneCentimetreAreTheHigherAndOfEqualOnesTheLater) {
     // An improved polygon whose vertices 12.004 and 12.009 share the key 1200 with the body's corner:
     // the highest of them at that x is A; -9.9991 and -9.9999 share a key with each other.
-    WallBlock& b = wall_blk[1];
-    b.head.type = kBlockImprovedPolygon;
+    WallBlock& b = design.wall_blk[1];
+    b.type = kBlockImprovedPolygon;
     b.vtx.vertex_count = 3;
     const double x[3] = {12.004, 12.009, 11.0}, y[3] = {-9.999, -9.991, -15};
     for (int i = 0; i < 3; ++i) {
@@ -194,7 +192,7 @@ TEST_F(ShearFigure, OutlinesEndWithTheDispersionLineAndThePlaneDownToTheBottom) 
     EXPECT_EQ(two.back(), "L 2600 4588 3600 4588 1 1");
 
     // Without improved ground there is no plane: the shear figure's section is the plain one.
-    wall_blk[0].head.type = kBlockRectangle;
+    design.wall_blk[0].type = kBlockRectangle;
     EXPECT_FALSE(find_shear_plane(0).has_improved_ground);
     const Lines plain = drawn([&](DrawingFile& d) { draw_block_outlines(d, pg, 2); });
     EXPECT_EQ(plain.size(), zero.size());
@@ -245,14 +243,14 @@ TEST_F(WaterCut, BlockFigureNumbersThePartAboveTheWaterFirst) {
                             "L 3400 4495 3600 4495 1 1", "L 3600 4495 3600 4895 1 1"};
     EXPECT_EQ(lines, expected);
 
-    wall_blk[0].head.unit_weight[2] = 18;  // equal unit weights: one piece, not split
+    design.wall_blk[0].head().unit_weight[2] = 18;  // equal unit weights: one piece, not split
     const Lines whole = drawn([&](DrawingFile& d) { draw_block_division(d, pg, 0); });
     ASSERT_EQ(whole.size(), 5u);
     EXPECT_EQ(whole[1], "1");
 }
 
 TEST_F(WaterCut, BuoyancyFigureDrawsTheLevelOnceInPlaceOfCutLinesAlongIt) {
-    wall_blk[0].head.unit_weight[2] = 18;  // whatever the unit weights
+    design.wall_blk[0].head().unit_weight[2] = 18;  // whatever the unit weights
     const Lines lines = drawn([&](DrawingFile& d) { draw_block_division(d, pg, 1); });
     const Lines expected = {"K 3525 4707   50   50   90 2", "1",
                             // the top of the lower part lies on the level: left out

@@ -48,7 +48,7 @@ void other_block_types(kova::DesignData& d, int first) {
     // The same box as a caisson without bottom slab.
     kova::WallBlock& n = d.wall_blk[first + 1];
     n = c;
-    n.type = kova::kBlockCaissonNoBottom;
+    n.type = kova::kBlockCaissonNoSlab;
     n.cais.name = "OPEN";
     const double nx[] = {30, 30, 38, 38, 30.5, 30.5, 37.5, 37.5, 30.8, 30.8, 37.2, 37.2};
     const double ny[] = {0, 10, 10, 0, 10, 0, 10, 0, 10, 0, 10, 0};

@@ -69,8 +69,8 @@ void chain_design(const Chain& c) {
         design.soil_layer[kSideActive][1].mud_gamma = 18.0;
     }
     design.soil_layer[kSidePassive][0].liquefied = 1;
-    wall_blk[0].head.unit_weight[0] = wall_blk[0].head.unit_weight[2] = 18.0;
-    wall_blk[0].head.unit_weight[1] = 8.0;
+    design.wall_blk[0].head().unit_weight[0] = design.wall_blk[0].head().unit_weight[2] = 18.0;
+    design.wall_blk[0].head().unit_weight[1] = 8.0;
     design.improve_type = c.improve_type;
     design.seismic_sw = c.seismic_sw;
     design.seismic_coef.design_ep = 0.15;

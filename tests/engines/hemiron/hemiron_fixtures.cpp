@@ -17,9 +17,8 @@ HemironRun run;
 
 void reset_all() {
     reset_engine_design_data();
-    reset_engine_block_data();
-    for (WallBlock& w : wall_blk) w.head.type = kBlockEmpty;
-    for (int s = 0; s < kWallBlockSlots; ++s) blk_label[s] = s + 1;
+    for (WallBlock& w : block_slots(design)) w.type = kBlockEmpty;
+    for (int s = 0; s < kWallBlockSlots; ++s) design.blk_label[s] = s + 1;
     run = HemironRun{};
     allocate_liquefaction_work(run);
 }
@@ -48,10 +47,10 @@ SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion,
 }
 
 void improved_rectangle(int slot, double x, double y, double width, double height) {
-    WallBlock& w = wall_blk[slot];
-    w.head.type = kBlockImprovedRectangle;
-    w.head.origin_x = x;
-    w.head.origin_y = y;
+    WallBlock& w = design.wall_blk[slot];
+    w.type = kBlockImprovedRectangle;
+    w.head().origin_x = x;
+    w.head().origin_y = y;
     w.vtx.vertex_count = 4;
     w.vtx.x[0] = width;
     w.vtx.y[0] = height;
@@ -60,32 +59,32 @@ void improved_rectangle(int slot, double x, double y, double width, double heigh
         w.vtx.x[kRectangleCornerFirst + k] = cx[k];
         w.vtx.y[kRectangleCornerFirst + k] = cy[k];
     }
-    ++blk_cnt;
+    ++design.blk_cnt;
 }
 
 void rectangle_block(int slot, double x, double y, double width, double height, double wet, double submerged,
                      double saturated) {
     improved_rectangle(slot, x, y, width, height);
-    WallBlock& w = wall_blk[slot];
-    w.head.type = kBlockRectangle;
-    std::snprintf(w.head.name, sizeof w.head.name, "WALL%d", slot);
-    w.head.unit_weight[0] = wet;
-    w.head.unit_weight[1] = submerged;
-    w.head.unit_weight[2] = saturated;
+    WallBlock& w = design.wall_blk[slot];
+    w.type = kBlockRectangle;
+    w.head().name = "WALL" + std::to_string(slot);
+    w.head().unit_weight[0] = wet;
+    w.head().unit_weight[1] = submerged;
+    w.head().unit_weight[2] = saturated;
 }
 
 void improved_polygon(int slot, double x, double y, const std::vector<double>& dx,
                       const std::vector<double>& dy) {
-    WallBlock& w = wall_blk[slot];
-    w.head.type = kBlockImprovedPolygon;
-    w.head.origin_x = x;
-    w.head.origin_y = y;
+    WallBlock& w = design.wall_blk[slot];
+    w.type = kBlockImprovedPolygon;
+    w.head().origin_x = x;
+    w.head().origin_y = y;
     w.vtx.vertex_count = static_cast<std::int16_t>(dx.size());
     for (std::size_t j = 0; j < dx.size(); ++j) {
         w.vtx.x[j] = dx[j];
         w.vtx.y[j] = dy[j];
     }
-    ++blk_cnt;
+    ++design.blk_cnt;
 }
 
 void straight_ground_design() {

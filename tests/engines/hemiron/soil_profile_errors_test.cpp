@@ -96,9 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                   });
               },
               "(ERROR)-海底面-10ｍ位置での粘着力Ｃが－値になりました."},
-        Fault{"NoImprovedBody", [] { straight([] { wall_blk[0].head.type = kBlockEmpty; }); },
+        Fault{"NoImprovedBody", [] { straight([] { design.wall_blk[0].type = kBlockEmpty; }); },
               "(ERROR)-改良体の底面が土層内にありません."},
-        Fault{"ImprovedBodyAboveTheDeepestLayer", [] { straight([] { wall_blk[0].head.origin_y = -10.0; }); },
+        Fault{"ImprovedBodyAboveTheDeepestLayer",
+              [] { straight([] { design.wall_blk[0].head().origin_y = -10.0; }); },
               "(ERROR)-改良体の底面が土層内にありません."},
         Fault{"NegativeLayerCount", [] { straight([] { design.layer_cnt[kSideActive] = -1; }); },
               "(ERROR)-土層数が正しくありません."},

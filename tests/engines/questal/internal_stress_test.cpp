@@ -132,7 +132,7 @@ TEST(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
 
 TEST(InternalStress, NoWallBlockOverThePlaneLeavesTheSpreadLoad) {
     circle_design();
-    wall_blk[1].head.type = kBlockEmpty;
+    design.wall_blk[1].type = kBlockEmpty;
     InternalStressCase s = compute_internal_stress(run, 0, 10, 150, false);
     EXPECT_DOUBLE_EQ(s.P, 0.0);
     EXPECT_DOUBLE_EQ(s.P_prime, 43.924);
@@ -144,7 +144,7 @@ TEST(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
     // The check point (1, -2): L = 1 - 3 tan 30 = -0.7321 -> -0.732, the plane at x = -0.732, seaward of
     // the body's edge. WALL from -2 to 4 spans it and reaches past the edge: P = 3 x 20 = 60.
     set_check_point(0, 1, -2, 2, 0, 120);
-    wall_blk[1].head.origin_x = -2;
+    design.wall_blk[1].head().origin_x = -2;
     InternalStressCase s = compute_internal_stress(run, 0, 90, 150, false);
     EXPECT_DOUBLE_EQ(run.shear_check_data.plane_distance[0], -0.732);
     EXPECT_DOUBLE_EQ(s.P, 60.0);
@@ -154,7 +154,7 @@ TEST(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
     EXPECT_DOUBLE_EQ(s.sigma, 129.905);
 
     // A block wholly seaward of the plane, or wholly landward of the origin's line, is not cut.
-    wall_blk[1].head.origin_x = -8;  // -8 .. -2
+    design.wall_blk[1].head().origin_x = -8;  // -8 .. -2
     EXPECT_DOUBLE_EQ(compute_internal_stress(run, 0, 90, 150, false).P, 0.0);
 }
 

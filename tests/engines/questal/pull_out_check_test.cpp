@@ -419,7 +419,7 @@ TEST(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
                     }).says("分割数が上限を超えました"));
     }
     design.cst_value.PullOutPitch = 0;
-    wall_blk[0].head.type = kBlockImprovedPolygon;  // no rectangle: no short-wall bottom
+    design.wall_blk[0].type = kBlockImprovedPolygon;  // no rectangle: no short-wall bottom
     EXPECT_TRUE(failure_of([&] {
                     run_pull_out_check(run, 10, land_layers, fs);
                 }).says("短壁下端の標高 が計算できません"));

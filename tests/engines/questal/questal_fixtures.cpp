@@ -89,9 +89,8 @@ QuestalRun run;
 
 void reset_questal_design() {
     reset_engine_design_data();
-    reset_engine_block_data();
     run = QuestalRun{};
-    for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
+    for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     design.file_title = "untitled";
     design.run_date[0] = 6;
     design.run_date[1] = 3;
@@ -102,9 +101,10 @@ void reset_questal_design() {
 namespace {
 
 void block_head(int slot, int type, const char* name, double x, double y, double sub_gamma) {
-    WallBlockHead& h = wall_blk[slot].head;
-    h.type = static_cast<std::int16_t>(type);
-    std::strncpy(h.name, name, sizeof h.name - 1);
+    WallBlock& b = design.wall_blk[slot];
+    b.type = static_cast<std::int16_t>(type);
+    WallBlockHead& h = b.head();
+    h.name = name;
     h.origin_x = x;
     h.origin_y = y;
     h.unit_weight[1] = sub_gamma;
@@ -115,17 +115,17 @@ void block_head(int slot, int type, const char* name, double x, double y, double
 void block_rectangle(int slot, int type, const char* name, double x, double y, double width, double height,
                      double sub_gamma) {
     block_head(slot, type, name, x, y, sub_gamma);
-    wall_blk[slot].vtx.x[0] = width;
-    wall_blk[slot].vtx.y[0] = height;
+    design.wall_blk[slot].vtx.x[0] = width;
+    design.wall_blk[slot].vtx.y[0] = height;
 }
 
 void block_polygon(int slot, int type, const char* name, double x, double y, const std::vector<double>& dx,
                    const std::vector<double>& dy, double sub_gamma) {
     block_head(slot, type, name, x, y, sub_gamma);
-    wall_blk[slot].vtx.vertex_count = static_cast<std::int16_t>(dx.size());
+    design.wall_blk[slot].vtx.vertex_count = static_cast<std::int16_t>(dx.size());
     for (std::size_t j = 0; j < dx.size(); ++j) {
-        wall_blk[slot].vtx.x[j] = dx[j];
-        wall_blk[slot].vtx.y[j] = dy[j];
+        design.wall_blk[slot].vtx.x[j] = dx[j];
+        design.wall_blk[slot].vtx.y[j] = dy[j];
     }
 }
 

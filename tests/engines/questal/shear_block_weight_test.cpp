@@ -170,7 +170,7 @@ TEST(ShearBlockWeight, PlanePressureAloneMatchesTheWallFormsPressure) {
               cp932("20.000x 4.000+18.000x 1.000 ＝   98.000kN/㎡"));
 
     // No wall block at the plane: the text holds the total alone.
-    for (int slot : {1, 3}) wall_blk[slot].head.type = kBlockEmpty;
+    for (int slot : {1, 3}) design.wall_blk[slot].type = kBlockEmpty;
     compute_plane_wall_pressure(run, 0);
     EXPECT_DOUBLE_EQ(run.shear_check_data.block_pressure[0], 0.0);
     EXPECT_EQ(run.shear_check_data.block_pressure_text[0], cp932(" ＝    0.000kN/㎡"));

@@ -28,10 +28,10 @@ class BlockPasses : public ::testing::Test {
     void polygon(int slot, int type, const char* name, const std::vector<double>& x,
                  const std::vector<double>& y, int label) {
         set_head(slot, type, name, 0.0, 0.0, 18.0, 10.0, 20.0);
-        VertexLayout& v = wall_blk[slot].vtx;
+        VertexLayout& v = design.wall_blk[slot].vtx;
         v.vertex_count = static_cast<std::int16_t>(x.size());
         for (std::size_t i = 0; i < x.size(); ++i) v.x[i] = x[i], v.y[i] = y[i];
-        blk_label[slot] = label;
+        design.blk_label[slot] = label;
     }
 };
 
@@ -69,7 +69,7 @@ TEST_F(BlockPasses, PolygonsAreCutAtTheWaterLevelAndEachPartWeighedWithItsUnitWe
 
 TEST_F(BlockPasses, EqualWetAndSaturatedUnitWeightsWeighTheWholeOutlineWithoutCutting) {
     polygon(0, kBlockImprovedPolygon, "Q", {0, 0, 3, 3}, {-1, 1, 1, -1}, 0);
-    wall_blk[0].head.unit_weight[0] = 20.0;
+    design.wall_blk[0].head().unit_weight[0] = 20.0;
     SheetRun run([](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
     EXPECT_DOUBLE_EQ(block_run.block_results[0][kPassWeight].load, 3 * 2 * 20.0);
     EXPECT_NE(run.pdt().find("$R  7\r\n"), std::string::npos);  // one piece
@@ -82,7 +82,7 @@ TEST_F(BlockPasses, BlocksAreComputedInLabelOrderAndALabelOutsideTheTableIsNever
     set_rectangle(1, kBlockRectangle, "FIRST", 0, 1, 1, 1, 18, 10, 20);
     set_rectangle(2, kBlockRectangle, "NEVER", 0, 1, 1, 1, 18, 10, 20);
     set_rectangle(3, kBlockRectangle, "THIRD", 0, 1, 1, 1, 18, 10, 20);
-    blk_label[0] = 4, blk_label[1] = 2, blk_label[2] = 20, blk_label[3] = 4;
+    design.blk_label[0] = 4, design.blk_label[1] = 2, design.blk_label[2] = 20, design.blk_label[3] = 4;
     SheetRun run([](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
     const std::string& pdt = run.pdt();
     EXPECT_EQ(pdt.substr(0, 17), "$0  DUZ_BLK.PFM\r\n");
@@ -98,7 +98,7 @@ TEST_F(BlockPasses, AnImprovedRectangleOfAnotherShapeIsWeighedLikeARectangularBl
         reset_all();
         design.improve_type = shape;
         set_rectangle(0, kBlockImprovedRectangle, "B", 0, -2, 3, 2, 18, 10, 20);
-        blk_label[0] = 0;
+        design.blk_label[0] = 0;
         SheetRun run([](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
         EXPECT_EQ(block_run.block_results[0][kPassWeight].load, 3 * 2 * 20.0) << shape;
         EXPECT_NE(run.pdt().find("DUZ_BK02.PFM"), std::string::npos) << shape;

@@ -208,7 +208,7 @@ TEST_F(WallBody, GridFormPiecesAboveAcrossAndBelowTheShortWallBottom) {
 }
 
 TEST_F(WallBody, ABuoyancyUnitWeightOfZeroGivesZeroLoadsAndCentroids) {
-    wall_blk[0].head.unit_weight[1] = 18.0;  // submerged = saturated
+    design.wall_blk[0].head().unit_weight[1] = 18.0;  // submerged = saturated
     SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassBuoyancy); });
     const BlockLoadResult& res = block_run.block_results[0][kPassBuoyancy];
     const BodyPartResult& part = block_run.body_part_results[0][kPassBuoyancy];
@@ -233,10 +233,10 @@ class QuadBlock : public BlockSheets {
     void SetUp() override {
         BlockSheets::SetUp();
         set_head(4, kBlockFourCorner, "QUAD", 8.0, -5.0, 0.0, 0.0, 0.0);
-        WallBlock& b = wall_blk[4];
-        b.head.head_value = 40.0;
-        b.head.aux_x = 10.0;
-        b.head.aux_y = -2.0;
+        WallBlock& b = design.wall_blk[4];
+        b.head().head_value = 40.0;
+        b.head().aux_x = 10.0;
+        b.head().aux_y = -2.0;
         b.quad.quad_value[0] = 1056.0;
         b.quad.quad_value[1] = 4.0;
         b.quad.quad_value[2] = 6.0;
@@ -257,8 +257,8 @@ TEST_F(QuadBlock, UnitWeightsFollowFromWeightAndVolumeAndThePartlySubmergedBuoya
         [](std::FILE* pdt) { EXPECT_EQ(compute_quad_block_loads(block_run, 4, pdt, kPassWeight), 0); });
     // gamma_t = 1056 / 48 = 22; gamma' = (1056 - 10 x 40) / 48 = 13.6667 -> 13.667; weight 4 x 6 x 22 = 528
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(quad_sheet(" γ   ", 4, 6, 22, 528, 10, -2, 5280, -1056))));
-    EXPECT_EQ(wall_blk[4].head.unit_weight[0], 22.0);
-    EXPECT_DOUBLE_EQ(wall_blk[4].head.unit_weight[1], 13.667);
+    EXPECT_EQ(design.wall_blk[4].head().unit_weight[0], 22.0);
+    EXPECT_DOUBLE_EQ(design.wall_blk[4].head().unit_weight[1], 13.667);
 
     // top 1 above the R.W.L. 0, bottom -5 below: 5 m wet with 22 - 13.667 = 8.333; 4 x 5 x 8.333 = 166.66
     SheetRun wet([](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
@@ -270,10 +270,10 @@ TEST_F(QuadBlock, UnitWeightsFollowFromWeightAndVolumeAndThePartlySubmergedBuoya
 }
 
 TEST_F(QuadBlock, TopAtTheWaterLevelIsPartlySubmergedAndBottomAtItIsDry) {
-    wall_blk[4].head.origin_y = -6.0;  // top at 0
+    design.wall_blk[4].head().origin_y = -6.0;  // top at 0
     SheetRun top([](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_DOUBLE_EQ(block_run.block_results[4][kPassBuoyancy].load, 199.992);  // 4 x 6 x 8.333
-    wall_blk[4].head.origin_y = 0.0;                                            // bottom at 0
+    design.wall_blk[4].head().origin_y = 0.0;                                   // bottom at 0
     int result = 0;
     SheetRun bottom(
         [&](std::FILE* pdt) { result = compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
@@ -283,7 +283,7 @@ TEST_F(QuadBlock, TopAtTheWaterLevelIsPartlySubmergedAndBottomAtItIsDry) {
 }
 
 TEST_F(QuadBlock, AZeroVolumeFailsTheRunWithAnErrorNamingTheBlock) {
-    wall_blk[4].quad.quad_value[3] = 0.0;
+    design.wall_blk[4].quad.quad_value[3] = 0.0;
     EXPECT_TRUE(failure_of([&] {
                     SheetRun run(
                         [](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassWeight); });

@@ -36,8 +36,8 @@ void set_caisson(int slot, int type, const char* name, int form, double x0, doub
                  double concrete_submerged, const std::vector<double>& wa, const std::vector<double>& wb,
                  const double (&dims)[4][3], const std::vector<Fill>& fills) {
     set_head(slot, type, name, x0, y0, concrete, concrete_submerged, 0.0);
-    wall_blk[slot].head.sub_kind = static_cast<std::int16_t>(form);
-    CaissonLayout& c = wall_blk[slot].cais;
+    design.wall_blk[slot].sub_kind = static_cast<std::int16_t>(form);
+    CaissonLayout& c = design.wall_blk[slot].cais;
     c.count_a = static_cast<std::int16_t>(wa.size());
     c.count_b = static_cast<std::int16_t>(wb.size());
     for (int i = 0; i < 4; ++i)
@@ -46,7 +46,7 @@ void set_caisson(int slot, int type, const char* name, int form, double x0, doub
     for (std::size_t i = 0; i < wb.size(); ++i) c.dim_rows[1][i] = wb[i];
     c.part_count = static_cast<std::int16_t>(fills.size());
     for (std::size_t k = 0; k < fills.size(); ++k) {
-        std::strncpy(c.part_name[k], fills[k].name, kPartNameRoom - 1);
+        c.part_name[k] = fills[k].name;
         c.part_dim[0][k] = fills[k].thickness;
         c.part_dim[1][k] = fills[k].saturated;
         c.part_dim[2][k] = fills[k].wet;
@@ -92,8 +92,8 @@ void set_example_caisson() {
     const double dims[4][3] = {{11, 1, 0}, {10, 0, 0.5}, {15, 0.5, 0.4}, {0, 0, 0}};
     set_caisson(1, kBlockCaisson, "EX", 5, 2.0, -10.0, 22.0, 12.0, {9}, {14}, dims,
                 {{"FILL", 8.5, 20, 18, 10}});
-    wall_blk[1].cais.dim_table[1][3] = 0.4;  // partitions along the wall (none here)
-    blk_label[1] = 0;
+    design.wall_blk[1].cais.dim_table[1][3] = 0.4;  // partitions along the wall (none here)
+    design.blk_label[1] = 0;
 }
 
 TEST_F(Caissons, TheExampleOf30000kNOver15mIsListedAs2000PerMetre) {
@@ -131,7 +131,7 @@ TEST_F(Caissons, TheExampleOf30000kNOver15mIsListedAs2000PerMetre) {
     // The load tables: 30000 / 15 = 2000 kN/m at the arm 7 - 1; the buoyancy stays per metre.
     design.quay_ref.origin[0] = 1.0;
     design.quay_ref.origin[1] = -10.0;
-    blk_cnt = 1;
+    design.blk_cnt = 1;
     SheetRun tables([](std::FILE* pdt) {
         write_vertical_table(block_run, pdt, kCaseNormal);
         write_buoyancy_table(block_run, pdt);
@@ -153,7 +153,7 @@ TEST_F(Caissons, ACaissonWithHaunchesFootingAndAThinBottomLayerListsEveryPart) {
     const double dims[4][3] = {{6, 1, 1}, {8.5, 1.5, 0.5}, {6, 0.5, 0.4}, {0.2, 0.2, 0.5}};
     set_caisson(3, kBlockCaisson, "KC1", 3, 0.0, -6.0, 24.0, 14.0, {3, 4}, {5}, dims,
                 {{"SAND", 4.88, 20, 18, 10}, {"BASE", 0.12, 18, 16, 8}});
-    wall_blk[3].cais.dim_table[1][3] = 0.5;  // partition along the wall
+    design.wall_blk[3].cais.dim_table[1][3] = 0.5;  // partition along the wall
     SheetRun run([](std::FILE* pdt) { compute_caisson_weight(block_run, 3, pdt); });
 
     // The left footing puts the box at x 1.5: cell centres 1.5 + 0.5 + 1.5 = 3.5 and 3.5 + 1.5 + 0.5 + 2 =
@@ -221,7 +221,7 @@ TEST_F(Caissons, CellsOfEqualSizeFormOneTypeAndWithoutFillOnlyThePartsAreListed)
         << form;
 
     // Without fill: the five part rows (both partitions present), a subtotal and the total; R = 7 + 4.
-    wall_blk[2].cais.part_count = 0;
+    design.wall_blk[2].cais.part_count = 0;
     SheetRun bare([](std::FILE* pdt) { compute_caisson_weight(block_run, 2, pdt); });
     const std::string bare_form = bare.form("BLKVV_02.PFM");
     EXPECT_EQ(bare_form.substr(0, bare_form.find("\r\n", 14) + 2), "BLKVV_02.PFM\r\n10,6,0,1\r\n");
@@ -392,7 +392,7 @@ class CaissonFootings : public Caissons, public ::testing::WithParamInterface<Fo
 // long (horizontal forms) or over the whole projection (trapezoid forms).
 TEST_P(CaissonFootings, EachFootingFormPutsItsFootingAndHaunchOnItsSide) {
     set_banded_caisson();
-    wall_blk[5].head.sub_kind = static_cast<std::int16_t>(GetParam().form);
+    design.wall_blk[5].sub_kind = static_cast<std::int16_t>(GetParam().form);
     design.tide_level[2] = 1.0;
     SheetRun run([](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 5, pdt); });
     const BlockLoadResult& res = block_run.block_results[5][kPassBuoyancy];
@@ -426,7 +426,7 @@ void set_bottomless() {
     const double dims[4][3] = {{8, 0, 0.5}, {5, 1, 0.5}, {6, 0.5, 0.3}, {0.25, 0, 0.5}};
     set_caisson(6, kBlockCaissonNoSlab, "NB", 6, 10.0, -6.0, 24.0, 14.0, {4}, {5}, dims,
                 {{"FILL", 8, 20, 18, 10}});
-    wall_blk[6].cais.dim_table[1][3] = 0.3;
+    design.wall_blk[6].cais.dim_table[1][3] = 0.3;
 }
 
 TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {

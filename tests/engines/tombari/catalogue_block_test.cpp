@@ -27,15 +27,15 @@ class CatalogueBlocks : public ::testing::Test {
         reset_all();
         design.water_gamma = 10.0;
         design.tide_level[2] = 0.0;
-        shape_cnt = 2;
-        ShapeCatalogEntry& s = shape_cat[1];
+        design.shape_cnt = 2;
+        ShapeCatalogEntry& s = design.shape_cat[1];
         const double values[6] = {3, 2, 4, 1, 1.5, 20};
         for (int i = 0; i < 6; ++i) s.shape_value[i] = values[i];
         s.point_count = 3;
         const double depth[3] = {1, 2, 4}, volume[3] = {4, 9, 20};
         for (int k = 0; k < 3; ++k) s.point_x[k] = depth[k], s.point_z[k] = volume[k];
         set_head(4, kBlockCatalogue, "CAT", 5.0, -3.0, 23.0, 13.0, 0.0);
-        wall_blk[4].cat.shape_index = 1;
+        design.wall_blk[4].cat.shape_index = 1;
     }
 
     static std::vector<std::string> table(const char* name, const char* gamma_label, double v, double gamma,
@@ -87,7 +87,7 @@ TEST_F(CatalogueBlocks, APartlySubmergedBlockTakesItsVolumeFromTheTable) {
 
 TEST_F(CatalogueBlocks, ATableThatStopsShortOfTheDepthIsContinuedToTheWholeBlock) {
     // without the row at 4 the block's height 4 and volume 20 take its place: again 14.5 at the depth 3
-    shape_cat[1].point_count = 2;
+    design.shape_cat[1].point_count = 2;
     SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[4][kPassBuoyancy].load, 72.5, 1e-9);
 }
@@ -127,7 +127,7 @@ TEST_F(CatalogueBlocks, ABlockWithTheWaterAtItsBaseHasNoBuoyancy) {
 }
 
 TEST_F(CatalogueBlocks, AMirroredBlockHasItsCentroidFromTheOtherSide) {
-    wall_blk[4].cat.mirror = 1;
+    design.wall_blk[4].cat.mirror = 1;
     SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassWeight); });
     // 5 + 3 - 1
     EXPECT_EQ(block_run.block_results[4][kPassWeight].centroid_x, 7.0);

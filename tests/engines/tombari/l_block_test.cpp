@@ -31,13 +31,14 @@ struct Layer {
 void set_l_block(int slot, const char* name, int sub_kind, double x0, double y0, int counterforts,
                  const double (&dims)[4][4], const std::vector<Layer>& layers) {
     set_head(slot, kBlockLShaped, name, x0, y0, 24.0, 14.0, 25.0);
-    wall_blk[slot].head.sub_kind = static_cast<std::int16_t>(sub_kind);
-    LBlockLayout& lb = wall_blk[slot].lblk;
+    design.wall_blk[slot].lblk.sub_kind = static_cast<std::int16_t>(sub_kind);
+    LBlockLayout& lb = design.wall_blk[slot].lblk;
     lb.count_a = static_cast<std::int16_t>(counterforts);
-    std::memcpy(lb.dim_table, dims, sizeof lb.dim_table);
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 4; ++k) lb.dim_table[r][k] = dims[r][k];
     lb.part_count = static_cast<std::int16_t>(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        std::strncpy(lb.part_name[i], layers[i].name, kPartNameRoom - 1);
+        lb.part_name[i] = layers[i].name;
         lb.part_dim[0][i] = layers[i].thickness;
         lb.part_dim[1][i] = layers[i].saturated;
         lb.part_dim[2][i] = layers[i].wet;
@@ -179,7 +180,7 @@ class LBlockWater : public LBlocks, public ::testing::WithParamInterface<WaterCa
 // Without fill the buoyancy is 10 x the concrete below the water.
 TEST_P(LBlockWater, TheConcreteBelowTheWaterIsBuoyant) {
     set_l1();
-    wall_blk[7].lblk.part_count = 0;
+    design.wall_blk[7].lblk.part_count = 0;
     design.tide_level[2] = GetParam().rwl;
     SheetRun run([](std::FILE* pdt) { compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[7][kPassBuoyancy].load, GetParam().buoyancy, 1e-9) << GetParam().what;

@@ -34,13 +34,13 @@ class LoadTables : public ::testing::Test {
         set_rectangle(0, kBlockRectangle, "A", 0, 0, 1, 1, 18, 10, 20);
         set_rectangle(1, kBlockImprovedRectangle, "BODY", 0, 0, 1, 1, 18, 10, 20);
         set_head(2, kBlockCaisson, "CAIS", 0, 0, 0, 0, 0);
-        wall_blk[2].cais.dim_table[2][0] = 15.0;
+        design.wall_blk[2].cais.dim_table[2][0] = 15.0;
         set_rectangle(3, kBlockRectangle, "LOST", 0, 0, 1, 1, 18, 10, 20);
-        blk_label[0] = 1;
-        blk_label[1] = 0;
-        blk_label[2] = 2;
-        blk_label[3] = 25;
-        blk_cnt = 4;
+        design.blk_label[0] = 1;
+        design.blk_label[1] = 0;
+        design.blk_label[2] = 2;
+        design.blk_label[3] = 25;
+        design.blk_cnt = 4;
 
         BlockLoadResult* w = nullptr;
         w = &block_run.block_results[0][kPassWeight];

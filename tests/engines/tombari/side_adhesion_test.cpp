@@ -177,7 +177,7 @@ TEST_F(SideAdhesion, ContactLayersAreTheClayLayersAboveTheImprovedGround) {
     EXPECT_EQ(find_layer_at_level(-5.0005, 0), 1);
     EXPECT_EQ(find_layer_at_level(-5.002, 0), -1);
     // without improved ground the corner stays at -9999.999 and every clay layer is in contact
-    wall_blk[0].head.type = kBlockEmpty;
+    design.wall_blk[0].type = kBlockEmpty;
     EXPECT_EQ(list_contact_layers(0), (std::vector<std::int32_t>{0, 1}));
     // sand is never in contact
     design.soil_layer[kSideActive][0].clay = 0;

@@ -443,7 +443,7 @@ kova::WallBlock example_caisson(const char* name = "CAISSON") {
 
 kova::WallBlock bottomless_caisson() {
     kova::WallBlock w = example_caisson("NOSLAB");
-    w.type = kova::kBlockCaissonNoBottom;
+    w.type = kova::kBlockCaissonNoSlab;
     w.sub_kind = 6;
     w.cais.dim_table[3][0] = 0.25;
     return w;

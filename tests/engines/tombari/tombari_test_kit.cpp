@@ -18,17 +18,17 @@ TombariRun block_run;
 
 void reset_all() {
     reset_engine_design_data();
-    reset_engine_block_data();
     block_run = TombariRun{};
-    for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
-    for (int s = 0; s < kWallBlockSlots; ++s) blk_label[s] = -1;
+    for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
+    for (int s = 0; s < kWallBlockSlots; ++s) design.blk_label[s] = -1;
 }
 
 void set_head(int slot, int type, const char* name, double origin_x, double origin_y, double wet,
               double submerged, double saturated) {
-    WallBlockHead& h = wall_blk[slot].head;
-    h.type = static_cast<std::int16_t>(type);
-    std::strncpy(h.name, name, sizeof h.name - 1);
+    WallBlock& b = design.wall_blk[slot];
+    b.type = static_cast<std::int16_t>(type);
+    WallBlockHead& h = b.head();
+    h.name = name;
     h.origin_x = origin_x;
     h.origin_y = origin_y;
     h.unit_weight[0] = wet;
@@ -39,7 +39,7 @@ void set_head(int slot, int type, const char* name, double origin_x, double orig
 void set_rectangle(int slot, int type, const char* name, double origin_x, double origin_y, double width,
                    double height, double wet, double submerged, double saturated) {
     set_head(slot, type, name, origin_x, origin_y, wet, submerged, saturated);
-    VertexLayout& v = wall_blk[slot].vtx;
+    VertexLayout& v = design.wall_blk[slot].vtx;
     v.vertex_count = 4;
     v.x[0] = width;
     v.y[0] = height;

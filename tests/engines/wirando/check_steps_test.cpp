@@ -39,10 +39,10 @@ void add(Lines& to, const Lines& more) {
 }
 
 void rectangle(int slot, double x, double y, double w, double h) {
-    WallBlock& b = wall_blk[slot];
-    b.head.type = kBlockRectangle;
-    b.head.origin_x = x;
-    b.head.origin_y = y;
+    WallBlock& b = design.wall_blk[slot];
+    b.type = kBlockRectangle;
+    b.head().origin_x = x;
+    b.head().origin_y = y;
     b.vtx.x[0] = w;
     b.vtx.y[0] = h;
     const double cx[4] = {x, x, x + w, x + w}, cy[4] = {y, y + h, y + h, y};
@@ -64,8 +64,7 @@ class CheckSteps : public ::testing::Test {
   protected:
     void SetUp() override {
         reset_engine_design_data();
-        reset_engine_block_data();
-        for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
+        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
         check.page.xmin = 0;
         check.page.xmax = 10;
         check.page.ymin = -20;
@@ -112,7 +111,7 @@ TEST_F(CheckSteps, StraightGroundCentresTheBlocksAndAGroundBeyondThemLengthensTh
     rectangle(0, 0, 0, 10, 0);
     find_check_extent(c);
     EXPECT_FALSE(check_extent_usable(c));
-    wall_blk[0].head.type = kBlockEmpty;
+    design.wall_blk[0].type = kBlockEmpty;
     design.tide_level[0] = 1;
     find_check_extent(c);
     EXPECT_FALSE(check_extent_usable(c));

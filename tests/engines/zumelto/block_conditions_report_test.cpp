@@ -16,19 +16,19 @@ using namespace zumelto_test;
 using namespace kova::test;
 
 WallBlock& block(int slot, BlockType type, int label, const char* name, double x, double y) {
-    WallBlock& b = wall_blk[slot];
-    b.head.type = type;
-    set_text(b.head.name, name);
-    b.head.origin_x = x;
-    b.head.origin_y = y;
-    blk_label[slot] = label;
+    WallBlock& b = design.wall_blk[slot];
+    b.type = type;
+    set_text(b.head().name, name);
+    b.head().origin_x = x;
+    b.head().origin_y = y;
+    design.blk_label[slot] = label;
     return b;
 }
 
 void weights(WallBlock& b, double wet, double submerged, double saturated) {
-    b.head.unit_weight[0] = wet;
-    b.head.unit_weight[1] = submerged;
-    b.head.unit_weight[2] = saturated;
+    b.head().unit_weight[0] = wet;
+    b.head().unit_weight[1] = submerged;
+    b.head().unit_weight[2] = saturated;
 }
 
 std::string block_pages() {
@@ -37,7 +37,7 @@ std::string block_pages() {
 
 TEST(BlockConditionsReport, NoUsedBlockLeavesTheTitleHeaderAndEnd) {
     ReportFolder f;
-    blk_label[0] = 0;
+    design.blk_label[0] = 0;
     write_block_conditions_pdt();
     EXPECT_TRUE(same_bytes(f.read("DM0000JS.PDT"), cp932_lines({"ブロック諸条件", kHeader, "$E"})));
 }
@@ -90,15 +90,15 @@ TEST(BlockConditionsReport, CatalogueBlockAndCaisson) {
     ReportFolder f;
     WallBlock& cat = block(5, kBlockCatalogue, 0, "方塊", 4, -3);
     weights(cat, 23, 13, 23);
-    cat.head.head_value = 1.5;
+    cat.head().head_value = 1.5;
     const double q[4] = {9.9, 2, 3, 4};
     for (int i = 0; i < 4; ++i) cat.cat.quad_value[i] = q[i];
-    cat.head.aux_x = 5.5;
-    cat.head.aux_y = -1;
+    cat.head().aux_x = 5.5;
+    cat.head().aux_y = -1;
     cat.cat.mirror = 1;
 
     WallBlock& cais = block(2, kBlockCaisson, 4, "ケーソン", 2, -8);
-    cais.head.sub_kind = 3;
+    cais.sub_kind = 3;
     weights(cais, 21, 11, 21);
     CaissonLayout& c = cais.cais;
     auto& d = c.dim_table;
@@ -189,21 +189,21 @@ TEST(BlockConditionsReport, FourCornerLShapedAndCaissonWithoutSlab) {
     ReportFolder f;
     WallBlock& quad = block(0, kBlockFourCorner, 0, "異形", 0.5, -1.5);
     weights(quad, 20, 10, 20);
-    quad.head.head_value = 0.75;
+    quad.head().head_value = 0.75;
     const double q[4] = {12.3456, 1, 2, 3};
     for (int i = 0; i < 4; ++i) quad.quad.quad_value[i] = q[i];
     quad.quad.quad_extra = 0.456;
-    quad.head.aux_x = 1.25;
-    quad.head.aux_y = -0.5;
+    quad.head().aux_x = 1.25;
+    quad.head().aux_y = -0.5;
 
     for (int slot : {1, 2}) {
         WallBlock& l = block(slot, kBlockLShaped, slot, slot == 1 ? "L型" : "L型２", 3, -4);
-        l.head.sub_kind = slot == 1 ? 1 : 3;
+        l.lblk.sub_kind = slot == 1 ? 1 : 3;
         weights(l, 23, 13, 23);
         for (int r = 0; r < 4; ++r)
             for (int k = 0; k < 4; ++k) l.lblk.dim_table[r][k] = r + 1 + k / 10.0;
     }
-    LBlockLayout& l3 = wall_blk[2].lblk;
+    LBlockLayout& l3 = design.wall_blk[2].lblk;
     l3.part_count = 2;
     set_text(l3.part_name[0], "突起");
     const double parts[2][4] = {{0.5, 18, 10, 1}, {0.25, 19, 11, 2}};
@@ -211,7 +211,7 @@ TEST(BlockConditionsReport, FourCornerLShapedAndCaissonWithoutSlab) {
         for (int r = 0; r < 4; ++r) l3.part_dim[r][j] = parts[j][r];
 
     WallBlock& box = block(3, kBlockCaissonNoSlab, 3, "函", 0, 0);
-    box.head.sub_kind = 0;
+    box.sub_kind = 0;
     weights(box, 20, 10, 20);
     box.cais.count_a = box.cais.count_b = 1;
     box.cais.dim_table[2][0] = 8;
@@ -324,8 +324,9 @@ TEST(BlockConditionsReport, FootingTextsBySubKind) {
         {kBlockLShaped, 2, "02  フーチング台形"},       {kBlockLShaped, 0, "02  前 壁 傾 斜   "},
     };
     for (const auto& c : cases) {
-        for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
-        block(0, c.type, 0, "B", 0, 0).head.sub_kind = static_cast<std::int16_t>(c.sub_kind);
+        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
+        WallBlock& b = block(0, c.type, 0, "B", 0, 0);
+        (c.type == kBlockLShaped ? b.lblk.sub_kind : b.sub_kind) = static_cast<std::int16_t>(c.sub_kind);
         const std::vector<std::string> lines = lines_of(block_pages());
         ASSERT_GT(lines.size(), 3u);
         EXPECT_EQ(lines[3], cp932(c.text)) << c.type << " " << c.sub_kind;

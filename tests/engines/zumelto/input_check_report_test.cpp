@@ -45,12 +45,12 @@ TEST(InputCheckReport, SixtyLinesMakeOnePage) {
 // opening a new page.
 TEST(InputCheckReport, SixtyOneLinesMakeTwoPagesFollowedByTheBlockPages) {
     ReportFolder f;
-    WallBlock& b = wall_blk[3];
-    b.head.type = kBlockRectangle;
-    set_text(b.head.name, "壁体");
+    WallBlock& b = design.wall_blk[3];
+    b.type = kBlockRectangle;
+    set_text(b.head().name, "壁体");
     b.vtx.x[0] = 8;
     b.vtx.y[0] = 10;
-    blk_label[3] = 1;
+    design.blk_label[3] = 1;
     const std::vector<std::string> lines = numbered_lines(61);
     f.folder().put("DUZ_CHEK.TMP", cp932_lines(lines));
 

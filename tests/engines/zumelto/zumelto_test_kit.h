@@ -22,8 +22,7 @@ class ReportFolder : public kova::test::InFolder {
   public:
     ReportFolder() {
         reset_engine_design_data();
-        reset_engine_block_data();
-        for (WallBlock& b : wall_blk) b.head.type = kBlockEmpty;
+        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
         const int date[3] = {6, 3, 24};
         const int time[3] = {8, 0, 0};
         for (int i = 0; i < 3; ++i) {
@@ -35,14 +34,6 @@ class ReportFolder : public kova::test::InFolder {
     std::string read(const std::string& name) const { return folder().read(name); }
     bool exists(const std::string& name) const { return folder().exists(name); }
 };
-
-// UTF-8 text into a room of the engine data as code-page-932 bytes.
-template <std::size_t N>
-void set_text(char (&room)[N], const char* utf8) {
-    const std::string bytes = kova::test::cp932(utf8);
-    ASSERT_LT(bytes.size(), N);
-    std::memcpy(room, bytes.c_str(), bytes.size() + 1);
-}
 
 // UTF-8 text as a text of the design record: code-page-932 bytes.
 inline void set_text(std::string& text, const char* utf8) {

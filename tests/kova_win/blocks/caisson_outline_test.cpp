@@ -113,7 +113,7 @@ TEST_F(CaissonOutline, EveryFootingFormGivesItsOutline) {
         {6, {{0, 0}, {0, 10}, {8, 10}, {8, 1.1}, {8.3, 0.8}, {9, 0.8}, {9, 0}, {8, 0}}, 0.5},
         {7, {{0, 0}, {0, 10}, {8, 10}, {8, 1.1}, {9, 0.8}, {9, 0}, {8, 0}}, 0.5},
     };
-    for (int type : {kBlockCaisson, kBlockCaissonNoBottom}) {
+    for (int type : {kBlockCaisson, kBlockCaissonNoSlab}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(::testing::Message() << "type " << type << " variant " << c.variant);
             SetUp();
@@ -141,7 +141,7 @@ TEST_F(CaissonOutline, TwoCellsWithBottomSlab) {
 }
 
 TEST_F(CaissonOutline, TwoCellsWithoutBottomSlabReachTheBase) {
-    place(kBlockCaissonNoBottom, 5, {3, 2.5});
+    place(kBlockCaissonNoSlab, 5, {3, 2.5});
     EXPECT_TRUE(BuildBlockOutline(*d, kSlot));
     EXPECT_EQ(built().outline_count, 4);
     EXPECT_EQ(built().tail_value, 4 + 16);
@@ -209,7 +209,7 @@ TEST_F(CaissonOutline, LabelSitsOverTheMiddleOfTheBody) {
         double label_x;
     };
     for (Case c : {Case{1, 5}, Case{2, 5}, Case{3, 5}, Case{4, 5}, Case{5, 4}, Case{6, 4}, Case{7, 4}}) {
-        for (int type : {kBlockCaisson, kBlockCaissonNoBottom}) {
+        for (int type : {kBlockCaisson, kBlockCaissonNoSlab}) {
             SetUp();
             place(type, c.variant, {7}, 2, -3);
             keep();

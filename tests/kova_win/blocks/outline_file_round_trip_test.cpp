@@ -44,7 +44,7 @@ std::vector<Vertex> held_outline(const kova::WallBlock& b) {
             for (int i = 10; i < 14; ++i) out.push_back({b.vtx.x[i], b.vtx.y[i]});
             break;
         case kova::kBlockCaisson:
-        case kova::kBlockCaissonNoBottom:
+        case kova::kBlockCaissonNoSlab:
             for (int i = 0; i < b.cais.outline_count; ++i)
                 out.push_back({b.cais.outline_x[i], b.cais.outline_y[i]});
             break;
@@ -118,7 +118,7 @@ std::unique_ptr<kova::DesignData> design_with_every_type() {
         v.y[0] = 6.8;
     }
     set_caisson(blk[2], kova::kBlockCaisson, 1, {3.3, 2.9, 3.3}, 4.125, -8.5);
-    set_caisson(blk[3], kova::kBlockCaissonNoBottom, 7, {4.2, 4.2}, -1.75, -6.05);
+    set_caisson(blk[3], kova::kBlockCaissonNoSlab, 7, {4.2, 4.2}, -1.75, -6.05);
     blk[4].type = kova::kBlockFourCorner;
     blk[4].quad.name = "quad";
     blk[4].quad.origin_x = 12.4;
@@ -171,7 +171,7 @@ TEST(OutlineFileRoundTrip, EngineReaderGetsEveryVertexOfEveryType) {
 
     const fs::path back = fs::current_path();
     fs::current_path(folder);
-    reset_engine_block_data();
+    reset_engine_design_data();
     read_block_file();
     fs::current_path(back);
     fs::remove_all(folder);

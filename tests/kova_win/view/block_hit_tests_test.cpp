@@ -38,7 +38,7 @@ TEST_F(BlockHitTest, VertexRangeAndPlaceByType) {
     rectangle_block(d, 1, {-2, -3}, 2, 1);
     // Caisson: every point used, outline, cells and dotted pairs.
     WallBlock& c = d.wall_blk[2];
-    c.type = kBlockCaissonNoBottom;
+    c.type = kBlockCaissonNoSlab;
     c.cais.outline_count = 4;
     c.cais.tail_value = 6;
     c.cais.outline_x[5] = 7.5;

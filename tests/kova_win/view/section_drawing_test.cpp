@@ -57,7 +57,7 @@ class SectionDrawingTest : public ::testing::Test {
         kova::WallBlock& b = d->wall_blk[slot];
         b.type = type;
         kova::WallBlockHead* h = &b.vtx;
-        if (type == kova::kBlockCaisson || type == kova::kBlockCaissonNoBottom) h = &b.cais;
+        if (type == kova::kBlockCaisson || type == kova::kBlockCaissonNoSlab) h = &b.cais;
         if (type == kova::kBlockFourCorner) h = &b.quad;
         if (type == kova::kBlockLShaped) h = &b.lblk;
         if (type == kova::kBlockCatalogue) h = &b.cat;
@@ -107,7 +107,7 @@ class SectionDrawingTest : public ::testing::Test {
                 {5.25, 1.5},
                 {6.75, 1.5}});  // pairs
 
-        kova::WallBlock& open = block(3, kova::kBlockCaissonNoBottom, {8, 1}, {8.5, 2});
+        kova::WallBlock& open = block(3, kova::kBlockCaissonNoSlab, {8, 1}, {8.5, 2});
         open.cais.outline_count = 4;
         open.cais.count_a = 1;
         open.cais.tail_value = 12;

@@ -72,7 +72,7 @@ std::unique_ptr<kova::DesignData> busy_design() {
                 caisson(b, kova::kBlockCaisson, x0, y0);
                 break;
             case 3:
-                caisson(b, kova::kBlockCaissonNoBottom, x0, y0);
+                caisson(b, kova::kBlockCaissonNoSlab, x0, y0);
                 break;
             case 4:
                 b.type = kova::kBlockFourCorner;
