@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engines/common/block_layout.h"
+#include "design_record/block_layout.h"
 #include "engines/common/calc_file_input.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_block_data.h"

@@ -1,4 +1,3 @@
-#include "design_items/design_items.h"
 #include "engines/common/condition_files.h"
 
 #include <cstdio>
@@ -6,9 +5,10 @@
 #include <string>
 #include <type_traits>
 
+#include "design_record/conditions_layout.h"
+#include "design_record/custom_data_layout.h"
+#include "design_record/design_items.h"
 #include "engines/common/calc_file_input.h"
-#include "engines/common/conditions_layout.h"
-#include "engines/common/custom_data_layout.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"

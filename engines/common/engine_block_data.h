@@ -5,7 +5,7 @@
 
 #include <span>
 
-#include "engines/common/block_record.h"
+#include "design_record/block_record.h"
 #include "engines/common/engine_design_data.h"
 
 namespace kova::engine {

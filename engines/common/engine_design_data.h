@@ -3,7 +3,7 @@
 // the design record the windowed program holds too. Texts are code-page-932 bytes, clipped by the reader
 // to the rooms of design_record.h.
 
-#include "engines/common/design_record.h"
+#include "design_record/design_record.h"
 
 namespace kova::engine {
 

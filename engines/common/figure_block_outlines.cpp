@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // The options of seismic_opt by the names the earth-pressure calculation and its report give them; what
-// their values mean is said with the item names in design_items/design_items.h.
+// their values mean is said with the item names in design_record/design_items.h.
 
 #include <cstdint>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_design_data.h"
 
 namespace kova::engine {

@@ -1,6 +1,6 @@
 #include "engines/dorivex/external_checks.h"
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/round_to_unit.h"

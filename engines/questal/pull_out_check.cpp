@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"

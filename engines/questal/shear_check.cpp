@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"

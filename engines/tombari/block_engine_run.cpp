@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/block_file.h"
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"

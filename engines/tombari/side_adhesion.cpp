@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/generated_forms.h"

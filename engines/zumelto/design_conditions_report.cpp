@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engines/common/block_layout.h"
+#include "design_record/block_layout.h"
 #include "kova_win/design/design_numbers.h"
 
 namespace kova {

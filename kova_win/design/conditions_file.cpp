@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "design_items/design_items.h"
-#include "engines/common/conditions_layout.h"
+#include "design_record/conditions_layout.h"
+#include "design_record/design_items.h"
 #include "kova_win/design/design_numbers.h"
 
 namespace kova {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/custom_data_layout.h"
+#include "design_record/custom_data_layout.h"
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/design/design_text_io.h"
 

@@ -15,7 +15,7 @@
 #include <array>
 #include <string>
 
-#include "engines/common/design_record.h"
+#include "design_record/design_record.h"
 
 namespace kova {
 

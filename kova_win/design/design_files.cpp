@@ -4,7 +4,7 @@
 #include <cctype>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "kova_win/design/block_file.h"
 #include "kova_win/design/conditions_file.h"
 #include "kova_win/design/custom_data_file.h"

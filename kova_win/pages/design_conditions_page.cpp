@@ -14,7 +14,7 @@
 #include <functional>
 #include <map>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "kova_win/design/design_text_io.h"
 #include "kova_win/pages/design_conditions_pictures.h"
 #include "kova_win/pages/external_force_rows.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTabBar>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_slots.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 
 namespace kova::test {
 

@@ -14,7 +14,7 @@
 #include <set>
 #include <sstream>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "kova_win/design/design_data.h"
 #include "kova_win/eccentric/chart_reading.h"
 #include "kova_win/eccentric/cohesive_check.h"

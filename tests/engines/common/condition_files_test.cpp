@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_design_data.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 

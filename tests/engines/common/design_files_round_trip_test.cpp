@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/block_file.h"
 #include "engines/common/block_outline.h"
 #include "engines/common/condition_files.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/dorivex/fixture_files.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/resultants_file.h"
 #include "engines/hemiron/force_table.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/hemiron/earth_pressure_run.h"
 #include "engines/hemiron/hemiron_state.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/hemiron/case_calculations.h"
 #include "engines/hemiron/failure_angles.h"
 #include "engines/hemiron/hemiron_state.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/hemiron/hemiron_state.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/hemiron/hemiron_state.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"

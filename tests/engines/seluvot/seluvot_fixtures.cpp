@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/earth_pressure_state.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/seluvot/seluvot_state.h"

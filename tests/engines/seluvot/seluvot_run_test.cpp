@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/seluvot/seluvot_state.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/tombari/block_engine_data.h"

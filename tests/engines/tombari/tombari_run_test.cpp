@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/calc_files.h"

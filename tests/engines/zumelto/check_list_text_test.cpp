@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "tests/engines/zumelto/zumelto_test_kit.h"
 
 using namespace kova::engine;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "design_test_kit.h"
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_files.h"

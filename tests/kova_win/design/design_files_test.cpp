@@ -6,7 +6,7 @@
 #include <csignal>
 #include <functional>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "design_test_kit.h"
 #include "kova_win/design/block_file.h"
 #include "kova_win/design/conditions_file.h"

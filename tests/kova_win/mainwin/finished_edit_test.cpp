@@ -11,7 +11,7 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"
 #include "kova_win/forms/grid_control.h"
 #include "kova_win/pages/design_conditions_page.h"

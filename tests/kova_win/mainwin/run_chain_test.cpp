@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/results_window.h"
 #include "kova_win/pages/design_conditions_page.h"

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "kova_win/design/bearing_factors.h"
 #include "kova_win/design/design_files.h"
 #include "kova_win/pages/bearing_layer_page.h"

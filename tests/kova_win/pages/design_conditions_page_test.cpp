@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "kova_win/design/design_files.h"
 #include "kova_win/pages/external_force_rows.h"
 #include "tests/kova_win/mainwin/main_window_test_kit.h"

@@ -2,7 +2,7 @@
 
 #include <QTabBar>
 
-#include "design_items/design_items.h"
+#include "design_record/design_items.h"
 #include "expected_block_file.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"
 #include "page_test_kit.h"

@@ -19,8 +19,8 @@
 //   versioned (version, read, fill)  the same, honoured by the engines too
 //   passed_by_engines (lines, read)  lines the engines pass over whatever they hold
 
-#include "design_items/design_items.h"
-#include "engines/common/design_record.h"
+#include "design_record/design_items.h"
+#include "design_record/design_record.h"
 
 namespace kova {
 

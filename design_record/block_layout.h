@@ -15,7 +15,7 @@
 //                                   a count of the shape catalogue, which the engines use less of
 //   ok ()                           whether a list may go on (the window stops at a damaged field)
 
-#include "engines/common/block_record.h"
+#include "design_record/block_record.h"
 
 namespace kova {
 

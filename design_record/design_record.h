@@ -14,7 +14,7 @@
 #include <array>
 #include <string>
 
-#include "engines/common/block_record.h"
+#include "design_record/block_record.h"
 
 namespace kova {
 

@@ -3,7 +3,7 @@
 // and reader and for the engines' reader, with the calls of conditions_layout.h. Line 14
 // (PassiveVerticalOption), which an older file lacks, is each side's own.
 
-#include "engines/common/design_record.h"
+#include "design_record/design_record.h"
 
 namespace kova {
 
