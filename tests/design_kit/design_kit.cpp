@@ -23,7 +23,7 @@ std::unique_ptr<DesignData> blank_design() {
 namespace {
 
 // The vertex part of a rectangle or polygon slot with its type, name, origin and unit weights set.
-VertexLayout& vertex_block(DesignData& d, int slot, int type, const char* name, double ox, double oy,
+VertexLayout& vertex_block(DesignRecord& d, int slot, int type, const char* name, double ox, double oy,
                            double wet, double submerged, double saturated) {
     WallBlock& b = d.wall_blk[slot];
     b.type = type;
@@ -39,7 +39,7 @@ VertexLayout& vertex_block(DesignData& d, int slot, int type, const char* name, 
 
 }  // namespace
 
-void rectangle(DesignData& d, int slot, int type, const char* name, double x, double y, double width,
+void rectangle(DesignRecord& d, int slot, int type, const char* name, double x, double y, double width,
                double height, double wet, double submerged, double saturated) {
     VertexLayout& v = vertex_block(d, slot, type, name, x, y, wet, submerged, saturated);
     v.vertex_count = 4;
@@ -53,7 +53,7 @@ void rectangle(DesignData& d, int slot, int type, const char* name, double x, do
     }
 }
 
-void polygon(DesignData& d, int slot, int type, const char* name, double ox, double oy,
+void polygon(DesignRecord& d, int slot, int type, const char* name, double ox, double oy,
              const std::vector<double>& x, const std::vector<double>& y, double wet, double submerged,
              double saturated) {
     VertexLayout& v = vertex_block(d, slot, type, name, ox, oy, wet, submerged, saturated);
@@ -64,7 +64,7 @@ void polygon(DesignData& d, int slot, int type, const char* name, double ox, dou
     }
 }
 
-void label_in_middle(DesignData& d, int slot) {
+void label_in_middle(DesignRecord& d, int slot) {
     VertexLayout& v = d.wall_blk[slot].vtx;
     const int type = d.wall_blk[slot].type;
     if (type == kBlockRectangle || type == kBlockImprovedRectangle) {
@@ -116,7 +116,7 @@ SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion,
     return s;
 }
 
-void quay_basics(DesignData& d) {
+void quay_basics(DesignRecord& d) {
     d.improve_ratio = 80;
     d.tide_level = {2.0, 0.0, 1.0};
     d.coh_datum = -12.0;
@@ -137,7 +137,7 @@ void quay_basics(DesignData& d) {
     d.cst_value.PullOutPitch = 1.0;
 }
 
-void quay_blocks(DesignData& d) {
+void quay_blocks(DesignRecord& d) {
     rectangle(d, 0, kBlockImprovedRectangle, "改良体", 0, -20, 12, 12, 18, 8, 18);
     rectangle(d, 1, kBlockRectangle, "壁体", 0, -8, 8, 10, 22, 12, 22);
     d.blk_label[0] = 2;
@@ -169,7 +169,7 @@ std::unique_ptr<DesignData> layered_quay(const char* title, int improve_type, in
     return d;
 }
 
-void ground_by_points(DesignData& d) {
+void ground_by_points(DesignRecord& d) {
     d.grd_arb = 1;
     d.grd_cnt = 3;
     const double gx[3] = {8.0, 18.0, 28.0}, gy[3] = {2.0, 4.0, 4.0};

@@ -2,7 +2,9 @@
 // The one way tests describe a design (kova::DesignData, texts in UTF-8): start from a blank design, the
 // windowed program's new design, the quay the chain tests share or a design with every item filled, then
 // change what the test is about. Writing the design into calculation files and running the engines on
-// them is tests/engine_kit/calc_files_kit.
+// them is tests/engine_kit/calc_files_kit. The builders that take a DesignRecord serve the engines' own
+// record as well, for tests that call an engine's steps in process (names in ASCII read the same in
+// both).
 
 #include <filesystem>
 #include <memory>
@@ -22,10 +24,10 @@ std::unique_ptr<DesignData> new_design(const std::filesystem::path& app_path = {
 // tide levels 2.0, 0.0 and 1.0, the cohesion datum -12, an 80 % improvement, a design seismic coefficient
 // of 0.15, a sand bearing layer and custom data every engine accepts. Blocks, ground, cases and checks
 // are the test's own.
-void quay_basics(DesignData& d);
+void quay_basics(DesignRecord& d);
 // The quay's two blocks: the improved rectangle 12 m wide from -20 to -8 (18 and 8 kN/m3) in slot 0,
 // labelled 2, and the wall block 8 m wide and 10 m high (22 and 12 kN/m3) on it in slot 1, labelled 1.
-void quay_blocks(DesignData& d);
+void quay_blocks(DesignRecord& d);
 // quay_basics and quay_blocks on a new design.
 std::unique_ptr<DesignData> quay_design();
 // quay_design with the improvement shape and the cases given, design strengths 2000 and 3000, apparent
@@ -35,7 +37,7 @@ std::unique_ptr<DesignData> quay_design();
 std::unique_ptr<DesignData> layered_quay(const char* title, int improve_type, int seismic_sw);
 // A ground given point by point behind the wall (+2 rising to +4), two embankment layers on it and two
 // surcharge strips; the top land layer starts at +2.
-void ground_by_points(DesignData& d);
+void ground_by_points(DesignRecord& d);
 
 // A new design in which every item that a file holds takes a value of its own, none of them a default;
 // the texts hold double-byte, half-width and comma characters, and the design reads back equal through
@@ -47,15 +49,15 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path = 
 
 // A rectangular block of type 1 or 7: width and height in x[0], y[0], the absolute corners from the
 // lower left clockwise in 10 to 13.
-void rectangle(DesignData& d, int slot, int type, const char* name, double x, double y, double width,
+void rectangle(DesignRecord& d, int slot, int type, const char* name, double x, double y, double width,
                double height, double wet = 18, double submerged = 10, double saturated = 20);
 // A polygon block of type 0 or 6, its vertices relative to (ox, oy).
-void polygon(DesignData& d, int slot, int type, const char* name, double ox, double oy,
+void polygon(DesignRecord& d, int slot, int type, const char* name, double ox, double oy,
              const std::vector<double>& x, const std::vector<double>& y, double wet = 18,
              double submerged = 10, double saturated = 20);
 // The block of a rectangle or polygon slot labelled with the slot's number, its label point (where the
 // figures write its name) in the middle of the rectangle or at the mean of the polygon's vertices.
-void label_in_middle(DesignData& d, int slot);
+void label_in_middle(DesignRecord& d, int slot);
 
 // A layer with every property but liquefaction given, its bottom and its kind (1 cohesive) included.
 SoilLayerProps layer(double top, double bottom, double gamma, double gamma_sub, int clay, double phi,
