@@ -94,8 +94,9 @@ TEST(FailureAngles, ClayAnglesCombineWithTheSeismicCollapseAngleForAMissingOne) 
 }
 
 TEST(FailureAngles, SeismicAnglesOfASandAndAClayRow) {
-    straight_ground_design();
-    design.cst_value.ClayCollapseAngle[kCaseSeismic] = 50.0;
+    auto d = straight_ground();
+    d->cst_value.ClayCollapseAngle[kova::kSeismicCase] = 50.0;
+    start_run(*d);
     soil_profile_steps();
     // sand row 2 (phi 30) with theta 0 at both ends: 56.860 degrees, to a tenth 56.9, to seconds 56 51' 35"
     seismic_failure_angles(run, 2);

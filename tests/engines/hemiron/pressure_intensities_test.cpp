@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "design_items/design_items.h"
@@ -76,10 +77,11 @@ TEST(ClayIntensityFailure, AZeroCollapseAngleInTheSeismicFormulaIsFatal) {
 // root of the failure angle is negative, t = 1 - tan 26.6 x 166 / 40 < 0. Overburden 166 at the top,
 // no surcharge, cohesion 20.
 double clay_top_intensity(std::int32_t option) {
-    straight_ground_design();
-    design.cst_value.ClayNegativeRootOption = option;
-    ClayFormulaChoice = 1;
-    design.cst_value.ClayCollapseAngle[kCaseSeismic] = 0.0;
+    auto d = straight_ground();
+    d->cst_value.ClayNegativeRootOption = option;
+    d->seismic_opt[kova::kClayFormulaChoice] = 1;
+    d->cst_value.ClayCollapseAngle[kova::kSeismicCase] = 0.0;
+    start_run(*d);
     soil_profile_steps();
     run.cur_case = 1;
     LandWorkRow& w = run.earth_pressure.land_rows[5];
@@ -138,24 +140,25 @@ TEST(ClayZone, InterpolationRules) {
 class ClayZoneMethodTwo : public ::testing::Test {
   protected:
     void SetUp() override {
-        straight_ground_design();
-        design.seismic_sw = 2;
-        design.soil_layer[kSideActive][2] = clay(-12.0, 17.0, 7.0, 60.0, 2.0);
-        ClayZoneMethod = 2;
-        ApparentSeismicMethod = 2;
-        ClayFormulaChoice = 1;
-        design.seismic_coef.design_ep = 0.15;
-        design.surf_load[0] = 10.0;
-        design.surf_load[1] = 5.0;
+        d_ = straight_ground();
+        d_->seismic_sw = 2;
+        d_->soil_layer[kova::kActiveSide][2] = clay_layer(-12.0, 17.0, 7.0, 60.0, 2.0);
+        d_->seismic_opt[kova::kClayZoneMethod] = 2;
+        d_->seismic_opt[kova::kApparentSeismicMethod] = 2;
+        d_->seismic_opt[kova::kClayFormulaChoice] = 1;
+        d_->seismic_coef.design_ep = 0.15;
+        d_->surf_load = {10.0, 5.0};
     }
     const ActiveResultRow& compute(bool compare_with_zone_value) {
-        design.seismic_opt[kova::kClayTopComparison] = compare_with_zone_value ? 1 : 0;
+        d_->seismic_opt[kova::kClayTopComparison] = compare_with_zone_value ? 1 : 0;
+        start_run(*d_);
         soil_profile_steps();
         run.cur_case = 1;
         prepare_seismic_case(run);
         compute_active_pressures(run);
         return run.earth_pressure.active_results[5];
     }
+    std::unique_ptr<DesignData> d_;
 };
 
 TEST_F(ClayZoneMethodTwo, SeabedValuesInterpolatedOverTheRow) {
@@ -218,8 +221,9 @@ TEST(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
 }
 
 TEST(ResidualWater, FromTheResidualToTheLowWaterLevel) {
-    straight_ground_design();
-    design.soil_layer[kSideActive][1].top = 0.5;  // a row top between the R.W.L. 1.0 and the L.W.L. 0.0
+    auto d = straight_ground();
+    d->soil_layer[kova::kActiveSide][1].top = 0.5;  // a row top between the R.W.L. 1.0 and the L.W.L. 0.0
+    start_run(*d);
     soil_profile_steps();
     ASSERT_EQ(run.earth_pressure.land_rows[3].top, 0.5);
     compute_residual_water_pressure(run);

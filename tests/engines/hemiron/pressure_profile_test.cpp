@@ -23,7 +23,7 @@ std::string block_bytes() {
 }
 
 TEST(PressureProfile, OneBlockHoldsTheLandLayersFromTheGroundTopAndTheSeaLayersFromTheSeabed) {
-    straight_ground_design();
+    start_run(*straight_ground());
     soil_profile_steps();
     for (int i = 0; i < kLayerRows; ++i) {
         run.earth_pressure.active_results[i].p_h[0] = i;

@@ -61,7 +61,7 @@ TEST(ReadCalAns, AFileShorterThanTheFirstStageFailsTheRunWithABox) {
 
 TEST(WriteCalAns, AppendsTheCountsAndAll25RowsOfBothTablesAndRewritesTheText) {
     InFolder in;
-    straight_ground_design();
+    start_run(*straight_ground());
     soil_profile_steps();
     run.cal_ans.first = block_engine_stage();
     run.cal_ans.first.improvement.improvement_width = run.base_width;

@@ -40,7 +40,7 @@ void expect_table(const LayerRow* rows, std::int32_t count, const std::vector<Ro
 }
 
 TEST(SoilProfile, StraightGroundWithAClayLayerSplitAtTheLevelLines) {
-    straight_ground_design();
+    start_run(*straight_ground());
     soil_profile_steps();
     // Land: row 0 from 999.99 is the copy of the first input layer above its top 3.0; the R.W.L. 1.0
     // splits it again, the seabed -8.0 splits the second layer, seabed - 10 = -18.0 splits the clay.
@@ -73,7 +73,7 @@ TEST(SoilProfile, StraightGroundWithAClayLayerSplitAtTheLevelLines) {
 }
 
 TEST(SoilProfile, StraightGroundWorkRows) {
-    straight_ground_design();
+    start_run(*straight_ground());
     soil_profile_steps();
     ASSERT_EQ(run.earth_pressure.land_row_cnt, 8);
     // thickness, unit weight in use (wet above the R.W.L. row 2), overburden from land_start 1
@@ -153,7 +153,7 @@ TEST(SoilProfile, StraightGroundWorkRows) {
 }
 
 TEST(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
-    arbitrary_ground_design();
+    start_run(*arbitrary_ground());
     soil_profile_steps();
     // Two embankment rows on top (row 0 reaching up to 999.99), the liquefied sand split by the R.W.L.
     // 1.0; the seabed -6.0 is a row top already; seabed - 10 = -16 is the base's top and adds nothing.
@@ -219,16 +219,18 @@ TEST(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
 }
 
 TEST(SoilProfile, WithoutTheSeabedLineTheSurchargeRowIsFoundOnlyAtAnExistingTop) {
-    straight_ground_design();
-    design.seismic_opt[kova::kClayZoneMethod] = 1;  // ClayZoneMethod 1, straight ground: no seabed line
+    auto d = straight_ground();
+    d->seismic_opt[kova::kClayZoneMethod] = 1;  // ClayZoneMethod 1, straight ground: no seabed line
+    start_run(*d);
     soil_profile_steps();
     EXPECT_EQ(run.cal_ans.land_layer_cnt, 7);
     EXPECT_EQ(find_land_level(run, -8.0), -1);
     EXPECT_EQ(run.earth_pressure.surcharge_ref_row, -1);
 
-    straight_ground_design();
-    design.seismic_opt[kova::kClayZoneMethod] = 1;
-    design.soil_layer[kSidePassive][0].top = -5.0;  // the seabed on an existing land top
+    d = straight_ground();
+    d->seismic_opt[kova::kClayZoneMethod] = 1;
+    d->soil_layer[kova::kPassiveSide][0].top = -5.0;  // the seabed on an existing land top
+    start_run(*d);
     soil_profile_steps();
     EXPECT_EQ(run.earth_pressure.surcharge_ref_row, 3);
 }
@@ -237,10 +239,11 @@ TEST(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
     // Four input rows and the base, plus the seabed, R.W.L., ground-top and seabed - 10 m lines;
     // the L.W.L. 0.0 adds a fifth line only when the land seabed lies above it.
     for (double seabed : {0.5, 0.0}) {
-        straight_ground_design();
-        design.improve_type = 1;
-        design.seabed_opt = 1;
-        design.seabed_level = seabed;
+        auto d = straight_ground();
+        d->improve_type = 1;
+        d->seabed_opt = 1;
+        d->seabed_level = seabed;
+        start_run(*d);
         soil_profile_steps();
         EXPECT_EQ(run.cal_ans.land_layer_cnt, seabed == 0.5 ? 9 : 8) << seabed;
         EXPECT_NE(find_land_level(run, 0.0), -1) << seabed;
@@ -250,9 +253,10 @@ TEST(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
 
 TEST(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOption) {
     for (int option : {0, 1}) {
-        straight_ground_design();
-        design.tide_level[2] = 4.0;  // R.W.L. above the ground-surface top 3.0
-        design.cst_value.NikenResidualWaterOption = option;
+        auto d = straight_ground();
+        d->tide_level[2] = 4.0;  // R.W.L. above the ground-surface top 3.0
+        d->cst_value.NikenResidualWaterOption = option;
+        start_run(*d);
         soil_profile_steps();
         ASSERT_EQ(run.earth_pressure.rwl_row, 1);
         ASSERT_EQ(run.earth_pressure.land_start, 2);
@@ -266,7 +270,7 @@ TEST(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOpti
 }
 
 TEST(SoilProfile, LevelLines) {
-    straight_ground_design();
+    start_run(*straight_ground());
     soil_profile_steps();
     std::int32_t before = run.cal_ans.land_layer_cnt;
     // a level equal to a row top adds nothing; one that differs by less than 0.0001 adds a thin row,
