@@ -23,7 +23,7 @@ struct Range {
     std::int32_t seismic_sw, first, end;
 };
 
-class CaseRange : public ::testing::TestWithParam<Range> {};
+class CaseRange : public HemironTest, public ::testing::WithParamInterface<Range> {};
 
 TEST_P(CaseRange, FollowsTheSeismicSwitch) {
     reset_all();
@@ -42,7 +42,7 @@ struct Unused {
     double surf_angle, seismic_surf_load;  // after
 };
 
-class UnusedInputs : public ::testing::TestWithParam<Unused> {};
+class UnusedInputs : public HemironTest, public ::testing::WithParamInterface<Unused> {};
 
 TEST_P(UnusedInputs, AreClearedForTheGroundSurfaceInUse) {
     reset_all();
@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(GroundAndCases, UnusedInputs,
                                            Unused{0, 0, 5.0, 0.0}, Unused{0, 2, 5.0, 7.0},
                                            Unused{2, 0, 5.0, 7.0}));
 
-TEST(RunState, StartsWithUnsetRowsEmptyTablesAndTheFixedOnesOfTheSeaRows) {
+class RunState : public HemironTest {};
+
+TEST_F(RunState, StartsWithUnsetRowsEmptyTablesAndTheFixedOnesOfTheSeaRows) {
     reset_all();
     run.earth_pressure.land_start = run.earth_pressure.rwl_row = run.earth_pressure.sea_start =
         run.earth_pressure.surcharge_ref_row = run.sea_lwl_row = 3;

@@ -16,27 +16,38 @@ using namespace kova::engine;
 
 namespace hemiron_test {
 
-HemironRun run;
-
-void start_run(DesignData& d) {
+void read_design(DesignData& d) {
     kova::test::EngineFolder folder;
     put_calc_files(folder, d);
     // A fresh process starts from zero, whatever the last test left.
     reset_engine_design_data();
     reset_engine_block_data();
-    run = HemironRun{};
-    allocate_liquefaction_work(run);
     kova::test::CurrentFolder here(folder);
     read_condition_files();
     read_block_file();
     find_improved_ground_origin(design.quay_ref.origin);
-    // Not stamped with the clock: the run keeps the date and time of the files, as the tests state them.
+    // Not stamped with the clock: the design keeps its date and time, as the tests state them.
 }
 
-void reset_all() {
+HemironTest::HemironTest() {
+    allocate_liquefaction_work(run);
+}
+
+void HemironTest::start_run(DesignData& d) {
+    run = HemironRun{};
+    allocate_liquefaction_work(run);
+    read_design(d);
+}
+
+void HemironTest::reset_all() {
     auto d = kova::test::blank_design();
     for (kova::ActionPointList& side : d->action_pt) side.count = 1;  // no soil layer on either side
     start_run(*d);
+}
+
+void HemironTest::soil_profile_steps() {
+    prepare_soil_layers(run);
+    build_soil_profile(run);
 }
 
 SoilLayerProps sand_layer(double top, double gamma, double gamma_sub, double phi) {
@@ -107,25 +118,20 @@ std::unique_ptr<DesignData> arbitrary_ground() {
     return d;
 }
 
-void soil_profile_steps() {
-    prepare_soil_layers(run);
-    build_soil_profile(run);
-}
-
 void put_calc_files(const kova::test::EngineFolder& folder, DesignData& d) {
     kova::test::write_calc_files(d, folder.path());
 }
 
 void straight_ground_design() {
-    start_run(*straight_ground());
+    read_design(*straight_ground());
 }
 
 void rectangle_block(int slot, double x, double y, double width, double height, double wet, double submerged,
                      double saturated) {
-    // The block joins the design the engine holds, which is then started afresh from its files.
+    // The block joins the design the engine holds, which is then read in afresh from its files.
     auto d = kova::test::design_from_engine_data();
     rectangle_block(*d, slot, x, y, width, height, wet, submerged, saturated);
-    start_run(*d);
+    read_design(*d);
 }
 
 void put_calc_files(const kova::test::EngineFolder& folder) {

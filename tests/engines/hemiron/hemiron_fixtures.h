@@ -4,6 +4,8 @@
 // calculation files the windowed program writes and the engine's own readers; the program runs on the
 // same files.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <vector>
 
@@ -23,17 +25,26 @@ using kova::DesignData;
 using kova::test::failure_of;
 using kova::test::FailureSeen;
 
-// The run the in-process tests work on.
-extern HemironRun run;
+// Writes the calculation files of d into a fresh folder and reads them into the engine's design and
+// blocks as its run does: the design data and blocks cleared, then filled by the engine's readers, and
+// the origin of the improved ground found. The date and time stay those of the design.
+void read_design(DesignData& d);
 
-// Writes the calculation files of d into a fresh folder and starts the engine on them as its run does:
-// a fresh run with its liquefaction records, the design and the blocks read by the engine's readers and
-// the origin of the improved ground found. The run keeps the date and time of the design.
-void start_run(DesignData& d);
+// The fixture of the in-process tests: the run they work on, fresh for each test.
+class HemironTest : public ::testing::Test {
+  protected:
+    HemironTest();
 
-// The test design kit's blank design, with no soil layer on either side, started: for tests of single
-// routines, which then set the few values of the design data they use.
-void reset_all();
+    // A fresh run on the design read in by read_design.
+    void start_run(DesignData& d);
+    // The test design kit's blank design, with no soil layer on either side, started: for tests of
+    // single routines, which then set the few values of the design data they use.
+    void reset_all();
+    // The engine's steps from the input checks to the work rows, without the resultants file.
+    void soil_profile_steps();
+
+    HemironRun run;
+};
 
 // Layers whose unused properties carry values the engine must ignore: sand with a cohesion (99, growing
 // 9 per metre), clay with a friction angle (25 degrees).
@@ -63,9 +74,6 @@ std::unique_ptr<DesignData> straight_ground();
 // its lowest points (5, -15) at the front and (15, -16) at the rear.
 std::unique_ptr<DesignData> arbitrary_ground();
 
-// The engine's steps from the input checks to the work rows, without the resultants file.
-void soil_profile_steps();
-
 // The calculation files of d written into folder by the windowed program, as a calculation run writes
 // them.
 void put_calc_files(const kova::test::EngineFolder& folder, DesignData& d);
@@ -74,8 +82,8 @@ void put_calc_files(const kova::test::EngineFolder& folder, DesignData& d);
 using kova::test::InFolder;
 
 // For a test outside this folder that still states its design in the engine's data (the stability chain
-// of tests/chain): the straight-ground design started, a wall block added to the design the engine holds
-// (which is then started afresh), and the calculation files of the engine's data as they then stand. The
+// of tests/chain): the straight-ground design read in, a wall block added to the design the engine holds
+// (which is then read in afresh), and the calculation files of the engine's data as they then stand. The
 // tests here use none of them.
 void straight_ground_design();
 void rectangle_block(int slot, double x, double y, double width, double height, double wet, double submerged,

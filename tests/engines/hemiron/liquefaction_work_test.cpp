@@ -13,7 +13,7 @@ using namespace kova::engine;
 namespace {
 using namespace hemiron_test;
 
-class Liquefaction : public ::testing::Test {
+class Liquefaction : public HemironTest {
   protected:
     void SetUp() override { reset_all(); }
 };

@@ -52,7 +52,9 @@ TEST(SeismicAngle, ToATenthOfADegreeUnlessUnrounded) {
     EXPECT_NEAR(round_angle(12.345 * kDeg, 2), 12.34 * kDeg, 1e-15);
 }
 
-TEST(ApparentSeismic, Formulas) {
+class ApparentSeismic : public HemironTest {};
+
+TEST_F(ApparentSeismic, Formulas) {
     reset_all();
     design.seismic_coef.design_ep = 0.15;
     design.water_gamma = 10.1;
@@ -66,13 +68,15 @@ TEST(ApparentSeismic, Formulas) {
     EXPECT_NEAR(apparent_seismic_arai_yokoi(36, 120, 60, 10, 3, 20, 10), 392.0 / 242.0 * 0.15, 1e-12);
 }
 
-TEST(ApparentSeismicFailure, ASaturatedUnitWeightOfTenOrLessIsFatal) {
+class ApparentSeismicFailure : public HemironTest {};
+
+TEST_F(ApparentSeismicFailure, ASaturatedUnitWeightOfTenOrLessIsFatal) {
     reset_all();
     EXPECT_EQ(failure_of([&] { apparent_seismic_general(10.0); }).box(),
               "error: (ERROR)-震度の計算でγが 1.0 以下になっています.");
 }
 
-TEST(ApparentSeismicFailure, AZeroDenominatorIsFatalNotAValue) {
+TEST_F(ApparentSeismicFailure, AZeroDenominatorIsFatalNotAValue) {
     reset_all();
     design.seismic_coef.design_ep = 0.15;
     EXPECT_EQ(failure_of([&] { apparent_seismic_niken(5.0, 1.0, -5.0, 20.0); }).box(),
@@ -81,7 +85,7 @@ TEST(ApparentSeismicFailure, AZeroDenominatorIsFatalNotAValue) {
 
 // The straight-ground design with the seismic coefficient 0.15; rows: 1 from 3.0, 2 from the R.W.L.
 // 1.0 (rwl_row), 3 from -5, 4 from the seabed -8, 5 clay from -12, 6 clay from -18 (seabed - 10).
-class LayerCoefficients : public ::testing::Test {
+class LayerCoefficients : public HemironTest {
   protected:
     void SetUp() override {
         d_ = straight_ground();
@@ -207,7 +211,9 @@ TEST_F(LayerCoefficients, ClayZoneRules) {
     EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[4].zone_k[0], 0.36);
 }
 
-TEST(SeaCoefficients, FromTheSeabedSurchargeAlwaysRounded) {
+class SeaCoefficients : public HemironTest {};
+
+TEST_F(SeaCoefficients, FromTheSeabedSurchargeAlwaysRounded) {
     auto d = straight_ground();
     d->seismic_coef.design_ep = 0.15;
     d->seismic_opt[kova::kApparentSeismicMethod] = 2;

@@ -21,7 +21,7 @@ struct Fault {
     const char* text;                                     // UTF-8
 };
 
-class SoilProfileFault : public ::testing::TestWithParam<Fault> {};
+class SoilProfileFault : public HemironTest, public ::testing::WithParamInterface<Fault> {};
 
 TEST_P(SoilProfileFault, ShowsItsMessageAndEndsWithExitCodeOne) {
     unsetenv("KOVA_MESSAGE_PIPE");
@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
               "(ERROR)-地表面の延長線の勾配が計算できません."}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
-TEST(SoilProfileChecks, OverlapIsCheckedOnlyForAnArbitraryGroundAndAgainstEveryEarlierStrip) {
+class SoilProfileChecks : public HemironTest {};
+
+TEST_F(SoilProfileChecks, OverlapIsCheckedOnlyForAnArbitraryGroundAndAgainstEveryEarlierStrip) {
     unsetenv("KOVA_MESSAGE_PIPE");
     // an unused earlier strip (0..0) still counts: a later strip that starts left of 0 overlaps it
     auto d = arbitrary_ground();

@@ -39,7 +39,9 @@ void expect_table(const LayerRow* rows, std::int32_t count, const std::vector<Ro
     }
 }
 
-TEST(SoilProfile, StraightGroundWithAClayLayerSplitAtTheLevelLines) {
+class SoilProfile : public HemironTest {};
+
+TEST_F(SoilProfile, StraightGroundWithAClayLayerSplitAtTheLevelLines) {
     start_run(*straight_ground());
     soil_profile_steps();
     // Land: row 0 from 999.99 is the copy of the first input layer above its top 3.0; the R.W.L. 1.0
@@ -72,7 +74,7 @@ TEST(SoilProfile, StraightGroundWithAClayLayerSplitAtTheLevelLines) {
     EXPECT_EQ(run.earth_pressure.ground_pt_cnt, 0);
 }
 
-TEST(SoilProfile, StraightGroundWorkRows) {
+TEST_F(SoilProfile, StraightGroundWorkRows) {
     start_run(*straight_ground());
     soil_profile_steps();
     ASSERT_EQ(run.earth_pressure.land_row_cnt, 8);
@@ -152,7 +154,7 @@ TEST(SoilProfile, StraightGroundWorkRows) {
     EXPECT_EQ(run.earth_pressure.sea_rows[3].top, -20.0);
 }
 
-TEST(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
+TEST_F(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
     start_run(*arbitrary_ground());
     soil_profile_steps();
     // Two embankment rows on top (row 0 reaching up to 999.99), the liquefied sand split by the R.W.L.
@@ -218,7 +220,7 @@ TEST(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
     EXPECT_DOUBLE_EQ(run.earth_pressure.sea_rows[0].water_depth[1], 15.0);
 }
 
-TEST(SoilProfile, WithoutTheSeabedLineTheSurchargeRowIsFoundOnlyAtAnExistingTop) {
+TEST_F(SoilProfile, WithoutTheSeabedLineTheSurchargeRowIsFoundOnlyAtAnExistingTop) {
     auto d = straight_ground();
     d->seismic_opt[kova::kClayZoneMethod] = 1;  // ClayZoneMethod 1, straight ground: no seabed line
     start_run(*d);
@@ -235,7 +237,7 @@ TEST(SoilProfile, WithoutTheSeabedLineTheSurchargeRowIsFoundOnlyAtAnExistingTop)
     EXPECT_EQ(run.earth_pressure.surcharge_ref_row, 3);
 }
 
-TEST(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
+TEST_F(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
     // Four input rows and the base, plus the seabed, R.W.L., ground-top and seabed - 10 m lines;
     // the L.W.L. 0.0 adds a fifth line only when the land seabed lies above it.
     for (double seabed : {0.5, 0.0}) {
@@ -251,7 +253,7 @@ TEST(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
     }
 }
 
-TEST(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOption) {
+TEST_F(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOption) {
     for (int option : {0, 1}) {
         auto d = straight_ground();
         d->tide_level[2] = 4.0;  // R.W.L. above the ground-surface top 3.0
@@ -269,7 +271,7 @@ TEST(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOpti
     }
 }
 
-TEST(SoilProfile, LevelLines) {
+TEST_F(SoilProfile, LevelLines) {
     start_run(*straight_ground());
     soil_profile_steps();
     std::int32_t before = run.cal_ans.land_layer_cnt;

@@ -42,16 +42,19 @@ std::unique_ptr<DesignData> wedge_design(std::int32_t surcharge_method) {
     return d;
 }
 
-// The design started and its profile built, then the case c prepared.
-void run_case(DesignData& d, std::int32_t c) {
-    start_run(d);
-    soil_profile_steps();
-    run.cur_case = c;
-    prepare_normal_case(run);
-    prepare_seismic_case(run);
-}
+class SurchargeConversion : public HemironTest {
+  protected:
+    // The design started and its profile built, then the case c prepared.
+    void run_case(DesignData& d, std::int32_t c) {
+        start_run(d);
+        soil_profile_steps();
+        run.cur_case = c;
+        prepare_normal_case(run);
+        prepare_seismic_case(run);
+    }
+};
 
-TEST(SurchargeConversion, TheWedgeOfEachRowBottom) {
+TEST_F(SurchargeConversion, TheWedgeOfEachRowBottom) {
     auto d = wedge_design(1);
     d->seabed_load[0] = 7.0;
     run_case(*d, 0);
@@ -88,7 +91,7 @@ TEST(SurchargeConversion, TheWedgeOfEachRowBottom) {
     EXPECT_EQ(run.earth_pressure.sea_rows[0].surcharge[1], 7.0);
 }
 
-TEST(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
+TEST_F(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
     auto d = wedge_design(1);
     run_case(*d, 1);
     // No seismic coefficient: the clay keeps 45 degrees, the same wedges with the seismic strip load 4:
@@ -99,7 +102,7 @@ TEST(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
     EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[2].wedge_load[1], 24.0);
 }
 
-TEST(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
+TEST_F(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
     auto d = wedge_design(1);
     d->seismic_coef.design_ep = 0.1;
     run_case(*d, 1);
@@ -123,7 +126,7 @@ TEST(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
     EXPECT_NEAR(r1.fail_angle_for[1] / (3.141592653589793 / 180.0), 34.28917, 0.000005);
 }
 
-TEST(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
+TEST_F(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
     auto d = wedge_design(1);
     d->collapse_opt = 1;
     run_case(*d, 0);
@@ -133,7 +136,7 @@ TEST(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
     EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[1].surcharge[1], 21.3333);
 }
 
-TEST(SurchargeConversion, OneSlicePerEmbankmentRow) {
+TEST_F(SurchargeConversion, OneSlicePerEmbankmentRow) {
     auto d = wedge_design(1);
     // A second embankment layer from 1.0 (20 kN/m3) under the first.
     d->emb_layer[1][0] = 1.0;
@@ -153,7 +156,7 @@ TEST(SurchargeConversion, OneSlicePerEmbankmentRow) {
     EXPECT_DOUBLE_EQ(r.fill_cy[1], 1.5);
 }
 
-TEST(SurchargeConversion, MethodZeroGivesEveryRowThatOfTheRowEndingAtTheSeabed) {
+TEST_F(SurchargeConversion, MethodZeroGivesEveryRowThatOfTheRowEndingAtTheSeabed) {
     auto d = wedge_design(0);
     run_case(*d, 0);
     // The seabed line -6 enters the land table; the row above it ends 6 m deep: the line meets the ground
@@ -168,13 +171,15 @@ TEST(SurchargeConversion, MethodZeroGivesEveryRowThatOfTheRowEndingAtTheSeabed) 
     }
 }
 
-TEST(SurchargeConversionFailure, AFailureLineThatMissesTheGroundLine) {
+class SurchargeConversionFailure : public HemironTest {};
+
+TEST_F(SurchargeConversionFailure, AFailureLineThatMissesTheGroundLine) {
     start_run(*wedge_design(1));
     soil_profile_steps();
     run.cur_case = 0;
     // The ground line ends at dx 999 at elevation 2; a failure line that starts beyond it meets nothing.
     run.earth_pressure.land_rows[1].fail_angle_for[1] = 0.7853981633974483;
-    auto beyond_the_line = [] {
+    auto beyond_the_line = [this] {
         double x = 0, y = 0, w = 0, cx[kFillSlices], cy[kFillSlices];
         fill_wedge_weight(run, 1, 0, 1000.0, 0.0, x, y, w, cx, cy);
     };
