@@ -19,6 +19,7 @@ namespace hemiron_test {
 void read_design(DesignData& d) {
     kova::test::EngineFolder folder;
     put_calc_files(folder, d);
+    if (::testing::Test::HasFatalFailure()) return;  // the writer refused the design: nothing to read
     // A fresh process starts from zero, whatever the last test left.
     reset_engine_design_data();
     reset_engine_block_data();
