@@ -6,12 +6,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "design_record/design_items.h"
-#include "engines/common/engine_block_data.h"
-#include "engines/common/engine_design_data.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
@@ -28,54 +27,55 @@ struct Chain {
 
 // A wall block on the improved rectangle of the straight-ground design, with the safety factors and a
 // sandy bearing layer that the stability checks need.
-void chain_design(const Chain& c) {
-    straight_ground_design();
-    rectangle_block(1, 0.0, -8.0, 8.0, 10.0, 22.0, 12.0, 22.0);
-    design.wall_blk[0].head().unit_weight[0] = design.wall_blk[0].head().unit_weight[2] = 18.0;
-    design.wall_blk[0].head().unit_weight[1] = 8.0;
-    design.improve_type = c.improve_type;
-    design.improve_ratio = 78.5;
-    design.seismic_sw = c.seismic_sw;
-    design.seismic_coef.design_ep = 0.15;
-    design.seismic_coef.design_inertia = 0.15;
-    design.surf_load[0] = 10.0;
-    design.surf_load[1] = 5.0;
-    design.cst_value.ClayCollapseAngle[0] = design.cst_value.ClayCollapseAngle[1] = 45.0;
-    design.cst_value.ConsolidationCoefficient = 0.5;
-    design.cst_value.BackfillVerticalOption = 1;
-    design.cst_value.PassiveVerticalOption = 1;
-    design.body_dim[kova::kBodyB] = 12.0;  // B, the entered width of the improved body
-    design.body_dim[kova::kBodyDs] = 3.0;
-    design.body_dim[kova::kBodyLs] = 1.0;
-    design.body_dim[kova::kBodyBs] = 10.0;
-    design.body_dim[kova::kBodyLl] = 3.0;
-    design.body_dim[kova::kBodyBl1] = 2.0;
-    design.body_dim[kova::kBodyBl2] = 2.0;
+std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
+    std::unique_ptr<kova::DesignData> d = straight_ground();
+    rectangle_block(*d, 1, 0.0, -8.0, 8.0, 10.0, 22.0, 12.0, 22.0);
+    d->wall_blk[0].head().unit_weight[0] = d->wall_blk[0].head().unit_weight[2] = 18.0;
+    d->wall_blk[0].head().unit_weight[1] = 8.0;
+    d->improve_type = c.improve_type;
+    d->improve_ratio = 78.5;
+    d->seismic_sw = c.seismic_sw;
+    d->seismic_coef.design_ep = 0.15;
+    d->seismic_coef.design_inertia = 0.15;
+    d->surf_load[0] = 10.0;
+    d->surf_load[1] = 5.0;
+    d->cst_value.ClayCollapseAngle[0] = d->cst_value.ClayCollapseAngle[1] = 45.0;
+    d->cst_value.ConsolidationCoefficient = 0.5;
+    d->cst_value.BackfillVerticalOption = 1;
+    d->cst_value.PassiveVerticalOption = 1;
+    d->body_dim[kova::kBodyB] = 12.0;  // B, the entered width of the improved body
+    d->body_dim[kova::kBodyDs] = 3.0;
+    d->body_dim[kova::kBodyLs] = 1.0;
+    d->body_dim[kova::kBodyBs] = 10.0;
+    d->body_dim[kova::kBodyLl] = 3.0;
+    d->body_dim[kova::kBodyBl1] = 2.0;
+    d->body_dim[kova::kBodyBl2] = 2.0;
     const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};
     for (int k = 0; k < 2; ++k)
-        for (int j = 0; j < 4; ++j) design.safety_fs[k][j] = fs[k][j];
-    design.allow_stress[0][0] = 1000;
-    design.allow_stress[0][1] = 1500;
-    design.allow_stress[1][0] = 200;
-    design.allow_stress[1][1] = 300;
-    design.allow_stress[2][0] = design.allow_stress[2][1] = 2000;
-    design.bear_layer.bear_type = 0;
-    design.bear_layer.gamma = 10.0;
-    design.bear_layer.beta = 0.5;
-    design.bear_layer.phi = 30.0;
-    design.bear_layer.nr = 20.0;
-    design.bear_layer.nq = 18.0;
-    design.bear_layer.mu_opt = 0;
-    design.bear_layer.mu = 0.6;
-    design.bear_layer.landing = 0;
+        for (int j = 0; j < 4; ++j) d->safety_fs[k][j] = fs[k][j];
+    d->allow_stress[0][0] = 1000;
+    d->allow_stress[0][1] = 1500;
+    d->allow_stress[1][0] = 200;
+    d->allow_stress[1][1] = 300;
+    d->allow_stress[2][0] = d->allow_stress[2][1] = 2000;
+    d->bear_layer.bear_type = 0;
+    d->bear_layer.gamma = 10.0;
+    d->bear_layer.beta = 0.5;
+    d->bear_layer.phi = 30.0;
+    d->bear_layer.nr = 20.0;
+    d->bear_layer.nq = 18.0;
+    d->bear_layer.mu_opt = 0;
+    d->bear_layer.mu = 0.6;
+    d->bear_layer.landing = 0;
+    return d;
 }
 
 class ExternalStabilityChain : public ::testing::TestWithParam<Chain> {};
 
 TEST_P(ExternalStabilityChain, EveryEngineEndsWellAndTheVerdictTableHoldsTheExternalChecks) {
-    chain_design(GetParam());
+    std::unique_ptr<kova::DesignData> d = chain_design(GetParam());
     EngineFolder folder;
-    put_calc_files(folder);
+    put_calc_files(folder, *d);
     for (const char* program : {KOVA_TOMBARI_PROGRAM, KOVA_HEMIRON_PROGRAM}) {
         EngineRun run = run_engine(program, folder, {});
         ASSERT_EQ(run.exit_code, 0) << program << "\n" << run.err;

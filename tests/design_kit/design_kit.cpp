@@ -353,4 +353,9 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
     return p;
 }
 
+void soil_layers(DesignData& d, int side, const std::vector<SoilLayerProps>& layers) {
+    for (std::size_t i = 0; i < layers.size(); ++i) d.soil_layer[side][i] = layers[i];
+    d.action_pt[side].count = static_cast<int>(layers.size()) + 1;
+}
+
 }  // namespace kova::test

@@ -65,4 +65,8 @@ SoilLayerProps layer(double top, double bottom, double gamma, double gamma_sub, 
 SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi);
 SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double cohesion_grad);
 
+// The soil layers of one side (kPassiveSide, kActiveSide) from the top down, with the count of action
+// points (one more than the layers) from which the files derive the side's layer count.
+void soil_layers(DesignData& d, int side, const std::vector<SoilLayerProps>& layers);
+
 }  // namespace kova::test

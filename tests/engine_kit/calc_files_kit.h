@@ -32,8 +32,4 @@ const std::vector<std::string>& run_order();
 void run_chain(DesignData& d, const EngineFolder& folder,
                const std::vector<std::string>& engines = run_order(), RunOptions options = {});
 
-// The engines' copy of the design (engine_design_data.h, engine_block_data.h) as a design of the
-// windowed program, for tests that state their designs in the engines' terms.
-std::unique_ptr<DesignData> design_from_engine_data();
-
 }  // namespace kova::test

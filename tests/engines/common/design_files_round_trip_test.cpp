@@ -371,31 +371,6 @@ std::string join_lines(const std::vector<std::string>& lines) {
     return s;
 }
 
-// The test kit's way back from the engines' blocks to a design of the windowed program gives the block
-// file the windowed program wrote (caisson outlines exact in single precision, catalogue counts within
-// the engines' arrays).
-TEST(DesignFilesRoundTrip, TheEnginesBlocksComeBackAsTheBlockFileTheyWereReadFrom) {
-    InFolder f;
-    std::unique_ptr<kova::DesignData> d = kova::test::full_design();
-    d->seismic_opt = {1, 3, 2, 1, 0, 1, 0, 1};
-    for (int e = 0; e < d->shape_cnt; ++e) {
-        d->shape_cat[e].point_count = kShapePointCapacity;
-        d->shape_cat[e].pair_count = kShapePairCapacity;
-    }
-    for (int slot : {2, 3}) {
-        for (int k = 0; k < kCaissonOutlineCapacity; ++k) {
-            d->wall_blk[slot].cais.outline_x[k] = 0.25 * k - 3.5;
-            d->wall_blk[slot].cais.outline_y[k] = -0.125 * k + slot;
-        }
-    }
-    write_and_read(f, *d);
-    std::unique_ptr<kova::DesignData> back = kova::test::design_from_engine_data();
-    kova::LineSink written, again;
-    ASSERT_EQ(kova::WriteBlockLines(*d, written, false), kova::BlockWriteResult::Complete);
-    ASSERT_EQ(kova::WriteBlockLines(*back, again, false), kova::BlockWriteResult::Complete);
-    EXPECT_EQ(join_lines(again.lines()), join_lines(written.lines()));
-}
-
 // A version-13 conditions file made version 0: the lines that version 0 lacks are taken out.
 std::string conditions_as_version_0(const std::string& v13) {
     std::vector<std::string> in = lines_of(v13), out;

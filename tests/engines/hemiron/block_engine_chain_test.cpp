@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "design_record/design_items.h"
-#include "engines/common/engine_block_data.h"
 #include "engines/common/resultants_file.h"
 #include "engines/hemiron/force_table.h"
 #include "engines/hemiron/hemiron_state.h"
@@ -56,52 +56,52 @@ struct Chain {
 };
 
 // A wall block on the improved body; the wall and grid shapes with their improvement pattern.
-void chain_design(const Chain& c) {
+std::unique_ptr<DesignData> chain_design(const Chain& c) {
+    std::unique_ptr<DesignData> d;
     if (c.arbitrary_ground) {
-        arbitrary_ground_design();
-        rectangle_block(1, 5.0, -6.0, 8.0, 9.0, 22.0, 12.0, 22.0);
+        d = arbitrary_ground();
+        rectangle_block(*d, 1, 5.0, -6.0, 8.0, 9.0, 22.0, 12.0, 22.0);
     } else {
-        straight_ground_design();
-        rectangle_block(1, 0.0, -8.0, 8.0, 10.0, 22.0, 12.0, 22.0);
-        design.surf_load[0] = 10.0;
-        design.surf_load[1] = 5.0;
-        design.soil_layer[kSideActive][1].liquefied = 1;
-        design.soil_layer[kSideActive][1].mud_gamma = 18.0;
+        d = straight_ground();
+        rectangle_block(*d, 1, 0.0, -8.0, 8.0, 10.0, 22.0, 12.0, 22.0);
+        d->surf_load = {10.0, 5.0};
+        d->soil_layer[kova::kActiveSide][1].liquefied = 1;
+        d->soil_layer[kova::kActiveSide][1].mud_gamma = 18.0;
     }
-    design.soil_layer[kSidePassive][0].liquefied = 1;
-    design.wall_blk[0].head().unit_weight[0] = design.wall_blk[0].head().unit_weight[2] = 18.0;
-    design.wall_blk[0].head().unit_weight[1] = 8.0;
-    design.improve_type = c.improve_type;
-    design.seismic_sw = c.seismic_sw;
-    design.seismic_coef.design_ep = 0.15;
-    design.seismic_coef.design_inertia = 0.15;
-    design.seismic_coef.apparent = 0.2;
-    ApparentSeismicMethod = 1;
-    design.liquefy_coef = 0.3;
-    design.seabed_load[0] = 2.0;
-    design.seabed_load[1] = 1.0;
-    design.cst_value.ClayCollapseAngle[0] = design.cst_value.ClayCollapseAngle[1] = 45.0;
-    design.cst_value.ConsolidationCoefficient = 0.5;
-    design.cst_value.BackfillVerticalOption = 1;
-    design.body_dim[kova::kBodyDs] = 3.0;
-    design.body_dim[kova::kBodyLs] = 1.0;
-    design.body_dim[kova::kBodyBs] = 10.0;
-    design.body_dim[kova::kBodyLl] = 3.0;
-    design.body_dim[kova::kBodyBl1] = 2.0;
-    design.dyn_water[0] = 30.0;
-    design.dyn_water[1] = -2.0;
-    design.tide_level[0] = 1.5;
-    design.force_cnt[0] = design.force_cnt[1] = 1;
-    design.ext_force[0][0] = {"", 12.0, 3.0, 4.0, 2.0};
-    design.ext_force[1][0] = {"", 12.0, 6.0, 4.0, 2.0};
+    d->soil_layer[kova::kPassiveSide][0].liquefied = 1;
+    kova::VertexLayout& body = d->wall_blk[0].vtx;
+    body.unit_weight[0] = body.unit_weight[2] = 18.0;
+    body.unit_weight[1] = 8.0;
+    d->improve_type = c.improve_type;
+    d->seismic_sw = c.seismic_sw;
+    d->seismic_coef.design_ep = 0.15;
+    d->seismic_coef.design_inertia = 0.15;
+    d->seismic_coef.apparent = 0.2;
+    d->seismic_opt[kova::kApparentSeismicMethod] = 1;
+    d->liquefy_coef = 0.3;
+    d->seabed_load = {2.0, 1.0};
+    d->cst_value.ClayCollapseAngle = {45.0, 45.0};
+    d->cst_value.ConsolidationCoefficient = 0.5;
+    d->cst_value.BackfillVerticalOption = 1;
+    d->body_dim[kova::kBodyDs] = 3.0;
+    d->body_dim[kova::kBodyLs] = 1.0;
+    d->body_dim[kova::kBodyBs] = 10.0;
+    d->body_dim[kova::kBodyLl] = 3.0;
+    d->body_dim[kova::kBodyBl1] = 2.0;
+    d->dyn_water = {30.0, -2.0};
+    d->tide_level[0] = 1.5;
+    d->force_cnt = {1, 1};
+    d->ext_force[0][0] = {"", 12.0, 3.0, 4.0, 2.0};
+    d->ext_force[1][0] = {"", 12.0, 6.0, 4.0, 2.0};
+    return d;
 }
 
 class BlockEngineChain : public ::testing::TestWithParam<Chain> {};
 
 TEST_P(BlockEngineChain, ForceTablesAgreeWithTheResultants) {
-    chain_design(GetParam());
+    auto d = chain_design(GetParam());
     EngineFolder folder;
-    put_calc_files(folder);
+    put_calc_files(folder, *d);
     EngineRun blocks = run_engine(KOVA_TOMBARI_PROGRAM, folder, {});
     ASSERT_EQ(blocks.exit_code, 0) << blocks.err;
     const std::string first = folder.read("CAL_ANS.DAT");

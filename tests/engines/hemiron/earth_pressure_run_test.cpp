@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "engines/hemiron/force_table.h"
@@ -22,7 +23,7 @@ struct Range {
     std::int32_t seismic_sw, first, end;
 };
 
-class CaseRange : public ::testing::TestWithParam<Range> {};
+class CaseRange : public HemironTest, public ::testing::WithParamInterface<Range> {};
 
 TEST_P(CaseRange, FollowsTheSeismicSwitch) {
     reset_all();
@@ -41,7 +42,7 @@ struct Unused {
     double surf_angle, seismic_surf_load;  // after
 };
 
-class UnusedInputs : public ::testing::TestWithParam<Unused> {};
+class UnusedInputs : public HemironTest, public ::testing::WithParamInterface<Unused> {};
 
 TEST_P(UnusedInputs, AreClearedForTheGroundSurfaceInUse) {
     reset_all();
@@ -61,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(GroundAndCases, UnusedInputs,
                                            Unused{0, 0, 5.0, 0.0}, Unused{0, 2, 5.0, 7.0},
                                            Unused{2, 0, 5.0, 7.0}));
 
-TEST(RunState, StartsWithUnsetRowsEmptyTablesAndTheFixedOnesOfTheSeaRows) {
+class RunState : public HemironTest {};
+
+TEST_F(RunState, StartsWithUnsetRowsEmptyTablesAndTheFixedOnesOfTheSeaRows) {
     reset_all();
     run.earth_pressure.land_start = run.earth_pressure.rwl_row = run.earth_pressure.sea_start =
         run.earth_pressure.surcharge_ref_row = run.sea_lwl_row = 3;
@@ -91,7 +94,7 @@ TEST(RunState, StartsWithUnsetRowsEmptyTablesAndTheFixedOnesOfTheSeaRows) {
     EXPECT_EQ(run.earth_pressure.pressure_common.other_x_arm[1], 0.0);
 }
 
-// The program in a folder holding the calculation files of the current design.
+// The program in a folder holding the calculation files of a design.
 class HemironProgram : public ::testing::Test {
   protected:
     EngineRun run() { return run_engine(KOVA_HEMIRON_PROGRAM, folder_, {}); }
@@ -106,8 +109,7 @@ class HemironProgram : public ::testing::Test {
 };
 
 TEST_F(HemironProgram, WithoutTheResultantsFileItSaysSoOnStandardErrorAndEndsWithOne) {
-    straight_ground_design();
-    put_calc_files(folder_);
+    put_calc_files(folder_, *straight_ground());
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(r.boxes.empty());
@@ -118,18 +120,18 @@ TEST_F(HemironProgram, WithoutTheResultantsFileItSaysSoOnStandardErrorAndEndsWit
 }
 
 TEST_F(HemironProgram, TheInputChecksComeBeforeTheResultantsFileAndTheLevelChecksAfterIt) {
-    straight_ground_design();
-    design.soil_layer[kSideActive][2].top = -5.0;
-    put_calc_files(folder_);
+    auto d = straight_ground();
+    d->soil_layer[kova::kActiveSide][2].top = -5.0;
+    put_calc_files(folder_, *d);
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
     ASSERT_EQ(r.boxes.size(), 1u);
     EXPECT_EQ(r.boxes[0].caption, "error");
     EXPECT_EQ(r.boxes[0].text, "(ERROR)-陸側の土層の標高が逆転しています.");
 
-    straight_ground_design();
-    design.tide_level[2] = -30.0;
-    put_calc_files(folder_);
+    d = straight_ground();
+    d->tide_level[2] = -30.0;
+    put_calc_files(folder_, *d);
     r = run();
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(r.boxes.empty());  // the missing resultants file is met first
@@ -143,8 +145,7 @@ TEST_F(HemironProgram, TheInputChecksComeBeforeTheResultantsFileAndTheLevelCheck
 }
 
 TEST_F(HemironProgram, AShortResultantsFileIsRefusedWithABox) {
-    straight_ground_design();
-    put_calc_files(folder_);
+    put_calc_files(folder_, *straight_ground());
     folder_.put("CAL_ANS.DAT", std::string(100, '\0'));
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
@@ -156,11 +157,11 @@ TEST_F(HemironProgram, AShortResultantsFileIsRefusedWithABox) {
 // block engine's slots of the resultants are kept, and each force table's totals are the slots of
 // its kind in "CAL_ANS.DAT".
 TEST_F(HemironProgram, BothDesignsRunThroughEveryCaseAndLeaveTheirFiles) {
-    for (auto make_design : {straight_ground_design, arbitrary_ground_design}) {
-        make_design();
-        design.seismic_sw = 2;
-        design.seismic_coef.design_ep = 0.15;
-        put_calc_files(folder_);
+    for (auto make_design : {straight_ground, arbitrary_ground}) {
+        auto d = make_design();
+        d->seismic_sw = 2;
+        d->seismic_coef.design_ep = 0.15;
+        put_calc_files(folder_, *d);
         put_block_engine_stage();
         EngineRun r = run();
         ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -187,27 +188,21 @@ TEST_F(HemironProgram, BothDesignsRunThroughEveryCaseAndLeaveTheirFiles) {
 // Sand (phi 30, 18 / 10 kN/m3) on both sides; the land side from the ground top 0.0 (= R.W.L. = L.W.L.,
 // so no residual water) down to the base -10, the sea side from the seabed -5; wall friction 15
 // degrees, surcharge 10 (seismic 5), improved body 10 wide.
-void sand_design() {
-    reset_all();
-    design.seismic_sw = 2;
-    design.water_gamma = 10.0;
-    design.grd_arb = 0;
-    design.layer_cnt[kSideActive] = 1;
-    design.soil_layer[kSideActive][0] = sand(0.0, 18.0, 10.0, 30.0);
-    design.layer_cnt[kSidePassive] = 1;
-    design.soil_layer[kSidePassive][0] = sand(-5.0, 18.0, 10.0, 30.0);
-    improved_rectangle(0, 0.0, -10.0, 10.0, 10.0);
-    design.cst_value.WallFrictionAngle = 15.0;
-    design.surf_load[0] = 10.0;
-    design.surf_load[1] = 5.0;
-    design.seismic_coef.design_ep = 0.15;
-    design.seismic_coef.apparent = 0.15;
-    design.cst_value.BackfillVerticalOption = 0;
+std::unique_ptr<DesignData> sand_design() {
+    auto d = earth_pressure_design();
+    d->seismic_sw = 2;
+    d->water_gamma = 10.0;
+    kova::test::soil_layers(*d, kova::kActiveSide, {sand_layer(0.0, 18.0, 10.0, 30.0)});
+    kova::test::soil_layers(*d, kova::kPassiveSide, {sand_layer(-5.0, 18.0, 10.0, 30.0)});
+    improved_rectangle(*d, 0, 0.0, -10.0, 10.0, 10.0);
+    d->surf_load = {10.0, 5.0};
+    d->seismic_coef.design_ep = 0.15;
+    d->seismic_coef.apparent = 0.15;
+    return d;
 }
 
 TEST_F(HemironProgram, AHandCheckedDesign) {
-    sand_design();
-    put_calc_files(folder_);
+    put_calc_files(folder_, *sand_design());
     put_block_engine_stage();
     EngineRun r = run();
     ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -245,10 +240,10 @@ TEST_F(HemironProgram, AHandCheckedDesign) {
 // A ground surface inclined more steeply than the friction angle: the root of the active coefficient is
 // negative and the user is asked whether to go on with 0.
 TEST_F(HemironProgram, ANegativeRootAsksWhetherToGoOn) {
-    sand_design();
-    design.seismic_sw = 0;
-    design.surf_angle = 35.0;
-    put_calc_files(folder_);
+    auto d = sand_design();
+    d->seismic_sw = 0;
+    d->surf_angle = 35.0;
+    put_calc_files(folder_, *d);
     put_block_engine_stage();
     EngineRun no = run();
     EXPECT_EQ(no.exit_code, 1);

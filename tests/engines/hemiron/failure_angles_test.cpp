@@ -48,14 +48,16 @@ TEST(PressureCoefficients, PassiveWithTheWallFrictionNegatedComesOutNegativeVert
     EXPECT_DOUBLE_EQ(passive_coefficient_vertical(0, 30 * kDeg, -15 * kDeg, 0, 0), -1.2880);
 }
 
-TEST(FailureAngles, SandByCoulomb) {
+class FailureAngles : public HemironTest {};
+
+TEST_F(FailureAngles, SandByCoulomb) {
     reset_all();
     // X = sin 45 cos 15 / sin 30 = 1.36603, A = 45: atan(1 / (1.16876 / 0.70711 - 1)) = atan(1.53165)
     // = 56.860 degrees
     EXPECT_NEAR(sand_active_failure_angle(0, 30 * kDeg, 15 * kDeg, 0, 0) / kDeg, 56.860, 0.0005);
 }
 
-TEST(FailureAngles, ClayWithoutSeismicAngleIsFortyFiveDegrees) {
+TEST_F(FailureAngles, ClayWithoutSeismicAngleIsFortyFiveDegrees) {
     for (double sigma : {0.0, 50.0, 120.0}) {
         for (double c : {5.0, 20.0}) {
             EXPECT_NEAR(clay_seismic_failure_angle(sigma, 10.0, c, 0.0, 0), 45.0 * kDeg, 1e-15);
@@ -65,7 +67,7 @@ TEST(FailureAngles, ClayWithoutSeismicAngleIsFortyFiveDegrees) {
     EXPECT_EQ(clay_seismic_failure_angle(50, 10, 0.0, 0.1, 0), -1.0);
 }
 
-TEST(FailureAngles, ClayNegativeRootGivesTheTermItself) {
+TEST_F(FailureAngles, ClayNegativeRootGivesTheTermItself) {
     // t = 1 - tan 30 (100 + 20) / (2 x 5) = 1 - 6.9282 = -5.9282
     EXPECT_NEAR(clay_seismic_failure_angle(100, 10, 5, 30 * kDeg, 0), 1.0 - std::tan(30 * kDeg) * 12.0,
                 1e-12);
@@ -74,7 +76,7 @@ TEST(FailureAngles, ClayNegativeRootGivesTheTermItself) {
     EXPECT_NEAR(clay_seismic_failure_angle(50, 10, 20, 8.5 * kDeg, 1) / kDeg, 39.724, 0.0005);
 }
 
-TEST(FailureAngles, ClayAnglesCombineWithTheSeismicCollapseAngleForAMissingOne) {
+TEST_F(FailureAngles, ClayAnglesCombineWithTheSeismicCollapseAngleForAMissingOne) {
     reset_all();
     design.cst_value.ClayCollapseAngle[kCaseSeismic] = 50.0;
     double zeta = 0;
@@ -93,9 +95,10 @@ TEST(FailureAngles, ClayAnglesCombineWithTheSeismicCollapseAngleForAMissingOne) 
     EXPECT_EQ(kind, 3);
 }
 
-TEST(FailureAngles, SeismicAnglesOfASandAndAClayRow) {
-    straight_ground_design();
-    design.cst_value.ClayCollapseAngle[kCaseSeismic] = 50.0;
+TEST_F(FailureAngles, SeismicAnglesOfASandAndAClayRow) {
+    auto d = straight_ground();
+    d->cst_value.ClayCollapseAngle[kova::kSeismicCase] = 50.0;
+    start_run(*d);
     soil_profile_steps();
     // sand row 2 (phi 30) with theta 0 at both ends: 56.860 degrees, to a tenth 56.9, to seconds 56 51' 35"
     seismic_failure_angles(run, 2);

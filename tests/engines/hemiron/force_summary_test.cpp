@@ -27,7 +27,7 @@ std::vector<std::string> fixture_lines(const std::string& name) {
 // Normal record: slot s holds (s + 1) x 12.5, the inertia slots 0 and the effective weight 1234567.891;
 // the hydrodynamic slot is not 0 but shows the dash cell. Seismic record: -(s + 1) x 1.0626, other_h
 // 0.0004 (shown as 0.000) and other_v 0 (the dash cell).
-void fill_records() {
+void fill_records(HemironRun& run) {
     // Every slot gets a value of its own by its place in the file, so the fill goes by slot number.
     double normal[30], seismic[30];
     for (int s = 0; s < 30; ++s) {
@@ -48,12 +48,12 @@ struct Layout {
     const char* expected;
 };
 
-class ForceSummary : public ::testing::TestWithParam<Layout> {};
+class ForceSummary : public HemironTest, public ::testing::WithParamInterface<Layout> {};
 
 TEST_P(ForceSummary, MatchesTheExpectedForm) {
     InFolder in;
     reset_all();
-    fill_records();
+    fill_records(run);
     design.cst_value.BackfillVerticalOption = GetParam().backfill_vertical_option;
     design.run_date[0] = 6;
     design.run_date[1] = 3;

@@ -18,26 +18,31 @@ using namespace hemiron_test;
 using kova::test::double_at;
 using kova::test::int_at;
 
-// Three pieces of the normal case and whatever an earlier kind left after them.
-void sample_pieces() {
-    reset_all();
-    run.force_pieces[0] = ForcePiece{1, 0, 2.5, -1.0, 14.0, 5.0, 2.0, 10.0, 140.0};
-    run.force_pieces[1] = ForcePiece{0, 0, 1.5, -3.0, 12.0, 3.0, 4.0, 6.0, 72.0};
-    run.force_pieces[2] = ForcePiece{0, 0, 0.5, -4.0, 11.0, 1.0, 2.0, 1.0, 11.0};
-    run.force_pieces[3] = ForcePiece{1, 0, 9.0, 9.0, 9.0, 9.0, 9.0, 99.0, 999.0};  // past the count
-    run.force_pieces[49].moment = -7.25;
-    run.piece_cnt[0] = 3;
-    run.piece_cnt[1] = 0;
-}
+class SamplePieces : public HemironTest {
+  protected:
+    // Three pieces of the normal case and whatever an earlier kind left after them.
+    void sample_pieces() {
+        reset_all();
+        run.force_pieces[0] = ForcePiece{1, 0, 2.5, -1.0, 14.0, 5.0, 2.0, 10.0, 140.0};
+        run.force_pieces[1] = ForcePiece{0, 0, 1.5, -3.0, 12.0, 3.0, 4.0, 6.0, 72.0};
+        run.force_pieces[2] = ForcePiece{0, 0, 0.5, -4.0, 11.0, 1.0, 2.0, 1.0, 11.0};
+        run.force_pieces[3] = ForcePiece{1, 0, 9.0, 9.0, 9.0, 9.0, 9.0, 99.0, 999.0};  // past the count
+        run.force_pieces[49].moment = -7.25;
+        run.piece_cnt[0] = 3;
+        run.piece_cnt[1] = 0;
+    }
+};
 
-TEST(ForceTable, SumsOnlyTheCountedPieces) {
+class ForceTable : public SamplePieces {};
+
+TEST_F(ForceTable, SumsOnlyTheCountedPieces) {
     sample_pieces();
     EXPECT_DOUBLE_EQ(piece_force_total(run, 0), 17.0);
     EXPECT_DOUBLE_EQ(piece_moment_total(run, 0), 223.0);
     EXPECT_EQ(piece_force_total(run, 1), 0.0);
 }
 
-TEST(ForceTable, AllFiftyPiecesThenTotalsAndCountIn3220Bytes) {
+TEST_F(ForceTable, AllFiftyPiecesThenTotalsAndCountIn3220Bytes) {
     InFolder in;
     sample_pieces();
     run.cal_ans.first.record[0].active_h = 17.0;
@@ -66,7 +71,7 @@ struct Kind {
     std::int32_t count;
 };
 
-class ForceTableKinds : public ::testing::TestWithParam<Kind> {};
+class ForceTableKinds : public SamplePieces, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(ForceTableKinds, EachKindTakesItsSlotsAndItsFile) {
     InFolder in;
@@ -110,7 +115,7 @@ struct OpenFailure {
     const char* text;
 };
 
-class ForceTableOpenFailure : public ::testing::TestWithParam<OpenFailure> {};
+class ForceTableOpenFailure : public HemironTest, public ::testing::WithParamInterface<OpenFailure> {};
 
 TEST_P(ForceTableOpenFailure, EndsTheRunWithTheWritersMessage) {
     unsetenv("KOVA_MESSAGE_PIPE");

@@ -13,7 +13,7 @@ using namespace kova::engine;
 namespace {
 using namespace hemiron_test;
 
-class Liquefaction : public ::testing::Test {
+class Liquefaction : public HemironTest {
   protected:
     void SetUp() override { reset_all(); }
 };
@@ -29,7 +29,7 @@ TEST_F(Liquefaction, RecordsAreClearedWhenAllocated) {
 }
 
 TEST_F(Liquefaction, CaseFlagsOnlyInTheSeismicCase) {
-    arbitrary_ground_design();
+    start_run(*arbitrary_ground());
     soil_profile_steps();
     set_case_flags(run, 0);
     EXPECT_EQ(run.earth_pressure.land_rows[2].liquefied, 0);
@@ -47,9 +47,10 @@ TEST_F(Liquefaction, CaseFlagsOnlyInTheSeismicCase) {
 }
 
 TEST_F(Liquefaction, FillCopiesTheWorkRowsAndTheConstants) {
-    arbitrary_ground_design();
-    design.seismic_coef.design_ep = 0.15;
-    design.liquefy_coef = 0.3;
+    auto d = arbitrary_ground();
+    d->seismic_coef.design_ep = 0.15;
+    d->liquefy_coef = 0.3;
+    start_run(*d);
     soil_profile_steps();
     set_case_flags(run, 1);
     run.earth_pressure.land_rows[3].surcharge[0] =
@@ -79,7 +80,7 @@ TEST_F(Liquefaction, FillCopiesTheWorkRowsAndTheConstants) {
 }
 
 TEST_F(Liquefaction, MergeTakesTheGoverningPressureOfLiquefiedRowsOnly) {
-    arbitrary_ground_design();
+    start_run(*arbitrary_ground());
     soil_profile_steps();
     // land rows 2 (liquefied) and 4 (not): the larger value governs a liquefied row
     run.earth_pressure.active_results[2].p_h[0] = 5.0;
@@ -112,7 +113,7 @@ TEST_F(Liquefaction, MergeTakesTheGoverningPressureOfLiquefiedRowsOnly) {
 }
 
 TEST_F(Liquefaction, InTheNormalCaseTheMergeOnlyKeepsTheOwnIntensity) {
-    straight_ground_design();
+    start_run(*straight_ground());
     soil_profile_steps();
     run.earth_pressure.active_results[3].p_h[1] = 7.5;
     run.earth_pressure.active_results[3].p_liq[1] =

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "design_record/design_items.h"
@@ -29,7 +30,9 @@ TEST(SandIntensity, CoefficientTimesOverburdenAndSurcharge) {
     EXPECT_DOUBLE_EQ(sand_pressure_intensity(0.3, 40.0, 10.0, 15 * kDeg, 0.0, 20 * kDeg), 15.193);
 }
 
-TEST(ClayIntensity, NormalFormulaWithTheComparisonValue) {
+class ClayIntensity : public HemironTest {};
+
+TEST_F(ClayIntensity, NormalFormulaWithTheComparisonValue) {
     reset_all();
     design.cst_value.ConsolidationCoefficient = 0.5;
     double p1 = 0, p2 = 0;
@@ -46,7 +49,7 @@ TEST(ClayIntensity, NormalFormulaWithTheComparisonValue) {
     EXPECT_DOUBLE_EQ(clay_active_intensity(1, 12.0, 50, 10, 20, 0.5, 0.1, 0, 1.0, p1, p2), 30.0);
 }
 
-TEST(ClayIntensity, SeismicFormulaWithinTenMetresOfTheSeabed) {
+TEST_F(ClayIntensity, SeismicFormulaWithinTenMetresOfTheSeabed) {
     reset_all();
     ClayFormulaChoice = 1;
     // k 0.15: theta = atan 0.15 = 8.531 -> 8.5 degrees; t = 1 - tan 8.5 x (50 + 20) / 40 = 0.7385;
@@ -64,7 +67,9 @@ TEST(ClayIntensity, SeismicFormulaWithinTenMetresOfTheSeabed) {
     EXPECT_DOUBLE_EQ(clay_active_intensity(1, 4.0, 50, 10, 20, zeta, theta, 1, 1.0, p1, p2), 20.0);
 }
 
-TEST(ClayIntensityFailure, AZeroCollapseAngleInTheSeismicFormulaIsFatal) {
+class ClayIntensityFailure : public HemironTest {};
+
+TEST_F(ClayIntensityFailure, AZeroCollapseAngleInTheSeismicFormulaIsFatal) {
     reset_all();
     double p1, p2;
     EXPECT_EQ(failure_of([&] { clay_active_intensity(1, 4.0, 50, 10, 20, 0.0, 0.1, 0, 1.0, p1, p2); }).box(),
@@ -72,38 +77,47 @@ TEST(ClayIntensityFailure, AZeroCollapseAngleInTheSeismicFormulaIsFatal) {
               "崩壊角既定値が0.0の可能性があります.");
 }
 
-// The clay row from -12 (4 m below the seabed -8) in the seismic case with k 0.5 (theta 26.6): the
-// root of the failure angle is negative, t = 1 - tan 26.6 x 166 / 40 < 0. Overburden 166 at the top,
-// no surcharge, cohesion 20.
-double clay_top_intensity(std::int32_t option) {
-    straight_ground_design();
-    design.cst_value.ClayNegativeRootOption = option;
-    ClayFormulaChoice = 1;
-    design.cst_value.ClayCollapseAngle[kCaseSeismic] = 0.0;
-    soil_profile_steps();
-    run.cur_case = 1;
-    LandWorkRow& w = run.earth_pressure.land_rows[5];
-    w.layer_k[0] = w.layer_k[1] = 0.5;
-    w.k_kind[0] = w.k_kind[1] = 1;
-    compute_active_pressures(run);
-    return run.earth_pressure.active_results[5].p_h[0];
-}
+class ClayTopIntensity : public HemironTest {
+  protected:
+    // The clay row from -12 (4 m below the seabed -8) in the seismic case with k 0.5 (theta 26.6): the
+    // root of the failure angle is negative, t = 1 - tan 26.6 x 166 / 40 < 0. Overburden 166 at the top,
+    // no surcharge, cohesion 20.
+    double clay_top_intensity(std::int32_t option) {
+        auto d = straight_ground();
+        d->cst_value.ClayNegativeRootOption = option;
+        d->seismic_opt[kova::kClayFormulaChoice] = 1;
+        d->cst_value.ClayCollapseAngle[kova::kSeismicCase] = 0.0;
+        start_run(*d);
+        soil_profile_steps();
+        run.cur_case = 1;
+        LandWorkRow& w = run.earth_pressure.land_rows[5];
+        w.layer_k[0] = w.layer_k[1] = 0.5;
+        w.k_kind[0] = w.k_kind[1] = 1;
+        compute_active_pressures(run);
+        return run.earth_pressure.active_results[5].p_h[0];
+    }
+};
 
-TEST(ClayNegativeRoot, FortyFiveDegreesWithoutSeismicAngleOrWithoutCohesion) {
+class ClayNegativeRoot : public ClayTopIntensity {};
+class ClayNegativeRootFailure : public ClayTopIntensity {};
+
+TEST_F(ClayNegativeRoot, FortyFiveDegreesWithoutSeismicAngleOrWithoutCohesion) {
     EXPECT_DOUBLE_EQ(clay_top_intensity(1), 166.0 - 2 * 20.0);  // the normal formula
     EXPECT_DOUBLE_EQ(clay_top_intensity(3), 166.0);             // the cohesion term dropped
 }
 
-TEST(ClayNegativeRootFailure, TheInstallationsCollapseAngleOfZeroIsFatal) {
+TEST_F(ClayNegativeRootFailure, TheInstallationsCollapseAngleOfZeroIsFatal) {
     EXPECT_TRUE(failure_of([&] { clay_top_intensity(0); }).says("崩壊角既定値"));
 }
 
-TEST(ClayZone, InterpolationRules) {
+class ClayZone : public HemironTest {};
+
+TEST_F(ClayZone, InterpolationRules) {
     reset_all();
     run.active_seabed_level = -8.0;  // the zone reaches down to -18
     run.cur_case = 1;
     // a row from -12 to -16
-    auto adjusted = [](std::int32_t method, bool option7, double p_zone) {
+    auto adjusted = [this](std::int32_t method, bool option7, double p_zone) {
         ClayZoneMethod = method;
         design.seismic_opt[kova::kClayTopComparison] = option7 ? 1 : 0;
         double p[2] = {10.0, 20.0};
@@ -135,27 +149,28 @@ TEST(ClayZone, InterpolationRules) {
 // The clay row from -12 to -18 of the straight-ground design (cohesion 60 at -12, 2 more per metre
 // down) in the seismic case, with the 二建 coefficient and the seabed values of ClayZoneMethod 2:
 // seabed -8, R.W.L. 1.0, seismic surcharge 5.
-class ClayZoneMethodTwo : public ::testing::Test {
+class ClayZoneMethodTwo : public HemironTest {
   protected:
     void SetUp() override {
-        straight_ground_design();
-        design.seismic_sw = 2;
-        design.soil_layer[kSideActive][2] = clay(-12.0, 17.0, 7.0, 60.0, 2.0);
-        ClayZoneMethod = 2;
-        ApparentSeismicMethod = 2;
-        ClayFormulaChoice = 1;
-        design.seismic_coef.design_ep = 0.15;
-        design.surf_load[0] = 10.0;
-        design.surf_load[1] = 5.0;
+        d_ = straight_ground();
+        d_->seismic_sw = 2;
+        d_->soil_layer[kova::kActiveSide][2] = clay_layer(-12.0, 17.0, 7.0, 60.0, 2.0);
+        d_->seismic_opt[kova::kClayZoneMethod] = 2;
+        d_->seismic_opt[kova::kApparentSeismicMethod] = 2;
+        d_->seismic_opt[kova::kClayFormulaChoice] = 1;
+        d_->seismic_coef.design_ep = 0.15;
+        d_->surf_load = {10.0, 5.0};
     }
     const ActiveResultRow& compute(bool compare_with_zone_value) {
-        design.seismic_opt[kova::kClayTopComparison] = compare_with_zone_value ? 1 : 0;
+        d_->seismic_opt[kova::kClayTopComparison] = compare_with_zone_value ? 1 : 0;
+        start_run(*d_);
         soil_profile_steps();
         run.cur_case = 1;
         prepare_seismic_case(run);
         compute_active_pressures(run);
         return run.earth_pressure.active_results[5];
     }
+    std::unique_ptr<DesignData> d_;
 };
 
 TEST_F(ClayZoneMethodTwo, SeabedValuesInterpolatedOverTheRow) {
@@ -195,7 +210,9 @@ TEST_F(ClayZoneMethodTwo, TheSeabedValueAsLowerLimit) {
     EXPECT_EQ(r.p_h[1], 64.744);
 }
 
-TEST(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
+class SeismicCoefficientOfThePressures : public HemironTest {};
+
+TEST_F(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
     reset_all();
     LandWorkRow w{};
     w.layer_k[0] = 0.22;
@@ -217,9 +234,12 @@ TEST(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
     EXPECT_EQ(theta, 0.0);
 }
 
-TEST(ResidualWater, FromTheResidualToTheLowWaterLevel) {
-    straight_ground_design();
-    design.soil_layer[kSideActive][1].top = 0.5;  // a row top between the R.W.L. 1.0 and the L.W.L. 0.0
+class ResidualWater : public HemironTest {};
+
+TEST_F(ResidualWater, FromTheResidualToTheLowWaterLevel) {
+    auto d = straight_ground();
+    d->soil_layer[kova::kActiveSide][1].top = 0.5;  // a row top between the R.W.L. 1.0 and the L.W.L. 0.0
+    start_run(*d);
     soil_profile_steps();
     ASSERT_EQ(run.earth_pressure.land_rows[3].top, 0.5);
     compute_residual_water_pressure(run);

@@ -18,12 +18,14 @@ using kova::test::double_at;
 using kova::test::int_at;
 using kova::test::written;
 
-std::string block_bytes() {
-    return written([](std::FILE* f) { write_pressure_profile_block(run, f); });
+std::string block_bytes(HemironRun& run) {
+    return written([&run](std::FILE* f) { write_pressure_profile_block(run, f); });
 }
 
-TEST(PressureProfile, OneBlockHoldsTheLandLayersFromTheGroundTopAndTheSeaLayersFromTheSeabed) {
-    straight_ground_design();
+class PressureProfile : public HemironTest {};
+
+TEST_F(PressureProfile, OneBlockHoldsTheLandLayersFromTheGroundTopAndTheSeaLayersFromTheSeabed) {
+    start_run(*straight_ground());
     soil_profile_steps();
     for (int i = 0; i < kLayerRows; ++i) {
         run.earth_pressure.active_results[i].p_h[0] = i;
@@ -33,7 +35,7 @@ TEST(PressureProfile, OneBlockHoldsTheLandLayersFromTheGroundTopAndTheSeaLayersF
         run.earth_pressure.passive_results[i].p_h[0] = 20 + i;
         run.earth_pressure.passive_results[i].p_h[1] = 20.5 + i;
     }
-    std::string b = block_bytes();
+    std::string b = block_bytes(run);
     // land rows 1 to 6 (land_start 1, 8 rows with the base): 6 x 52; sea rows 0 to 2: 3 x 36
     ASSERT_EQ(b.size(), 4u + 6 * 52 + 4 + 3 * 36);
     EXPECT_EQ(int_at(b, 0), 6);

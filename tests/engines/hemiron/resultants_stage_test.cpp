@@ -30,7 +30,9 @@ ResultantsFirstStage block_engine_stage() {
     return s;
 }
 
-TEST(ReadCalAns, TakesTheFirstStageAndNothingBeyondIt) {
+class ReadCalAns : public HemironTest {};
+
+TEST_F(ReadCalAns, TakesTheFirstStageAndNothingBeyondIt) {
     InFolder in;
     reset_all();
     // a file that a previous run of this engine extended: only its first 632 bytes are read
@@ -45,23 +47,25 @@ TEST(ReadCalAns, TakesTheFirstStageAndNothingBeyondIt) {
     EXPECT_EQ(run.cal_ans.land_layer_cnt, 4);
 }
 
-TEST(ReadCalAns, AMissingFileIsReportedOnTheConsoleWithoutABox) {
+TEST_F(ReadCalAns, AMissingFileIsReportedOnTheConsoleWithoutABox) {
     InFolder in;
-    FailureSeen failure = failure_of([] { read_cal_ans(run); });
+    FailureSeen failure = failure_of([this] { read_cal_ans(run); });
     EXPECT_EQ(failure.shown, EngineFailure::Shown::console);
     EXPECT_EQ(failure.text, "--- ERROR ---\n\n    計算結果ファイル (CAL_ANS.DAT) が見つかりません。\n\n");
 }
 
-TEST(ReadCalAns, AFileShorterThanTheFirstStageFailsTheRunWithABox) {
+TEST_F(ReadCalAns, AFileShorterThanTheFirstStageFailsTheRunWithABox) {
     InFolder in;
     in.folder().put("CAL_ANS.DAT", record_bytes(block_engine_stage()).substr(0, 631));
-    EXPECT_EQ(failure_of([] { read_cal_ans(run); }).box(),
+    EXPECT_EQ(failure_of([this] { read_cal_ans(run); }).box(),
               "error: 計算結果ファイル (CAL_ANS.DAT) の内容が正しくありません。");
 }
 
-TEST(WriteCalAns, AppendsTheCountsAndAll25RowsOfBothTablesAndRewritesTheText) {
+class WriteCalAns : public HemironTest {};
+
+TEST_F(WriteCalAns, AppendsTheCountsAndAll25RowsOfBothTablesAndRewritesTheText) {
     InFolder in;
-    straight_ground_design();
+    start_run(*straight_ground());
     soil_profile_steps();
     run.cal_ans.first = block_engine_stage();
     run.cal_ans.first.improvement.improvement_width = run.base_width;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engines/hemiron/hemiron_state.h"
@@ -51,7 +52,9 @@ TEST(SeismicAngle, ToATenthOfADegreeUnlessUnrounded) {
     EXPECT_NEAR(round_angle(12.345 * kDeg, 2), 12.34 * kDeg, 1e-15);
 }
 
-TEST(ApparentSeismic, Formulas) {
+class ApparentSeismic : public HemironTest {};
+
+TEST_F(ApparentSeismic, Formulas) {
     reset_all();
     design.seismic_coef.design_ep = 0.15;
     design.water_gamma = 10.1;
@@ -65,13 +68,15 @@ TEST(ApparentSeismic, Formulas) {
     EXPECT_NEAR(apparent_seismic_arai_yokoi(36, 120, 60, 10, 3, 20, 10), 392.0 / 242.0 * 0.15, 1e-12);
 }
 
-TEST(ApparentSeismicFailure, ASaturatedUnitWeightOfTenOrLessIsFatal) {
+class ApparentSeismicFailure : public HemironTest {};
+
+TEST_F(ApparentSeismicFailure, ASaturatedUnitWeightOfTenOrLessIsFatal) {
     reset_all();
     EXPECT_EQ(failure_of([&] { apparent_seismic_general(10.0); }).box(),
               "error: (ERROR)-震度の計算でγが 1.0 以下になっています.");
 }
 
-TEST(ApparentSeismicFailure, AZeroDenominatorIsFatalNotAValue) {
+TEST_F(ApparentSeismicFailure, AZeroDenominatorIsFatalNotAValue) {
     reset_all();
     design.seismic_coef.design_ep = 0.15;
     EXPECT_EQ(failure_of([&] { apparent_seismic_niken(5.0, 1.0, -5.0, 20.0); }).box(),
@@ -80,24 +85,26 @@ TEST(ApparentSeismicFailure, AZeroDenominatorIsFatalNotAValue) {
 
 // The straight-ground design with the seismic coefficient 0.15; rows: 1 from 3.0, 2 from the R.W.L.
 // 1.0 (rwl_row), 3 from -5, 4 from the seabed -8, 5 clay from -12, 6 clay from -18 (seabed - 10).
-class LayerCoefficients : public ::testing::Test {
+class LayerCoefficients : public HemironTest {
   protected:
     void SetUp() override {
-        straight_ground_design();
-        design.seismic_coef.design_ep = 0.15;
-        design.seismic_coef.apparent = 0.2;
+        d_ = straight_ground();
+        d_->seismic_coef.design_ep = 0.15;
+        d_->seismic_coef.apparent = 0.2;
     }
     void compute(std::int32_t i, double q0 = 10.0, double q1 = 10.0, std::int32_t digits = 1) {
+        start_run(*d_);
         soil_profile_steps();
         const double q[2] = {q0, q1};
         layer_seismic_coefficients(run, i, digits, q, kind, k, theta);
     }
+    std::unique_ptr<DesignData> d_;
     std::int32_t kind[2] = {-1, -1};
     double k[2] = {-1, -1}, theta[2] = {-1, -1};
 };
 
 TEST_F(LayerCoefficients, AboveTheResidualWaterLevelTheDesignCoefficient) {
-    ApparentSeismicMethod = 1;
+    d_->seismic_opt[kova::kApparentSeismicMethod] = 1;
     compute(1);
     EXPECT_EQ(kind[0], 1);
     EXPECT_EQ(kind[1], 1);
@@ -108,7 +115,7 @@ TEST_F(LayerCoefficients, AboveTheResidualWaterLevelTheDesignCoefficient) {
 }
 
 TEST_F(LayerCoefficients, EnteredDirectlyBelowIt) {
-    ApparentSeismicMethod = 0;
+    d_->seismic_opt[kova::kApparentSeismicMethod] = 0;
     compute(3);
     EXPECT_EQ(kind[0], 2);
     EXPECT_EQ(k[0], 0.2);
@@ -116,8 +123,8 @@ TEST_F(LayerCoefficients, EnteredDirectlyBelowIt) {
 }
 
 TEST_F(LayerCoefficients, ARowStartingAtTheResidualWaterLevelTakesTheDesignCoefficientAtItsTop) {
-    ApparentSeismicMethod = 1;
-    RwlCoefficientOption = 1;
+    d_->seismic_opt[kova::kApparentSeismicMethod] = 1;
+    d_->seismic_opt[kova::kRwlCoefficientOption] = 1;
     compute(2);
     // general formula with gamma_sat 10 + 10 = 20: 0.30 at the bottom
     EXPECT_EQ(kind[0], 1);
@@ -127,16 +134,15 @@ TEST_F(LayerCoefficients, ARowStartingAtTheResidualWaterLevelTakesTheDesignCoeff
     // atan(0.3) = 16.699 degrees
     EXPECT_DOUBLE_EQ(theta[1], 16.7 * kDeg);
 
-    RwlCoefficientOption = 0;
+    d_->seismic_opt[kova::kRwlCoefficientOption] = 0;
     compute(2);
     EXPECT_EQ(kind[0], 2);
     EXPECT_DOUBLE_EQ(k[0], 0.30);
 }
 
 TEST_F(LayerCoefficients, NikenAtTheGroundTopFallsBackToTheGeneralFormula) {
-    ApparentSeismicMethod = 2;
-    design.tide_level[2] =
-        4.0;  // the R.W.L. above the ground top 3.0: row 2 from 3.0 to -5.0 lies under water
+    d_->seismic_opt[kova::kApparentSeismicMethod] = 2;
+    d_->tide_level[2] = 4.0;  // the R.W.L. above the ground top 3.0: row 2 from 3.0 to -5.0 lies under water
     compute(2, 0.0, 0.0);
     ASSERT_EQ(run.earth_pressure.land_start, 2);
     ASSERT_EQ(run.earth_pressure.land_rows[2].overburden[0], 0.0);
@@ -154,7 +160,7 @@ TEST_F(LayerCoefficients, NikenAtTheGroundTopFallsBackToTheGeneralFormula) {
 }
 
 TEST_F(LayerCoefficients, AraiYokoiOneValueForTheWholeRow) {
-    ApparentSeismicMethod = 3;
+    d_->seismic_opt[kova::kApparentSeismicMethod] = 3;
     compute(3);
     // above the R.W.L. 2 x 18 = 36; from it to the row top 6 x 20 saturated, 6 x 10 in use;
     // (2 (36 + 120 + 10) + 20 x 3) / (2 (36 + 60 + 10) + 10 x 3) x 0.15 = 0.2430 -> 0.24
@@ -163,7 +169,7 @@ TEST_F(LayerCoefficients, AraiYokoiOneValueForTheWholeRow) {
 }
 
 TEST_F(LayerCoefficients, ClayDeeperThanTenMetresBelowTheSeabedHasNone) {
-    ApparentSeismicMethod = 1;
+    d_->seismic_opt[kova::kApparentSeismicMethod] = 1;
     compute(6);
     EXPECT_EQ(k[0], 0.0);
     EXPECT_EQ(k[1], 0.0);
@@ -172,9 +178,9 @@ TEST_F(LayerCoefficients, ClayDeeperThanTenMetresBelowTheSeabedHasNone) {
 }
 
 TEST_F(LayerCoefficients, ClayZoneRules) {
-    ApparentSeismicMethod = 1;
+    d_->seismic_opt[kova::kApparentSeismicMethod] = 1;
     // clay row 5 from -12 to -18, gamma_sat 7 + 10 = 17: 17 / 7 x 0.15 = 0.3643 -> 0.36
-    ClayZoneMethod = 0;
+    d_->seismic_opt[kova::kClayZoneMethod] = 0;
     compute(5);
     EXPECT_DOUBLE_EQ(k[0], 0.36);
     EXPECT_EQ(k[1], 0.0);
@@ -184,20 +190,20 @@ TEST_F(LayerCoefficients, ClayZoneRules) {
     EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[5].zone_theta[0], 19.8 * kDeg);
 
     // linear from the seabed value to 0 at -18: (-12 + 18) x 0.36 / 10 = 0.216 -> 0.22
-    ClayZoneMethod = 3;
+    d_->seismic_opt[kova::kClayZoneMethod] = 3;
     compute(5);
     EXPECT_DOUBLE_EQ(k[0], 0.22);
     EXPECT_EQ(k[1], 0.0);
 
     // the coefficient at the seabed for the whole row
-    ClayZoneMethod = 2;
+    d_->seismic_opt[kova::kClayZoneMethod] = 2;
     compute(5);
     EXPECT_DOUBLE_EQ(k[0], 0.36);
     EXPECT_EQ(k[1], 0.0);
 
     // method 1: no seabed line in the land table, so the clay row from -12 is row 4; it ends at
     // seabed - 10, where the coefficient stops
-    ClayZoneMethod = 1;
+    d_->seismic_opt[kova::kClayZoneMethod] = 1;
     compute(4);
     ASSERT_EQ(run.earth_pressure.land_rows[4].top, -12.0);
     EXPECT_DOUBLE_EQ(k[0], 0.36);
@@ -205,11 +211,14 @@ TEST_F(LayerCoefficients, ClayZoneRules) {
     EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[4].zone_k[0], 0.36);
 }
 
-TEST(SeaCoefficients, FromTheSeabedSurchargeAlwaysRounded) {
-    straight_ground_design();
-    design.seismic_coef.design_ep = 0.15;
-    ApparentSeismicMethod = 2;
-    design.cst_value.SeismicRoundingMethod = 1;
+class SeaCoefficients : public HemironTest {};
+
+TEST_F(SeaCoefficients, FromTheSeabedSurchargeAlwaysRounded) {
+    auto d = straight_ground();
+    d->seismic_coef.design_ep = 0.15;
+    d->seismic_opt[kova::kApparentSeismicMethod] = 2;
+    d->cst_value.SeismicRoundingMethod = 1;
+    start_run(*d);
     soil_profile_steps();
     run.earth_pressure.sea_rows[0].surcharge[0] = run.earth_pressure.sea_rows[0].surcharge[1] = 6.0;
     sea_seismic_coefficients(run);

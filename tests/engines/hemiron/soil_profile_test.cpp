@@ -39,8 +39,10 @@ void expect_table(const LayerRow* rows, std::int32_t count, const std::vector<Ro
     }
 }
 
-TEST(SoilProfile, StraightGroundWithAClayLayerSplitAtTheLevelLines) {
-    straight_ground_design();
+class SoilProfile : public HemironTest {};
+
+TEST_F(SoilProfile, StraightGroundWithAClayLayerSplitAtTheLevelLines) {
+    start_run(*straight_ground());
     soil_profile_steps();
     // Land: row 0 from 999.99 is the copy of the first input layer above its top 3.0; the R.W.L. 1.0
     // splits it again, the seabed -8.0 splits the second layer, seabed - 10 = -18.0 splits the clay.
@@ -72,8 +74,8 @@ TEST(SoilProfile, StraightGroundWithAClayLayerSplitAtTheLevelLines) {
     EXPECT_EQ(run.earth_pressure.ground_pt_cnt, 0);
 }
 
-TEST(SoilProfile, StraightGroundWorkRows) {
-    straight_ground_design();
+TEST_F(SoilProfile, StraightGroundWorkRows) {
+    start_run(*straight_ground());
     soil_profile_steps();
     ASSERT_EQ(run.earth_pressure.land_row_cnt, 8);
     // thickness, unit weight in use (wet above the R.W.L. row 2), overburden from land_start 1
@@ -152,8 +154,8 @@ TEST(SoilProfile, StraightGroundWorkRows) {
     EXPECT_EQ(run.earth_pressure.sea_rows[3].top, -20.0);
 }
 
-TEST(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
-    arbitrary_ground_design();
+TEST_F(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
+    start_run(*arbitrary_ground());
     soil_profile_steps();
     // Two embankment rows on top (row 0 reaching up to 999.99), the liquefied sand split by the R.W.L.
     // 1.0; the seabed -6.0 is a row top already; seabed - 10 = -16 is the base's top and adds nothing.
@@ -218,29 +220,32 @@ TEST(SoilProfile, ArbitraryGroundWithEmbankmentAndLiquefiedLayer) {
     EXPECT_DOUBLE_EQ(run.earth_pressure.sea_rows[0].water_depth[1], 15.0);
 }
 
-TEST(SoilProfile, WithoutTheSeabedLineTheSurchargeRowIsFoundOnlyAtAnExistingTop) {
-    straight_ground_design();
-    design.seismic_opt[kova::kClayZoneMethod] = 1;  // ClayZoneMethod 1, straight ground: no seabed line
+TEST_F(SoilProfile, WithoutTheSeabedLineTheSurchargeRowIsFoundOnlyAtAnExistingTop) {
+    auto d = straight_ground();
+    d->seismic_opt[kova::kClayZoneMethod] = 1;  // ClayZoneMethod 1, straight ground: no seabed line
+    start_run(*d);
     soil_profile_steps();
     EXPECT_EQ(run.cal_ans.land_layer_cnt, 7);
     EXPECT_EQ(find_land_level(run, -8.0), -1);
     EXPECT_EQ(run.earth_pressure.surcharge_ref_row, -1);
 
-    straight_ground_design();
-    design.seismic_opt[kova::kClayZoneMethod] = 1;
-    design.soil_layer[kSidePassive][0].top = -5.0;  // the seabed on an existing land top
+    d = straight_ground();
+    d->seismic_opt[kova::kClayZoneMethod] = 1;
+    d->soil_layer[kova::kPassiveSide][0].top = -5.0;  // the seabed on an existing land top
+    start_run(*d);
     soil_profile_steps();
     EXPECT_EQ(run.earth_pressure.surcharge_ref_row, 3);
 }
 
-TEST(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
+TEST_F(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
     // Four input rows and the base, plus the seabed, R.W.L., ground-top and seabed - 10 m lines;
     // the L.W.L. 0.0 adds a fifth line only when the land seabed lies above it.
     for (double seabed : {0.5, 0.0}) {
-        straight_ground_design();
-        design.improve_type = 1;
-        design.seabed_opt = 1;
-        design.seabed_level = seabed;
+        auto d = straight_ground();
+        d->improve_type = 1;
+        d->seabed_opt = 1;
+        d->seabed_level = seabed;
+        start_run(*d);
         soil_profile_steps();
         EXPECT_EQ(run.cal_ans.land_layer_cnt, seabed == 0.5 ? 9 : 8) << seabed;
         EXPECT_NE(find_land_level(run, 0.0), -1) << seabed;
@@ -248,11 +253,12 @@ TEST(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
     }
 }
 
-TEST(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOption) {
+TEST_F(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOption) {
     for (int option : {0, 1}) {
-        straight_ground_design();
-        design.tide_level[2] = 4.0;  // R.W.L. above the ground-surface top 3.0
-        design.cst_value.NikenResidualWaterOption = option;
+        auto d = straight_ground();
+        d->tide_level[2] = 4.0;  // R.W.L. above the ground-surface top 3.0
+        d->cst_value.NikenResidualWaterOption = option;
+        start_run(*d);
         soil_profile_steps();
         ASSERT_EQ(run.earth_pressure.rwl_row, 1);
         ASSERT_EQ(run.earth_pressure.land_start, 2);
@@ -265,8 +271,8 @@ TEST(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOpti
     }
 }
 
-TEST(SoilProfile, LevelLines) {
-    straight_ground_design();
+TEST_F(SoilProfile, LevelLines) {
+    start_run(*straight_ground());
     soil_profile_steps();
     std::int32_t before = run.cal_ans.land_layer_cnt;
     // a level equal to a row top adds nothing; one that differs by less than 0.0001 adds a thin row,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engines/hemiron/case_calculations.h"
 #include "engines/hemiron/hemiron_state.h"
@@ -21,45 +22,42 @@ using namespace hemiron_test;
 // as far from the wall as it is deep); the ground line (0, 0), (2, 2), (4, 2), (10, 2), (40, 2) from x
 // 10, with a strip of 10 kN/m2 (seismic 4) from dx 4 to 10; one embankment layer, 16 kN/m3 in air.
 // R.W.L. -3.0 splits the clay: rows 1 (0 to -3) and 2 (-3 to the base -10).
-void wedge_design(std::int32_t surcharge_method) {
-    reset_all();
-    design.seismic_sw = 2;
-    design.tide_level[1] = design.tide_level[2] = -3.0;
-    design.water_gamma = 10.0;
-    ClayZoneMethod = 1;
-    design.cst_value.SurchargeLoadMethod = surcharge_method;
-    design.cst_value.ClayCollapseAngle[0] = design.cst_value.ClayCollapseAngle[1] = 45.0;
-    design.cst_value.WallFrictionAngle = 15.0;
-    design.grd_arb = 1;
-    design.grd_cnt = 3;
-    design.grd_no[0] = 1, design.grd_x[0] = 10.0, design.grd_y[0] = 0.0;
-    design.grd_no[1] = 2, design.grd_x[1] = 12.0, design.grd_y[1] = 2.0;
-    design.grd_no[2] = 3, design.grd_x[2] = 50.0, design.grd_y[2] = 2.0;
-    design.emb_layer[0][0] = 3.0;
-    design.emb_layer[0][1] = 16.0;
-    design.emb_layer[0][2] = 8.0;
-    design.load_strip[0][0] = 14.0;
-    design.load_strip[0][1] = 20.0;
-    design.load_strip[0][2] = 10.0;
-    design.load_strip[0][3] = 4.0;
-    design.layer_cnt[kSideActive] = 1;
-    design.soil_layer[kSideActive][0] = clay(0.0, 18.0, 8.0, 10.0, 0.0);
-    design.layer_cnt[kSidePassive] = 1;
-    design.soil_layer[kSidePassive][0] = sand(-6.0, 18.0, 9.0, 30.0);
-    improved_rectangle(0, 0.0, -10.0, 10.0, 4.0);
+std::unique_ptr<DesignData> wedge_design(std::int32_t surcharge_method) {
+    auto d = earth_pressure_design();
+    d->seismic_sw = 2;
+    d->tide_level[1] = d->tide_level[2] = -3.0;
+    d->water_gamma = 10.0;
+    d->seismic_opt[kova::kClayZoneMethod] = 1;
+    d->cst_value.SurchargeLoadMethod = surcharge_method;
+    d->cst_value.ClayCollapseAngle = {45.0, 45.0};
+    d->grd_arb = 1;
+    d->grd_cnt = 3;
+    const double gx[3] = {10.0, 12.0, 50.0}, gy[3] = {0.0, 2.0, 2.0};
+    for (int k = 0; k < 3; ++k) d->grd_no[k] = k + 1, d->grd_x[k] = gx[k], d->grd_y[k] = gy[k];
+    d->emb_layer[0] = {3.0, 16.0, 8.0};
+    d->load_strip[0] = {14.0, 20.0, 10.0, 4.0};
+    kova::test::soil_layers(*d, kova::kActiveSide, {clay_layer(0.0, 18.0, 8.0, 10.0, 0.0)});
+    kova::test::soil_layers(*d, kova::kPassiveSide, {sand_layer(-6.0, 18.0, 9.0, 30.0)});
+    improved_rectangle(*d, 0, 0.0, -10.0, 10.0, 4.0);
+    return d;
 }
 
-void run_case(std::int32_t c) {
-    soil_profile_steps();
-    run.cur_case = c;
-    prepare_normal_case(run);
-    prepare_seismic_case(run);
-}
+class SurchargeConversion : public HemironTest {
+  protected:
+    // The design started and its profile built, then the case c prepared.
+    void run_case(DesignData& d, std::int32_t c) {
+        start_run(d);
+        soil_profile_steps();
+        run.cur_case = c;
+        prepare_normal_case(run);
+        prepare_seismic_case(run);
+    }
+};
 
-TEST(SurchargeConversion, TheWedgeOfEachRowBottom) {
-    wedge_design(1);
-    design.seabed_load[0] = 7.0;
-    run_case(0);
+TEST_F(SurchargeConversion, TheWedgeOfEachRowBottom) {
+    auto d = wedge_design(1);
+    d->seabed_load[0] = 7.0;
+    run_case(*d, 0);
     ASSERT_EQ(run.earth_pressure.land_start, 1);
     ASSERT_EQ(run.earth_pressure.land_row_cnt, 4);
     const LandWorkRow& r1 = run.earth_pressure.land_rows[1];
@@ -93,9 +91,9 @@ TEST(SurchargeConversion, TheWedgeOfEachRowBottom) {
     EXPECT_EQ(run.earth_pressure.sea_rows[0].surcharge[1], 7.0);
 }
 
-TEST(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
-    wedge_design(1);
-    run_case(1);
+TEST_F(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
+    auto d = wedge_design(1);
+    run_case(*d, 1);
     // No seismic coefficient: the clay keeps 45 degrees, the same wedges with the seismic strip load 4:
     // (96 + 4) / 3 = 33.3333 and (320 + 6 x 4) / 10 = 34.4
     EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[1].surcharge[1], 33.3333);
@@ -104,10 +102,10 @@ TEST(SurchargeConversion, TheSeismicCaseSettlesOnTheSeismicLoads) {
     EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[2].wedge_load[1], 24.0);
 }
 
-TEST(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
-    wedge_design(1);
-    design.seismic_coef.design_ep = 0.1;
-    run_case(1);
+TEST_F(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
+    auto d = wedge_design(1);
+    d->seismic_coef.design_ep = 0.1;
+    run_case(*d, 1);
     // Row 1 lies above the R.W.L.: k 0.1, theta = atan 0.1 unrounded. Its clay angle is the mean of
     // atan sqrt(1 - 0.1 x 2q / 20) at the top (overburden 0) and atan sqrt(1 - 0.1 x (54 + 2q) / 20) at
     // the bottom, each to whole seconds; then L = 3 / tan a, the line meets the embankment top 2 at
@@ -128,23 +126,23 @@ TEST(SurchargeConversion, TheSeismicAngleMakesTheSurchargeIterate) {
     EXPECT_NEAR(r1.fail_angle_for[1] / (3.141592653589793 / 180.0), 34.28917, 0.000005);
 }
 
-TEST(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
-    wedge_design(1);
-    design.collapse_opt = 1;
-    run_case(0);
+TEST_F(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
+    auto d = wedge_design(1);
+    d->collapse_opt = 1;
+    run_case(*d, 0);
     // From (3, 0) straight up to (3, 2): the wedge (0,0) (2,2) (3,2) (3,0), (1 + 3) / 2 x 2 = 4 m2,
     // 64 kN/m and no strip load: 64 / 3 = 21.3333
     EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[1].wedge_x[1], 3.0);
     EXPECT_DOUBLE_EQ(run.earth_pressure.land_rows[1].surcharge[1], 21.3333);
 }
 
-TEST(SurchargeConversion, OneSlicePerEmbankmentRow) {
-    wedge_design(1);
+TEST_F(SurchargeConversion, OneSlicePerEmbankmentRow) {
+    auto d = wedge_design(1);
     // A second embankment layer from 1.0 (20 kN/m3) under the first.
-    design.emb_layer[1][0] = 1.0;
-    design.emb_layer[1][1] = 20.0;
-    design.emb_layer[1][2] = 10.0;
-    run_case(0);
+    d->emb_layer[1][0] = 1.0;
+    d->emb_layer[1][1] = 20.0;
+    d->emb_layer[1][2] = 10.0;
+    run_case(*d, 0);
     ASSERT_EQ(run.earth_pressure.land_start, 2);
     // The line at 1.0 cuts the wedge of the first clay row at (1, 1) and (4, 1): the lower slice
     // (0,0) (1,1) (4,1) (3,0) and the upper (1,1) (2,2) (4,2) (5,2) (4,1), each 3 x 1 = 3 m2:
@@ -158,9 +156,9 @@ TEST(SurchargeConversion, OneSlicePerEmbankmentRow) {
     EXPECT_DOUBLE_EQ(r.fill_cy[1], 1.5);
 }
 
-TEST(SurchargeConversion, MethodZeroGivesEveryRowThatOfTheRowEndingAtTheSeabed) {
-    wedge_design(0);
-    run_case(0);
+TEST_F(SurchargeConversion, MethodZeroGivesEveryRowThatOfTheRowEndingAtTheSeabed) {
+    auto d = wedge_design(0);
+    run_case(*d, 0);
     // The seabed line -6 enters the land table; the row above it ends 6 m deep: the line meets the ground
     // at (8, 2), the wedge 6 x 2 = 12 m2 gives 192, the strip from 4 to 8 40: 232 / 6 = 38.6667
     ASSERT_EQ(run.earth_pressure.surcharge_ref_row, 3);
@@ -173,13 +171,15 @@ TEST(SurchargeConversion, MethodZeroGivesEveryRowThatOfTheRowEndingAtTheSeabed) 
     }
 }
 
-TEST(SurchargeConversionFailure, AFailureLineThatMissesTheGroundLine) {
-    wedge_design(1);
+class SurchargeConversionFailure : public HemironTest {};
+
+TEST_F(SurchargeConversionFailure, AFailureLineThatMissesTheGroundLine) {
+    start_run(*wedge_design(1));
     soil_profile_steps();
     run.cur_case = 0;
     // The ground line ends at dx 999 at elevation 2; a failure line that starts beyond it meets nothing.
     run.earth_pressure.land_rows[1].fail_angle_for[1] = 0.7853981633974483;
-    auto beyond_the_line = [] {
+    auto beyond_the_line = [this] {
         double x = 0, y = 0, w = 0, cx[kFillSlices], cy[kFillSlices];
         fill_wedge_weight(run, 1, 0, 1000.0, 0.0, x, y, w, cx, cy);
     };
