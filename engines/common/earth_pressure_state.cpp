@@ -92,7 +92,7 @@ bool decode_earth_pressure_state(const unsigned char (&bytes)[kEarthPressureStat
                 head.ground_pt_cnt <= kGroundProfilePoints && index_fits(head.surcharge_ref_row) &&
                 index_fits(head.land_start) && index_fits(head.rwl_row) && index_fits(head.sea_start);
     if (!fits) return false;
-    static EarthPressureState tables;
+    static EarthPressureState tables;  // a scratch copy, too large for the stack
     std::memcpy(reinterpret_cast<unsigned char*>(&tables) + kEarthPressureTablesOffset,
                 bytes + kEarthPressureHeadSize, kEarthPressureStateSize - kEarthPressureHeadSize);
     if (!tables_finite(tables)) return false;
@@ -111,7 +111,7 @@ int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
     std::FILE* f = std::fopen(name, "wb");
     if (!f) fail_with_message(-1, with_system_reason(open_failure_text(kStateFileKind, name), errno).c_str());
-    static unsigned char bytes[kEarthPressureStateSize];
+    static unsigned char bytes[kEarthPressureStateSize];  // the file image, too large for the stack
     encode_earth_pressure_state(state, bytes);
     write_output_bytes(f, name, bytes, sizeof bytes);
     close_output_file(f, name);
@@ -122,7 +122,7 @@ int read_dat_prn(std::int32_t load_case, EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
     std::FILE* f = kova::open_regular_file(name);
     if (!f) fail_with_message(-1, open_failure_text(kStateFileKind, name).c_str());
-    static unsigned char bytes[kEarthPressureStateSize];
+    static unsigned char bytes[kEarthPressureStateSize];  // the file image, too large for the stack
     const bool whole = read_exact_bytes(f, bytes, sizeof bytes);
     std::fclose(f);
     // A file of another length, one whose counts do not fit the tables (reading on would index past the

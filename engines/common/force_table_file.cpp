@@ -27,7 +27,7 @@ bool force_table_sound(const ForceTable& t) {
 ForceTable read_force_table(const char* name, const char* kind) {
     std::FILE* f = kova::open_regular_file(name);
     if (!f) fail_with_message(-1, open_failure_text(kind, name).c_str());
-    static unsigned char bytes[kForceTableSize];
+    static unsigned char bytes[kForceTableSize];  // the file image, kept off the stack
     const bool whole = read_exact_bytes(f, bytes, sizeof bytes);
     std::fclose(f);
     ForceTable t;

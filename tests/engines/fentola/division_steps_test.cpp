@@ -16,6 +16,7 @@
 #include "engines/fentola/division_outlines.h"
 #include "engines/fentola/division_scale.h"
 #include "engines/fentola/shear_plane.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
@@ -33,21 +34,11 @@ Lines joined(std::initializer_list<Lines> parts) {
     return all;
 }
 
+// A rectangle of the test kit on the engine's design, its label point in the middle.
 void rectangle(int slot, int type, double x, double y, double w, double h) {
-    WallBlock& b = design.wall_blk[slot];
-    b.type = static_cast<std::int16_t>(type);
-    b.head().origin_x = x;
-    b.head().origin_y = y;
-    b.head().label_x = x + w / 2;
-    b.head().label_y = y + h / 2;
-    b.vtx.vertex_count = 4;
-    b.vtx.x[0] = w;
-    b.vtx.y[0] = h;
-    const double cx[4] = {x, x, x + w, x + w}, cy[4] = {y, y + h, y + h, y};
-    for (int i = 0; i < 4; ++i) {
-        b.vtx.x[10 + i] = cx[i];
-        b.vtx.y[10 + i] = cy[i];
-    }
+    kova::test::rectangle(design, slot, type, "", x, y, w, h);
+    design.wall_blk[slot].vtx.label_x = x + w / 2;
+    design.wall_blk[slot].vtx.label_y = y + h / 2;
 }
 
 void polygon(int slot, double ox, double oy, const std::vector<double>& x, const std::vector<double>& y,
