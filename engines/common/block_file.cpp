@@ -28,11 +28,7 @@ const char kBlockFile[] = "初期条件設定ファイル (KOVABLK.CAL)";
 // Lines of a section after its type line, as the windowed program writes any type it does not know.
 constexpr int kGenericSectionRest = 36;
 
-static_assert(kBlockNameRoom == kBlockNameBytes && kPartNameRoom == kPartNameBytes &&
-              kShapeNameRoom == kShapeNameBytes && kShapeCatalogCapacity <= kShapeEntries);
-static_assert(kVertexCapacity == kBlockVertexValues && kPartCapacity == kBlockPartValues &&
-              kCaissonOutlineCapacity == kCaissonOutlineValues &&
-              kLBlockOutlineCapacity == kLBlockOutlineValues && kSpareCount == kBlockSpareValues);
+static_assert(kShapeCatalogCapacity <= kShapeEntries);
 
 // The engines' reading of the block layout (block_layout.h): every line read as exactly its numbers,
 // and a count beyond its array makes the whole file damaged, at the line that holds the count.

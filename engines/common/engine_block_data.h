@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "design_record/block_layout.h"
 #include "design_record/block_record.h"
 #include "engines/common/engine_design_data.h"
 
@@ -22,18 +23,19 @@ using kova::VertexLayout;
 using kova::WallBlock;
 using kova::WallBlockHead;
 
+// The block file's capacities under the names engine code uses; block_layout.h gives the numbers.
 constexpr int kWallBlockSlots = kova::kBlockSlots;
-constexpr int kBlockNameRoom = 26;  // bytes kept of a block name, end included
-constexpr int kPartNameRoom = 24;
-constexpr int kVertexCapacity = 118;
+constexpr int kBlockNameRoom = kova::kBlockNameBytes;  // bytes kept of a block name, end included
+constexpr int kPartNameRoom = kova::kPartNameBytes;
+constexpr int kVertexCapacity = kova::kBlockVertexValues;
 constexpr int kRectangleCornerFirst = 10;  // the four absolute corners of types 1 and 7: x[10..13], y[10..13]
-constexpr int kPartCapacity = 8;
-constexpr int kCaissonOutlineCapacity = 148;
-constexpr int kLBlockOutlineCapacity = 74;
-constexpr int kSpareCount = 223;
+constexpr int kPartCapacity = kova::kBlockPartValues;
+constexpr int kCaissonOutlineCapacity = kova::kCaissonOutlineValues;
+constexpr int kLBlockOutlineCapacity = kova::kLBlockOutlineValues;
+constexpr int kSpareCount = kova::kBlockSpareValues;
 
 constexpr int kShapeCatalogCapacity = kova::kEngineShapeEntries;
-constexpr int kShapeNameRoom = 64;
+constexpr int kShapeNameRoom = kova::kShapeNameBytes;
 constexpr int kShapePointCapacity = kova::kEngineShapeRows;
 constexpr int kShapePairCapacity =
     kova::kEngineShapePairs;  // pairs are numbered from 1; element 0 is not used
