@@ -107,8 +107,8 @@ TEST_F(BlockPasses, ShortWallBottomComesFromTheHighestImprovedRectangle) {
     EXPECT_EQ(block_run.short_wall_bottom, 0.0);  // no improved rectangle
     kova::test::rectangle(design, 0, kBlockImprovedRectangle, "LOW", 0, -10, 5, 4, 18, 10, 20);
     kova::test::rectangle(design, 1, kBlockImprovedRectangle, "HIGH", 5, -8, 5, 3, 18, 10, 20);
-    kova::test::rectangle(design, 2, kBlockImprovedRectangle, "SAME", 10, -8, 5, 6, 18, 10,
-                          20);  // ties do not replace
+    // ties do not replace
+    kova::test::rectangle(design, 2, kBlockImprovedRectangle, "SAME", 10, -8, 5, 6, 18, 10, 20);
     kova::test::rectangle(design, 3, kBlockRectangle, "WALL", 0, -5, 5, 3, 18, 10, 20);
     find_short_wall_bottom(block_run);
     EXPECT_EQ(block_run.short_wall_bottom, -8 + 3 - 1.5);

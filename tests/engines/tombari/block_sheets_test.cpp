@@ -71,8 +71,8 @@ TEST_F(BlockSheets, RectangleWithItsTopAtTheWaterLevelIsPartlySubmergedWithAnEmp
 
 TEST_F(BlockSheets, DryRectangleGetsTheNoBuoyancyNoteOfTheNormalCase) {
     reset_all();
-    kova::test::rectangle(design, 3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0,
-                          20.0);  // bottom at the R.W.L.
+    // bottom at the R.W.L.
+    kova::test::rectangle(design, 3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0, 20.0);
     block_run.block_results[3][kPassBuoyancy].load = 99.0;
     int result = 0;
     SheetRun run(
