@@ -26,8 +26,8 @@ using kova::test::same_bytes;
 
 // The improved body (0, -20), 10 x 15, top -5; the wall block (0, -5), 6 x 3, gamma' 20; the check point
 // (3, -2) with b = 2 and q = 120 (seismic: the same at 30 +- 10 degrees). Ratio 80 per cent.
-void circle_design() {
-    reset_questal_design();
+void circle_design(QuestalRun& run) {
+    reset_questal_design(run);
     design.improve_type = 2;
     design.improve_ratio = 80;
     block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
@@ -44,8 +44,10 @@ void circle_design() {
     run.check_summary[1].value[2] = 250;
 }
 
-TEST(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
-    circle_design();
+class InternalStress : public QuestalTest {};
+
+TEST_F(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
+    circle_design(run);
     design.seismic_sw = 2;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -112,8 +114,8 @@ TEST(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
     EXPECT_EQ(run.check_summary[1].flag[7], 1);
 }
 
-TEST(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
-    circle_design();
+TEST_F(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
+    circle_design(run);
     run.check_summary[0].value[2] = 103.924;  // P' = q1
     design.allow_stress[2][0] = round_to_unit(129.905, 0.001, 0);
     kova::test::EngineFolder folder;
@@ -130,8 +132,8 @@ TEST(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
     EXPECT_DOUBLE_EQ(sigma[1], 0.0);
 }
 
-TEST(InternalStress, NoWallBlockOverThePlaneLeavesTheSpreadLoad) {
-    circle_design();
+TEST_F(InternalStress, NoWallBlockOverThePlaneLeavesTheSpreadLoad) {
+    circle_design(run);
     design.wall_blk[1].type = kBlockEmpty;
     InternalStressCase s = compute_internal_stress(run, 0, 10, 150, false);
     EXPECT_DOUBLE_EQ(s.P, 0.0);
@@ -139,8 +141,8 @@ TEST(InternalStress, NoWallBlockOverThePlaneLeavesTheSpreadLoad) {
     EXPECT_DOUBLE_EQ(s.sigma, 54.905);  // 43.924 / 0.8
 }
 
-TEST(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
-    circle_design();
+TEST_F(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
+    circle_design(run);
     // The check point (1, -2): L = 1 - 3 tan 30 = -0.7321 -> -0.732, the plane at x = -0.732, seaward of
     // the body's edge. WALL from -2 to 4 spans it and reaches past the edge: P = 3 x 20 = 60.
     set_check_point(0, 1, -2, 2, 0, 120);
@@ -158,8 +160,8 @@ TEST(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
     EXPECT_DOUBLE_EQ(compute_internal_stress(run, 0, 90, 150, false).P, 0.0);
 }
 
-TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
-    circle_design();
+TEST_F(InternalStress, ResultantBehindTheToeIsNeverAPass) {
+    circle_design(run);
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
@@ -170,8 +172,10 @@ TEST(InternalStress, ResultantBehindTheToeIsNeverAPass) {
     EXPECT_NE(folder.read("DM008ORK.PDT").find(cp932_lines({"04  ＞ ", "05  ＯＵＴ"})), std::string::npos);
 }
 
-TEST(InternalStressFailure, ImprovementRatioOfZeroIsRefused) {
-    circle_design();
+class InternalStressFailure : public QuestalTest {};
+
+TEST_F(InternalStressFailure, ImprovementRatioOfZeroIsRefused) {
+    circle_design(run);
     design.improve_ratio = 0;
     EXPECT_TRUE(failure_of([&] {
                     compute_internal_stress(run, 0, 90, 150, false);

@@ -34,8 +34,8 @@ const std::vector<ProfileSeaEntry> kSea = {{2, -5, -8, 0, 10}, {3, -8, -14, 10, 
 
 LayerRow land_layers[kLayerTableRows];
 
-void pull_out_design() {
-    reset_questal_design();
+void pull_out_design(QuestalRun& run) {
+    reset_questal_design(run);
     std::memset(land_layers, 0, sizeof land_layers);
     land_layers[1].gamma_sub = 8;
     land_layers[1].cohesion = 20;
@@ -85,8 +85,10 @@ void expect_rows(const std::vector<PullOutLayerRow>& rows, const std::vector<Row
     }
 }
 
-TEST(PullOut, MergesBothSidesBelowTheShortWallBottom) {
-    pull_out_design();
+class PullOut : public QuestalTest {};
+
+TEST_F(PullOut, MergesBothSidesBelowTheShortWallBottom) {
+    pull_out_design(run);
     PressureProfileBlock block{kLand, kSea};
     std::vector<PullOutLayerRow> rows;
     ASSERT_TRUE(merge_pull_out_rows(block, input(0, 0), rows));
@@ -99,8 +101,8 @@ TEST(PullOut, MergesBothSidesBelowTheShortWallBottom) {
     EXPECT_EQ(rows[2].sea_row, 4);
 }
 
-TEST(PullOut, PitchSplitsTheRowsBetweenTheLayerBoundaries) {
-    pull_out_design();
+TEST_F(PullOut, PitchSplitsTheRowsBetweenTheLayerBoundaries) {
+    pull_out_design(run);
     PressureProfileBlock block{kLand, kSea};
     std::vector<PullOutLayerRow> rows;
     merge_pull_out_rows(block, input(0, -2), rows);  // a negative pitch acts as its magnitude
@@ -125,8 +127,8 @@ TEST(PullOut, PitchSplitsTheRowsBetweenTheLayerBoundaries) {
     EXPECT_EQ(rows.size(), 3u);
 }
 
-TEST(PullOut, SafetyFactorsLevelByLevel) {
-    pull_out_design();
+TEST_F(PullOut, SafetyFactorsLevelByLevel) {
+    pull_out_design(run);
     PressureProfileBlock block{kLand, kSea};
     std::vector<PullOutLayerRow> rows;
     merge_pull_out_rows(block, input(0, 2), rows);
@@ -155,8 +157,8 @@ TEST(PullOut, SafetyFactorsLevelByLevel) {
     EXPECT_DOUBLE_EQ(levels[1].fs, 6.666);
 }
 
-TEST(PullOut, ShortWallBottomOnABoundaryStartsTheFirstLevelRow) {
-    pull_out_design();
+TEST_F(PullOut, ShortWallBottomOnABoundaryStartsTheFirstLevelRow) {
+    pull_out_design(run);
     // The clay ends at -11: it is left out, and the sand row from -11 is level row 0.
     std::vector<ProfileLandEntry> land = {{1, -8, -11, 30, 45, 10, 10}, {2, -11, -20, 45, 90, 10, 10}};
     std::vector<ProfileSeaEntry> sea = {{3, -8, -11, 10, 40}, {4, -11, -20, 40, 160}};
@@ -171,8 +173,8 @@ TEST(PullOut, ShortWallBottomOnABoundaryStartsTheFirstLevelRow) {
     EXPECT_DOUBLE_EQ(levels[0].fs, 1.29);
 }
 
-TEST(PullOut, SeaRowsThatDoNotLineUpAreAMismatch) {
-    pull_out_design();
+TEST_F(PullOut, SeaRowsThatDoNotLineUpAreAMismatch) {
+    pull_out_design(run);
     std::vector<ProfileSeaEntry> sea = {{3, -8, -13, 10, 70}, {4, -13, -20, 100, 160}};
     PressureProfileBlock block{kLand, sea};
     std::vector<PullOutLayerRow> rows;
@@ -182,8 +184,8 @@ TEST(PullOut, SeaRowsThatDoNotLineUpAreAMismatch) {
     EXPECT_FALSE(merge_pull_out_rows(PressureProfileBlock{kLand, sea}, input(0, 0), rows));
 }
 
-TEST(PullOut, ReportsAndSummaryOfBothCases) {
-    pull_out_design();
+TEST_F(PullOut, ReportsAndSummaryOfBothCases) {
+    pull_out_design(run);
     design.seismic_sw = 2;
     design.cst_value.PullOutPitch = 0;
     kova::test::EngineFolder folder;
@@ -326,8 +328,8 @@ TEST(PullOut, ReportsAndSummaryOfBothCases) {
     }
 }
 
-TEST(PullOut, LeastFactorBelowTheRequiredOneFails) {
-    pull_out_design();
+TEST_F(PullOut, LeastFactorBelowTheRequiredOneFails) {
+    pull_out_design(run);
     design.safety_fs[0][3] = 3.2;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -346,8 +348,8 @@ TEST(PullOut, LeastFactorBelowTheRequiredOneFails) {
     EXPECT_NE(report.find(cp932_lines({"05  ＜ ", "06  3.2", "07  ＯＵＴ"})), std::string::npos);
 }
 
-TEST(PullOut, MismatchEndsTheCheckWithoutAReport) {
-    pull_out_design();
+TEST_F(PullOut, MismatchEndsTheCheckWithoutAReport) {
+    pull_out_design(run);
     design.seismic_sw = 2;
     run.check_summary[0].value[7] = 7.0;
     kova::test::EngineFolder folder;
@@ -369,8 +371,8 @@ TEST(PullOut, MismatchEndsTheCheckWithoutAReport) {
     EXPECT_DOUBLE_EQ(run.check_summary[0].value[7], 7.0);
 }
 
-TEST(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsTheSeismicOne) {
-    pull_out_design();
+TEST_F(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsTheSeismicOne) {
+    pull_out_design(run);
     design.seismic_sw = 2;
     design.cst_value.PullOutPitch = 0;
     kova::test::EngineFolder folder;
@@ -390,8 +392,10 @@ TEST(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsTheSe
     EXPECT_EQ(run.check_summary[1].flag[6], 1);
 }
 
-TEST(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
-    pull_out_design();
+class PullOutFailure : public QuestalTest {};
+
+TEST_F(PullOutFailure, MissingOrDamagedProfileAndEndlessPitchEndTheRun) {
+    pull_out_design(run);
     double fs[2][kLayerTableRows] = {};
     {
         kova::test::EngineFolder folder;

@@ -85,9 +85,7 @@ std::vector<std::string> external_summary_lines() {
     };
 }
 
-QuestalRun run;
-
-void reset_questal_design() {
+void reset_questal_design(QuestalRun& run) {
     reset_engine_design_data();
     run = QuestalRun{};
     for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;

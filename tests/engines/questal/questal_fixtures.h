@@ -2,12 +2,15 @@
 // What the QUESTAL tests share: the third stage of "CAL_ANS.DAT" of a sample design and the verdict
 // table that the external-stability engine leaves.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engines/common/resultants_stage3.h"
 #include "engines/questal/pull_out_check.h"
+#include "engines/questal/questal_run.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
@@ -25,12 +28,15 @@ std::unique_ptr<ResultantsThirdStage> sample_third_stage();
 // to 2 of both cases filled (q1 151.009 and 200.5), the rest 0.
 std::vector<std::string> external_summary_lines();
 
-// The run the in-process tests work on.
-extern QuestalRun run;
+// The fixture of the in-process tests: the run they work on, fresh for each test.
+class QuestalTest : public ::testing::Test {
+  protected:
+    QuestalRun run;
+};
 
-// In-process designs of the checks: design data and blocks cleared, a fresh run, every slot empty, the
-// run stamped 6-3-24 8:00:00 with the title "untitled" (kReportHeader).
-void reset_questal_design();
+// In-process designs of the checks: design data and blocks cleared, the run made fresh, every slot empty,
+// the run stamped 6-3-24 8:00:00 with the title "untitled" (kReportHeader).
+void reset_questal_design(QuestalRun& run);
 inline constexpr const char kReportHeader[] = "   6   3  24   8   0   0       untitled";
 
 // A block of type 1 or 7 (width and height) or of type 0 or 6 (vertices relative to its origin) with its

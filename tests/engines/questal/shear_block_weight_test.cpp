@@ -26,7 +26,7 @@ using kova::test::same_bytes;
 using kova::test::written;
 
 // The strip of every test: from the origin (0, -20) to the plane at x = 4.
-void strip_to_four() {
+void strip_to_four(QuestalRun& run) {
     design.quay_ref.origin[0] = 0;
     design.quay_ref.origin[1] = -20;
     run.shear_check_data.plane_distance[0] = 4;
@@ -38,9 +38,11 @@ struct ClipCase {
     double ex1, ey1, ex2, ey2;
 };
 
-TEST(ShearBlockWeight, ClipsEdgesToTheStrip) {
-    reset_questal_design();
-    strip_to_four();
+class ShearBlockWeight : public QuestalTest {};
+
+TEST_F(ShearBlockWeight, ClipsEdgesToTheStrip) {
+    reset_questal_design(run);
+    strip_to_four(run);
     ShearStrip strip = shear_strip(4);
     EXPECT_DOUBLE_EQ(strip.xa, 0.0);
     EXPECT_DOUBLE_EQ(strip.xb, 4.0);
@@ -71,9 +73,9 @@ TEST(ShearBlockWeight, ClipsEdgesToTheStrip) {
 
 // Block form: the improved rectangle, a triangular and a rectangular wall block and an improved polygon
 // below, each cut at x = 4; a caisson, a block touching the plane and one beyond it take no part.
-TEST(ShearBlockWeight, BlockFormWeighsEveryPieceInTheStrip) {
-    reset_questal_design();
-    strip_to_four();
+TEST_F(ShearBlockWeight, BlockFormWeighsEveryPieceInTheStrip) {
+    reset_questal_design(run);
+    strip_to_four(run);
     block_rectangle(0, kBlockImprovedRectangle, "IMP", 0, -20, 10, 15, 8);
     block_polygon(1, kBlockPolygon, "TRI", 1, -5, {0, 0, 2}, {0, 3, 0}, 20);
     block_rectangle(2, kBlockCaisson, "CAISSON", 0, -5, 3, 3, 20);
@@ -101,9 +103,9 @@ TEST(ShearBlockWeight, BlockFormWeighsEveryPieceInTheStrip) {
 // Wall form, Ds = 6 (short-wall bottom -20 + 15 - 6 = -11), Ll = 3 and Ls = 2 (a = 0.6, s = 0.4),
 // Bl1 = 1, Bl2 = 2. The wall blocks: a rectangle-shaped polygon that the plane cuts from -5 to -1, a
 // rectangle it cuts, one it touches, and a C-shaped polygon it cuts four times.
-void wall_section(int shape) {
-    reset_questal_design();
-    strip_to_four();
+void wall_section(QuestalRun& run, int shape) {
+    reset_questal_design(run);
+    strip_to_four(run);
     design.improve_type = shape;
     design.body_dim[kova::kBodyDs] = 6;
     design.body_dim[kova::kBodyLs] = 2;
@@ -119,8 +121,8 @@ void wall_section(int shape) {
     block_rectangle(7, kBlockImprovedRectangle, "DEEP", 0, -30, 10, 10, 8);
 }
 
-TEST(ShearBlockWeight, WallFormCountsTheSharesOfTheImprovedSoil) {
-    wall_section(1);
+TEST_F(ShearBlockWeight, WallFormCountsTheSharesOfTheImprovedSoil) {
+    wall_section(run, 1);
     std::vector<WeightRow> rows;
     EXPECT_EQ(compute_shear_block_weight_wall(run, 0, rows), 0);
     // Slot 0: 4 x 15 x 8 x 0.6 = 288, and between the long walls above -11, x 1..4: 3 x 6 x 8 x 0.4 = 57.6.
@@ -152,8 +154,8 @@ TEST(ShearBlockWeight, WallFormCountsTheSharesOfTheImprovedSoil) {
                                  })));
 }
 
-TEST(ShearBlockWeight, GridFormCountsTheSeaSideLongWallAsShortWallToo) {
-    wall_section(3);
+TEST_F(ShearBlockWeight, GridFormCountsTheSeaSideLongWallAsShortWallToo) {
+    wall_section(run, 3);
     std::vector<WeightRow> rows;
     compute_shear_block_weight_wall(run, 0, rows);
     // Slot 0: 288, the full width above -11: 4 x 6 x 8 x 0.4 = 76.8, the Bl1 column below -11:
@@ -162,8 +164,8 @@ TEST(ShearBlockWeight, GridFormCountsTheSeaSideLongWallAsShortWallToo) {
     EXPECT_DOUBLE_EQ(run.shear_check_data.block_pressure[0], 98.0);
 }
 
-TEST(ShearBlockWeight, PlanePressureAloneMatchesTheWallFormsPressure) {
-    wall_section(2);
+TEST_F(ShearBlockWeight, PlanePressureAloneMatchesTheWallFormsPressure) {
+    wall_section(run, 2);
     EXPECT_EQ(compute_plane_wall_pressure(run, 0), 0);
     EXPECT_DOUBLE_EQ(run.shear_check_data.block_pressure[0], 98.0);
     EXPECT_EQ(run.shear_check_data.block_pressure_text[0],
@@ -176,8 +178,8 @@ TEST(ShearBlockWeight, PlanePressureAloneMatchesTheWallFormsPressure) {
     EXPECT_EQ(run.shear_check_data.block_pressure_text[0], cp932(" ＝    0.000kN/㎡"));
 }
 
-TEST(ShearBlockWeight, ShortWallWeightAboveTheShortWallBottom) {
-    wall_section(1);
+TEST_F(ShearBlockWeight, ShortWallWeightAboveTheShortWallBottom) {
+    wall_section(run, 1);
     EXPECT_EQ(compute_short_wall_weight(run), 0);
     // IMP from -11 to -5: 6 x 8; DEEP lies wholly below.
     EXPECT_DOUBLE_EQ(run.shear_check_data.short_wall_weight, 48.0);
@@ -193,8 +195,8 @@ TEST(ShearBlockWeight, ShortWallWeightAboveTheShortWallBottom) {
               cp932(" 8.000x 5.000+ 9.000x 5.000 ＝   85.000kN/㎡"));
 }
 
-TEST(ShearBlockWeight, ShortWallBottomOfTheFirstHighestRectangle) {
-    reset_questal_design();
+TEST_F(ShearBlockWeight, ShortWallBottomOfTheFirstHighestRectangle) {
+    reset_questal_design(run);
     design.body_dim[kova::kBodyDs] = 6;
     EXPECT_FALSE(short_wall_bottom().has_value());
     block_rectangle(0, kBlockImprovedRectangle, "A", 0, -20, 10, 15, 8);

@@ -32,8 +32,8 @@ constexpr double kStart = -9999.99;
 
 // The improved rectangle (0, -20), 10 x 15, gamma' 8, under the check point (3, -2): level top -5, the
 // plane at L = 3 - 3 tan 30 = 1.268 (normal) and 3 - 3 tan 40 = 0.483 (seismic), Z = 15.
-void block_design() {
-    reset_questal_design();
+void block_design(QuestalRun& run) {
+    reset_questal_design(run);
     design.seismic_sw = 2;
     design.body_dim[kova::kBodyB] = 10;
     block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
@@ -47,8 +47,10 @@ void block_inputs(ShearCaseInput (&in)[2]) {
     in[1] = {220, 80, 9, 40, -5, 75};
 }
 
-TEST(ShearCheck, BlockFormLevelTopReportsBothCases) {
-    block_design();
+class ShearCheck : public QuestalTest {};
+
+TEST_F(ShearCheck, BlockFormLevelTopReportsBothCases) {
+    block_design(run);
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
@@ -132,7 +134,7 @@ struct VariantCase {
     double tau0, tau1;
 };
 
-TEST(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
+TEST_F(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
     // Without V: tau = (245.561 - 152.16 + 5) / 15 = 6.5601 -> 6.560; (104.446 - 57.96 + 5) / 15 = 3.4324.
     const VariantCase cases[] = {
         {1, 1, "$1  JJ_SE01e.PFM    JJ_SEN01.PZK", "$0  JJ_SE02e.PFM", 6.56, 3.432},
@@ -140,7 +142,7 @@ TEST(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
         {0, 0, "$1  JJ_SEN01.PFM    JJ_SEN01.PZK", "$0  JJ_SEN02.PFM", 4.56, 0.766},
     };
     for (const VariantCase& v : cases) {
-        block_design();
+        block_design(run);
         design.cst_value.BackfillVerticalOption = v.backfill;
         design.cst_value.PassiveVerticalOption = v.passive;
         kova::test::EngineFolder folder;
@@ -158,8 +160,8 @@ TEST(ShearCheck, CustomDataChoosesTheTemplatesAndThePassiveVerticalTerm) {
     }
 }
 
-TEST(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
-    block_design();
+TEST_F(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
+    block_design(run);
     design.body_dim[kova::kBodyB] =
         1.0;  // the normal plane (1.268) lies beyond B, the seismic one (0.483) within
     run.check_summary[0].value[4] = 1.5;
@@ -179,8 +181,8 @@ TEST(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     EXPECT_DOUBLE_EQ(tau[1], 0.766);
 }
 
-TEST(ShearCheck, WithoutSeismicCaseOnlyTheNormalReport) {
-    block_design();
+TEST_F(ShearCheck, WithoutSeismicCaseOnlyTheNormalReport) {
+    block_design(run);
     design.seismic_sw = 0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -194,8 +196,8 @@ TEST(ShearCheck, WithoutSeismicCaseOnlyTheNormalReport) {
     EXPECT_DOUBLE_EQ(run.check_summary[1].value[4], 0.0);
 }
 
-TEST(ShearCheck, EqualToTheAllowableStressPasses) {
-    block_design();
+TEST_F(ShearCheck, EqualToTheAllowableStressPasses) {
+    block_design(run);
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
@@ -212,8 +214,8 @@ TEST(ShearCheck, EqualToTheAllowableStressPasses) {
               std::string::npos);
 }
 
-TEST(ShearCheck, ResultantBehindTheToeIsNeverAPass) {
-    block_design();
+TEST_F(ShearCheck, ResultantBehindTheToeIsNeverAPass) {
+    block_design(run);
     design.seismic_sw = 0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -232,7 +234,7 @@ TEST(ShearCheck, ResultantBehindTheToeIsNeverAPass) {
               std::string::npos);
 }
 
-TEST(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIsPrinted) {
+TEST_F(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIsPrinted) {
     struct Case {
         double passive_v, tau_a;
         double tau;
@@ -247,7 +249,7 @@ TEST(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIsPr
         {30, 4.559, 4.560, 1},
     };
     for (const Case& k : cases) {
-        block_design();
+        block_design(run);
         design.seismic_sw = 0;
         kova::test::EngineFolder folder;
         CurrentFolder in_folder(folder);
@@ -270,8 +272,8 @@ TEST(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIsPr
     }
 }
 
-TEST(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {
-    block_design();
+TEST_F(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {
+    block_design(run);
     // Top from (0, -6) up to (10, -4), check point (8, 0).
     block_polygon(0, kBlockImprovedPolygon, "SLOPE", 0, -20, {0, 0, 10, 10}, {0, 14, 16, 0}, 8);
     find_improved_ground_origin(design.quay_ref.origin);
@@ -305,8 +307,8 @@ TEST(ShearCheck, SlopedTopPrintsEachCasesOwnIntersection) {
 
 // Wall form: the improved rectangle with Ds = 6, Dl = 9, Ll = 3, Ls = 2 (a = 0.6, s = 0.4), Bl1 = 1,
 // Bl2 = 2 under a wall block (0, -5), 6 x 3, gamma' 20; the check point (3, -2), b = 2, q = 120.
-void wall_design(int shape) {
-    block_design();
+void wall_design(QuestalRun& run, int shape) {
+    block_design(run);
     design.seismic_sw = 0;
     design.improve_type = shape;
     design.body_dim[kova::kBodyDs] = 6;
@@ -319,8 +321,8 @@ void wall_design(int shape) {
     set_check_point(0, 3, -2, 2, 0, 120);
 }
 
-TEST(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
-    wall_design(1);
+TEST_F(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
+    wall_design(run, 1);
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
@@ -427,8 +429,8 @@ TEST(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
     EXPECT_EQ(run.check_summary[0].flag[5], 1);
 }
 
-TEST(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
-    wall_design(3);
+TEST_F(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
+    wall_design(run, 3);
     design.body_dim[kova::kBodyBl1] = 2;  // Bl1 beyond the plane at 1.268
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -448,8 +450,8 @@ TEST(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
     EXPECT_DOUBLE_EQ(tau[0], 15.859);
 }
 
-TEST(ShearCheck, GridReactionRatioOfAPlaneBeyondTheSeaSideLongWall) {
-    wall_design(3);
+TEST_F(ShearCheck, GridReactionRatioOfAPlaneBeyondTheSeaSideLongWall) {
+    wall_design(run, 3);
     // Bl1 = 1: k = 1 / L x 2 / 5 + 3 / 5; L = 1.268 gives 0.91546 -> 0.915.
     EXPECT_DOUBLE_EQ(reaction_ratio(1.268), 0.915);
     EXPECT_DOUBLE_EQ(reaction_ratio(1.0), 1.0);

@@ -15,8 +15,8 @@ namespace {
 
 // One improved rectangle from (0, -20), 10 wide and 15 high: top -5, sea-side edge 0. The check point
 // (3, -2) lies 3 m landward of the edge and 3 m above the top; the seismic case spreads at 30 +- 10.
-void level_design() {
-    reset_questal_design();
+void level_design(QuestalRun& run) {
+    reset_questal_design(run);
     block_rectangle(0, kBlockImprovedRectangle, "", 0, -20, 10, 15, 0);
     design.quay_ref.origin[0] = 0;
     design.quay_ref.origin[1] = -20;
@@ -24,8 +24,10 @@ void level_design() {
     set_check_point(1, 3, -2, 2, 10, 150);
 }
 
-TEST(ShearPlaneSearch, SpreadLoadAtTheTopOfTheImprovedBody) {
-    level_design();
+class ShearPlaneSearch : public QuestalTest {};
+
+TEST_F(ShearPlaneSearch, SpreadLoadAtTheTopOfTheImprovedBody) {
+    level_design(run);
     double width[2];
     EXPECT_EQ(spread_load_at_depth(run, width), 0);
     // h = 3; B' = (tan 30 + tan 30) x 3 + 2 = 5.4641 -> 5.464; q' = 2 / 5.464 x 100 = 36.6032 -> 36.603.
@@ -44,8 +46,8 @@ TEST(ShearPlaneSearch, SpreadLoadAtTheTopOfTheImprovedBody) {
     EXPECT_DOUBLE_EQ(run.shear_check_data.spread_load[0], 0.0);
 }
 
-TEST(ShearPlaneSearch, LevelTopGivesThePlaneFromTheOffsetOfTheCheckPoint) {
-    level_design();
+TEST_F(ShearPlaneSearch, LevelTopGivesThePlaneFromTheOffsetOfTheCheckPoint) {
+    level_design(run);
     init_spread_load(run);
     double o1[2] = {-1, -1}, o2[2] = {-1, -1};
     EXPECT_EQ(find_shear_plane(run, o1, o2), -1);
@@ -62,8 +64,8 @@ TEST(ShearPlaneSearch, LevelTopGivesThePlaneFromTheOffsetOfTheCheckPoint) {
     EXPECT_DOUBLE_EQ(run.shear_check_data.plane_height[1], 15.0);
 }
 
-TEST(ShearPlaneSearch, SlopedTopGivesEachCaseItsOwnIntersection) {
-    reset_questal_design();
+TEST_F(ShearPlaneSearch, SlopedTopGivesEachCaseItsOwnIntersection) {
+    reset_questal_design(run);
     // Top from (0, -6) up to (10, -4): y = -6 + 0.2 x.
     block_polygon(0, kBlockImprovedPolygon, "", 0, -20, {0, 0, 10, 10}, {0, 14, 16, 0}, 0);
     design.quay_ref.origin[0] = 0;
@@ -86,8 +88,8 @@ TEST(ShearPlaneSearch, SlopedTopGivesEachCaseItsOwnIntersection) {
     EXPECT_DOUBLE_EQ(run.shear_check_data.plane_height[1], 14.713);
 }
 
-TEST(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
-    level_design();
+TEST_F(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
+    level_design(run);
     design.improve_type = 1;
     design.body_dim[kova::kBodyLs] = 2;
     design.body_dim[kova::kBodyDl] = 5;
@@ -117,16 +119,18 @@ TEST(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
     EXPECT_DOUBLE_EQ(run.shear_check_data.plane_height[0], 12.5);
 }
 
-TEST(ShearPlaneSearchFailure, WallFormWithoutWallLengthsIsRefused) {
-    level_design();
+class ShearPlaneSearchFailure : public QuestalTest {};
+
+TEST_F(ShearPlaneSearchFailure, WallFormWithoutWallLengthsIsRefused) {
+    level_design(run);
     design.improve_type = 1;
     init_spread_load(run);
     double top, dx, dh;
     EXPECT_TRUE(failure_of([&] { find_shear_plane_wall(run, top, dx, dh); }).says("改良壁の長さの比率"));
 }
 
-TEST(ShearPlaneSearch, TopOfTheImprovedBodiesIsNotRounded) {
-    reset_questal_design();
+TEST_F(ShearPlaneSearch, TopOfTheImprovedBodiesIsNotRounded) {
+    reset_questal_design(run);
     EXPECT_DOUBLE_EQ(improved_body_top(), -9999.999);
     block_rectangle(0, kBlockImprovedRectangle, "", 0, -20, 10, 15.0004, 0);
     block_polygon(1, kBlockImprovedPolygon, "", 10, -20, {0, 0, 5}, {0, 14, 0}, 0);

@@ -118,7 +118,7 @@ TEST(ToePressureVerdict, OptionsSetPOnceForBothCases) {
 }
 
 // The engine's data for the sample design; the seismic case allows 300.
-void set_up_engine(int toe_option) {
+void set_up_engine(QuestalRun& run, int toe_option) {
     reset_engine_design_data();
     design.seismic_sw = 2;
     design.file_title = "untitled";
@@ -151,9 +151,11 @@ std::string state_file() {
 
 const char* const kHeader = "   6   3  24   8   0   0       untitled";
 
-TEST(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
+class ToePressureReport : public QuestalTest {};
+
+TEST_F(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
     EngineFolder folder;
-    set_up_engine(0);
+    set_up_engine(run, 0);
     {
         CurrentFolder here(folder);
         EXPECT_EQ(check_toe_pressure(run), 0);
@@ -180,9 +182,9 @@ TEST(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
     EXPECT_EQ(run.check_summary[1].flag[3], 1);
 }
 
-TEST(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
+TEST_F(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
     EngineFolder folder;
-    set_up_engine(1);
+    set_up_engine(run, 1);
     design.seismic_sw = 0;
     {
         CurrentFolder here(folder);
@@ -199,10 +201,10 @@ TEST(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
     EXPECT_EQ(run.check_summary[1].limit[3], 0);
 }
 
-TEST(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBothCases) {
+TEST_F(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBothCases) {
     EngineFolder folder;
     folder.put("DAT_PRN1.DAT", state_file());
-    set_up_engine(2);
+    set_up_engine(run, 2);
     {
         CurrentFolder here(folder);
         check_toe_pressure(run);
@@ -219,9 +221,9 @@ TEST(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBoth
     EXPECT_EQ(run.check_summary[1].flag[3], 0);
 }
 
-TEST(ToePressureReport, AToeThatLiftsOrAResultantBehindTheToeIsShownAsNotSatisfied) {
+TEST_F(ToePressureReport, AToeThatLiftsOrAResultantBehindTheToeIsShownAsNotSatisfied) {
     EngineFolder folder;
-    set_up_engine(1);
+    set_up_engine(run, 1);
     // Normal case: the reaction has its width but pulls at the toe; seismic: no distribution at all.
     run.cal_ans.third.external.ground_reaction[0][0] = -7887;
     run.cal_ans.third.external.ground_reaction[1][0] = -1234.5;

@@ -71,19 +71,19 @@ TEST(LayerPieces, RoundedEndsDecideTheRows) {
 
 // Land: a triangle 0 to 30 over 5 m and a rectangle of 30 over 5 m; sea: one layer without pressure; one
 // external force whose name holds a comma.
-void two_piece_case() {
-    reset_report_state();
+void two_piece_case(SeluvotRun& run) {
+    reset_report_state(run);
     design.cst_value.BackfillVerticalOption = 1;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 3;
-    land_row(0, 0.0, 5.0, 30.0, 18.0);
-    land_row(1, -5.0, 5.0, 30.0, 10.0);
+    land_row(run, 0, 0.0, 5.0, 30.0, 18.0);
+    land_row(run, 1, -5.0, 5.0, 30.0, 10.0);
     run.earth_pressure.land_rows[2].top = -10.0;
     run.earth_pressure.active_results[0].p_h[1] = 30.0;
     run.earth_pressure.active_results[1].p_h[0] = run.earth_pressure.active_results[1].p_h[1] = 30.0;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 2;
-    sea_row(0, -4.0, 6.0, 30.0, 9.0);
+    sea_row(run, 0, -4.0, 6.0, 30.0, 9.0);
     design.force_cnt[0] = 1;
     ExternalForceRow& f = design.ext_force[0][0];
     f.name = "A,B";
@@ -92,13 +92,15 @@ void two_piece_case() {
     o.h_moment = 12.5, o.v_moment = 30.0, o.y_arm = 2.5, o.x_arm = 3.0;
 }
 
-TEST(ForceTables, TwoPiecesOfTheNormalCase) {
-    two_piece_case();
+class ForceTables : public SeluvotTest {};
+
+TEST_F(ForceTables, TwoPiecesOfTheNormalCase) {
+    two_piece_case(run);
     InFolder in;
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", {piece(0, 8.333, 30, 5, 75, 625), piece(1, 2.5, 30, 5, 150, 375)}, 225,
                     1000);
-    const std::string report = written([](std::FILE* f) { write_force_tables(run, f, 0); });
+    const std::string report = written([this](std::FILE* f) { write_force_tables(run, f, 0); });
     EXPECT_EQ(utf8_lines(report), (Lines{"$R  9", "$0  SD_SUI_1.PFM", "$R  7", "$0  JD_SUI_1.PFM", "$R  8",
                                          "$0  SONOTA_1.PFM", "$R  6", "$0  SONOTA_3.PFM"}));
     Lines form = {"SD_SUI_1.PFM", "8,5,0,1", "6,24,12,10,12"};
@@ -141,8 +143,8 @@ TEST(ForceTables, TwoPiecesOfTheNormalCase) {
 
 // 2.0125 lies a little above the tie in binary: its row prints 2.013, and the total adds the rows as printed
 // (2.013 + 1.000), not the moments rounded half to even (2.012 + 1.000).
-TEST(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
-    two_piece_case();
+TEST_F(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
+    two_piece_case(run);
     design.force_cnt[0] = 2;
     design.ext_force[0][1] = design.ext_force[0][0];
     run.earth_pressure.other_forces[0].h_moment = 2.0125;
@@ -152,7 +154,7 @@ TEST(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", {piece(0, 8.333, 30, 5, 75, 625), piece(1, 2.5, 30, 5, 150, 375)}, 225,
                     1000);
-    written([](std::FILE* f) { write_force_tables(run, f, 0); });
+    written([this](std::FILE* f) { write_force_tables(run, f, 0); });
     const Lines other = utf8_lines(in.folder().read("SONOTA_1.PFM"));
     ASSERT_EQ(other.size(), 3u + 3 * 8);
     EXPECT_EQ(other[19], "1 , A，B                  ,     5.000 ,  2.500 ,     2.013 ");
@@ -160,13 +162,13 @@ TEST(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
     EXPECT_EQ(other[25], "合　　　計,@,    10.000 ,,     3.013 ");
 }
 
-TEST(ForceTables, ACohesiveLayerAdvancesTheVerticalTableByTwo) {
-    two_piece_case();
+TEST_F(ForceTables, ACohesiveLayerAdvancesTheVerticalTableByTwo) {
+    two_piece_case(run);
     design.cst_value.BackfillVerticalOption = 0;
     run.earth_pressure.land_row_cnt = 4;
-    land_row(0, 0.0, 2.0, 30.0, 18.0);
-    land_row(1, -2.0, 2.0, 0.0, 7.0);
-    land_row(2, -4.0, 2.0, 30.0, 10.0);
+    land_row(run, 0, 0.0, 2.0, 30.0, 18.0);
+    land_row(run, 1, -2.0, 2.0, 0.0, 7.0);
+    land_row(run, 2, -4.0, 2.0, 30.0, 10.0);
     run.earth_pressure.land_rows[3].top = -6.0;
     const double p[3][2] = {{10, 20}, {20, 30}, {30, 30}};
     for (int i = 0; i < 3; ++i)
@@ -176,7 +178,7 @@ TEST(ForceTables, ACohesiveLayerAdvancesTheVerticalTableByTwo) {
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", std::vector<ForcePiece>(5), 0, 0);
     put_force_table("DAT_ENT1.DAT", std::vector<ForcePiece>(3, piece(0, 1, 2, 2, 2, 2)), 6, 6);
-    written([](std::FILE* f) { write_force_tables(run, f, 0); });
+    written([this](std::FILE* f) { write_force_tables(run, f, 0); });
     const Lines form = utf8_lines(in.folder().read("SD_EN_1.PFM"));
     ASSERT_EQ(form.size(), 3u + 3 * (3 + 3 + 1));
     EXPECT_EQ(form[1], "7,5,0,1");
@@ -186,14 +188,14 @@ TEST(ForceTables, ACohesiveLayerAdvancesTheVerticalTableByTwo) {
     EXPECT_EQ(form[19].substr(4, 2), "  ");    // a rectangle, without "1/2x"
 }
 
-TEST(ForceTables, TheHydrodynamicTableHasItsSevenRowsWithoutForce) {
-    two_piece_case();
+TEST_F(ForceTables, TheHydrodynamicTableHasItsSevenRowsWithoutForce) {
+    two_piece_case(run);
     design.force_cnt[1] = 0;
     design.dyn_water[1] = 3.0;
     InFolder in;
     put_empty_force_tables(1);
     put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(2), 0, 0);
-    const Lines report = utf8_lines(written([](std::FILE* f) { write_force_tables(run, f, 1); }));
+    const Lines report = utf8_lines(written([this](std::FILE* f) { write_force_tables(run, f, 1); }));
     const Lines form = {"DOUSUI.PFM",
                         "7,4,0,1",
                         "6,12,10,12",
@@ -223,20 +225,20 @@ TEST(ForceTables, TheHydrodynamicTableHasItsSevenRowsWithoutForce) {
               (Lines{"$R  10", "$0  SD_SUI_2.PFM", "$R  7", "$0  JD_SUI_2.PFM", "$R  8", "$0  DOUSUI.PFM"}));
 }
 
-TEST(ForceTables, ALongSeismicTableBreaksIntoItsContinuationWithNumbersCarriedOn) {
-    reset_report_state();
+TEST_F(ForceTables, ALongSeismicTableBreaksIntoItsContinuationWithNumbersCarriedOn) {
+    reset_report_state(run);
     design.cst_value.BackfillVerticalOption = 1;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 25;  // 24 layers of two triangles
     for (int i = 0; i < 24; ++i) {
-        land_row(i, -i, 1.0, 30.0, 10.0);
+        land_row(run, i, -i, 1.0, 30.0, 10.0);
         run.earth_pressure.active_results[i].p_h[0] = 1.0, run.earth_pressure.active_results[i].p_h[1] = 2.0;
     }
     run.earth_pressure.land_rows[24].top = -24.0;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 6;  // five liquefied layers: four of two triangles, one rectangle
     for (int i = 0; i < 5; ++i) {
-        sea_row(i, -4.0 - i, 1.0, 30.0, 9.0);
+        sea_row(run, i, -4.0 - i, 1.0, 30.0, 9.0);
         run.earth_pressure.sea_rows[i].liquefied = 1;
         run.earth_pressure.passive_results[i].p_liq_dyn[0] = i < 4 ? 1.0 : 3.0;
         run.earth_pressure.passive_results[i].p_liq_dyn[1] = i < 4 ? 2.0 : 3.0;
@@ -245,7 +247,7 @@ TEST(ForceTables, ALongSeismicTableBreaksIntoItsContinuationWithNumbersCarriedOn
     put_empty_force_tables(1);
     put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(48, piece(0, 1, 1, 1, 1, 1)), 48, 48);
     put_force_table("DAT_EKI2.DAT", std::vector<ForcePiece>(9, piece(0, 1, 1, 1, 1, 1)), 60, 70);
-    const Lines report = utf8_lines(written([](std::FILE* f) { write_force_tables(run, f, 1); }));
+    const Lines report = utf8_lines(written([this](std::FILE* f) { write_force_tables(run, f, 1); }));
     // 58 items: 57 piece rows and the note; the first form holds 56 piece rows
     EXPECT_EQ(Lines(report.begin(), report.begin() + 4),
               (Lines{"$R  62", "$0  SD_SUI_2.PFM", "$R  6", "$0  SD_SUI12.PFM"}));
@@ -278,24 +280,24 @@ TEST(ForceTables, ALongSeismicTableBreaksIntoItsContinuationWithNumbersCarriedOn
     EXPECT_EQ(rest, expected_rest);
 }
 
-TEST(ForceTables, ARowAskingForAPieceTheFileLacksEndsTheRun) {
+TEST_F(ForceTables, ARowAskingForAPieceTheFileLacksEndsTheRun) {
     unsetenv("KOVA_MESSAGE_PIPE");
-    two_piece_case();
+    two_piece_case(run);
     InFolder in;
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", {piece(0, 8.333, 30, 5, 75, 625)}, 75, 625);
-    EXPECT_EQ(failure_of([&] { written([](std::FILE* f) { write_force_tables(run, f, 0); }); }).box(),
+    EXPECT_EQ(failure_of([&] { written([this](std::FILE* f) { write_force_tables(run, f, 0); }); }).box(),
               "error: (ERROR)-土圧計算結果ファイル(DAT_SYU1.DAT)の分割数が土層と合いません.");
 }
 
-TEST(ForceTables, AFormThatCannotBeCreatedIsNamedLikeTheOtherOutputs) {
+TEST_F(ForceTables, AFormThatCannotBeCreatedIsNamedLikeTheOtherOutputs) {
     unsetenv("KOVA_MESSAGE_PIPE");
-    two_piece_case();
+    two_piece_case(run);
     InFolder in;
     put_empty_force_tables(0);
     put_force_table("DAT_SYU1.DAT", std::vector<ForcePiece>(2), 0, 0);
     std::filesystem::create_directory(in.folder().path() / "JD_SUI_1.PFM");
-    EXPECT_EQ(failure_of([&] { written([](std::FILE* f) { write_force_tables(run, f, 0); }); }).box(),
+    EXPECT_EQ(failure_of([&] { written([this](std::FILE* f) { write_force_tables(run, f, 0); }); }).box(),
               "error: 印字用ファイル(JD_SUI_1.PFM)がオープンできません.\\n(Is a directory)");
 }
 

@@ -26,25 +26,27 @@ using Lines = std::vector<std::string>;
 
 // One land layer 0 to -10 with the active intensity 0 to 30, one sea layer -4 to -10 with the passive
 // intensity 0 to 60, no residual water: 40 layout units per kN/m2, 290 per metre.
-void one_layer_each_side() {
-    reset_report_state();
+void one_layer_each_side(SeluvotRun& run) {
+    reset_report_state(run);
     init_drawing_frame(run);
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 2;
-    land_row(0, 0.0, 10.0, 30.0, 18.0);
+    land_row(run, 0, 0.0, 10.0, 30.0, 18.0);
     run.earth_pressure.land_rows[1].top = -10.0;
     run.earth_pressure.active_results[0].p_h[1] = 30.0;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 2;
-    sea_row(0, -4.0, 6.0, 30.0, 9.0);
+    sea_row(run, 0, -4.0, 6.0, 30.0, 9.0);
     run.earth_pressure.sea_rows[1].top = -10.0;
     run.earth_pressure.passive_results[0].p_h[1] = 60.0;
 }
 
-TEST(PressureFigure, OneLayerOnEachSide) {
-    one_layer_each_side();
+class PressureFigure : public SeluvotTest {};
+
+TEST_F(PressureFigure, OneLayerOnEachSide) {
+    one_layer_each_side(run);
     InFolder in;
-    const std::string report = written([](std::FILE* f) { write_pressure_diagram(run, f, 0); });
+    const std::string report = written([this](std::FILE* f) { write_pressure_diagram(run, f, 0); });
     EXPECT_EQ(report, "$1                  DOATU_Z0.PZK\r\n");
     const Lines expected = {
         "DOATU_Z0.PZK  土圧・残留水圧図[常  時]", "46 67", "Q    0 5900 3900    0 0 3",
@@ -73,9 +75,9 @@ TEST(PressureFigure, OneLayerOnEachSide) {
     EXPECT_TRUE(same_bytes(in.folder().read("DOATU_Z0.PZK"), cp932_lines(expected)));
 }
 
-TEST(PressureFigure, ALayerTurningPositiveStartsAtTheZeroCrossingInTheTablesToo) {
-    one_layer_each_side();
-    land_row(0, 0.0, 3.0, 0.0, 7.0);
+TEST_F(PressureFigure, ALayerTurningPositiveStartsAtTheZeroCrossingInTheTablesToo) {
+    one_layer_each_side(run);
+    land_row(run, 0, 0.0, 3.0, 0.0, 7.0);
     run.earth_pressure.land_rows[1].top = -3.0;
     run.earth_pressure.active_results[0].p_h[0] = -5.0;
     run.earth_pressure.active_results[0].p_h[1] = 10.0;
@@ -85,7 +87,7 @@ TEST(PressureFigure, ALayerTurningPositiveStartsAtTheZeroCrossingInTheTablesToo)
     p.width = 10.0, p.force = 10.0;
     put_force_table("DAT_SYU1.DAT", {p}, 10.0, 0.0);
     put_force_table("DAT_JYU1.DAT", {ForcePiece{}}, 0.0, 0.0);
-    written([](std::FILE* f) {
+    written([this](std::FILE* f) {
         write_pressure_diagram(run, f, 0);
         write_force_tables(run, f, 0);
     });
@@ -101,12 +103,12 @@ TEST(PressureFigure, ALayerTurningPositiveStartsAtTheZeroCrossingInTheTablesToo)
     EXPECT_NE(std::find(figure.begin(), figure.end(), "  -1.000 "), figure.end());
 }
 
-TEST(PressureFigure, APositiveTopOverAZeroBottomIsOneNumberedTriangle) {
-    one_layer_each_side();
+TEST_F(PressureFigure, APositiveTopOverAZeroBottomIsOneNumberedTriangle) {
+    one_layer_each_side(run);
     run.earth_pressure.active_results[0].p_h[0] = 30.0;
     run.earth_pressure.active_results[0].p_h[1] = 0.0;
     InFolder in;
-    written([](std::FILE* f) { write_pressure_diagram(run, f, 0); });
+    written([this](std::FILE* f) { write_pressure_diagram(run, f, 0); });
     const Lines figure = utf8_lines(in.folder().read("DOATU_Z0.PZK"));
     int numbers = 0, dashed = 0;
     for (std::size_t i = 0; i + 1 < figure.size(); ++i) {
@@ -118,7 +120,9 @@ TEST(PressureFigure, APositiveTopOverAZeroBottomIsOneNumberedTriangle) {
     EXPECT_EQ(dashed, 0);
 }
 
-TEST(PressureLabels, AnOverlappingLabelMovesDownWithASlantedLeader) {
+class PressureLabels : public SeluvotTest {};
+
+TEST_F(PressureLabels, AnOverlappingLabelMovesDownWithASlantedLeader) {
     init_drawing_frame(run);
     set_diagram_layout(run);
     start_label_family(run);
@@ -132,7 +136,7 @@ TEST(PressureLabels, AnOverlappingLabelMovesDownWithASlantedLeader) {
     EXPECT_EQ(oy, 700.0);
 
     start_label_family(run);
-    const Lines lines = utf8_lines(written([](std::FILE* f) {
+    const Lines lines = utf8_lines(written([this](std::FILE* f) {
         DrawingFile d(f, DrawingWriter::Report);
         put_pressure_label(run, d, "a", "a", 1000, 600, 4, 0);
         put_pressure_label(run, d, "b", "c", 1000, 600, 4, 0);
@@ -148,8 +152,8 @@ TEST(PressureLabels, AnOverlappingLabelMovesDownWithASlantedLeader) {
     EXPECT_EQ(Lines(lines.begin() + 5, lines.end()), second);
 }
 
-TEST(PressureLabels, TheLevelListMergesBothSidesAndTheWaterLevels) {
-    reset_report_state();
+TEST_F(PressureLabels, TheLevelListMergesBothSidesAndTheWaterLevels) {
+    reset_report_state(run);
     run.earth_pressure.land_start = 1;
     run.earth_pressure.land_row_cnt = 5;
     const double land[5] = {999.99, 3.0, 1.0, -5.0, -12.0};

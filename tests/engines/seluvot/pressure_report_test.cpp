@@ -26,19 +26,19 @@ using kova::test::same_bytes;
 using Lines = std::vector<std::string>;
 
 // Land: sand 3.0 to 1.0, clay 1.0 to -8.0; sea: sand -8.0 to -14.5.
-void small_design() {
-    reset_report_state();
+void small_design(SeluvotRun& run) {
+    reset_report_state(run);
     design.cst_value.ConsolidationCoefficient = 0.5;
     design.cst_value.WallFrictionAngle = 15.0;
     run.earth_pressure.land_start = 1;
     run.earth_pressure.land_row_cnt = 4;
     run.earth_pressure.land_rows[0].top = 999.99;
-    land_row(1, 3.0, 2.0, 30.0, 18.0);
-    land_row(2, 1.0, 9.0, 0.0, 7.5, 20.0, 38.0);
+    land_row(run, 1, 3.0, 2.0, 30.0, 18.0);
+    land_row(run, 2, 1.0, 9.0, 0.0, 7.5, 20.0, 38.0);
     run.earth_pressure.land_rows[3].top = -8.0;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 2;
-    sea_row(0, -8.0, 6.5, 35.0, 9.0);
+    sea_row(run, 0, -8.0, 6.5, 35.0, 9.0);
     run.earth_pressure.sea_rows[1].top = -14.5;
     design.water_gamma = 10.0;
     design.tide_level[1] = 0.0;
@@ -83,8 +83,10 @@ Lines written_lines(Write write) {
     return utf8_lines(kova::test::written(write));
 }
 
-TEST(PressureReport, NormalCaseOfASmallDesign) {
-    small_design();
+class PressureReport : public SeluvotTest {};
+
+TEST_F(PressureReport, NormalCaseOfASmallDesign) {
+    small_design(run);
     InFolder in;
     small_design_tables();
     EXPECT_EQ(write_pressure_report(run, 0), 0);
@@ -220,8 +222,8 @@ TEST(PressureReport, NormalCaseOfASmallDesign) {
     EXPECT_TRUE(same_bytes(in.folder().read("DM002DAT.PDT"), cp932_lines(expected)));
 }
 
-TEST(PressureReport, AGroundGivenPointByPointLeavesTheTitlePageToTheSurchargeReport) {
-    small_design();
+TEST_F(PressureReport, AGroundGivenPointByPointLeavesTheTitlePageToTheSurchargeReport) {
+    small_design(run);
     design.grd_arb = 1;
     design.clay_formula = 1;
     InFolder in;
@@ -234,8 +236,8 @@ TEST(PressureReport, AGroundGivenPointByPointLeavesTheTitlePageToTheSurchargeRep
     EXPECT_EQ(lines[4], "$T  ");
 }
 
-TEST(PressureReport, LiquefiedRowsCountOnlyInsideTheLayerRows) {
-    small_design();
+TEST_F(PressureReport, LiquefiedRowsCountOnlyInsideTheLayerRows) {
+    small_design(run);
     run.earth_pressure.land_rows[0].liquefied = 1;  // an embankment row before the start row
     run.earth_pressure.land_rows[3].liquefied = 1;  // the closing row
     run.earth_pressure.sea_rows[1].liquefied = 1;
@@ -249,7 +251,9 @@ struct FormulaCase {
     Lines middle;  // the lines between the first page and the last pair of formula pages
 };
 
-TEST(FormulaPages, SeismicPagesFollowTheClayOptions) {
+class FormulaPages : public SeluvotTest {};
+
+TEST_F(FormulaPages, SeismicPagesFollowTheClayOptions) {
     const FormulaCase cases[] = {
         {0,
          2,
@@ -289,7 +293,7 @@ TEST(FormulaPages, SeismicPagesFollowTheClayOptions) {
           "$0  JS_DTSDS.PFM", "$0  JS_DTSM3.PFM"}},
     };
     for (const FormulaCase& c : cases) {
-        reset_report_state();
+        reset_report_state(run);
         design.cst_value.ConsolidationCoefficient = 12.5;
         design.cst_value.ClayCollapseAngle[kCaseNormal] = 50.0;
         design.cst_value.ClayCollapseAngle[kCaseSeismic] = 40.0;
@@ -311,8 +315,8 @@ TEST(FormulaPages, SeismicPagesFollowTheClayOptions) {
 }
 
 // Land rows around the seabed S = -8 and S - 10 = -18, the R.W.L. at 1.0.
-void seismic_land_rows() {
-    reset_report_state();
+void seismic_land_rows(SeluvotRun& run) {
+    reset_report_state(run);
     design.cst_value.WallFrictionAngle = 15.0;
     design.surf_angle = 2.5;
     design.tide_level[2] = 1.0;
@@ -321,10 +325,10 @@ void seismic_land_rows() {
     design.cst_value.SeismicRoundingMethod = 1;
     run.earth_pressure.land_start = 1;
     run.earth_pressure.land_row_cnt = 6;
-    land_row(1, 3.0, 2.0, 30.0, 18.0);
-    land_row(2, 1.0, 9.0, 0.0, 7.5, 20.0, 38.0);    // ends on S
-    land_row(3, -8.0, 5.0, 0.0, 7.0, 40.0, 50.0);   // ends inside the band
-    land_row(4, -13.0, 5.0, 0.0, 7.0, 50.0, 60.0);  // ends on S - 10
+    land_row(run, 1, 3.0, 2.0, 30.0, 18.0);
+    land_row(run, 2, 1.0, 9.0, 0.0, 7.5, 20.0, 38.0);    // ends on S
+    land_row(run, 3, -8.0, 5.0, 0.0, 7.0, 40.0, 50.0);   // ends inside the band
+    land_row(run, 4, -13.0, 5.0, 0.0, 7.0, 50.0, 60.0);  // ends on S - 10
     run.earth_pressure.land_rows[5].top = -18.0;
     const double k[4][2] = {{0.15, 0.234}, {0.2, 0.3}, {0.31, 0.33}, {0.33, 0.35}};
     for (int i = 0; i < 4; ++i) {
@@ -333,9 +337,11 @@ void seismic_land_rows() {
     }
 }
 
-TEST(LandLayerTable, SeismicTableRoundsKAndMarksTheClayBandBelowTheSeabed) {
-    seismic_land_rows();
-    const Lines lines = written_lines([](std::FILE* f) { write_land_layer_table(run, f, 1); });
+class LandLayerTable : public SeluvotTest {};
+
+TEST_F(LandLayerTable, SeismicTableRoundsKAndMarksTheClayBandBelowTheSeabed) {
+    seismic_land_rows(run);
+    const Lines lines = written_lines([this](std::FILE* f) { write_land_layer_table(run, f, 1); });
     const Lines expected = {
         "$T  ", "$R  20", "$1  JS_DTT1.PFM", "99    2.5", "98   15.0", "$H  JS_DTTHD.PFM", "99    2.5",
         "98   15.0",
@@ -357,11 +363,11 @@ TEST(LandLayerTable, SeismicTableRoundsKAndMarksTheClayBandBelowTheSeabed) {
     EXPECT_EQ(lines, expected);
 }
 
-TEST(LandLayerTable, RoundingMethodAndZoneMethodChangeOnlyTheirFields) {
-    seismic_land_rows();
+TEST_F(LandLayerTable, RoundingMethodAndZoneMethodChangeOnlyTheirFields) {
+    seismic_land_rows(run);
     design.cst_value.SeismicRoundingMethod = 0;  // 0.234 to 0.01
     ClayZoneMethod = 0;                          // dashes in the band, no mark, no note, no extra rows
-    const Lines lines = written_lines([](std::FILE* f) { write_land_layer_table(run, f, 1); });
+    const Lines lines = written_lines([this](std::FILE* f) { write_land_layer_table(run, f, 1); });
     EXPECT_EQ(lines[1], "$R  18");
     EXPECT_EQ(lines[19], "09    0.23");
     EXPECT_EQ(lines[20], "11    13.0");  // atan 0.23 = 12.95 degrees
@@ -371,8 +377,10 @@ TEST(LandLayerTable, RoundingMethodAndZoneMethodChangeOnlyTheirFields) {
     for (const std::string& l : lines) EXPECT_NE(l, "99  ※");
 }
 
-TEST(SeaLayerTable, SeismicTablePrintsTheStoredKAndAngles) {
-    small_design();
+class SeaLayerTable : public SeluvotTest {};
+
+TEST_F(SeaLayerTable, SeismicTablePrintsTheStoredKAndAngles) {
+    small_design(run);
     design.cst_value.WallFrictionAngle = 0.0;  // the negated friction angle of 0 prints without a sign
     design.seabed_angle = -1.5;
     design.cst_value.SeismicRoundingMethod = 1;
@@ -385,7 +393,7 @@ TEST(SeaLayerTable, SeismicTablePrintsTheStoredKAndAngles) {
         "98    0.0",  "$0  JS_DTT2.PFM", "00   -8.000",  "01  -14.500",  "02   6.500",       "03    35.0",
         "04  ────",   "05  ────",        "06     9.000", "07    58.500", "08    0.23",       "09    0.10",
         "10    13.2", "11     5.7",      "$H  ",         "$L  "};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_sea_layer_table(run, f, 1); }), expected);
+    EXPECT_EQ(written_lines([this](std::FILE* f) { write_sea_layer_table(run, f, 1); }), expected);
 }
 
 }  // namespace

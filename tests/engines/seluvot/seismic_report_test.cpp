@@ -21,8 +21,8 @@ using kova::test::InFolder;
 using kova::test::same_bytes;
 
 // Land: liquefied sand 1.0 to -4.0 (its top on the R.W.L.), clay -4.0 to -10.0; sea: sand -8.0 to -14.0.
-void seismic_design() {
-    reset_report_state();
+void seismic_design(SeluvotRun& run) {
+    reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
     design.liquefy_coef = 0.5;
     design.water_gamma = 10.0;
@@ -37,8 +37,8 @@ void seismic_design() {
     design.cst_value.BackfillVerticalOption = 1;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 3;
-    land_row(0, 1.0, 5.0, 30.0, 10.0);
-    land_row(1, -4.0, 6.0, 0.0, 7.0, 20.0, 32.0);
+    land_row(run, 0, 1.0, 5.0, 30.0, 10.0);
+    land_row(run, 1, -4.0, 6.0, 0.0, 7.0, 20.0, 32.0);
     run.earth_pressure.land_rows[2].top = -10.0;
     LandWorkRow* r = run.earth_pressure.land_rows;
     r[0].gamma_sat = 20.0, r[1].gamma_sat = 17.0;
@@ -64,7 +64,7 @@ void seismic_design() {
     a[1].clay_p2[1] = a[1].p_h_own[1] = a[1].p_h[1] = 31.25;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 2;
-    sea_row(0, -8.0, 6.0, 30.0, 9.0);
+    sea_row(run, 0, -8.0, 6.0, 30.0, 9.0);
     run.earth_pressure.sea_rows[1].top = -14.0;
     SeaWorkRow& s = run.earth_pressure.sea_rows[0];
     s.gamma_sat = 19.0;
@@ -78,8 +78,10 @@ void seismic_design() {
     run.earth_pressure.pressure_common.pw = 10.0;
 }
 
-TEST(SeismicReport, ASmallDesignWithClayAndALiquefiedLayer) {
-    seismic_design();
+class SeismicReport : public SeluvotTest {};
+
+TEST_F(SeismicReport, ASmallDesignWithClayAndALiquefiedLayer) {
+    seismic_design(run);
     InFolder in;
     put_empty_force_tables(1);
     put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(4), 0, 0);

@@ -35,29 +35,31 @@ std::string field(const Lines& lines, const std::string& key) {
     return "(none)";
 }
 
-void one_land_row_with_k(double k, int marker) {
-    reset_report_state();
+void one_land_row_with_k(SeluvotRun& run, double k, int marker) {
+    reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
     design.tide_level[2] = 5.0;
     run.active_seabed_level = -20.0;
     ClayZoneMethod = 1;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 2;
-    land_row(0, -2.0, 3.0, 30.0, 10.0);
+    land_row(run, 0, -2.0, 3.0, 30.0, 10.0);
     run.earth_pressure.land_rows[0].gamma_sat = 20.0;
     run.earth_pressure.land_rows[0].layer_k[0] = run.earth_pressure.land_rows[0].layer_k[1] = k;
     run.earth_pressure.land_rows[0].k_kind[0] = run.earth_pressure.land_rows[0].k_kind[1] = marker;
 }
 
-TEST(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
-    one_land_row_with_k(0.234, 2);
+class ApparentSeismicTables : public SeluvotTest {};
+
+TEST_F(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
+    one_land_row_with_k(run, 0.234, 2);
     ApparentSeismicMethod = 1;
     design.cst_value.SeismicRoundingMethod = 1;
     const Lines expected = {
         "$R  9",      "$T  ",           "$0  HYOJN1.PFM", "99  1) 主働側", "98    0.15", "$H  HYOJN_HD.PFM",
         "98    0.15", "$0  HYOJN2.PFM", "00   -2.000",    "01   -5.000",   "02   3.000", "03    20.000",
         "04    0.25", "05    0.25",     "06    14.0",     "07    14.0",    "$H  ",       "$L  "};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_active_apparent_seismic(run, f); }), expected);
+    EXPECT_EQ(written_lines([this](std::FILE* f) { write_active_apparent_seismic(run, f); }), expected);
 
     struct Case {
         int method, rounding, marker;
@@ -68,17 +70,17 @@ TEST(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
                           {1, 1, 1, "04    0.23"},   // the in-air coefficient is never rounded
                           {3, 1, 2, "08    0.25"}};  // the method of Arai and Yokoi has it in field 08
     for (const Case& c : cases) {
-        one_land_row_with_k(0.234, c.marker);
+        one_land_row_with_k(run, 0.234, c.marker);
         ApparentSeismicMethod = c.method;
         design.cst_value.SeismicRoundingMethod = c.rounding;
-        const Lines lines = written_lines([](std::FILE* f) { write_active_apparent_seismic(run, f); });
+        const Lines lines = written_lines([this](std::FILE* f) { write_active_apparent_seismic(run, f); });
         EXPECT_EQ(field(lines, std::string(c.k).substr(0, 4)), c.k) << c.method << c.rounding << c.marker;
     }
 }
 
 // Row 0 wholly above the R.W.L. (1.0), row 1 with its top on it.
-void rows_around_the_residual_water() {
-    reset_report_state();
+void rows_around_the_residual_water(SeluvotRun& run) {
+    reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
     design.water_gamma = 10.0;
     design.tide_level[2] = 1.0;
@@ -87,8 +89,8 @@ void rows_around_the_residual_water() {
     RwlCoefficientOption = 1;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 3;
-    land_row(0, 5.0, 2.0, 30.0, 18.0);
-    land_row(1, 1.0, 4.0, 30.0, 10.0);
+    land_row(run, 0, 5.0, 2.0, 30.0, 18.0);
+    land_row(run, 1, 1.0, 4.0, 30.0, 10.0);
     run.earth_pressure.land_rows[2].top = -3.0;
     LandWorkRow* r = run.earth_pressure.land_rows;
     r[0].gamma_sat = 19.0, r[1].gamma_sat = 20.0;
@@ -103,7 +105,7 @@ void rows_around_the_residual_water() {
     r[1].k_kind[0] = r[1].k_kind[1] = 2;
 }
 
-TEST(ApparentSeismicTables, TheResidualWaterLevelDashesKButNeverTheAngle) {
+TEST_F(ApparentSeismicTables, TheResidualWaterLevelDashesKButNeverTheAngle) {
     const Lines head_rows = {"$0  ARAYOKO1.PFM"};
     struct Case {
         int method;
@@ -168,15 +170,15 @@ TEST(ApparentSeismicTables, TheResidualWaterLevelDashesKButNeverTheAngle) {
              "07    14.0",    "$H  ",           "$L  "}},
     };
     for (const Case& c : cases) {
-        rows_around_the_residual_water();
+        rows_around_the_residual_water(run);
         ApparentSeismicMethod = c.method;
-        EXPECT_EQ(written_lines([](std::FILE* f) { write_active_apparent_seismic(run, f); }), c.expected)
+        EXPECT_EQ(written_lines([this](std::FILE* f) { write_active_apparent_seismic(run, f); }), c.expected)
             << c.method;
     }
 }
 
-TEST(ApparentSeismicTables, ASideWithoutLayerRowsKeepsItsFrame) {
-    reset_report_state();
+TEST_F(ApparentSeismicTables, ASideWithoutLayerRowsKeepsItsFrame) {
+    reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
     ApparentSeismicMethod = 1;
     run.earth_pressure.sea_start = 0;
@@ -184,42 +186,42 @@ TEST(ApparentSeismicTables, ASideWithoutLayerRowsKeepsItsFrame) {
     const Lines expected = {"$R  6",         "$T  ",       "$0  HYOJN1.PFM",
                             "99  2) 受働側", "98    0.15", "$H  HYOJN_HD.PFM",
                             "98    0.15",    "$H  ",       "$L  "};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_passive_apparent_seismic(run, f); }), expected);
+    EXPECT_EQ(written_lines([this](std::FILE* f) { write_passive_apparent_seismic(run, f); }), expected);
 }
 
-TEST(ApparentSeismicTables, SeaRowsOnTheLowWaterLevelAreDashedInTheGeneralTableOnly) {
-    reset_report_state();
+TEST_F(ApparentSeismicTables, SeaRowsOnTheLowWaterLevelAreDashedInTheGeneralTableOnly) {
+    reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
     design.tide_level[1] = 0.0;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 2;
-    sea_row(0, 0.0, 6.0, 30.0, 9.0);
+    sea_row(run, 0, 0.0, 6.0, 30.0, 9.0);
     run.earth_pressure.sea_rows[1].top = -6.0;
     run.earth_pressure.sea_rows[0].layer_k[0] = 0.3, run.earth_pressure.sea_rows[0].layer_k[1] = 0.31;
     run.earth_pressure.sea_rows[0].theta[0] = 0.2915,
     run.earth_pressure.sea_rows[0].theta[1] = 0.3004;  // 16.70 and 17.21 degrees
     ApparentSeismicMethod = 1;
-    Lines lines = written_lines([](std::FILE* f) { write_passive_apparent_seismic(run, f); });
+    Lines lines = written_lines([this](std::FILE* f) { write_passive_apparent_seismic(run, f); });
     EXPECT_EQ(field(lines, "04  "), "04  ───");
     EXPECT_EQ(field(lines, "05  "), "05    0.31");
     EXPECT_EQ(field(lines, "06  "), "06    16.7");
     EXPECT_EQ(field(lines, "07  "), "07    17.2");
     ApparentSeismicMethod = 3;
-    lines = written_lines([](std::FILE* f) { write_passive_apparent_seismic(run, f); });
+    lines = written_lines([this](std::FILE* f) { write_passive_apparent_seismic(run, f); });
     EXPECT_EQ(field(lines, "08  "), "08    0.30");
 }
 
 // Clay rows below a sand row that ends 2 m above the seabed S = -8: one straddling S, one ending on S - 10.
-void clay_band_rows() {
-    reset_report_state();
+void clay_band_rows(SeluvotRun& run) {
+    reset_report_state(run);
     design.water_gamma = 10.0;
     design.tide_level[2] = 1.0;
     run.active_seabed_level = -8.0;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 4;
-    land_row(0, 3.0, 9.0, 30.0, 18.0);
-    land_row(1, -6.0, 4.0, 0.0, 7.0);
-    land_row(2, -10.0, 8.0, 0.0, 7.0);
+    land_row(run, 0, 3.0, 9.0, 30.0, 18.0);
+    land_row(run, 1, -6.0, 4.0, 0.0, 7.0);
+    land_row(run, 2, -10.0, 8.0, 0.0, 7.0);
     run.earth_pressure.land_rows[3].top = -18.0;
     for (int i = 1; i <= 2; ++i) {
         run.earth_pressure.land_rows[i].zone_k[0] = 0.25;
@@ -230,18 +232,20 @@ void clay_band_rows() {
     run.earth_pressure.land_rows[2].layer_k[0] = 0.22, run.earth_pressure.land_rows[2].layer_k[1] = 0.3;
 }
 
-TEST(SeismicInterpolation, InterpolatedKDashesTheStraddlingTopAndTheBottomOnSMinus10) {
-    clay_band_rows();
+class SeismicInterpolation : public SeluvotTest {};
+
+TEST_F(SeismicInterpolation, InterpolatedKDashesTheStraddlingTopAndTheBottomOnSMinus10) {
+    clay_band_rows(run);
     ClayZoneMethod = 3;
     const Lines expected = {"$R  9",           "$0  HOKAN01.PFM", "$0  HOKAN02.PFM", "00   -6.00",
                             "01  -10.00",      "02      0.25",    "03  ─────",       "04        0.22",
                             "$0  HOKAN02.PFM", "00  -10.00",      "01  -18.00",      "02      0.25",
                             "03        0.22",  "04  ─────"};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_seismic_interpolation(run, f, 2); }), expected);
+    EXPECT_EQ(written_lines([this](std::FILE* f) { write_seismic_interpolation(run, f, 2); }), expected);
 }
 
-TEST(SeismicInterpolation, InterpolatedIntensitiesTakeTheWaterFromTheCrestWhenAsked) {
-    clay_band_rows();
+TEST_F(SeismicInterpolation, InterpolatedIntensitiesTakeTheWaterFromTheCrestWhenAsked) {
+    clay_band_rows(run);
     ClayZoneMethod = 2;
     ApparentSeismicMethod = 2;
     design.cst_value.NikenResidualWaterOption = 1;
@@ -251,20 +255,20 @@ TEST(SeismicInterpolation, InterpolatedIntensitiesTakeTheWaterFromTheCrestWhenAs
                        "03   110.000",    "04    0.25", "05    14.0"};
     Lines expected = {"$R  10", "$0  HOKAN21.PFM"};
     kova::test::append(expected, row);
-    const Lines lines = written_lines([](std::FILE* f) { write_seismic_interpolation(run, f, 2); });
+    const Lines lines = written_lines([this](std::FILE* f) { write_seismic_interpolation(run, f, 2); });
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 9), expected);
     design.cst_value.NikenResidualWaterOption = 0;  // from the residual water level, 1.0
-    EXPECT_EQ(field(written_lines([](std::FILE* f) { write_seismic_interpolation(run, f, 2); }), "03  "),
+    EXPECT_EQ(field(written_lines([this](std::FILE* f) { write_seismic_interpolation(run, f, 2); }), "03  "),
               "03    90.000");
 }
 
-void one_clay_row_in_the_band() {
-    reset_report_state();
+void one_clay_row_in_the_band(SeluvotRun& run) {
+    reset_report_state(run);
     run.active_seabed_level = -6.0;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 2;
-    land_row(0, -6.0, 12.0, 0.0, 7.0);
+    land_row(run, 0, -6.0, 12.0, 0.0, 7.0);
     run.earth_pressure.land_rows[1].top = -18.0;
     LandWorkRow& r = run.earth_pressure.land_rows[0];
     r.surcharge[0] = r.surcharge[1] = 10.0;
@@ -275,15 +279,17 @@ void one_clay_row_in_the_band() {
     a.clay_p1[1] = 40.0, a.clay_p2[1] = 38.5;
 }
 
-TEST(ClayZoneIntensities, BothEndsAreNumberedSevenApartAndTheLargerValueIsShownEvenWhenDashed) {
-    one_clay_row_in_the_band();
+class ClayZoneIntensities : public SeluvotTest {};
+
+TEST_F(ClayZoneIntensities, BothEndsAreNumberedSevenApartAndTheLargerValueIsShownEvenWhenDashed) {
+    one_clay_row_in_the_band(run);
     ClayZoneMethod = 2;
     ClayFormulaChoice = 1;
     const Lines expected = {"$R  5",        "$0  JS_TOK4.PFM", "$0  JS_TOK5.PFM", "00   -6.000",
                             "01    60.000", "03    30.000",    "04    15.500",    "05  ────",
                             "06    20.250", "07  -18.000",     "08   130.000",    "10    42.000",
                             "11    40.000", "12  ────",        "13    40.000"};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_clay_zone_intensities(run, f, 1, 2); }), expected);
+    EXPECT_EQ(written_lines([this](std::FILE* f) { write_clay_zone_intensities(run, f, 1, 2); }), expected);
 
     ClayZoneMethod = 0;
     ClayFormulaChoice = 0;
@@ -291,15 +297,17 @@ TEST(ClayZoneIntensities, BothEndsAreNumberedSevenApartAndTheLargerValueIsShownE
                             "$0  JS_TOK2.PFM", "00  -18.000",     "01   130.000",
                             "03    42.000",    "04    40.000",    "05    38.500",
                             "06    40.000"};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_clay_zone_intensities(run, f, 1, 1); }), deep_end);
+    EXPECT_EQ(written_lines([this](std::FILE* f) { write_clay_zone_intensities(run, f, 1, 1); }), deep_end);
 }
 
-TEST(ActiveCoefficients, AClayTopOnTheSeabedIsDashedAndMarkedItsBottomBelowTheBandIsNot) {
-    one_clay_row_in_the_band();
+class ActiveCoefficients : public SeluvotTest {};
+
+TEST_F(ActiveCoefficients, AClayTopOnTheSeabedIsDashedAndMarkedItsBottomBelowTheBandIsNot) {
+    one_clay_row_in_the_band(run);
     ClayZoneMethod = 2;
     run.earth_pressure.land_rows[0].fail_angle[0] = 0.7854;  // 45.0 degrees
     run.earth_pressure.land_rows[0].fail_angle[1] = 0.8;     // 45.8 degrees
-    const Lines lines = written_lines([](std::FILE* f) { write_active_coefficients(run, f, 1); });
+    const Lines lines = written_lines([this](std::FILE* f) { write_active_coefficients(run, f, 1); });
     const Lines row(lines.begin() + 4, lines.begin() + 25);
     const Lines expected = {
         "$0  JS_DTK2.PFM", "00   -6.000", "01  -18.000",  "02    10.000", "03    10.000", "04  45.0",
@@ -311,28 +319,33 @@ TEST(ActiveCoefficients, AClayTopOnTheSeabedIsDashedAndMarkedItsBottomBelowTheBa
     EXPECT_EQ(lines[lines.size() - 1 - 15], "$0  JS_HKMSG.PFM");
 }
 
-TEST(ActiveCoefficients, TheFirstClayZoneMethodWritesNoBandTable) {
-    one_clay_row_in_the_band();
+TEST_F(ActiveCoefficients, TheFirstClayZoneMethodWritesNoBandTable) {
+    one_clay_row_in_the_band(run);
     ClayZoneMethod = 1;
-    const Lines lines = written_lines([](std::FILE* f) { write_active_coefficients(run, f, 1); });
+    const Lines lines = written_lines([this](std::FILE* f) { write_active_coefficients(run, f, 1); });
     EXPECT_EQ(lines[0], "$R  7");
     EXPECT_EQ(lines.back(), "$L  ");
 }
 
-TEST(ResidualWater, NoResidualWaterPressureWritesTheOtherPageAlone) {
-    reset_report_state();
-    EXPECT_EQ(written([](std::FILE* f) { write_residual_water_section(run, f); }), "$1  RWL_KYO2.PFM\r\n");
+class ResidualWater : public SeluvotTest {};
+
+TEST_F(ResidualWater, NoResidualWaterPressureWritesTheOtherPageAlone) {
+    reset_report_state(run);
+    EXPECT_EQ(written([this](std::FILE* f) { write_residual_water_section(run, f); }),
+              "$1  RWL_KYO2.PFM\r\n");
 }
 
-TEST(LiquefiedLayers, TwoLiquefiedLayersAroundAnotherFormOneZone) {
-    reset_report_state();
+class LiquefiedLayers : public SeluvotTest {};
+
+TEST_F(LiquefiedLayers, TwoLiquefiedLayersAroundAnotherFormOneZone) {
+    reset_report_state(run);
     design.liquefy_coef = 0.5;
     design.seismic_coef.design_ep = 0.15;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 4;
-    land_row(0, 2.0, 3.0, 30.0, 9.0);
-    land_row(1, -1.0, 2.0, 0.0, 7.0);
-    land_row(2, -3.0, 4.0, 30.0, 9.0);
+    land_row(run, 0, 2.0, 3.0, 30.0, 9.0);
+    land_row(run, 1, -1.0, 2.0, 0.0, 7.0);
+    land_row(run, 2, -3.0, 4.0, 30.0, 9.0);
     run.earth_pressure.land_rows[3].top = -7.0;
     const double overburden[3][2] = {{0, 27}, {27, 41}, {41, 77}};
     for (int i = 0; i < 3; ++i) {
@@ -359,17 +372,17 @@ TEST(LiquefiedLayers, TwoLiquefiedLayersAroundAnotherFormOneZone) {
                             "$0  E_SDAT2.PFM", "00   -3.000", "01   -7.000", "02  砂質土", "03   ○ ",
                             "04     9.000", "05    16.000", "06    51.000", "07    87.000", "09    5.000",
                             "10    9.000", "11    40.000", "12    70.250", "$H", "$L"};
-    EXPECT_EQ(written([](std::FILE* f) { write_liquefied_land_layers(run, f); }), cp932_lines(expected));
+    EXPECT_EQ(written([this](std::FILE* f) { write_liquefied_land_layers(run, f); }), cp932_lines(expected));
 }
 
-TEST(LiquefiedLayers, ASeaSideWithoutLiquefiedRowsHasAZoneOfNoThickness) {
-    reset_report_state();
+TEST_F(LiquefiedLayers, ASeaSideWithoutLiquefiedRowsHasAZoneOfNoThickness) {
+    reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
     design.water_gamma = 10.0;
     design.tide_level[1] = 0.5;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 2;
-    sea_row(0, -8.0, 6.0, 30.0, 9.0);
+    sea_row(run, 0, -8.0, 6.0, 30.0, 9.0);
     run.earth_pressure.sea_rows[1].top = -14.0;
     const Lines expected = {
         "$R  9",       "$T",          "$0  E_JDAT11.PFM", "99    0.500",      "98   0.150",
@@ -378,7 +391,7 @@ TEST(LiquefiedLayers, ASeaSideWithoutLiquefiedRowsHasAZoneOfNoThickness) {
         "00   -8.000", "01  -14.000", "02  砂質土",       "04     9.000",     "07  ───",
         "08  ───",     "09  ───",     "10  ───",          "11  ────",         "12  ────",
         "$H",          "$L"};
-    EXPECT_EQ(written_lines([](std::FILE* f) { write_liquefied_sea_pressures(run, f); }), expected);
+    EXPECT_EQ(written_lines([this](std::FILE* f) { write_liquefied_sea_pressures(run, f); }), expected);
 }
 
 }  // namespace

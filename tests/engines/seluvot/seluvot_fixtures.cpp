@@ -6,7 +6,9 @@
 #include "design_record/design_items.h"
 #include "engines/common/earth_pressure_state.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/seluvot/pressure_diagram.h"
 #include "engines/seluvot/seluvot_state.h"
+#include "engines/seluvot/surcharge_figure.h"
 #include "platform/cp932_codec.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -15,9 +17,12 @@ using namespace kova::engine;
 
 namespace seluvot_test {
 
-SeluvotRun run;
+SeluvotTest::~SeluvotTest() {
+    free_pressure_figure(run);
+    free_surcharge_figure(run);
+}
 
-void reset_report_state() {
+void reset_report_state(SeluvotRun& run) {
     reset_engine_design_data();
     run = SeluvotRun{};
     design.file_title = "untitled";
@@ -25,8 +30,8 @@ void reset_report_state() {
     design.run_time[0] = 9, design.run_time[1] = 5, design.run_time[2] = 3;
 }
 
-void land_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top,
-              double c_bottom) {
+void land_row(SeluvotRun& run, int i, double top, double thickness, double phi_degrees, double gamma,
+              double c_top, double c_bottom) {
     LandWorkRow& r = run.earth_pressure.land_rows[i];
     r.top = top;
     r.thickness = thickness;
@@ -36,8 +41,8 @@ void land_row(int i, double top, double thickness, double phi_degrees, double ga
     r.cohesion[1] = c_bottom;
 }
 
-void sea_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top,
-             double c_bottom) {
+void sea_row(SeluvotRun& run, int i, double top, double thickness, double phi_degrees, double gamma,
+             double c_top, double c_bottom) {
     SeaWorkRow& r = run.earth_pressure.sea_rows[i];
     r.top = top;
     r.thickness = thickness;

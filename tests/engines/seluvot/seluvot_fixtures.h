@@ -2,6 +2,8 @@
 // States and designs for the report engine's tests: an earth-pressure state set row by row for the
 // sections written in-process, and whole designs whose calculation files the engines run on.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,18 +17,24 @@ using namespace kova::engine;
 
 namespace seluvot_test {
 
-// The run the in-process tests work on.
-extern SeluvotRun run;
+// The fixture of the in-process tests: the run they work on, fresh for each test. A step that ends the
+// run leaves its figures allocated, as the process would end; the fixture releases them with the run.
+class SeluvotTest : public ::testing::Test {
+  protected:
+    ~SeluvotTest() override;
 
-// Design data zero and a fresh run; the run stamp 26-03-07 09:05:03 and the title "untitled".
-void reset_report_state();
+    SeluvotRun run;
+};
 
-// A layer row of each side: top, thickness, friction angle in degrees (0 clay), unit weight in use, and
-// the cohesion at the top and the bottom.
-void land_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top = 0,
-              double c_bottom = 0);
-void sea_row(int i, double top, double thickness, double phi_degrees, double gamma, double c_top = 0,
-             double c_bottom = 0);
+// Design data zero and the run made fresh; the run stamp 26-03-07 09:05:03 and the title "untitled".
+void reset_report_state(SeluvotRun& run);
+
+// A layer row of each side of the run's earth-pressure state: top, thickness, friction angle in degrees
+// (0 clay), unit weight in use, and the cohesion at the top and the bottom.
+void land_row(SeluvotRun& run, int i, double top, double thickness, double phi_degrees, double gamma,
+              double c_top = 0, double c_bottom = 0);
+void sea_row(SeluvotRun& run, int i, double top, double thickness, double phi_degrees, double gamma,
+             double c_top = 0, double c_bottom = 0);
 
 // A force table in the current folder: the pieces given, the totals and the count of the pieces.
 void put_force_table(const std::string& name, const std::vector<ForcePiece>& pieces, double total_force,

@@ -36,35 +36,37 @@ Lines drawn_lines(Draw draw) {
     }));
 }
 
-TEST(DiagramPage, FrameAndTitleUprightAndTurned) {
+class DiagramPage : public SeluvotTest {};
+
+TEST_F(DiagramPage, FrameAndTitleUprightAndTurned) {
     init_drawing_frame(run);
     set_upright_layout(run);
     EXPECT_EQ(
-        drawn_lines([](DrawingFile& d) { put_frame_and_title(run, d, "T", 0); }),
+        drawn_lines([this](DrawingFile& d) { put_frame_and_title(run, d, "T", 0); }),
         (Lines{"Q    0    0 3900 5900 0 3", "L    0  300 3900  300 0 3", "K  100  225  150  150 0 3", "T"}));
     set_turned_layout(run);
     EXPECT_EQ(
-        drawn_lines([](DrawingFile& d) { put_frame_and_title(run, d, "T", 1); }),
+        drawn_lines([this](DrawingFile& d) { put_frame_and_title(run, d, "T", 1); }),
         (Lines{"Q    0 5900 3900    0 0 3", "L  300 5900  300    0 0 3", "K  225 5800  150  150 90 3", "T"}));
 }
 
-TEST(DiagramPage, ATurnedPageMapsLayoutYToPageXAndTurnsItsTexts) {
+TEST_F(DiagramPage, ATurnedPageMapsLayoutYToPageXAndTurnsItsTexts) {
     set_turned_layout(run);
-    EXPECT_EQ(drawn_lines([](DrawingFile& d) {
+    EXPECT_EQ(drawn_lines([this](DrawingFile& d) {
                   page_line(run, d, 1000, 250, 1200, 400, 0, 2);
                   page_text(run, d, 100, 700, "x");
               }),
               (Lines{"L  250 4900  400 4700 0 2", "K  700 5800   70   75   90 2", "x"}));
 }
 
-TEST(DiagramPage, WaterLevelMarkIsATriangleAndThreeDashes) {
+TEST_F(DiagramPage, WaterLevelMarkIsATriangleAndThreeDashes) {
     set_upright_layout(run);
-    EXPECT_EQ(drawn_lines([](DrawingFile& d) { draw_water_level_mark(run, d, 1000, 2000); }),
+    EXPECT_EQ(drawn_lines([this](DrawingFile& d) { draw_water_level_mark(run, d, 1000, 2000); }),
               (Lines{"L 1000 2000  975 1950 0 2", "L  975 1950 1025 1950 0 2", "L 1025 1950 1000 2000 0 2",
                      "L  925 2010 1075 2010 0 2", "L  950 2020 1050 2020 0 2", "L  975 2030 1025 2030 0 2"}));
 }
 
-TEST(DiagramPage, AnglesInDegreesMinutesAndSecondsAreCut) {
+TEST_F(DiagramPage, AnglesInDegreesMinutesAndSecondsAreCut) {
     int d, m, s;
     angle_to_dms((30.0 + 15.0 / 60.0 + 20.9 / 3600.0) * kPi / 180.0, d, m, s);
     EXPECT_EQ(d, 30);
@@ -73,7 +75,7 @@ TEST(DiagramPage, AnglesInDegreesMinutesAndSecondsAreCut) {
 }
 
 // A layout of 100 units a metre with the section origin at layout (0, 1000), upright.
-void metre_layout() {
+void metre_layout(SeluvotRun& run) {
     init_drawing_frame(run);
     set_upright_layout(run);
     DiagramLayout& l = run.diagram_layout;
@@ -83,9 +85,11 @@ void metre_layout() {
     l.layout_cy = 1000;
 }
 
-TEST(SurchargeLoads, ArrowsKeepTheirPitchAcrossSegmentsOfOneBlock) {
-    reset_report_state();
-    metre_layout();
+class SurchargeLoads : public SeluvotTest {};
+
+TEST_F(SurchargeLoads, ArrowsKeepTheirPitchAcrossSegmentsOfOneBlock) {
+    reset_report_state(run);
+    metre_layout(run);
     run.diagram_layout.arrow_scale = 20.0;
     run.largest_surcharge = 10.0;
     run.earth_pressure.land_start = 0;
@@ -96,7 +100,7 @@ TEST(SurchargeLoads, ArrowsKeepTheirPitchAcrossSegmentsOfOneBlock) {
     design.load_strip[0][1] = 9.0;
     run.load_polyline = {{0, 0, {10, 0}}, {3, 0, {10, 0}}, {6.5, 0, {10, 0}}, {9, 0, {0, 0}}};
     alloc_surcharge_figure(run);
-    const Lines lines = drawn_lines([](DrawingFile& d) { draw_surcharge_loads(run, d, 0); });
+    const Lines lines = drawn_lines([this](DrawingFile& d) { draw_surcharge_loads(run, d, 0); });
     free_surcharge_figure(run);
     const Lines expected = {
         // 300 units: two arrows, a carry of 100
@@ -114,14 +118,16 @@ TEST(SurchargeLoads, ArrowsKeepTheirPitchAcrossSegmentsOfOneBlock) {
     run.load_polyline = {{0, 0, {10, 0}}, {3.5, 0, {0, 0}}};
     alloc_surcharge_figure(run);
     int arrows = 0;
-    for (const std::string& l : drawn_lines([](DrawingFile& d) { draw_surcharge_loads(run, d, 0); }))
+    for (const std::string& l : drawn_lines([this](DrawingFile& d) { draw_surcharge_loads(run, d, 0); }))
         arrows += l[0] == 'Y';
     free_surcharge_figure(run);
     EXPECT_EQ(arrows, 3);
 }
 
-TEST(DimensionLabels, OverlappingTextsStackOnThreeLevels) {
-    metre_layout();
+class DimensionLabels : public SeluvotTest {};
+
+TEST_F(DimensionLabels, OverlappingTextsStackOnThreeLevels) {
+    metre_layout(run);
     std::vector<DimensionLabel> slots(7);
     double x, y;
     const double x0[4] = {100, 200, 300, 400};
@@ -137,8 +143,8 @@ TEST(DimensionLabels, OverlappingTextsStackOnThreeLevels) {
 // One conversion (the method of the seabed): a layer 0 to -6 with its failure line at 45 degrees to the
 // ground at x = 6, a layer below it to -46, the R.W.L. at -3, a flat ground surface 20 m wide and one strip
 // of 10 kN/m2 from 5 to 15.
-void one_conversion() {
-    reset_report_state();
+void one_conversion(SeluvotRun& run) {
+    reset_report_state(run);
     design.grd_arb = 1;
     design.cst_value.SurchargeLoadMethod = 0;
     design.cst_value.ClayCollapseAngle[0] = 45.0;
@@ -153,8 +159,8 @@ void one_conversion() {
     run.earth_pressure.surcharge_ref_row = 1;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 3;
-    land_row(0, 0.0, 6.0, 30.0, 18.0);
-    land_row(1, -6.0, 40.0, 30.0, 10.0);
+    land_row(run, 0, 0.0, 6.0, 30.0, 18.0);
+    land_row(run, 1, -6.0, 40.0, 30.0, 10.0);
     run.earth_pressure.land_rows[2].top = -46.0;
     for (int r = 0; r < 2; ++r) {
         LandWorkRow& w = run.earth_pressure.land_rows[r];
@@ -168,8 +174,10 @@ void one_conversion() {
     init_drawing_frame(run);
 }
 
-TEST(SurchargeDiagrams, OneUprightFigure) {
-    one_conversion();
+class SurchargeDiagrams : public SeluvotTest {};
+
+TEST_F(SurchargeDiagrams, OneUprightFigure) {
+    one_conversion(run);
     InFolder in;
     find_largest_surcharge(run);
     EXPECT_EQ(write_surcharge_diagrams(run, 0), 0);
@@ -199,8 +207,10 @@ TEST(SurchargeDiagrams, OneUprightFigure) {
     EXPECT_FALSE(in.folder().exists("JKJUZ001.PZK"));
 }
 
-TEST(SurchargeReport, OneConversion) {
-    one_conversion();
+class SurchargeReport : public SeluvotTest {};
+
+TEST_F(SurchargeReport, OneConversion) {
+    one_conversion(run);
     InFolder in;
     EXPECT_EQ(write_surcharge_report(run, 0), 0);
     const Lines expected = {"上載荷重(海底面)      〈常  時〉",
@@ -244,13 +254,13 @@ TEST(SurchargeReport, OneConversion) {
     EXPECT_TRUE(same_bytes(in.folder().read("DM001KJU.PDT"), cp932_lines(expected)));
 }
 
-TEST(SurchargeReport, AZoneEndingInTheSecondOfThreeStripsListsTwo) {
-    one_conversion();
+TEST_F(SurchargeReport, AZoneEndingInTheSecondOfThreeStripsListsTwo) {
+    one_conversion(run);
     const double strips[3][4] = {{1, 3, 5, 0}, {4, 8, 0, 2.5}, {9, 12, 7, 7}};
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 4; ++k) design.load_strip[i][k] = strips[i][k];
     EXPECT_EQ(count_zone_strips(run, 0), 2);
-    const Lines lines = utf8_lines(written([](std::FILE* f) { write_zone_loads(run, f, 0, 1); }));
+    const Lines lines = utf8_lines(written([this](std::FILE* f) { write_zone_loads(run, f, 0, 1); }));
     const Lines expected = {"$R  7",
                             "$0  JKJU_JS2.PFM",
                             "$0  JKJU_JS3.PFM",
@@ -266,8 +276,8 @@ TEST(SurchargeReport, AZoneEndingInTheSecondOfThreeStripsListsTwo) {
     EXPECT_EQ(lines, expected);
 }
 
-TEST(SurchargeDiagrams, AWideSectionIsDrawnTurned) {
-    one_conversion();
+TEST_F(SurchargeDiagrams, AWideSectionIsDrawnTurned) {
+    one_conversion(run);
     InFolder in;
     // 60 m of ground over 20 m of layers
     run.earth_pressure.ground_pt_cnt = 4;  // the last point only ends the ground surface
@@ -286,8 +296,8 @@ TEST(SurchargeDiagrams, AWideSectionIsDrawnTurned) {
     EXPECT_EQ(lines[5], "（上載荷重図）［地震時］");
 }
 
-TEST(SurchargeDiagrams, ALargestSurchargeOf50GivesArrowScale4) {
-    one_conversion();
+TEST_F(SurchargeDiagrams, ALargestSurchargeOf50GivesArrowScale4) {
+    one_conversion(run);
     design.load_strip[1][0] = 16, design.load_strip[1][1] = 18,
     design.load_strip[1][3] = 50;  // seismic loads count too
     find_largest_surcharge(run);
@@ -297,9 +307,9 @@ TEST(SurchargeDiagrams, ALargestSurchargeOf50GivesArrowScale4) {
     EXPECT_DOUBLE_EQ(run.diagram_layout.arrow_scale, 4.0);
 }
 
-TEST(SurchargeDiagrams, AGroundSurfaceOfOneXEndsTheRunWithTheScaleMessage) {
+TEST_F(SurchargeDiagrams, AGroundSurfaceOfOneXEndsTheRunWithTheScaleMessage) {
     unsetenv("KOVA_MESSAGE_PIPE");
-    one_conversion();
+    one_conversion(run);
     for (int i = 0; i < 5; ++i) run.earth_pressure.ground_profile[i].dx = 0;
     run.earth_pressure.land_rows[0].wedge_x[1] = run.earth_pressure.land_rows[1].wedge_x[1] = 0;
     InFolder in;
@@ -307,9 +317,9 @@ TEST(SurchargeDiagrams, AGroundSurfaceOfOneXEndsTheRunWithTheScaleMessage) {
               "error: (ERROR)-スケールの計算中にＸ方向の座標値が 0.0 になりました.");
 }
 
-TEST(SurchargeDiagrams, AFailureLineThatCannotBeDrawnEndsTheRunInsteadOfAGarbledFigure) {
+TEST_F(SurchargeDiagrams, AFailureLineThatCannotBeDrawnEndsTheRunInsteadOfAGarbledFigure) {
     unsetenv("KOVA_MESSAGE_PIPE");
-    one_conversion();
+    one_conversion(run);
     run.earth_pressure.land_rows[0].fail_angle_for[0] = 0.0;  // a level failure line never reaches the ground
     InFolder in;
     find_largest_surcharge(run);

@@ -10,6 +10,7 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_run.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
 using namespace kova::engine;
@@ -17,24 +18,16 @@ using namespace kova::engine;
 namespace {
 using namespace tombari_test;
 
-class BlockPasses : public ::testing::Test {
+class BlockPasses : public TombariTest {
   protected:
     void SetUp() override {
-        reset_all();
         design.tide_level[2] = 0.0;
         design.water_gamma = 10.0;
     }
-    // A polygon with vertices relative to (0, 0), clockwise; wet 18, submerged 10, saturated 20.
-    void polygon(int slot, int type, const char* name, const std::vector<double>& x,
-                 const std::vector<double>& y, int label) {
-        set_head(slot, type, name, 0.0, 0.0, 18.0, 10.0, 20.0);
-        VertexLayout& v = design.wall_blk[slot].vtx;
-        v.vertex_count = static_cast<std::int16_t>(x.size());
-        for (std::size_t i = 0; i < x.size(); ++i) v.x[i] = x[i], v.y[i] = y[i];
-        design.blk_label[slot] = label;
-    }
 };
 
+// The polygons: vertices relative to (0, 0), clockwise, with the design kit's unit weights (wet 18,
+// submerged 10, saturated 20).
 struct CutCase {
     const char* what;
     std::vector<double> x, y;
@@ -54,8 +47,9 @@ TEST_F(BlockPasses, PolygonsAreCutAtTheWaterLevelAndEachPartWeighedWithItsUnitWe
     };
     for (const CutCase& c : cases) {
         reset_all();
-        polygon(0, kBlockPolygon, "P", c.x, c.y, 0);
-        SheetRun run([](std::FILE* pdt) {
+        kova::test::polygon(design, 0, kBlockPolygon, "P", 0.0, 0.0, c.x, c.y);
+        design.blk_label[0] = 0;
+        SheetRun run([this](std::FILE* pdt) {
             compute_block_weights(block_run, pdt);
             compute_block_buoyancy(block_run, pdt);
         });
@@ -68,9 +62,10 @@ TEST_F(BlockPasses, PolygonsAreCutAtTheWaterLevelAndEachPartWeighedWithItsUnitWe
 }
 
 TEST_F(BlockPasses, EqualWetAndSaturatedUnitWeightsWeighTheWholeOutlineWithoutCutting) {
-    polygon(0, kBlockImprovedPolygon, "Q", {0, 0, 3, 3}, {-1, 1, 1, -1}, 0);
+    kova::test::polygon(design, 0, kBlockImprovedPolygon, "Q", 0.0, 0.0, {0, 0, 3, 3}, {-1, 1, 1, -1});
+    design.blk_label[0] = 0;
     design.wall_blk[0].head().unit_weight[0] = 20.0;
-    SheetRun run([](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
+    SheetRun run([this](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
     EXPECT_DOUBLE_EQ(block_run.block_results[0][kPassWeight].load, 3 * 2 * 20.0);
     EXPECT_NE(run.pdt().find("$R  7\r\n"), std::string::npos);  // one piece
     // an improved polygon does not count toward the polygon weight
@@ -78,12 +73,12 @@ TEST_F(BlockPasses, EqualWetAndSaturatedUnitWeightsWeighTheWholeOutlineWithoutCu
 }
 
 TEST_F(BlockPasses, BlocksAreComputedInLabelOrderAndALabelOutsideTheTableIsNever) {
-    set_rectangle(0, kBlockRectangle, "SECOND", 0, 1, 1, 1, 18, 10, 20);
-    set_rectangle(1, kBlockRectangle, "FIRST", 0, 1, 1, 1, 18, 10, 20);
-    set_rectangle(2, kBlockRectangle, "NEVER", 0, 1, 1, 1, 18, 10, 20);
-    set_rectangle(3, kBlockRectangle, "THIRD", 0, 1, 1, 1, 18, 10, 20);
+    kova::test::rectangle(design, 0, kBlockRectangle, "SECOND", 0, 1, 1, 1, 18, 10, 20);
+    kova::test::rectangle(design, 1, kBlockRectangle, "FIRST", 0, 1, 1, 1, 18, 10, 20);
+    kova::test::rectangle(design, 2, kBlockRectangle, "NEVER", 0, 1, 1, 1, 18, 10, 20);
+    kova::test::rectangle(design, 3, kBlockRectangle, "THIRD", 0, 1, 1, 1, 18, 10, 20);
     design.blk_label[0] = 4, design.blk_label[1] = 2, design.blk_label[2] = 20, design.blk_label[3] = 4;
-    SheetRun run([](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
+    SheetRun run([this](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
     const std::string& pdt = run.pdt();
     EXPECT_EQ(pdt.substr(0, 17), "$0  DUZ_BLK.PFM\r\n");
     EXPECT_LT(pdt.find("FIRST"), pdt.find("SECOND"));
@@ -97,9 +92,9 @@ TEST_F(BlockPasses, AnImprovedRectangleOfAnotherShapeIsWeighedLikeARectangularBl
     for (int shape : {0, 2, 7}) {
         reset_all();
         design.improve_type = shape;
-        set_rectangle(0, kBlockImprovedRectangle, "B", 0, -2, 3, 2, 18, 10, 20);
+        kova::test::rectangle(design, 0, kBlockImprovedRectangle, "B", 0, -2, 3, 2, 18, 10, 20);
         design.blk_label[0] = 0;
-        SheetRun run([](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
+        SheetRun run([this](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
         EXPECT_EQ(block_run.block_results[0][kPassWeight].load, 3 * 2 * 20.0) << shape;
         EXPECT_NE(run.pdt().find("DUZ_BK02.PFM"), std::string::npos) << shape;
         EXPECT_EQ(run.pdt().find("DUZ_BK04.PFM"), std::string::npos) << shape;
@@ -110,10 +105,11 @@ TEST_F(BlockPasses, ShortWallBottomComesFromTheHighestImprovedRectangle) {
     design.body_dim[kova::kBodyDs] = 1.5;
     find_short_wall_bottom(block_run);
     EXPECT_EQ(block_run.short_wall_bottom, 0.0);  // no improved rectangle
-    set_rectangle(0, kBlockImprovedRectangle, "LOW", 0, -10, 5, 4, 18, 10, 20);
-    set_rectangle(1, kBlockImprovedRectangle, "HIGH", 5, -8, 5, 3, 18, 10, 20);
-    set_rectangle(2, kBlockImprovedRectangle, "SAME", 10, -8, 5, 6, 18, 10, 20);  // ties do not replace
-    set_rectangle(3, kBlockRectangle, "WALL", 0, -5, 5, 3, 18, 10, 20);
+    kova::test::rectangle(design, 0, kBlockImprovedRectangle, "LOW", 0, -10, 5, 4, 18, 10, 20);
+    kova::test::rectangle(design, 1, kBlockImprovedRectangle, "HIGH", 5, -8, 5, 3, 18, 10, 20);
+    // ties do not replace
+    kova::test::rectangle(design, 2, kBlockImprovedRectangle, "SAME", 10, -8, 5, 6, 18, 10, 20);
+    kova::test::rectangle(design, 3, kBlockRectangle, "WALL", 0, -5, 5, 3, 18, 10, 20);
     find_short_wall_bottom(block_run);
     EXPECT_EQ(block_run.short_wall_bottom, -8 + 3 - 1.5);
 }

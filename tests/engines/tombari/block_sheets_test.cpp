@@ -11,6 +11,7 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/polygon_blocks.h"
 #include "engines/tombari/rect_blocks.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
@@ -22,10 +23,9 @@ using kova::test::append;
 using kova::test::cp932_lines;
 using kova::test::same_bytes;
 
-class BlockSheets : public ::testing::Test {
+class BlockSheets : public TombariTest {
   protected:
     void SetUp() override {
-        reset_all();
         design.tide_level[2] = 0.0;  // R.W.L.
         design.water_gamma = 10.0;
     }
@@ -33,9 +33,9 @@ class BlockSheets : public ::testing::Test {
 
 TEST_F(BlockSheets, RectangleHalfBelowTheWaterIsWeighedInTwoSlices) {
     // 4 m wide, from -5 to 1: 1 m dry above the R.W.L. 0, 5 m below
-    set_rectangle(2, kBlockRectangle, "RECT", 0.0, -5.0, 4.0, 6.0, 18.0, 10.0, 20.0);
+    kova::test::rectangle(design, 2, kBlockRectangle, "RECT", 0.0, -5.0, 4.0, 6.0, 18.0, 10.0, 20.0);
     SheetRun run(
-        [](std::FILE* pdt) { EXPECT_EQ(compute_rect_block_loads(block_run, 2, pdt, kPassWeight), 0); });
+        [this](std::FILE* pdt) { EXPECT_EQ(compute_rect_block_loads(block_run, 2, pdt, kPassWeight), 0); });
 
     std::vector<std::string> lines = opening(9, "RECT", " γ   ");
     // upper: 4 x 1 x 18 = 72 at x 2, y 1/2 + 5 - 5 = 0.5; lower: 4 x 5 x 20 = 400 at y -2.5
@@ -51,7 +51,7 @@ TEST_F(BlockSheets, RectangleHalfBelowTheWaterIsWeighedInTwoSlices) {
     EXPECT_EQ(res.sum_load_y, -964.0);
 
     // buoyancy: the 5 m below the water with 20 - 10
-    SheetRun wet([](std::FILE* pdt) { compute_rect_block_loads(block_run, 2, pdt, kPassBuoyancy); });
+    SheetRun wet([this](std::FILE* pdt) { compute_rect_block_loads(block_run, 2, pdt, kPassBuoyancy); });
     lines = opening(7, "RECT", "γ-γ'");
     append(lines, slice(1, nullptr, 4, 5, 10, 200, 2, -2.5, 400, -500));
     append(lines, totals(200, 2, -2.5, 400, -500));
@@ -60,8 +60,8 @@ TEST_F(BlockSheets, RectangleHalfBelowTheWaterIsWeighedInTwoSlices) {
 }
 
 TEST_F(BlockSheets, RectangleWithItsTopAtTheWaterLevelIsPartlySubmergedWithAnEmptyUpperSlice) {
-    set_rectangle(0, kBlockRectangle, "R", 0.0, -6.0, 4.0, 6.0, 18.0, 10.0, 20.0);
-    SheetRun run([](std::FILE* pdt) { compute_rect_block_loads(block_run, 0, pdt, kPassWeight); });
+    kova::test::rectangle(design, 0, kBlockRectangle, "R", 0.0, -6.0, 4.0, 6.0, 18.0, 10.0, 20.0);
+    SheetRun run([this](std::FILE* pdt) { compute_rect_block_loads(block_run, 0, pdt, kPassWeight); });
     std::vector<std::string> lines = opening(9, "R", " γ   ");
     append(lines, slice(1, nullptr, 4, 0, 18, 0, 2, 0, 0, 0));
     append(lines, slice(2, nullptr, 4, 6, 20, 480, 2, -3, 960, -1440));
@@ -71,7 +71,8 @@ TEST_F(BlockSheets, RectangleWithItsTopAtTheWaterLevelIsPartlySubmergedWithAnEmp
 
 TEST_F(BlockSheets, DryRectangleGetsTheNoBuoyancyNoteOfTheNormalCase) {
     reset_all();
-    set_rectangle(3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0, 20.0);  // bottom at the R.W.L.
+    // bottom at the R.W.L.
+    kova::test::rectangle(design, 3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0, 20.0);
     block_run.block_results[3][kPassBuoyancy].load = 99.0;
     int result = 0;
     SheetRun run(
@@ -96,13 +97,15 @@ class WallBody : public BlockSheets {
         design.body_dim[kova::kBodyLl] = 3.0;
         design.body_dim[kova::kBodyBl1] = 2.0;
         design.body_dim[kova::kBodyBl2] = 0.0;
-        set_rectangle(0, kBlockImprovedRectangle, "BODY", 0.0, -10.0, 12.0, 5.0, 17.0, 8.0, 18.0);
+        kova::test::rectangle(design, 0, kBlockImprovedRectangle, "BODY", 0.0, -10.0, 12.0, 5.0, 17.0, 8.0,
+                              18.0);
     }
 };
 
 TEST_F(WallBody, AcrossTheShortWallBottomItSplitsIntoImprovedAndUnimprovedPieces) {
-    SheetRun run(
-        [](std::FILE* pdt) { EXPECT_EQ(compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight), 0); });
+    SheetRun run([this](std::FILE* pdt) {
+        EXPECT_EQ(compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight), 0);
+    });
     // hu = -5 - (-8) = 3 above S, hl = 5 - 3 = 2 below; upper y (-5 - 8) / 2 = -6.5, lower (-10 - 8) / 2 = -9
     std::vector<std::string> lines = opening(14, "BODY", " γ   ×割合");
     append(lines, piece(1, 10, 3, 18, 0.25, 135, 7, -6.5, 945, -877.5));  // 3 x 10 x 18 x 0.25; x 5 + 2
@@ -130,7 +133,7 @@ TEST_F(WallBody, AcrossTheShortWallBottomItSplitsIntoImprovedAndUnimprovedPieces
     EXPECT_EQ(part.unimproved_y, -8.5);
 
     // buoyancy: wholly below the water, every piece with 18 - 8 = 10 over its full height
-    SheetRun wet([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassBuoyancy); });
+    SheetRun wet([this](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassBuoyancy); });
     EXPECT_EQ(block_run.block_results[0][kPassBuoyancy].load, 600.0);  // 75 + 450 + 60 + 15
     EXPECT_EQ(block_run.body_part_results[0][kPassBuoyancy].unimproved_load, 75.0);
     EXPECT_NE(wet.pdt().find(kova::test::cp932("01  γ-γ'×割合")), std::string::npos);
@@ -138,15 +141,15 @@ TEST_F(WallBody, AcrossTheShortWallBottomItSplitsIntoImprovedAndUnimprovedPieces
 
 TEST_F(WallBody, WithoutFrontAndRearWidthsThreePiecesRemain) {
     design.body_dim[kova::kBodyBl1] = 0.0;
-    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight); });
+    SheetRun run([this](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight); });
     EXPECT_EQ(run.pdt().substr(0, 7), "$R  12\r");
     EXPECT_EQ(block_run.block_results[0][kPassWeight].load, 135.0 + 810.0 + 108.0);
 }
 
 TEST_F(WallBody, ABodyAboveTheWaterIsStillWeighedSaturatedAndHasNoBuoyancy) {
-    set_rectangle(5, kBlockImprovedRectangle, "HIGH", 0.0, 0.0, 12.0, 5.0, 17.0, 8.0, 18.0);
+    kova::test::rectangle(design, 5, kBlockImprovedRectangle, "HIGH", 0.0, 0.0, 12.0, 5.0, 17.0, 8.0, 18.0);
     block_run.short_wall_bottom = -8.0;  // the body lies above S: pieces Bs, B, Bl1 over the full height
-    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 5, pdt, kPassWeight); });
+    SheetRun run([this](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 5, pdt, kPassWeight); });
     // 5 x 10 x 18 x 0.25 = 225, 5 x 12 x 18 x 0.75 = 810, 5 x 2 x 18 x 0.25 = 45
     EXPECT_EQ(block_run.block_results[5][kPassWeight].load, 1080.0);
     EXPECT_EQ(block_run.body_part_results[5][kPassWeight].improved_load, 1035.0);
@@ -162,7 +165,7 @@ TEST_F(WallBody, ABodyAboveTheWaterIsStillWeighedSaturatedAndHasNoBuoyancy) {
 
 TEST_F(WallBody, BelowTheShortWallBottomTheLongShareIsImprovedAndTheShortShareNot) {
     block_run.short_wall_bottom = -4.0;
-    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight); });
+    SheetRun run([this](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight); });
     EXPECT_EQ(block_run.body_part_results[0][kPassWeight].improved_load, 810.0);    // 5 x 12 x 18 x 0.75
     EXPECT_EQ(block_run.body_part_results[0][kPassWeight].unimproved_load, 270.0);  // 5 x 12 x 18 x 0.25
     EXPECT_EQ(run.pdt().substr(0, 7), "$R  10\r");
@@ -189,7 +192,8 @@ TEST_F(WallBody, GridFormPiecesAboveAcrossAndBelowTheShortWallBottom) {
     };
     for (const GridCase& c : cases) {
         block_run.short_wall_bottom = c.short_wall_bottom;
-        SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_grid(block_run, 0, pdt, kPassWeight); });
+        SheetRun run(
+            [this](std::FILE* pdt) { compute_rect_body_loads_grid(block_run, 0, pdt, kPassWeight); });
         std::string expected_loads;
         for (double w : c.loads) expected_loads += f("05  %9.3f \r\n", w);
         expected_loads += f("05  %9.3f \r\n", c.unimproved);  // the unimproved total of the closing lines
@@ -209,7 +213,7 @@ TEST_F(WallBody, GridFormPiecesAboveAcrossAndBelowTheShortWallBottom) {
 
 TEST_F(WallBody, ABuoyancyUnitWeightOfZeroGivesZeroLoadsAndCentroids) {
     design.wall_blk[0].head().unit_weight[1] = 18.0;  // submerged = saturated
-    SheetRun run([](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassBuoyancy); });
+    SheetRun run([this](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassBuoyancy); });
     const BlockLoadResult& res = block_run.block_results[0][kPassBuoyancy];
     const BodyPartResult& part = block_run.body_part_results[0][kPassBuoyancy];
     EXPECT_EQ(res.load, 0.0);
@@ -222,8 +226,9 @@ TEST_F(WallBody, ABuoyancyUnitWeightOfZeroGivesZeroLoadsAndCentroids) {
 TEST_F(WallBody, PatternLengthsOfZeroFailTheRunWithAnErrorNamingTheBlock) {
     design.body_dim[kova::kBodyLs] = design.body_dim[kova::kBodyLl] = 0.0;
     EXPECT_TRUE(failure_of([&] {
-                    SheetRun run(
-                        [](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight); });
+                    SheetRun run([this](std::FILE* pdt) {
+                        compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight);
+                    });
                 }).says("《BODY》 改良長さの割合（Ll + Ls が 0）が計算できません。"));
 }
 
@@ -254,14 +259,14 @@ std::vector<std::string> quad_sheet(const char* label, double b, double hw, doub
 
 TEST_F(QuadBlock, UnitWeightsFollowFromWeightAndVolumeAndThePartlySubmergedBuoyancyUsesTheWetHeight) {
     SheetRun run(
-        [](std::FILE* pdt) { EXPECT_EQ(compute_quad_block_loads(block_run, 4, pdt, kPassWeight), 0); });
+        [this](std::FILE* pdt) { EXPECT_EQ(compute_quad_block_loads(block_run, 4, pdt, kPassWeight), 0); });
     // gamma_t = 1056 / 48 = 22; gamma' = (1056 - 10 x 40) / 48 = 13.6667 -> 13.667; weight 4 x 6 x 22 = 528
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(quad_sheet(" γ   ", 4, 6, 22, 528, 10, -2, 5280, -1056))));
     EXPECT_EQ(design.wall_blk[4].head().unit_weight[0], 22.0);
     EXPECT_DOUBLE_EQ(design.wall_blk[4].head().unit_weight[1], 13.667);
 
     // top 1 above the R.W.L. 0, bottom -5 below: 5 m wet with 22 - 13.667 = 8.333; 4 x 5 x 8.333 = 166.66
-    SheetRun wet([](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
+    SheetRun wet([this](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_TRUE(
         same_bytes(wet.pdt(), cp932_lines(quad_sheet("γ-γ'", 4, 5, 8.333, 166.66, 10, -2, 1666.6, -333.32))));
     EXPECT_DOUBLE_EQ(block_run.block_results[4][kPassBuoyancy].load, 166.66);
@@ -271,7 +276,7 @@ TEST_F(QuadBlock, UnitWeightsFollowFromWeightAndVolumeAndThePartlySubmergedBuoya
 
 TEST_F(QuadBlock, TopAtTheWaterLevelIsPartlySubmergedAndBottomAtItIsDry) {
     design.wall_blk[4].head().origin_y = -6.0;  // top at 0
-    SheetRun top([](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
+    SheetRun top([this](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_DOUBLE_EQ(block_run.block_results[4][kPassBuoyancy].load, 199.992);  // 4 x 6 x 8.333
     design.wall_blk[4].head().origin_y = 0.0;                                   // bottom at 0
     int result = 0;
@@ -286,7 +291,7 @@ TEST_F(QuadBlock, AZeroVolumeFailsTheRunWithAnErrorNamingTheBlock) {
     design.wall_blk[4].quad.quad_value[3] = 0.0;
     EXPECT_TRUE(failure_of([&] {
                     SheetRun run(
-                        [](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassWeight); });
+                        [this](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassWeight); });
                 }).says("error: 《QUAD》"));
 }
 
@@ -317,7 +322,7 @@ TEST_F(BlockSheets, TriangleTablesWeighEachPieceRoundTheirSidesAndListTheShape) 
 
 TEST_F(BlockSheets, TriangleTablesWithoutPieces) {
     set_head(5, kBlockPolygon, "NONE", 0.0, 0.0, 18.0, 10.0, 20.0);
-    SheetRun run([](std::FILE* pdt) {
+    SheetRun run([this](std::FILE* pdt) {
         EXPECT_EQ(write_triangle_tables(block_run, 5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
                                         kPassWeight, pdt),
                   0);

@@ -76,10 +76,9 @@ ExpectedStyle bottomless_style(const std::string& name, bool buoyancy) {
             "小 計,%10.3f ,%8.3f ,%8.3f ,%12.3f ,%12.3f "};
 }
 
-class Caissons : public ::testing::Test {
+class Caissons : public TombariTest {
   protected:
     void SetUp() override {
-        reset_all();
         design.tide_level[2] = 0.0;
         design.water_gamma = 10.0;
     }
@@ -98,7 +97,7 @@ void set_example_caisson() {
 
 TEST_F(Caissons, TheExampleOf30000kNOver15mIsListedAs2000PerMetre) {
     set_example_caisson();
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_caisson_weight(block_run, 1, pdt), 0); });
+    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(compute_caisson_weight(block_run, 1, pdt), 0); });
 
     // Independently: concrete = box 10 x 15 x 11 less the cell 9 x 14 x 10: 1650 - 1260 = 390 m3, x 22 =
     // 8580; fill 9 x 14 x 8.5 = 1071 m3, x 20 = 21420; 8580 + 21420 = 30000 kN.
@@ -125,14 +124,14 @@ TEST_F(Caissons, TheExampleOf30000kNOver15mIsListedAs2000PerMetre) {
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines({"$0  BLKVV_01.PFM", "$0  BLKVM_01.PFM"})));
 
     // The R.W.L. 0 stands 10 above the base, inside the box: 10 x 10 x 10 = 1000 kN/m at (7, -5).
-    SheetRun wet([](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 1, pdt), 0); });
+    SheetRun wet([this](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 1, pdt), 0); });
     EXPECT_NEAR(block_run.block_results[1][kPassBuoyancy].load, 1000.0, 1e-9);
 
     // The load tables: 30000 / 15 = 2000 kN/m at the arm 7 - 1; the buoyancy stays per metre.
     design.quay_ref.origin[0] = 1.0;
     design.quay_ref.origin[1] = -10.0;
     design.blk_cnt = 1;
-    SheetRun tables([](std::FILE* pdt) {
+    SheetRun tables([this](std::FILE* pdt) {
         write_vertical_table(block_run, pdt, kCaseNormal);
         write_buoyancy_table(block_run, pdt);
     });
@@ -154,7 +153,7 @@ TEST_F(Caissons, ACaissonWithHaunchesFootingAndAThinBottomLayerListsEveryPart) {
     set_caisson(3, kBlockCaisson, "KC1", 3, 0.0, -6.0, 24.0, 14.0, {3, 4}, {5}, dims,
                 {{"SAND", 4.88, 20, 18, 10}, {"BASE", 0.12, 18, 16, 8}});
     design.wall_blk[3].cais.dim_table[1][3] = 0.5;  // partition along the wall
-    SheetRun run([](std::FILE* pdt) { compute_caisson_weight(block_run, 3, pdt); });
+    SheetRun run([this](std::FILE* pdt) { compute_caisson_weight(block_run, 3, pdt); });
 
     // The left footing puts the box at x 1.5: cell centres 1.5 + 0.5 + 1.5 = 3.5 and 3.5 + 1.5 + 0.5 + 2 =
     // 7.5, their mean 5.5; by the widths (3 x 3.5 + 4 x 7.5) / 7; by the widths less two haunches
@@ -212,7 +211,7 @@ TEST_F(Caissons, CellsOfEqualSizeFormOneTypeAndWithoutFillOnlyThePartsAreListed)
     const double dims[4][3] = {{5, 1, 0}, {7, 0, 0.3}, {8.6, 0.3, 0.4}, {0, 0, 0}};
     set_caisson(2, kBlockCaisson, "EQ", 5, 0.0, 0.0, 24.0, 14.0, {3, 3}, {4, 4}, dims,
                 {{"F", 4, 20, 18, 10}});
-    SheetRun run([](std::FILE* pdt) { compute_caisson_weight(block_run, 2, pdt); });
+    SheetRun run([this](std::FILE* pdt) { compute_caisson_weight(block_run, 2, pdt); });
     const std::string form = run.form("BLKVV_02.PFM");
     // the one cell row: 3 x 4 x 4, 4 cells, 192 m3
     EXPECT_NE(form.find(cp932_lines({f(" %-16s, %6.3f×%6.3f×%6.3f,%2d ,%8.3f ,%6.3f ,%10.3f ", "F", 3.0, 4.0,
@@ -222,7 +221,7 @@ TEST_F(Caissons, CellsOfEqualSizeFormOneTypeAndWithoutFillOnlyThePartsAreListed)
 
     // Without fill: the five part rows (both partitions present), a subtotal and the total; R = 7 + 4.
     design.wall_blk[2].cais.part_count = 0;
-    SheetRun bare([](std::FILE* pdt) { compute_caisson_weight(block_run, 2, pdt); });
+    SheetRun bare([this](std::FILE* pdt) { compute_caisson_weight(block_run, 2, pdt); });
     const std::string bare_form = bare.form("BLKVV_02.PFM");
     EXPECT_EQ(bare_form.substr(0, bare_form.find("\r\n", 14) + 2), "BLKVV_02.PFM\r\n10,6,0,1\r\n");
 }
@@ -230,7 +229,7 @@ TEST_F(Caissons, CellsOfEqualSizeFormOneTypeAndWithoutFillOnlyThePartsAreListed)
 TEST_F(Caissons, AWeightlessCaissonHasItsCentroidAtTheOrigin) {
     const double dims[4][3] = {{5, 1, 0}, {7, 0, 0.3}, {8.6, 0.3, 0.4}, {0, 0, 0}};
     set_caisson(2, kBlockCaisson, "NIL", 5, 3.0, 4.0, 0.0, 0.0, {3, 3}, {4, 4}, dims, {});
-    SheetRun run([](std::FILE* pdt) { compute_caisson_weight(block_run, 2, pdt); });
+    SheetRun run([this](std::FILE* pdt) { compute_caisson_weight(block_run, 2, pdt); });
     const BlockLoadResult& res = block_run.block_results[2][kPassWeight];
     EXPECT_EQ(res.load, 0.0);
     EXPECT_EQ(res.centroid_x, 0.0);
@@ -257,7 +256,7 @@ TEST_P(CaissonBands, TheBuoyancyIsTheSubmergedCrossSectionTimesTheUnitWeightOfWa
     const BandCase& c = GetParam();
     set_banded_caisson();
     design.tide_level[2] = c.rwl;
-    SheetRun run([](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 5, pdt); });
+    SheetRun run([this](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 5, pdt); });
     EXPECT_NEAR(block_run.block_results[5][kPassBuoyancy].load, c.buoyancy, 1e-9);
     const std::string table = run.form("FRKVV_05.PFM");
     EXPECT_EQ(table.substr(0, table.find("\r\n", 14) + 2),
@@ -284,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBand, CaissonBands,
 TEST_F(Caissons, BuoyancyInsideTheFootingHaunchSplitsItIntoATriangleAndARectangle) {
     set_banded_caisson();
     design.tide_level[2] = -8.4;
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 5, pdt), 0); });
+    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 5, pdt), 0); });
     // e = -8 + 8.4 = 0.4 of the haunch stays dry; its width there s = 2 x 0.4 / 1 = 0.8. Below the water: the
     // triangle (0, -9), (1.2, -9), (1.2, -8.4) and the rectangle 0.8 wide beside it.
     // box 8 x 1.6 x 10 = 128 at (6, -9.2); footing 2 x 1 x 10 = 20 at (1, -9.5); triangle 1.2 x 0.6 / 2 x 10
@@ -360,7 +359,7 @@ TEST_F(Caissons, NoBuoyancyActsWhenTheWaterStandsAtTheBase) {
     set_banded_caisson();
     design.tide_level[2] = -10.0;
     block_run.block_results[5][kPassBuoyancy].centroid_x = 4.0;
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 5, pdt), -1); });
+    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 5, pdt), -1); });
     EXPECT_TRUE(same_bytes(run.form("FRKVV_05.PFM"),
                            cp932_lines({"FRKVV_05.PFM", "2", "", "《KB》 浮力は作用しない"})));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines({"$0  FRKVV_05.PFM"})));
@@ -374,7 +373,7 @@ TEST_F(Caissons, FootingsOnBothSidesCountTwiceAtTheBoxCentre) {
     const double dims[4][3] = {{5, 1, 1}, {6, 1, 0.5}, {5, 0.5, 0.4}, {0, 0, 0.5}};
     set_caisson(4, kBlockCaisson, "K2", 1, 0.0, -5.0, 24.0, 14.0, {5}, {4}, dims, {});
     design.tide_level[2] = 0.0;  // at the top: box 6 x 5, footings 2 x 1 x 1, haunches 2 x 0.5 x 0.5 / 2
-    SheetRun run([](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 4, pdt); });
+    SheetRun run([this](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 4, pdt); });
     const BlockLoadResult& res = block_run.block_results[4][kPassBuoyancy];
     EXPECT_NEAR(res.load, (30 + 2 + 0.25) * 10, 1e-9);
     EXPECT_NEAR(res.centroid_x, 4.0, 1e-9);
@@ -394,7 +393,7 @@ TEST_P(CaissonFootings, EachFootingFormPutsItsFootingAndHaunchOnItsSide) {
     set_banded_caisson();
     design.wall_blk[5].sub_kind = static_cast<std::int16_t>(GetParam().form);
     design.tide_level[2] = 1.0;
-    SheetRun run([](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 5, pdt); });
+    SheetRun run([this](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 5, pdt); });
     const BlockLoadResult& res = block_run.block_results[5][kPassBuoyancy];
     EXPECT_NEAR(res.load, GetParam().buoyancy, 1e-9);
     EXPECT_NEAR(res.centroid_x, GetParam().centroid_x, 1e-9);
@@ -431,7 +430,7 @@ void set_bottomless() {
 
 TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
     set_bottomless();
-    SheetRun run([](std::FILE* pdt) {
+    SheetRun run([this](std::FILE* pdt) {
         EXPECT_EQ(compute_bottomless_caisson_loads(block_run, 6, pdt, kPassWeight), 0);
     });
     // The concrete of the whole body 8 high; the cell centre 0.5 + 2 = 2.5; the footing from x 5 to 6, its
@@ -454,7 +453,7 @@ TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
     EXPECT_NEAR(block_run.block_results[6][kPassWeight].volume, 48 + 32 + 1 + 3 + 0.75 + 159, 1e-9);
 
     // Buoyancy (band 1): everything below 6 with 24 - 14 and 20 - 10; the layer part above gives no rows.
-    SheetRun wet([](std::FILE* pdt) {
+    SheetRun wet([this](std::FILE* pdt) {
         EXPECT_EQ(compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy), 0);
     });
     std::vector<ExpectedRow> buoyancy = {row("側 壁   縦断側", 0.5, 6, 6, 1, 2, 10, 2.5, 3),
@@ -479,13 +478,14 @@ TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
 TEST_F(Caissons, ACaissonWithoutBottomSlabAboveTheWaterHasNoBuoyancyButItsFullWeight) {
     set_bottomless();
     design.tide_level[2] = -6.0;
-    SheetRun wet([](std::FILE* pdt) {
+    SheetRun wet([this](std::FILE* pdt) {
         EXPECT_EQ(compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy), -1);
     });
     EXPECT_TRUE(same_bytes(wet.form("FRKVV_06.PFM"),
                            cp932_lines({"FRKVV_06.PFM", "2", "", "《NB》 浮力は作用しない"})));
     EXPECT_FALSE(wet.has("FRKVM_06.PFM"));
-    SheetRun dry([](std::FILE* pdt) { compute_bottomless_caisson_loads(block_run, 6, pdt, kPassWeight); });
+    SheetRun dry(
+        [this](std::FILE* pdt) { compute_bottomless_caisson_loads(block_run, 6, pdt, kPassWeight); });
     // all fill above the water with 18: 1152 + 768 + 24 + 72 + 18 + 18 x 159
     EXPECT_NEAR(block_run.block_results[6][kPassWeight].load, 1152 + 768 + 24 + 72 + 18 + 18 * 159.0, 1e-9);
 }

@@ -19,12 +19,11 @@ using namespace tombari_test;
 using kova::test::cp932_lines;
 using kova::test::same_bytes;
 
-class CatalogueBlocks : public ::testing::Test {
+class CatalogueBlocks : public TombariTest {
   protected:
     // A shape 3 wide, 2 long and 4 high with its centroid at (1, 1.5) and 20 m3; below the depths 1, 2 and 4
     // lie 4, 9 and 20 m3. The block of unit weight 23 stands at (5, -3); its top is at 1.
     void SetUp() override {
-        reset_all();
         design.water_gamma = 10.0;
         design.tide_level[2] = 0.0;
         design.shape_cnt = 2;
@@ -62,8 +61,9 @@ class CatalogueBlocks : public ::testing::Test {
 };
 
 TEST_F(CatalogueBlocks, WeightPerMetreFromTheShapeWhateverTheWater) {
-    SheetRun run(
-        [](std::FILE* pdt) { EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassWeight), 0); });
+    SheetRun run([this](std::FILE* pdt) {
+        EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassWeight), 0);
+    });
     // 20 x 23 / 2 = 230 at (5 + 1, -3 + 1.5)
     EXPECT_TRUE(same_bytes(run.form("BKST_04.PFM"),
                            cp932_lines(table("BKST_04.PFM", " γ   ", 20, 23, 230, 6, -1.5))));
@@ -78,7 +78,7 @@ TEST_F(CatalogueBlocks, WeightPerMetreFromTheShapeWhateverTheWater) {
 TEST_F(CatalogueBlocks, APartlySubmergedBlockTakesItsVolumeFromTheTable) {
     // 3 below the water: between the rows at 2 and 4, 9 + (3 - 2) x (20 - 9) / 2 = 14.5; 14.5 x 10 / 2 =
     // 72.5, at the centroid of the whole block
-    SheetRun run([](std::FILE* pdt) {
+    SheetRun run([this](std::FILE* pdt) {
         EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy), 0);
     });
     EXPECT_TRUE(same_bytes(run.form("FKST_04.PFM"),
@@ -88,7 +88,7 @@ TEST_F(CatalogueBlocks, APartlySubmergedBlockTakesItsVolumeFromTheTable) {
 TEST_F(CatalogueBlocks, ATableThatStopsShortOfTheDepthIsContinuedToTheWholeBlock) {
     // without the row at 4 the block's height 4 and volume 20 take its place: again 14.5 at the depth 3
     design.shape_cat[1].point_count = 2;
-    SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
+    SheetRun run([this](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[4][kPassBuoyancy].load, 72.5, 1e-9);
 }
 
@@ -102,7 +102,7 @@ class CatalogueDepths : public CatalogueBlocks, public ::testing::WithParamInter
 
 TEST_P(CatalogueDepths, TheSubmergedVolumeAtEachDepth) {
     design.tide_level[2] = GetParam().rwl;
-    SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
+    SheetRun run([this](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[4][kPassBuoyancy].load, GetParam().buoyancy, 1e-9) << GetParam().what;
 }
 
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, CatalogueDepths,
 
 TEST_F(CatalogueBlocks, ABlockWithTheWaterAtItsBaseHasNoBuoyancy) {
     design.tide_level[2] = -3.0 + 0.00005;
-    SheetRun run([](std::FILE* pdt) {
+    SheetRun run([this](std::FILE* pdt) {
         EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy), -1);
     });
     EXPECT_TRUE(same_bytes(run.form("FKST_04.PFM"),
@@ -128,7 +128,7 @@ TEST_F(CatalogueBlocks, ABlockWithTheWaterAtItsBaseHasNoBuoyancy) {
 
 TEST_F(CatalogueBlocks, AMirroredBlockHasItsCentroidFromTheOtherSide) {
     design.wall_blk[4].cat.mirror = 1;
-    SheetRun run([](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassWeight); });
+    SheetRun run([this](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassWeight); });
     // 5 + 3 - 1
     EXPECT_EQ(block_run.block_results[4][kPassWeight].centroid_x, 7.0);
     EXPECT_EQ(block_run.block_results[4][kPassWeight].load, 230.0);

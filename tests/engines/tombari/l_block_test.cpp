@@ -65,10 +65,9 @@ ExpectedStyle l_style(const std::string& name, bool buoyancy, bool inclined) {
     return s;
 }
 
-class LBlocks : public ::testing::Test {
+class LBlocks : public TombariTest {
   protected:
     void SetUp() override {
-        reset_all();
         design.water_gamma = 10.0;
         design.tide_level[2] = -2.0;
     }
@@ -128,7 +127,8 @@ std::vector<ExpectedRow> l1_f2(double g) {
 
 TEST_F(LBlocks, WeightOfAnLBlockWithItsFillAboveAndBelowTheWater) {
     set_l1();
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassWeight), 0); });
+    SheetRun run(
+        [this](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassWeight), 0); });
     std::vector<ExpectedRow> rows = l1_body(24, 0.5, 4, 4, 1);
     // F1 from 6 to 4 above the water with 18: counterfort 0.5 at the top, 2.5 at 4
     const std::vector<ExpectedRow> f1_upper = {
@@ -156,7 +156,7 @@ TEST_F(LBlocks, WeightOfAnLBlockWithItsFillAboveAndBelowTheWater) {
 TEST_F(LBlocks, BuoyancyWithTheWaterOnTheSlopeCutsTheCounterfortsAndTakesTheFillBelow) {
     set_l1();
     SheetRun run(
-        [](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy), 0); });
+        [this](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy), 0); });
     // At the water, 4 above the bottom, the counterfort is (6 - 4) x 4 / 4 + 0.5 = 2.5 wide: T = 2, S = 4 - 2
     // = 2, h = 1; the unit weights 24 - 14, 20 - 10 and 19 - 9.
     std::vector<ExpectedRow> rows = l1_body(10, 2.5, 2, 2, 1);
@@ -182,7 +182,7 @@ TEST_P(LBlockWater, TheConcreteBelowTheWaterIsBuoyant) {
     set_l1();
     design.wall_blk[7].lblk.part_count = 0;
     design.tide_level[2] = GetParam().rwl;
-    SheetRun run([](std::FILE* pdt) { compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy); });
+    SheetRun run([this](std::FILE* pdt) { compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[7][kPassBuoyancy].load, GetParam().buoyancy, 1e-9) << GetParam().what;
 }
 
@@ -207,7 +207,7 @@ TEST_F(LBlocks, ABlockAtOrAboveTheWaterHasNoBuoyancy) {
     design.tide_level[2] = -6.0;
     block_run.block_results[7][kPassBuoyancy].volume = 3.0;
     SheetRun run(
-        [](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy), -1); });
+        [this](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy), -1); });
     EXPECT_TRUE(same_bytes(run.form("FKLB_07.PFM"),
                            cp932_lines({"FKLB_07.PFM", "2", "", "《L1》 浮力は作用しない"})));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines({"$0  FKLB_07.PFM"})));
@@ -220,7 +220,7 @@ TEST_F(LBlocks, WithoutAFootingHaunchItsRowShowsNoWidthAndAFlatCounterfortIsWhol
     // sub-kind 0; no slope: the counterfort is 4.5 wide and 5 high (hh = 5), T0 = 4
     const double dims[4][4] = {{6, 1, 5, 0.8}, {5, 0.5, 0.5, 1}, {4, 0.4, 0, 0}, {0.2, 0.3, 0, 0}};
     set_l_block(8, "L0", 0, 0.0, -6.0, 2, dims, {});
-    SheetRun run([](std::FILE* pdt) { compute_l_block_loads(block_run, 8, pdt, kPassWeight); });
+    SheetRun run([this](std::FILE* pdt) { compute_l_block_loads(block_run, 8, pdt, kPassWeight); });
     const std::string form = run.form("BKVV_08.PFM");
     const std::string haunch =
         kova::test::cp932(f(" %s, %5.2f×%5.2f×%5.2f×1/%1d,%2d ,%8.3f ,%6.3f ,%10.3f ",
@@ -228,7 +228,7 @@ TEST_F(LBlocks, WithoutAFootingHaunchItsRowShowsNoWidthAndAFlatCounterfortIsWhol
     EXPECT_NE(form.find(haunch), std::string::npos) << form;
     // with the water 3 above the bottom the flat counterfort is cut at 3: 4.5 x 2 x 0.4 x 2
     design.tide_level[2] = -3.0;
-    SheetRun wet([](std::FILE* pdt) { compute_l_block_loads(block_run, 8, pdt, kPassBuoyancy); });
+    SheetRun wet([this](std::FILE* pdt) { compute_l_block_loads(block_run, 8, pdt, kPassBuoyancy); });
     // slab 20, wall 0.5 x 4 x 2 = 4, counterforts 7.2, haunches 0.02 x 2 x 4 = 0.16, 0.344, 0.048, 0.011,
     // footing 3.2, no footing haunch
     EXPECT_NEAR(block_run.block_results[8][kPassBuoyancy].load,
@@ -289,7 +289,8 @@ std::vector<ExpectedRow> l3_k2(double g) {
 
 TEST_F(LBlocks, WeightOfAnInclinedWallBlockFollowsItsFacesAndTheFallingTop) {
     set_l3();
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 9, pdt, kPassWeight), 0); });
+    SheetRun run(
+        [this](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 9, pdt, kPassWeight), 0); });
     std::vector<ExpectedRow> rows = {
         // the wall band from P1 to P13 (4.625 along the face) centred between P1 and P3
         row("前  壁  １", 0.5, 2, 4.625, 1, 1, 24, 1.7, (1.5 + 5.2) / 2),
@@ -338,7 +339,7 @@ TEST_F(LBlocks, WeightOfAnInclinedWallBlockFollowsItsFacesAndTheFallingTop) {
 
 TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop) {
     set_l3();
-    SheetRun run([](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
+    SheetRun run([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
     // The water 4 above the bottom meets the front face at (1.875, 4): Lb = 2.5 / 0.8 = 3.125, and the back
     // face at (2.5, 4): Hc = 3, w1 = 2.25, wr = 2.5. It lies below the foot of the fall, which drops out.
     // The wall's top triangle and the parts above the counterfort top drop out.
@@ -371,7 +372,7 @@ TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop)
     // deducted from the fill: the whole section 5 wide, 10 x (5 x 2 x 1 + 5 x 0.25 x 2). Each dimension is
     // rounded first, so within a few thousandths.
     design.tide_level[2] = -4.75;
-    SheetRun shallow([](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
+    SheetRun shallow([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[9][kPassBuoyancy].load, 10 * (5 * 2 * 1 + 5 * 0.25 * 2), 0.05);
     // the concrete alone: the front wall (0.25 + 0.4375) / 2 x 0.25 x 2 and the counterforts (5 x 0.25 -
     // (0.25 + 0.4375) / 2 x 0.25) x 0.4 x 2 in the first subtotal
@@ -383,8 +384,8 @@ TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop)
 
     // With the water above the top everything is whole: the buoyancy is the block's weight with 10 for 24.
     design.tide_level[2] = 5.0;
-    SheetRun high([](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
-    SheetRun weight([](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassWeight); });
+    SheetRun high([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
+    SheetRun weight([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassWeight); });
     const std::string wet = high.form("FKVM_09.PFM"), dry = weight.form("BKVM_09.PFM");
     // the body's subtotal: 24 x V in the weight pass, 10 x V here
     auto body_subtotal = [](const std::string& form) {
@@ -395,7 +396,7 @@ TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop)
 
     // With the water at or below the slab top only the slab counts, cut at the water: 5 x 2 x 0.5 x 10.
     design.tide_level[2] = -5.5;
-    SheetRun low([](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
+    SheetRun low([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[9][kPassBuoyancy].load, 50.0, 1e-9);
     EXPECT_EQ(low.form("FKVV_09.PFM").substr(0, 25), "FKVV_09.PFM\r\n6,6,0,1\r\n18,");
 }

@@ -9,6 +9,7 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/tombari/block_engine_data.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
@@ -22,20 +23,19 @@ using kova::test::same_bytes;
 
 // A design of a wall-form body (label 0), a rectangular block (label 1), a caisson 15 m long (label 2)
 // and a block whose label lies outside 0 to 19; origin of the lever arms (2, -12).
-class LoadTables : public ::testing::Test {
+class LoadTables : public TombariTest {
   protected:
     void SetUp() override {
-        reset_all();
         design.improve_type = 1;
         design.quay_ref.origin[0] = 2.0;
         design.quay_ref.origin[1] = -12.0;
         design.tide_level[2] = 0.0;
         design.seismic_coef.design_inertia = 0.2;
-        set_rectangle(0, kBlockRectangle, "A", 0, 0, 1, 1, 18, 10, 20);
-        set_rectangle(1, kBlockImprovedRectangle, "BODY", 0, 0, 1, 1, 18, 10, 20);
+        kova::test::rectangle(design, 0, kBlockRectangle, "A", 0, 0, 1, 1, 18, 10, 20);
+        kova::test::rectangle(design, 1, kBlockImprovedRectangle, "BODY", 0, 0, 1, 1, 18, 10, 20);
         set_head(2, kBlockCaisson, "CAIS", 0, 0, 0, 0, 0);
         design.wall_blk[2].cais.dim_table[2][0] = 15.0;
-        set_rectangle(3, kBlockRectangle, "LOST", 0, 0, 1, 1, 18, 10, 20);
+        kova::test::rectangle(design, 3, kBlockRectangle, "LOST", 0, 0, 1, 1, 18, 10, 20);
         design.blk_label[0] = 1;
         design.blk_label[1] = 0;
         design.blk_label[2] = 2;
@@ -57,7 +57,7 @@ TEST_F(LoadTables, VerticalTableListsBlocksInLabelOrderWithTheBodyInTwoRowsAndTh
     p.improved_load = 945, p.improved_x = 6.143, p.unimproved_load = 135, p.unimproved_x = 5;
     block_run.current_strips = {{40, 4, 160, 0, 0, 0}, {20, 7, 140, 0, 0, 0}};
 
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(write_vertical_summary(block_run, pdt), 0); });
+    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(write_vertical_summary(block_run, pdt), 0); });
     EXPECT_EQ(run.pdt(), "$1  DUZ_BLV.PFM\r\n$0  M_BLKV_A.PFM\r\n");
 
     // 2 header rows, 2 body rows, A, the caisson, 2 strips and the total; the block of label 25 is left out
@@ -94,7 +94,7 @@ TEST_F(LoadTables, VerticalTableListsBlocksInLabelOrderWithTheBodyInTwoRowsAndTh
 TEST_F(LoadTables, WithBodyTopSurchargesSwitchedOffNoStripRowsAppear) {
     design.top_load_sw = 1;
     block_run.current_strips = {{40, 4, 160, 0, 0, 0}};
-    SheetRun run([](std::FILE* pdt) { write_vertical_table(block_run, pdt, kCaseSeismic); });
+    SheetRun run([this](std::FILE* pdt) { write_vertical_table(block_run, pdt, kCaseSeismic); });
     EXPECT_EQ(run.pdt(), "$0  M_BLKS_A.PFM\r\n");
     const std::string form = run.form("M_BLKS_A.PFM");
     EXPECT_EQ(form.substr(0, 23), "M_BLKS_A.PFM\r\n7,6,0,1\r\n");
@@ -109,7 +109,7 @@ TEST_F(LoadTables, BuoyancyTableListsOnlyBlocksWithBuoyancy) {
     BlockLoadResult& c = block_run.block_results[2][kPassBuoyancy];
     c.load = 180, c.centroid_x = 10;  // a caisson's buoyancy is per metre already
 
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(write_buoyancy_summary(block_run, pdt), 0); });
+    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(write_buoyancy_summary(block_run, pdt), 0); });
     EXPECT_EQ(run.pdt(), "$1  DUZ_FRV.PFM\r\n$0  M_FRKV_A.PFM\r\n");
     std::vector<std::string> lines = {"M_FRKV_A.PFM", "6,6,0,1"};
     append(lines, kWeightHeader);
@@ -131,7 +131,7 @@ TEST_F(LoadTables, BuoyancyTableListsOnlyBlocksWithBuoyancy) {
 TEST_F(LoadTables, WaterAtOrBelowTheImprovedGroundGivesTheTextNoteAndNoBuoyancy) {
     design.tide_level[2] = -12.0;  // equal to the origin's y
     block_run.block_results[0][kPassBuoyancy].load = 50;
-    SheetRun run([](std::FILE* pdt) { write_buoyancy_table(block_run, pdt); });
+    SheetRun run([this](std::FILE* pdt) { write_buoyancy_table(block_run, pdt); });
     EXPECT_EQ(run.pdt(), "$0  M_FRKV_A.PFM\r\n");
     EXPECT_TRUE(same_bytes(run.form("M_FRKV_A.PFM"),
                            cp932_lines({"M_FRKV_A.PFM", "4", "", "", "   この検討面で浮力は作用しない"})));
@@ -145,7 +145,7 @@ TEST_F(LoadTables, SeismicTableGivesTheBodyThreeRowsAndSumsInertiaAndWeight) {
     p.unimproved_load = 180, p.unimproved_x = 5, p.unimproved_y = -9;
     block_run.current_strips = {{20, 4, 80, 4, 13, 52}, {10, 7, 70, 2, 13, 26}};
 
-    SheetRun run([](std::FILE* pdt) { EXPECT_EQ(write_seismic_summary(block_run, pdt), 0); });
+    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(write_seismic_summary(block_run, pdt), 0); });
     EXPECT_EQ(run.pdt(), "$0  DUZ_BLH.PFM\r\n$0  M_BLKH_A.PFM\r\n");
     const char* const b = "1010,1010,1010,1010,1010,1010,1010";
     const char* const bb = "1110,1110,1110,1110,1110,1110,1110";

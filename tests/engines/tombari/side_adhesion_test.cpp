@@ -12,6 +12,7 @@
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/tombari/block_engine_data.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engines/tombari/tombari_test_kit.h"
 
 using namespace kova::engine;
@@ -31,14 +32,13 @@ void layer(int side, int index, double top, double bottom, int clay, double c0, 
     if (design.layer_cnt[side] < index + 1) design.layer_cnt[side] = index + 1;
 }
 
-class SideAdhesion : public ::testing::Test {
+class SideAdhesion : public TombariTest {
   protected:
     // Wall-form improvement, a body 10 wide from -15 to -5, the short-wall bottom at -8; pattern lengths Ls
     // 1, Ll 3 (long share 0.75), front strip Bl1 2, no rear strip; improvement width 10; cohesion datum 0.
     // Land side: clay from 2 to -5 with c0 10 growing 2 per metre, clay below -5 with 20 growing 1.
     // Sea side: clay below -5 with 30.
     void SetUp() override {
-        reset_all();
         design.seismic_sw = 1;
         design.improve_type = 1;
         design.coh_datum = 0.0;
@@ -47,7 +47,7 @@ class SideAdhesion : public ::testing::Test {
         design.body_dim[kova::kBodyLl] = 3;
         design.body_dim[kova::kBodyBl1] = 2;
         block_run.short_wall_bottom = -8.0;
-        set_rectangle(0, kBlockImprovedRectangle, "BODY", 0.0, -15.0, 10.0, 10.0, 18, 8, 18);
+        kova::test::rectangle(design, 0, kBlockImprovedRectangle, "BODY", 0.0, -15.0, 10.0, 10.0, 18, 8, 18);
         layer(kSideActive, 0, 2, -5, 1, 10, 2);
         layer(kSideActive, 1, -5, -20, 1, 20, 1);
         layer(kSidePassive, 0, -5, -20, 1, 30, 0);
@@ -55,7 +55,7 @@ class SideAdhesion : public ::testing::Test {
 };
 
 TEST_F(SideAdhesion, TheActiveSideListsTheClayAboveTheBodyAndTheBodyFaceSplitAtTheShortWallBottom) {
-    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
+    SheetRun run([this](std::FILE*) { write_side_adhesion(block_run, 0); });
     const char* const b1 = "1011,1011,1011,1011,1011,1011";
     const char* const b2 = "1110,1110,1110,1110,1110,1110";
     const char* const first = "%7.3lf ,1/2×(%6.3lf+%6.3lf) , (%6.3lf-%6.3lf),,,";
@@ -101,7 +101,7 @@ TEST_F(SideAdhesion, OnlyThePartBelowTheShortWallBottomHasItsAreaRounded) {
     design.body_dim[kova::kBodyBl2] = 1;
     block_run.short_wall_bottom = -7.3;
     layer(kSideActive, 1, -5, -20, 1, 30, 0);
-    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
+    SheetRun run([this](std::FILE*) { write_side_adhesion(block_run, 0); });
     const char* const b1 = "1011,1011,1011,1011,1011,1011";
     const char* const b2 = "1110,1110,1110,1110,1110,1110";
     const char* const shared = "%7.3lf ,1/2×(%6.3lf+%6.3lf) , (%6.3lf-%6.3lf)×%5.3lf,,,";
@@ -123,7 +123,7 @@ TEST_F(SideAdhesion, OnlyThePartBelowTheShortWallBottomHasItsAreaRounded) {
 }
 
 TEST_F(SideAdhesion, ThePassiveSideEntersTheResultantsWithTheOppositeSign) {
-    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 1); });
+    SheetRun run([this](std::FILE*) { write_side_adhesion(block_run, 1); });
     const char* const b1 = "1011,1011,1011,1011";
     const char* const b2 = "1110,1110,1110,1110";
     const char* const shared = "%7.3lf ,1/2×(%6.3lf+%6.3lf) , (%6.3lf-%6.3lf)×%5.3lf,";
@@ -164,7 +164,7 @@ TEST_F(SideAdhesion, ThePassiveSideEntersTheResultantsWithTheOppositeSign) {
 
 TEST_F(SideAdhesion, WithoutTheSeismicCaseItsRecordStaysZero) {
     design.seismic_sw = 0;
-    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
+    SheetRun run([this](std::FILE*) { write_side_adhesion(block_run, 0); });
     EXPECT_NEAR(block_run.cal_ans.record[0].adhesion_active, 335.875, 1e-9);
     EXPECT_EQ(block_run.cal_ans.record[1].adhesion_active, 0.0);
     EXPECT_EQ(block_run.cal_ans.record[1].adhesion_active_moment, 0.0);
@@ -186,7 +186,7 @@ TEST_F(SideAdhesion, ContactLayersAreTheClayLayersAboveTheImprovedGround) {
 
 TEST_F(SideAdhesion, ABodyWhoseTopMeetsNoClayAddsNoRowsAndTheFormCountsTheRowsItHolds) {
     design.soil_layer[kSideActive][1].clay = 0;  // sand at the body's top
-    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
+    SheetRun run([this](std::FILE*) { write_side_adhesion(block_run, 0); });
     const std::string form = run.form("M_FTYA_A.PFM");
     // three heading rows, the one contact layer and the total
     EXPECT_EQ(form.substr(0, form.find("\r\n", 14) + 2), "M_FTYA_A.PFM\r\n6,6,0,1\r\n");
@@ -195,7 +195,7 @@ TEST_F(SideAdhesion, ABodyWhoseTopMeetsNoClayAddsNoRowsAndTheFormCountsTheRowsIt
 
 TEST_F(SideAdhesion, UnderOtherShapesABodyFaceIsWholeAndUnshared) {
     design.improve_type = 0;
-    SheetRun run([](std::FILE*) { write_side_adhesion(block_run, 0); });
+    SheetRun run([this](std::FILE*) { write_side_adhesion(block_run, 0); });
     // one contact -5 to -15: (25 + 35) / 2 x 10 = 300
     const std::string expected =
         kova::test::cp932(f("%7.3lf ,1/2×(%6.3lf+%6.3lf) , (%6.3lf-%6.3lf),,,", -5.0, 25.0, 35.0, 15.0, 5.0));

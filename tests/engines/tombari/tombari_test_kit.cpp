@@ -14,9 +14,7 @@ using namespace kova::engine;
 namespace tombari_test {
 using kova::test::append;
 
-TombariRun block_run;
-
-void reset_all() {
+void TombariTest::reset_all() {
     reset_engine_design_data();
     block_run = TombariRun{};
     for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
@@ -34,21 +32,6 @@ void set_head(int slot, int type, const char* name, double origin_x, double orig
     h.unit_weight[0] = wet;
     h.unit_weight[1] = submerged;
     h.unit_weight[2] = saturated;
-}
-
-void set_rectangle(int slot, int type, const char* name, double origin_x, double origin_y, double width,
-                   double height, double wet, double submerged, double saturated) {
-    set_head(slot, type, name, origin_x, origin_y, wet, submerged, saturated);
-    VertexLayout& v = design.wall_blk[slot].vtx;
-    v.vertex_count = 4;
-    v.x[0] = width;
-    v.y[0] = height;
-    const double cx[4] = {origin_x, origin_x, origin_x + width, origin_x + width};
-    const double cy[4] = {origin_y, origin_y + height, origin_y + height, origin_y};
-    for (int i = 0; i < 4; ++i) {
-        v.x[kRectangleCornerFirst + i] = cx[i];
-        v.y[kRectangleCornerFirst + i] = cy[i];
-    }
 }
 
 SheetRun::SheetRun(const std::function<void(std::FILE*)>& body) {

@@ -1,6 +1,9 @@
 #pragma once
-// In-process runs of the block engine's routines: a fresh design, a temporary current folder for the
-// forms they write, the print-description lines they leave, and the block-sheet lines expected of them.
+// In-process runs of the block engine's routines: a fresh design and run, a temporary current folder for
+// the forms they write, the print-description lines they leave, and the block-sheet lines expected of them.
+// Rectangles and polygons are described with the test design kit on the engine's design.
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
@@ -16,18 +19,20 @@ namespace tombari_test {
 using kova::test::failure_of;
 using kova::test::FailureSeen;
 
-// The run the in-process tests work on.
-extern kova::engine::TombariRun block_run;
+// The fixture of the in-process tests: the run they work on, fresh for each test, on a cleared design.
+class TombariTest : public ::testing::Test {
+  protected:
+    TombariTest() { reset_all(); }
 
-// Clears the design and the block data and makes a fresh run.
-void reset_all();
+    // Clears the design and the block data and makes a fresh run.
+    void reset_all();
+
+    kova::engine::TombariRun block_run;
+};
 
 // A block slot with its head; vertices and layout are the caller's.
 void set_head(int slot, int type, const char* name, double origin_x, double origin_y, double wet,
               double submerged, double saturated);
-// A rectangle of type 1 or 7 with its four absolute corners.
-void set_rectangle(int slot, int type, const char* name, double origin_x, double origin_y, double width,
-                   double height, double wet, double submerged, double saturated);
 
 // Runs body with a temporary folder as the current folder and an open print description; returns what
 // was written into the description. The folder stays for reading the forms.
