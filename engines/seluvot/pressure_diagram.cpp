@@ -161,15 +161,14 @@ bool ground_above_low_water(SeluvotRun& run) {
 
 void alloc_pressure_figure(SeluvotRun& run) {
     try {
-        run.pressure_figure = new PressureFigure{};
+        run.pressure_figure = std::make_unique<PressureFigure>();
     } catch (const std::bad_alloc&) {
         fail_with_message(32);
     }
 }
 
 void free_pressure_figure(SeluvotRun& run) {
-    delete run.pressure_figure;
-    run.pressure_figure = nullptr;
+    run.pressure_figure.reset();
 }
 
 void set_diagram_layout(SeluvotRun& run) {

@@ -5,6 +5,7 @@
 // diagram, and the page, figures and labels of the diagrams.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engines/common/angle_units.h"
@@ -24,13 +25,14 @@ struct SeluvotRun {
     std::int32_t surcharge_layout_turned = 0;
 
     DiagramLayout diagram_layout{};
-    // The pressure figure of the case while it is drawn (alloc_pressure_figure), and its scales.
-    PressureFigure* pressure_figure = nullptr;
+    // The pressure figure of the case while it is drawn (alloc_pressure_figure), and its scales. The run
+    // owns its figures, so a run that ends early frees them too.
+    std::unique_ptr<PressureFigure> pressure_figure;
     PressureScales pressure_scales{};
     // The polyline grows with the points it needs: the ground points and every failure line's ground point.
     std::vector<LoadPoint> load_polyline;
     // The surcharge figure of the case while it is drawn (alloc_surcharge_figure).
-    SurchargeFigure* surcharge_figure = nullptr;
+    std::unique_ptr<SurchargeFigure> surcharge_figure;
     // The largest surcharge of the case (kN/m2), which scales the load blocks.
     double largest_surcharge = 0.0;
     // The box of the last label of the family being placed.

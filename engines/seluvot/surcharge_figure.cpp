@@ -65,15 +65,14 @@ std::int32_t last_land_layer(SeluvotRun& run) {
 
 void alloc_surcharge_figure(SeluvotRun& run) {
     try {
-        run.surcharge_figure = new SurchargeFigure{};
+        run.surcharge_figure = std::make_unique<SurchargeFigure>();
     } catch (const std::bad_alloc&) {
         fail_with_message(31);
     }
 }
 
 void free_surcharge_figure(SeluvotRun& run) {
-    delete run.surcharge_figure;
-    run.surcharge_figure = nullptr;
+    run.surcharge_figure.reset();
 }
 
 void collect_load_points(SeluvotRun& run, int kind) {

@@ -17,11 +17,6 @@ using namespace kova::engine;
 
 namespace seluvot_test {
 
-SeluvotTest::~SeluvotTest() {
-    free_pressure_figure(run);
-    free_surcharge_figure(run);
-}
-
 void reset_report_state(SeluvotRun& run) {
     reset_engine_design_data();
     run = SeluvotRun{};

@@ -17,12 +17,10 @@ using namespace kova::engine;
 
 namespace seluvot_test {
 
-// The fixture of the in-process tests: the run they work on, fresh for each test. A step that ends the
-// run leaves its figures allocated, as the process would end; the fixture releases them with the run.
+// The fixture of the in-process tests: the run they work on, fresh for each test (the run owns its
+// figures, so one that a step left when it ended the run goes with it).
 class SeluvotTest : public ::testing::Test {
   protected:
-    ~SeluvotTest() override;
-
     SeluvotRun run;
 };
 
