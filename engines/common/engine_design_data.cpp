@@ -12,8 +12,4 @@ double land_side_seabed_level() {
     return design.seabed_opt != 0 ? design.seabed_level : design.soil_layer[kSidePassive][0].top;
 }
 
-void reset_engine_design_data() {
-    design = DesignRecord{};
-}
-
 }  // namespace kova::engine

@@ -47,8 +47,4 @@ int computed_cases();
 // otherwise the top of the first sea-side layer.
 double land_side_seabed_level();
 
-// Zeroes the design, blocks included, as at the start of a run (for running several reads in one
-// process).
-void reset_engine_design_data();
-
 }  // namespace kova::engine

@@ -14,10 +14,10 @@ namespace {
 class BlockOutline : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_design_data();
+        design = DesignRecord{};
         for (WallBlock& block : block_slots(design)) block.type = kBlockEmpty;
     }
-    void TearDown() override { reset_engine_design_data(); }
+    void TearDown() override { design = DesignRecord{}; }
 
     static WallBlock& block(int slot, int type, double ox, double oy) {
         WallBlock& b = design.wall_blk[slot];

@@ -27,7 +27,7 @@ using kova::test::FailureSeen;
 // A fresh folder as the current folder, and fresh engine data, for the life of the object.
 class InFolder : public kova::test::InFolder {
   public:
-    InFolder() { reset_engine_design_data(); }
+    InFolder() { design = DesignRecord{}; }
     void put(const std::string& name, const std::string& bytes) const { folder().put(name, bytes); }
     std::string read(const std::string& name) const { return folder().read(name); }
 };

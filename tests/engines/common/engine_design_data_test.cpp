@@ -16,7 +16,7 @@ using namespace kova::engine;
 namespace {
 
 TEST(EngineDesignData, TheReportHeaderTakesTheRunStampAndTitleOfTheDesign) {
-    reset_engine_design_data();
+    design = DesignRecord{};
     const int date[3] = {1, 4, 5}, time[3] = {9, 3, 7};
     std::memcpy(design.run_date.data(), date, sizeof date);
     std::memcpy(design.run_time.data(), time, sizeof time);
@@ -30,7 +30,7 @@ TEST(EngineDesignData, ResetZeroesEveryItem) {
     design.file_title = "x";
     design.soil_layer[1][14].mud_gamma = 1.0;
     design.cst_value.PassiveVerticalOption = 1;
-    reset_engine_design_data();
+    design = DesignRecord{};
     EXPECT_EQ(design.quay_ref.origin, (std::array<double, 2>{0.0, 0.0}));
     EXPECT_EQ(design.file_title, "");
     EXPECT_EQ(design.soil_layer[1][14].mud_gamma, 0.0);

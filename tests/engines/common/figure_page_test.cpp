@@ -46,7 +46,7 @@ void rectangle(int slot, int type, double x, double y, double w, double h) {
 class FigurePageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_design_data();
+        design = DesignRecord{};
         for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     }
 };

@@ -11,7 +11,7 @@ namespace {
 
 TEST(SurchargeFlags, AnEntryIsGivenWhenAnyOfItsFourValuesReachesATenThousandth) {
     std::int32_t load_present[3] = {};
-    reset_engine_design_data();
+    design = DesignRecord{};
     design.top_load[0][1] = 5.0;        // only an end x
     design.top_load[1][2] = -0.0001;    // a tenth of a millimetre's load, negative
     design.top_load[2][3] = 0.0000999;  // below the threshold
@@ -22,7 +22,7 @@ TEST(SurchargeFlags, AnEntryIsGivenWhenAnyOfItsFourValuesReachesATenThousandth) 
     EXPECT_EQ(load_present[1], 1);
     EXPECT_EQ(load_present[2], 0);
 
-    reset_engine_design_data();
+    design = DesignRecord{};
     flag_surcharge_loads(load_present);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(load_present[i], 0) << i;
 }

@@ -24,7 +24,7 @@ inline kova::engine::SurchargeStrips& strips() {
 }
 
 inline void clear_all() {
-    reset_engine_design_data();
+    design = DesignRecord{};
     for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     flag_surcharge_loads(strips().load_present);
 }

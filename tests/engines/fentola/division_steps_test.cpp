@@ -59,7 +59,7 @@ void polygon(int slot, double ox, double oy, const std::vector<double>& x, const
 class DivisionSteps : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_design_data();
+        design = DesignRecord{};
         for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     }
 

@@ -21,7 +21,7 @@ void read_design(DesignData& d) {
     put_calc_files(folder, d);
     if (::testing::Test::HasFatalFailure()) return;  // the writer refused the design: nothing to read
     // A fresh process starts from zero, whatever the last test left.
-    reset_engine_design_data();
+    design = DesignRecord{};
     kova::test::CurrentFolder here(folder);
     read_condition_files();
     read_block_file();

@@ -86,7 +86,7 @@ std::vector<std::string> external_summary_lines() {
 }
 
 void reset_questal_design(QuestalRun& run) {
-    reset_engine_design_data();
+    design = DesignRecord{};
     run = QuestalRun{};
     for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     design.file_title = "untitled";

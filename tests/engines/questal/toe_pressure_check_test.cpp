@@ -119,7 +119,7 @@ TEST(ToePressureVerdict, OptionsSetPOnceForBothCases) {
 
 // The engine's data for the sample design; the seismic case allows 300.
 void set_up_engine(QuestalRun& run, int toe_option) {
-    reset_engine_design_data();
+    design = DesignRecord{};
     design.seismic_sw = 2;
     design.file_title = "untitled";
     const int date[3] = {6, 3, 24}, time[3] = {8, 0, 0};

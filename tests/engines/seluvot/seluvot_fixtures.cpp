@@ -18,7 +18,7 @@ using namespace kova::engine;
 namespace seluvot_test {
 
 void reset_report_state(SeluvotRun& run) {
-    reset_engine_design_data();
+    design = DesignRecord{};
     run = SeluvotRun{};
     design.file_title = "untitled";
     design.run_date[0] = 26, design.run_date[1] = 3, design.run_date[2] = 7;

@@ -15,7 +15,7 @@ namespace tombari_test {
 using kova::test::append;
 
 void TombariTest::reset_all() {
-    reset_engine_design_data();
+    design = DesignRecord{};
     block_run = TombariRun{};
     for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     for (int s = 0; s < kWallBlockSlots; ++s) design.blk_label[s] = -1;

@@ -63,7 +63,7 @@ void layer(int side, int i, double top, double gamma, double gamma_sub, double p
 class CheckSteps : public ::testing::Test {
   protected:
     void SetUp() override {
-        reset_engine_design_data();
+        design = DesignRecord{};
         for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
         check.page.xmin = 0;
         check.page.xmax = 10;

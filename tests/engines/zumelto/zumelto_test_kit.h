@@ -21,7 +21,7 @@ inline constexpr char kHeader[] = "   6   3  24   8   0   0        untitled";
 class ReportFolder : public kova::test::InFolder {
   public:
     ReportFolder() {
-        reset_engine_design_data();
+        design = DesignRecord{};
         for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
         const int date[3] = {6, 3, 24};
         const int time[3] = {8, 0, 0};

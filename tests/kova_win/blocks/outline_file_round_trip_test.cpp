@@ -171,7 +171,7 @@ TEST(OutlineFileRoundTrip, EngineReaderGetsEveryVertexOfEveryType) {
 
     const fs::path back = fs::current_path();
     fs::current_path(folder);
-    reset_engine_design_data();
+    design = DesignRecord{};
     read_block_file();
     fs::current_path(back);
     fs::remove_all(folder);
