@@ -1,12 +1,9 @@
 #include "engines/common/block_file.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
-#include <type_traits>
 
 #include "design_record/block_layout.h"
 #include "engines/common/calc_file_input.h"
@@ -38,27 +35,23 @@ class BlockLayoutReader {
 
     // A text keeps what fits its room, end included.
     void text(std::string& s, int, int room) { exact_text(s, room); }
-    void exact_text(std::string& s, int room) {
-        std::string clipped(room, '\0');
-        in_.text(clipped.data(), room);
-        s = clipped.c_str();
-    }
+    void exact_text(std::string& s, int room) { in_.text(s, room); }
     void i(std::int16_t& v) { in_.short_item(v); }
     void i(std::int32_t& v) { in_.int_item(v); }
     void d(double& v) { in_.double_item(v); }
-    void dd(double& a, double& b) { line<double>({&a, &b}); }
-    void ii(std::int32_t& a, std::int32_t& b) { line<std::int32_t>({&a, &b}); }
-    void fixed3(std::initializer_list<double*> items) { line<double>(items); }
-    void drun(double* p, int n, int per_line) { run(p, n, per_line, &CalcFileInput::doubles); }
+    void dd(double& a, double& b) { in_.line_items<double>({&a, &b}); }
+    void ii(std::int32_t& a, std::int32_t& b) { in_.line_items<std::int32_t>({&a, &b}); }
+    void fixed3(std::initializer_list<double*> items) { in_.line_items(items); }
+    void drun(double* p, int n, int per_line) { in_.number_run(p, n, per_line); }
     // The caisson outline keeps the single precision of its reading.
     void single_run(double* p, int n, int per_line) {
         float values[kCaissonOutlineCapacity] = {};
         for (int k = 0; k < n; ++k) values[k] = static_cast<float>(p[k]);
-        run(values, n, per_line, &CalcFileInput::floats);
+        in_.number_run(values, n, per_line);
         for (int k = 0; k < n; ++k) p[k] = values[k];
     }
-    void irun(std::int32_t* p, int n, int per_line) { run(p, n, per_line, &CalcFileInput::ints); }
-    void irun(std::int16_t* p, int n, int per_line) { run(p, n, per_line, &CalcFileInput::shorts); }
+    void irun(std::int32_t* p, int n, int per_line) { in_.number_run(p, n, per_line); }
+    void irun(std::int16_t* p, int n, int per_line) { in_.number_run(p, n, per_line); }
     template <class T>
     void count(T& v, int capacity) {
         i(v);
@@ -78,36 +71,11 @@ class BlockLayoutReader {
     }
     template <class Part, class Get>
     void kept_by_engines(Part& p, Get get, int n, int per_line) {
-        auto* items = get(p);
-        if constexpr (std::is_same_v<decltype(items), double*>)
-            drun(items, n, per_line);
-        else
-            irun(items, n, per_line);
+        in_.number_run(get(p), n, per_line);
     }
     bool ok() const { return true; }
 
   private:
-    // Up to six items of one line.
-    template <class T>
-    void line(std::initializer_list<T*> items) {
-        T values[6];
-        int n = 0;
-        for (T* item : items) values[n++] = *item;
-        if constexpr (std::is_same_v<T, double>)
-            in_.doubles(values, n);
-        else
-            in_.ints(values, n);
-        n = 0;
-        for (T* item : items) *item = values[n++];
-    }
-    // n values, per_line to a line (0: all on one line); the last line holds what is left.
-    template <class T>
-    void run(T* p, int n, int per_line, void (CalcFileInput::*read)(T*, int)) {
-        if (per_line == 0) per_line = n;
-        for (int first = 0; first < n; first += per_line)
-            (in_.*read)(p + first, std::min(per_line, n - first));
-    }
-
     CalcFileInput& in_;
 };
 

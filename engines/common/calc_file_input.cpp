@@ -97,6 +97,12 @@ void CalcFileInput::text(char* room, std::size_t room_size) {
     kova::copy_into_room(room, room_size, line_);
 }
 
+void CalcFileInput::text(std::string& s, std::size_t room_size) {
+    std::string room(room_size, '\0');
+    text(room.data(), room_size);
+    s = room.c_str();
+}
+
 int CalcFileInput::scan_ints(const char* text, std::int32_t* items, int count) {
     int done = 0;
     const char* p = text;

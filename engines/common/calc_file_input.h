@@ -5,9 +5,12 @@
 // does not, a line missing at the end of the file, or a line beyond any a valid file holds makes the
 // file damaged: the engine ends with the damaged-file box naming the file and the line.
 
+#include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 namespace kova::engine {
@@ -29,6 +32,8 @@ class CalcFileInput {
 
     // The next line as text, clipped on a character boundary to fit room_size - 1 bytes, terminated.
     void text(char* room, std::size_t room_size);
+    // The same, kept as a string up to the first NUL.
+    void text(std::string& s, std::size_t room_size);
     // The next line read as exactly count numbers.
     void ints(std::int32_t* items, int count);
     void shorts(std::int16_t* items, int count);  // the low 16 bits of each number
@@ -38,6 +43,24 @@ class CalcFileInput {
     void int_item(std::int32_t& item) { ints(&item, 1); }
     void short_item(std::int16_t& item) { shorts(&item, 1); }
     void double_item(double& item) { doubles(&item, 1); }
+    // The next line read as exactly the given items, each its own variable (at most six).
+    template <class T>
+    void line_items(std::initializer_list<T*> items) {
+        assert(items.size() <= 6);
+        T values[6] = {};
+        int n = 0;
+        for (T* item : items) values[n++] = *item;
+        numbers(values, n);
+        n = 0;
+        for (T* item : items) *item = values[n++];
+    }
+    // n numbers, per_line to a line (0: all on one line); the last line holds what is left.
+    template <class T>
+    void number_run(T* items, int n, int per_line) {
+        if (per_line == 0) per_line = n;
+        for (int first = 0; first < n; first += per_line)
+            numbers(items + first, std::min(per_line, n - first));
+    }
     // One whole number that must lie within lowest .. highest: an option, a switch or a count.
     void bounded_int(std::int32_t& item, int lowest, int highest);
     // Passes over count lines, whatever they hold.
@@ -52,6 +75,10 @@ class CalcFileInput {
 
   private:
     void require_line();
+    void numbers(std::int32_t* items, int count) { ints(items, count); }
+    void numbers(std::int16_t* items, int count) { shorts(items, count); }
+    void numbers(double* items, int count) { doubles(items, count); }
+    void numbers(float* items, int count) { floats(items, count); }
 
     std::FILE* file_;
     const char* label_;

@@ -1,9 +1,7 @@
 #include "engines/common/condition_files.h"
 
 #include <cstdio>
-#include <initializer_list>
 #include <string>
-#include <type_traits>
 
 #include "design_record/conditions_layout.h"
 #include "design_record/custom_data_layout.h"
@@ -48,18 +46,14 @@ class ConditionsReader {
     void passed_by_engines(int lines, Read) {
         in_.skip(lines);
     }
-    void text(std::string& s, int, int room) {
-        std::string clipped(room, '\0');
-        in_.text(clipped.data(), room);
-        s = clipped.c_str();
-    }
+    void text(std::string& s, int, int room) { in_.text(s, room); }
     void i(int& v) { in_.int_item(v); }
     void d(double& v) { in_.double_item(v); }
-    void ii(int& a, int& b) { line({&a, &b}); }
-    void dd(double& a, double& b) { line({&a, &b}); }
-    void ddd(double& a, double& b, double& c) { line({&a, &b, &c}); }
-    void irun(int* p, int n, int per_line) { run(p, n, per_line, &CalcFileInput::ints); }
-    void drun(double* p, int n, int per_line) { run(p, n, per_line, &CalcFileInput::doubles); }
+    void ii(int& a, int& b) { in_.line_items({&a, &b}); }
+    void dd(double& a, double& b) { in_.line_items({&a, &b}); }
+    void ddd(double& a, double& b, double& c) { in_.line_items({&a, &b, &c}); }
+    void irun(int* p, int n, int per_line) { in_.number_run(p, n, per_line); }
+    void drun(double* p, int n, int per_line) { in_.number_run(p, n, per_line); }
     void option(int& v, int low, int high) { in_.bounded_int(v, low, high); }
     void count(int& v, int capacity) { in_.bounded_int(v, 0, capacity); }
     void counts(int& a, int& b, int capacity) {
@@ -70,25 +64,6 @@ class ConditionsReader {
     void computed(int, int& item) { in_.int_item(item); }
 
   private:
-    // Two or three items of one line.
-    template <class T>
-    void line(std::initializer_list<T*> items) {
-        T values[3];
-        int n = 0;
-        for (T* item : items) values[n++] = *item;
-        if constexpr (std::is_same_v<T, int>)
-            in_.ints(values, n);
-        else
-            in_.doubles(values, n);
-        n = 0;
-        for (T* item : items) *item = values[n++];
-    }
-    template <class T>
-    void run(T* p, int n, int per_line, void (CalcFileInput::*read)(T*, int)) {
-        if (per_line == 0) per_line = n;
-        for (int first = 0; first < n; first += per_line) (in_.*read)(p + first, per_line);
-    }
-
     CalcFileInput& in_;
 };
 
