@@ -216,4 +216,12 @@ struct DesignRecord {
     bool operator==(const DesignRecord&) const = default;
 };
 
+// The slots 0 to 19 in use (type not -1), the count both files state.
+inline int used_block_slots(const DesignRecord& d) {
+    int used = 0;
+    for (int s = 0; s < kBlockSlots; ++s)
+        if (d.wall_blk[s].type != kBlockEmpty) ++used;
+    return used;
+}
+
 }  // namespace kova

@@ -134,10 +134,7 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
     if (!catalogue_fits(d)) return BlockWriteResult::CapacityExceeded;
     BlockWriter io(out);
     out.ints({0});
-    int used = 0;
-    for (int s = 0; s < kBlockSlots; ++s)
-        if (d.wall_blk[s].type != kBlockEmpty) ++used;
-    out.ints({used});
+    out.ints({used_block_slots(d)});
 
     for (int s = 0; s < kBlockSlots; ++s) {
         WallBlock& b = d.wall_blk[s];

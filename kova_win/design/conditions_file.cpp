@@ -80,13 +80,6 @@ class ConditionsReader : public LayoutReader {
     int version_;
 };
 
-int used_block_slots(const DesignData& d) {
-    int used = 0;
-    for (int s = 0; s < kBlockSlots; ++s)
-        if (d.wall_blk[s].type != kBlockEmpty) ++used;
-    return used;
-}
-
 }  // namespace
 
 void WriteConditionsLines1To56(DesignData& d, LineSink& out, bool clay_zone_forced) {
