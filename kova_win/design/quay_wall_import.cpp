@@ -312,13 +312,13 @@ void take_conditions(const QuayConditions& c, int tide_case, DesignData& d) {
 
     d.seismic_sw = c.seismic_flag == 1 ? 2 : 0;
 
-    for (int e = 0; e < 5; ++e) {
+    for (int e = 0; e < kTopLoadEntries; ++e) {
         auto& entry = d.top_load[e];
-        entry[0] = e < 4 ? c.top_xmin[e] : 0;
-        entry[1] = e < 4 ? c.top_xmax[e] : 0;
+        entry[0] = c.top_xmin[e];
+        entry[1] = c.top_xmax[e];
         if (tide_case == 1) {
-            entry[2] = e < 4 ? c.lwl_normal[e] : 0;
-            entry[3] = e < 4 ? c.lwl_seismic[e] : 0;
+            entry[2] = c.lwl_normal[e];
+            entry[3] = c.lwl_seismic[e];
         } else if (tide_case == 2) {
             entry[2] = e < 3 ? c.hwl_normal[e] : 0;
             entry[3] = e < 3 ? c.hwl_seismic[e] : 0;

@@ -218,7 +218,7 @@ TEST_P(BothTideCases, AdoptsTheCaseTheDialogLeaves) {
             EXPECT_EQ(d.top_load[e][2], kHwlNormal[e]);
             EXPECT_EQ(d.top_load[e][3], kHwlSeismic[e]);
         }
-        for (int e = 3; e < 5; ++e) {
+        for (int e = 3; e < kTopLoadEntries; ++e) {
             EXPECT_EQ(d.top_load[e][2], 0);
             EXPECT_EQ(d.top_load[e][3], 0);
         }
@@ -395,7 +395,7 @@ TEST(QuayWallImport, ClosedDialogWithAStoredCaseOfNeitherLeavesWaterAndLoads) {
     EXPECT_EQ(im.dialogs, 1);
     EXPECT_EQ(im.quay_case, 3);
     EXPECT_EQ(d.tide_level, (std::array<double, 3>{0, 0, 0}));
-    for (int e = 0; e < 5; ++e) {
+    for (int e = 0; e < kTopLoadEntries; ++e) {
         EXPECT_EQ(d.top_load[e][2], 0);
         EXPECT_EQ(d.top_load[e][3], 0);
     }
