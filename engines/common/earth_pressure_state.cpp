@@ -11,6 +11,7 @@
 
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_messages.h"
+#include "engines/common/force_table_file.h"
 #include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
 #include "platform/regular_file.h"
@@ -18,8 +19,6 @@
 namespace kova::engine {
 
 namespace {
-
-constexpr const char kStateFileKind[] = "土圧計算結果ファイル";
 
 // The seven integers in file order.
 template <class State>
@@ -110,7 +109,9 @@ const char* earth_pressure_state_file_name(std::int32_t load_case) {
 int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
     std::FILE* f = std::fopen(name, "wb");
-    if (!f) fail_with_message(-1, with_system_reason(open_failure_text(kStateFileKind, name), errno).c_str());
+    if (!f)
+        fail_with_message(-1,
+                          with_system_reason(open_failure_text(kEarthPressureFileKind, name), errno).c_str());
     static unsigned char bytes[kEarthPressureStateSize];  // the file image, too large for the stack
     encode_earth_pressure_state(state, bytes);
     write_output_bytes(f, name, bytes, sizeof bytes);
@@ -121,14 +122,14 @@ int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
 int read_dat_prn(std::int32_t load_case, EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
     std::FILE* f = kova::open_regular_file(name);
-    if (!f) fail_with_message(-1, open_failure_text(kStateFileKind, name).c_str());
+    if (!f) fail_with_message(-1, open_failure_text(kEarthPressureFileKind, name).c_str());
     static unsigned char bytes[kEarthPressureStateSize];  // the file image, too large for the stack
     const bool whole = read_exact_bytes(f, bytes, sizeof bytes);
     std::fclose(f);
     // A file of another length, one whose counts do not fit the tables (reading on would index past the
     // rows) or that holds a value never computed is damaged.
     if (!whole || !decode_earth_pressure_state(bytes, state)) {
-        const std::string file = std::string(kStateFileKind) + " (" + name + ")";
+        const std::string file = std::string(kEarthPressureFileKind) + " (" + name + ")";
         fail_damaged_file(file.c_str());
     }
     return 0;
