@@ -1,20 +1,15 @@
 #include "engines/common/earth_pressure_state.h"
 
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <string>
 
-#include "engines/common/damaged_file.h"
-#include "engines/common/engine_messages.h"
 #include "engines/common/force_table_file.h"
 #include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
-#include "platform/regular_file.h"
 
 namespace kova::engine {
 
@@ -108,11 +103,8 @@ const char* earth_pressure_state_file_name(std::int32_t load_case) {
 
 int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
-    std::FILE* f = std::fopen(name, "wb");
-    if (!f)
-        fail_with_message(-1,
-                          with_system_reason(open_failure_text(kEarthPressureFileKind, name), errno).c_str());
-    static unsigned char bytes[kEarthPressureStateSize];  // the file image, too large for the stack
+    std::FILE* f = create_binary_file(name, kEarthPressureFileKind);
+    unsigned char bytes[kEarthPressureStateSize];
     encode_earth_pressure_state(state, bytes);
     write_output_bytes(f, name, bytes, sizeof bytes);
     close_output_file(f, name);
@@ -120,18 +112,11 @@ int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
 }
 
 int read_dat_prn(std::int32_t load_case, EarthPressureState& state) {
-    const char* name = earth_pressure_state_file_name(load_case);
-    std::FILE* f = kova::open_regular_file(name);
-    if (!f) fail_with_message(-1, open_failure_text(kEarthPressureFileKind, name).c_str());
-    static unsigned char bytes[kEarthPressureStateSize];  // the file image, too large for the stack
-    const bool whole = read_exact_bytes(f, bytes, sizeof bytes);
-    std::fclose(f);
+    unsigned char bytes[kEarthPressureStateSize];
     // A file of another length, one whose counts do not fit the tables (reading on would index past the
     // rows) or that holds a value never computed is damaged.
-    if (!whole || !decode_earth_pressure_state(bytes, state)) {
-        const std::string file = std::string(kEarthPressureFileKind) + " (" + name + ")";
-        fail_damaged_file(file.c_str());
-    }
+    read_binary_file(earth_pressure_state_file_name(load_case), kEarthPressureFileKind, bytes, sizeof bytes,
+                     [&] { return decode_earth_pressure_state(bytes, state); });
     return 0;
 }
 

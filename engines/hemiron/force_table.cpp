@@ -1,11 +1,8 @@
 #include "engines/hemiron/force_table.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 
-#include "engines/common/engine_messages.h"
-#include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
 
@@ -19,8 +16,7 @@ std::int32_t counted_pieces(HemironRun& run, std::int32_t load_case) {
 
 void write_table(HemironRun& run, const char* name, const char* kind, double total_force, double total_moment,
                  std::int32_t count) {
-    std::FILE* f = std::fopen(name, "wb");
-    if (!f) fail_with_message(-1, with_system_reason(open_failure_text(kind, name), errno).c_str());
+    std::FILE* f = create_binary_file(name, kind);
     write_output_bytes(f, name, run.force_pieces, sizeof run.force_pieces);
     write_output_bytes(f, name, &total_force, 8);
     write_output_bytes(f, name, &total_moment, 8);
