@@ -86,7 +86,7 @@ bool decode_earth_pressure_state(const unsigned char (&bytes)[kEarthPressureStat
                 head.ground_pt_cnt <= kGroundProfilePoints && index_fits(head.surcharge_ref_row) &&
                 index_fits(head.land_start) && index_fits(head.rwl_row) && index_fits(head.sea_start);
     if (!fits) return false;
-    static EarthPressureState tables;  // a scratch copy, too large for the stack
+    EarthPressureState tables;
     std::memcpy(reinterpret_cast<unsigned char*>(&tables) + kEarthPressureTablesOffset,
                 bytes + kEarthPressureHeadSize, kEarthPressureStateSize - kEarthPressureHeadSize);
     if (!tables_finite(tables)) return false;
