@@ -39,6 +39,10 @@ std::FILE* open_input_file(const char* name, const char* file, const std::string
     engine_fatal(unreadable_file_text(file).c_str());
 }
 
+std::FILE* open_input_file(const char* name, const char* file) {
+    return open_input_file(name, file, std::string(file) + " が見つかりません。");
+}
+
 std::string open_failure_text(const char* kind, const char* name) {
     return std::string("(ERROR)-") + kind + "(" + name + ")がオープンできません.";
 }

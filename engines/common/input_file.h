@@ -23,6 +23,9 @@ std::string with_folder_looked_in(const char* missing_text);
 // be read with unreadable_file_text(file), each in a box captioned "error" with the OK button.
 std::FILE* open_input_file(const char* name, const char* file, const std::string& missing_text);
 
+// The same for a file whose missing-file text is "<file> が見つかりません。", without a further line.
+std::FILE* open_input_file(const char* name, const char* file);
+
 // "(ERROR)-<kind>(<name>)がオープンできません.": the earth-pressure engine's text for one of its binary
 // files (force tables, state files) that cannot be opened, naming the file itself.
 std::string open_failure_text(const char* kind, const char* name);
