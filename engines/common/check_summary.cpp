@@ -121,8 +121,7 @@ bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2]) {
 }
 
 int read_check_summary(CheckSummary (&cases)[2]) {
-    std::FILE* file = open_input_file(kSummaryFileName, "計算結果ファイル (CAL_ANZ.DAT)",
-                                      "計算結果ファイル (CAL_ANZ.DAT) が見つかりません。");
+    std::FILE* file = open_input_file(kSummaryFileName, "計算結果ファイル (CAL_ANZ.DAT)");
     bool complete = read_check_summary_lines(file, cases);
     std::fclose(file);
     if (!complete) fail_damaged_file("計算結果ファイル (CAL_ANZ.DAT)");

@@ -1,25 +1,19 @@
 #include "engines/common/earth_pressure_state.h"
 
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <string>
 
-#include "engines/common/damaged_file.h"
-#include "engines/common/engine_messages.h"
+#include "engines/common/force_table_file.h"
 #include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
-#include "platform/regular_file.h"
 
 namespace kova::engine {
 
 namespace {
-
-constexpr const char kStateFileKind[] = "土圧計算結果ファイル";
 
 // The seven integers in file order.
 template <class State>
@@ -92,7 +86,7 @@ bool decode_earth_pressure_state(const unsigned char (&bytes)[kEarthPressureStat
                 head.ground_pt_cnt <= kGroundProfilePoints && index_fits(head.surcharge_ref_row) &&
                 index_fits(head.land_start) && index_fits(head.rwl_row) && index_fits(head.sea_start);
     if (!fits) return false;
-    static EarthPressureState tables;  // a scratch copy, too large for the stack
+    EarthPressureState tables;
     std::memcpy(reinterpret_cast<unsigned char*>(&tables) + kEarthPressureTablesOffset,
                 bytes + kEarthPressureHeadSize, kEarthPressureStateSize - kEarthPressureHeadSize);
     if (!tables_finite(tables)) return false;
@@ -109,9 +103,8 @@ const char* earth_pressure_state_file_name(std::int32_t load_case) {
 
 int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
-    std::FILE* f = std::fopen(name, "wb");
-    if (!f) fail_with_message(-1, with_system_reason(open_failure_text(kStateFileKind, name), errno).c_str());
-    static unsigned char bytes[kEarthPressureStateSize];  // the file image, too large for the stack
+    std::FILE* f = create_binary_file(name, kEarthPressureFileKind);
+    unsigned char bytes[kEarthPressureStateSize];
     encode_earth_pressure_state(state, bytes);
     write_output_bytes(f, name, bytes, sizeof bytes);
     close_output_file(f, name);
@@ -119,18 +112,11 @@ int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
 }
 
 int read_dat_prn(std::int32_t load_case, EarthPressureState& state) {
-    const char* name = earth_pressure_state_file_name(load_case);
-    std::FILE* f = kova::open_regular_file(name);
-    if (!f) fail_with_message(-1, open_failure_text(kStateFileKind, name).c_str());
-    static unsigned char bytes[kEarthPressureStateSize];  // the file image, too large for the stack
-    const bool whole = read_exact_bytes(f, bytes, sizeof bytes);
-    std::fclose(f);
+    unsigned char bytes[kEarthPressureStateSize];
     // A file of another length, one whose counts do not fit the tables (reading on would index past the
     // rows) or that holds a value never computed is damaged.
-    if (!whole || !decode_earth_pressure_state(bytes, state)) {
-        const std::string file = std::string(kStateFileKind) + " (" + name + ")";
-        fail_damaged_file(file.c_str());
-    }
+    read_binary_file(earth_pressure_state_file_name(load_case), kEarthPressureFileKind, bytes, sizeof bytes,
+                     [&] { return decode_earth_pressure_state(bytes, state); });
     return 0;
 }
 

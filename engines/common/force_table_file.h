@@ -10,6 +10,26 @@ namespace kova::engine {
 
 inline constexpr int kForcePieceRows = 50;
 
+// How the messages name the earth-pressure engine's result files: the force tables and the state files.
+inline constexpr char kEarthPressureFileKind[] = "土圧計算結果ファイル";
+
+// The files of one force kind: the normal case's and the seismic case's.
+struct ForceTableNames {
+    const char* normal;
+    const char* seismic;
+    constexpr const char* of_case(std::int32_t load_case) const { return load_case == 0 ? normal : seismic; }
+};
+
+inline constexpr ForceTableNames kActiveHorizontalTables = {"DAT_SYU1.DAT", "DAT_SYU2.DAT"};
+inline constexpr ForceTableNames kPassiveHorizontalTables = {"DAT_JYU1.DAT", "DAT_JYU2.DAT"};
+inline constexpr ForceTableNames kActiveVerticalTables = {"DAT_ENT1.DAT", "DAT_ENT2.DAT"};
+inline constexpr ForceTableNames kPassiveVerticalTables = {"DAT_ENT3.DAT", "DAT_ENT4.DAT"};
+inline constexpr ForceTableNames kResidualWaterTables = {"DAT_SUI1.DAT", "DAT_SUI2.DAT"};
+
+// The liquefied layers' table, of the seismic case only, and how its messages name it.
+inline constexpr char kLiquefiedTableName[] = "DAT_EKI2.DAT";
+inline constexpr char kLiquefiedFileKind[] = "液状化土圧計算結果ファイル";
+
 struct ForcePiece {
     std::int32_t kind;  // 1 rectangle, 0 triangle
     std::int32_t reserved_4;

@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <vector>
 
+#include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/engine_messages.h"
 #include "platform/cp932_codec.h"
 
 namespace kova::engine {
@@ -37,6 +39,10 @@ std::FILE* open_input_file(const char* name, const char* file, const std::string
     engine_fatal(unreadable_file_text(file).c_str());
 }
 
+std::FILE* open_input_file(const char* name, const char* file) {
+    return open_input_file(name, file, std::string(file) + " が見つかりません。");
+}
+
 std::string open_failure_text(const char* kind, const char* name) {
     return std::string("(ERROR)-") + kind + "(" + name + ")がオープンできません.";
 }
@@ -44,6 +50,19 @@ std::string open_failure_text(const char* kind, const char* name) {
 bool read_exact_bytes(std::FILE* file, void* data, std::size_t size) {
     if (std::fread(data, 1, size, file) != size) return false;
     return std::fgetc(file) == EOF && !std::ferror(file);
+}
+
+bool read_binary_bytes(const char* name, const char* kind, void* data, std::size_t size) {
+    std::FILE* f = kova::open_regular_file(name);
+    if (!f) fail_with_message(-1, open_failure_text(kind, name).c_str());
+    const bool whole = read_exact_bytes(f, data, size);
+    std::fclose(f);
+    return whole;
+}
+
+void fail_damaged_binary_file(const char* name, const char* kind) {
+    const std::string file = std::string(kind) + " (" + name + ")";
+    fail_damaged_file(file.c_str());
 }
 
 }  // namespace kova::engine

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/engine_messages.h"
 #include "engines/common/finite_format.h"
+#include "engines/common/input_file.h"
 #include "platform/message_box.h"
 #include "platform/text_lines.h"
 
@@ -31,6 +33,12 @@ std::FILE* create_output_file(const char* name) {
         const std::string text = with_system_reason(std::string(name) + " が作成できません。", errno);
         engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
     }
+    return f;
+}
+
+std::FILE* create_binary_file(const char* name, const char* kind) {
+    std::FILE* f = std::fopen(name, "wb");
+    if (!f) fail_with_message(-1, with_system_reason(open_failure_text(kind, name), errno).c_str());
     return f;
 }
 

@@ -16,6 +16,11 @@ std::string with_system_reason(std::string text, int error);
 // engine with "<name> が作成できません。" and the system's reason.
 std::FILE* create_output_file(const char* name);
 
+// Creates (replaces) one of the earth-pressure engine's binary files; never returns null. One that cannot
+// be created ends the engine with open_failure_text(kind, name) and the system's reason, in an "error"
+// box, exit code 1.
+std::FILE* create_binary_file(const char* name, const char* kind);
+
 // Flushes and closes; a failed write or close is fatal.
 void close_output_file(std::FILE* file, const char* name);
 

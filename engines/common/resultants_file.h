@@ -103,6 +103,7 @@ inline constexpr std::size_t kResultantsFirstStageSize = sizeof(ResultantsFirstS
 // The lengths of "CAL_ANS.DAT" after each engine that writes it: stage 1 (block engine) to stage 4
 // (internal stability).
 inline constexpr std::size_t kResultantsStageSizes[4] = {632, 5040, 5136, 5600};
+static_assert(kResultantsStageSizes[0] == kResultantsFirstStageSize);
 
 // Whether the open file is as long as stage (1 to 4) or a later stage exactly: an engine run again in a
 // folder where later engines ran reads its stage from the head of the longer file. Any other length is

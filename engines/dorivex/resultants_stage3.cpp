@@ -25,8 +25,7 @@ ResultantsThirdStage DorivexRun::start_stage() {
 
 int read_cal_ans(DorivexRun& run) {
     ResultantsThirdStage& cal_ans = run.cal_ans;
-    std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)",
-                                      "計算結果ファイル (CAL_ANS.DAT) が見つかりません。");
+    std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)");
     bool complete = read_resultants_second_stage(file, cal_ans.second);
     complete = complete && resultants_length_fits(file, 2);
     std::fclose(file);

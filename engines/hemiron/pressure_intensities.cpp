@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design_record/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/round_half_even.h"
+#include "engines/common/seismic_options.h"
 #include "engines/hemiron/calculation_checks.h"
 #include "engines/hemiron/case_calculations.h"
 #include "engines/hemiron/failure_angles.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974483;
 
 bool zone_option_on() {
-    return design.seismic_opt[kClayTopComparison] == 1;
+    return ClayTopComparison == 1;
 }
 
 // The active failure angle of a clay row, a negative root replaced by the installation's option, which
@@ -210,9 +210,9 @@ void clay_zone_interpolation(HemironRun& run, double top, double thickness, doub
     const double deep = s - 10.0;
     const double bottom = top - thickness;
     if (run.cur_case == 0 || !(bottom < s) || std::fabs(bottom - s) < 0.0001) return;
-    const bool option7 = design.seismic_opt[kova::kClayTopComparison] == 1;
+    const bool option7 = ClayTopComparison == 1;
     if (bottom < deep) {
-        if (design.seismic_opt[kClayDeepComparison] == 1 && p[1] < p[0]) p[1] = p[0];
+        if (ClayDeepComparison == 1 && p[1] < p[0]) p[1] = p[0];
         return;
     }
     switch (ClayZoneMethod) {

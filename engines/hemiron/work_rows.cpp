@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design_record/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/round_to_unit.h"
+#include "engines/common/seismic_options.h"
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 
@@ -119,8 +119,7 @@ void land_row(HemironRun& run, std::int32_t i, double& sum, double& sigma0, bool
     w.cohesion[0] = row.coh_top;
     w.cohesion[1] = row.coh_bottom;
     if (in_clay_zone) {
-        const bool both =
-            ClayZoneMethod == 2 || (ClayZoneMethod == 3 && design.seismic_opt[kClayTopComparison] == 1);
+        const bool both = ClayZoneMethod == 2 || (ClayZoneMethod == 3 && ClayTopComparison == 1);
         w.zone_cohesion[0] = 0.0;
         w.zone_cohesion[1] = 0.0;
         if (both) w.zone_cohesion[0] = zone_cohesion_at(row, s, kNegativeAtSeabed);

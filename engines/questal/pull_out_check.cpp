@@ -310,8 +310,7 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
     std::optional<double> bottom = short_wall_bottom();
     if (!bottom) refuse_not_computable(kShortWallBottom);
 
-    std::FILE* profile = open_input_file(kPressureProfileFile, "計算結果ファイル (DAT_ANS.DAT)",
-                                         "計算結果ファイル (DAT_ANS.DAT) が見つかりません。");
+    std::FILE* profile = open_input_file(kPressureProfileFile, "計算結果ファイル (DAT_ANS.DAT)");
     // The whole file is read first: one block per computed case and nothing after them.
     std::vector<PressureProfileBlock> blocks(static_cast<std::size_t>(computed_cases()));
     bool whole = true;

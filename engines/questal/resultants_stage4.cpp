@@ -89,8 +89,7 @@ ResultantsFourthStage QuestalRun::start_stage() {
 
 int read_cal_ans(QuestalRun& run) {
     ResultantsFourthStage& cal_ans = run.cal_ans;
-    std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)",
-                                      "計算結果ファイル (CAL_ANS.DAT) が見つかりません。");
+    std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)");
     bool complete = read_resultants_third_stage(file, cal_ans.third);
     complete = complete && resultants_length_fits(file, 3);
     std::fclose(file);

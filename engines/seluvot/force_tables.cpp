@@ -82,8 +82,8 @@ class PieceSource {
     PieceSource(const ForceTable& table, const char* name) : table_(table), name_(name) {}
     const ForcePiece& take() {
         if (next_ >= table_.count) {
-            const std::string text =
-                std::string("(ERROR)-土圧計算結果ファイル(") + name_ + ")の分割数が土層と合いません.";
+            const std::string text = std::string("(ERROR)-") + kEarthPressureFileKind + "(" + name_ +
+                                     ")の分割数が土層と合いません.";
             fail_with_message(-1, text.c_str());
         }
         return table_.pieces[next_++];
@@ -122,7 +122,7 @@ std::string form_name(const char* format, std::int32_t c) {
 
 void write_active_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable syu = read_dat_syu(c);
-    PieceSource active(syu, c == 0 ? "DAT_SYU1.DAT" : "DAT_SYU2.DAT");
+    PieceSource active(syu, kActiveHorizontalTables.of_case(c));
     Rows pieces;
     int number = 0;
     const RowRange land = land_layer_rows(run);
@@ -134,7 +134,7 @@ void write_active_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     }
     ForceTable eki{};
     if (c == 1) eki = read_dat_eki2();
-    PieceSource liquefied(eki, "DAT_EKI2.DAT");
+    PieceSource liquefied(eki, kLiquefiedTableName);
     if (c == 1) {
         int marked = 0;
         const RowRange sea = sea_layer_rows(run);
@@ -166,7 +166,7 @@ void write_active_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
 void write_active_vertical_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable ent = read_dat_ent_active(c);
     if (ent.count == 0) return;
-    PieceSource source(ent, c == 0 ? "DAT_ENT1.DAT" : "DAT_ENT2.DAT");
+    PieceSource source(ent, kActiveVerticalTables.of_case(c));
     Rows rows = header_rows(kActiveVerticalHeads);
     int number = 0;
     const RowRange land = land_layer_rows(run);
@@ -189,7 +189,7 @@ void write_active_vertical_table(SeluvotRun& run, std::FILE* report, std::int32_
 
 void write_passive_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable jyu = read_dat_jyu(c);
-    PieceSource source(jyu, c == 0 ? "DAT_JYU1.DAT" : "DAT_JYU2.DAT");
+    PieceSource source(jyu, kPassiveHorizontalTables.of_case(c));
     Rows rows = header_rows(kPassiveHeads);
     int number = 0;
     const RowRange sea = sea_layer_rows(run);
@@ -204,7 +204,7 @@ void write_passive_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
 void write_passive_vertical_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable ent = read_dat_ent_passive(c);
     if (ent.count == 0) return;
-    PieceSource source(ent, c == 0 ? "DAT_ENT3.DAT" : "DAT_ENT4.DAT");
+    PieceSource source(ent, kPassiveVerticalTables.of_case(c));
     Rows rows = header_rows(kPassiveVerticalHeads);
     int number = 0;
     const RowRange sea = sea_layer_rows(run);
@@ -225,7 +225,7 @@ void write_passive_vertical_table(SeluvotRun& run, std::FILE* report, std::int32
 void write_water_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     const ForceTable sui = read_dat_sui(c);
     if (!(sui.total_force > 0.00001)) return;
-    PieceSource source(sui, c == 0 ? "DAT_SUI1.DAT" : "DAT_SUI2.DAT");
+    PieceSource source(sui, kResidualWaterTables.of_case(c));
     Rows rows = header_rows(kWaterHeads);
     const std::int32_t first = land_layer_rows(run).first;
     const std::int32_t water = std::clamp(run.earth_pressure.rwl_row, 0, kLayerRows - 1);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <string>
 
 #include "engines/common/engine_design_data.h"
@@ -160,11 +159,7 @@ bool ground_above_low_water(SeluvotRun& run) {
 }
 
 void alloc_pressure_figure(SeluvotRun& run) {
-    try {
-        run.pressure_figure = std::make_unique<PressureFigure>();
-    } catch (const std::bad_alloc&) {
-        fail_with_message(32);
-    }
+    alloc_figure(run.pressure_figure, 32);
 }
 
 void free_pressure_figure(SeluvotRun& run) {

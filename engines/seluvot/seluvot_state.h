@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "engines/common/angle_units.h"
 #include "engines/common/earth_pressure_state.h"
+#include "engines/common/engine_messages.h"
 #include "engines/seluvot/diagram_page.h"
 #include "engines/seluvot/pressure_diagram.h"
 #include "engines/seluvot/pressure_labels.h"
@@ -38,6 +40,17 @@ struct SeluvotRun {
     // The box of the last label of the family being placed.
     LabelBox last_label_box{};
 };
+
+// Makes one of the run's figures; memory that cannot be had ends the run with the message numbered
+// out_of_memory.
+template <class Figure>
+void alloc_figure(std::unique_ptr<Figure>& figure, std::int32_t out_of_memory) {
+    try {
+        figure = std::make_unique<Figure>();
+    } catch (const std::bad_alloc&) {
+        fail_with_message(out_of_memory);
+    }
+}
 
 void find_active_seabed_level(SeluvotRun& run);
 

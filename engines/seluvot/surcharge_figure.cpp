@@ -64,11 +64,7 @@ std::int32_t last_land_layer(SeluvotRun& run) {
 }
 
 void alloc_surcharge_figure(SeluvotRun& run) {
-    try {
-        run.surcharge_figure = std::make_unique<SurchargeFigure>();
-    } catch (const std::bad_alloc&) {
-        fail_with_message(31);
-    }
+    alloc_figure(run.surcharge_figure, 31);
 }
 
 void free_surcharge_figure(SeluvotRun& run) {
