@@ -208,7 +208,8 @@ bool ReadBlockFile(FieldReader& in, DesignData& d, int version) {
     for (int s = 0; s < kBlockSlots && !in.failed(); ++s) {
         int type = 0;
         if (!in.integer(type)) break;
-        ReadBlockSection(in, d.wall_blk[s], type, version >= 3 ? 148 : 74);
+        ReadBlockSection(in, d.wall_blk[s], type,
+                         version >= 3 ? kCaissonOutlineValues : kLBlockOutlineValues);
     }
     if (in.failed()) return false;
 
