@@ -20,10 +20,16 @@ ProgramOption program_option(int argc, const char* const* argv) {
     return version ? ProgramOption::version : ProgramOption::none;
 }
 
-std::filesystem::path running_program_folder(const char* argv0) {
+std::filesystem::path known_program_folder() {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && !self.empty()) return self.parent_path();
+    return ec ? std::filesystem::path() : self.parent_path();
+}
+
+std::filesystem::path running_program_folder(const char* argv0) {
+    const std::filesystem::path known = known_program_folder();
+    if (!known.empty()) return known;
+    std::error_code ec;
     const std::filesystem::path given = std::filesystem::absolute(argv0 ? argv0 : "", ec);
     return ec ? std::filesystem::path(".") : given.parent_path();
 }

@@ -16,6 +16,9 @@ enum class ProgramOption { none, help, version };
 // anywhere for the version.
 ProgramOption program_option(int argc, const char* const* argv);
 
+// The folder of the running program as the system tells it; empty when it does not.
+std::filesystem::path known_program_folder();
+
 // The folder of the running program (of argv0 when the system does not tell it).
 std::filesystem::path running_program_folder(const char* argv0);
 

@@ -52,7 +52,10 @@ TemplateLookup FolderFiles::report_template(const std::string& name) {
     };
     if (auto path = find_in_folder(folder_, name)) {
         const FileLines file = read_file_lines(*path);
-        if (is_report_template(file)) found.found = ours(file);
+        if (is_report_template(file))
+            found.found = ours(file);
+        else  // a generated form: form() takes it from the lines read here
+            forms_.emplace(name, std::make_shared<const GeneratedForm>(parse_generated_form(file)));
     } else if (const auto folder = installed_folder()) {
         if (auto installed = find_in_folder(*folder, name)) {
             const FileLines file = read_file_lines(*installed);
@@ -86,6 +89,12 @@ std::string stamp_text(const PrintDescription& d) {
     }
     if (!d.job_title.empty()) s += (s.empty() ? "" : "  ") + d.job_title;
     return s;
+}
+
+// The half-width cell of a form whose widest line takes `widest` cells: the usual cell, narrowed so that
+// the line fits the sheet's width.
+double cell_fitting(double widest) {
+    return widest > 0 ? std::min(kFormCell, kWidth / widest) : kFormCell;
 }
 
 std::string shown_name(const std::string& cp932_name) {
@@ -223,7 +232,7 @@ class Layout {
         std::size_t widest = 0;
         for (const TemplateLine& l : lines)
             if (!l.rule) widest = std::max(widest, l.text.size());
-        item.cell = widest > 0 ? std::min(kFormCell, kWidth / static_cast<double>(widest)) : kFormCell;
+        item.cell = cell_fitting(static_cast<double>(widest));
         auto height = [&](const TemplateLine& l) {
             return (l.rule ? kTemplateRuleCells : kTemplateLineCells) * item.cell;
         };
@@ -325,15 +334,14 @@ class Layout {
     void table(const std::shared_ptr<const GeneratedForm>& form) {
         int cells = 0;
         for (int w : form->widths) cells += w;
-        const double cell = cells > 0 ? std::min(kFormCell, kWidth / cells) : kFormCell;
+        const double cell = cell_fitting(cells);
         chunks(form, ItemKind::Table, static_cast<int>(form->rows.size()), cell);
     }
 
     void text_page(const std::shared_ptr<const GeneratedForm>& form) {
         std::size_t widest = 0;
         for (const std::string& l : form->lines) widest = std::max(widest, l.size());
-        const double cell =
-            widest > 0 ? std::min(kFormCell, kWidth / static_cast<double>(widest)) : kFormCell;
+        const double cell = cell_fitting(static_cast<double>(widest));
         chunks(form, ItemKind::Text, static_cast<int>(form->lines.size()), cell);
     }
 

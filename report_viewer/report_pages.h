@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_options.h"
 #include "report_viewer/drawing_file.h"
 #include "report_viewer/drawing_renderer.h"
 #include "report_viewer/generated_form.h"
@@ -75,7 +76,8 @@ struct TemplateLookup {
 // The generated forms, templates and drawings of one folder, each read once.
 class FolderFiles {
   public:
-    explicit FolderFiles(std::filesystem::path folder, std::filesystem::path installed = program_folder())
+    explicit FolderFiles(std::filesystem::path folder,
+                         std::filesystem::path installed = known_program_folder())
         : folder_(std::move(folder)), installed_(std::move(installed)) {}
     const std::filesystem::path& folder() const { return folder_; }
     // Nothing when the name is not a file of the folder.

@@ -1,7 +1,6 @@
 #include "report_viewer/report_template.h"
 
 #include <map>
-#include <system_error>
 
 #include "report_viewer/report_text.h"
 
@@ -104,12 +103,6 @@ std::vector<FieldValue> values_without_place(const ReportTemplate& t, const std:
     for (const FieldValue& v : values)
         if (!places.count(v.field)) out.push_back(v);
     return out;
-}
-
-std::filesystem::path program_folder() {
-    std::error_code ec;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::path() : self.parent_path();
 }
 
 }  // namespace kova::report

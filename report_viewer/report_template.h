@@ -46,7 +46,4 @@ std::vector<TemplateLine> filled_lines(const ReportTemplate& t, const std::vecto
 // The values whose field has no place in the template, in the order given.
 std::vector<FieldValue> values_without_place(const ReportTemplate& t, const std::vector<FieldValue>& values);
 
-// The folder of the running program, where the templates are installed; empty when it is not known.
-std::filesystem::path program_folder();
-
 }  // namespace kova::report

@@ -20,9 +20,4 @@ void draw_template_line(ReportCanvas& canvas, double left, double top, double ce
 // A rule line across width whose row begins at top.
 void draw_template_rule(ReportCanvas& canvas, double left, double top, double cell, double width);
 
-// Width of a line in cells: its code-page-932 bytes.
-inline double template_line_cells(std::string_view cp932) {
-    return static_cast<double>(cp932.size());
-}
-
 }  // namespace kova::report

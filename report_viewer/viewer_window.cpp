@@ -1,7 +1,6 @@
 #include "report_viewer/viewer_window.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -168,14 +167,11 @@ void ViewerWindow::ask_and_save(bool whole_report) {
         const std::string& name = listing_[static_cast<std::size_t>(list_->currentRow())].file_name;
         proposed = QString::fromStdString(name.substr(0, name.size() - 4)) + QStringLiteral(".pdf");
     }
-    QFileDialog dialog(
+    const QString path = RunFileDialog(
         this, whole_report ? QStringLiteral("全帳票をPDFに保存") : QStringLiteral("選択中の帳票をPDFに保存"),
-        QString::fromStdString((folder_ / proposed.toStdString()).string()), QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    FitFileDialogColumns(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
+        QString::fromStdString((folder_ / proposed.toStdString()).string()), QStringLiteral("PDF (*.pdf)"),
+        true, false);
+    if (path.isEmpty()) return;
     QString error;
     if (!write_pdf(path, whole_report, &error))
         QMessageBox::warning(this, QStringLiteral("PDFに保存"), error);

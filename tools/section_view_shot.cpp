@@ -38,28 +38,12 @@ using namespace kova;
 
 namespace {
 
-WallBlockHead& head(WallBlock& b) {
-    switch (b.type) {
-        case kBlockCaisson:
-        case kBlockCaissonNoSlab:
-            return b.cais;
-        case kBlockFourCorner:
-            return b.quad;
-        case kBlockLShaped:
-            return b.lblk;
-        case kBlockCatalogue:
-            return b.cat;
-        default:
-            return b.vtx;
-    }
-}
-
 WallBlock& place(DesignData& d, int slot, int type, double x0, double y0, const char* name) {
     WallBlock& b = d.wall_blk[slot];
     b.type = type;
-    head(b).name = name;
-    head(b).origin_x = x0;
-    head(b).origin_y = y0;
+    b.head().name = name;
+    b.head().origin_x = x0;
+    b.head().origin_y = y0;
     d.blk_label[slot] = slot;
     return b;
 }
@@ -103,7 +87,7 @@ void quay_wall(DesignData& d) {
         WallBlock& c = place(d, slot, kBlockCatalogue, slot == 4 ? -2.5 : 12.5, -11, "根固ブロック");
         c.cat.quad_value[1] = 2;
         c.cat.mirror = slot == 5 ? 1 : 0;
-        c.cat.aux_x = head(c).origin_x + 1, c.cat.aux_y = -10.25;
+        c.cat.aux_x = c.head().origin_x + 1, c.cat.aux_y = -10.25;
     }
 
     WallBlock& l1 = place(d, 6, kBlockLShaped, 14, -11, "L型ブロック");

@@ -4,6 +4,12 @@
 
 #include <array>
 
+// The layout names a parameter `slots`, which Qt's keyword macro would replace in the dialogs.
+#pragma push_macro("slots")
+#undef slots
+#include "design_record/block_layout.h"
+#pragma pop_macro("slots")
+
 namespace kova {
 
 struct VertexPoint {
@@ -15,6 +21,6 @@ inline constexpr int kVertexBufferEntries = 101;
 using VertexBuffer = std::array<VertexPoint, kVertexBufferEntries>;
 
 // Vertex positions of a polygon block that the block files hold (0 to 117).
-inline constexpr int kPolygonVertexPositions = 118;
+inline constexpr int kPolygonVertexPositions = kBlockVertexValues;
 
 }  // namespace kova

@@ -10,22 +10,11 @@ namespace kova {
 namespace {
 
 // The window's writing of the block layout (block_layout.h). Trims the block and part names it writes.
-class BlockWriter {
+class BlockWriter : public LayoutWriter {
   public:
-    explicit BlockWriter(LineSink& out) : out_(out) {}
+    using LayoutWriter::LayoutWriter;
 
-    void text(std::string& s, int blanks, int) {
-        s = trim_spaces(s);
-        out_.text(s, blanks);
-    }
     void exact_text(const std::string& s, int) { out_.text(s); }
-    template <class T>
-    void i(T& v) {
-        out_.ints({v});
-    }
-    void ii(int& a, int& b) { out_.ints({a, b}); }
-    void d(double& v) { out_.doubles({v}); }
-    void dd(double& a, double& b) { out_.doubles({a, b}); }
     void fixed3(std::initializer_list<double*> items) {
         std::string line;
         for (double* v : items) {
@@ -34,13 +23,7 @@ class BlockWriter {
         }
         out_.raw(line);
     }
-    void drun(double* p, int n, int per_line) { out_.double_run(p, n, per_line); }
     void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
-    void irun(int* p, int n, int per_line) { out_.int_run(p, n, per_line); }
-    template <class T>
-    void count(T& v, int) {
-        i(v);
-    }
     template <class T>
     void engines_check(T& v, int) {
         i(v);
@@ -55,9 +38,6 @@ class BlockWriter {
         out_.zero_run(n, per_line);
     }
     bool ok() const { return true; }
-
-  private:
-    LineSink& out_;
 };
 
 // The window's reading of the block layout: an item keeps its value when its field does not scan, a
@@ -66,17 +46,12 @@ class BlockReader : public LayoutReader {
   public:
     using LayoutReader::LayoutReader;
 
-    void text(std::string& s, int blanks, int) { LayoutReader::text(s, blanks); }
     void exact_text(std::string& s, int) {
         std::string t;
         if (in_.text(t)) s = t;
     }
-    void ii(int& a, int& b) { i(a), i(b); }
     void fixed3(std::initializer_list<double*> items) {
         for (double* v : items) d(*v);
-    }
-    void irun(int* p, int n, int) {
-        for (int k = 0; k < n; ++k) i(p[k]);
     }
     void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
     template <class T>
@@ -233,7 +208,8 @@ bool ReadBlockFile(FieldReader& in, DesignData& d, int version) {
     for (int s = 0; s < kBlockSlots && !in.failed(); ++s) {
         int type = 0;
         if (!in.integer(type)) break;
-        ReadBlockSection(in, d.wall_blk[s], type, version >= 3 ? 148 : 74);
+        ReadBlockSection(in, d.wall_blk[s], type,
+                         version >= 3 ? kCaissonOutlineValues : kLBlockOutlineValues);
     }
     if (in.failed()) return false;
 

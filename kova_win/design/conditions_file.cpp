@@ -10,9 +10,9 @@ namespace kova {
 namespace {
 
 // The writer and the reader of the one layout description (conditions_layout.h).
-class ConditionsWriter {
+class ConditionsWriter : public LayoutWriter {
   public:
-    explicit ConditionsWriter(LineSink& out) : out_(out) {}
+    using LayoutWriter::LayoutWriter;
 
     bool has(int) const { return true; }
     template <class Read, class Fill>
@@ -27,24 +27,10 @@ class ConditionsWriter {
     void passed_by_engines(int, Read read) {
         read();
     }
-    void text(std::string& s, int blanks, int) {
-        s = trim_spaces(s);
-        out_.text(s, blanks);
-    }
-    void i(int& v) { out_.ints({v}); }
     void option(int& v, int, int) { i(v); }
-    void d(double& v) { out_.doubles({v}); }
-    void ii(int& a, int& b) { out_.ints({a, b}); }
-    void dd(double& a, double& b) { out_.doubles({a, b}); }
     void ddd(double& a, double& b, double& c) { out_.doubles({a, b, c}); }
-    void irun(int* p, int n, int per_line) { out_.int_run(p, n, per_line); }
-    void drun(double* p, int n, int per_line) { out_.double_run(p, n, per_line); }
     void computed(int v, int&, int = 0, int = 0) { out_.ints({v}); }
-    void count(int& v, int) { i(v); }
     void counts(int& a, int& b, int) { ii(a, b); }
-
-  private:
-    LineSink& out_;
 };
 
 class ConditionsReader : public LayoutReader {
@@ -66,13 +52,7 @@ class ConditionsReader : public LayoutReader {
     void passed_by_engines(int, Read read) {
         read();
     }
-    void text(std::string& s, int blanks, int) { LayoutReader::text(s, blanks); }
-    void option(int& v, int, int) { i(v); }
-    void ii(int& a, int& b) { i(a), i(b); }
     void ddd(double& a, double& b, double& c) { d(a), d(b), d(c); }
-    void irun(int* p, int n, int) {
-        for (int k = 0; k < n; ++k) i(p[k]);
-    }
     void computed(int, int&, int = 0, int = 0) { in_.skip_numbers(1); }
     void counts(int& a, int& b, int capacity) { count(a, capacity), count(b, capacity); }
 

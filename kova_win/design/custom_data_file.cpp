@@ -10,7 +10,8 @@
 namespace kova {
 namespace {
 
-// The writer and the reader of the layout in custom_data_layout.h. Numbers are written plainly.
+// The writer of the layout in custom_data_layout.h (read by the plain layout reader). Numbers are
+// written plainly.
 class CustomDataWriter {
   public:
     void d(double& v) { lines.push_back(format_plain_double(v)); }
@@ -21,20 +22,13 @@ class CustomDataWriter {
     std::vector<std::string> lines;
 };
 
-class CustomDataReader : public LayoutReader {
-  public:
-    using LayoutReader::LayoutReader;
-
-    void option(int& v, int, int) { i(v); }
-};
-
 }  // namespace
 
 bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values) {
     std::vector<std::string> lines;
     if (!read_file_lines(file, lines)) return false;
     FieldReader in(std::move(lines));
-    CustomDataReader io(in);
+    LayoutReader io(in);
     custom_data_lines_1_to_13(io, values);
     if (in.failed()) return false;
     if (in.at_end())

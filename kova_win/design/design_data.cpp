@@ -1,5 +1,7 @@
 #include "kova_win/design/design_data.h"
 
+#include "design_record/block_layout.h"
+
 namespace kova {
 
 void ResetDesignData(DesignData& d) {
@@ -72,7 +74,7 @@ void ResetDesignData(DesignData& d) {
         b.sub_kind = 1;
         for (auto& row : b.cais.part_dim)
             for (int e = 0; e < 8; ++e) row[e] = kNoVertex;
-        for (int e = 0; e < 118; ++e) {
+        for (int e = 0; e < kBlockVertexValues; ++e) {
             b.vtx.x[e] = kNoVertex;
             b.vtx.y[e] = kNoVertex;
         }

@@ -89,7 +89,8 @@ class LayoutReader {
   public:
     explicit LayoutReader(FieldReader& in) : in_(in) {}
 
-    void text(std::string& s, int) {
+    // The blank count and the room only matter to the writer.
+    void text(std::string& s, int, int) {
         std::string t;
         if (in_.text(t)) s = trim_spaces(t);
     }
@@ -104,6 +105,9 @@ class LayoutReader {
         if (in_.number(t)) v = t;
     }
     void dd(double& a, double& b) { d(a), d(b); }
+    void ii(int& a, int& b) { i(a), i(b); }
+    // The range of an option only matters to the window's checks.
+    void option(int& v, int, int) { i(v); }
     template <class T>
     void count(T& v, int capacity) {
         int t = 0;
@@ -116,9 +120,39 @@ class LayoutReader {
     void drun(double* p, int n, int = 0) {
         for (int k = 0; k < n; ++k) d(p[k]);
     }
+    void irun(int* p, int n, int) {
+        for (int k = 0; k < n; ++k) i(p[k]);
+    }
 
   protected:
     FieldReader& in_;
+};
+
+// The writing side of a file layout: names are written trimmed (and kept so), counts as they stand.
+class LayoutWriter {
+  public:
+    explicit LayoutWriter(LineSink& out) : out_(out) {}
+
+    void text(std::string& s, int blanks, int) {
+        s = trim_spaces(s);
+        out_.text(s, blanks);
+    }
+    template <class T>
+    void i(T& v) {
+        out_.ints({v});
+    }
+    void d(double& v) { out_.doubles({v}); }
+    void dd(double& a, double& b) { out_.doubles({a, b}); }
+    void ii(int& a, int& b) { out_.ints({a, b}); }
+    template <class T>
+    void count(T& v, int) {
+        i(v);
+    }
+    void drun(double* p, int n, int per_line) { out_.double_run(p, n, per_line); }
+    void irun(int* p, int n, int per_line) { out_.int_run(p, n, per_line); }
+
+  protected:
+    LineSink& out_;
 };
 
 }  // namespace kova

@@ -61,4 +61,15 @@ void FitFileDialogColumns(QFileDialog& dialog) {
     dialog.resize(std::max(size.width(), wanted), size.height());
 }
 
+QString RunFileDialog(QWidget* owner, const QString& title, const QString& proposed, const QString& filter,
+                      bool save, bool hide_filter_details) {
+    QFileDialog dialog(owner, title, proposed, filter);
+    if (hide_filter_details) dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    FitFileDialogColumns(dialog);
+    if (dialog.exec() != QDialog::Accepted) return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 }  // namespace kova

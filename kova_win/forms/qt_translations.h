@@ -4,8 +4,11 @@
 // dialogs). The program's own numbers never go through Qt's locale: they are read and written with "."
 // (kova_win/forms/controls.h).
 
+#include <QString>
+
 class QCoreApplication;
 class QFileDialog;
+class QWidget;
 
 namespace kova {
 
@@ -22,5 +25,11 @@ bool InstallQtTranslations(QCoreApplication& app);
 // ("2026/12/12 22:37") are wider and would be cut. Widens them (the dialog's own widgets only) and the
 // dialog with them.
 void FitFileDialogColumns(QFileDialog& dialog);
+
+// Qt's own file dialog, its columns fitted, for opening an existing file or saving one: the file
+// chosen, empty when the dialog is cancelled. filter is in Qt's form; hide_filter_details lists the
+// filters by their texts alone.
+QString RunFileDialog(QWidget* owner, const QString& title, const QString& proposed, const QString& filter,
+                      bool save, bool hide_filter_details);
 
 }  // namespace kova

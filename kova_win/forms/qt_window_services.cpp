@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -10,6 +9,7 @@
 #include <deque>
 #include <utility>
 
+#include "kova_win/forms/qt_translations.h"
 #include "platform/cp932_codec.h"
 #include "platform/message_box.h"
 
@@ -44,27 +44,12 @@ QString QtFilterOf(const QString& filter) {
     return out.join(";;");
 }
 
-namespace {
-
-// What QFileDialog::getOpenFileName and getSaveFileName do, with the columns fitted.
-QString run_file_dialog(QWidget* owner, const QString& filter, const QString& proposed, bool save) {
-    QFileDialog dialog(owner, QString(), proposed, QtFilterOf(filter));
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    FitFileDialogColumns(dialog);
-    if (dialog.exec() != QDialog::Accepted) return QString();
-    return dialog.selectedFiles().value(0);
-}
-
-}  // namespace
-
 QString QtFileDialogs::open_file(QWidget* owner, const QString& filter, const QString& proposed) {
-    return run_file_dialog(owner, filter, proposed, false);
+    return RunFileDialog(owner, QString(), proposed, QtFilterOf(filter), false, true);
 }
 
 QString QtFileDialogs::save_file(QWidget* owner, const QString& filter, const QString& proposed) {
-    return run_file_dialog(owner, filter, proposed, true);
+    return RunFileDialog(owner, QString(), proposed, QtFilterOf(filter), true, true);
 }
 
 namespace {

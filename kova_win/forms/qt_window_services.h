@@ -1,12 +1,10 @@
 #pragma once
 // The window services on the desktop: Qt's dialogs, QProcess, QSettings and the primary screen.
 
-#include <QFileDialog>
 #include <QSettings>
 #include <memory>
 
 #include "kova_win/forms/message_box_prompt.h"
-#include "kova_win/forms/qt_translations.h"
 #include "kova_win/forms/window_services.h"
 
 namespace kova {

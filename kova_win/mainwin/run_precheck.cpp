@@ -1,5 +1,7 @@
 #include "kova_win/mainwin/run_precheck.h"
 
+#include "kova_win/blocks/improved_soil_layers.h"
+
 namespace kova {
 namespace {
 
@@ -18,17 +20,13 @@ bool IsWallBlock(int type) {
     }
 }
 
-bool IsImprovedSoilBlock(int type) {
-    return type == kBlockImprovedPolygon || type == kBlockImprovedRectangle;
-}
-
 }  // namespace
 
 std::string MissingBlocksText(const DesignData& d) {
     bool wall = false, improved = false;
     for (int s = 0; s < kBlockSlots; ++s) {
         wall = wall || IsWallBlock(d.wall_blk[s].type);
-        improved = improved || IsImprovedSoilBlock(d.wall_blk[s].type);
+        improved = improved || IsImprovedSoil(d.wall_blk[s]);
     }
     std::string text;
     if (!wall) text += "壁体ブロックが登録されていません。上部工で壁体ブロックを登録して下さい。";

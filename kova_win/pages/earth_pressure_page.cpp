@@ -12,13 +12,13 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "design_record/design_record.h"
 #include "kova_win/pages/action_points_picture.h"
 #include "kova_win/pages/soil_layer_bounds.h"
 
 namespace kova {
 namespace {
 
-constexpr int kMaxPoints = 15;
 constexpr int kFieldWidth = 80;  // pixels: ten characters of a number
 
 QAbstractButton* side_button(const char* caption, const QString& name, QWidget* parent) {
@@ -253,7 +253,7 @@ void EarthPressurePage::ShowEarthPressurePage() {
     if (chosen >= 0) {
         SectionEditState& s = host().edit_state();
         s.cur_side = chosen == 1 ? kActiveSide : kPassiveSide;
-        const int count = std::clamp(d.action_pt[s.cur_side].count, 0, kMaxPoints);
+        const int count = std::clamp(d.action_pt[s.cur_side].count, 0, kActionPointCapacity);
         const int shown = ShownNumber(lbl_gm4[0]);
         ShowPointNumber(shown >= 1 && shown <= count ? shown : count);
     }
@@ -296,7 +296,7 @@ void EarthPressurePage::SubTabClick(int tab) {
 // --- points ----------------------------------------------------------------------------------------
 
 int EarthPressurePage::ShownNumber(const Label* label) const {
-    return std::clamp(static_cast<int>(ReadNumber(label)), 0, kMaxPoints);
+    return std::clamp(static_cast<int>(ReadNumber(label)), 0, kActionPointCapacity);
 }
 
 void EarthPressurePage::ShowPointNumber(int n) {
@@ -309,7 +309,7 @@ void EarthPressurePage::opt_gm4_Click(int index) {
     s.cur_side = index == 1 ? kActiveSide : kPassiveSide;
     txt_gm4[0]->setReadOnly(index == 2);
     txt_gm4[1]->setReadOnly(index == 2);
-    ShowPointNumber(std::clamp(design().action_pt[s.cur_side].count, 0, kMaxPoints));
+    ShowPointNumber(std::clamp(design().action_pt[s.cur_side].count, 0, kActionPointCapacity));
 }
 
 void EarthPressurePage::lbl_gm4_Change(int index) {
@@ -354,7 +354,7 @@ void EarthPressurePage::txt_gm4_LostFocus(int index) {
 
 void EarthPressurePage::cmd_gm4_Click(int index) {
     SectionEditState& s = host().edit_state();
-    const int n = std::clamp(design().action_pt[s.cur_side].count, 0, kMaxPoints);
+    const int n = std::clamp(design().action_pt[s.cur_side].count, 0, kActionPointCapacity);
     if (n < 1) return;
     s.cur_pt += index == 0 ? -1 : 1;
     if (s.cur_pt < 0) s.cur_pt = n - 1;

@@ -9,7 +9,7 @@
 namespace kova {
 
 // The rows of one case that the page enters.
-inline constexpr int kExternalForceRows = 3;
+inline constexpr int kExternalForceRows = kForceRowCapacity;
 
 // Whether a row carries a force: its vertical or its horizontal force is not 0.
 bool CarriesForce(const ExternalForceRow& row);

@@ -33,9 +33,9 @@ struct SurchargeRow {
 };
 
 // The grids' capacities less their header rows.
-inline constexpr int kGroundPointRows = 80;
-inline constexpr int kEmbankmentRows = 3;
-inline constexpr int kSurchargeRows = 5;
+inline constexpr int kGroundPointRows = kGroundPointCapacity;
+inline constexpr int kEmbankmentRows = kEmbankmentCapacity;
+inline constexpr int kSurchargeRows = kLoadStripCapacity;
 
 struct GroundSurfaceRows {
     std::array<GroundPointRow, kGroundPointRows> kj_row{};

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "design_record/design_record.h"
 #include "kova_win/view/section_editor_host.h"
 
 namespace kova {
@@ -16,7 +17,7 @@ enum ActionPointMode : int {
     kDeletePoints = 2,  // 削除
 };
 
-inline constexpr int kMaxActionPoints = 15;
+inline constexpr int kMaxActionPoints = kActionPointCapacity;
 
 // The point of `side` nearest to (X, Y) within the radius, -1 none.
 int FindNearestActionPoint(const DesignData& d, double X, double Y, double radius, int side);

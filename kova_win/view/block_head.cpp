@@ -3,24 +3,9 @@
 namespace kova {
 
 const WallBlockHead* BlockHead(const WallBlock& b) {
-    switch (b.type) {
-        case kBlockPolygon:
-        case kBlockRectangle:
-        case kBlockImprovedPolygon:
-        case kBlockImprovedRectangle:
-            return &b.vtx;
-        case kBlockCaisson:
-        case kBlockCaissonNoSlab:
-            return &b.cais;
-        case kBlockFourCorner:
-            return &b.quad;
-        case kBlockLShaped:
-            return &b.lblk;
-        case kBlockCatalogue:
-            return &b.cat;
-        default:
-            return nullptr;
-    }
+    // Types 0 to 8 are the ones a slot can hold; anything else (an empty slot too) has no head.
+    if (b.type < kBlockPolygon || b.type > kBlockCatalogue) return nullptr;
+    return &b.head();
 }
 
 WallBlockHead* BlockHead(WallBlock& b) {

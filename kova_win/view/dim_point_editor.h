@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "design_record/design_record.h"
 #include "kova_win/view/section_editor_host.h"
 
 namespace kova {
@@ -17,7 +18,7 @@ enum DimPointMode : int {
     kRemoveLower = 3,  // 下部解除
 };
 
-inline constexpr int kMaxDimPoints = 50;
+inline constexpr int kMaxDimPoints = kDimPointCapacity;
 
 // The point of list l (0 upper, 1 lower) nearest to (X, Y) within the radius, -1 none.
 int FindNearestDimPoint(const DesignData& d, double X, double Y, double radius, int l);

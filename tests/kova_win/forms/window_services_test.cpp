@@ -12,6 +12,7 @@
 
 #include "../design/design_test_kit.h"
 #include "forms_test_kit.h"
+#include "kova_win/forms/qt_translations.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "tests/kova_win/forms/scripted_window_services.h"
 
