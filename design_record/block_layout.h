@@ -132,8 +132,8 @@ void shape_entry_lines(IO& io, Entry& c) {
 
 // The file's end: the label table of the slots and the shape catalogue.
 template <class IO, class Label, class Count, class Catalogue>
-void block_catalogue_lines(IO& io, Label* labels, int slots, Count& shape_cnt, Catalogue& shape_cat) {
-    io.irun(labels, slots, 0);
+void block_catalogue_lines(IO& io, Label* labels, int slot_count, Count& shape_cnt, Catalogue& shape_cat) {
+    io.irun(labels, slot_count, 0);
     io.catalogue_count(shape_cnt, kShapeEntries, kEngineShapeEntries);
     for (int e = 0; e < shape_cnt && io.ok(); ++e) shape_entry_lines(io, shape_cat[e]);
 }

@@ -4,11 +4,7 @@
 
 #include <array>
 
-// The layout names a parameter `slots`, which Qt's keyword macro would replace in the dialogs.
-#pragma push_macro("slots")
-#undef slots
 #include "design_record/block_layout.h"
-#pragma pop_macro("slots")
 
 namespace kova {
 
