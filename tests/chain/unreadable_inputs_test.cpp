@@ -36,24 +36,14 @@ std::unique_ptr<kova::DesignData> wall_design() {
     return d;
 }
 
-using Files = std::map<std::string, std::string>;
-
 // The folder's files before each engine of the run order ran.
-const std::map<std::string, Files>& staged() {
-    static const std::map<std::string, Files> files = [] {
-        std::map<std::string, Files> before;
+const std::map<std::string, FolderFiles>& staged() {
+    static const std::map<std::string, FolderFiles> files = [] {
         auto design = wall_design();
-        EngineFolder folder;
-        write_calc_files(*design, folder.path());
-        for (const std::string& engine : run_order()) {
-            Files now;
-            for (const auto& entry : fs::directory_iterator(folder.path()))
-                now[entry.path().filename().string()] = read_bytes(entry.path());
-            before[engine] = now;
-            EngineRun e = run_engine(program_path(engine), folder, {});
-            if (e.exit_code != 0) throw std::runtime_error(engine + " failed: " + e.err);
-        }
-        return before;
+        const std::vector<FolderFiles> before = files_before_each_engine(*design, run_order());
+        std::map<std::string, FolderFiles> by_engine;
+        for (std::size_t i = 0; i < run_order().size(); ++i) by_engine[run_order()[i]] = before[i];
+        return by_engine;
     }();
     return files;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,21 @@ void run_chain(DesignData& d, const EngineFolder& folder, const std::vector<std:
         ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out << run.err;
         EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
     }
+}
+
+std::vector<FolderFiles> files_before_each_engine(DesignData& d, const std::vector<std::string>& engines) {
+    std::vector<FolderFiles> before;
+    EngineFolder folder;
+    write_calc_files(d, folder.path());
+    if (::testing::Test::HasFatalFailure())
+        throw std::runtime_error("the calculation files were not written");
+    for (const std::string& engine : engines) {
+        before.push_back(files_of(folder.path()));
+        const EngineRun e = run_engine(program_path(engine), folder, {});
+        if (e.exit_code != 0) throw std::runtime_error(engine + " failed: " + e.err);
+    }
+    before.push_back(files_of(folder.path()));
+    return before;
 }
 
 }  // namespace kova::test

@@ -11,6 +11,7 @@
 #include "kova_win/design/design_data.h"
 #include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace kova::test {
 
@@ -31,5 +32,11 @@ const std::vector<std::string>& run_order();
 // exit code 0 (the chain stops at the first that does not) and show no box.
 void run_chain(DesignData& d, const EngineFolder& folder,
                const std::vector<std::string>& engines = run_order(), RunOptions options = {});
+
+// Writes the design's calculation files into a fresh folder and runs the engines there one after the
+// other: the folder's files before each engine ([i] before engines[i]) and, last, after the last one.
+// Throws when the files cannot be written or an engine does not end with exit code 0, so that a set-up
+// many tests share fails each of them.
+std::vector<FolderFiles> files_before_each_engine(DesignData& d, const std::vector<std::string>& engines);
 
 }  // namespace kova::test
