@@ -13,10 +13,15 @@ std::unique_ptr<DesignData> new_design(const std::filesystem::path& app_path) {
     return d;
 }
 
+void blank_record(DesignRecord& d) {
+    d = DesignRecord{};
+    for (WallBlock& b : d.wall_blk) b.type = kBlockEmpty;
+}
+
 std::unique_ptr<DesignData> blank_design() {
     auto d = std::make_unique<DesignData>();
+    blank_record(*d);
     d->file_title = "untitled";
-    for (WallBlock& b : d->wall_blk) b.type = kBlockEmpty;
     return d;
 }
 

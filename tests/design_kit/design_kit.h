@@ -14,8 +14,10 @@
 
 namespace kova::test {
 
-// A design of zeros: every number 0, the title "untitled", every block slot empty (label 0); for tests
-// that state every value they rely on.
+// A record of zeros: every number 0, every text empty, every block slot empty (label 0); for tests that
+// state every value they rely on, the engines' own record included.
+void blank_record(DesignRecord& d);
+// A design of zeros: a blank record with the title "untitled".
 std::unique_ptr<DesignData> blank_design();
 // A design with the windowed program's defaults of a new design, in the program folder app_path.
 std::unique_ptr<DesignData> new_design(const std::filesystem::path& app_path = {});

@@ -45,10 +45,7 @@ void rectangle(int slot, int type, double x, double y, double w, double h) {
 
 class FigurePageTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        design = DesignRecord{};
-        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
-    }
+    void SetUp() override { kova::test::blank_record(design); }
 };
 
 TEST_F(FigurePageTest, HeadIsTheNameTheSizeLiteralTheFrameTheTitleRuleAndTheTitle) {

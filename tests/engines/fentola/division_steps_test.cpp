@@ -58,10 +58,7 @@ void polygon(int slot, double ox, double oy, const std::vector<double>& x, const
 
 class DivisionSteps : public ::testing::Test {
   protected:
-    void SetUp() override {
-        design = DesignRecord{};
-        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
-    }
+    void SetUp() override { kova::test::blank_record(design); }
 
     // s = 100 from (xmin, ymin) at (3600, 4895).
     static FigurePage page(double xmin, double xmax, double ymin, double ymax) {

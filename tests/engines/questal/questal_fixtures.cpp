@@ -10,6 +10,7 @@
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
 #include "engines/questal/shear_plane_search.h"
+#include "tests/design_kit/design_kit.h"
 
 using namespace kova::engine;
 
@@ -86,9 +87,8 @@ std::vector<std::string> external_summary_lines() {
 }
 
 void reset_questal_design(QuestalRun& run) {
-    design = DesignRecord{};
+    kova::test::blank_record(design);
     run = QuestalRun{};
-    for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     design.file_title = "untitled";
     design.run_date[0] = 6;
     design.run_date[1] = 3;
