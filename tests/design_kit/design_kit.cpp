@@ -58,6 +58,13 @@ void rectangle(DesignRecord& d, int slot, int type, const char* name, double x, 
     }
 }
 
+void rectangle_labelled_in_middle(DesignRecord& d, int slot, int type, double x, double y, double width,
+                                  double height) {
+    rectangle(d, slot, type, "", x, y, width, height);
+    d.wall_blk[slot].vtx.label_x = x + width / 2;
+    d.wall_blk[slot].vtx.label_y = y + height / 2;
+}
+
 void polygon(DesignRecord& d, int slot, int type, const char* name, double ox, double oy,
              const std::vector<double>& x, const std::vector<double>& y, double wet, double submerged,
              double saturated) {

@@ -53,6 +53,10 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path = 
 // lower left clockwise in 10 to 13.
 void rectangle(DesignRecord& d, int slot, int type, const char* name, double x, double y, double width,
                double height, double wet = 18, double submerged = 10, double saturated = 20);
+// A rectangle as above with no name and the default unit weights, its label point (where the figures write
+// its name) in the middle; its label is left alone.
+void rectangle_labelled_in_middle(DesignRecord& d, int slot, int type, double x, double y, double width,
+                                  double height);
 // A polygon block of type 0 or 6, its vertices relative to (ox, oy).
 void polygon(DesignRecord& d, int slot, int type, const char* name, double ox, double oy,
              const std::vector<double>& x, const std::vector<double>& y, double wet = 18,

@@ -119,12 +119,7 @@ void block_rectangle(int slot, int type, const char* name, double x, double y, d
 
 void block_polygon(int slot, int type, const char* name, double x, double y, const std::vector<double>& dx,
                    const std::vector<double>& dy, double sub_gamma) {
-    block_head(slot, type, name, x, y, sub_gamma);
-    design.wall_blk[slot].vtx.vertex_count = static_cast<std::int16_t>(dx.size());
-    for (std::size_t j = 0; j < dx.size(); ++j) {
-        design.wall_blk[slot].vtx.x[j] = dx[j];
-        design.wall_blk[slot].vtx.y[j] = dy[j];
-    }
+    kova::test::polygon(design, slot, type, name, x, y, dx, dy, 0, sub_gamma, 0);
 }
 
 void set_check_point(int load_case, double x, double y, double b, double alpha, double q) {
