@@ -17,6 +17,7 @@
 
 #include "engines/common/force_table_file.h"
 #include "kova_win/design/design_data.h"
+#include "platform/text_lines.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/restricted_run.h"
@@ -272,7 +273,7 @@ TEST(UnreadableInputs, ABinaryFileOfAnotherLengthIsDamaged) {
 // The line bound counts a line's bytes without its end: a first custom-data line of 65,536 bytes is read
 // (the engine goes on to the damaged second line), one of 65,537 is not, with either line end.
 TEST(UnreadableInputs, TheLineBoundIsTheSameWhateverTheLineEnd) {
-    constexpr std::size_t kBound = 65536;
+    constexpr std::size_t kBound = kova::kLongestTextLine;
     for (const std::string& engine : run_order()) {
         for (const char* end : {"\n", "\r\n"}) {
             for (std::size_t bytes : {kBound, kBound + 1}) {
