@@ -4,6 +4,7 @@
 // them, and the engines run on them as a calculation run starts them.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +28,19 @@ void write_calc_files(DesignData& d, const std::filesystem::path& folder,
 // The eight engines of a calculation run, in the order the run starts them.
 const std::vector<std::string>& run_order();
 
-// Writes the design's calculation files into folder and runs the engines there one after the other, as
-// a calculation run does, with the options given and every box shown on the output: each must end with
-// exit code 0 (the chain stops at the first that does not) and show no box.
+// Puts a sample project of the program folder into folder as a calculation run would have written it:
+// its pair as "KOVAJKN.CAL" and "KOVABLK.CAL", and the installed custom data.
+void put_sample(const EngineFolder& folder, const std::string& name);
+
+// Runs the engines in folder one after the other, as a calculation run does, with the options given and
+// every box shown on the output: each must end with exit code 0 (the run stops at the first that does
+// not); after_each, when given, is called with each engine's run that did.
+void run_engines(const EngineFolder& folder, const std::vector<std::string>& engines = run_order(),
+                 RunOptions options = {},
+                 const std::function<void(const std::string& engine, const EngineRun& run)>& after_each = {});
+
+// Writes the design's calculation files into folder and runs the engines there as run_engines does: each
+// must also show no box.
 void run_chain(DesignData& d, const EngineFolder& folder,
                const std::vector<std::string>& engines = run_order(), RunOptions options = {});
 

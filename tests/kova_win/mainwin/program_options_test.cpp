@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/kova_win/design/design_test_kit.h"
 
@@ -16,12 +17,7 @@ constexpr const char* kPrograms[] = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
 // A folder holding the calculation files of a sample, as the README's recipe makes it.
 class ProgramOptions : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const fs::path data(KOVA_DATA_SOURCE);
-        folder.copy_in(data / "samples" / "SAMPLE1.MSJ", "KOVAJKN.CAL");
-        folder.copy_in(data / "samples" / "SAMPLE1.MBJ", "KOVABLK.CAL");
-        folder.copy_in(data / "files" / "DUZ_DAT.CST");
-    }
+    void SetUp() override { put_sample(folder, "SAMPLE1"); }
     EngineRun run(const fs::path& program, const std::vector<std::string>& args) {
         RunOptions options;
         options.args = args;
