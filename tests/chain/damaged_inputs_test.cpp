@@ -40,36 +40,15 @@ std::unique_ptr<kova::DesignData> wall_design() {
     return d;
 }
 
-using Files = std::map<std::string, std::string>;
-
 // The files of the folder before each engine ran: [0] before TOMBARI ... [3] before QUESTAL, [4] after it.
 struct StagedFiles {
-    std::vector<Files> before;
+    std::vector<FolderFiles> before;
 };
-
-Files files_of(const EngineFolder& folder) {
-    Files files;
-    for (const auto& entry : fs::directory_iterator(folder.path())) {
-        files[entry.path().filename().string()] = read_bytes(entry.path());
-    }
-    return files;
-}
 
 const StagedFiles& undamaged_run() {
     static const StagedFiles run = [] {
-        StagedFiles r;
         auto design = wall_design();
-        EngineFolder folder;
-        write_calc_files(*design, folder.path());
-        if (::testing::Test::HasFatalFailure())
-            throw std::runtime_error("the calculation files were not written");
-        for (const char* engine : kEngines) {
-            r.before.push_back(files_of(folder));
-            EngineRun e = run_engine(program_path(engine), folder, {});
-            if (e.exit_code != 0) throw std::runtime_error(std::string(engine) + " failed: " + e.err);
-        }
-        r.before.push_back(files_of(folder));
-        return r;
+        return StagedFiles{files_before_each_engine(*design, {std::begin(kEngines), std::end(kEngines)})};
     }();
     return run;
 }

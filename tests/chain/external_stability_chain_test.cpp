@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design_record/design_items.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
@@ -75,7 +76,7 @@ class ExternalStabilityChain : public ::testing::TestWithParam<Chain> {};
 TEST_P(ExternalStabilityChain, EveryEngineEndsWellAndTheVerdictTableHoldsTheExternalChecks) {
     std::unique_ptr<kova::DesignData> d = chain_design(GetParam());
     EngineFolder folder;
-    put_calc_files(folder, *d);
+    write_calc_files(*d, folder.path());
     for (const char* program : {KOVA_TOMBARI_PROGRAM, KOVA_HEMIRON_PROGRAM}) {
         EngineRun run = run_engine(program, folder, {});
         ASSERT_EQ(run.exit_code, 0) << program << "\n" << run.err;

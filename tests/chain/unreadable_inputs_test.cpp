@@ -17,6 +17,7 @@
 
 #include "engines/common/force_table_file.h"
 #include "kova_win/design/design_data.h"
+#include "platform/text_lines.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/restricted_run.h"
@@ -36,24 +37,14 @@ std::unique_ptr<kova::DesignData> wall_design() {
     return d;
 }
 
-using Files = std::map<std::string, std::string>;
-
 // The folder's files before each engine of the run order ran.
-const std::map<std::string, Files>& staged() {
-    static const std::map<std::string, Files> files = [] {
-        std::map<std::string, Files> before;
+const std::map<std::string, FolderFiles>& staged() {
+    static const std::map<std::string, FolderFiles> files = [] {
         auto design = wall_design();
-        EngineFolder folder;
-        write_calc_files(*design, folder.path());
-        for (const std::string& engine : run_order()) {
-            Files now;
-            for (const auto& entry : fs::directory_iterator(folder.path()))
-                now[entry.path().filename().string()] = read_bytes(entry.path());
-            before[engine] = now;
-            EngineRun e = run_engine(program_path(engine), folder, {});
-            if (e.exit_code != 0) throw std::runtime_error(engine + " failed: " + e.err);
-        }
-        return before;
+        const std::vector<FolderFiles> before = files_before_each_engine(*design, run_order());
+        std::map<std::string, FolderFiles> by_engine;
+        for (std::size_t i = 0; i < run_order().size(); ++i) by_engine[run_order()[i]] = before[i];
+        return by_engine;
     }();
     return files;
 }
@@ -282,7 +273,7 @@ TEST(UnreadableInputs, ABinaryFileOfAnotherLengthIsDamaged) {
 // The line bound counts a line's bytes without its end: a first custom-data line of 65,536 bytes is read
 // (the engine goes on to the damaged second line), one of 65,537 is not, with either line end.
 TEST(UnreadableInputs, TheLineBoundIsTheSameWhateverTheLineEnd) {
-    constexpr std::size_t kBound = 65536;
+    constexpr std::size_t kBound = kova::kLongestTextLine;
     for (const std::string& engine : run_order()) {
         for (const char* end : {"\n", "\r\n"}) {
             for (std::size_t bytes : {kBound, kBound + 1}) {

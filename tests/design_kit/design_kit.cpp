@@ -13,10 +13,15 @@ std::unique_ptr<DesignData> new_design(const std::filesystem::path& app_path) {
     return d;
 }
 
+void blank_record(DesignRecord& d) {
+    d = DesignRecord{};
+    for (WallBlock& b : d.wall_blk) b.type = kBlockEmpty;
+}
+
 std::unique_ptr<DesignData> blank_design() {
     auto d = std::make_unique<DesignData>();
+    blank_record(*d);
     d->file_title = "untitled";
-    for (WallBlock& b : d->wall_blk) b.type = kBlockEmpty;
     return d;
 }
 
@@ -51,6 +56,13 @@ void rectangle(DesignRecord& d, int slot, int type, const char* name, double x, 
         v.x[10 + i] = cx[i];
         v.y[10 + i] = cy[i];
     }
+}
+
+void rectangle_labelled_in_middle(DesignRecord& d, int slot, int type, double x, double y, double width,
+                                  double height) {
+    rectangle(d, slot, type, "", x, y, width, height);
+    d.wall_blk[slot].vtx.label_x = x + width / 2;
+    d.wall_blk[slot].vtx.label_y = y + height / 2;
 }
 
 void polygon(DesignRecord& d, int slot, int type, const char* name, double ox, double oy,

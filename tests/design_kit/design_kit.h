@@ -14,8 +14,10 @@
 
 namespace kova::test {
 
-// A design of zeros: every number 0, the title "untitled", every block slot empty (label 0); for tests
-// that state every value they rely on.
+// A record of zeros: every number 0, every text empty, every block slot empty (label 0); for tests that
+// state every value they rely on, the engines' own record included.
+void blank_record(DesignRecord& d);
+// A design of zeros: a blank record with the title "untitled".
 std::unique_ptr<DesignData> blank_design();
 // A design with the windowed program's defaults of a new design, in the program folder app_path.
 std::unique_ptr<DesignData> new_design(const std::filesystem::path& app_path = {});
@@ -51,6 +53,10 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path = 
 // lower left clockwise in 10 to 13.
 void rectangle(DesignRecord& d, int slot, int type, const char* name, double x, double y, double width,
                double height, double wet = 18, double submerged = 10, double saturated = 20);
+// A rectangle as above with no name and the default unit weights, its label point (where the figures write
+// its name) in the middle; its label is left alone.
+void rectangle_labelled_in_middle(DesignRecord& d, int slot, int type, double x, double y, double width,
+                                  double height);
 // A polygon block of type 0 or 6, its vertices relative to (ox, oy).
 void polygon(DesignRecord& d, int slot, int type, const char* name, double ox, double oy,
              const std::vector<double>& x, const std::vector<double>& y, double wet = 18,

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kova_win/design/custom_data_file.h"
@@ -32,15 +34,43 @@ const std::vector<std::string>& run_order() {
     return order;
 }
 
-void run_chain(DesignData& d, const EngineFolder& folder, const std::vector<std::string>& engines,
-               RunOptions options) {
-    ASSERT_NO_FATAL_FAILURE(write_calc_files(d, folder.path()));
+void put_sample(const EngineFolder& folder, const std::string& name) {
+    folder.copy_in(program_path("samples") / (name + ".MSJ"), "KOVAJKN.CAL");
+    folder.copy_in(program_path("samples") / (name + ".MBJ"), "KOVABLK.CAL");
+    folder.copy_in(program_path(kCustomDataFileName));
+}
+
+void run_engines(const EngineFolder& folder, const std::vector<std::string>& engines, RunOptions options,
+                 const std::function<void(const std::string& engine, const EngineRun& run)>& after_each) {
     options.message_pipe = true;  // a box of any caption shows in the output
     for (const std::string& engine : engines) {
         const EngineRun run = run_engine(program_path(engine), folder, options);
         ASSERT_EQ(run.exit_code, 0) << engine << "\n" << run.out << run.err;
-        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
+        if (after_each) after_each(engine, run);
     }
+}
+
+void run_chain(DesignData& d, const EngineFolder& folder, const std::vector<std::string>& engines,
+               RunOptions options) {
+    ASSERT_NO_FATAL_FAILURE(write_calc_files(d, folder.path()));
+    run_engines(folder, engines, std::move(options), [](const std::string& engine, const EngineRun& run) {
+        EXPECT_TRUE(run.boxes.empty()) << engine << "\n" << run.out;
+    });
+}
+
+std::vector<FolderFiles> files_before_each_engine(DesignData& d, const std::vector<std::string>& engines) {
+    std::vector<FolderFiles> before;
+    EngineFolder folder;
+    write_calc_files(d, folder.path());
+    if (::testing::Test::HasFatalFailure())
+        throw std::runtime_error("the calculation files were not written");
+    for (const std::string& engine : engines) {
+        before.push_back(files_of(folder.path()));
+        const EngineRun e = run_engine(program_path(engine), folder, {});
+        if (e.exit_code != 0) throw std::runtime_error(engine + " failed: " + e.err);
+    }
+    before.push_back(files_of(folder.path()));
+    return before;
 }
 
 }  // namespace kova::test

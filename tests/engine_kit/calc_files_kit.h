@@ -4,6 +4,7 @@
 // them, and the engines run on them as a calculation run starts them.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "kova_win/design/design_data.h"
 #include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 
 namespace kova::test {
 
@@ -26,10 +28,26 @@ void write_calc_files(DesignData& d, const std::filesystem::path& folder,
 // The eight engines of a calculation run, in the order the run starts them.
 const std::vector<std::string>& run_order();
 
-// Writes the design's calculation files into folder and runs the engines there one after the other, as
-// a calculation run does, with the options given and every box shown on the output: each must end with
-// exit code 0 (the chain stops at the first that does not) and show no box.
+// Puts a sample project of the program folder into folder as a calculation run would have written it:
+// its pair as "KOVAJKN.CAL" and "KOVABLK.CAL", and the installed custom data.
+void put_sample(const EngineFolder& folder, const std::string& name);
+
+// Runs the engines in folder one after the other, as a calculation run does, with the options given and
+// every box shown on the output: each must end with exit code 0 (the run stops at the first that does
+// not); after_each, when given, is called with each engine's run that did.
+void run_engines(const EngineFolder& folder, const std::vector<std::string>& engines = run_order(),
+                 RunOptions options = {},
+                 const std::function<void(const std::string& engine, const EngineRun& run)>& after_each = {});
+
+// Writes the design's calculation files into folder and runs the engines there as run_engines does: each
+// must also show no box.
 void run_chain(DesignData& d, const EngineFolder& folder,
                const std::vector<std::string>& engines = run_order(), RunOptions options = {});
+
+// Writes the design's calculation files into a fresh folder and runs the engines there one after the
+// other: the folder's files before each engine ([i] before engines[i]) and, last, after the last one.
+// Throws when the files cannot be written or an engine does not end with exit code 0, so that a set-up
+// many tests share fails each of them.
+std::vector<FolderFiles> files_before_each_engine(DesignData& d, const std::vector<std::string>& engines);
 
 }  // namespace kova::test

@@ -170,8 +170,7 @@ EngineRun run_engine(const fs::path& program, const EngineFolder& folder, const 
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(127);
         }
         if (options.unprivileged && geteuid() == 0) {
-            if (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedId) != 0 || setuid(kUnprivilegedId) != 0)
-                _exit(127);
+            if (!give_up_root()) _exit(127);
         }
         execve(prog.c_str(), argv.data(), envp.data());
         _exit(127);

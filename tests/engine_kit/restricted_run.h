@@ -23,6 +23,13 @@ namespace kova::test {
 // The user and group "nobody" of the usual systems; no entry in the user list is needed to become it.
 inline constexpr uid_t kUnprivilegedId = 65534;
 
+// Gives up root for kUnprivilegedId, its groups too; false when that failed. For a child process between
+// its fork and its work.
+inline bool give_up_root() {
+    return setgroups(0, nullptr) == 0 && setgid(kUnprivilegedId) == 0 && setuid(kUnprivilegedId) == 0 &&
+           geteuid() != 0;
+}
+
 struct Restriction {
     bool unprivileged = false;          // a child of root becomes kUnprivilegedId first
     std::uint64_t file_size_limit = 0;  // the size no file may grow beyond, 0 for none
@@ -52,8 +59,7 @@ inline std::string run_restricted(const std::function<std::string()>& part, cons
             }
         };
         if (restriction.unprivileged && geteuid() == 0) {
-            if (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedId) != 0 || setuid(kUnprivilegedId) != 0 ||
-                geteuid() == 0) {
+            if (!give_up_root()) {
                 say("!root could not be given up");
                 _exit(0);
             }

@@ -2,10 +2,11 @@
 #include "platform/program_options.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <vector>
+
+#include "tests/engine_kit/engine_kit.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -40,17 +41,11 @@ TEST(ProgramOptions, HelpAnywhereWinsOverVersionAndEverythingElseIsNone) {
 
 class VersionAnswer : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("kova_options_" + std::to_string(getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
     std::string answer(ProgramOption option) const {
         return kova::program_option_answer(option, "TOMBARI", "Usage: TOMBARI\nsecond line", folder_);
     }
-    fs::path folder_;
+    kova::test::EngineFolder temp_;
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(VersionAnswer, TheVersionTextOfTheProgramFoldersFile) {

@@ -1,13 +1,13 @@
 #include "platform/regular_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/restricted_run.h"
 #include "tests/engine_kit/unreadable_files.h"
 
@@ -18,13 +18,8 @@ using kova::test::Unreadable;
 
 class RegularFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("kova_regular_" + std::to_string(getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    kova::test::EngineFolder temp_;
+    const fs::path dir_ = temp_.path();
 };
 
 const char* said(InputFile r) {

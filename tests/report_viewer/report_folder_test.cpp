@@ -4,7 +4,6 @@
 
 #include "report_viewer/report_files.h"
 #include "tests/engine_kit/engine_kit.h"
-#include "tests/engine_kit/restricted_run.h"
 #include "tests/engine_kit/unreadable_files.h"
 
 namespace kova::report {
@@ -57,14 +56,11 @@ TEST(ReportFolder, AFileThatIsNoRegularFileOrCannotBeReadIsNeitherReadNorListed)
             for (const ReportListing& l : list_print_descriptions(folder.path())) seen += " " + l.file_name;
             return seen;
         };
-        std::string seen;
+        const std::string seen = test::attempt_reading(u, folder.path(), attempt);
         if (test::needs_unprivileged(u)) {
-            test::hand_over(folder.path());
-            seen = test::run_restricted(attempt, {.unprivileged = true});
             // Listed by its name (it is a regular file), with no title: it cannot be read.
             EXPECT_EQ(seen, "not opened DM000BLK.PDT DM100BLK.PDT");
         } else {
-            seen = attempt();
             EXPECT_EQ(seen, "not opened DM000BLK.PDT");
         }
     }

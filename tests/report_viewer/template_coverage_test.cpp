@@ -154,16 +154,9 @@ std::unique_ptr<DesignData> every_block_type() {
 
 // The engines of a run on a sample project in a folder of its own.
 void run_sample(const std::string& sample, const EngineFolder& folder) {
-    const fs::path program = program_folder_of_build();
-    folder.copy_in(program / "samples" / (sample + ".MSJ"), "KOVAJKN.CAL");
-    folder.copy_in(program / "samples" / (sample + ".MBJ"), "KOVABLK.CAL");
-    folder.copy_in(program / "DUZ_DAT.CST");
-    test::RunOptions options;
-    options.message_pipe = true;
-    for (const std::string& engine : test::run_order()) {
-        const test::EngineRun r = test::run_engine(test::program_path(engine), folder, options);
-        ASSERT_EQ(r.exit_code, 0) << sample << " " << engine << "\n" << r.out << r.err;
-    }
+    SCOPED_TRACE(sample);
+    test::put_sample(folder, sample);
+    test::run_engines(folder);
 }
 
 // The eccentric check of the run's last results, as OK in either dialog writes it, with the installed

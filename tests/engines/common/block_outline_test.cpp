@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engines/common/engine_block_data.h"
+#include "tests/design_kit/design_kit.h"
 
 using namespace kova::engine;
 
@@ -13,10 +14,7 @@ namespace {
 
 class BlockOutline : public ::testing::Test {
   protected:
-    void SetUp() override {
-        design = DesignRecord{};
-        for (WallBlock& block : block_slots(design)) block.type = kBlockEmpty;
-    }
+    void SetUp() override { kova::test::blank_record(design); }
     void TearDown() override { design = DesignRecord{}; }
 
     static WallBlock& block(int slot, int type, double ox, double oy) {

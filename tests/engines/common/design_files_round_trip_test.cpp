@@ -320,9 +320,7 @@ void expect_block_items(const kova::DesignData& d) {
 // Writes the calculation pair and the custom data of d into the current folder and reads them as an
 // engine does.
 void write_and_read(const InFolder& f, kova::DesignData& d) {
-    ASSERT_TRUE(kova::WriteCustomDataFile(f.folder().path() / "DUZ_DAT.CST", d.cst_value));
-    kova::RecordingPrompt prompt;
-    ASSERT_EQ(kova::WriteCalculationFiles(d, f.folder().path(), &prompt), 0);
+    ASSERT_NO_FATAL_FAILURE(kova::test::write_calc_files(d, f.folder().path()));
     read_condition_files();
     read_block_file();
 }

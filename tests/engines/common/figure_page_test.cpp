@@ -22,6 +22,7 @@ using namespace kova::engine;
 namespace {
 using kova::test::drawn;
 using kova::test::lines_of;
+using kova::test::rectangle_labelled_in_middle;
 
 // s = 100 from (xmin, ymin) = (0, -20) at the page point (3600, 4895).
 FigurePage hundred_page() {
@@ -36,19 +37,9 @@ FigurePage hundred_page() {
     return page;
 }
 
-// A rectangle of the test kit on the engine's design, its label point in the middle.
-void rectangle(int slot, int type, double x, double y, double w, double h) {
-    kova::test::rectangle(design, slot, type, "", x, y, w, h);
-    design.wall_blk[slot].vtx.label_x = x + w / 2;
-    design.wall_blk[slot].vtx.label_y = y + h / 2;
-}
-
 class FigurePageTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        design = DesignRecord{};
-        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
-    }
+    void SetUp() override { kova::test::blank_record(design); }
 };
 
 TEST_F(FigurePageTest, HeadIsTheNameTheSizeLiteralTheFrameTheTitleRuleAndTheTitle) {
@@ -136,8 +127,8 @@ class ImprovedBodyLines : public FigurePageTest {
   protected:
     void SetUp() override {
         FigurePageTest::SetUp();
-        rectangle(0, kBlockImprovedRectangle, 0, -10, 10, 5);
-        rectangle(1, kBlockImprovedRectangle, 0, -20, 10, 10);
+        rectangle_labelled_in_middle(design, 0, kBlockImprovedRectangle, 0, -10, 10, 5);
+        rectangle_labelled_in_middle(design, 1, kBlockImprovedRectangle, 0, -20, 10, 10);
         design.blk_label[0] = 27;
         design.blk_label[1] = 0;
         design.body_dim[kova::kBodyDs] = 2;

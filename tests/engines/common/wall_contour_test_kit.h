@@ -10,6 +10,7 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/surcharge_flags.h"
 #include "engines/common/surcharge_strips.h"
+#include "tests/design_kit/design_kit.h"
 
 using namespace kova::engine;
 
@@ -24,8 +25,7 @@ inline kova::engine::SurchargeStrips& strips() {
 }
 
 inline void clear_all() {
-    design = DesignRecord{};
-    for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
+    kova::test::blank_record(design);
     flag_surcharge_loads(strips().load_present);
 }
 

@@ -25,6 +25,7 @@ using namespace kova::engine;
 namespace {
 using kova::test::drawn;
 using kova::test::lines_of;
+using kova::test::rectangle_labelled_in_middle;
 using kova::test::water_level_mark;
 using Lines = std::vector<std::string>;
 
@@ -34,34 +35,9 @@ Lines joined(std::initializer_list<Lines> parts) {
     return all;
 }
 
-// A rectangle of the test kit on the engine's design, its label point in the middle.
-void rectangle(int slot, int type, double x, double y, double w, double h) {
-    kova::test::rectangle(design, slot, type, "", x, y, w, h);
-    design.wall_blk[slot].vtx.label_x = x + w / 2;
-    design.wall_blk[slot].vtx.label_y = y + h / 2;
-}
-
-void polygon(int slot, double ox, double oy, const std::vector<double>& x, const std::vector<double>& y,
-             double wet, double saturated) {
-    WallBlock& b = design.wall_blk[slot];
-    b.type = kBlockPolygon;
-    b.head().origin_x = ox;
-    b.head().origin_y = oy;
-    b.head().unit_weight[0] = wet;
-    b.head().unit_weight[2] = saturated;
-    b.vtx.vertex_count = static_cast<std::int16_t>(x.size());
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        b.vtx.x[i] = x[i];
-        b.vtx.y[i] = y[i];
-    }
-}
-
 class DivisionSteps : public ::testing::Test {
   protected:
-    void SetUp() override {
-        design = DesignRecord{};
-        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
-    }
+    void SetUp() override { kova::test::blank_record(design); }
 
     // s = 100 from (xmin, ymin) at (3600, 4895).
     static FigurePage page(double xmin, double xmax, double ymin, double ymax) {
@@ -107,7 +83,7 @@ TEST_F(DivisionSteps, ScaleFitsTheLongerSideAndCentresTheSection) {
 }
 
 TEST_F(DivisionSteps, ExtentTakesTheWaterLevelsAndAZeroExtentIsRefused) {
-    rectangle(0, kBlockRectangle, 0, -10, 8, 6);
+    rectangle_labelled_in_middle(design, 0, kBlockRectangle, 0, -10, 8, 6);
     design.tide_level[0] = 2.5;  // above the block
     FigurePage p;
     find_division_extent(p);
@@ -119,7 +95,7 @@ TEST_F(DivisionSteps, ExtentTakesTheWaterLevelsAndAZeroExtentIsRefused) {
     for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     find_division_extent(p);  // no blocks: x keeps its start values
     EXPECT_FALSE(division_extent_usable(p));
-    rectangle(0, kBlockRectangle, 3, -10, 0, 6);  // a block of no width
+    rectangle_labelled_in_middle(design, 0, kBlockRectangle, 3, -10, 0, 6);  // a block of no width
     find_division_extent(p);
     EXPECT_FALSE(division_extent_usable(p));
 }
@@ -130,7 +106,7 @@ class ShearFigure : public DivisionSteps {
   protected:
     void SetUp() override {
         DivisionSteps::SetUp();
-        rectangle(0, kBlockImprovedRectangle, 0, -20, 12, 10);
+        rectangle_labelled_in_middle(design, 0, kBlockImprovedRectangle, 0, -20, 12, 10);
         design.check_pt[0][0] = 10;
         design.check_pt[0][1] = 2;
         design.check_pt[1][0] = 10;
@@ -193,7 +169,8 @@ TEST_F(ShearFigure, OutlinesEndWithTheDispersionLineAndThePlaneDownToTheBottom) 
 TEST_F(ShearFigure, AConcaveBlockCrossedFourTimesGetsThreePlaneLinesThenTheDimension) {
     // A C shape open to the right from (0, -10): the plane x = 3.0718 crosses its top (-7), both inner
     // edges (-8, -9) and its bottom (-10), in this order along the outline.
-    polygon(1, 0, -10, {0, 0, 5, 5, 1, 1, 5, 5}, {0, 3, 3, 2, 2, 1, 1, 0}, 18, 18);
+    kova::test::polygon(design, 1, kBlockPolygon, "", 0, -10, {0, 0, 5, 5, 1, 1, 5, 5},
+                        {0, 3, 3, 2, 2, 1, 1, 0}, 18, 0, 18);
     FigurePage pg = page(0, 12, -20, 2);
     const Lines lines = drawn([&](DrawingFile& d) { EXPECT_EQ(draw_shear_division(d, pg, 2), 0); });
     Lines plane;
@@ -219,7 +196,7 @@ class WaterCut : public DivisionSteps {
   protected:
     void SetUp() override {
         DivisionSteps::SetUp();
-        polygon(0, 0, -2, {0, 0, 4, 4}, {0, 4, 4, 0}, 18, 20);
+        kova::test::polygon(design, 0, kBlockPolygon, "", 0, -2, {0, 0, 4, 4}, {0, 4, 4, 0}, 18, 0, 20);
     }
     FigurePage pg = page(0, 4, -2, 2);
 };
@@ -351,7 +328,7 @@ TEST_F(DivisionSteps, DimensionListsWithoutARiseDrawNothingAndNeverLookPastTheir
 // top of 0, the wall form with Ds 3 under an improved top of -10. ymin -20: page x = 3600 - trunc((y +
 // 20) 100); Ys = 4995 and Yl = 4895 - 1200 - 100 = 3595.
 TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
-    rectangle(0, kBlockImprovedRectangle, 0, -20, 12, 10);
+    rectangle_labelled_in_middle(design, 0, kBlockImprovedRectangle, 0, -20, 12, 10);
     design.improve_type = 1;
     design.body_dim[kova::kBodyDs] = 3;
     design.layer_cnt[kSidePassive] = 1;
@@ -388,8 +365,8 @@ TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
 
 TEST_F(ShearFigure, ShearFiguresLabelWhereThePlaneCrossesTheWallBlocks) {
     // xp = r(10 - tan 30 x (2 + 10)) = 3.072 at the improved top -10.
-    rectangle(1, kBlockRectangle, 0, -10, 6, 12);  // 0 < 3.072 < 6
-    polygon(2, 2, -10, {0, 0, 3, 3}, {0, 3, 1, 0}, 18, 18);
+    rectangle_labelled_in_middle(design, 1, kBlockRectangle, 0, -10, 6, 12);  // 0 < 3.072 < 6
+    kova::test::polygon(design, 2, kBlockPolygon, "", 2, -10, {0, 0, 3, 3}, {0, 3, 1, 0}, 18, 0, 18);
     design.layer_cnt[kSidePassive] = design.layer_cnt[kSideActive] = -1;  // no soil layers
     FigurePage pg = page(0, 12, -20, 2);
     const Lines lines = drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 2); });

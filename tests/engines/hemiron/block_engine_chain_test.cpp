@@ -12,6 +12,7 @@
 #include "engines/common/resultants_file.h"
 #include "engines/hemiron/force_table.h"
 #include "engines/hemiron/hemiron_state.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
 using namespace kova::engine;
@@ -101,7 +102,7 @@ class BlockEngineChain : public ::testing::TestWithParam<Chain> {};
 TEST_P(BlockEngineChain, ForceTablesAgreeWithTheResultants) {
     auto d = chain_design(GetParam());
     EngineFolder folder;
-    put_calc_files(folder, *d);
+    write_calc_files(*d, folder.path());
     EngineRun blocks = run_engine(KOVA_TOMBARI_PROGRAM, folder, {});
     ASSERT_EQ(blocks.exit_code, 0) << blocks.err;
     const std::string first = folder.read("CAL_ANS.DAT");

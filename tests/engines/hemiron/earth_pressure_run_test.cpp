@@ -10,6 +10,7 @@
 
 #include "engines/hemiron/force_table.h"
 #include "engines/hemiron/hemiron_state.h"
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
 
@@ -109,7 +110,7 @@ class HemironProgram : public ::testing::Test {
 };
 
 TEST_F(HemironProgram, WithoutTheResultantsFileItSaysSoOnStandardErrorAndEndsWithOne) {
-    put_calc_files(folder_, *straight_ground());
+    write_calc_files(*straight_ground(), folder_.path());
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(r.boxes.empty());
@@ -122,7 +123,7 @@ TEST_F(HemironProgram, WithoutTheResultantsFileItSaysSoOnStandardErrorAndEndsWit
 TEST_F(HemironProgram, TheInputChecksComeBeforeTheResultantsFileAndTheLevelChecksAfterIt) {
     auto d = straight_ground();
     d->soil_layer[kova::kActiveSide][2].top = -5.0;
-    put_calc_files(folder_, *d);
+    write_calc_files(*d, folder_.path());
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
     ASSERT_EQ(r.boxes.size(), 1u);
@@ -131,7 +132,7 @@ TEST_F(HemironProgram, TheInputChecksComeBeforeTheResultantsFileAndTheLevelCheck
 
     d = straight_ground();
     d->tide_level[2] = -30.0;
-    put_calc_files(folder_, *d);
+    write_calc_files(*d, folder_.path());
     r = run();
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_TRUE(r.boxes.empty());  // the missing resultants file is met first
@@ -145,7 +146,7 @@ TEST_F(HemironProgram, TheInputChecksComeBeforeTheResultantsFileAndTheLevelCheck
 }
 
 TEST_F(HemironProgram, AShortResultantsFileIsRefusedWithABox) {
-    put_calc_files(folder_, *straight_ground());
+    write_calc_files(*straight_ground(), folder_.path());
     folder_.put("CAL_ANS.DAT", std::string(100, '\0'));
     EngineRun r = run();
     EXPECT_EQ(r.exit_code, 1);
@@ -161,7 +162,7 @@ TEST_F(HemironProgram, BothDesignsRunThroughEveryCaseAndLeaveTheirFiles) {
         auto d = make_design();
         d->seismic_sw = 2;
         d->seismic_coef.design_ep = 0.15;
-        put_calc_files(folder_, *d);
+        write_calc_files(*d, folder_.path());
         put_block_engine_stage();
         EngineRun r = run();
         ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -202,7 +203,7 @@ std::unique_ptr<DesignData> sand_design() {
 }
 
 TEST_F(HemironProgram, AHandCheckedDesign) {
-    put_calc_files(folder_, *sand_design());
+    write_calc_files(*sand_design(), folder_.path());
     put_block_engine_stage();
     EngineRun r = run();
     ASSERT_EQ(r.exit_code, 0) << r.err;
@@ -243,7 +244,7 @@ TEST_F(HemironProgram, ANegativeRootAsksWhetherToGoOn) {
     auto d = sand_design();
     d->seismic_sw = 0;
     d->surf_angle = 35.0;
-    put_calc_files(folder_, *d);
+    write_calc_files(*d, folder_.path());
     put_block_engine_stage();
     EngineRun no = run();
     EXPECT_EQ(no.exit_code, 1);

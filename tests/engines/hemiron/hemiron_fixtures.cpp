@@ -18,7 +18,7 @@ namespace hemiron_test {
 
 void read_design(DesignData& d) {
     kova::test::EngineFolder folder;
-    put_calc_files(folder, d);
+    kova::test::write_calc_files(d, folder.path());
     if (::testing::Test::HasFatalFailure()) return;  // the writer refused the design: nothing to read
     // A fresh process starts from zero, whatever the last test left.
     design = DesignRecord{};
@@ -116,10 +116,6 @@ std::unique_ptr<DesignData> arbitrary_ground() {
     kova::test::soil_layers(*d, kova::kPassiveSide, {sand_layer(-6.0, 18.0, 9.0, 30.0)});
     improved_polygon(*d, 0, 5.0, -15.0, {0.0, 10.0, 10.0, 0.0}, {0.0, -1.0, 3.0, 3.0});
     return d;
-}
-
-void put_calc_files(const kova::test::EngineFolder& folder, DesignData& d) {
-    kova::test::write_calc_files(d, folder.path());
 }
 
 }  // namespace hemiron_test

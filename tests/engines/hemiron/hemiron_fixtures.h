@@ -74,10 +74,6 @@ std::unique_ptr<DesignData> straight_ground();
 // its lowest points (5, -15) at the front and (15, -16) at the rear.
 std::unique_ptr<DesignData> arbitrary_ground();
 
-// The calculation files of d written into folder by the windowed program, as a calculation run writes
-// them.
-void put_calc_files(const kova::test::EngineFolder& folder, DesignData& d);
-
 // A fresh folder as the current folder for the life of the object.
 using kova::test::InFolder;
 

@@ -10,6 +10,7 @@
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
 #include "engines/questal/shear_plane_search.h"
+#include "tests/design_kit/design_kit.h"
 
 using namespace kova::engine;
 
@@ -86,9 +87,8 @@ std::vector<std::string> external_summary_lines() {
 }
 
 void reset_questal_design(QuestalRun& run) {
-    design = DesignRecord{};
+    kova::test::blank_record(design);
     run = QuestalRun{};
-    for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     design.file_title = "untitled";
     design.run_date[0] = 6;
     design.run_date[1] = 3;
@@ -119,12 +119,7 @@ void block_rectangle(int slot, int type, const char* name, double x, double y, d
 
 void block_polygon(int slot, int type, const char* name, double x, double y, const std::vector<double>& dx,
                    const std::vector<double>& dy, double sub_gamma) {
-    block_head(slot, type, name, x, y, sub_gamma);
-    design.wall_blk[slot].vtx.vertex_count = static_cast<std::int16_t>(dx.size());
-    for (std::size_t j = 0; j < dx.size(); ++j) {
-        design.wall_blk[slot].vtx.x[j] = dx[j];
-        design.wall_blk[slot].vtx.y[j] = dy[j];
-    }
+    kova::test::polygon(design, slot, type, name, x, y, dx, dy, 0, sub_gamma, 0);
 }
 
 void set_check_point(int load_case, double x, double y, double b, double alpha, double q) {

@@ -7,6 +7,7 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/load_summary.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
@@ -15,9 +16,8 @@ namespace tombari_test {
 using kova::test::append;
 
 void TombariTest::reset_all() {
-    design = DesignRecord{};
+    kova::test::blank_record(design);
     block_run = TombariRun{};
-    for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
     for (int s = 0; s < kWallBlockSlots; ++s) design.blk_label[s] = -1;
 }
 

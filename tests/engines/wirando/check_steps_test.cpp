@@ -15,6 +15,7 @@
 #include "engines/wirando/check_levels.h"
 #include "engines/wirando/check_loads.h"
 #include "engines/wirando/check_page.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -63,8 +64,7 @@ void layer(int side, int i, double top, double gamma, double gamma_sub, double p
 class CheckSteps : public ::testing::Test {
   protected:
     void SetUp() override {
-        design = DesignRecord{};
-        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
+        kova::test::blank_record(design);
         check.page.xmin = 0;
         check.page.xmax = 10;
         check.page.ymin = -20;

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "design_record/design_items.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engines/zumelto/zumelto_test_kit.h"
 
 using namespace kova::engine;
@@ -17,33 +17,6 @@ using namespace kova::engine;
 namespace {
 using namespace zumelto_test;
 using namespace kova::test;
-
-SoilLayerProps sand(double top, double gamma, double gamma_sub, double phi) {
-    SoilLayerProps s{};
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.phi = phi;
-    return s;
-}
-
-SoilLayerProps clay(double top, double gamma, double gamma_sub, double cohesion, double grad) {
-    SoilLayerProps s{};
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.clay = 1;
-    s.cohesion = cohesion;
-    s.cohesion_grad = grad;
-    return s;
-}
-
-void set4(std::array<double, 4>& row, double a, double b, double c, double d) {
-    row[0] = a;
-    row[1] = b;
-    row[2] = c;
-    row[3] = d;
-}
 
 TEST(DesignConditionsReport, WallFormWithBothCasesAndEverySurchargeGroup) {
     ReportFolder f;
@@ -63,11 +36,11 @@ TEST(DesignConditionsReport, WallFormWithBothCasesAndEverySurchargeGroup) {
     design.allow_stress[1][0] = 200;
     design.allow_stress[1][1] = 300;
     design.allow_stress[2][0] = 2400;  // not on the wall form's page
-    set4(design.top_load[0], 0, 4.5, 10, 5);
-    set4(design.top_load[1], 4.5, 8, 0, 0);  // a width without a load is not listed
+    design.top_load[0] = {0, 4.5, 10, 5};
+    design.top_load[1] = {4.5, 8, 0, 0};  // a width without a load is not listed
     design.grd_arb = 1;
-    set4(design.load_strip[0], 10, 15, 10, 5);
-    set4(design.load_strip[2], 20, 30, 0, -2.5);
+    design.load_strip[0] = {10, 15, 10, 5};
+    design.load_strip[2] = {20, 30, 0, -2.5};
     design.surf_load[0] = design.surf_load[1] = 7;  // the strips take its place on an arbitrary ground
     design.seabed_load[0] = 2;
     design.layer_cnt[kSideActive] = 2;

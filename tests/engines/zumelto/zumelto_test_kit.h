@@ -8,6 +8,7 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
@@ -21,8 +22,7 @@ inline constexpr char kHeader[] = "   6   3  24   8   0   0        untitled";
 class ReportFolder : public kova::test::InFolder {
   public:
     ReportFolder() {
-        design = DesignRecord{};
-        for (WallBlock& b : block_slots(design)) b.type = kBlockEmpty;
+        kova::test::blank_record(design);
         const int date[3] = {6, 3, 24};
         const int time[3] = {8, 0, 0};
         for (int i = 0; i < 3; ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design_test_kit.h"
+#include "platform/text_lines.h"
 #include "tests/engine_kit/restricted_run.h"
 #include "tests/engine_kit/unreadable_files.h"
 
@@ -35,12 +36,12 @@ TEST(ReadFileLines, RefusesEverythingButARegularFileItMayRead) {
 TEST(ReadFileLines, TheLineBoundIsTheSameWhateverTheLineEnd) {
     TempFolder dir;
     for (const char* end : {"\n", "\r\n"}) {
-        for (std::size_t bytes : {std::size_t{65536}, std::size_t{65537}}) {
+        for (std::size_t bytes : {kLongestTextLine, kLongestTextLine + 1}) {
             SCOPED_TRACE(std::to_string(bytes) + (end[0] == '\r' ? " CR LF" : " LF"));
             write_bytes(dir / "F.CSV", "a" + std::string(end) + std::string(bytes, 'x') + end + "b" + end);
             std::vector<std::string> lines;
             const bool read = read_file_lines(dir / "F.CSV", lines);
-            EXPECT_EQ(read, bytes == 65536);
+            EXPECT_EQ(read, bytes == kLongestTextLine);
             if (read) {
                 ASSERT_EQ(lines.size(), 3u);
                 EXPECT_EQ(lines[1].size(), bytes);

@@ -25,10 +25,7 @@ class FailingDesign : public MainWindowTest {
   protected:
     void SetUp() override {
         test_app();
-        for (const char* engine : Form1::kEngineChain)
-            fs::copy_file(fs::path(KOVA_PROGRAM_FOLDER) / engine, folder / engine);
-        for (const auto& f : fs::directory_iterator(kData / "files"))
-            fs::copy_file(f.path(), folder / f.path().filename(), fs::copy_options::overwrite_existing);
+        install_real_engines(folder);
         for (const char* name : {"SAMPLE1.MSJ", "SAMPLE1.MBJ"})
             fs::copy_file(kData / "samples" / name, folder / name);
         form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), services);

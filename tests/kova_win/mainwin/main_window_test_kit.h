@@ -80,4 +80,15 @@ inline std::function<int(QDialog&)> keep_results(ShownRows& cells, ShownRows& ma
     };
 }
 
+#ifdef KOVA_DATA_SOURCE
+// Installs the build's real engines, in the order a run starts them, and the installed data files in a
+// main window's program folder.
+inline void install_real_engines(const TempFolder& folder) {
+    for (const char* engine : Form1::kEngineChain)
+        fs::copy_file(fs::path(KOVA_PROGRAM_FOLDER) / engine, folder / engine);
+    for (const auto& f : fs::directory_iterator(fs::path(KOVA_DATA_SOURCE) / "files"))
+        fs::copy_file(f.path(), folder / f.path().filename().string(), fs::copy_options::overwrite_existing);
+}
+#endif
+
 }  // namespace kova::test

@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/kova_win/design/design_test_kit.h"
 
@@ -15,23 +14,10 @@ namespace {
 constexpr const char* kPrograms[] = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",  "HEMIRON",
                                      "SELUVOT", "DORIVEX", "QUESTAL", "VODARUZ2", "KOVA_WIN"};
 
-// Every file of the folder with its bytes.
-std::map<std::string, std::string> snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        files[entry.path().filename().string()] = read_bytes(entry.path());
-    return files;
-}
-
 // A folder holding the calculation files of a sample, as the README's recipe makes it.
 class ProgramOptions : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const fs::path data(KOVA_DATA_SOURCE);
-        folder.copy_in(data / "samples" / "SAMPLE1.MSJ", "KOVAJKN.CAL");
-        folder.copy_in(data / "samples" / "SAMPLE1.MBJ", "KOVABLK.CAL");
-        folder.copy_in(data / "files" / "DUZ_DAT.CST");
-    }
+    void SetUp() override { put_sample(folder, "SAMPLE1"); }
     EngineRun run(const fs::path& program, const std::vector<std::string>& args) {
         RunOptions options;
         options.args = args;
@@ -46,7 +32,7 @@ TEST_F(ProgramOptions, HelpAndVersionAnswerAndRunNothing) {
     std::string version;
     ASSERT_TRUE(read_system_version(program_path("SYSVER.DAT"), version));
     ASSERT_FALSE(version.empty());
-    const auto before = snapshot(folder.path());
+    const auto before = files_of(folder.path());
     for (const char* name : kPrograms) {
         const std::string usage_head = std::string("Usage: ") + name + " ";
         for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
@@ -62,7 +48,7 @@ TEST_F(ProgramOptions, HelpAndVersionAnswerAndRunNothing) {
         EXPECT_EQ(v.exit_code, 0) << name;
         EXPECT_EQ(v.out, std::string(name) + " " + version + "\n");
         EXPECT_EQ(v.err, "") << name;
-        EXPECT_EQ(snapshot(folder.path()), before) << name << " wrote or changed a file";
+        EXPECT_EQ(files_of(folder.path()), before) << name << " wrote or changed a file";
     }
     // Any other argument is ignored as before: the engine runs on the files.
     const EngineRun r = run(program_path("TOMBARI"), {"x"});
@@ -74,14 +60,14 @@ TEST_F(ProgramOptions, WithoutTheVersionFileVersionSaysWhichFileIsMissing) {
     // The programs copied into a folder without "SYSVER.DAT": it is read beside the program. The folder
     // is then their program folder as well as their current one, and neither is written.
     for (const char* name : {"TOMBARI", "KOVA_WIN"}) folder.copy_in(program_path(name));
-    const auto before = snapshot(folder.path());
+    const auto before = files_of(folder.path());
     for (const char* name : {"TOMBARI", "KOVA_WIN"}) {
         const EngineRun r = run(folder.path() / name, {"--version"});
         EXPECT_EQ(r.exit_code, 0) << name;
         EXPECT_EQ(r.out, std::string(name) + ": no version text: " + (folder.path() / "SYSVER.DAT").string() +
                              " is missing or cannot be read\n");
         EXPECT_EQ(run(folder.path() / name, {"--help"}).exit_code, 0) << name;
-        EXPECT_EQ(snapshot(folder.path()), before) << name << " wrote or changed a file";
+        EXPECT_EQ(files_of(folder.path()), before) << name << " wrote or changed a file";
     }
 }
 

@@ -1,4 +1,3 @@
-#include <grp.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +7,7 @@
 #include <QThread>
 
 #include "main_window_test_kit.h"
+#include "tests/engine_kit/restricted_run.h"
 
 namespace kova::test {
 namespace {
@@ -51,7 +51,7 @@ class ProgramStart : public ::testing::Test {
         program.setProcessEnvironment(env);
         if (unprivileged && geteuid() == 0) {
             program.setChildProcessModifier([] {
-                if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
+                if (!give_up_root()) _exit(99);
             });
         }
         program.start();

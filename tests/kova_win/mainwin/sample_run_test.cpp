@@ -47,13 +47,10 @@ class SampleSession : public MainWindowTest, public ::testing::WithParamInterfac
   protected:
     void SetUp() override {
         test_app();
-        for (const char* engine :
-             {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA", "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"})
-            fs::copy_file(fs::path(KOVA_PROGRAM_FOLDER) / engine, folder / engine);
+        // The installed tables come with the engines, and the custom data the samples' verdicts were
+        // described with.
+        install_real_engines(folder);
         fs::copy_file(KOVA_FAKE_ENGINE, folder / "VODARUZ2");  // logs how it was started
-        // The installed tables, and the custom data the samples' verdicts were described with.
-        for (const auto& f : fs::directory_iterator(kData / "files"))
-            fs::copy_file(f.path(), folder / f.path().filename(), fs::copy_options::overwrite_existing);
         fs::create_directory(folder / "samples");
         for (const char* ext : {".MSJ", ".MBJ"})
             fs::copy_file(kData / "samples" / (std::string(GetParam().name) + ext),
