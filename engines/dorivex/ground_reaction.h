@@ -28,9 +28,9 @@ struct GroundReactionResult {
     double V_body = 0;  // V' of the wall and grid forms (V of the block form): the pressures
     double x = 0;       // distance of the resultant from the toe (no number when V is 0: x_known)
     bool x_known = true;
-    double e = 0;       // eccentricity, positive towards the toe
-    double sixth = 0;   // rnd(B / 6)
-    double alpha = 1;   // wall form: share of the long walls
+    double e = 0;      // eccentricity, positive towards the toe
+    double sixth = 0;  // rnd(B / 6)
+    double alpha = 1;  // wall form: share of the long walls
     // grid form
     double A = 0, c0 = 0, g = 0, I = 0, k = 0, e_grid = 0, X = 0, S_prime = 0;
     // Without a distribution q1 and q2 are not computed and the width is 0.

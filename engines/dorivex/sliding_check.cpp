@@ -165,7 +165,8 @@ void put_friction_angle(std::FILE* f, int field, const BearingLayerItems& b) {
 
 // The sign between two resistances as printed.
 void put_resistance_sign(std::FILE* f, int field, const char* format, double first, double second) {
-    put_text(f, field, plain_sign(printed_order(printed_number(format, first), printed_number(format, second))));
+    put_text(f, field,
+             plain_sign(printed_order(printed_number(format, first), printed_number(format, second))));
 }
 
 // The vertical terms shared by the block and wall layouts (fields 30, 31, 35, 32, 40).

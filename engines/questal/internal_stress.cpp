@@ -56,8 +56,8 @@ InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, do
     s.spread_governs = s.P_prime > q1;
     s.governing = s.spread_governs ? s.P_prime : q1;
     if (design.improve_ratio == 0.0) refuse_not_computable(kInternalStress);
-    s.sigma = checked_value(round_to_unit(s.governing / (design.improve_ratio / 100.0), 0.001, 0),
-                            kInternalStress);
+    s.sigma =
+        checked_value(round_to_unit(s.governing / (design.improve_ratio / 100.0), 0.001, 0), kInternalStress);
     s.out = !(s.sigma <= strength);
     return s;
 }

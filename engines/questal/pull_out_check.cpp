@@ -145,7 +145,8 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
         pdt_value(f, 42, "%4.2lf", in.kh);
     }
     std::string required = exact_number(in.required_fs, 1, 1);
-    pdt_value(f, 5, "%s", report_sign(printed_order(printed_number("%8.3lf", lv.fs), required), Need::at_least));
+    pdt_value(f, 5, "%s",
+              report_sign(printed_order(printed_number("%8.3lf", lv.fs), required), Need::at_least));
     pdt_value(f, 6, "%s", required.c_str());
     pdt_value(f, 7, "%s", lv.pass ? "Ｏ.Ｋ." : "ＯＵＴ");
 }
@@ -348,7 +349,8 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
                                      kova::MB_OK);
             // A check that could not be made is not satisfied: this case and those after it are out,
             // with the value 9999.999 that tells it and the safety factor they required.
-            for (int rest = c; rest < computed_cases(); ++rest) given_up(run, rest, "受働と主働の土層が合わない");
+            for (int rest = c; rest < computed_cases(); ++rest)
+                given_up(run, rest, "受働と主働の土層が合わない");
             result = -1;
             break;
         }

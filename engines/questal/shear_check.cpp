@@ -318,7 +318,8 @@ void write_short_wall(std::FILE* f, const ShearCase& s) {
     } else if (order > 0) {
         pdt_value(f, 8, "%s", "ＯＵＴ");
     } else {
-        pdt_value(f, 8, "ＯＵＴ（｜τｓ｜ ＝ %s ＞ τａ）", printed_number("%.3lf", std::fabs(s.tau_s)).c_str());
+        pdt_value(f, 8, "ＯＵＴ（｜τｓ｜ ＝ %s ＞ τａ）",
+                  printed_number("%.3lf", std::fabs(s.tau_s)).c_str());
     }
 }
 
@@ -335,7 +336,6 @@ void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
     }
     write_short_wall(f, s);
 }
-
 
 int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
     init_spread_load(run);

@@ -60,12 +60,14 @@ constexpr ValueField kBlockValues[] = {
     {13, "%5.0lf", Slot::limit, 4, 4},
 };
 constexpr ValueField kWallValues[] = {
-    {0, "%8.3lf", Slot::value, 0, 0},      {1, "%4.1lf", Slot::limit, 0, 0},  {3, "%8.3lf", Slot::value, 1, 1},
-    {4, "%4.1lf", Slot::limit, 1, 1},      {6, "%8.3lf", Slot::value, 2, 2},  {7, "%8.3lf", Slot::limit, 2, 2},
-    {9, "%8.3lf", Slot::value, 3, 3},      {10, "%5.0lf", Slot::limit, 3, 3}, {12, "%8.3lf", Slot::value, 4, 4},
-    {13, "%5.0lf", Slot::limit, 4, 4},     {15, "%8.3lf", Slot::value, 5, 5}, {16, "%5.0lf", Slot::limit, 4, 5},
-    {19, "%8.3lf", Slot::elevation, 7, 6}, {20, "%8.3lf", Slot::elevation, 8, 6}, {18, "%8.3lf", Slot::value, 6, 6},
-    {21, "%4.1lf", Slot::limit, 5, 6},
+    {0, "%8.3lf", Slot::value, 0, 0},      {1, "%4.1lf", Slot::limit, 0, 0},
+    {3, "%8.3lf", Slot::value, 1, 1},      {4, "%4.1lf", Slot::limit, 1, 1},
+    {6, "%8.3lf", Slot::value, 2, 2},      {7, "%8.3lf", Slot::limit, 2, 2},
+    {9, "%8.3lf", Slot::value, 3, 3},      {10, "%5.0lf", Slot::limit, 3, 3},
+    {12, "%8.3lf", Slot::value, 4, 4},     {13, "%5.0lf", Slot::limit, 4, 4},
+    {15, "%8.3lf", Slot::value, 5, 5},     {16, "%5.0lf", Slot::limit, 4, 5},
+    {19, "%8.3lf", Slot::elevation, 7, 6}, {20, "%8.3lf", Slot::elevation, 8, 6},
+    {18, "%8.3lf", Slot::value, 6, 6},     {21, "%4.1lf", Slot::limit, 5, 6},
 };
 constexpr ValueField kCircleValues[] = {
     {0, "%8.3lf", Slot::value, 0, 0}, {1, "%4.1lf", Slot::limit, 0, 0},  {3, "%8.3lf", Slot::value, 1, 1},
@@ -120,7 +122,8 @@ struct RowTexts {
 const char* const kNone = "―";
 const char* const kNotComputed = "算定できません";
 
-RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow& check, const RowState& state) {
+RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow& check,
+                   const RowState& state) {
     int row = check.row;
     const ValueField* value = nullptr;
     const ValueField* limit = nullptr;
@@ -185,10 +188,11 @@ void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s, con
         const RowTexts& t = rows[v.row];
         const std::string& text = v.slot == Slot::value   ? t.value
                                   : v.slot == Slot::limit ? t.limit
-                                  : t.elevation[v.index == 7 ? 0 : 1];
+                                                          : t.elevation[v.index == 7 ? 0 : 1];
         pdt_value(f, v.field + field_shift, "%s", text.c_str());
     }
-    for (const CheckRow& c : l.rows) pdt_value(f, c.verdict_field + field_shift, "%s", rows[c.row].verdict.c_str());
+    for (const CheckRow& c : l.rows)
+        pdt_value(f, c.verdict_field + field_shift, "%s", rows[c.row].verdict.c_str());
     for (const CheckRow& c : l.rows) pdt_value(f, c.sign_field + sign_shift, " %s", rows[c.row].sign.c_str());
 }
 

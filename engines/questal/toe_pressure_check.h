@@ -23,8 +23,8 @@ struct ToePressureInput {
 };
 
 struct ToePressureResult {
-    double p = 0;  // P, kN/m2
-    double sigma[2] = {0, 0};  // not computed where the base does not bear
+    double p = 0;                          // P, kN/m2
+    double sigma[2] = {0, 0};              // not computed where the base does not bear
     std::array<std::string, 3> term_text;  // the report's lines 30, 31 and 32
     // The check is not satisfied: σ above the allowable stress, σ below 0 (the toe does not press on
     // the ground) or no toe pressure at all.

@@ -16,11 +16,11 @@ constexpr double kNotComputed = -9999.99;
 constexpr double kNotFound = 9999.999;
 
 struct RowRule {
-    int record;          // 0-based record of the summary
-    bool at_least;       // passes at or above its limit (a safety factor), else at or below it
-    const char* below;   // the sign of a value below its limit, as shown
-    const char* equal;   // ... equal to it
-    const char* above;   // ... above it
+    int record;                       // 0-based record of the summary
+    bool at_least;                    // passes at or above its limit (a safety factor), else at or below it
+    const char* below;                // the sign of a value below its limit, as shown
+    const char* equal;                // ... equal to it
+    const char* above;                // ... above it
     const char* magnitude = nullptr;  // a shear stress acts either way: its magnitude, so named
     const char* negative = nullptr;   // why a value below 0 fails although it stands below its limit
 };
@@ -44,9 +44,13 @@ std::string comparison(const RowRule& rule, const CheckRecord& rec) {
     const double bound = std::strtod(limit.c_str(), nullptr);
     const int order = shown < bound ? -1 : shown > bound ? 1 : 0;
     std::string text = (reversed ? std::string(rule.magnitude) : std::string()) + value + " " +
-                       (order < 0 ? rule.below : order > 0 ? rule.above : rule.equal) + " " + limit;
+                       (order < 0   ? rule.below
+                        : order > 0 ? rule.above
+                                    : rule.equal) +
+                       " " + limit;
     const bool shows_failure = rule.at_least ? order < 0 : order > 0;
-    if (rec.flag != 0 && !shows_failure && rule.negative && rec.value < 0.0) text += rule.negative;
+    // Below 0 the limit is beside the point: the value and why it fails.
+    if (rec.flag != 0 && !shows_failure && rule.negative && rec.value < 0.0) return value + rule.negative;
     return text;
 }
 
@@ -60,8 +64,9 @@ ResultsTable BuildResultsTable(const CheckSummary* summary, int improve_type, in
     const RowRule rules[7] = {
         {0, true, "＜", "≧", "≧"},
         {1, true, "＜", "≧", "≧"},
-        {2, false, "＜", "≦", "≧", nullptr, "（ｑ1＜０）"},
-        circles ? RowRule{7, false, "≦", "≦", "＞"} : RowRule{3, false, "＜", "≦", "≧", nullptr, "（σ＜０）"},
+        {2, false, "＜", "≦", "≧", nullptr, "（反力が負）"},
+        circles ? RowRule{7, false, "≦", "≦", "＞"}
+                : RowRule{3, false, "＜", "≦", "≧", nullptr, "（端趾圧が負）"},
         {4, false, "＜", "≦", "≧", "｜τ｜"},
         {5, false, "＜", "≦", "≧", "｜τｓ｜"},
         {6, true, "＜", "≧", "≧"},
@@ -76,7 +81,8 @@ ResultsTable BuildResultsTable(const CheckSummary* summary, int improve_type, in
                 value = "検討なし";
                 verdict = kNone;
             } else if (rec.flag != 0 && same(rec.value, kNotComputed)) {
-                value = "地盤反力を算定できません";
+                // The reaction itself, or a value that needs one.
+                value = r == 2 ? "地盤反力を算定できません" : "算定できません（地盤反力）";
             } else if (rec.flag != 0 && r == 6 && same(rec.value, kNotFound)) {
                 value = "算定できません 所要" + format_pattern(rec.limit, "###0.000###");
             } else {

@@ -153,7 +153,8 @@ class ReportReader {
             if (auto v = chain_value(t, 0)) symbols_[last_symbol_] = *v;
         }
         for (std::size_t i = 1; i < t.size(); ++i) {
-            if (t[i] != "＝" || t[i - 1] == "＝" || number_of(t[i - 1]) || is_sign(t[i - 1]) || is_unit(t[i - 1]))
+            if (t[i] != "＝" || t[i - 1] == "＝" || number_of(t[i - 1]) || is_sign(t[i - 1]) ||
+                is_unit(t[i - 1]))
                 continue;
             last_symbol_ = t[i - 1];
             if (auto v = chain_value(t, i)) symbols_[last_symbol_] = *v;
@@ -170,7 +171,8 @@ class ReportReader {
         return s->second;
     }
 
-    std::optional<double> right_operand(const std::vector<std::string>& t, std::size_t i, bool& printed) const {
+    std::optional<double> right_operand(const std::vector<std::string>& t, std::size_t i,
+                                        bool& printed) const {
         if (auto v = number_of(t[i])) {
             printed = t[i].find_first_of("0123456789") != std::string::npos;
             return v;
@@ -304,14 +306,16 @@ TEST(PrintedComparisons, AreTrueAndEveryOutThatTheyDoNotShowSaysWhy) {
                     if (!holds(c)) wrong << "  false: " << where;
                     if (c.both_printed && c.left == 0 && c.right == 0) wrong << "  0 against 0: " << where;
                 }
-                const bool out = text.find("ＯＵＴ") != std::string::npos || text.find("OUT") != std::string::npos;
+                const bool out =
+                    text.find("ＯＵＴ") != std::string::npos || text.find("OUT") != std::string::npos;
                 const bool ok = text.find("Ｏ.Ｋ.") != std::string::npos;
                 if (!out && !ok) continue;
                 const bool shows_failure =
                     !line.comparisons.empty() &&
                     (at_least(text, tokens_of(text)) ? line.comparisons[0].left < line.comparisons[0].right
                                                      : line.comparisons[0].left > line.comparisons[0].right);
-                if (out && !shows_failure && after_out(text).empty()) wrong << "  OUT without a reason: " << where;
+                if (out && !shows_failure && after_out(text).empty())
+                    wrong << "  OUT without a reason: " << where;
                 if (ok && shows_failure) wrong << "  Ｏ.Ｋ. against its numbers: " << where;
             }
         }
@@ -332,7 +336,9 @@ TEST(PrintedComparisons, AReactionWithoutDistributionIsNoResult) {
         {"wall pushed over", "合力の作用位置が底面外", {"DM106SIJ.PDT", "DM107TAN.PDT", "DM108SEN.PDT"}},
         {"circles pushed over", "合力の作用位置が底面外", {"DM106SIJ.PDT", "DM108ORK.PDT"}},
         {"grid pushed over", "合力の作用位置が底面外", {"DM106SIJ.PDT", "DM107TAN.PDT", "DM108SEN.PDT"}},
-        {"block lifted", "底面が浮き上がる", {"DM006SIJ.PDT", "DM007TAN.PDT", "DM008SEN.PDT", "DM106SIJ.PDT"}},
+        {"block lifted",
+         "底面が浮き上がる",
+         {"DM006SIJ.PDT", "DM007TAN.PDT", "DM008SEN.PDT", "DM106SIJ.PDT"}},
         {"wall lifted", "底面が浮き上がる", {"DM006SIJ.PDT", "DM007TAN.PDT", "DM008SEN.PDT"}},
         {"circles lifted", "底面が浮き上がる", {"DM008ORK.PDT", "DM108ORK.PDT"}},
     };
@@ -348,7 +354,7 @@ TEST(PrintedComparisons, AReactionWithoutDistributionIsNoResult) {
         for (const char* page : e.out_pages) {
             const std::string text = joined(printed_lines(run, page));
             EXPECT_NE(text.find(std::string("ＯＵＴ（") + e.reason + "）"), std::string::npos) << page << "\n"
-                                                                                         << text;
+                                                                                               << text;
             EXPECT_NE(text.find("算定できません"), std::string::npos) << page << "\n" << text;
         }
         const std::string summary = joined(printed_lines(run, "DMMCALAS.PDT"));

@@ -52,12 +52,13 @@ std::map<std::string, std::string> contents(const EngineFolder& folder) {
 TEST(SystemReason, TheCommonCausesReadInJapanese) {
     const std::pair<int, const char*> causes[] = {
         {ENOSPC, "ディスクの空き容量が足りません"}, {EACCES, "書き込みの権限がありません"},
-        {EPERM, "書き込みの権限がありません"},       {EISDIR, "同じ名前のフォルダがあります"},
-        {EROFS, "読み取り専用のディスクです"},       {EFBIG, "ファイルの大きさが上限を超えます"},
+        {EPERM, "書き込みの権限がありません"},      {EISDIR, "同じ名前のフォルダがあります"},
+        {EROFS, "読み取り専用のディスクです"},      {EFBIG, "ファイルの大きさが上限を超えます"},
     };
     for (const auto& [error, reason] : causes)
         EXPECT_EQ(kova::engine::with_system_reason("X", error), "X\n(" + cp932(reason) + ")") << error;
-    EXPECT_EQ(kova::engine::with_system_reason("X", ENOENT), std::string("X\n(") + std::strerror(ENOENT) + ")");
+    EXPECT_EQ(kova::engine::with_system_reason("X", ENOENT),
+              std::string("X\n(") + std::strerror(ENOENT) + ")");
 }
 
 struct Failure {
@@ -121,7 +122,8 @@ TEST_P(OutputFileFailure, IsNamedInAnErrorBoxAndEndsTheRun) {
         ASSERT_TRUE(fs::exists("/dev/full"));
         auto folder = copy();
         fs::create_symlink("/dev/full", folder->path() / f.file);
-        expect_error(*folder, piped(), std::string(f.file) + " に書き込みできません。\\n(ディスクの空き容量が足りません)");
+        expect_error(*folder, piped(),
+                     std::string(f.file) + " に書き込みできません。\\n(ディスクの空き容量が足りません)");
     }
     {
         SCOPED_TRACE("cut short");

@@ -109,8 +109,9 @@ TEST(Bearing, SandyGroundOverTheLoadedWidth) {
     BearingResult negative = compute_bearing_capacity(in);
     EXPECT_FALSE(negative.pass);
     std::string report = written([&](std::FILE* f) { write_bearing_report(f, in, negative); });
-    EXPECT_NE(report.find(cp932_lines({"11  ＞ ", "12  1", "13  -11462.000", "14  ＯＵＴ（前趾の地盤反力が負）"})),
-              std::string::npos);
+    EXPECT_NE(
+        report.find(cp932_lines({"11  ＞ ", "12  1", "13  -11462.000", "14  ＯＵＴ（前趾の地盤反力が負）"})),
+        std::string::npos);
     in.q1 = -0.001;
     EXPECT_FALSE(compute_bearing_capacity(in).pass);
     in.q1 = 0.0;
@@ -131,7 +132,8 @@ TEST(Bearing, SandyGroundOverTheLoadedWidth) {
         EXPECT_FALSE(none.qa_known);
         EXPECT_EQ(none.qa, kResultNotComputed);
         EXPECT_FALSE(none.pass);
-        const std::string reason = bearing == BaseBearing::lifted ? "底面が浮き上がる" : "合力の作用位置が底面外";
+        const std::string reason =
+            bearing == BaseBearing::lifted ? "底面が浮き上がる" : "合力の作用位置が底面外";
         EXPECT_EQ(written([&](std::FILE* f) { write_bearing_report(f, in, none); }),
                   cp932_lines({"$1  JJ_SIJ03.PFM", "00  ＯＵＴ（" + reason + "）"}));
         in.Ll = 3.0;

@@ -335,7 +335,8 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearingWit
     // hold it against: not satisfied, and the judgement says why.
     std::string sij = folder.read("DM006SIJ.PDT");
     EXPECT_NE(sij.find(cp932_lines({"$1  JJ_SIJ12.PFM", "$0  JJ_SIJ16.PFM"})), std::string::npos);
-    EXPECT_NE(sij.find(cp932_lines({"24   617.889", "28  ＯＵＴ（合力の作用位置が底面外）"})), std::string::npos);
+    EXPECT_NE(sij.find(cp932_lines({"24   617.889", "28  ＯＵＴ（合力の作用位置が底面外）"})),
+              std::string::npos);
 
     std::string ans = folder.read("CAL_ANS.DAT");
     ASSERT_EQ(ans.size(), 5136u);

@@ -74,10 +74,12 @@ TEST(GroundReaction, ABaseThatDoesNotBearHasNoDistribution) {
         EXPECT_EQ(g.q1, kResultNotComputed);
         EXPECT_EQ(g.q2, kResultNotComputed);
         EXPECT_EQ(g.reaction_width, 0.0);
-        std::string text = written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, BodyForm::block); });
+        std::string text =
+            written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, BodyForm::block); });
         std::string section = k.section;
         std::size_t at = section.find('\n');
-        EXPECT_NE(text.find(cp932_lines({section.substr(0, at), section.substr(at + 1)})), std::string::npos) << text;
+        EXPECT_NE(text.find(cp932_lines({section.substr(0, at), section.substr(at + 1)})), std::string::npos)
+            << text;
         if (k.V == 0) {
             EXPECT_FALSE(g.x_known);
             EXPECT_NE(text.find(cp932_lines({"11        ―", "12  10.000", "13        ―", "14        ―"})),

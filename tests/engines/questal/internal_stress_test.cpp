@@ -180,8 +180,10 @@ TEST_F(InternalStress, ABaseThatDoesNotBearLeavesNoStress) {
     EXPECT_NE(report.find(cp932_lines({"$1  JJ_ORK02.PFM", "09   120.000"})), std::string::npos);
     EXPECT_NE(report.find(cp932_lines({"16   103.924"})), std::string::npos);
     EXPECT_EQ(report.find(kova::test::cp932("17  ")), std::string::npos);
-    EXPECT_NE(report.find(cp932_lines({"03   150.000", "05  ＯＵＴ（合力の作用位置が底面外）"})), std::string::npos);
-    EXPECT_NE(folder.read("DM108ORK.PDT").find(cp932_lines({"05  ＯＵＴ（底面が浮き上がる）"})), std::string::npos);
+    EXPECT_NE(report.find(cp932_lines({"03   150.000", "05  ＯＵＴ（合力の作用位置が底面外）"})),
+              std::string::npos);
+    EXPECT_NE(folder.read("DM108ORK.PDT").find(cp932_lines({"05  ＯＵＴ（底面が浮き上がる）"})),
+              std::string::npos);
 }
 
 class InternalStressFailure : public QuestalTest {};

@@ -234,10 +234,12 @@ TEST_F(ShearCheck, ABaseThatDoesNotBearLeavesNoShearStress) {
         EXPECT_EQ(run.row_state[c][4].note, RowNote::not_computable);
     }
     const std::string normal = folder.read("DM008SEN.PDT");
-    EXPECT_NE(normal.find(cp932_lines({"$0  DUZ_BW02.PFM", "00     152.160", "$0  JJ_SEN04.PFM", "03     1.268",
-                                       "23    50.000", "24  ＯＵＴ（合力の作用位置が底面外）"})),
+    EXPECT_NE(
+        normal.find(cp932_lines({"$0  DUZ_BW02.PFM", "00     152.160", "$0  JJ_SEN04.PFM", "03     1.268",
+                                 "23    50.000", "24  ＯＵＴ（合力の作用位置が底面外）"})),
+        std::string::npos);
+    EXPECT_NE(folder.read("DM108SEN.PDT").find(cp932_lines({"24  ＯＵＴ（前趾の地盤反力が負）"})),
               std::string::npos);
-    EXPECT_NE(folder.read("DM108SEN.PDT").find(cp932_lines({"24  ＯＵＴ（前趾の地盤反力が負）"})), std::string::npos);
 }
 
 TEST_F(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIsPrinted) {

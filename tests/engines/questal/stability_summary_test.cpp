@@ -132,7 +132,7 @@ TEST(StabilitySummary, TangentCirclesShowTheInternalStressInPlaceOfTheToePressur
                                              "23     0.000", "24   0.0",     "26     0.000", "27   0.0",
                                              "29     0.000", "30     0.000", "32  1200.000", "33   1000",
                                              "25  ",         "28  ",         "31  ",         "34  OUT",
-                                             "45   ≧",       "46   ≧",       "47   ≦",      "48   ＞"})));
+                                             "45   ≧",       "46   ≧",       "47   ≦",       "48   ＞"})));
 }
 
 // Rows whose check was not made, given up, or left without a reaction to work on say so in place of
@@ -140,7 +140,7 @@ TEST(StabilitySummary, TangentCirclesShowTheInternalStressInPlaceOfTheToePressur
 TEST(StabilitySummary, RowsNotMadeGivenUpOrNotComputableSaySo) {
     CheckSummary cases[2] = {normal_case(), zero()};
     CheckSummary& n = cases[0];
-    n.limit[0] = 1.25;     // printed as it is, not as 1.2
+    n.limit[0] = 1.25;      // printed as it is, not as 1.2
     n.value[2] = -9999.99;  // no reaction
     n.limit[2] = -9999.99;
     n.flag[2] = 1;
@@ -159,53 +159,52 @@ TEST(StabilitySummary, RowsNotMadeGivenUpOrNotComputableSaySo) {
     states[0][6] = {RowNote::not_completed, kova::test::cp932("受働と主働の土層が合わない")};
     EXPECT_TRUE(same_bytes(
         summary(SummaryForm::wall, cases, false, states),
-        cp932_lines(head("$1  CAL_ANS2.PFM") +
-                    std::vector<std::string>{"00     1.500",
-                                             "01  1.25",
-                                             "03     1.100",
-                                             "04   1.2",
-                                             "06  算定できません",
-                                             "07        ―",
-                                             "09  算定できません",
-                                             "10    200",
-                                             "12  -130.000",
-                                             "13    120",
-                                             "15        ―",
-                                             "16     ―",
-                                             "19        ―",
-                                             "20        ―",
-                                             "18  算定できません",
-                                             "21   1.2",
-                                             "02  ",
-                                             "05  OUT",
-                                             "08  OUT 合力の作用位置が底面外",
-                                             "11  OUT 合力の作用位置が底面外",
-                                             "14  OUT ｜τ｜ ＝ 130.000 ＞ 120",
-                                             "17  検討なし",
-                                             "22  OUT 受働と主働の土層が合わない",
-                                             "50   ≧",
-                                             "51   ＜",
-                                             "52   ",
-                                             "53   ",
-                                             "54   ＜",
-                                             "55   ―",
-                                             "56   ",
-                                             "23  ",
-                                             "24  ",
-                                             "26  ",
-                                             "27  ",
-                                             "29  ",
-                                             "30  ",
-                                             "32  ",
-                                             "33  ",
-                                             "35  ",
-                                             "36  ",
-                                             "38  ",
-                                             "39  ",
-                                             "42  ",
-                                             "43  ",
-                                             "41  ",
-                                             "44  "})));
+        cp932_lines(head("$1  CAL_ANS2.PFM") + std::vector<std::string>{"00     1.500",
+                                                                        "01  1.25",
+                                                                        "03     1.100",
+                                                                        "04   1.2",
+                                                                        "06  算定できません",
+                                                                        "07        ―",
+                                                                        "09  算定できません",
+                                                                        "10    200",
+                                                                        "12  -130.000",
+                                                                        "13    120",
+                                                                        "15        ―",
+                                                                        "16     ―",
+                                                                        "19        ―",
+                                                                        "20        ―",
+                                                                        "18  算定できません",
+                                                                        "21   1.2",
+                                                                        "02  ",
+                                                                        "05  OUT",
+                                                                        "08  OUT 合力の作用位置が底面外",
+                                                                        "11  OUT 合力の作用位置が底面外",
+                                                                        "14  OUT ｜τ｜ ＝ 130.000 ＞ 120",
+                                                                        "17  検討なし",
+                                                                        "22  OUT 受働と主働の土層が合わない",
+                                                                        "50   ≧",
+                                                                        "51   ＜",
+                                                                        "52   ",
+                                                                        "53   ",
+                                                                        "54   ＜",
+                                                                        "55   ―",
+                                                                        "56   ",
+                                                                        "23  ",
+                                                                        "24  ",
+                                                                        "26  ",
+                                                                        "27  ",
+                                                                        "29  ",
+                                                                        "30  ",
+                                                                        "32  ",
+                                                                        "33  ",
+                                                                        "35  ",
+                                                                        "36  ",
+                                                                        "38  ",
+                                                                        "39  ",
+                                                                        "42  ",
+                                                                        "43  ",
+                                                                        "41  ",
+                                                                        "44  "})));
 }
 
 }  // namespace

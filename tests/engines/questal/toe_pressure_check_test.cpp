@@ -85,14 +85,14 @@ struct VerdictCase {
 
 TEST(ToePressureVerdict, EqualPassesAboveOrBelowZeroFailsAndABaseThatDoesNotBearAlwaysFails) {
     const VerdictCase cases[] = {
-        {200, BaseBearing::bears, 200, false},       // equal to the limit: Ｏ.Ｋ.
-        {0, BaseBearing::bears, 200, false},         // no pressure at all still bears
-        {200.001, BaseBearing::bears, 200, true},    // above the limit
-        {-7887, BaseBearing::bears, 200, true},      // the toe pulls at the ground
-        {-0.001, BaseBearing::bears, 200, true},     //
-        {-50, BaseBearing::behind_toe, 200, true},   // no reaction to work on
-        {500, BaseBearing::lifted, 200, true},       //
-        {-100, BaseBearing::toe_lifts, 200, true},   //
+        {200, BaseBearing::bears, 200, false},      // equal to the limit: Ｏ.Ｋ.
+        {0, BaseBearing::bears, 200, false},        // no pressure at all still bears
+        {200.001, BaseBearing::bears, 200, true},   // above the limit
+        {-7887, BaseBearing::bears, 200, true},     // the toe pulls at the ground
+        {-0.001, BaseBearing::bears, 200, true},    //
+        {-50, BaseBearing::behind_toe, 200, true},  // no reaction to work on
+        {500, BaseBearing::lifted, 200, true},      //
+        {-100, BaseBearing::toe_lifts, 200, true},  //
     };
     for (const VerdictCase& v : cases) {
         ToePressureInput in;

@@ -27,11 +27,18 @@ const fs::path kData = KOVA_DATA_SOURCE;
 // mark is "×" and the numbers pass, the reason after them; or a text in place of the numbers.
 void expect_true_cell(const std::string& cell, const std::string& mark, int r) {
     SCOPED_TRACE(cell);
-    static const std::regex comparison(R"(^(?:｜τ｜|｜τｓ｜)?(-?[0-9]+\.[0-9]+) (＜|≦|≧|＞) (-?[0-9.]+)(.*)$)");
+    static const std::regex comparison(
+        R"(^(?:｜τ｜|｜τｓ｜)?(-?[0-9]+\.[0-9]+) (＜|≦|≧|＞) (-?[0-9.]+)(.*)$)");
+    static const std::regex negative(R"(^-[0-9]+\.[0-9]+（(反力|端趾圧)が負）$)");
     std::smatch m;
+    if (std::regex_match(cell, negative)) {
+        EXPECT_EQ(mark, "×");
+        EXPECT_TRUE(r == 2 || r == 3);
+        return;
+    }
     if (!std::regex_match(cell, m, comparison)) {
         EXPECT_TRUE(cell == "－" || cell == "検討なし" || cell == "地盤反力を算定できません" ||
-                    cell.rfind("算定できません 所要", 0) == 0);
+                    cell == "算定できません（地盤反力）" || cell.rfind("算定できません 所要", 0) == 0);
         EXPECT_EQ(mark, cell == "－" || cell == "検討なし" ? "－" : "×");
         return;
     }
@@ -106,11 +113,12 @@ class FailingDesign : public MainWindowTest {
             EXPECT_EQ(report_field(("DM" + digit + "06SIJ.PDT").c_str(), reaction ? 14 : 0)
                           .rfind(bearing ? (reaction ? "14  ＯＵＴ" : "00  ＯＵＴ（") : "14  Ｏ.Ｋ.", 0),
                       0u);
-            EXPECT_EQ(report_field(("DM" + digit + "07TAN.PDT").c_str(), 3).rfind(toe ? "03  ＯＵＴ" : "03  Ｏ.Ｋ.", 0),
+            EXPECT_EQ(report_field(("DM" + digit + "07TAN.PDT").c_str(), 3)
+                          .rfind(toe ? "03  ＯＵＴ" : "03  Ｏ.Ｋ.", 0),
                       0u);
-            EXPECT_EQ(
-                report_field(("DM" + digit + "08SEN.PDT").c_str(), 24).rfind(shear ? "24  ＯＵＴ" : "24  Ｏ.Ｋ.", 0),
-                0u);
+            EXPECT_EQ(report_field(("DM" + digit + "08SEN.PDT").c_str(), 24)
+                          .rfind(shear ? "24  ＯＵＴ" : "24  Ｏ.Ｋ.", 0),
+                      0u);
         }
     }
 
@@ -165,7 +173,7 @@ TEST_F(FailingDesign, ABodyLiftedByAnExternalForceFailsItsGroundReactionAndToePr
         EXPECT_EQ(summary[c][3].value, -9999.99);
         EXPECT_EQ(summary[c][3].flag, 1);
         EXPECT_EQ(cells[c][2], "地盤反力を算定できません");
-        EXPECT_EQ(cells[c][3], "地盤反力を算定できません");
+        EXPECT_EQ(cells[c][3], "算定できません（地盤反力）");
         EXPECT_EQ(marks[c][2], "×");
         EXPECT_EQ(marks[c][3], "×");
         const std::string digit = std::to_string(c);
@@ -186,6 +194,7 @@ TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
         d.emplace_back("block without a plane", quay_without_shear_plane("せん断面なし", 0));
         d.emplace_back("wall without a plane", quay_without_shear_plane("せん断面なし", 1));
         d.emplace_back("pull-out given up", quay_with_mismatched_layers("抜け出し中止"));
+        d.emplace_back("grid, its reaction below 0 at the toe", layered_quay("格子式", 3, 2));
         return d;
     }();
     std::map<std::string, int> seen;
@@ -202,13 +211,15 @@ TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
                 SCOPED_TRACE(testing::Message() << "case " << c << " row " << r);
                 const std::string& v = t.value[r][c];
                 expect_true_cell(v, t.verdict[r][c], r);
-                ++seen[v.rfind("算定できません 所要", 0) == 0 ? "given up"
-                       : v.find(" ") != std::string::npos ? "comparison"
-                                                           : v];
+                ++seen[v.rfind("算定できません 所要", 0) == 0  ? "given up"
+                       : v.find("が負）") != std::string::npos ? "negative"
+                       : v.find(" ") != std::string::npos      ? "comparison"
+                                                               : v];
             }
     }
     // every kind of cell is among them
-    for (const char* kind : {"comparison", "－", "検討なし", "地盤反力を算定できません", "given up"})
+    for (const char* kind : {"comparison", "－", "検討なし", "地盤反力を算定できません",
+                             "算定できません（地盤反力）", "given up", "negative"})
         EXPECT_GT(seen[kind], 0) << kind;
 }
 

@@ -137,8 +137,12 @@ TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
             }
             // The sign the two numbers shown satisfy.
             const bool at_least = r < 2 || r == 6;
-            const char* sign = rec.value < rec.limit ? "＜" : rec.value > rec.limit ? "≧" : at_least ? "≧" : "≦";
-            const std::string expected = format_fixed(rec.value, 3) + " " + sign + " " + format_fixed(rec.limit, 3);
+            const char* sign = rec.value < rec.limit   ? "＜"
+                               : rec.value > rec.limit ? "≧"
+                               : at_least              ? "≧"
+                                                       : "≦";
+            const std::string expected =
+                format_fixed(rec.value, 3) + " " + sign + " " + format_fixed(rec.limit, 3);
             EXPECT_EQ(shown[c][r], expected) << c << " " << r;
             EXPECT_EQ(marks[c][r], rec.flag ? "×" : "○") << c << " " << r;
         }

@@ -84,9 +84,10 @@ TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
                                                "2.500 ≧ 1.200"};
     // Every sign is the one its numbers satisfy; a stress below 0 says why it fails, and the shear rows
     // compare the magnitude of a stress acting the other way.
-    const std::array<std::string, 7> seismic = {
-        "1.100 ≧ 1.000",     "1.235 ≧ 1.100",        "420.000 ≧ 400.000", "-250.000 ＜ 400.000（σ＜０）",
-        "｜τ｜150.000 ≧ 120.000", "｜τｓ｜60.000 ＜ 120.000", "0.800 ＜ 1.000"};
+    const std::array<std::string, 7> seismic = {"1.100 ≧ 1.000",          "1.235 ≧ 1.100",
+                                                "420.000 ≧ 400.000",      "-250.000（端趾圧が負）",
+                                                "｜τ｜150.000 ≧ 120.000", "｜τｓ｜60.000 ＜ 120.000",
+                                                "0.800 ＜ 1.000"};
     const std::array<std::string, 7> marks0 = {"○", "×", "○", "×", "○", "○", "○"};
     const std::array<std::string, 7> marks1 = {"○", "○", "×", "×", "×", "○", "×"};
 
@@ -101,7 +102,8 @@ TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
                     v0 = "2500.000 ＞ 2000.000", m0 = "×";
                     v1 = "900.000 ≦ 2000.000", m1 = "○";
                 }
-                const bool struck = (shape == 0 && r >= 5) || (shape == 2 && r >= 4) || (shape == 3 && r == 6);
+                const bool struck =
+                    (shape == 0 && r >= 5) || (shape == 2 && r >= 4) || (shape == 3 && r == 6);
                 if (struck) v0 = m0 = v1 = m1 = "－";
                 if (seismic_sw == 0) v1 = m1 = "－";
                 EXPECT_EQ(t.value[r][0], v0) << at << " row " << r;
@@ -146,14 +148,13 @@ TEST(ResultsTable, ChecksNotMadeGivenUpOrWithoutReactionSaySo) {
     CheckSummary s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     const ResultsTable t = BuildResultsTable(&s, 1, 2);
-    const std::array<std::string, 7> normal = {"1.200 ≧ 1.200", "0.950 ＜ 1.200", "地盤反力を算定できません",
-                                               "地盤反力を算定できません", "検討なし", "検討なし",
-                                               "算定できません 所要1.200"};
+    const std::array<std::string, 7> normal = {
+        "1.200 ≧ 1.200", "0.950 ＜ 1.200", "地盤反力を算定できません", "算定できません（地盤反力）",
+        "検討なし",      "検討なし",       "算定できません 所要1.200"};
     const std::array<std::string, 7> marks0 = {"○", "×", "×", "×", "－", "－", "×"};
-    const std::array<std::string, 7> seismic = {"1.000 ≧ 1.000",         "1.100 ≧ 1.100",
-                                                "400.000 ≦ 400.000",     "600.000 ≦ 600.000",
-                                                "｜τ｜120.000 ≦ 120.000", "120.000 ＜ 120.250",
-                                                "1.000 ≧ 1.000"};
+    const std::array<std::string, 7> seismic = {
+        "1.000 ≧ 1.000",          "1.100 ≧ 1.100",      "400.000 ≦ 400.000", "600.000 ≦ 600.000",
+        "｜τ｜120.000 ≦ 120.000", "120.000 ＜ 120.250", "1.000 ≧ 1.000"};
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(t.value[r][0], normal[r]) << r;
         EXPECT_EQ(t.verdict[r][0], marks0[r]) << r;
