@@ -27,6 +27,25 @@ using kova::QuayReference;
 using kova::SeismicCoefficients;
 using kova::SoilLayerProps;
 
+// The record's case and side indexes and the names of its items, likewise.
+using enum kova::LoadCase;
+using enum kova::PressureSide;
+using enum kova::TideLevelItem;
+using enum kova::SafetyFactorItem;
+using enum kova::AllowStressItem;
+using enum kova::SeismicFactorItem;
+using enum kova::QuayOriginItem;
+using enum kova::EmbankmentItem;
+using enum kova::SurchargeItem;
+using enum kova::CheckPointItem;
+using enum kova::DynamicWaterItem;
+using enum kova::BodyDimItem;
+using enum kova::SeismicOptItem;
+using enum kova::UnitWeightItem;
+using enum kova::QuadValueItem;
+using enum kova::FillLayerItem;
+using enum kova::ShapeValueItem;
+
 // Indexes of the [LoadCase] dimension.
 constexpr int kCaseNormal = 0;
 constexpr int kCaseSeismic = 1;
