@@ -46,13 +46,6 @@ using enum kova::QuadValueItem;
 using enum kova::FillLayerItem;
 using enum kova::ShapeValueItem;
 
-// Indexes of the [LoadCase] dimension.
-constexpr int kCaseNormal = 0;
-constexpr int kCaseSeismic = 1;
-// Indexes of the [side] dimension.
-constexpr int kSidePassive = 0;  // sea side
-constexpr int kSideActive = 1;   // land side
-
 // The design of this run, blocks included: zero at start, filled once by read_condition_files and
 // read_block_file, read by every step after them. Process-wide because the two readers take no
 // arguments and return nothing, and an engine program computes one design once; the run objects hold
