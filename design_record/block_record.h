@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "design_record/design_items.h"
+
 namespace kova {
 
 // The value of a vertex slot that holds no vertex.

@@ -30,7 +30,7 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
     const bool buoyancy = pass == kPassBuoyancy;
     BlockLoadResult& res = run.block_results[slot][pass];
 
-    CaissonWaterBand band = caisson_water_band(g, design.tide_level[2]);
+    CaissonWaterBand band = caisson_water_band(g, design.tide_level[kRwl]);
     if (buoyancy && band.band == 4) {
         char name[32];
         std::snprintf(name, sizeof name, "FRKVV_%02d.PFM", slot);
@@ -45,7 +45,8 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
     if (!buoyancy) band = caisson_water_band(g, g.y0);
 
     const double gamma_c =
-        buoyancy ? blk.head().unit_weight[0] - blk.head().unit_weight[1] : blk.head().unit_weight[0];
+        buoyancy ? blk.head().unit_weight[kWetUnitWeight] - blk.head().unit_weight[kSubmergedUnitWeight]
+                 : blk.head().unit_weight[kWetUnitWeight];
     const double d0 = band.d0, d1 = band.d1, e = band.e;
     const double xw = weighted_cell_centre(g);
     const FootingCentres fc = footing_centres(g, e, band.s);
@@ -73,7 +74,7 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
     const DistinctValues widths = count_distinct_values(g.wA.data(), nA);
     const DistinctValues lengths = count_distinct_values(g.wB.data(), nB);
     const std::vector<CellType> types = combine_distinct_counts(widths, lengths);
-    const double w = design.tide_level[2] - g.y0;
+    const double w = design.tide_level[kRwl] - g.y0;
 
     double zt = g.H;
     for (const FillLayer& layer : fill_layers(c)) {

@@ -127,7 +127,7 @@ int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = design.wall_blk[slot];
     const WallBlockHead& head = blk.head();
     const LBlockLayout& lb = blk.lblk;
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     const bool buoyancy = pass == kPassBuoyancy;
 
     if (buoyancy && head.origin_y >= rwl) {
@@ -156,10 +156,10 @@ int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
 
     double gamma, w, T, S, h;
     if (!buoyancy) {
-        gamma = head.unit_weight[0];
+        gamma = head.unit_weight[kWetUnitWeight];
         w = bc, T = T0, S = S0, h = hh;
     } else {
-        gamma = head.unit_weight[0] - head.unit_weight[1];
+        gamma = head.unit_weight[kWetUnitWeight] - head.unit_weight[kSubmergedUnitWeight];
         if (S0 == 0.0) {
             // A counterfort without a sloped part is cut only where the water lies below its flat top.
             if (r < H)

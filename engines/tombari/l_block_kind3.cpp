@@ -49,8 +49,9 @@ int compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int p
 
     const double theta = std::atan2(bt, H - hv);
     const double s = std::sin(theta), c = std::cos(theta), tau = std::tan(theta);
-    const double gamma = buoyancy ? head.unit_weight[0] - head.unit_weight[1] : head.unit_weight[0];
-    const double r = design.tide_level[2] - head.origin_y;
+    const double gamma = buoyancy ? head.unit_weight[kWetUnitWeight] - head.unit_weight[kSubmergedUnitWeight]
+                                  : head.unit_weight[kWetUnitWeight];
+    const double r = design.tide_level[kRwl] - head.origin_y;
 
     const Point P1{0.0, hv}, P2{bt, H};
     const Point P3{bt + tw * c, H - tw * s};

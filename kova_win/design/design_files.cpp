@@ -173,7 +173,7 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
         prompt.show("壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
         return;
     }
-    if (NeedsDynamicWaterConversion(d)) d.dyn_water[1] += d.check_pt[kSeismicCase][1];
+    if (NeedsDynamicWaterConversion(d)) d.dyn_water[kDynWaterElevation] += d.check_pt[kSeismicCase][kCheckY];
 }
 
 bool DesignFilesDiffer(const DesignData& d, const std::string& tag_a, const std::string& tag_b) {

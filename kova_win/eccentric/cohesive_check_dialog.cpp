@@ -162,7 +162,8 @@ void Form8::txt_2_Change(int c) {
     if (!showing_coefficients_) classes_[c].reset();
     const EccentricLoadData& d = values_.data;
     values_.Nc[c] = HeldValue(txt_2[c]->text());
-    values_.qa[c] = CohesiveBearingCapacity(values_.Nc[c], d.Co, d.overburden, design_.safety_fs[c][2]);
+    values_.qa[c] =
+        CohesiveBearingCapacity(values_.Nc[c], d.Co, d.overburden, design_.safety_fs[c][kFsBearing]);
     lbl_q[c]->setCaption(ShownValue(values_.qa[c], "###0.000"));
 }
 
@@ -224,7 +225,7 @@ bool Form8::ClassesAccepted() {
 bool Form8::WriteCheckReport() {
     const std::filesystem::path folder(design_.app_path);
     return WriteCaseReports(design_.seismic_sw, services_.prompt, [&](int c) {
-        return WriteCohesiveCaseReport(folder, values_, c, design_.safety_fs[c][2]);
+        return WriteCohesiveCaseReport(folder, values_, c, design_.safety_fs[c][kFsBearing]);
     });
 }
 

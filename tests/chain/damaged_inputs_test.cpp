@@ -34,9 +34,9 @@ const char* const kEngines[] = {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"};
 std::unique_ptr<kova::DesignData> wall_design() {
     auto d = layered_quay("damaged", 1, 2);
     // Seismic: sliding asks for 2.0, pull-out for 1.5, and the shear stress may be 80 at most.
-    d->safety_fs[1][0] = 2.0;
-    d->safety_fs[1][3] = 1.5;
-    d->allow_stress[1][1] = 80;
+    d->safety_fs[kova::kSeismicCase][kova::kFsSliding] = 2.0;
+    d->safety_fs[kova::kSeismicCase][kova::kFsPullOut] = 1.5;
+    d->allow_stress[kova::kAllowShear][kova::kSeismicCase] = 80;
     return d;
 }
 

@@ -452,23 +452,23 @@ TEST(ImprovedGroundOrigin, TakesTheLowerLeftPointOfTheImprovedBodiesInSlotOrder)
     set_block(1, 7, 5.0, -20.0);
     set_block(2, 0, -50.0, -50.0);  // not an improved body
     find_improved_ground_origin(design.quay_ref.origin);
-    EXPECT_EQ(design.quay_ref.origin[0], 3.0);
-    EXPECT_EQ(design.quay_ref.origin[1], -22.0);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginX], 3.0);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginY], -22.0);
 
     // A rectangle lowers x and y each on its own.
     set_block(3, 7, 3.5, -30.0);
     find_improved_ground_origin(design.quay_ref.origin);
-    EXPECT_EQ(design.quay_ref.origin[0], 3.0);
-    EXPECT_EQ(design.quay_ref.origin[1], -30.0);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginX], 3.0);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginY], -30.0);
 }
 
 TEST(ImprovedGroundOrigin, WithoutImprovedBodiesItIsFarAway) {
     InFolder f;
     for (int slot = 0; slot < 20; ++slot) set_block(slot, slot % 6, -1.0, -1.0);  // types 0 to 5
-    design.quay_ref.origin[0] = 1.0;
+    design.quay_ref.origin[kQuayOriginX] = 1.0;
     find_improved_ground_origin(design.quay_ref.origin);
-    EXPECT_EQ(design.quay_ref.origin[0], 99999.99);
-    EXPECT_EQ(design.quay_ref.origin[1], 99999.99);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginX], 99999.99);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginY], 99999.99);
 }
 
 }  // namespace

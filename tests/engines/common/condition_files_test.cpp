@@ -33,43 +33,43 @@ void expect_items_of_version_13_lines() {
     EXPECT_EQ(design.run_time[1], iv(4, 2));
     EXPECT_EQ(design.seismic_sw, option_value(6));
     EXPECT_EQ(design.improve_type, option_value(7));
-    EXPECT_EQ(design.tide_level[0], dv(9, 1));
-    EXPECT_EQ(design.tide_level[2], dv(9, 3));
+    EXPECT_EQ(design.tide_level[kHwl], dv(9, 1));
+    EXPECT_EQ(design.tide_level[kRwl], dv(9, 3));
     EXPECT_EQ(design.water_gamma, dv(10));
     EXPECT_EQ(design.coh_datum, dv(11));
     EXPECT_EQ(design.clay_formula, option_value(12));
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(design.safety_fs[kCaseNormal][k], dv(13 + k, 1)) << k;
-        EXPECT_EQ(design.safety_fs[kCaseSeismic][k], dv(13 + k, 2)) << k;
+        EXPECT_EQ(design.safety_fs[kNormalCase][k], dv(13 + k, 1)) << k;
+        EXPECT_EQ(design.safety_fs[kSeismicCase][k], dv(13 + k, 2)) << k;
     }
     for (int kind = 0; kind < 3; ++kind) {
-        EXPECT_EQ(design.allow_stress[kind][kCaseNormal], dv(17 + kind, 1)) << kind;
-        EXPECT_EQ(design.allow_stress[kind][kCaseSeismic], dv(17 + kind, 2)) << kind;
+        EXPECT_EQ(design.allow_stress[kind][kNormalCase], dv(17 + kind, 1)) << kind;
+        EXPECT_EQ(design.allow_stress[kind][kSeismicCase], dv(17 + kind, 2)) << kind;
     }
     for (int i = 0; i < 8; ++i) EXPECT_EQ(design.seismic_opt[i], i == 2 ? iv(22) : option_value(20 + i)) << i;
     EXPECT_EQ(design.seismic_coef.design_ep, dv(28));
     EXPECT_EQ(design.seismic_coef.apparent, dv(29));
     EXPECT_EQ(design.seismic_coef.design_inertia, dv(30));
-    EXPECT_EQ(design.seismic_coef.regional[1], dv(31, 2));
-    EXPECT_EQ(design.seismic_coef.ground_type[0], dv(32, 1));
-    EXPECT_EQ(design.seismic_coef.importance[1], dv(33, 2));
+    EXPECT_EQ(design.seismic_coef.regional[kForInertia], dv(31, 2));
+    EXPECT_EQ(design.seismic_coef.ground_type[kForEarthPressure], dv(32, 1));
+    EXPECT_EQ(design.seismic_coef.importance[kForInertia], dv(33, 2));
     EXPECT_EQ(design.liquefy_coef, dv(34));
     EXPECT_EQ(design.liquefy_opt, option_value(35));
     EXPECT_EQ(design.seabed_level, dv(36));
     EXPECT_EQ(design.seabed_opt, option_value(37));
     EXPECT_EQ(design.quay_ref.lead_code, iv(38));
-    EXPECT_EQ(design.quay_ref.origin[0], dv(39));
-    EXPECT_EQ(design.quay_ref.origin[1], dv(40));
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginX], dv(39));
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginY], dv(40));
     EXPECT_EQ(design.quay_ref.third_value, dv(41));
     EXPECT_EQ(design.quay_ref.tail_code, iv(42));
     for (int i = 0; i < 12; ++i) EXPECT_EQ(design.body_dim[i], dv(57 + i)) << i;
     EXPECT_EQ(design.grd_cnt, 80);
     EXPECT_EQ(design.emb_cnt, 3);
     EXPECT_EQ(design.load_cnt, 5);
-    EXPECT_EQ(design.layer_cnt[kSidePassive], 15);
-    EXPECT_EQ(design.layer_cnt[kSideActive], 14);
-    EXPECT_EQ(design.force_cnt[kCaseNormal], 3);
-    EXPECT_EQ(design.force_cnt[kCaseSeismic], 2);
+    EXPECT_EQ(design.layer_cnt[kPassiveSide], 15);
+    EXPECT_EQ(design.layer_cnt[kActiveSide], 14);
+    EXPECT_EQ(design.force_cnt[kNormalCase], 3);
+    EXPECT_EQ(design.force_cnt[kSeismicCase], 2);
     EXPECT_EQ(design.used_slot_count, 20);
     EXPECT_EQ(design.grd_arb, option_value(77));
     EXPECT_EQ(design.collapse_opt, option_value(78));
@@ -84,8 +84,8 @@ void expect_items_of_version_13_lines() {
         EXPECT_EQ(design.grd_x[p], dv(100 + p / 5, p % 5 + 1)) << p;
         EXPECT_EQ(design.grd_y[p], dv(116 + p / 5, p % 5 + 1)) << p;
     }
-    EXPECT_EQ(design.surf_load[kCaseSeismic], dv(132, 2));
-    EXPECT_EQ(design.seabed_load[kCaseNormal], dv(133, 1));
+    EXPECT_EQ(design.surf_load[kSeismicCase], dv(132, 2));
+    EXPECT_EQ(design.seabed_load[kNormalCase], dv(133, 1));
     for (int strip = 0; strip < 5; ++strip) {
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(design.load_strip[strip][k], dv(134 + k, strip + 1)) << strip << k;
@@ -147,8 +147,8 @@ void expect_items_of_version_13_lines() {
     for (int c = 0; c < 2; ++c) {
         for (int v = 0; v < 6; ++v) EXPECT_EQ(design.check_pt[c][v], dv(508 + c * 6 + v)) << c << v;
     }
-    EXPECT_EQ(design.dyn_water[0], dv(520));
-    EXPECT_EQ(design.dyn_water[1], dv(521));
+    EXPECT_EQ(design.dyn_water[kDynWaterForce], dv(520));
+    EXPECT_EQ(design.dyn_water[kDynWaterElevation], dv(521));
 }
 
 TEST(ConditionFiles, Version13FileFillsEveryItemFromItsLine) {
@@ -188,7 +188,7 @@ TEST(ConditionFiles, VersionOneReadsNoRatioLineAndVersionTwoDoes) {
         read_from(f, conditions_lines({{1, "*2"}, {8, "37.5"}}));
         EXPECT_EQ(design.file_ver, 2);
         EXPECT_EQ(design.improve_ratio, 37.5);
-        EXPECT_EQ(design.tide_level[0], dv(9, 1));
+        EXPECT_EQ(design.tide_level[kHwl], dv(9, 1));
     }
 }
 
@@ -196,9 +196,9 @@ TEST(ConditionFiles, NumbersInEveryShortFormAreReadInFull) {
     InFolder f;
     // A blank may stand before an item and at the end of the line, as the formatted scan reads them.
     read_from(f, conditions_lines({{9, ".5, -.25,100 "}, {10, "1E-05"}, {11, "-1.5e+02"}, {146, "-7"}}));
-    EXPECT_EQ(design.tide_level[0], 0.5);
-    EXPECT_EQ(design.tide_level[1], -0.25);
-    EXPECT_EQ(design.tide_level[2], 100.0);
+    EXPECT_EQ(design.tide_level[kHwl], 0.5);
+    EXPECT_EQ(design.tide_level[kLwl], -0.25);
+    EXPECT_EQ(design.tide_level[kRwl], 100.0);
     EXPECT_EQ(design.water_gamma, 1e-5);
     EXPECT_EQ(design.coh_datum, -150.0);
     EXPECT_EQ(design.bear_layer.n_value, -7);
@@ -222,9 +222,10 @@ TEST(ConditionFiles, TextsAreClippedToTheirRoomsOnCharacterBoundariesAndKeepThei
     read_from(f, conditions_lines({{2, title}, {5, blanks64}, {157, long_name}, {162, "     "}}));
     EXPECT_EQ(std::string(design.file_title), std::string(94, 'T'));
     EXPECT_EQ(std::string(design.project_name), std::string(63, ' '));
-    EXPECT_EQ(std::string(design.ext_force[0][0].name), cp932("あいうえおかきくけこさ"));  // 22 of 23 bytes
-    EXPECT_EQ(std::string(design.ext_force[0][1].name), "     ");
-    EXPECT_EQ(design.ext_force[0][0].v, dv(158));
+    EXPECT_EQ(std::string(design.ext_force[kNormalCase][0].name),
+              cp932("あいうえおかきくけこさ"));  // 22 of 23 bytes
+    EXPECT_EQ(std::string(design.ext_force[kNormalCase][1].name), "     ");
+    EXPECT_EQ(design.ext_force[kNormalCase][0].v, dv(158));
 }
 
 TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesStayInStep) {
@@ -239,7 +240,7 @@ TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesSta
     EXPECT_EQ(std::string(design.project_name), std::string(63, 'p'));
     EXPECT_EQ(design.run_date[0], iv(3, 1));
     EXPECT_EQ(design.seismic_sw, option_value(6));
-    EXPECT_EQ(design.dyn_water[1], dv(521));
+    EXPECT_EQ(design.dyn_water[kDynWaterElevation], dv(521));
 }
 
 TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
@@ -254,7 +255,7 @@ TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
     f.put("DUZ_DAT.CST", cp932_lines(custom_lines()));
     read_condition_files();
     EXPECT_STREQ(design.file_title.c_str(), cp932("題名 title").c_str());
-    EXPECT_EQ(design.dyn_water[1], dv(521));
+    EXPECT_EQ(design.dyn_water[kDynWaterElevation], dv(521));
 }
 
 // "<file> の内容が正しくありません。" with the line, as a shell run shows the box.
@@ -415,8 +416,8 @@ TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
     read_from(f, conditions_lines(),
               {"15.5", "30,25.25", "0.5", "0.625", "2.75", "3", "2", "1", "1", "1", "0", "0.125", "0", "1"});
     EXPECT_EQ(design.cst_value.WallFrictionAngle, 15.5);
-    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kCaseNormal], 30.0);
-    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kCaseSeismic], 25.25);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kNormalCase], 30.0);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kSeismicCase], 25.25);
     EXPECT_EQ(design.cst_value.ConsolidationCoefficient, 0.5);
     EXPECT_EQ(design.cst_value.RestPressureCoefficient, 0.625);
     EXPECT_EQ(design.cst_value.GroundDummyLength, 2.75);

@@ -57,7 +57,7 @@ TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheProjectPair) {
     EXPECT_EQ(back->wall_blk[2].cais.outline_y[147], original->wall_blk[2].cais.outline_y[147]);
     EXPECT_EQ(back->wall_blk[5].lblk.part_name[5], "");
     EXPECT_EQ(back->shape_cat[1].name2, "  副名 ");
-    EXPECT_EQ(back->tide_level[2], -1.5e-7);
+    EXPECT_EQ(back->tide_level[kRwl], -1.5e-7);
 }
 
 TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheWorkPair) {
@@ -291,7 +291,7 @@ TEST_F(SaveFailure, AWorkFileThatCannotBeWrittenNamesTheWorkFile) {
 }
 
 TEST_F(SaveFailure, ATextThatTheFileCannotHoldKeepsTheOldProject) {
-    d_->ext_force[1][0].name = "係船柱\U0001F6A2";  // no code-page-932 form
+    d_->ext_force[kSeismicCase][0].name = "係船柱\U0001F6A2";  // no code-page-932 form
     save();
     EXPECT_EQ(status_, -1);
     expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
@@ -356,7 +356,7 @@ TEST(DesignFilesDiffer, AChangedSoilValueMakesTheDesignModified) {
     WriteDesignFiles(*d, "ORG", 1, status, prompt);
     WriteDesignFiles(*d, "EDT", 1, status, prompt);
     EXPECT_FALSE(DesignFilesDiffer(*d, "EDT", "ORG"));
-    d->soil_layer[1][7].phi += 1;
+    d->soil_layer[kActiveSide][7].phi += 1;
     WriteDesignFiles(*d, "EDT", 1, status, prompt);
     EXPECT_TRUE(DesignFilesDiffer(*d, "EDT", "ORG"));
 }
@@ -445,7 +445,7 @@ TEST(ReadProjectFiles, AVersion0PairWithADamagedBlockFileIsNotConverted) {
     RecordingPrompt prompt;
     ReadProjectFiles(*d, (dir / "P").string(), prompt);
     expect_one_box(prompt, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。");
-    EXPECT_EQ(d->dyn_water[1], 521);    // as the file holds it
+    EXPECT_EQ(d->dyn_water[kDynWaterElevation], 521);  // as the file holds it
     EXPECT_EQ(d->wall_blk[0].type, 2);  // the slots read before the damage stay
 }
 

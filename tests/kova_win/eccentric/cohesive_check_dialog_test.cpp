@@ -19,8 +19,8 @@ class CohesiveDialog : public CheckDialogTest {
     void SetUp() override {
         CheckDialogTest::SetUp();
         design->bear_layer.bear_type = 1;
-        design->safety_fs[0][2] = 0;
-        design->safety_fs[1][2] = 2;
+        design->safety_fs[kNormalCase][kFsBearing] = 0;
+        design->safety_fs[kSeismicCase][kFsBearing] = 2;
     }
     std::unique_ptr<Form8> open() { return std::make_unique<Form8>(*design, values, svc.services, nullptr); }
     static void choose(Form8& f, int t, int e, int j) {
@@ -48,7 +48,7 @@ TEST_F(CohesiveDialog, LoadingComputesBothCasesWithTheFirstClasses) {
     EXPECT_EQ(f->txt_2[0]->text(), "1.00");
     EXPECT_EQ(f->lbl_q[0]->text(), "52.345");
     EXPECT_EQ(f->lbl_q[1]->text(), "32.345");
-    EXPECT_EQ(design->safety_fs[0][2], 1);
+    EXPECT_EQ(design->safety_fs[kNormalCase][kFsBearing], 1);
     EXPECT_EQ(values.active, 0);
     EXPECT_EQ(f->cb1->currentIndex(), 0);
 }

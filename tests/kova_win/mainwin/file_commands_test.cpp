@@ -146,7 +146,7 @@ TEST_F(FileCommands, AnImportIsNamedByItsTitleAndKeptOutOfTheRecentFiles) {
     EXPECT_EQ(caption(), kCaption + " -wharf");
     EXPECT_EQ(form->dlg1_FileName, QStringLiteral("wharf"));
     EXPECT_EQ(form->design().file_base, (folder / "wharf").string());
-    EXPECT_EQ(form->design().tide_level[0], 2.1);
+    EXPECT_EQ(form->design().tide_level[kHwl], 2.1);
     EXPECT_TRUE(svc.settings.keys("Recent Files").isEmpty());
     EXPECT_FALSE(form->mnuRecentFile[0]->isVisible());
     expect_results_gone();

@@ -170,7 +170,7 @@ const Typing kTypings[] = {
      1,
      1,
      "4.25",
-     [](const DesignData& d) { EXPECT_EQ(d.emb_layer[0][0], 4.25); },
+     [](const DesignData& d) { EXPECT_EQ(d.emb_layer[0][kEmbTop], 4.25); },
      "4.25",
      {}},
     {"StripLoadTypedWithoutEnter",
@@ -183,7 +183,7 @@ const Typing kTypings[] = {
      3,
      "12.5",
      [](const DesignData& d) {
-         EXPECT_EQ(d.load_strip[0][2], 12.5);
+         EXPECT_EQ(d.load_strip[0][kLoadNormal], 12.5);
          EXPECT_EQ(d.load_cnt, 1);
      },
      "12.50",
