@@ -47,12 +47,14 @@ constexpr int kForceWidth = 64;   // eight characters, on the crowded sub-tab of
 
 // Raises a handler on every mouse move over a control, the way the pictures of the page follow
 // the pointer. A move belongs to the control under the pointer alone: a check box or option button
-// passes a move on to its frame, whose handler would overwrite the control's hint.
+// passes a move on to its frame, whose handler would overwrite the control's hint. A control that gives
+// a hint also has a handler for the pointer leaving it, which Qt also raises when the control vanishes
+// under the pointer with its page; a window that is closing has no pointer over it.
 class MouseMoves : public QObject {
   public:
     explicit MouseMoves(QObject* parent) : QObject(parent) {}
-    void watch(QWidget* control, std::function<void()> handler) {
-        handlers_[control] = std::move(handler);
+    void watch(QWidget* control, std::function<void()> moved, std::function<void()> left = {}) {
+        handlers_[control] = {std::move(moved), std::move(left)};
         control->setMouseTracking(true);
         control->setAttribute(Qt::WA_NoMousePropagation);
         control->installEventFilter(this);
@@ -60,15 +62,24 @@ class MouseMoves : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseMove || type == QEvent::Leave) {
             auto it = handlers_.find(watched);
-            if (it != handlers_.end()) it->second();
+            if (it != handlers_.end()) {
+                const bool moved = type == QEvent::MouseMove;
+                const std::function<void()>& h = moved ? it->second.moved : it->second.left;
+                if (h && (moved || static_cast<QWidget*>(watched)->window()->isVisible())) h();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    std::map<QObject*, std::function<void()>> handlers_;
+    struct Handlers {
+        std::function<void()> moved;
+        std::function<void()> left;
+    };
+    std::map<QObject*, Handlers> handlers_;
 };
 
 QString name_of(const char* array, int index) {
@@ -432,7 +443,9 @@ void DesignConditionsPage::BuildSeismicConditions(QWidget* tab) {
     for (int i : {0, 1, 2, 6, 7, 8}) OnChange(txt_gm2[i], [this, i] { txt_gm2_Change(i); });
     for (int i : {0, 1, 2, 3, 4, 5, 7}) mouse->watch(fra_gm2[i], [this, i] { fra_gm2_MouseMove(i); });
     for (int i = 0; i < 14; ++i) mouse->watch(opt_gm2[i], [this, i] { opt_gm2_MouseMove(i); });
-    for (int i = 0; i < 2; ++i) mouse->watch(chk_gm2[i], [this, i] { chk_gm2_MouseMove(i); });
+    for (int i = 0; i < 2; ++i)
+        mouse->watch(
+            chk_gm2[i], [this, i] { chk_gm2_MouseMove(i); }, [this, i] { chk_gm2_PointerLeft(i); });
 }
 
 void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
@@ -781,15 +794,26 @@ void DesignConditionsPage::opt_gm2_MouseMove(int index) {
         ShowPicture(3);
 }
 
-void DesignConditionsPage::chk_gm2_MouseMove(int index) {
+namespace {
+
+QString chk_gm2_hint(int index) {
     if (index == 0)
-        host().SetStatusText(QStringLiteral(
-            "上限・下限値ともに直線補間で土圧を求めた場合は海底面の土圧と比較し大きい値を採用する"));
-    else if (index == 1)
-        host().SetStatusText(
-            QStringLiteral("上限・下限値のうち下限が上限より小さくなる場合は下限に上限値を採用する"));
-    else
-        host().SetStatusText(QStringLiteral(" "));
+        return QStringLiteral(
+            "上限・下限値ともに直線補間で土圧を求めた場合は海底面の土圧と比較し大きい値を採用する");
+    if (index == 1)
+        return QStringLiteral("上限・下限値のうち下限が上限より小さくなる場合は下限に上限値を採用する");
+    return QStringLiteral(" ");
+}
+
+}  // namespace
+
+void DesignConditionsPage::chk_gm2_MouseMove(int index) {
+    host().SetStatusText(chk_gm2_hint(index));
+}
+
+void DesignConditionsPage::chk_gm2_PointerLeft(int index) {
+    // Only its own hint: a text that something else has put there since stays.
+    if (host().StatusText() == chk_gm2_hint(index)) host().SetStatusText(QString());
 }
 
 }  // namespace kova
