@@ -76,7 +76,8 @@ InclinedOutline inclined_outline(const InclinedLBlockDimensions& d, int n) {
 }
 
 // The counts the parts above the water lose in the buoyancy pass: the front wall's vertical band and its
-// top triangle, the counterfort parts above the haunch corner, and every part standing on the slab.
+// top triangle, the small triangles of the counterfort and its haunch that reach above the counterfort's
+// top, and every part standing on the slab.
 struct CountedParts {
     int wall_band, wall_top, upper_counterfort, lower_rows;
 };
@@ -115,8 +116,8 @@ CountedParts cut_at_water_level(InclinedOutline& o, const InclinedLBlockDimensio
     return k;
 }
 
-// The block's own parts, then their subtotal. Returns the four haunches on the slab (rows 13 to 16),
-// which the last fill layer row deducts.
+// The block's own parts, then their subtotal. Returns the four haunches on the slab, which the last fill
+// layer row deducts.
 std::vector<PartRow> add_body_rows(std::vector<PartRow>& rows, const InclinedOutline& o,
                                    const InclinedLBlockDimensions& d, int n, const CountedParts& k,
                                    double gamma) {
