@@ -301,7 +301,7 @@ TEST(TemplateCoverage, EveryTemplateNamedIsOursWithAPlaceForEveryFieldWritten) {
             ++missing_count;
             missing << "  " << name << " (" << fields.at(-1) << "), fields";
             for (const auto& [field, where] : fields) {
-                char number[8];
+                char number[16];
                 std::snprintf(number, sizeof number, " %02d", field);
                 if (field >= 0) missing << number;
             }
@@ -312,7 +312,7 @@ TEST(TemplateCoverage, EveryTemplateNamedIsOursWithAPlaceForEveryFieldWritten) {
         for (const auto& [field, where] : fields) {
             if (field < 0 || places.count(field)) continue;
             ++unplaced_count;
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof number, "%02d", field);
             unplaced << "  " << name << " field " << number << " (" << where << ")\n";
         }

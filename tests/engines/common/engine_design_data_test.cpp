@@ -27,7 +27,7 @@ TEST(EngineDesignData, TheReportHeaderTakesTheRunStampAndTitleOfTheDesign) {
 
 TEST(EngineDesignData, ResetZeroesEveryItem) {
     design.quay_ref.origin = {3.5, -2.0};
-    design.file_title = "x";
+    design.file_title = std::string("x");
     design.soil_layer[kActiveSide][14].mud_gamma = 1.0;
     design.cst_value.PassiveVerticalOption = 1;
     design = DesignRecord{};
