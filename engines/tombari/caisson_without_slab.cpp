@@ -130,7 +130,8 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
     if (!buoyancy) band = caisson_water_band(g, g.y0);
 
     const double gamma_c =
-        buoyancy ? blk.head().unit_weight[kWetUnitWeight] - blk.head().unit_weight[kSubmergedUnitWeight] : blk.head().unit_weight[kWetUnitWeight];
+        buoyancy ? blk.head().unit_weight[kWetUnitWeight] - blk.head().unit_weight[kSubmergedUnitWeight]
+                 : blk.head().unit_weight[kWetUnitWeight];
     const double xw = weighted_cell_centre(g);
     const FootingCentres fc = footing_centres(g, band.e, band.s);
 

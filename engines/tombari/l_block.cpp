@@ -266,7 +266,8 @@ int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
 
     const LBlockDimensions d = l_block_dimensions(lb);
     const double r = rwl - head.origin_y;
-    const double gamma = buoyancy ? head.unit_weight[kWetUnitWeight] - head.unit_weight[kSubmergedUnitWeight] : head.unit_weight[kWetUnitWeight];
+    const double gamma = buoyancy ? head.unit_weight[kWetUnitWeight] - head.unit_weight[kSubmergedUnitWeight]
+                                  : head.unit_weight[kWetUnitWeight];
     const CounterfortPart cf = counterfort_part(d, r, buoyancy);
 
     std::vector<PartRow> rows;

@@ -268,7 +268,8 @@ int compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int p
     const InclinedLBlockDimensions d = inclined_l_block_dimensions(lb);
     if (d.H - d.hv == 0.0 && d.bt != 0.0)
         fail_uncomputable(head.name.c_str(), "前壁の傾き（傾斜部の高さが 0）");
-    const double gamma = buoyancy ? head.unit_weight[kWetUnitWeight] - head.unit_weight[kSubmergedUnitWeight] : head.unit_weight[kWetUnitWeight];
+    const double gamma = buoyancy ? head.unit_weight[kWetUnitWeight] - head.unit_weight[kSubmergedUnitWeight]
+                                  : head.unit_weight[kWetUnitWeight];
     const double r = design.tide_level[kRwl] - head.origin_y;
 
     InclinedOutline outline = inclined_outline(d, lb.count_a);
