@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/cp932_clip.h"
 #include "report_viewer/template_drawing.h"
 
 namespace kova::report {
@@ -52,14 +53,18 @@ TemplateLookup FolderFiles::report_template(const std::string& name) {
     };
     if (auto path = find_in_folder(folder_, name)) {
         const FileLines file = read_file_lines(*path);
-        if (is_report_template(file))
+        if (!file.opened)
+            found.unreadable = true;
+        else if (is_report_template(file))
             found.found = ours(file);
         else  // a generated form: form() takes it from the lines read here
             forms_.emplace(name, std::make_shared<const GeneratedForm>(parse_generated_form(file)));
     } else if (const auto folder = installed_folder()) {
         if (auto installed = find_in_folder(*folder, name)) {
             const FileLines file = read_file_lines(*installed);
-            if (is_report_template(file))
+            if (!file.opened)
+                found.unreadable = true;
+            else if (is_report_template(file))
                 found.found = ours(file);
             else
                 found.foreign = true;
@@ -208,15 +213,20 @@ class Layout {
             filled(e.name, *installed.found, e.values, repeated);
             return;
         }
+        if (installed.unreadable) {
+            fields(e.name, Naming::unreadable, e.values, repeated);
+            return;
+        }
         const std::shared_ptr<const GeneratedForm> form = files_.form(e.name);
         if (!form) {
-            fields(e.name, !installed.foreign, installed.foreign, e.values, repeated);
+            fields(e.name, installed.foreign ? Naming::foreign : Naming::missing, e.values, repeated);
             return;
         }
         const bool unreadable = form->kind == GeneratedForm::Kind::Unreadable;
         if (form->kind == GeneratedForm::Kind::Table) table(form);
         if (form->kind == GeneratedForm::Kind::Text) text_page(form);
-        if (!e.values.empty() || unreadable) fields(e.name, false, unreadable, e.values, repeated);
+        if (!e.values.empty() || unreadable)
+            fields(e.name, unreadable ? Naming::foreign : Naming::none, e.values, repeated);
         problems_of(e.name, form->problems);
     }
 
@@ -232,7 +242,16 @@ class Layout {
         std::size_t widest = 0;
         for (const TemplateLine& l : lines)
             if (!l.rule) widest = std::max(widest, l.text.size());
-        item.cell = cell_fitting(static_cast<double>(widest));
+        item.cell = std::max(cell_fitting(static_cast<double>(widest)), kNarrowestTemplateCell);
+        std::vector<std::string> problems;
+        const auto cells = static_cast<std::size_t>(std::floor(kWidth / item.cell + 1e-9));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].rule || lines[i].text.size() <= cells) continue;
+            lines[i].text = std::string(clip_cp932(lines[i].text, cells));
+            problems.push_back(std::to_string(t.line_numbers[i]) + "行目が長すぎるため、半角" +
+                               std::to_string(cells) + "文字分で切っています");
+        }
+        problems.insert(problems.end(), t.problems.begin(), t.problems.end());
         auto height = [&](const TemplateLine& l) {
             return (l.rule ? kTemplateRuleCells : kTemplateLineCells) * item.cell;
         };
@@ -278,17 +297,20 @@ class Layout {
                 text += " ほか" + std::to_string(unplaced.size() - kNotesPerFile) + "件";
             note(text);
         }
-        problems_of(name, t.problems);
+        problems_of(name, problems);
     }
 
+    // What is said beside the name of a template whose values are listed as fields.
+    enum class Naming { none, missing, foreign, unreadable };
+
     // A template's name and its values in a grid of columns, split over sheets by rows.
-    void fields(const std::string& name, bool missing, bool foreign, const std::vector<FieldValue>& values,
-                bool repeated) {
+    void fields(const std::string& name, Naming naming, const std::vector<FieldValue>& values, bool repeated) {
         PageItem item;
         item.kind = ItemKind::Template;
         item.name = name;
-        item.missing = missing;
-        item.foreign = foreign;
+        item.missing = naming == Naming::missing;
+        item.foreign = naming == Naming::foreign;
+        item.unreadable = naming == Naming::unreadable;
         item.repeated = repeated;
         item.column_width = field_column_width(values);
         item.columns = std::max(1, static_cast<int>(std::floor(kWidth / item.column_width)));

@@ -52,9 +52,18 @@ class ConditionsReader : public LayoutReader {
     void passed_by_engines(int, Read read) {
         read();
     }
-    void ddd(double& a, double& b, double& c) { d(a), d(b), d(c); }
-    void computed(int, int&, int = 0, int = 0) { in_.skip_numbers(1); }
-    void counts(int& a, int& b, int capacity) { count(a, capacity), count(b, capacity); }
+    void ddd(double& a, double& b, double& c) {
+        in_.line_of(3);
+        item(a), item(b), item(c);
+    }
+    void computed(int, int&, int = 0, int = 0) {
+        in_.line_of(1);
+        in_.skip_numbers(1);
+    }
+    void counts(int& a, int& b, int capacity) {
+        in_.line_of(2);
+        counted(a, capacity), counted(b, capacity);
+    }
 
   private:
     int version_;
@@ -94,7 +103,7 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
     io.i(d.seismic_opt[kova::kClayZoneMethod]);
     conditions_lines_26_to_56(io, d);
     conditions_lines_57_to_521(io, d, used_block_slots(d));
-    return !in.failed();
+    return !in.failed() && (!in.by_lines() || in.at_end());
 }
 
 }  // namespace kova

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -108,6 +109,26 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
     return !reader.overlong() && !std::ferror(file.get());
 }
 
+void FieldReader::line_of(int count) {
+    if (!by_lines_ || failed_) return;
+    if (mid_line_ || line_ >= lines_.size()) {
+        failed_ = true;
+        return;
+    }
+    const std::string& cur = lines_[line_];
+    const auto commas = std::count(cur.begin(), cur.end(), ',');
+    if (commas != count - 1) failed_ = true;
+}
+
+bool FieldReader::skip_lines(int count) {
+    if (failed_ || mid_line_ || lines_.size() - line_ < static_cast<std::size_t>(count)) {
+        failed_ = true;
+        return false;
+    }
+    line_ += static_cast<std::size_t>(count);
+    return true;
+}
+
 bool FieldReader::field(std::string_view& out) {
     if (failed_) return false;
     if (!mid_line_) {
@@ -123,7 +144,8 @@ bool FieldReader::field(std::string_view& out) {
     if (comma != std::string::npos) {
         out = std::string_view(cur).substr(pos_, comma - pos_);
         pos_ = comma + 1;
-        if (pos_ < cur.size()) return true;
+        // By lines, a "," at the end of a line is followed by an empty item of that line.
+        if (pos_ < cur.size() || by_lines_) return true;
     } else {
         out = std::string_view(cur).substr(pos_);
     }
@@ -156,6 +178,10 @@ bool FieldReader::skip_numbers(int count) {
 bool FieldReader::text(std::string& utf8) {
     if (failed_) return false;
     std::string_view raw;
+    if (mid_line_ && by_lines_) {
+        failed_ = true;
+        return false;
+    }
     if (mid_line_) {
         raw = std::string_view(lines_[line_]).substr(pos_);
     } else if (line_ < lines_.size()) {

@@ -304,7 +304,24 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"a decimal for a whole number", 146, "2.5"}, DamagedCase{"an empty number line", 520, ""},
         // numbers that are not finite
         DamagedCase{"nan", 9, "nan,0,0"}, DamagedCase{"infinity", 152, "inf"},
-        DamagedCase{"overflow", 11, "1e999"}, DamagedCase{"negative infinity", 15, "-INF,1"}));
+        DamagedCase{"overflow", 11, "1e999"}, DamagedCase{"negative infinity", 15, "-INF,1"},
+        // a NUL ends no number; a whole number beyond the 16-bit range is no number of these files
+        DamagedCase{"a NUL inside a number", 10, std::string("10\0.1", 5)},
+        DamagedCase{"a NUL after a number", 146, std::string("3\0", 2)},
+        DamagedCase{"a NUL before the second number", 13, std::string("1.2,\0" "1", 5)},
+        DamagedCase{"a NUL in the version", 1, std::string("*13\0", 4)},
+        DamagedCase{"the seismic switch 2 + 2^32", 6, "4294967298"},
+        DamagedCase{"a N value 2^15", 146, "32768"}, DamagedCase{"a ground point number -2^15 - 1", 84, "-32769,0,0,0,0"},
+        DamagedCase{"a version 2^32 + 13", 1, "*4294967309"}, DamagedCase{"a date beyond 64 bits", 3, "99999999999999999999,1,1"}));
+
+TEST(ConditionFilesDamagedFailure, ALineAfterTheLastIsDamage) {
+    InFolder f;
+    std::vector<std::string> lines = conditions_lines();
+    lines.push_back(lines.back());
+    put_calc_files(f, lines, custom_lines(), "");
+    EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+              damaged_box("条件設定ファイル (KOVAJKN.CAL)", 522));
+}
 
 TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamagedAtThatLine) {
     {
@@ -333,8 +350,10 @@ TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamag
 }
 
 TEST(ConditionFilesDamagedFailure, CustomDataOutsideTheirValuesAreDamaged) {
-    const std::pair<int, const char*> cases[] = {{6, "4"},  {7, "3"},  {8, "-1"}, {9, "2"},    {10, "2"},
-                                                 {11, "2"}, {13, "2"}, {14, "2"}, {12, "nan"}, {2, "30"}};
+    const std::pair<int, std::string> cases[] = {
+        {6, "4"},  {7, "3"},  {8, "-1"}, {9, "2"},    {10, "2"},
+        {11, "2"}, {13, "2"}, {14, "2"}, {12, "nan"}, {2, "30"},
+        {3, std::string("0.\0" "5", 4)}, {4, std::string("0\0.5", 4)}, {14, std::string("0\0" "1", 3)}, {13, "4294967296"}};
     for (const auto& [line, text] : cases) {
         InFolder f;
         std::vector<std::string> custom = custom_lines();
