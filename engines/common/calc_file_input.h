@@ -1,8 +1,9 @@
 #pragma once
 // Line input of the calculation files and the custom data: one line at a time, read whole (a long line
-// never shifts the lines after it), its end stripped. A number line must read as exactly its numbers:
-// items separated by ",", in the C locale, each finite, a whole number within the signed 16-bit range,
-// nothing after the last but blanks (a NUL is no blank). A line that does not, a line missing at the end
+// never shifts the lines after it), its end stripped. A number line must read as exactly its numbers,
+// as the windowed program reads them (platform/number_items.h): items separated by ",", each finite, a
+// whole number within the signed 16-bit range, a blank only before an item and after the last (a NUL
+// is no blank). A line that does not, a line missing at the end
 // of the file, or a line beyond any a valid file holds makes the file damaged: the engine ends with the
 // damaged-file box naming the file and the line.
 
@@ -71,9 +72,6 @@ class CalcFileInput {
     // The file must end here: a further line makes it damaged at that line.
     void end_of_file();
 
-    // The lenient scan of the version line: items up to the first that does not convert, or up to a
-    // NUL. -1 when an item lies beyond the 16-bit range.
-    static int scan_ints(std::string_view text, std::int32_t* items, int count);
     // Exactly count numbers in text, as a number line must hold them; false otherwise (items may then
     // be partly set).
     static bool scan_exact_ints(std::string_view text, std::int32_t* items, int count);

@@ -72,8 +72,8 @@ void read_conditions(CalcFileInput& in) {
     in.next_line();
     const std::string& first = in.line();
     if (!first.empty() && first[0] == '*') {
-        if (first.find('\0') != std::string::npos ||
-            CalcFileInput::scan_ints(std::string_view(first).substr(1), &design.file_ver, 1) < 0)
+        // The version is one whole number, as the windowed program reads it.
+        if (!CalcFileInput::scan_exact_ints(std::string_view(first).substr(1), &design.file_ver, 1))
             in.damaged();
         ConditionsReader(in).text(design.file_title, 0, kFileTitleRoom);
     } else {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "design_record/block_layout.h"
 #include "kova_win/design/design_numbers.h"
@@ -64,19 +65,25 @@ class BlockReader : public LayoutReader {
         count(v, capacity);
     }
     void catalogue_count(int& v, int window_capacity, int) { count(v, window_capacity); }
+    // Read past, each value in the form of the field the engines keep it in.
     template <class Part, class Get>
-    void kept_by_engines(Part&, Get, int n, int per_line) {
+    void kept_by_engines(Part& p, Get get, int n, int per_line) {
+        constexpr bool whole = std::is_integral_v<std::remove_pointer_t<decltype(get(p))>>;
         if (per_line <= 0) per_line = n;
         for (int k = 0; k < n; k += per_line) {
-            in_.line_of(n - k < per_line ? n - k : per_line);
-            in_.skip_numbers(n - k < per_line ? n - k : per_line);
+            const int items = n - k < per_line ? n - k : per_line;
+            in_.line_of(items);
+            if (whole)
+                in_.skip_integers(items);
+            else
+                in_.skip_numbers(items);
         }
     }
-    // Lines of one number that the window reads past: a block's code lines, the file's first line.
+    // Lines of one whole number that the window reads past: a block's code lines, the file's first line.
     void passed(int lines) {
         for (int k = 0; k < lines; ++k) {
             in_.line_of(1);
-            in_.skip_numbers(1);
+            in_.skip_integers(1);
         }
     }
     bool ok() const { return !in_.failed(); }

@@ -5,6 +5,7 @@
 #include "design_record/conditions_layout.h"
 #include "design_record/design_items.h"
 #include "kova_win/design/design_numbers.h"
+#include "platform/number_items.h"
 
 namespace kova {
 namespace {
@@ -58,7 +59,7 @@ class ConditionsReader : public LayoutReader {
     }
     void computed(int, int&, int = 0, int = 0) {
         in_.line_of(1);
-        in_.skip_numbers(1);
+        in_.skip_integers(1);
     }
     void counts(int& a, int& b, int capacity) {
         in_.line_of(2);
@@ -91,7 +92,10 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
     int version = 0;
     std::string title = first;
     if (!first.empty() && first[0] == '*') {
-        if (!parse_design_integer(std::string_view(first).substr(1), version)) return false;
+        // One whole number, as the engines read it.
+        std::string_view item;
+        if (!split_number_line(std::string_view(first).substr(1), 1, &item) || !read_whole_item(item, version))
+            return false;
         if (!in.text(title)) return false;
     }
     d.file_ver = version;

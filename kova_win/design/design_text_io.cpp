@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "kova_win/design/design_numbers.h"
 #include "platform/atomic_file.h"
 #include "platform/cp932_codec.h"
+#include "platform/number_items.h"
 #include "platform/regular_file.h"
 #include "platform/text_lines.h"
 
@@ -111,13 +111,33 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
 
 void FieldReader::line_of(int count) {
     if (!by_lines_ || failed_) return;
-    if (mid_line_ || line_ >= lines_.size()) {
+    std::vector<std::string_view> items(static_cast<std::size_t>(count));
+    if (mid_line_ || line_ >= lines_.size() || !split_number_line(lines_[line_], count, items.data())) {
         failed_ = true;
         return;
     }
-    const std::string& cur = lines_[line_];
-    const auto commas = std::count(cur.begin(), cur.end(), ',');
-    if (commas != count - 1) failed_ = true;
+    const char* const begin = lines_[line_].data();
+    items_.clear();
+    for (std::string_view item : items)
+        items_.emplace_back(static_cast<std::size_t>(item.data() - begin), item.size());
+    next_item_ = 0;
+    mid_line_ = true;
+}
+
+bool FieldReader::line_item(std::string_view& out) {
+    if (failed_) return false;
+    // An item outside a line begun by line_of is a layout that does not match the file.
+    if (!mid_line_ || next_item_ >= items_.size()) {
+        failed_ = true;
+        return false;
+    }
+    const auto [at, size] = items_[next_item_++];
+    out = std::string_view(lines_[line_]).substr(at, size);
+    if (next_item_ == items_.size()) {
+        mid_line_ = false;
+        ++line_;
+    }
+    return true;
 }
 
 bool FieldReader::skip_lines(int count) {
@@ -144,8 +164,7 @@ bool FieldReader::field(std::string_view& out) {
     if (comma != std::string::npos) {
         out = std::string_view(cur).substr(pos_, comma - pos_);
         pos_ = comma + 1;
-        // By lines, a "," at the end of a line is followed by an empty item of that line.
-        if (pos_ < cur.size() || by_lines_) return true;
+        if (pos_ < cur.size()) return true;
     } else {
         out = std::string_view(cur).substr(pos_);
     }
@@ -156,15 +175,15 @@ bool FieldReader::field(std::string_view& out) {
 
 bool FieldReader::number(double& value) {
     std::string_view f;
-    if (!field(f)) return false;
-    if (!parse_design_double(f, value)) failed_ = true;
+    if (by_lines_ ? !line_item(f) : !field(f)) return false;
+    if (!(by_lines_ ? read_real_item(f, value) : parse_design_double(f, value))) failed_ = true;
     return !failed_;
 }
 
 bool FieldReader::integer(int& value) {
     std::string_view f;
-    if (!field(f)) return false;
-    if (!parse_design_integer(f, value)) failed_ = true;
+    if (by_lines_ ? !line_item(f) : !field(f)) return false;
+    if (!(by_lines_ ? read_whole_item(f, value) : parse_design_integer(f, value))) failed_ = true;
     return !failed_;
 }
 
@@ -172,6 +191,15 @@ bool FieldReader::skip_numbers(int count) {
     double ignored = 0;
     for (int i = 0; i < count; ++i)
         if (!number(ignored)) return false;
+    return true;
+}
+
+bool FieldReader::skip_integers(int count) {
+    // A file of another program keeps its lenient reading.
+    if (!by_lines_) return skip_numbers(count);
+    int ignored = 0;
+    for (int i = 0; i < count; ++i)
+        if (!integer(ignored)) return false;
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kova {
@@ -57,17 +58,19 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
 // field fails, every later read fails too, so nothing after a damaged field is stored.
 //
 // A file of a layout of ours is read by_lines: each line must hold exactly the items its layout gives
-// (line_of), so that an item too many or too few, or a line written twice, makes the file unreadable
-// where the items would otherwise run on into the next line. A file of another program is read as
-// one stream of items, whatever its lines.
+// (line_of), each in the form of its kind, as the engines read it (platform/number_items.h), so that
+// an item too many or too few, or a line written twice, makes the file unreadable where the items
+// would otherwise run on into the next line, and no file reads one way here and another there. A
+// file of another program is read as one stream of items, whatever its lines, in the lenient forms of
+// parse_design_double and parse_design_integer.
 class FieldReader {
   public:
     enum class Lines { stream, by_lines };
     explicit FieldReader(std::vector<std::string> lines, Lines mode = Lines::stream)
         : lines_(std::move(lines)), by_lines_(mode == Lines::by_lines) {}
 
-    // By lines: the next line must begin here and hold exactly count items, else the file fails.
-    // In a stream, nothing.
+    // By lines: the next line must begin here and hold exactly count items, else the file fails; the
+    // numbers read next are its items. In a stream, nothing.
     void line_of(int count);
     // By lines: passes over count lines whatever they hold.
     bool skip_lines(int count);
@@ -76,6 +79,8 @@ class FieldReader {
     bool number(double& value);
     bool integer(int& value);
     bool skip_numbers(int count);
+    // Whole numbers by lines; in a stream, as skip_numbers.
+    bool skip_integers(int count);
     // The rest of the current line, or the next line whole, converted to UTF-8 (not trimmed).
     bool text(std::string& utf8);
     // Whether every line has been consumed.
@@ -86,6 +91,7 @@ class FieldReader {
 
   private:
     bool field(std::string_view& out);
+    bool line_item(std::string_view& out);
 
     std::vector<std::string> lines_;
     std::size_t line_ = 0;
@@ -93,6 +99,9 @@ class FieldReader {
     bool mid_line_ = false;
     bool failed_ = false;
     bool by_lines_ = false;
+    // By lines: where the items of the current line lie in it, and how long they are.
+    std::vector<std::pair<std::size_t, std::size_t>> items_;
+    std::size_t next_item_ = 0;
 };
 
 // Leading and trailing spaces removed.

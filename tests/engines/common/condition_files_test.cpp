@@ -312,7 +312,24 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"a NUL in the version", 1, std::string("*13\0", 4)},
         DamagedCase{"the seismic switch 2 + 2^32", 6, "4294967298"},
         DamagedCase{"a N value 2^15", 146, "32768"}, DamagedCase{"a ground point number -2^15 - 1", 84, "-32769,0,0,0,0"},
-        DamagedCase{"a version 2^32 + 13", 1, "*4294967309"}, DamagedCase{"a date beyond 64 bits", 3, "99999999999999999999,1,1"}));
+        DamagedCase{"a version 2^32 + 13", 1, "*4294967309"}, DamagedCase{"a date beyond 64 bits", 3, "99999999999999999999,1,1"},
+        // forms the windowed program refuses as well: one file, one reading
+        DamagedCase{"a whole number with a zero fraction", 6, "2.0"},
+        DamagedCase{"a whole number in exponent form", 6, "2E0"},
+        DamagedCase{"an exponent marked D", 10, "1.01D1"},
+        DamagedCase{"a number that underflows to zero", 10, "1e-400"},
+        DamagedCase{"a version with text after it", 1, "*13abc"}, DamagedCase{"a version without number", 1, "*"},
+        DamagedCase{"a version with a further item", 1, "*13,0"},
+        DamagedCase{"a version of two numbers", 1, "*1 3"}));
+
+TEST(ConditionFiles, TheVersionIsOneWholeNumberWithBlanksAroundIt) {
+    for (const char* version : {"*000013", "* 13", "*+13\t", "*\t013 "}) {
+        InFolder f;
+        read_from(f, conditions_lines({{1, version}}));
+        EXPECT_EQ(design.file_ver, 13) << version;
+        expect_items_of_version_13_lines();
+    }
+}
 
 TEST(ConditionFilesDamagedFailure, ALineAfterTheLastIsDamage) {
     InFolder f;

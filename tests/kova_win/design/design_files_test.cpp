@@ -453,6 +453,21 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         {"an item too many on the block count", ".MBJ", set(2, "1,0")},
         {"the last block line written twice", ".MBJ", [](std::vector<std::string>& l) { l.push_back(l.back()); }},
         {"a block type beyond the range", ".MBJ", set(3, "65537")},
+        // forms the engines refuse: one file, one reading
+        {"a whole number with a fraction", ".MSJ", set(6, "2.5")},
+        {"a whole number with a zero fraction", ".MSJ", set(6, "2.0")},
+        {"a whole number in exponent form", ".MSJ", set(146, "3E0")},
+        {"a blank before a comma", ".MSJ", set(13, "1.2 ,1")},
+        {"an exponent marked D", ".MSJ", set(10, "1.01D1")},
+        {"a number that underflows to zero", ".MSJ", set(10, "1e-400")},
+        {"a fraction on the derived slot count", ".MSJ", set(76, "9.0")},
+        {"a fraction in a run of whole numbers", ".MSJ", set(84, "-1,-1,-1,-1,-1.0")},
+        {"a version with text after it", ".MSJ", set(1, "*13abc")},
+        {"a version without number", ".MSJ", set(1, "*")},
+        {"a version with a further item", ".MSJ", set(1, "*13,0")},
+        {"a fraction on the file's code line", ".MBJ", set(1, "0.0")},
+        {"a fraction on a slot's code line", ".MBJ", set(5, "0.5")},
+        {"a fraction in a tail code", ".MBJ", set(39, "0,0,0.0")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
