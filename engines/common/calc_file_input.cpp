@@ -59,7 +59,6 @@ bool CalcFileInput::next_line() {
     bool got = reader.next(line_);
     ++line_number_;
     if (reader.overlong()) damaged();
-    met_end_ = !got || !reader.last_had_end();
     return got;
 }
 

@@ -25,8 +25,6 @@ class CalcFileInput {
 
     // Reads the next line; false when the file had no line left (the line is then empty).
     bool next_line();
-    // Whether the last read met the end of the file: no line was left, or the line had no end.
-    bool met_end() const { return met_end_; }
     const std::string& line() const { return line_; }
     // Number of the line last read, from 1.
     long line_number() const { return line_number_; }
@@ -88,7 +86,6 @@ class CalcFileInput {
     const char* label_;
     std::string line_;
     long line_number_ = 0;
-    bool met_end_ = false;
 };
 
 }  // namespace kova::engine

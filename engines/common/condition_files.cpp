@@ -94,9 +94,8 @@ void read_custom_data(CalcFileInput& in) {
     CustomData& c = design.cst_value;
     ConditionsReader io(in);
     custom_data_lines_1_to_13(io, c);
-    // Line 14 may be missing, or stand last without an end: then it is 1.
-    in.next_line();
-    if (in.met_end()) {
+    // Line 14 may be missing: then it is 1. Like every last line, it counts whether or not it has an end.
+    if (!in.next_line()) {
         c.PassiveVerticalOption = 1;
     } else if (!CalcFileInput::scan_exact_ints(in.line(), &c.PassiveVerticalOption, 1) ||
                c.PassiveVerticalOption < 0 || c.PassiveVerticalOption > 1) {

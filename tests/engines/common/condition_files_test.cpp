@@ -415,7 +415,7 @@ struct CustomCase {
 
 class CustomData : public ::testing::TestWithParam<CustomCase> {};
 
-TEST_P(CustomData, TheFourteenthLineIsOneWhenMissingUnendedOrOverruledByTheBackfill) {
+TEST_P(CustomData, TheFourteenthLineIsOneWhenMissingOrOverruledByTheBackfill) {
     const CustomCase& c = GetParam();
     InFolder f;
     std::string bytes = cp932_lines(c.lines);
@@ -443,7 +443,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CustomCase{"fourteen lines", custom_with(0, "0"), false, 0, 0},
                       CustomCase{"thirteen lines", custom_with(0, nullptr), false, 0, 1},
                       CustomCase{"thirteenth unended", custom_with(0, nullptr), true, 0, 1},
-                      CustomCase{"fourteenth unended", custom_with(0, "0"), true, 0, 1},
+                      // a last line counts with or without its end, as the windowed program reads it
+                      CustomCase{"fourteenth unended", custom_with(0, "0"), true, 0, 0},
+                      CustomCase{"fourteenth unended as 1", custom_with(0, "1"), true, 0, 1},
+                      CustomCase{"fourteenth unended, backfill not considered", custom_with(1, "0"), true, 1, 1},
                       CustomCase{"backfill not considered", custom_with(1, "0"), false, 1, 1}));
 
 TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
