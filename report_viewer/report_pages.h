@@ -32,9 +32,9 @@ inline constexpr double kTitleBase = 15, kRuleY = 18.5, kFooterBase = 291;
 inline constexpr double kTitleHeight = 4.5, kSmallHeight = 3.0;
 inline constexpr double kHeadingHeight = 5.5, kFieldHeight = 3.0, kFieldRow = 4.5, kItemGap = 1.5;
 inline constexpr double kFormCell = 1.8;  // half-width cell of tables and text pages
-// A template's block is narrowed to fit a long line, but its cell never below half its width: beyond
-// that the line is cut at the width and the page notes it.
-inline constexpr double kNarrowestTemplateCell = kFormCell / 2;
+// A template's block, a table or a text page is narrowed to fit a long line, but its cell never below
+// half its width: beyond that the line (or the table) is cut at the width and the page notes it.
+inline constexpr double kNarrowestCell = kFormCell / 2;
 inline constexpr double kNoteRow = 4.5;
 inline constexpr double kFigureMinHeight = 90, kFigureInset = 2;
 inline constexpr std::size_t kNotesPerFile = kProblemsNoted;
