@@ -136,7 +136,8 @@ std::shared_ptr<const GeneratedForm> cut_table(const GeneratedForm& form, std::s
                 std::size_t room = 0;
                 for (std::size_t k = column; k < column + span; ++k)
                     room += static_cast<std::size_t>(cut->widths[k]);
-                if (c.text.size() + 1 > room) c.text = std::string(clip_cp932(c.text, room > 0 ? room - 1 : 0));
+                if (c.text.size() + 1 > room)
+                    c.text = std::string(clip_cp932(c.text, room > 0 ? room - 1 : 0));
             }
             c.span = static_cast<int>(span);
             column += span;
@@ -350,7 +351,8 @@ class Layout {
     enum class Naming { none, missing, foreign, unreadable };
 
     // A template's name and its values in a grid of columns, split over sheets by rows.
-    void fields(const std::string& name, Naming naming, const std::vector<FieldValue>& values, bool repeated) {
+    void fields(const std::string& name, Naming naming, const std::vector<FieldValue>& values,
+                bool repeated) {
         PageItem item;
         item.kind = ItemKind::Template;
         item.name = name;

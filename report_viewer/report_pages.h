@@ -2,10 +2,10 @@
 // The pages of a report: each print description laid out on upright A4 sheets in millimetres. "$1"
 // begins a new sheet; an installed template is set out line by line with its places filled; a
 // template that is not there, a file of its name that cannot be read, or one that is neither a template
-// nor a generated form, is named with its value lines as field numbers and values; a generated table or text form is set
-// out as it is written; a drawing gets the rest of its sheet. What does not fit goes on to the next
-// sheet, a table block repeating its running header there. Problems of the files are notes in the
-// place where they occur.
+// nor a generated form, is named with its value lines as field numbers and values; a generated table or text
+// form is set out as it is written; a drawing gets the rest of its sheet. What does not fit goes on to the
+// next sheet, a table block repeating its running header there. Problems of the files are notes in the place
+// where they occur.
 
 #include <filesystem>
 #include <map>

@@ -94,7 +94,8 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
     if (!first.empty() && first[0] == '*') {
         // One whole number, as the engines read it.
         std::string_view item;
-        if (!split_number_line(std::string_view(first).substr(1), 1, &item) || !read_whole_item(item, version))
+        if (!split_number_line(std::string_view(first).substr(1), 1, &item) ||
+            !read_whole_item(item, version))
             return false;
         if (!in.text(title)) return false;
     }

@@ -134,12 +134,13 @@ std::vector<Damage> damages() {
         {"an endless title", "KOVAJKN.CAL", line_set(2, std::string(70000, 't')), all,
          damaged(kConditions, 2)},
         // A NUL inside a number line once ended the number there: "0." NUL "5" read as 0.
-        {"a NUL inside Kc", "DUZ_DAT.CST", line_set(3, std::string("0.\0" "5", 4)), all, damaged(kCustom, 3)},
+        {"a NUL inside Kc", "DUZ_DAT.CST", line_set(3, std::string("0.") + '\0' + "5"), all,
+         damaged(kCustom, 3)},
         {"a NUL before the point of K0", "DUZ_DAT.CST", line_set(4, std::string("0\0.5", 4)), all,
          damaged(kCustom, 4)},
         {"a NUL inside the unit weight of water", "KOVAJKN.CAL", line_set(10, std::string("10\0.1", 5)), all,
          damaged(kConditions, 10)},
-        {"a NUL inside the version", "KOVAJKN.CAL", line_set(1, std::string("*00\0" "0013", 8)), all,
+        {"a NUL inside the version", "KOVAJKN.CAL", line_set(1, std::string("*00") + '\0' + "0013"), all,
          damaged(kConditions, 1)},
         // Whole numbers beyond the 16-bit range of the file's items, once read by their low bits.
         {"seismic switch 2 + 2^32", "KOVAJKN.CAL", line_set(6, "4294967298"), all, damaged(kConditions, 6)},
@@ -152,7 +153,8 @@ std::vector<Damage> damages() {
         {"a line too many", "KOVAJKN.CAL", [](const std::string& b) { return b + "0\r\n"; }, all,
          damaged(kConditions, 522)},
         {"a block line too many", "KOVABLK.CAL", [](const std::string& b) { return b + "0\r\n"; }, all,
-         damaged(kBlocks, static_cast<int>(lines_of(undamaged_run().before[0].at("KOVABLK.CAL")).size()) + 1)},
+         damaged(kBlocks,
+                 static_cast<int>(lines_of(undamaged_run().before[0].at("KOVABLK.CAL")).size()) + 1)},
         // Intermediate files holding a value never computed.
         {"first stage", "CAL_ANS.DAT", double_set(seismic_record, kNan), {1}, damaged(kResultants)},
         {"second stage layer row",
@@ -212,7 +214,7 @@ TEST(DamagedInputs, EveryEngineOfTheRunRefusesANulInANumberAndAWholeNumberBeyond
         std::string box;
     };
     const Case cases[] = {
-        {"DUZ_DAT.CST", 3, std::string("0.\0" "5", 4), damaged(kCustom, 3)},
+        {"DUZ_DAT.CST", 3, std::string("0.") + '\0' + "5", damaged(kCustom, 3)},
         {"KOVAJKN.CAL", 191, std::string("9\0.6", 4), damaged(kConditions, 191)},
         {"KOVAJKN.CAL", 6, "4294967298", damaged(kConditions, 6)},
         {"KOVABLK.CAL", 2, "-4294967294", damaged(kBlocks, 2)},

@@ -98,7 +98,8 @@ std::string damaged_box(const std::string& file, int line) {
     const char* label = file == "KOVAJKN.CAL"   ? "条件設定ファイル (KOVAJKN.CAL)"
                         : file == "KOVABLK.CAL" ? "初期条件設定ファイル (KOVABLK.CAL)"
                                                 : "カスタムデータ (DUZ_DAT.CST)";
-    return std::string("error: ") + label + " の内容が正しくありません。\\n（" + std::to_string(line) + " 行目）";
+    return std::string("error: ") + label + " の内容が正しくありません。\\n（" + std::to_string(line) +
+           " 行目）";
 }
 
 class OneReading : public ::testing::TestWithParam<Edge> {};
@@ -123,7 +124,8 @@ TEST_P(OneReading, TheEnginesRefuseAFileExactlyWhenTheWindowDoesAndReadWhatBothT
         EXPECT_TRUE(*window == *sample.window) << "the window read it otherwise than the sample's line";
         EXPECT_EQ(engine.exit_code, 0);
         EXPECT_TRUE(engine.boxes.empty());
-        EXPECT_TRUE(engine.written == sample.engine.written) << "the engine wrote otherwise than for the sample";
+        EXPECT_TRUE(engine.written == sample.engine.written)
+            << "the engine wrote otherwise than for the sample";
     }
 }
 

@@ -22,14 +22,14 @@ TEST(NumberItems, ALineSplitsIntoExactlyItsItemsWithBlanksOnlyBeforeAnItemAndAft
         {"1,2,3", 3, {"1", "2", "3"}},
         {" 1,\t2,  3 \t", 3, {"1", "2", "3"}},
         {"-0.5", 1, {"-0.5"}},
-        {"1 ,2", 2, {}},            // a blank before ","
-        {"1,2,3", 2, {}},           // an item too many
-        {"1,2", 3, {}},             // an item too few
-        {"1,2,", 2, {}},            // a "," at the end
-        {"1,,3", 3, {}},            // an empty item
-        {"", 1, {}},                // no item at all
-        {"  ", 1, {}},              //
-        {"1 2", 1, {}},             // a blank inside an item
+        {"1 ,2", 2, {}},                                      // a blank before ","
+        {"1,2,3", 2, {}},                                     // an item too many
+        {"1,2", 3, {}},                                       // an item too few
+        {"1,2,", 2, {}},                                      // a "," at the end
+        {"1,,3", 3, {}},                                      // an empty item
+        {"", 1, {}},                                          // no item at all
+        {"  ", 1, {}},                                        // blanks only
+        {"1 2", 1, {}},                                       // a blank inside an item
         {std::string("1\0", 2), 1, {std::string("1\0", 2)}},  // a NUL is no blank: the item holds it
     };
     for (const Split& c : cases) {
@@ -43,15 +43,33 @@ TEST(NumberItems, ALineSplitsIntoExactlyItsItemsWithBlanksOnlyBeforeAnItemAndAft
 
 TEST(NumberItems, AWholeNumberIsASignAndDigitsWithinSixteenBits) {
     const std::pair<std::string, int> read[] = {
-        {"0", 0}, {"-0", 0}, {"+7", 7}, {"0007", 7}, {"32767", 32767}, {"-32768", -32768}, {"000000000000000000001", 1},
+        {"0", 0},
+        {"-0", 0},
+        {"+7", 7},
+        {"0007", 7},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"000000000000000000001", 1},
     };
     for (const auto& [text, value] : read) {
         int v = 99;
         EXPECT_TRUE(read_whole_item(text, v)) << text;
         EXPECT_EQ(v, value) << text;
     }
-    const std::string refused[] = {"",    "-",  "+-1",    "2.5",         "2.0",  "2E0", "1e2", "32768",
-                                   "-32769", "4294967298", "99999999999999999999", " 1", "1 ", "0x10",
+    const std::string refused[] = {"",
+                                   "-",
+                                   "+-1",
+                                   "2.5",
+                                   "2.0",
+                                   "2E0",
+                                   "1e2",
+                                   "32768",
+                                   "-32769",
+                                   "4294967298",
+                                   "99999999999999999999",
+                                   " 1",
+                                   "1 ",
+                                   "0x10",
                                    std::string("3\0", 2)};
     for (const std::string& text : refused) {
         int v = 99;
@@ -62,8 +80,9 @@ TEST(NumberItems, AWholeNumberIsASignAndDigitsWithinSixteenBits) {
 
 TEST(NumberItems, ANumberIsAPlainDecimalOrExponentFormWithAFiniteValue) {
     const std::pair<std::string, double> read[] = {
-        {"10.1", 10.1},   {".5", 0.5},      {"-.25", -0.25}, {"5.", 5.0},       {"+2", 2.0},
-        {"1E-05", 1e-05}, {"1.5e+07", 1.5e7}, {"100", 100.0}, {"4.94065645841247E-324", 4.94065645841247E-324},
+        {"10.1", 10.1},     {".5", 0.5},    {"-.25", -0.25},
+        {"5.", 5.0},        {"+2", 2.0},    {"1E-05", 1e-05},
+        {"1.5e+07", 1.5e7}, {"100", 100.0}, {"4.94065645841247E-324", 4.94065645841247E-324},
         {"0e-999", 0.0},
     };
     for (const auto& [text, value] : read) {
@@ -73,8 +92,9 @@ TEST(NumberItems, ANumberIsAPlainDecimalOrExponentFormWithAFiniteValue) {
     }
     // "D" marks an exponent only in the files of another program; a value that underflows to zero was
     // never written as such.
-    const std::string refused[] = {"",    ".",    "-",   "+-1", "1e",  "e5",   "1.01D1", "1E+",   "1e400",
-                                   "1e-400", "nan", "inf", "0x10", "1,5", " 1", "1 ",    "1..2", std::string("0.\0" "5", 4)};
+    const std::string refused[] = {
+        "",       ".",   "-",   "+-1",  "1e",  "e5", "1.01D1", "1E+",  "1e400",
+        "1e-400", "nan", "inf", "0x10", "1,5", " 1", "1 ",     "1..2", std::string("0.") + '\0' + "5"};
     for (const std::string& text : refused) {
         double v = 99;
         EXPECT_FALSE(read_real_item(text, v)) << text;

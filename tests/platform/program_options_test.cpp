@@ -70,13 +70,14 @@ TEST_F(VersionAnswer, WithoutAReadableFileItSaysWhichFile) {
 }
 
 TEST_F(VersionAnswer, ADamagedFileIsSaidToBeDamagedAndNothingUnprintableIsCopied) {
-    const std::string damaged = "TOMBARI: " + (folder_ / "SYSVER.DAT").string() + " の内容が正しくありません。\n";
+    const std::string damaged =
+        "TOMBARI: " + (folder_ / "SYSVER.DAT").string() + " の内容が正しくありません。\n";
     struct Case {
         std::string bytes;
         std::string answer;
     };
     const Case cases[] = {
-        {std::string("1.\0" "2\r\n", 6), damaged},
+        {std::string("1.") + '\0' + "2\r\n", damaged},
         {"\x1b[2J1.2\r\n", damaged},
         {"\"1.2\x07\"\r\n", damaged},
         {"1.2\x7f\r\n", damaged},

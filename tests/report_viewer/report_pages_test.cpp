@@ -88,8 +88,11 @@ TEST(ReportPages, AWideFormNarrowsToHalfTheCellAtMostAndBeyondThatIsCutAndNoted)
         std::size_t shown;
     };
     const double half = sheet::kFormCell / 2;
-    const TextCase texts[] = {{100, sheet::kFormCell, 100}, {150, sheet::kWidth / 150, 150}, {200, half, 200},
-                              {201, half, 200},             {5000, half, 200}};
+    const TextCase texts[] = {{100, sheet::kFormCell, 100},
+                              {150, sheet::kWidth / 150, 150},
+                              {200, half, 200},
+                              {201, half, 200},
+                              {5000, half, 200}};
     for (const TextCase& c : texts) {
         SCOPED_TRACE("text of " + std::to_string(c.cells));
         EngineFolder folder;
@@ -124,8 +127,8 @@ TEST(ReportPages, AWideFormNarrowsToHalfTheCellAtMostAndBeyondThatIsCutAndNoted)
         SCOPED_TRACE(std::string("table of ") + c.widths);
         EngineFolder folder;
         // Row 1: the first cell spans the first two columns; row 2: a cell each, the second's text long.
-        folder.put("T.PFM", cp932_lines({"T.PFM", "2,3,0,1", c.widths, "1,@,2", "AB,@,C", "1111,@,1111", "1,2,3",
-                                         "1," + std::string(100, 'y') + ",z", "1111,1111,1111"}));
+        folder.put("T.PFM", cp932_lines({"T.PFM", "2,3,0,1", c.widths, "1,@,2", "AB,@,C", "1111,@,1111",
+                                         "1,2,3", "1," + std::string(100, 'y') + ",z", "1111,1111,1111"}));
         const auto pages = lay_out(folder, {"$1  T.PFM"});
         ASSERT_EQ(pages.size(), 1u);
         const PageItem& table = pages[0].items.at(0);

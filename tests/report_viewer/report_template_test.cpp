@@ -215,8 +215,12 @@ TEST(TemplateLayout, ALongLineNarrowsItsBlockToHalfTheCellAtMostAndBeyondThatIsC
     };
     const double half = sheet::kFormCell / 2;
     const Case cases[] = {
-        {100, sheet::kFormCell, 100}, {150, sheet::kWidth / 150, 150}, {200, half, 200},
-        {201, half, 200},             {1000, half, 200},               {65536, half, 200},
+        {100, sheet::kFormCell, 100},
+        {150, sheet::kWidth / 150, 150},
+        {200, half, 200},
+        {201, half, 200},
+        {1000, half, 200},
+        {65536, half, 200},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cells);

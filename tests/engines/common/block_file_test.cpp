@@ -403,10 +403,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CapacityCase{"sub_kind 7 + 2^16", kSlot2 + 1, false, "65543"},
                       CapacityCase{"count_a 4 - 2^16", kSlot2 + 10, false, "-65532"},
                       CapacityCase{"a block count 2^31", 1, false, "2147483648"},
-                      CapacityCase{"a label 2^15", kCatalogueTail + 2, true, "32768,1,2,3,4,5,6,7,8,9,10,11,"
-                                                                            "12,13,14,15,16,17,18,19"},
+                      CapacityCase{"a label 2^15", kCatalogueTail + 2, true,
+                                   "32768,1,2,3,4,5,6,7,8,9,10,11,"
+                                   "12,13,14,15,16,17,18,19"},
                       CapacityCase{"a NUL in a vertex count", 2 + 10, false, std::string("4\0", 2)},
-                      CapacityCase{"a NUL in a coordinate", kSlot2 + 4, false, std::string("1.\0" "5", 4)}));
+                      CapacityCase{"a NUL in a coordinate", kSlot2 + 4, false,
+                                   std::string("1.") + '\0' + "5"}));
 
 TEST(BlockFileDamagedFailure, ALineAfterTheLastIsDamage) {
     InFolder f;

@@ -309,17 +309,20 @@ INSTANTIATE_TEST_SUITE_P(
         // a NUL ends no number; a whole number beyond the 16-bit range is no number of these files
         DamagedCase{"a NUL inside a number", 10, std::string("10\0.1", 5)},
         DamagedCase{"a NUL after a number", 146, std::string("3\0", 2)},
-        DamagedCase{"a NUL before the second number", 13, std::string("1.2,\0" "1", 5)},
+        DamagedCase{"a NUL before the second number", 13, std::string("1.2,") + '\0' + "1"},
         DamagedCase{"a NUL in the version", 1, std::string("*13\0", 4)},
         DamagedCase{"the seismic switch 2 + 2^32", 6, "4294967298"},
-        DamagedCase{"a N value 2^15", 146, "32768"}, DamagedCase{"a ground point number -2^15 - 1", 84, "-32769,0,0,0,0"},
-        DamagedCase{"a version 2^32 + 13", 1, "*4294967309"}, DamagedCase{"a date beyond 64 bits", 3, "99999999999999999999,1,1"},
+        DamagedCase{"a N value 2^15", 146, "32768"},
+        DamagedCase{"a ground point number -2^15 - 1", 84, "-32769,0,0,0,0"},
+        DamagedCase{"a version 2^32 + 13", 1, "*4294967309"},
+        DamagedCase{"a date beyond 64 bits", 3, "99999999999999999999,1,1"},
         // forms the windowed program refuses as well: one file, one reading
         DamagedCase{"a whole number with a zero fraction", 6, "2.0"},
         DamagedCase{"a whole number in exponent form", 6, "2E0"},
         DamagedCase{"an exponent marked D", 10, "1.01D1"},
         DamagedCase{"a number that underflows to zero", 10, "1e-400"},
-        DamagedCase{"a version with text after it", 1, "*13abc"}, DamagedCase{"a version without number", 1, "*"},
+        DamagedCase{"a version with text after it", 1, "*13abc"},
+        DamagedCase{"a version without number", 1, "*"},
         DamagedCase{"a version with a further item", 1, "*13,0"},
         DamagedCase{"a version of two numbers", 1, "*1 3"}));
 
@@ -368,10 +371,20 @@ TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamag
 }
 
 TEST(ConditionFilesDamagedFailure, CustomDataOutsideTheirValuesAreDamaged) {
-    const std::pair<int, std::string> cases[] = {
-        {6, "4"},  {7, "3"},  {8, "-1"}, {9, "2"},    {10, "2"},
-        {11, "2"}, {13, "2"}, {14, "2"}, {12, "nan"}, {2, "30"},
-        {3, std::string("0.\0" "5", 4)}, {4, std::string("0\0.5", 4)}, {14, std::string("0\0" "1", 3)}, {13, "4294967296"}};
+    const std::pair<int, std::string> cases[] = {{6, "4"},
+                                                 {7, "3"},
+                                                 {8, "-1"},
+                                                 {9, "2"},
+                                                 {10, "2"},
+                                                 {11, "2"},
+                                                 {13, "2"},
+                                                 {14, "2"},
+                                                 {12, "nan"},
+                                                 {2, "30"},
+                                                 {3, std::string("0.") + '\0' + "5"},
+                                                 {4, std::string("0\0.5", 4)},
+                                                 {14, std::string("0") + '\0' + "1"},
+                                                 {13, "4294967296"}};
     for (const auto& [line, text] : cases) {
         InFolder f;
         std::vector<std::string> custom = custom_lines();
@@ -447,7 +460,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // a last line counts with or without its end, as the windowed program reads it
                       CustomCase{"fourteenth unended", custom_with(0, "0"), true, 0, 0},
                       CustomCase{"fourteenth unended as 1", custom_with(0, "1"), true, 0, 1},
-                      CustomCase{"fourteenth unended, backfill not considered", custom_with(1, "0"), true, 1, 1},
+                      CustomCase{"fourteenth unended, backfill not considered", custom_with(1, "0"), true, 1,
+                                 1},
                       CustomCase{"backfill not considered", custom_with(1, "0"), false, 1, 1}));
 
 TEST(ConditionFiles, CustomDataLandUnderTheirNames) {

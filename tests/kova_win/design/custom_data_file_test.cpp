@@ -67,8 +67,8 @@ TEST(CustomDataFile, Line14WithoutItsEndIsReadAsWritten) {
 
 // Forms the engines refuse are refused here too.
 TEST(CustomDataFile, ANumberInAFormTheEnginesRefuseFailsTheFile) {
-    const std::pair<std::size_t, const char*> cases[] = {
-        {6, "2.0"}, {2, "30.5 ,25"}, {1, "1.5D1"}, {14, "0.0"}, {13, "1E0"}, {3, "5e-400"}};
+    const std::pair<std::size_t, const char*> cases[] = {{6, "2.0"},  {2, "30.5 ,25"}, {1, "1.5D1"},
+                                                         {14, "0.0"}, {13, "1E0"},     {3, "5e-400"}};
     for (const auto& [line, text] : cases) {
         SCOPED_TRACE(text);
         TempFolder dir;

@@ -425,7 +425,9 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         return [=](std::vector<std::string>& l) { l.at(line - 1) = text; };
     };
     auto twice = [](std::size_t line) -> Spoil {
-        return [=](std::vector<std::string>& l) { l.insert(l.begin() + static_cast<long>(line), l.at(line - 1)); };
+        return [=](std::vector<std::string>& l) {
+            l.insert(l.begin() + static_cast<long>(line), l.at(line - 1));
+        };
     };
     auto without = [](std::size_t line) -> Spoil {
         return [=](std::vector<std::string>& l) { l.erase(l.begin() + static_cast<long>(line - 1)); };
@@ -451,7 +453,8 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         {"a N value of 2^15", ".MSJ", set(146, "32768")},
         {"a slot's code line written twice", ".MBJ", twice(4)},
         {"an item too many on the block count", ".MBJ", set(2, "1,0")},
-        {"the last block line written twice", ".MBJ", [](std::vector<std::string>& l) { l.push_back(l.back()); }},
+        {"the last block line written twice", ".MBJ",
+         [](std::vector<std::string>& l) { l.push_back(l.back()); }},
         {"a block type beyond the range", ".MBJ", set(3, "65537")},
         // forms the engines refuse: one file, one reading
         {"a whole number with a fraction", ".MSJ", set(6, "2.5")},
@@ -482,8 +485,9 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         write_bytes(file, cp932_file(lines));
         auto back = new_design(dir.path());
         ReadProjectFiles(*back, (dir / "P").string(), prompt);
-        expect_one_box(prompt, std::string(c.extension) == ".MSJ" ? "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。"
-                                                                  : "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。");
+        expect_one_box(prompt, std::string(c.extension) == ".MSJ"
+                                   ? "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。"
+                                   : "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。");
     }
 }
 
