@@ -64,17 +64,18 @@ class Figure {
     DrawingFile& out_;
 };
 
-// Rows of the chart: tanθ up to 0.6 for 30°, 0.7 for 35°, 0.8 for 40° and 45°, and at most up to 1.0,
-// the tan φ of the steepest chart.
-constexpr int kMaxChartRows = 11;
+// Rows of the chart: tanθ up to 0.6 for 30°, 0.7 for 35°, 0.8 for 40° and up to tan φ = 1.0 for 45°,
+// whose whole curves rise above 0.8.
 int chart_rows(int phi) {
     switch (phi) {
         case 0:
             return 7;
         case 1:
             return 8;
-        default:
+        case 2:
             return 9;
+        default:
+            return 11;
     }
 }
 
@@ -106,15 +107,7 @@ void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart&
         f.curve_line(px(c.x[cur]), py(c.y[cur]), px(c.x[m - 1]), py(c.y[m - 1]));
     }
 
-    // A chart whose curves rise above the usual height of its φ gets the rows that hold them.
-    double highest = 0;
-    for (int i = 0; i < n; ++i) {
-        const ChartCurve& c = chart.curves[i];
-        for (int j = 0; j < std::clamp(c.point_count, 0, kMaxCurvePoints); ++j)
-            if (c.y[j] > highest) highest = c.y[j];
-    }
-    const int cnt = std::clamp(static_cast<int>(std::ceil(std::min(highest, 100.0) / 10)) + 1, chart_rows(phi),
-                               kMaxChartRows);
+    const int cnt = chart_rows(phi);
     const int top = py((cnt - 1) * 10);
 
     for (int i = 0; i <= 10; ++i) {
