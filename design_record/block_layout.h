@@ -119,7 +119,8 @@ void shape_entry_lines(IO& io, Entry& c) {
     io.exact_text(c.name1, kShapeNameBytes);
     io.exact_text(c.name2, kShapeNameBytes);
     auto& v = c.shape_value;
-    io.fixed3({&v[0], &v[2], &v[1], &v[5], &v[3], &v[4]});
+    io.fixed3({&v[kShapeWidth], &v[kShapeHeight], &v[kShapeLength], &v[kShapeVolume], &v[kShapeCentroidX],
+               &v[kShapeCentroidY]});
     io.catalogue_count(c.point_count, kShapeRows, kEngineShapeRows);
     for (int r = 0; r < c.point_count && io.ok(); ++r)
         io.fixed3({&c.point_x[r], &c.point_y[r], &c.point_z[r]});

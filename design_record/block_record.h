@@ -4,11 +4,13 @@
 // UTF-8 in the windowed program, code-page-932 bytes clipped to their rooms in the engines.
 //
 // Integer fields that the file gives a 16-bit range are 16-bit here: the windowed program refuses a
-// value outside that range, the engines keep its low 16 bits.
+// value outside that range, and so do the engines.
 
 #include <array>
 #include <cstdint>
 #include <string>
+
+#include "design_record/design_items.h"
 
 namespace kova {
 

@@ -39,11 +39,17 @@ void conditions_lines_3_to_24(IO& io, DesignRecord& d) {
     io.d(d.coh_datum);
     io.option(d.clay_formula, 0, 1);
     for (int k = 0; k < 4; ++k) io.dd(d.safety_fs[kNormalCase][k], d.safety_fs[kSeismicCase][k]);
-    io.dd(d.allow_stress[0][kNormalCase], d.allow_stress[0][kSeismicCase]);
-    io.dd(d.allow_stress[1][kNormalCase], d.allow_stress[1][kSeismicCase]);
+    io.dd(d.allow_stress[kAllowCompressive][kNormalCase], d.allow_stress[kAllowCompressive][kSeismicCase]);
+    io.dd(d.allow_stress[kAllowShear][kNormalCase], d.allow_stress[kAllowShear][kSeismicCase]);
     io.since(
-        5, [&] { io.dd(d.allow_stress[2][kNormalCase], d.allow_stress[2][kSeismicCase]); },
-        [&] { d.allow_stress[2][kNormalCase] = d.allow_stress[2][kSeismicCase] = 0; });
+        5,
+        [&] {
+            io.dd(d.allow_stress[kDesignStrength][kNormalCase],
+                  d.allow_stress[kDesignStrength][kSeismicCase]);
+        },
+        [&] {
+            d.allow_stress[kDesignStrength][kNormalCase] = d.allow_stress[kDesignStrength][kSeismicCase] = 0;
+        });
     io.option(d.seismic_opt[kSeismicCoefMode], 0, 1);
     io.option(d.seismic_opt[kApparentSeismicMethod], 0, 3);
     io.i(d.seismic_opt[kSeismicOptUnset]);  // set by no window and handed on as it is
@@ -64,9 +70,9 @@ void conditions_lines_26_to_56(IO& io, DesignRecord& d) {
     io.d(c.design_ep);
     io.d(c.apparent);
     io.d(c.design_inertia);
-    io.dd(c.regional[0], c.regional[1]);
-    io.dd(c.ground_type[0], c.ground_type[1]);
-    io.dd(c.importance[0], c.importance[1]);
+    io.dd(c.regional[kForEarthPressure], c.regional[kForInertia]);
+    io.dd(c.ground_type[kForEarthPressure], c.ground_type[kForInertia]);
+    io.dd(c.importance[kForEarthPressure], c.importance[kForInertia]);
     io.since(
         4,
         [&] {
@@ -88,8 +94,8 @@ void conditions_lines_26_to_56(IO& io, DesignRecord& d) {
             d.seabed_opt = 0;
         });
     io.i(d.quay_ref.lead_code);
-    io.d(d.quay_ref.origin[0]);
-    io.d(d.quay_ref.origin[1]);
+    io.d(d.quay_ref.origin[kQuayOriginX]);
+    io.d(d.quay_ref.origin[kQuayOriginY]);
     io.d(d.quay_ref.third_value);
     io.i(d.quay_ref.tail_code);
     io.passed_by_engines(14, [&] {
@@ -125,7 +131,8 @@ void conditions_lines_57_to_521(IO& io, DesignRecord& d, int used_slots) {
     io.drun(d.grd_y.data(), kGroundPointCapacity, 5);
     io.drun(d.surf_load.data(), 2, 0);
     io.since(
-        13, [&] { io.drun(d.seabed_load.data(), 2, 0); }, [&] { d.seabed_load[0] = d.seabed_load[1] = 0; });
+        13, [&] { io.drun(d.seabed_load.data(), 2, 0); },
+        [&] { d.seabed_load[kNormalCase] = d.seabed_load[kSeismicCase] = 0; });
     for (int f = 0; f < 4; ++f) {
         double row[kLoadStripCapacity];
         for (int s = 0; s < kLoadStripCapacity; ++s) row[s] = d.load_strip[s][f];
@@ -206,8 +213,8 @@ void conditions_lines_57_to_521(IO& io, DesignRecord& d, int used_slots) {
     io.drun(d.dim_y[1].data(), kDimPointCapacity, 10);
     for (auto& values : d.check_pt)
         for (double& value : values) io.d(value);
-    io.d(d.dyn_water[0]);
-    io.d(d.dyn_water[1]);
+    io.d(d.dyn_water[kDynWaterForce]);
+    io.d(d.dyn_water[kDynWaterElevation]);
 }
 
 }  // namespace kova

@@ -10,7 +10,7 @@ namespace kova {
 template <class IO>
 void custom_data_lines_1_to_13(IO& io, CustomData& c) {
     io.d(c.WallFrictionAngle);
-    io.dd(c.ClayCollapseAngle[0], c.ClayCollapseAngle[1]);
+    io.dd(c.ClayCollapseAngle[kNormalCase], c.ClayCollapseAngle[kSeismicCase]);
     io.d(c.ConsolidationCoefficient);
     io.d(c.RestPressureCoefficient);
     io.d(c.GroundDummyLength);

@@ -32,4 +32,103 @@ enum SeismicOptItem : int {
     kClayDeepComparison = 7,     // 1: clay deeper down compared at its layer top with the lower limit
 };
 
+// The items of tide_level (elevations, m).
+enum TideLevelItem : int {
+    kHwl = 0,  // H.W.L.
+    kLwl = 1,  // L.W.L.
+    kRwl = 2,  // R.W.L., the residual water level
+};
+
+// The second index of safety_fs, after the LoadCase: the required safety factor of each check.
+enum SafetyFactorItem : int {
+    kFsSliding = 0,
+    kFsOverturning = 1,
+    kFsBearing = 2,  // bearing capacity
+    kFsPullOut = 3,
+};
+
+// The first index of allow_stress, before the LoadCase (kN/m²).
+enum AllowStressItem : int {
+    kAllowCompressive = 0,  // allowable compressive stress
+    kAllowShear = 1,        // allowable shear stress
+    kDesignStrength = 2,    // design standard strength of the tangent circles
+};
+
+// The items of the factor pairs of seismic_coef (regional, ground_type, importance): the seismic
+// coefficient they make.
+enum SeismicFactorItem : int {
+    kForEarthPressure = 0,
+    kForInertia = 1,
+};
+
+// The items of quay_ref.origin (m).
+enum QuayOriginItem : int {
+    kQuayOriginX = 0,
+    kQuayOriginY = 1,
+};
+
+// The second index of emb_layer, after the layer.
+enum EmbankmentItem : int {
+    kEmbTop = 0,       // top elevation (m)
+    kEmbGamma = 1,     // unit weight in air (kN/m³)
+    kEmbGammaSub = 2,  // unit weight under water (kN/m³)
+};
+
+// The second index of load_strip and of top_load, after the strip or entry.
+enum SurchargeItem : int {
+    kLoadXmin = 0,  // extent (m)
+    kLoadXmax = 1,
+    kLoadNormal = 2,  // load of the normal case (kN/m²); the seismic one follows it
+    kLoadSeismic = 3,
+};
+
+// The second index of check_pt, after the LoadCase.
+enum CheckPointItem : int {
+    kCheckX = 0,  // superstructure check point (m)
+    kCheckY = 1,
+    kCheckWidth = 2,          // distribution width (m)
+    kCheckSpreadAngle = 3,    // dispersion angle less 30 (degrees)
+    kCheckReaction = 4,       // ground reaction of the wall body (kN/m)
+    kCheckImportedAngle = 5,  // a second angle taken over from an imported design (degrees)
+};
+
+// The items of dyn_water, the dynamic water pressure.
+enum DynamicWaterItem : int {
+    kDynWaterForce = 0,      // resultant (kN/m)
+    kDynWaterElevation = 1,  // elevation of its point of action (m)
+};
+
+// The items of WallBlockHead::unit_weight that the engines use (kN/m³).
+enum UnitWeightItem : int {
+    kWetUnitWeight = 0,
+    kSubmergedUnitWeight = 1,
+    kSaturatedUnitWeight = 2,
+};
+
+// The items of quad_value of a four-corner or catalogue block.
+enum QuadValueItem : int {
+    kQuadWeight = 0,  // weight of the block (kN)
+    kQuadWidth = 1,   // dimensions (m); the width also mirrors a catalogue shape
+    kQuadHeight = 2,
+    kQuadLength = 3,
+};
+
+// The rows of part_dim, the fill layers of a caisson or L-shaped block, each by layer.
+enum FillLayerItem : int {
+    kFillThickness = 0,       // (m)
+    kFillGammaSaturated = 1,  // unit weight below the water level (kN/m³)
+    kFillGammaWet = 2,        // above it
+    kFillGammaSubmerged = 3,
+};
+
+// The items of ShapeCatalogEntry::shape_value (m, m³).
+enum ShapeValueItem : int {
+    kShapeWidth = 0,      // also mirrors the shape
+    kShapeLength = 1,     // along the wall
+    kShapeHeight = 2,     // above the base
+    kShapeCentroidX = 3,  // from the left edge
+    kShapeCentroidY = 4,  // above the base
+    kShapeVolume = 5,     // of one block
+};
+
 }  // namespace kova

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "design_record/block_record.h"
+#include "design_record/design_items.h"
 
 namespace kova {
 

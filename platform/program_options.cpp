@@ -34,21 +34,35 @@ std::filesystem::path running_program_folder(const char* argv0) {
     return ec ? std::filesystem::path(".") : given.parent_path();
 }
 
-bool read_system_version(const std::filesystem::path& file, std::string& version) {
+namespace {
+
+// Whether UTF-8 text holds a control character, C0, DEL or C1, which a terminal would act on.
+bool has_control(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x20 || c == 0x7f) return true;
+        if (c == 0xc2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xa0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+VersionFile read_version_file(const std::filesystem::path& file, std::string& version) {
     version.clear();
     // A folder, a pipe or a device under the name is no version file.
     std::FILE* f = open_regular_file(file.c_str());
-    if (!f) return false;
+    if (!f) return VersionFile::cannot_read;
     std::string line;
     LineReader reader(f);
     const bool got = reader.next(line);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
-    if (failed) return false;
-    if (!got) return true;
+    if (failed) return VersionFile::cannot_read;
+    if (!got) return VersionFile::damaged;
 
     std::size_t i = line.find_first_not_of(" \t");
-    if (i == std::string::npos) return true;
+    if (i == std::string::npos) return VersionFile::damaged;
     std::string item;
     if (line[i] == '"') {
         const std::size_t close = line.find('"', i + 1);
@@ -58,12 +72,19 @@ bool read_system_version(const std::filesystem::path& file, std::string& version
         const std::size_t last = item.find_last_not_of(" \t");
         item.erase(last == std::string::npos ? 0 : last + 1);
     }
+    std::string text;
     try {
-        version = utf8_from_cp932(item);
+        text = utf8_from_cp932(item);
     } catch (const CodecError&) {
-        version.clear();
+        return VersionFile::damaged;
     }
-    return true;
+    if (text.empty() || has_control(text)) return VersionFile::damaged;
+    version = std::move(text);
+    return VersionFile::read;
+}
+
+bool read_system_version(const std::filesystem::path& file, std::string& version) {
+    return read_version_file(file, version) != VersionFile::cannot_read;
 }
 
 std::string program_option_answer(ProgramOption option, std::string_view name, std::string_view usage,
@@ -72,8 +93,15 @@ std::string program_option_answer(ProgramOption option, std::string_view name, s
     if (option != ProgramOption::version) return {};
     const std::filesystem::path file = folder / "SYSVER.DAT";
     std::string version;
-    if (!read_system_version(file, version))
-        return std::string(name) + ": no version text: " + file.string() + " is missing or cannot be read\n";
+    switch (read_version_file(file, version)) {
+        case VersionFile::cannot_read:
+            return std::string(name) + ": no version text: " + file.string() +
+                   " is missing or cannot be read\n";
+        case VersionFile::damaged:
+            return std::string(name) + ": " + file.string() + " の内容が正しくありません。\n";
+        case VersionFile::read:
+            break;
+    }
     return std::string(name) + " " + version + "\n";
 }
 

@@ -22,15 +22,22 @@ std::filesystem::path known_program_folder();
 // The folder of the running program (of argv0 when the system does not tell it).
 std::filesystem::path running_program_folder(const char* argv0);
 
+enum class VersionFile { read, cannot_read, damaged };
+
 // The version text of a "SYSVER.DAT": the first comma-separated item of its first line as UTF-8,
 // blanks around it dropped, and an item in double quotes taken whole without them, commas included.
-// False when the file cannot be opened or read (version then empty); an item that is not code page
-// 932 gives an empty version.
+// cannot_read when the file cannot be opened or read; damaged when it gives no printable version text
+// (none at all, a control character, text that is not code page 932, a line beyond the line bound).
+// The version is empty unless the file was read.
+VersionFile read_version_file(const std::filesystem::path& file, std::string& version);
+
+// read_version_file, false only when the file cannot be opened or read.
 bool read_system_version(const std::filesystem::path& file, std::string& version);
 
 // The answer to option for the program name: usage (UTF-8 or ASCII, its own line breaks, no final
 // one) followed by a line break, or "NAME VERSION", or, without a readable "SYSVER.DAT" in folder,
-// "NAME: no version text: FILE is missing or cannot be read".
+// "NAME: no version text: FILE is missing or cannot be read", or for a damaged one
+// "NAME: FILE の内容が正しくありません。".
 std::string program_option_answer(ProgramOption option, std::string_view name, std::string_view usage,
                                   const std::filesystem::path& folder);
 

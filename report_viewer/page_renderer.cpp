@@ -40,9 +40,11 @@ void draw_template(ReportCanvas& c, const PageItem& item) {
     const TextRuns name = plain_runs(item.name);
     sheet_text(c, item.box.x, base, size, 3, name);
     double x = item.box.x + runs_cells(name) * size / 2;
-    if (item.missing || item.foreign) {
+    if (item.missing || item.foreign || item.unreadable) {
         c.set_ink(Ink::Warning);
-        const TextRuns missing = own_text_runs(item.missing ? kMissingTemplate : kForeignTemplate);
+        const TextRuns missing = own_text_runs(item.missing      ? kMissingTemplate
+                                               : item.unreadable ? kUnreadableTemplate
+                                                                 : kForeignTemplate);
         sheet_text(c, x, base, size, 2, missing);
         x += runs_cells(missing) * size / 2;
         c.set_ink(Ink::Normal);

@@ -137,6 +137,24 @@ class Reader {
     std::size_t current_ = kNone;
 };
 
+// Like every other file, a description notes its first problems where they occur and counts the rest
+// in one note at its end.
+void note_first_problems_only(std::vector<PdtEntry>& entries) {
+    std::size_t problems = 0;
+    std::vector<PdtEntry> kept;
+    kept.reserve(entries.size());
+    for (PdtEntry& e : entries) {
+        if (e.kind == PdtKind::Problem && ++problems > kProblemsNoted) continue;
+        kept.push_back(std::move(e));
+    }
+    if (problems > kProblemsNoted) {
+        PdtEntry rest;
+        rest.problem = "ほか" + std::to_string(problems - kProblemsNoted) + "件の問題があります";
+        kept.push_back(std::move(rest));
+    }
+    entries = std::move(kept);
+}
+
 }  // namespace
 
 PrintDescription parse_print_description(const std::string& file_name, const FileLines& file) {
@@ -167,6 +185,7 @@ PrintDescription parse_print_description(const std::string& file_name, const Fil
         d.entries.push_back(std::move(e));
     }
     if (file.cut) whole_file_problem("ファイルが大きすぎるため、先頭の部分だけを表示しています");
+    note_first_problems_only(d.entries);
     return d;
 }
 

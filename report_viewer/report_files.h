@@ -22,6 +22,9 @@ struct FileLines {
     std::vector<std::string> lines;  // code-page-932 bytes, line ends removed
 };
 
+// The problems of one file that its pages note; the rest are only counted.
+inline constexpr std::size_t kProblemsNoted = 8;
+
 // Lines end in LF or CR LF; a last line without an end counts, and is noted by the readers.
 inline constexpr const char* kUnendedNote =
     "最後の行に行末がありません（ファイルが途中で切れているおそれがあります）";

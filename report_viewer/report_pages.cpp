@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/cp932_clip.h"
 #include "report_viewer/template_drawing.h"
 
 namespace kova::report {
@@ -52,14 +53,18 @@ TemplateLookup FolderFiles::report_template(const std::string& name) {
     };
     if (auto path = find_in_folder(folder_, name)) {
         const FileLines file = read_file_lines(*path);
-        if (is_report_template(file))
+        if (!file.opened)
+            found.unreadable = true;
+        else if (is_report_template(file))
             found.found = ours(file);
         else  // a generated form: form() takes it from the lines read here
             forms_.emplace(name, std::make_shared<const GeneratedForm>(parse_generated_form(file)));
     } else if (const auto folder = installed_folder()) {
         if (auto installed = find_in_folder(*folder, name)) {
             const FileLines file = read_file_lines(*installed);
-            if (is_report_template(file))
+            if (!file.opened)
+                found.unreadable = true;
+            else if (is_report_template(file))
                 found.found = ours(file);
             else
                 found.foreign = true;
@@ -94,7 +99,53 @@ std::string stamp_text(const PrintDescription& d) {
 // The half-width cell of a form whose widest line takes `widest` cells: the usual cell, narrowed so that
 // the line fits the sheet's width.
 double cell_fitting(double widest) {
-    return widest > 0 ? std::min(kFormCell, kWidth / widest) : kFormCell;
+    const double cell = widest > 0 ? std::min(kFormCell, kWidth / widest) : kFormCell;
+    return std::max(cell, kNarrowestCell);
+}
+
+// The half-width cells that a line of cells this wide holds across the sheet.
+std::size_t cells_across(double cell) {
+    return static_cast<std::size_t>(std::floor(kWidth / cell + 1e-9));
+}
+
+std::string line_cut_note(long line_number, std::size_t cells) {
+    return std::to_string(line_number) + "行目が長すぎるため、半角" + std::to_string(cells) +
+           "文字分で切っています";
+}
+
+// A table form cut to the cells across: the columns beyond are left out, the one that crosses the
+// width ends there with its text clipped to fit.
+std::shared_ptr<const GeneratedForm> cut_table(const GeneratedForm& form, std::size_t cells) {
+    auto cut = std::make_shared<GeneratedForm>(form);
+    cut->widths.clear();
+    std::size_t used = 0;
+    for (int w : form.widths) {
+        if (used >= cells) break;
+        const std::size_t take = std::min(static_cast<std::size_t>(w), cells - used);
+        cut->widths.push_back(static_cast<int>(take));
+        used += take;
+    }
+    const std::size_t columns = cut->widths.size();
+    for (TableRow& row : cut->rows) {
+        std::vector<TableCell> kept;
+        std::size_t column = 0;
+        for (TableCell& c : row.cells) {
+            if (column >= columns) break;
+            const std::size_t span = std::min(static_cast<std::size_t>(c.span), columns - column);
+            if (span < static_cast<std::size_t>(c.span) || column + span == columns) {
+                std::size_t room = 0;
+                for (std::size_t k = column; k < column + span; ++k)
+                    room += static_cast<std::size_t>(cut->widths[k]);
+                if (c.text.size() + 1 > room)
+                    c.text = std::string(clip_cp932(c.text, room > 0 ? room - 1 : 0));
+            }
+            c.span = static_cast<int>(span);
+            column += span;
+            kept.push_back(std::move(c));
+        }
+        row.cells = std::move(kept);
+    }
+    return cut;
 }
 
 std::string shown_name(const std::string& cp932_name) {
@@ -208,16 +259,23 @@ class Layout {
             filled(e.name, *installed.found, e.values, repeated);
             return;
         }
+        if (installed.unreadable) {
+            fields(e.name, Naming::unreadable, e.values, repeated);
+            return;
+        }
         const std::shared_ptr<const GeneratedForm> form = files_.form(e.name);
         if (!form) {
-            fields(e.name, !installed.foreign, installed.foreign, e.values, repeated);
+            fields(e.name, installed.foreign ? Naming::foreign : Naming::missing, e.values, repeated);
             return;
         }
         const bool unreadable = form->kind == GeneratedForm::Kind::Unreadable;
-        if (form->kind == GeneratedForm::Kind::Table) table(form);
-        if (form->kind == GeneratedForm::Kind::Text) text_page(form);
-        if (!e.values.empty() || unreadable) fields(e.name, false, unreadable, e.values, repeated);
-        problems_of(e.name, form->problems);
+        std::vector<std::string> problems;
+        if (form->kind == GeneratedForm::Kind::Table) problems = table(form);
+        if (form->kind == GeneratedForm::Kind::Text) problems = text_page(form);
+        if (!e.values.empty() || unreadable)
+            fields(e.name, unreadable ? Naming::foreign : Naming::none, e.values, repeated);
+        problems.insert(problems.end(), form->problems.begin(), form->problems.end());
+        problems_of(e.name, problems);
     }
 
     // An installed template's lines with their places filled, kept on one sheet when they fit on one,
@@ -233,6 +291,14 @@ class Layout {
         for (const TemplateLine& l : lines)
             if (!l.rule) widest = std::max(widest, l.text.size());
         item.cell = cell_fitting(static_cast<double>(widest));
+        std::vector<std::string> problems;
+        const std::size_t cells = cells_across(item.cell);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].rule || lines[i].text.size() <= cells) continue;
+            lines[i].text = std::string(clip_cp932(lines[i].text, cells));
+            problems.push_back(line_cut_note(t.line_numbers[i], cells));
+        }
+        problems.insert(problems.end(), t.problems.begin(), t.problems.end());
         auto height = [&](const TemplateLine& l) {
             return (l.rule ? kTemplateRuleCells : kTemplateLineCells) * item.cell;
         };
@@ -278,17 +344,21 @@ class Layout {
                 text += " ほか" + std::to_string(unplaced.size() - kNotesPerFile) + "件";
             note(text);
         }
-        problems_of(name, t.problems);
+        problems_of(name, problems);
     }
 
+    // What is said beside the name of a template whose values are listed as fields.
+    enum class Naming { none, missing, foreign, unreadable };
+
     // A template's name and its values in a grid of columns, split over sheets by rows.
-    void fields(const std::string& name, bool missing, bool foreign, const std::vector<FieldValue>& values,
+    void fields(const std::string& name, Naming naming, const std::vector<FieldValue>& values,
                 bool repeated) {
         PageItem item;
         item.kind = ItemKind::Template;
         item.name = name;
-        item.missing = missing;
-        item.foreign = foreign;
+        item.missing = naming == Naming::missing;
+        item.foreign = naming == Naming::foreign;
+        item.unreadable = naming == Naming::unreadable;
         item.repeated = repeated;
         item.column_width = field_column_width(values);
         item.columns = std::max(1, static_cast<int>(std::floor(kWidth / item.column_width)));
@@ -331,18 +401,40 @@ class Layout {
         }
     }
 
-    void table(const std::shared_ptr<const GeneratedForm>& form) {
-        int cells = 0;
-        for (int w : form->widths) cells += w;
-        const double cell = cell_fitting(cells);
-        chunks(form, ItemKind::Table, static_cast<int>(form->rows.size()), cell);
+    // A table form laid out; the note of its cut, if it is cut.
+    std::vector<std::string> table(const std::shared_ptr<const GeneratedForm>& form) {
+        std::size_t width = 0;
+        for (int w : form->widths) width += static_cast<std::size_t>(w);
+        const double cell = cell_fitting(static_cast<double>(width));
+        const std::size_t cells = cells_across(cell);
+        if (width <= cells) {
+            chunks(form, ItemKind::Table, static_cast<int>(form->rows.size()), cell);
+            return {};
+        }
+        chunks(cut_table(*form, cells), ItemKind::Table, static_cast<int>(form->rows.size()), cell);
+        return {"表の幅が長すぎるため、半角" + std::to_string(cells) + "文字分で切っています"};
     }
 
-    void text_page(const std::shared_ptr<const GeneratedForm>& form) {
+    // A text form laid out; the notes of its cut lines.
+    std::vector<std::string> text_page(const std::shared_ptr<const GeneratedForm>& form) {
         std::size_t widest = 0;
         for (const std::string& l : form->lines) widest = std::max(widest, l.size());
         const double cell = cell_fitting(static_cast<double>(widest));
-        chunks(form, ItemKind::Text, static_cast<int>(form->lines.size()), cell);
+        const std::size_t cells = cells_across(cell);
+        std::vector<std::string> problems;
+        std::shared_ptr<const GeneratedForm> shown = form;
+        if (widest > cells) {
+            auto cut = std::make_shared<GeneratedForm>(*form);
+            for (std::size_t i = 0; i < cut->lines.size(); ++i) {
+                if (cut->lines[i].size() <= cells) continue;
+                cut->lines[i] = std::string(clip_cp932(cut->lines[i], cells));
+                // The text lines follow the name and the number line.
+                problems.push_back(line_cut_note(static_cast<long>(i) + 3, cells));
+            }
+            shown = std::move(cut);
+        }
+        chunks(shown, ItemKind::Text, static_cast<int>(form->lines.size()), cell);
+        return problems;
     }
 
     void figure(const std::string& name, bool fixed = false) {

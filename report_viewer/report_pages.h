@@ -1,11 +1,11 @@
 #pragma once
 // The pages of a report: each print description laid out on upright A4 sheets in millimetres. "$1"
 // begins a new sheet; an installed template is set out line by line with its places filled; a
-// template that is not there, or a file of its name that is neither a template nor a generated form,
-// is named with its value lines as field numbers and values; a generated table or text form is set
-// out as it is written; a drawing gets the rest of its sheet. What does not fit goes on to the next
-// sheet, a table block repeating its running header there. Problems of the files are notes in the
-// place where they occur.
+// template that is not there, a file of its name that cannot be read, or one that is neither a template
+// nor a generated form, is named with its value lines as field numbers and values; a generated table or text
+// form is set out as it is written; a drawing gets the rest of its sheet. What does not fit goes on to the
+// next sheet, a table block repeating its running header there. Problems of the files are notes in the place
+// where they occur.
 
 #include <filesystem>
 #include <map>
@@ -32,9 +32,12 @@ inline constexpr double kTitleBase = 15, kRuleY = 18.5, kFooterBase = 291;
 inline constexpr double kTitleHeight = 4.5, kSmallHeight = 3.0;
 inline constexpr double kHeadingHeight = 5.5, kFieldHeight = 3.0, kFieldRow = 4.5, kItemGap = 1.5;
 inline constexpr double kFormCell = 1.8;  // half-width cell of tables and text pages
+// A template's block, a table or a text page is narrowed to fit a long line, but its cell never below
+// half its width: beyond that the line (or the table) is cut at the width and the page notes it.
+inline constexpr double kNarrowestCell = kFormCell / 2;
 inline constexpr double kNoteRow = 4.5;
 inline constexpr double kFigureMinHeight = 90, kFigureInset = 2;
-inline constexpr std::size_t kNotesPerFile = 8;
+inline constexpr std::size_t kNotesPerFile = kProblemsNoted;
 }  // namespace sheet
 
 // Template: the values of a template as a field list; Filled: the lines of an installed template.
@@ -46,6 +49,7 @@ struct PageItem {
     std::string name;                // Template, Filled, Figure: the file named, code-page-932 bytes
     bool missing = false;            // Template: not in the folder
     bool foreign = false;            // Template: a file of that name that is no template or form
+    bool unreadable = false;         // Template: a file of that name that cannot be read
     bool repeated = false;           // Template, Filled: a running header repeated on a continued sheet
     std::vector<FieldValue> values;  // Template: the values on this sheet
     int columns = 1;                 // Template: fields per row
@@ -71,6 +75,7 @@ struct ReportPage {
 struct TemplateLookup {
     std::shared_ptr<const ReportTemplate> found;  // ours
     bool foreign = false;                         // installed folder: a file of that name that is not ours
+    bool unreadable = false;                      // either folder: a file of that name that cannot be read
 };
 
 // The generated forms, templates and drawings of one folder, each read once.

@@ -61,6 +61,7 @@ ReportTemplate parse_report_template(const FileLines& file) {
             t.lines.push_back({true, {}});
         else
             t.lines.push_back({false, line});
+        t.line_numbers.push_back(static_cast<long>(i + 1));
     }
     // A hand-edited template often lacks the last line end; that loses nothing, so it is not noted.
     if (file.cut) t.problems.push_back("ファイルが大きすぎるため、先頭の部分だけを使っています");

@@ -26,6 +26,7 @@ struct TemplateLine {
 
 struct ReportTemplate {
     std::vector<TemplateLine> lines;    // comments left out
+    std::vector<long> line_numbers;     // the file's line of each of lines, from 1
     std::vector<std::string> problems;  // UTF-8
 };
 

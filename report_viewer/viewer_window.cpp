@@ -1,6 +1,7 @@
 #include "report_viewer/viewer_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -172,9 +173,17 @@ void ViewerWindow::ask_and_save(bool whole_report) {
         QString::fromStdString((folder_ / proposed.toStdString()).string()), QStringLiteral("PDF (*.pdf)"),
         true, false);
     if (path.isEmpty()) return;
+    save_pdf_as(path, whole_report);
+}
+
+void ViewerWindow::save_pdf_as(const QString& path, bool whole_report) {
     QString error;
-    if (!write_pdf(path, whole_report, &error))
+    if (!write_pdf(path, whole_report, &error)) {
         QMessageBox::warning(this, QStringLiteral("PDFに保存"), error);
+        return;
+    }
+    // Stays until the next description is chosen: where the file went is what the user looks for next.
+    statusBar()->showMessage(QStringLiteral("PDFに保存しました：%1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ViewerWindow::save_report_pdf() {

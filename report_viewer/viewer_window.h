@@ -36,6 +36,8 @@ class ViewerWindow : public QMainWindow {
 
     // Writes the PDF without asking; false with the reason when it fails.
     bool write_pdf(const QString& path, bool whole_report, QString* error);
+    // Writes the PDF the user chose and says where it went in the status bar, or why not in a box.
+    void save_pdf_as(const QString& path, bool whole_report);
 
     // The commands of the menus, each asking what it needs.
     void print_report();

@@ -76,7 +76,7 @@ void quay_wall(DesignData& d) {
     d.shape_cnt = 1;
     ShapeCatalogEntry& e = d.shape_cat[0];
     e.name1 = "根固";
-    e.shape_value[0] = 2;
+    e.shape_value[kShapeWidth] = 2;
     e.pair_count = 6;
     const double ex[] = {0, 0, 0.6, 2, 2, 1.3, 1.3}, ey[] = {0, 0, 1.5, 1.5, 0, 1.5, 0};
     for (int j = 1; j <= 6; ++j) e.pair_a[j] = ex[j], e.pair_b[j] = ey[j];
@@ -85,7 +85,7 @@ void quay_wall(DesignData& d) {
     for (int k = 1; k <= 5; ++k) e.int_pair_p[k] = from[k], e.int_pair_q[k] = to[k];
     for (int slot : {4, 5}) {
         WallBlock& c = place(d, slot, kBlockCatalogue, slot == 4 ? -2.5 : 12.5, -11, "根固ブロック");
-        c.cat.quad_value[1] = 2;
+        c.cat.quad_value[kQuadWidth] = 2;
         c.cat.mirror = slot == 5 ? 1 : 0;
         c.cat.aux_x = c.head().origin_x + 1, c.cat.aux_y = -10.25;
     }
@@ -125,8 +125,8 @@ void quay_wall(DesignData& d) {
     CalcBlockLabelPoint(d, 4);
     CalcBlockLabelPoint(d, 5);
 
-    d.check_pt[kNormalCase][0] = 6;
-    d.check_pt[kNormalCase][1] = 3.5;
+    d.check_pt[kNormalCase][kCheckX] = 6;
+    d.check_pt[kNormalCase][kCheckY] = 3.5;
 
     d.grd_arb = 1;
     const double gx[] = {11, 20, 24, 40, 50}, gy[] = {3.5, 3.5, 3.0, 3.0, 2.5};

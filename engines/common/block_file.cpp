@@ -120,6 +120,7 @@ void read_blocks(CalcFileInput& in) {
     in.int_item(design.blk_cnt);
     for (WallBlock& block : block_slots(design)) read_slot(io, in, block);
     block_catalogue_lines(io, design.blk_label.data(), kWallBlockSlots, design.shape_cnt, design.shape_cat);
+    in.end_of_file();
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
 // Line input of the calculation files and the custom data: one line at a time, read whole (a long line
-// never shifts the lines after it), its end stripped. A number line must read as exactly its numbers:
-// items separated by ",", in the C locale, each finite, nothing after the last but blanks. A line that
-// does not, a line missing at the end of the file, or a line beyond any a valid file holds makes the
-// file damaged: the engine ends with the damaged-file box naming the file and the line.
+// never shifts the lines after it), its end stripped. A number line must read as exactly its numbers,
+// as the windowed program reads them (platform/number_items.h): items separated by ",", each finite, a
+// whole number within the signed 16-bit range, a blank only before an item and after the last (a NUL
+// is no blank). A line that does not, a line missing at the end
+// of the file, or a line beyond any a valid file holds makes the file damaged: the engine ends with the
+// damaged-file box naming the file and the line.
 
 #include <algorithm>
 #include <cassert>
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace kova::engine {
 
@@ -22,21 +25,20 @@ class CalcFileInput {
 
     // Reads the next line; false when the file had no line left (the line is then empty).
     bool next_line();
-    // Whether the last read met the end of the file: no line was left, or the line had no end.
-    bool met_end() const { return met_end_; }
     const std::string& line() const { return line_; }
     // Number of the line last read, from 1.
     long line_number() const { return line_number_; }
     // Ends the engine: the file is damaged at the line last read.
     [[noreturn]] void damaged() const;
 
-    // The next line as text, clipped on a character boundary to fit room_size - 1 bytes, terminated.
+    // The next line as text up to a NUL, clipped on a character boundary to fit room_size - 1 bytes,
+    // terminated.
     void text(char* room, std::size_t room_size);
     // The same, kept as a string up to the first NUL.
     void text(std::string& s, std::size_t room_size);
     // The next line read as exactly count numbers.
     void ints(std::int32_t* items, int count);
-    void shorts(std::int16_t* items, int count);  // the low 16 bits of each number
+    void shorts(std::int16_t* items, int count);
     void doubles(double* items, int count);
     void floats(float* items, int count);
     // Single items.
@@ -65,13 +67,13 @@ class CalcFileInput {
     void bounded_int(std::int32_t& item, int lowest, int highest);
     // Passes over count lines, whatever they hold.
     void skip(int count);
+    // The file must end here: a further line makes it damaged at that line.
+    void end_of_file();
 
-    // The lenient scan of the version line: items up to the first that does not convert.
-    static int scan_ints(const char* text, std::int32_t* items, int count);
     // Exactly count numbers in text, as a number line must hold them; false otherwise (items may then
     // be partly set).
-    static bool scan_exact_ints(const char* text, std::int32_t* items, int count);
-    static bool scan_exact_doubles(const char* text, double* items, int count);
+    static bool scan_exact_ints(std::string_view text, std::int32_t* items, int count);
+    static bool scan_exact_doubles(std::string_view text, double* items, int count);
 
   private:
     void require_line();
@@ -84,7 +86,6 @@ class CalcFileInput {
     const char* label_;
     std::string line_;
     long line_number_ = 0;
-    bool met_end_ = false;
 };
 
 }  // namespace kova::engine

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "design_record/conditions_layout.h"
 #include "design_record/custom_data_layout.h"
@@ -71,7 +72,9 @@ void read_conditions(CalcFileInput& in) {
     in.next_line();
     const std::string& first = in.line();
     if (!first.empty() && first[0] == '*') {
-        CalcFileInput::scan_ints(first.c_str() + 1, &design.file_ver, 1);
+        // The version is one whole number, as the windowed program reads it.
+        if (!CalcFileInput::scan_exact_ints(std::string_view(first).substr(1), &design.file_ver, 1))
+            in.damaged();
         ConditionsReader(in).text(design.file_title, 0, kFileTitleRoom);
     } else {
         design.file_ver = 0;
@@ -84,17 +87,17 @@ void read_conditions(CalcFileInput& in) {
     io.option(design.seismic_opt[kClayZoneMethod], 0, 3);
     conditions_lines_26_to_56(io, design);
     conditions_lines_57_to_521(io, design, 0);
+    in.end_of_file();
 }
 
 void read_custom_data(CalcFileInput& in) {
     CustomData& c = design.cst_value;
     ConditionsReader io(in);
     custom_data_lines_1_to_13(io, c);
-    // Line 14 may be missing, or stand last without an end: then it is 1.
-    in.next_line();
-    if (in.met_end()) {
+    // Line 14 may be missing: then it is 1. Like every last line, it counts whether or not it has an end.
+    if (!in.next_line()) {
         c.PassiveVerticalOption = 1;
-    } else if (!CalcFileInput::scan_exact_ints(in.line().c_str(), &c.PassiveVerticalOption, 1) ||
+    } else if (!CalcFileInput::scan_exact_ints(in.line(), &c.PassiveVerticalOption, 1) ||
                c.PassiveVerticalOption < 0 || c.PassiveVerticalOption > 1) {
         in.damaged();
     }

@@ -9,7 +9,7 @@ int computed_cases() {
 }
 
 double land_side_seabed_level() {
-    return design.seabed_opt != 0 ? design.seabed_level : design.soil_layer[kSidePassive][0].top;
+    return design.seabed_opt != 0 ? design.seabed_level : design.soil_layer[kPassiveSide][0].top;
 }
 
 }  // namespace kova::engine

@@ -27,12 +27,24 @@ using kova::QuayReference;
 using kova::SeismicCoefficients;
 using kova::SoilLayerProps;
 
-// Indexes of the [LoadCase] dimension.
-constexpr int kCaseNormal = 0;
-constexpr int kCaseSeismic = 1;
-// Indexes of the [side] dimension.
-constexpr int kSidePassive = 0;  // sea side
-constexpr int kSideActive = 1;   // land side
+// The record's case and side indexes and the names of its items, likewise.
+using enum kova::LoadCase;
+using enum kova::PressureSide;
+using enum kova::TideLevelItem;
+using enum kova::SafetyFactorItem;
+using enum kova::AllowStressItem;
+using enum kova::SeismicFactorItem;
+using enum kova::QuayOriginItem;
+using enum kova::EmbankmentItem;
+using enum kova::SurchargeItem;
+using enum kova::CheckPointItem;
+using enum kova::DynamicWaterItem;
+using enum kova::BodyDimItem;
+using enum kova::SeismicOptItem;
+using enum kova::UnitWeightItem;
+using enum kova::QuadValueItem;
+using enum kova::FillLayerItem;
+using enum kova::ShapeValueItem;
 
 // The design of this run, blocks included: zero at start, filled once by read_condition_files and
 // read_block_file, read by every step after them. Process-wide because the two readers take no

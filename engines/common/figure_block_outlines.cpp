@@ -80,7 +80,7 @@ void catalogue_block(const Pen& pen, const WallBlock& block) {
     const int index = block.cat.shape_index;
     if (index < 0 || index >= kShapeCatalogCapacity) return;
     const ShapeCatalogEntry& e = design.shape_cat[index];
-    const double width = e.shape_value[0];
+    const double width = e.shape_value[kShapeWidth];
     const int k = std::clamp<int>(e.int_pair_count, 0, kShapePairCapacity);
     auto point = [&](int number, double& x, double& y) {
         if (number < 1 || number > kShapePairCapacity) return false;

@@ -7,8 +7,8 @@
 namespace kova::engine {
 
 void find_improved_ground_origin(std::array<double, 2>& origin) {
-    origin[0] = 99999.99;
-    origin[1] = 99999.99;
+    origin[kQuayOriginX] = 99999.99;
+    origin[kQuayOriginY] = 99999.99;
     for (const WallBlock& block : block_slots(design)) {
         const WallBlockHead& head = block.head();
         if (block.type == kBlockImprovedPolygon) {
@@ -16,14 +16,14 @@ void find_improved_ground_origin(std::array<double, 2>& origin) {
             for (int j = 0; j < count; ++j) {
                 double x = head.origin_x + block.vtx.x[j];
                 double y = head.origin_y + block.vtx.y[j];
-                if (x <= origin[0] && y < origin[1]) {
-                    origin[0] = x;
-                    origin[1] = y;
+                if (x <= origin[kQuayOriginX] && y < origin[kQuayOriginY]) {
+                    origin[kQuayOriginX] = x;
+                    origin[kQuayOriginY] = y;
                 }
             }
         } else if (block.type == kBlockImprovedRectangle) {
-            if (origin[0] > head.origin_x) origin[0] = head.origin_x;
-            if (origin[1] > head.origin_y) origin[1] = head.origin_y;
+            if (origin[kQuayOriginX] > head.origin_x) origin[kQuayOriginX] = head.origin_x;
+            if (origin[kQuayOriginY] > head.origin_y) origin[kQuayOriginY] = head.origin_y;
         }
     }
 }

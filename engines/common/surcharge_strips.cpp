@@ -55,11 +55,12 @@ int close_contour_slope(std::int32_t cur_case, const std::int32_t (&load_present
         append_contour_point(c, kSlopeEndX, y + slope * (kSlopeEndX - x));
     }
 
-    const int value = cur_case == kCaseSeismic ? 3 : 2;
+    const int value = cur_case == kSeismicCase ? kLoadSeismic : kLoadNormal;
     for (int i = 0; i < c.contour_count; ++i) {
         c.contour_load[i] = -1.0;
         for (int e = 0; e < 3; ++e) {
-            if (design.top_load[e][0] - 0.0001 <= c.contour_x[i] && c.contour_x[i] < design.top_load[e][1]) {
+            if (design.top_load[e][kLoadXmin] - 0.0001 <= c.contour_x[i] &&
+                c.contour_x[i] < design.top_load[e][kLoadXmax]) {
                 c.contour_load[i] = design.top_load[e][value];
                 break;
             }
@@ -67,10 +68,10 @@ int close_contour_slope(std::int32_t cur_case, const std::int32_t (&load_present
     }
 
     for (int e = 0; e < 3; ++e) {
-        if (load_present[e] == 1) split_at(c, design.top_load[e][0], design.top_load[e][value]);
+        if (load_present[e] == 1) split_at(c, design.top_load[e][kLoadXmin], design.top_load[e][value]);
     }
     for (int e = 0; e < 3; ++e) {
-        if (load_present[e] == 1) split_at(c, design.top_load[e][1], -1.0);
+        if (load_present[e] == 1) split_at(c, design.top_load[e][kLoadXmax], -1.0);
     }
     return 0;
 }
@@ -157,11 +158,11 @@ int compute_surcharge_strips(std::int32_t cur_case, double improvement_width, Su
             ye = rnd(ys + (seg_end_y[k] - ys) / (seg_end_x[k] - xs) * (xe - xs));
         }
         strip_weight[n] = rnd((xe - xs) * q);
-        strip_arm[n] = rnd((xe + xs) * 0.5 - design.quay_ref.origin[0]);
+        strip_arm[n] = rnd((xe + xs) * 0.5 - design.quay_ref.origin[kQuayOriginX]);
         strip_moment[n] = rnd(strip_weight[n] * strip_arm[n]);
-        if (cur_case == kCaseSeismic) {
+        if (cur_case == kSeismicCase) {
             strip_inertia[n] = rnd(design.seismic_coef.design_inertia * strip_weight[n]);
-            strip_height[n] = rnd((ye + ys) / 2.0 - design.quay_ref.origin[1]);
+            strip_height[n] = rnd((ye + ys) / 2.0 - design.quay_ref.origin[kQuayOriginY]);
             strip_inertia_moment[n] = rnd(strip_inertia[n] * strip_height[n]);
         }
         ++n;

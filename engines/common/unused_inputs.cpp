@@ -6,7 +6,7 @@ namespace kova::engine {
 
 void clear_unused_inputs() {
     if (design.grd_arb == 1) design.surf_angle = 0.0;
-    if (design.grd_arb == 0 && design.seismic_sw == 0) design.surf_load[1] = 0.0;
+    if (design.grd_arb == 0 && design.seismic_sw == 0) design.surf_load[kSeismicCase] = 0.0;
 }
 
 }  // namespace kova::engine

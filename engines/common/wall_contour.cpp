@@ -175,7 +175,7 @@ int find_contour_start(const std::int32_t (&load_present)[3], std::int32_t& slot
         std::int32_t first = 0, end = 0;
         get_outline_range(s, first, end);
         for (int j = first; j < end; ++j) {
-            if (vertex(s, j).x > design.top_load[0][0]) any_right = true;
+            if (vertex(s, j).x > design.top_load[0][kLoadXmin]) any_right = true;
         }
     }
     if (!any_right) return -1;
@@ -183,7 +183,7 @@ int find_contour_start(const std::int32_t (&load_present)[3], std::int32_t& slot
     std::vector<Crossing> crossings;
     for (int entry = 0; entry < 3 && crossings.empty(); ++entry) {
         if (load_present[entry] != 1) continue;
-        const double sx = design.top_load[entry][0];
+        const double sx = design.top_load[entry][kLoadXmin];
         for (int s = 0; s < kWallBlockSlots; ++s) {
             if (!holds_block(s)) continue;
             std::int32_t first = 0, end = 0;

@@ -79,8 +79,8 @@ int run_sliding(DorivexRun& run, BodyForm form) {
         in.width = run_width(run.cal_ans);
         in.base_level = sea_row(run.cal_ans, n - 1).top;
         in.cohesion_above = sea_row(run.cal_ans, n - 2).coh_bottom;
-        in.required_fs = design.safety_fs[c][0];
-        in.tau_a = design.allow_stress[1][c];
+        in.required_fs = design.safety_fs[c][kFsSliding];
+        in.tau_a = design.allow_stress[kAllowShear][c];
         in.coh_datum = design.coh_datum;
         in.dims = body_dims();
         in.bear = bearing_items();
@@ -131,11 +131,11 @@ int run_bearing(DorivexRun& run, bool wall) {
         int n = run.cal_ans.second.sea_layer_cnt;
         BearingInput in;
         in.load_case = c;
-        in.required_fs = design.safety_fs[c][2];
+        in.required_fs = design.safety_fs[c][kFsBearing];
         in.bear = bearing_items();
         in.coh_datum = design.coh_datum;
-        in.lwl = design.tide_level[1];
-        in.seabed = design.soil_layer[kSidePassive][0].top;
+        in.lwl = design.tide_level[kLwl];
+        in.seabed = design.soil_layer[kPassiveSide][0].top;
         for (int i = 0; i < n; ++i)
             in.rows.push_back({sea_row(run.cal_ans, i).top, sea_row(run.cal_ans, i).gamma,
                                sea_row(run.cal_ans, i).gamma_sub});
@@ -181,7 +181,7 @@ int check_sliding_grid(DorivexRun& run) {
 int check_overturning(DorivexRun& run) {
     for (int c = 0; c < computed_cases(); ++c) {
         const ResultantRecord& r = case_resultants(run.cal_ans, c);
-        double required = design.safety_fs[c][1];
+        double required = design.safety_fs[c][kFsOverturning];
         OverturningResult o = compute_overturning(r, required);
 
         std::string name;

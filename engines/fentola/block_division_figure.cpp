@@ -72,7 +72,7 @@ void divide_part(const WallBlockHead& head, const std::vector<double>& x, const 
 // The part of the block at or above (upper) or at or below the residual water level.
 OutlinePart water_part(const WallBlockHead& head, const std::vector<double>& x, const std::vector<double>& y,
                        bool upper) {
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     OutlinePart part;
     auto keep = [&](double, double py) { return upper ? py >= rwl : py <= rwl; };
     if (!clip_outline(x.data(), y.data(), static_cast<int>(x.size()), CutLine{-100.0, rwl, 100.0, rwl}, keep,
@@ -86,7 +86,7 @@ void draw_pieces(DrawingFile& file, const FigurePage& page, const BlockPieces& p
                  bool skip_water_lines) {
     for (std::size_t i = 0; i < pieces.cx.size(); ++i)
         put_piece_number(file, page, pieces.cx[i], pieces.cy[i], static_cast<int>(i) + 1);
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     for (const CutSegment& s : pieces.lines) {
         if (skip_water_lines && std::fabs(s.y1 - rwl) < 0.0001 && std::fabs(s.y2 - rwl) < 0.0001) continue;
         put_world_line(file, page, s.x1, s.y1, s.x2, s.y2, kCutLineType);
@@ -117,7 +117,7 @@ int draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
         const WallBlockHead& head = block.head();
         absolute_outline(block, x, y);
         BlockPieces pieces;
-        if (t == 0 && head.unit_weight[0] == head.unit_weight[2]) {
+        if (t == 0 && head.unit_weight[kWetUnitWeight] == head.unit_weight[kSaturatedUnitWeight]) {
             divide_part(head, x, y, pieces);
         } else {
             if (t == 0) {
@@ -130,7 +130,7 @@ int draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
         draw_pieces(file, page, pieces, t == 1);
     }
     if (t == 1) {
-        const double rwl = design.tide_level[2];
+        const double rwl = design.tide_level[kRwl];
         put_world_line(file, page, page.xmin, rwl, page.xmax, rwl, kWaterLineType);
     }
     return 0;

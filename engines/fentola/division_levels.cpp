@@ -102,11 +102,11 @@ void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double
 }  // namespace
 
 int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
-    Level levels[5] = {{design.tide_level[0], kWaterLevel, "H.W.L"},
-                       {design.tide_level[1], kWaterLevel, "L.W.L"},
+    Level levels[5] = {{design.tide_level[kHwl], kWaterLevel, "H.W.L"},
+                       {design.tide_level[kLwl], kWaterLevel, "L.W.L"},
                        {page.zt, kStructureLevel, "     "},
                        {page.zb, kStructureLevel, "     "},
-                       {design.tide_level[2], kWaterLevel, "R.W.L"}};
+                       {design.tide_level[kRwl], kWaterLevel, "R.W.L"}};
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 5; ++j)
             if (levels[i].value <= levels[j].value) std::swap(levels[i], levels[j]);
@@ -138,16 +138,16 @@ int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
 int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
     const double zi = improved_top();
     const bool pattern = design.improve_type == 1 || design.improve_type == 3;
-    for (int i = 0; i < design.layer_cnt[kSidePassive] && i < kSoilLayerCapacity; ++i) {
-        const double top = design.soil_layer[kSidePassive][i].top;
+    for (int i = 0; i < design.layer_cnt[kPassiveSide] && i < kSoilLayerCapacity; ++i) {
+        const double top = design.soil_layer[kPassiveSide][i].top;
         sea_label(file, page, top, top);
     }
     if (pattern) sea_label(file, page, zi - design.body_dim[kBodyDs], zi - design.body_dim[kBodyDs]);
     // The tops of the land layers, then the bottom of the last one (the entry after the last layer
     // holds nothing the window keeps).
-    const int land = std::min(design.layer_cnt[kSideActive], kSoilLayerCapacity);
-    for (int i = 0; i < land; ++i) land_label(file, page, design.soil_layer[kSideActive][i].top);
-    if (land > 0) land_label(file, page, design.soil_layer[kSideActive][land - 1].bottom);
+    const int land = std::min(design.layer_cnt[kActiveSide], kSoilLayerCapacity);
+    for (int i = 0; i < land; ++i) land_label(file, page, design.soil_layer[kActiveSide][i].top);
+    if (land > 0) land_label(file, page, design.soil_layer[kActiveSide][land - 1].bottom);
     if (pattern) land_label(file, page, zi - design.body_dim[kBodyDs]);
     if (t == 2 || t == 3) shear_plane_labels(file, page, t, zi);
     return 0;

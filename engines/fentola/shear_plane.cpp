@@ -53,10 +53,10 @@ ShearPlane find_shear_plane(std::int32_t load_case) {
             take_candidate(p, head.origin_x, top);
         }
     }
-    const double* check = design.check_pt[load_case == kCaseSeismic ? kCaseSeismic : kCaseNormal].data();
-    p.phi = radians(30.0 + check[3]);
-    p.cx = check[0];
-    p.cy = check[1];
+    const double* check = design.check_pt[load_case == kSeismicCase ? kSeismicCase : kNormalCase].data();
+    p.phi = radians(30.0 + check[kCheckSpreadAngle]);
+    p.cx = check[kCheckX];
+    p.cy = check[kCheckY];
     const double dx = p.cx - 999.0 * std::sin(p.phi);
     const double dy = p.cy - 999.0 * std::cos(p.phi);
     p.parallel = intersect_segments(p.cx, p.cy, dx, dy, p.ax, p.ay, p.bx, p.by, p.sx, p.sy) == -1;

@@ -85,8 +85,8 @@ void run_case(HemironRun& run, std::int32_t c, std::FILE* profile) {
     const bool liquefied = liquefied_row_exists(run);
     if (c == 1 && liquefied) {
         fill_liquefaction_work(run);
-        liquefied_layer_depths(*run.land_liquefaction, design.tide_level[1]);
-        liquefied_layer_depths(*run.sea_liquefaction, design.tide_level[1]);
+        liquefied_layer_depths(*run.land_liquefaction, design.tide_level[kLwl]);
+        liquefied_layer_depths(*run.sea_liquefaction, design.tide_level[kLwl]);
     }
     compute_active_pressures(run);
     compute_passive_pressures(run);

@@ -81,7 +81,7 @@ double clay_seismic_failure_angle(double sigma, double q, double c, double theta
 }
 
 void combine_clay_angles(double a, double b, double& zeta, std::int32_t& kind) {
-    const double fallback = radians(design.cst_value.ClayCollapseAngle[kCaseSeismic]);
+    const double fallback = radians(design.cst_value.ClayCollapseAngle[kSeismicCase]);
     if (a < 0.0 && b < 0.0) {
         zeta = fallback;
         kind = 0;

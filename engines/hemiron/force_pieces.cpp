@@ -210,8 +210,8 @@ void build_passive_vertical_items(HemironRun& run) {
 }
 
 void build_water_force_items(HemironRun& run) {
-    const double rwl = design.tide_level[2];
-    const double lwl = design.tide_level[1];
+    const double rwl = design.tide_level[kRwl];
+    const double lwl = design.tide_level[kLwl];
     const double pw = run.earth_pressure.pressure_common.pw;
     std::int32_t count;
     start_builder(run, count, false);
@@ -260,13 +260,13 @@ void add_other_external_forces(HemironRun& run) {
     for (std::int32_t row = 0; row < n; ++row) {
         const ExternalForceRow& f = design.ext_force[c][row];
         OtherForceRow& o = run.earth_pressure.other_forces[row];
-        const double ya = f.y - design.quay_ref.origin[1];
+        const double ya = f.y - design.quay_ref.origin[kQuayOriginY];
         pc.other_y_arm[c] = ya;
         o.y_arm = ya;
         o.h_moment = f.h * ya;
         pc.other_h_sum[c] += f.h;
         pc.other_h_moment[c] += round_half_even(f.h * ya, 3);
-        const double xa = f.x - design.quay_ref.origin[0];
+        const double xa = f.x - design.quay_ref.origin[kQuayOriginX];
         pc.other_x_arm[c] = xa;
         o.x_arm = xa;
         o.v_moment = f.v * xa;

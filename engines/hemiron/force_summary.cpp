@@ -208,8 +208,8 @@ int write_summary(HemironRun& run, const std::vector<SummaryRow>& rows) {
             continue;
         }
         const std::string normal =
-            row.normal_dash ? cell(0.0) : cell(run.cal_ans.first.record[kCaseNormal].*row.slot);
-        const std::string seismic = cell(run.cal_ans.first.record[kCaseSeismic].*row.slot);
+            row.normal_dash ? cell(0.0) : cell(run.cal_ans.first.record[kNormalCase].*row.slot);
+        const std::string seismic = cell(run.cal_ans.first.record[kSeismicCase].*row.slot);
         form.add_row(alignment(row.align), form_text(text, normal.c_str(), seismic.c_str()), border);
     }
     form.close();

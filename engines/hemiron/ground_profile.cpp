@@ -11,8 +11,8 @@ namespace {
 
 // A strip counts here when it carries a load to the hundredth.
 bool strip_used(int s) {
-    return std::trunc(design.load_strip[s][2] * 100.0) != 0.0 ||
-           std::trunc(design.load_strip[s][3] * 100.0) != 0.0;
+    return std::trunc(design.load_strip[s][kLoadNormal] * 100.0) != 0.0 ||
+           std::trunc(design.load_strip[s][kLoadSeismic] * 100.0) != 0.0;
 }
 
 void add_point(HemironRun& run, double dx, double elevation) {
@@ -33,7 +33,7 @@ int build_ground_profile(HemironRun& run) {
     if (design.grd_arb == 0) return 0;
     const double x0 = design.grd_x[0];
     double cx = x0;
-    double cy = design.soil_layer[kSideActive][0].top;
+    double cy = design.soil_layer[kActiveSide][0].top;
     add_point(run, 0.0, cy);
 
     for (int j = 0; j < design.grd_cnt; ++j) {
@@ -61,7 +61,8 @@ int build_ground_profile(HemironRun& run) {
     const int before = std::max(design.grd_cnt - 2, 0);
     for (int s = 0; s < kLoadStripCapacity; ++s) {
         if (!strip_used(s)) continue;
-        if (!(design.load_strip[s][0] < x0 || design.load_strip[s][1] > design.grd_x[last])) continue;
+        if (!(design.load_strip[s][kLoadXmin] < x0 || design.load_strip[s][kLoadXmax] > design.grd_x[last]))
+            continue;
         for (int end = 0; end < 2; ++end) {
             const double xs = design.load_strip[s][end];
             if (!(xs > design.grd_x[last])) continue;
@@ -78,9 +79,9 @@ int build_ground_profile(HemironRun& run) {
         if (!strip_used(s)) continue;
         for (int p = 0; p < run.earth_pressure.ground_pt_cnt; ++p) {
             GroundProfilePoint& g = run.earth_pressure.ground_profile[p];
-            if (design.load_strip[s][0] - x0 <= g.dx && g.dx < design.load_strip[s][1] - x0) {
-                g.q_normal = design.load_strip[s][2];
-                g.q_seismic = design.load_strip[s][3];
+            if (design.load_strip[s][kLoadXmin] - x0 <= g.dx && g.dx < design.load_strip[s][kLoadXmax] - x0) {
+                g.q_normal = design.load_strip[s][kLoadNormal];
+                g.q_seismic = design.load_strip[s][kLoadSeismic];
             }
         }
     }

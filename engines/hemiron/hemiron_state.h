@@ -10,7 +10,6 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/force_table_file.h"
 #include "engines/common/resultants_stage2.h"
-#include "engines/common/seismic_options.h"
 #include "engines/hemiron/liquefaction_work.h"
 
 namespace kova::engine {

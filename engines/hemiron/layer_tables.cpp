@@ -113,26 +113,26 @@ void append_base_row(LayerRow* rows, std::int32_t& count, const BaseChoice& choi
 std::int32_t count_embankment_layers() {
     std::int32_t n = 0;
     for (int e = 0; e < kEmbankmentCapacity; ++e) {
-        if (design.emb_layer[e][1] != 0.0 && design.emb_layer[e][2] != 0.0) ++n;
+        if (design.emb_layer[e][kEmbGamma] != 0.0 && design.emb_layer[e][kEmbGammaSub] != 0.0) ++n;
     }
     return n;
 }
 
 const double* embankment_layer(std::int32_t k) {
     for (int e = 0; e < kEmbankmentCapacity; ++e) {
-        if (design.emb_layer[e][1] != 0.0 && design.emb_layer[e][2] != 0.0 && k-- == 0)
+        if (design.emb_layer[e][kEmbGamma] != 0.0 && design.emb_layer[e][kEmbGammaSub] != 0.0 && k-- == 0)
             return design.emb_layer[e].data();
     }
     return design.emb_layer[0].data();
 }
 
 int copy_land_layers(HemironRun& run) {
-    copy_input_layers(run.cal_ans.land_layers, design.soil_layer[kSideActive].data());
+    copy_input_layers(run.cal_ans.land_layers, design.soil_layer[kActiveSide].data());
     return 0;
 }
 
 int copy_sea_layers(HemironRun& run) {
-    copy_input_layers(run.cal_ans.sea_layers, design.soil_layer[kSidePassive].data());
+    copy_input_layers(run.cal_ans.sea_layers, design.soil_layer[kPassiveSide].data());
     return 0;
 }
 
@@ -177,9 +177,9 @@ int insert_embankment_layers(HemironRun& run) {
         for (std::int32_t k = 0; k < run.emb_layer_cnt; ++k) {
             const double* e = embankment_layer(k);
             run.cal_ans.land_layers[k] = LayerRow{};
-            run.cal_ans.land_layers[k].top = e[0];
-            run.cal_ans.land_layers[k].gamma = e[1];
-            run.cal_ans.land_layers[k].gamma_sub = e[2];
+            run.cal_ans.land_layers[k].top = e[kEmbTop];
+            run.cal_ans.land_layers[k].gamma = e[kEmbGamma];
+            run.cal_ans.land_layers[k].gamma_sub = e[kEmbGammaSub];
         }
     }
     run.cal_ans.land_layers[0].top = 999.99;
@@ -219,13 +219,14 @@ std::int32_t find_sea_level(HemironRun& run, double level) {
 }
 
 int insert_level_lines(HemironRun& run) {
-    const double rwl = design.tide_level[2];
-    const double lwl = design.tide_level[1];
-    const double land_top = design.soil_layer[kSideActive][0].top;
-    const double sea_top = design.soil_layer[kSidePassive][0].top;
+    const double rwl = design.tide_level[kRwl];
+    const double lwl = design.tide_level[kLwl];
+    const double land_top = design.soil_layer[kActiveSide][0].top;
+    const double sea_top = design.soil_layer[kPassiveSide][0].top;
     run.active_seabed_level = land_side_seabed_level();
 
-    if ((design.grd_arb == 1 && design.cst_value.SurchargeLoadMethod != 1) || ClayZoneMethod != 1) {
+    if ((design.grd_arb == 1 && design.cst_value.SurchargeLoadMethod != 1) ||
+        design.seismic_opt[kClayZoneMethod] != 1) {
         insert_land_level(run, run.active_seabed_level, kLandLevelSeabed);
     }
     insert_land_level(run, rwl, kLandLevelWater);

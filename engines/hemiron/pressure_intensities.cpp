@@ -6,7 +6,6 @@
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/round_half_even.h"
-#include "engines/common/seismic_options.h"
 #include "engines/hemiron/calculation_checks.h"
 #include "engines/hemiron/case_calculations.h"
 #include "engines/hemiron/failure_angles.h"
@@ -21,7 +20,7 @@ namespace {
 constexpr double kQuarterPi = 0.7853981633974483;
 
 bool zone_option_on() {
-    return ClayTopComparison == 1;
+    return design.seismic_opt[kClayTopComparison] == 1;
 }
 
 // The active failure angle of a clay row, a negative root replaced by the installation's option, which
@@ -32,7 +31,7 @@ double clay_active_angle(double sigma, double q, double c, double& theta, double
     if (zeta >= 0.0) return zeta;
     switch (design.cst_value.ClayNegativeRootOption) {
         case 0:
-            zeta = radians(design.cst_value.ClayCollapseAngle[kCaseSeismic]);
+            zeta = radians(design.cst_value.ClayCollapseAngle[kSeismicCase]);
             break;
         case 1:
             zeta = kQuarterPi;
@@ -85,7 +84,7 @@ void clay_active_row(HemironRun& run, std::int32_t i) {
         const double q = round_half_even(w.surcharge[0], 2);
         double k, theta, factor;
         pressure_seismic_coefficient(run, w, 0, k, theta);
-        const bool zone = seismic && ClayZoneMethod == 2 && top_in_zone;
+        const bool zone = seismic && design.seismic_opt[kClayZoneMethod] == 2 && top_in_zone;
         const double sigma = zone ? w.zone_overburden[0] : w.overburden[0];
         const double c = zone ? w.zone_cohesion[0] : w.cohesion[0];
         const double zeta = clay_active_angle(sigma, q, c, theta, factor);
@@ -94,7 +93,9 @@ void clay_active_row(HemironRun& run, std::int32_t i) {
                                          r.clay_p1[0], r.clay_p2[0]);
 
         // The value at the top with the clay-zone coefficient, the lower bound of the zone rules.
-        if (seismic && top_in_zone && (ClayZoneMethod == 2 || (ClayZoneMethod == 3 && zone_option_on()))) {
+        if (seismic && top_in_zone &&
+            (design.seismic_opt[kClayZoneMethod] == 2 ||
+             (design.seismic_opt[kClayZoneMethod] == 3 && zone_option_on()))) {
             double zone_theta = round_angle(std::atan(w.zone_k[0]), 1);
             double zone_factor;
             const double zs = w.zone_overburden[0], zc = w.zone_cohesion[0];
@@ -110,12 +111,14 @@ void clay_active_row(HemironRun& run, std::int32_t i) {
         double k, theta, factor;
         pressure_seismic_coefficient(run, w, 1, k, theta);
         const bool zone =
-            seismic && (ClayZoneMethod == 0 || ClayZoneMethod == 2) && bottom3 < s && s - 10.0 <= bottom3;
+            seismic &&
+            (design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2) &&
+            bottom3 < s && s - 10.0 <= bottom3;
         double sigma = w.overburden[1], c = w.cohesion[1];
         if (zone) {
             sigma = w.zone_overburden[1];
             c = w.zone_cohesion[1];
-            w.zone_interp = ClayZoneMethod == 0 ? 1 : 2;
+            w.zone_interp = design.seismic_opt[kClayZoneMethod] == 0 ? 1 : 2;
         }
         const double zeta = clay_active_angle(sigma, q, c, theta, factor);
         w.fail_angle[1] = round_angle(zeta, 1);
@@ -133,7 +136,7 @@ void pressure_seismic_coefficient(HemironRun& run, const LandWorkRow& w, int j, 
         return;
     }
     k = w.layer_k[j];
-    if (w.k_kind[j] == 2 && ApparentSeismicMethod != 0) {
+    if (w.k_kind[j] == 2 && design.seismic_opt[kApparentSeismicMethod] != 0) {
         k = design.cst_value.SeismicRoundingMethod == 0 ? round_half_even(k, 2)
                                                         : round_half_even(2.0 * k, 1) * 0.5;
     }
@@ -160,7 +163,7 @@ void prepare_seismic_case(HemironRun& run) {
 void prepare_seismic_sea_side(HemironRun& run) {
     for (std::int32_t i = run.earth_pressure.sea_start; i >= 0 && i + 1 < run.cal_ans.sea_layer_cnt; ++i) {
         run.earth_pressure.sea_rows[i].surcharge[0] = run.earth_pressure.sea_rows[i].surcharge[1] =
-            design.seabed_load[kCaseSeismic];
+            design.seabed_load[kSeismicCase];
     }
     sea_seismic_coefficients(run);
 }
@@ -171,9 +174,11 @@ double sand_pressure_intensity(double k, double sigma, double q, double /*delta*
 
 double clay_active_intensity(std::int32_t load_case, double z, double sigma, double q, double c, double zeta,
                              double theta, std::int32_t pos, double factor, double& p1, double& p2) {
-    const std::int32_t option = load_case == 0 ? design.clay_formula : ClayFormulaChoice;
-    const bool normal_formula = load_case == 0 || z >= 10.0 ||
-                                (z > 0.0001 && pos == 1 && (ClayZoneMethod == 0 || ClayZoneMethod == 2));
+    const std::int32_t option = load_case == 0 ? design.clay_formula : design.seismic_opt[kClayFormulaChoice];
+    const bool normal_formula =
+        load_case == 0 || z >= 10.0 ||
+        (z > 0.0001 && pos == 1 &&
+         (design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2));
     double v1;
     if (normal_formula) {
         v1 = sigma + q - 2.0 * c;
@@ -210,12 +215,12 @@ void clay_zone_interpolation(HemironRun& run, double top, double thickness, doub
     const double deep = s - 10.0;
     const double bottom = top - thickness;
     if (run.cur_case == 0 || !(bottom < s) || std::fabs(bottom - s) < 0.0001) return;
-    const bool option7 = ClayTopComparison == 1;
+    const bool option7 = design.seismic_opt[kClayTopComparison] == 1;
     if (bottom < deep) {
-        if (ClayDeepComparison == 1 && p[1] < p[0]) p[1] = p[0];
+        if (design.seismic_opt[kClayDeepComparison] == 1 && p[1] < p[0]) p[1] = p[0];
         return;
     }
-    switch (ClayZoneMethod) {
+    switch (design.seismic_opt[kClayZoneMethod]) {
         case 0:
             p[1] = round_half_even((p[1] - p[0]) * thickness / (top - deep) + p[0], 3);
             if (option7 && p[1] < p[0]) p[1] = p[0];
@@ -279,8 +284,8 @@ void compute_passive_pressures(HemironRun& run) {
 }
 
 void compute_residual_water_pressure(HemironRun& run) {
-    const double rwl = design.tide_level[2];
-    const double lwl = design.tide_level[1];
+    const double rwl = design.tide_level[kRwl];
+    const double lwl = design.tide_level[kLwl];
     const double pw = round_half_even((rwl - lwl) * design.water_gamma, 3);
     run.earth_pressure.pressure_common.pw = pw;
     if (run.earth_pressure.rwl_row < 0) return;

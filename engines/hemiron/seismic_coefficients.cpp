@@ -22,7 +22,7 @@ double design_k() {
 double apparent_by_method(double general_gamma_sat, double niken_sigma, double niken_hw, double niken_q,
                           double arai_a, double arai_b, double arai_c, double arai_q, double arai_h,
                           double arai_gamma) {
-    switch (ApparentSeismicMethod) {
+    switch (design.seismic_opt[kApparentSeismicMethod]) {
         case 1:
             return apparent_seismic_general(general_gamma_sat);
         case 2:
@@ -74,7 +74,7 @@ double apparent_seismic_arai_yokoi(double a, double b, double c, double q, doubl
 }
 
 std::int32_t rwl_row_in_air(HemironRun& run, std::int32_t i) {
-    return i == run.earth_pressure.rwl_row && RwlCoefficientOption == 1 ? 1 : 0;
+    return i == run.earth_pressure.rwl_row && design.seismic_opt[kRwlCoefficientOption] == 1 ? 1 : 0;
 }
 
 void layer_seismic_coefficients(HemironRun& run, std::int32_t i, std::int32_t digits, const double q[2],
@@ -93,7 +93,7 @@ void layer_seismic_coefficients(HemironRun& run, std::int32_t i, std::int32_t di
         auto rounded = [&](double v) {
             return round_seismic_coefficient(digits, design.cst_value.SeismicRoundingMethod, v);
         };
-        switch (ApparentSeismicMethod) {
+        switch (design.seismic_opt[kApparentSeismicMethod]) {
             case 1:
                 k[0] = k[1] = rounded(apparent_seismic_general(w.gamma_sat));
                 break;
@@ -112,7 +112,7 @@ void layer_seismic_coefficients(HemironRun& run, std::int32_t i, std::int32_t di
                 k[0] = k[1] = design.seismic_coef.apparent;
                 break;
         }
-        if (ApparentSeismicMethod != 3 && rwl_row_in_air(run, i)) {
+        if (design.seismic_opt[kApparentSeismicMethod] != 3 && rwl_row_in_air(run, i)) {
             k[0] = design_k();
             kind[0] = 1;
         }
@@ -141,11 +141,12 @@ void adjust_clay_zone_coefficients(HemironRun& run, std::int32_t i, double k[2],
         k[0] = k[1] = 0.0;
         return;
     }
-    if (ClayZoneMethod == 0 || (ClayZoneMethod == 1 && std::fabs(bottom - deep) < 0.001)) {
+    if (design.seismic_opt[kClayZoneMethod] == 0 ||
+        (design.seismic_opt[kClayZoneMethod] == 1 && std::fabs(bottom - deep) < 0.001)) {
         w.zone_k[0] = k[0];
         w.zone_k[1] = 0.0;
         k[1] = 0.0;
-    } else if (ClayZoneMethod == 3) {
+    } else if (design.seismic_opt[kClayZoneMethod] == 3) {
         // Falls linearly from the seabed value to 0 at seabed - 10 m, always to 0.01.
         w.zone_k[0] = k[0];
         w.zone_k[1] = 0.0;
@@ -153,8 +154,8 @@ void adjust_clay_zone_coefficients(HemironRun& run, std::int32_t i, double k[2],
         k[1] = bottom <= deep ? 0.0 : (bottom - deep) * w.zone_k[0] / 10.0;
         k[0] = round_seismic_coefficient(digits, 0, k[0]);
         k[1] = round_seismic_coefficient(digits, 0, k[1]);
-    } else if (ClayZoneMethod == 2) {
-        double hw = design.tide_level[2] - s;
+    } else if (design.seismic_opt[kClayZoneMethod] == 2) {
+        double hw = design.tide_level[kRwl] - s;
         if (run.earth_pressure.rwl_row <= run.earth_pressure.land_start &&
             design.cst_value.NikenResidualWaterOption == 1)
             hw = run.earth_pressure.land_rows[run.earth_pressure.land_start].top - s;
@@ -181,7 +182,8 @@ void sea_seismic_coefficients(HemironRun& run) {
                 k[j] = apparent_by_method(w.gamma_sat, w.overburden[j], w.water_depth[j], w.surcharge[j],
                                           w.ovb_above_lwl, w.ovb_sat_from_lwl, w.ovb_sub_from_lwl,
                                           w.surcharge[j], w.thickness, w.gamma_used);
-                if (ApparentSeismicMethod >= 1 && ApparentSeismicMethod <= 3) {
+                if (design.seismic_opt[kApparentSeismicMethod] >= 1 &&
+                    design.seismic_opt[kApparentSeismicMethod] <= 3) {
                     k[j] = round_seismic_coefficient(1, design.cst_value.SeismicRoundingMethod, k[j]);
                 }
             }

@@ -19,9 +19,11 @@ bool strip_end_given(double x) {
 int check_surcharge_overlap() {
     if (design.grd_arb != 1) return 0;
     for (int i = 1; i < kLoadStripCapacity; ++i) {
-        if (!strip_end_given(design.load_strip[i][0]) && !strip_end_given(design.load_strip[i][1])) continue;
+        if (!strip_end_given(design.load_strip[i][kLoadXmin]) &&
+            !strip_end_given(design.load_strip[i][kLoadXmax]))
+            continue;
         for (int j = 0; j < i; ++j) {
-            if (!(design.load_strip[j][1] <= design.load_strip[i][0])) fail_with_message(28);
+            if (!(design.load_strip[j][kLoadXmax] <= design.load_strip[i][kLoadXmin])) fail_with_message(28);
         }
     }
     return 0;
@@ -29,18 +31,18 @@ int check_surcharge_overlap() {
 
 int check_soil_layers(HemironRun& run) {
     // The tables start with the input layers; a count outside the input rows cannot be tabled.
-    for (int side : {kSideActive, kSidePassive}) {
+    for (int side : {kActiveSide, kPassiveSide}) {
         if (design.layer_cnt[side] < 0 || design.layer_cnt[side] > kSoilLayerCapacity) {
             fail_with_message(-1, "(ERROR)-土層数が正しくありません.");
         }
     }
-    run.cal_ans.land_layer_cnt = design.layer_cnt[kSideActive];
-    run.cal_ans.sea_layer_cnt = design.layer_cnt[kSidePassive];
+    run.cal_ans.land_layer_cnt = design.layer_cnt[kActiveSide];
+    run.cal_ans.sea_layer_cnt = design.layer_cnt[kPassiveSide];
 
     run.emb_layer_cnt = count_embankment_layers();
 
-    const SoilLayerProps* land = design.soil_layer[kSideActive].data();
-    const SoilLayerProps* sea = design.soil_layer[kSidePassive].data();
+    const SoilLayerProps* land = design.soil_layer[kActiveSide].data();
+    const SoilLayerProps* sea = design.soil_layer[kPassiveSide].data();
     for (int i = 0; i + 1 < run.cal_ans.land_layer_cnt; ++i) {
         if (!(land[i].top > land[i + 1].top)) fail_with_message(17);
     }
@@ -59,12 +61,12 @@ int check_soil_layers(HemironRun& run) {
     }
     if (run.emb_layer_cnt == 0) fail_with_message(64);
     for (int k = 0; k < run.emb_layer_cnt; ++k) {
-        if (!(embankment_layer(k)[0] > land[0].top)) fail_with_message(26);
+        if (!(embankment_layer(k)[kEmbTop] > land[0].top)) fail_with_message(26);
     }
     for (int k = 0; k + 1 < run.emb_layer_cnt; ++k) {
-        if (!(embankment_layer(k)[0] > embankment_layer(k + 1)[0])) fail_with_message(27);
+        if (!(embankment_layer(k)[kEmbTop] > embankment_layer(k + 1)[kEmbTop])) fail_with_message(27);
     }
-    double first_top = embankment_layer(0)[0];
+    double first_top = embankment_layer(0)[kEmbTop];
     for (int j = 0; j < design.grd_cnt; ++j) {
         if (design.grd_y[j] > first_top) fail_with_message(66);
     }

@@ -118,7 +118,7 @@ double surcharge_at_level(HemironRun& run, std::int32_t i, std::int32_t pos, std
     if (pos == 0) {
         if (i == run.earth_pressure.land_start) {
             q_load = w_fill = length = x = y = 0.0;
-            const double ground_top = design.soil_layer[kSideActive][0].top;
+            const double ground_top = design.soil_layer[kActiveSide][0].top;
             for (std::int32_t m = 0; m < run.earth_pressure.ground_pt_cnt; ++m) {
                 if (run.earth_pressure.ground_profile[m].dx == 0.0 &&
                     run.earth_pressure.ground_profile[m].elevation == ground_top) {
@@ -230,14 +230,14 @@ void normal_case_surcharges(HemironRun& run) {
     for_land_rows(run, [&run](std::int32_t i) {
         LandWorkRow& w = run.earth_pressure.land_rows[i];
         if (design.grd_arb == 0) {
-            w.surcharge[0] = w.surcharge[1] = design.surf_load[kCaseNormal];
+            w.surcharge[0] = w.surcharge[1] = design.surf_load[kNormalCase];
             w.fail_angle_row = 0.0;
             w.fail_angle[0] = w.fail_angle[1] = 0.0;
             return;
         }
         const double zeta = run.cal_ans.land_layers[i].clay == 0
                                 ? sand_active_failure_angle(w.beta, w.phi_rad, w.delta_rad, w.psi, 0.0)
-                                : radians(design.cst_value.ClayCollapseAngle[kCaseNormal]);
+                                : radians(design.cst_value.ClayCollapseAngle[kNormalCase]);
         w.fail_angle_row = round_angle(zeta, 0);
         w.fail_angle[1] = round_angle(zeta, 1);
         w.fail_angle[0] = w.fail_angle[1];
@@ -245,14 +245,14 @@ void normal_case_surcharges(HemironRun& run) {
             run.earth_pressure.land_rows[k].fail_angle_for[i] =
                 run.earth_pressure.land_rows[k].fail_angle_row;
         for (int j = 0; j < 2; ++j) {
-            w.surcharge[j] = surcharge_at_level(run, i, j, kCaseNormal, w.wedge_load[j], w.wedge_fill[j],
+            w.surcharge[j] = surcharge_at_level(run, i, j, kNormalCase, w.wedge_load[j], w.wedge_fill[j],
                                                 w.wedge_length[j], w.wedge_x[j], w.wedge_y[j]);
         }
     });
     copy_reference_surcharge(run);
     for (std::int32_t i = run.earth_pressure.sea_start; i >= 0 && i + 1 < run.cal_ans.sea_layer_cnt; ++i) {
         run.earth_pressure.sea_rows[i].surcharge[0] = run.earth_pressure.sea_rows[i].surcharge[1] =
-            design.seabed_load[kCaseNormal];
+            design.seabed_load[kNormalCase];
     }
 }
 
@@ -260,14 +260,14 @@ void convert_surcharge_loads(HemironRun& run) {
     if (design.grd_arb == 0) {
         for_land_rows(run, [&run](std::int32_t i) {
             run.earth_pressure.land_rows[i].surcharge[0] = run.earth_pressure.land_rows[i].surcharge[1] =
-                design.surf_load[kCaseSeismic];
+                design.surf_load[kSeismicCase];
         });
         return;
     }
     for_land_rows(run, [&run](std::int32_t i) {
         double top_load, top_fill, top_length, top_x, top_y;
         const double q_top =
-            surcharge_at_level(run, i, 0, kCaseSeismic, top_load, top_fill, top_length, top_x, top_y);
+            surcharge_at_level(run, i, 0, kSeismicCase, top_load, top_fill, top_length, top_x, top_y);
 
         double q[2] = {1.0, 1.0};
         double q_new = 0.0, load = 0.0, fill = 0.0, length = 0.0, x = 0.0, y = 0.0;
@@ -290,7 +290,7 @@ void convert_surcharge_loads(HemironRun& run) {
                     combine_clay_angles(top, bottom, r.fail_angle_for[i], unused_kind);
                 }
             }
-            q_new = surcharge_at_level(run, i, 1, kCaseSeismic, load, fill, length, x, y);
+            q_new = surcharge_at_level(run, i, 1, kSeismicCase, load, fill, length, x, y);
             settled = std::fabs(q[1] - q_new) < 0.001;
             q[0] = q[1] = q_new;
         }

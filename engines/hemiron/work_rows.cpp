@@ -4,7 +4,6 @@
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/round_to_unit.h"
-#include "engines/common/seismic_options.h"
 #include "engines/hemiron/hemiron_state.h"
 #include "engines/hemiron/soil_profile.h"
 
@@ -50,7 +49,7 @@ double overburden(WorkRow& w, double sum) {
 
 void land_row(HemironRun& run, std::int32_t i, double& sum, double& sigma0, bool& sigma0_taken) {
     const double s = run.active_seabed_level;
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     LandWorkRow& w = run.earth_pressure.land_rows[i];
     const LayerRow& row = run.cal_ans.land_layers[i];
     first_group(w, run.cal_ans.land_layers, i, run.earth_pressure.rwl_row, design.surf_angle);
@@ -67,7 +66,7 @@ void land_row(HemironRun& run, std::int32_t i, double& sum, double& sigma0, bool
             sigma0_taken = true;
         }
         if (in_clay_zone) {
-            if (ClayZoneMethod == 0) {
+            if (design.seismic_opt[kClayZoneMethod] == 0) {
                 w.zone_overburden[0] = w.overburden[0];
                 w.zone_overburden[1] = rnd((top - (s - 10.0)) * w.gamma_used) + w.overburden[0];
             } else {
@@ -119,17 +118,19 @@ void land_row(HemironRun& run, std::int32_t i, double& sum, double& sigma0, bool
     w.cohesion[0] = row.coh_top;
     w.cohesion[1] = row.coh_bottom;
     if (in_clay_zone) {
-        const bool both = ClayZoneMethod == 2 || (ClayZoneMethod == 3 && ClayTopComparison == 1);
+        const bool both =
+            design.seismic_opt[kClayZoneMethod] == 2 ||
+            (design.seismic_opt[kClayZoneMethod] == 3 && design.seismic_opt[kClayTopComparison] == 1);
         w.zone_cohesion[0] = 0.0;
         w.zone_cohesion[1] = 0.0;
         if (both) w.zone_cohesion[0] = zone_cohesion_at(row, s, kNegativeAtSeabed);
-        if (ClayZoneMethod == 0 || both)
+        if (design.seismic_opt[kClayZoneMethod] == 0 || both)
             w.zone_cohesion[1] = zone_cohesion_at(row, s - 10.0, kNegativeBelowSeabed);
     }
 }
 
 void sea_row(HemironRun& run, std::int32_t i, double& sum) {
-    const double lwl = design.tide_level[1];
+    const double lwl = design.tide_level[kLwl];
     SeaWorkRow& w = run.earth_pressure.sea_rows[i];
     const LayerRow& row = run.cal_ans.sea_layers[i];
     first_group(w, run.cal_ans.sea_layers, i, run.sea_lwl_row, design.seabed_angle);

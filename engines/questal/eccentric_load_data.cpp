@@ -85,7 +85,7 @@ int write_eccentric_load_data(QuestalRun& run) {
     in.k_grad = design.bear_layer.k_grad;
     in.gamma = design.bear_layer.gamma;
     in.coh_datum = design.coh_datum;
-    in.seabed_level = design.soil_layer[kSidePassive][0].top;
+    in.seabed_level = design.soil_layer[kPassiveSide][0].top;
     in.sea_rows = stage.sea_layers;
     in.sea_row_cnt = stage.sea_layer_cnt;
     in.q1[0] = run.check_summary[0].value[2];

@@ -27,10 +27,10 @@ InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, do
                                            BaseBearing bearing) {
     InternalStressCase s;
     s.load_case = c;
-    s.q = design.check_pt[c][4];
-    s.b = design.check_pt[c][2];
-    s.alpha = design.check_pt[c][3];
-    s.check_y = design.check_pt[c][1];
+    s.q = design.check_pt[c][kCheckReaction];
+    s.b = design.check_pt[c][kCheckWidth];
+    s.alpha = design.check_pt[c][kCheckSpreadAngle];
+    s.check_y = design.check_pt[c][kCheckY];
     s.top = improved_body_top();
 
     double spread_width[2] = {0, 0};
@@ -104,7 +104,7 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
 
 int run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]) {
     for (int c = 0; c < computed_cases(); ++c) {
-        double strength = design.allow_stress[2][c];
+        double strength = design.allow_stress[kDesignStrength][c];
         InternalStressCase s =
             compute_internal_stress(run, c, run.check_summary[c].value[2], strength, run.bearing[c]);
         const char* name = c == 0 ? "DM008ORK.PDT" : "DM108ORK.PDT";

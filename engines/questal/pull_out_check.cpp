@@ -339,7 +339,7 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
         in.pitch = design.cst_value.PullOutPitch;
         in.coh_datum = design.coh_datum;
         in.kh = design.seismic_coef.design_inertia;
-        in.required_fs = design.safety_fs[c][3];
+        in.required_fs = design.safety_fs[c][kFsPullOut];
         in.land_layers = land_layers;
 
         const PressureProfileBlock& block = blocks[static_cast<std::size_t>(c)];

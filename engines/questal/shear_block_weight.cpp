@@ -109,10 +109,10 @@ void append_total(std::string& text, double total) {
 
 ShearStrip shear_strip(double plane_distance) {
     ShearStrip s;
-    s.xa = rnd(design.quay_ref.origin[0]);
-    s.xb = rnd(design.quay_ref.origin[0] + plane_distance);
-    s.ylo = rnd(design.quay_ref.origin[1] - 100000.0);
-    s.yhi = rnd(design.quay_ref.origin[1] + 100000.0);
+    s.xa = rnd(design.quay_ref.origin[kQuayOriginX]);
+    s.xb = rnd(design.quay_ref.origin[kQuayOriginX] + plane_distance);
+    s.ylo = rnd(design.quay_ref.origin[kQuayOriginY] - 100000.0);
+    s.yhi = rnd(design.quay_ref.origin[kQuayOriginY] + 100000.0);
     return s;
 }
 
@@ -155,7 +155,7 @@ int clip_segment_to_strip(double& x1, double& y1, double& x2, double& y2, const 
 
 double write_weight_rows(int slot, const PolygonDivision& pieces, int mode, std::vector<WeightRow>& rows) {
     const WallBlock& block = design.wall_blk[slot];
-    double gamma = block.head().unit_weight[1];
+    double gamma = block.head().unit_weight[kSubmergedUnitWeight];
     bool wall_forms = design.improve_type == 1 || design.improve_type == 3;
     WallShares shares{0.0, 0.0};
     if (wall_forms && mode != 0) shares = wall_ratio();
@@ -203,13 +203,14 @@ int compute_shear_block_weight(QuestalRun& run, int c, std::vector<WeightRow>& r
         const WallBlock& block = design.wall_blk[slot];
         const WallBlockHead& head = block.head();
         if (block.type == kBlockPolygon || block.type == kBlockImprovedPolygon) {
-            ClippedOutline o = clip_polygon(block, strip, design.quay_ref.origin[0] + L);
+            ClippedOutline o = clip_polygon(block, strip, design.quay_ref.origin[kQuayOriginX] + L);
             if (o.x.size() < 3) continue;
             weight += rnd(weigh_outline(slot, o.x.data(), o.y.data(), static_cast<int>(o.x.size()), 0, rows));
         } else if (block.type == kBlockRectangle || block.type == kBlockImprovedRectangle) {
             double x0 = head.origin_x, x1 = head.origin_x + block.vtx.x[0];
             double y0 = head.origin_y, y1 = head.origin_y + block.vtx.y[0];
-            if (!clip_rectangle(x0, x1, y0, y1, design.quay_ref.origin[0], design.quay_ref.origin[0] + L))
+            if (!clip_rectangle(x0, x1, y0, y1, design.quay_ref.origin[kQuayOriginX],
+                                design.quay_ref.origin[kQuayOriginX] + L))
                 continue;
             weight += rnd(weigh_rectangle(slot, x0, y0, x1, y1, 0, rows));
         }
@@ -224,7 +225,7 @@ int compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRo
     std::optional<double> bottom = short_wall_bottom();
     double Bl1 = design.body_dim[kBodyBl1];
     double Bl2 = design.body_dim[kBodyBl2];
-    double lo = design.quay_ref.origin[0], hi = design.quay_ref.origin[0] + L;
+    double lo = design.quay_ref.origin[kQuayOriginX], hi = design.quay_ref.origin[kQuayOriginX] + L;
     double weight = 0.0;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
         const WallBlock& block = design.wall_blk[slot];
@@ -275,14 +276,14 @@ int compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRo
 int compute_plane_wall_pressure(QuestalRun& run, int c) {
     double L = run.shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
-    double plane_x = design.quay_ref.origin[0] + L;
+    double plane_x = design.quay_ref.origin[kQuayOriginX] + L;
     double pressure = 0.0;
     std::string text;
     int terms = 0;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
         const WallBlock& block = design.wall_blk[slot];
         const WallBlockHead& head = block.head();
-        double gamma = head.unit_weight[1];
+        double gamma = head.unit_weight[kSubmergedUnitWeight];
         if (block.type == kBlockPolygon) {
             ClippedOutline o = clip_polygon(block, strip, plane_x);
             // The plane must cut the block once: one edge ending on it and one starting from it.
@@ -294,7 +295,7 @@ int compute_plane_wall_pressure(QuestalRun& run, int c) {
             double x0 = head.origin_x, x1 = head.origin_x + block.vtx.x[0];
             // Only the strip's skip test: nothing is weighed here, and a plane seaward of the origin
             // (the tangent circles do not exclude it) still meets the block it cuts.
-            bool skipped = plane_x <= x0 || x1 <= design.quay_ref.origin[0];
+            bool skipped = plane_x <= x0 || x1 <= design.quay_ref.origin[kQuayOriginX];
             if (skipped || !(plane_x < x1)) continue;
             pressure += rnd(block.vtx.y[0] * gamma);
             append_term(text, terms, gamma, block.vtx.y[0]);
@@ -317,7 +318,7 @@ int compute_short_wall_weight(QuestalRun& run) {
         double top = rnd(oy + block.vtx.y[0]);
         if (!(top > *bottom)) continue;
         double lower = oy > *bottom ? rnd(oy) : *bottom;
-        double gamma = block.head().unit_weight[1];
+        double gamma = block.head().unit_weight[kSubmergedUnitWeight];
         weight += rnd((top - lower) * gamma);
         append_term(text, terms, gamma, top - lower);
     }

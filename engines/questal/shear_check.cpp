@@ -162,7 +162,7 @@ void stage_inputs(QuestalRun& run, ShearCaseInput (&in)[2]) {
         in[c].reaction_width = run.cal_ans.third.reaction_width[c];
         in[c].passive_v = r.passive_v;
         in[c].adhesion_passive = r.adhesion_passive;
-        in[c].tau_a = design.allow_stress[1][c];
+        in[c].tau_a = design.allow_stress[kAllowShear][c];
         in[c].bearing = run.bearing[c];
     }
 }
@@ -240,11 +240,11 @@ ShearCase compute_shear_case_wall(QuestalRun& run, int c, const ShearCaseInput& 
     s.short_out = !(std::fabs(s.tau_s) <= s.tau_a);
     s.pressure_text = d.block_pressure_text[c];
     s.weight_text = d.short_wall_weight_text;
-    s.q = design.check_pt[c][4];
-    s.b = design.check_pt[c][2];
-    s.alpha = design.check_pt[c][3];
+    s.q = design.check_pt[c][kCheckReaction];
+    s.b = design.check_pt[c][kCheckWidth];
+    s.alpha = design.check_pt[c][kCheckSpreadAngle];
     s.top = top;
-    s.check_y = design.check_pt[0][1];
+    s.check_y = design.check_pt[kNormalCase][kCheckY];
     s.spread_width = spread_width;
     return s;
 }

@@ -79,19 +79,20 @@ double improved_body_top() {
 }
 
 void init_spread_load(QuestalRun& run) {
-    run.shear_check_data.check_x = design.check_pt[0][0];
-    run.shear_check_data.check_y = design.check_pt[0][1];
-    for (int c = 0; c < 2; ++c) run.shear_check_data.spread_angle[c] = radians(design.check_pt[c][3]);
+    run.shear_check_data.check_x = design.check_pt[kNormalCase][kCheckX];
+    run.shear_check_data.check_y = design.check_pt[kNormalCase][kCheckY];
+    for (int c = 0; c < 2; ++c)
+        run.shear_check_data.spread_angle[c] = radians(design.check_pt[c][kCheckSpreadAngle]);
 }
 
 int spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]) {
     init_spread_load(run);
     double top = improved_body_top();
     for (int c = 0; c < 2; ++c) {
-        double Y = design.check_pt[c][1];
-        double b = design.check_pt[c][2];
-        double alpha = design.check_pt[c][3];
-        double q = design.check_pt[c][4];
+        double Y = design.check_pt[c][kCheckY];
+        double b = design.check_pt[c][kCheckWidth];
+        double alpha = design.check_pt[c][kCheckSpreadAngle];
+        double q = design.check_pt[c][kCheckReaction];
         double h = Y - top;
         double spread = std::tan(radians(30.0 + alpha)) + std::tan(radians(30.0 - alpha));
         spread_width[c] = rnd(spread * h + b);
@@ -131,7 +132,7 @@ int find_shear_plane(QuestalRun& run, double (&out1)[2], double (&out2)[2]) {
         // Where the lines meet counts, inside the segments or not; parallel lines give (0, 0).
         intersect_segments(d.check_x, d.check_y, x2, y2, tr.x, tr.y, tl.x, tl.y, ix, iy);
         run.shear_check_data.plane_distance[c] = rnd(ix - tl.x);
-        run.shear_check_data.plane_height[c] = rnd(iy - design.quay_ref.origin[1]);
+        run.shear_check_data.plane_height[c] = rnd(iy - design.quay_ref.origin[kQuayOriginY]);
         out1[c] = ix;
         out2[c] = iy;
     }
@@ -148,7 +149,7 @@ int find_shear_plane_level(QuestalRun& run, double& out1, double& out2) {
             rnd(d - std::tan(run.shear_check_data.spread_angle[c] + kPiSixth) * h);
     }
     run.shear_check_data.plane_height[0] = run.shear_check_data.plane_height[1] =
-        rnd(top - design.quay_ref.origin[1]);
+        rnd(top - design.quay_ref.origin[kQuayOriginY]);
     out1 = d;
     out2 = h;
     return 0;
@@ -162,7 +163,7 @@ int find_shear_plane_wall(QuestalRun& run, double& out_top, double& out_dx, doub
     double h = rnd(run.shear_check_data.check_y - top);
     double Dl = design.body_dim[kova::kBodyDl];
     double Bl1 = design.body_dim[kova::kBodyBl1];
-    double H = top - design.quay_ref.origin[1];
+    double H = top - design.quay_ref.origin[kQuayOriginY];
     for (int c = 0; c < 2; ++c) {
         double L = rnd(d - std::tan(run.shear_check_data.spread_angle[c] + kPiSixth) * h);
         run.shear_check_data.plane_distance[c] = L;

@@ -103,7 +103,7 @@ int check_toe_pressure(QuestalRun& run) {
     const ResultantsSecondStage& stage = run.cal_ans.third.second;
     ToePressureInput in;
     in.overburden =
-        sea_overburden(stage.sea_layers, stage.sea_layer_cnt, design.soil_layer[kSidePassive][0].top);
+        sea_overburden(stage.sea_layers, stage.sea_layer_cnt, design.soil_layer[kPassiveSide][0].top);
     in.k0 = design.cst_value.RestPressureCoefficient;
     in.option = design.cst_value.ToeRestraintOption;
     if (in.option != 0 && in.option != 1) {
@@ -117,7 +117,7 @@ int check_toe_pressure(QuestalRun& run) {
     for (int c = 0; c < 2; ++c) {
         in.q1[c] = run.cal_ans.third.external.ground_reaction[c][0];
         in.bearing[c] = run.bearing[c];
-        in.allowable[c] = design.allow_stress[0][c];
+        in.allowable[c] = design.allow_stress[kAllowCompressive][c];
     }
     ToePressureResult t = compute_toe_pressure(in);
 

@@ -6,7 +6,6 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_half_even.h"
-#include "engines/common/seismic_options.h"
 #include "engines/seluvot/report_values.h"
 #include "engines/seluvot/seluvot_state.h"
 
@@ -32,7 +31,8 @@ bool bottom_in_clay_zone(const SeluvotRun& run, double bottom) {
 // rounded by the custom method, unless the coefficient was entered directly.
 double shown_land_k(const LandWorkRow& r, int end) {
     const double k = r.layer_k[end];
-    if (r.k_kind[end] == 2 && ApparentSeismicMethod != 0) return rounded_seismic_coefficient(k);
+    if (r.k_kind[end] == 2 && design.seismic_opt[kApparentSeismicMethod] != 0)
+        return rounded_seismic_coefficient(k);
     return k;
 }
 
@@ -49,16 +49,20 @@ struct LandRowTerms {
           top(row.top),
           bottom(row.top - row.thickness),
           clay(clay_row(row.phi_rad)),
-          top_above_water(level_above(row.top, design.tide_level[2])),
-          bottom_at_or_above_water(!level_below(row.top - row.thickness, design.tide_level[2])) {}
+          top_above_water(level_above(row.top, design.tide_level[kRwl])),
+          bottom_at_or_above_water(!level_below(row.top - row.thickness, design.tide_level[kRwl])) {}
 
-    bool clay_top_in_zone() const { return ClayZoneMethod == 2 && clay && top_in_clay_zone(run, top); }
+    bool clay_top_in_zone() const {
+        return design.seismic_opt[kClayZoneMethod] == 2 && clay && top_in_clay_zone(run, top);
+    }
     bool clay_bottom_in_zone() const {
-        return (ClayZoneMethod == 0 || ClayZoneMethod == 2) && clay && bottom_in_clay_zone(run, bottom);
+        return (design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2) &&
+               clay && bottom_in_clay_zone(run, bottom);
     }
     // k' at the top, with the residual-water rule of the two tables that have it.
     bool top_k_dashed(bool residual_water_rule) const {
-        const bool on_water = std::fabs(top - design.tide_level[2]) <= 0.0001 && RwlCoefficientOption == 1;
+        const bool on_water = std::fabs(top - design.tide_level[kRwl]) <= 0.0001 &&
+                              design.seismic_opt[kRwlCoefficientOption] == 1;
         return top_above_water || (residual_water_rule && on_water) || clay_top_in_zone();
     }
     bool bottom_k_dashed() const { return bottom_at_or_above_water || clay_bottom_in_zone(); }
@@ -121,7 +125,7 @@ void write_land_hyojn_row(const SeluvotRun& run, std::FILE* f, const LandWorkRow
 
 // Sea rows show the stored k'; above the L.W.L. and in clay there is none.
 void write_sea_arayoko_row(std::FILE* f, const SeaWorkRow& r) {
-    const double lwl = design.tide_level[1], bottom = r.top - r.thickness;
+    const double lwl = design.tide_level[kLwl], bottom = r.top - r.thickness;
     const bool clay = clay_row(r.phi_rad), top_above = level_above(r.top, lwl);
     const bool bottom_at_or_above = !level_below(bottom, lwl);
     write_extent(f, r.top, r.thickness);
@@ -137,7 +141,7 @@ void write_sea_arayoko_row(std::FILE* f, const SeaWorkRow& r) {
 }
 
 void write_sea_niken_row(std::FILE* f, const SeaWorkRow& r) {
-    const double lwl = design.tide_level[1], bottom = r.top - r.thickness;
+    const double lwl = design.tide_level[kLwl], bottom = r.top - r.thickness;
     const bool clay = clay_row(r.phi_rad);
     const bool top_dashed = level_above(r.top, lwl) || clay;
     const bool bottom_dashed = !level_below(bottom, lwl) || clay;
@@ -156,7 +160,7 @@ void write_sea_niken_row(std::FILE* f, const SeaWorkRow& r) {
 }
 
 void write_sea_hyojn_row(std::FILE* f, const SeaWorkRow& r) {
-    const double lwl = design.tide_level[1], bottom = r.top - r.thickness;
+    const double lwl = design.tide_level[kLwl], bottom = r.top - r.thickness;
     const bool clay = clay_row(r.phi_rad);
     const bool top_dashed = level_above(r.top, lwl) || clay || std::fabs(r.top - lwl) <= 0.0001;
     write_extent(f, r.top, r.thickness);
@@ -176,7 +180,7 @@ struct TableFamily {
 };
 
 TableFamily table_family() {
-    switch (ApparentSeismicMethod) {
+    switch (design.seismic_opt[kApparentSeismicMethod]) {
         case 3:
             return {"ARAYOKO1.PFM", "ARAYOKOH.PFM", "ARAYOKO2.PFM", "ARAYOKO3.PFM"};
         case 2:
@@ -192,7 +196,7 @@ template <class WriteRow>
 void write_side_table(std::FILE* f, const char* side, const RowRange& rows, double above_water_sum,
                       WriteRow write_row) {
     const TableFamily t = table_family();
-    const bool sums = ApparentSeismicMethod == 3;
+    const bool sums = design.seismic_opt[kApparentSeismicMethod] == 3;
     pdt_row_count(f, 3 * rows.count() + 6);
     pdt_table_begin(f);
     pdt_template(f, 0, t.first);
@@ -250,26 +254,26 @@ double zone_degrees(const LandWorkRow& r) {
 void write_interpolated_intensities(SeluvotRun& run, std::FILE* f, int count) {
     const double s = run.active_seabed_level;
     pdt_row_count(f, 2 * count + 6);
-    const char* head = ApparentSeismicMethod == 3   ? "HOKAN11.PFM"
-                       : ApparentSeismicMethod == 2 ? "HOKAN21.PFM"
-                                                    : "HOKAN31.PFM";
-    const char* row = ApparentSeismicMethod == 3   ? "HOKAN12.PFM"
-                      : ApparentSeismicMethod == 2 ? "HOKAN22.PFM"
-                                                   : "HOKAN32.PFM";
+    const char* head = design.seismic_opt[kApparentSeismicMethod] == 3   ? "HOKAN11.PFM"
+                       : design.seismic_opt[kApparentSeismicMethod] == 2 ? "HOKAN21.PFM"
+                                                                         : "HOKAN31.PFM";
+    const char* row = design.seismic_opt[kApparentSeismicMethod] == 3   ? "HOKAN12.PFM"
+                      : design.seismic_opt[kApparentSeismicMethod] == 2 ? "HOKAN22.PFM"
+                                                                        : "HOKAN32.PFM";
     pdt_template(f, 0, head);
     for_clay_band_rows(run, [&](const LandWorkRow& r) {
         pdt_template(f, 0, row);
         pdt_value(f, 0, "%6.2lf", r.top);
         pdt_value(f, 1, "%6.2lf", r.top - r.thickness);
-        if (ApparentSeismicMethod == 3) {
+        if (design.seismic_opt[kApparentSeismicMethod] == 3) {
             pdt_value(f, 2, "%6.2lf", 10.0);
             pdt_value(f, 3, "%8.3lf", r.ovb_sat_to_seabed);
             pdt_value(f, 4, "%8.3lf", r.ovb_sub_to_seabed);
             pdt_value(f, 5, "%6.2lf", r.zone_k[0]);
             pdt_value(f, 6, "%6.1lf", zone_degrees(r));
-        } else if (ApparentSeismicMethod == 2) {
+        } else if (design.seismic_opt[kApparentSeismicMethod] == 2) {
             // The depth of water over the seabed, from the crest when the land starts below the water.
-            double water = design.tide_level[2] - s;
+            double water = design.tide_level[kRwl] - s;
             if (run.earth_pressure.rwl_row <= run.earth_pressure.land_start &&
                 design.cst_value.NikenResidualWaterOption == 1)
                 water = run.earth_pressure.land_rows[land_layer_rows(run).first].top - s;
@@ -288,13 +292,13 @@ void write_interpolated_intensities(SeluvotRun& run, std::FILE* f, int count) {
 }  // namespace
 
 int write_seismic_interpolation(SeluvotRun& run, std::FILE* f, int count) {
-    if (ClayZoneMethod == 3) write_interpolated_k(run, f, count);
-    if (ClayZoneMethod == 2) write_interpolated_intensities(run, f, count);
+    if (design.seismic_opt[kClayZoneMethod] == 3) write_interpolated_k(run, f, count);
+    if (design.seismic_opt[kClayZoneMethod] == 2) write_interpolated_intensities(run, f, count);
     return 0;
 }
 
 int write_apparent_seismic_notes(std::FILE* f) {
-    switch (ApparentSeismicMethod) {
+    switch (design.seismic_opt[kApparentSeismicMethod]) {
         case 0:
             pdt_template(f, 0, "MIKAKE3.PFM");
             pdt_value(f, 98, "%6.2lf", design.seismic_coef.apparent);
@@ -316,7 +320,7 @@ int write_apparent_seismic_notes(std::FILE* f) {
             break;
     }
     pdt_value(f, 99, "%s", design.grd_arb == 0 ? "(1)" : "(2)");
-    switch (ClayZoneMethod) {
+    switch (design.seismic_opt[kClayZoneMethod]) {
         case 0:
             pdt_template(f, 0, "SND_MSG2.PFM");
             break;
@@ -338,7 +342,7 @@ int write_active_apparent_seismic(SeluvotRun& run, std::FILE* f) {
         f, "1) 主働側", land_layer_rows(run),
         run.earth_pressure.land_rows[last_layer_row(run.earth_pressure.land_row_cnt)].ovb_above_rwl,
         [&run](std::FILE* file, std::int32_t i) {
-            switch (ApparentSeismicMethod) {
+            switch (design.seismic_opt[kApparentSeismicMethod]) {
                 case 3:
                     write_land_arayoko_row(run, file, run.earth_pressure.land_rows[i]);
                     break;
@@ -350,7 +354,7 @@ int write_active_apparent_seismic(SeluvotRun& run, std::FILE* f) {
                     break;
             }
         });
-    if (ClayZoneMethod == 2 || ClayZoneMethod == 3) {
+    if (design.seismic_opt[kClayZoneMethod] == 2 || design.seismic_opt[kClayZoneMethod] == 3) {
         int count = 0;
         for_clay_band_rows(run, [&](const LandWorkRow&) { ++count; });
         if (count > 0) write_seismic_interpolation(run, f, count);
@@ -363,7 +367,7 @@ int write_passive_apparent_seismic(SeluvotRun& run, std::FILE* f) {
         f, "2) 受働側", sea_layer_rows(run),
         run.earth_pressure.sea_rows[last_layer_row(run.earth_pressure.sea_row_cnt)].ovb_above_lwl,
         [&run](std::FILE* file, std::int32_t i) {
-            switch (ApparentSeismicMethod) {
+            switch (design.seismic_opt[kApparentSeismicMethod]) {
                 case 3:
                     write_sea_arayoko_row(file, run.earth_pressure.sea_rows[i]);
                     break;

@@ -256,8 +256,8 @@ void write_water_table(SeluvotRun& run, std::FILE* report, std::int32_t c) {
 }
 
 void write_dynamic_water_table(std::FILE* report) {
-    const double force = design.dyn_water[0];
-    const double arm = design.dyn_water[1] - design.quay_ref.origin[1];
+    const double force = design.dyn_water[kDynWaterForce];
+    const double arm = design.dyn_water[kDynWaterElevation] - design.quay_ref.origin[kQuayOriginY];
     const double moment = round_to_unit(arm * force, 0.001, 0);
     Rows rows = {
         {"2,@,@,@", "動水圧合力,@,@,@", "0000,@,@,@"},

@@ -2,7 +2,6 @@
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/print_description.h"
-#include "engines/common/seismic_options.h"
 
 namespace kova::engine {
 
@@ -22,7 +21,7 @@ void write_negative_root_page(std::FILE* f) {
     switch (design.cst_value.ClayNegativeRootOption) {
         case 0:
             pdt_template(f, 0, "JS_DTS10.PFM");
-            pdt_value(f, 99, "%4.1lf", design.cst_value.ClayCollapseAngle[kCaseSeismic]);
+            pdt_value(f, 99, "%4.1lf", design.cst_value.ClayCollapseAngle[kSeismicCase]);
             break;
         case 1:
             pdt_template(f, 0, "JS_DTS11.PFM");
@@ -43,7 +42,7 @@ void write_clay_zone_pages(std::FILE* f) {
     const char* method_page;
     int rows;
     bool second_family;  // methods 2 and 3 compare with their own page
-    switch (ClayZoneMethod) {
+    switch (design.seismic_opt[kClayZoneMethod]) {
         case 0:
             rows = 23, method_page = "JS_DTS5.PFM", second_family = false;
             break;
@@ -60,14 +59,14 @@ void write_clay_zone_pages(std::FILE* f) {
     const char* compared = second_family ? "JS_DTSM2.PFM" : "JS_DTSM1.PFM";
     pdt_row_count(f, rows);
     pdt_template(f, 0, method_page);
-    pdt_template(f, 0, ClayTopComparison == 1 ? compared : "JS_DTSM3.PFM");
+    pdt_template(f, 0, design.seismic_opt[kClayTopComparison] == 1 ? compared : "JS_DTSM3.PFM");
     pdt_template(f, 0, "JS_DTSDS.PFM");
-    pdt_template(f, 0, ClayDeepComparison == 1 ? compared : "JS_DTSM3.PFM");
+    pdt_template(f, 0, design.seismic_opt[kClayDeepComparison] == 1 ? compared : "JS_DTSM3.PFM");
 }
 
 void write_seismic_formula_pages(std::FILE* f) {
     pdt_template_with_drawing(f, 1, "JS_DTS1.PFM", "JS_DTS1.PZK");
-    if (ClayFormulaChoice == 0) {
+    if (design.seismic_opt[kClayFormulaChoice] == 0) {
         pdt_row_count(f, 16);
         pdt_template_with_drawing(f, 0, "JS_DTS2.PFM", "JS_DTS2.PZK");
     } else {
@@ -76,7 +75,7 @@ void write_seismic_formula_pages(std::FILE* f) {
     }
     write_negative_root_page(f);
     write_clay_zone_pages(f);
-    if (ClayFormulaChoice == 0) {
+    if (design.seismic_opt[kClayFormulaChoice] == 0) {
         pdt_template(f, 0, "JS_DTS7.PFM");
         pdt_template(f, 0, "JS_DTS6.PFM");
     } else {

@@ -160,7 +160,7 @@ int write_liquefied_sea_layers(SeluvotRun& run, std::FILE* f) {
 int write_liquefied_sea_pressures(SeluvotRun& run, std::FILE* f) {
     const RowRange rows = sea_layer_rows(run);
     const LiquefiedZone z = find_zone(run.earth_pressure.sea_rows, rows);
-    const double lwl = design.tide_level[1];
+    const double lwl = design.tide_level[kLwl];
     const double zone_top = run.earth_pressure.sea_rows[z.first].top,
                  zone_bottom = run.earth_pressure.sea_rows[z.after_last].top;
     pdt_row_count(f, 3 * rows.count() + 6);

@@ -3,7 +3,6 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_half_even.h"
-#include "engines/common/seismic_options.h"
 #include "engines/seluvot/report_values.h"
 #include "engines/seluvot/seluvot_state.h"
 
@@ -85,25 +84,25 @@ void write_seismic_active_row(SeluvotRun& run, std::FILE* f, const LandWorkRow& 
     pdt_value(f, 4, "%4.1lf", display_degrees(r.fail_angle[0]));
     pdt_dashes(f, 6, 4);
     pdt_dashes(f, 8, 4);
-    if (ClayZoneMethod == 2 && !level_above(r.top, s) && level_above(r.top, s - 10.0)) {
+    if (design.seismic_opt[kClayZoneMethod] == 2 && !level_above(r.top, s) && level_above(r.top, s - 10.0)) {
         pdt_dashes(f, 10, 4);
         pdt_dashes(f, 12, 4);
         pdt_value(f, 98, "%s", "※");
     } else {
         pdt_value(f, 10, "%8.3lf", a.clay_p1[0]);
-        value_or_dashes(f, 12, ClayFormulaChoice != 0, "%8.3lf", a.clay_p2[0]);
+        value_or_dashes(f, 12, design.seismic_opt[kClayFormulaChoice] != 0, "%8.3lf", a.clay_p2[0]);
     }
     pdt_value(f, 5, "%4.1lf", display_degrees(r.fail_angle[1]));
     pdt_dashes(f, 7, 4);
     pdt_dashes(f, 9, 4);
-    if ((ClayZoneMethod == 0 || ClayZoneMethod == 2) && level_below(bottom, s) &&
-        !level_below(bottom, s - 10.0)) {
+    if ((design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2) &&
+        level_below(bottom, s) && !level_below(bottom, s - 10.0)) {
         pdt_dashes(f, 11, 4);
         pdt_dashes(f, 13, 4);
         pdt_value(f, 99, "%s", "※");
     } else {
         pdt_value(f, 11, "%8.3lf", a.clay_p1[1]);
-        value_or_dashes(f, 13, ClayFormulaChoice != 0, "%8.3lf", a.clay_p2[1]);
+        value_or_dashes(f, 13, design.seismic_opt[kClayFormulaChoice] != 0, "%8.3lf", a.clay_p2[1]);
     }
     pdt_value(f, 14, "%8.3lf", a.p_h_own[0]);
     pdt_value(f, 15, "%8.3lf", a.p_h_own[1]);
@@ -122,14 +121,14 @@ void write_clay_zone_end(std::FILE* f, const LandWorkRow& r, const ActiveResultR
     pdt_value(f, first_field + 1, "%8.3lf", round_half_even(r.surcharge[end], 2) + r.zone_overburden[end]);
     pdt_value(f, first_field + 3, "%8.3lf", r.zone_cohesion[end]);
     pdt_value(f, first_field + 4, "%8.3lf", p1);
-    value_or_dashes(f, first_field + 5, ClayFormulaChoice != 0, "%8.3lf", p2);
+    value_or_dashes(f, first_field + 5, design.seismic_opt[kClayFormulaChoice] != 0, "%8.3lf", p2);
     pdt_value(f, first_field + 6, "%8.3lf", p1 > p2 ? p1 : p2);
 }
 
 }  // namespace
 
 int write_clay_zone_intensities(SeluvotRun& run, std::FILE* f, int count, int which) {
-    const bool one_end = ClayZoneMethod == 0 || ClayZoneMethod == 3;
+    const bool one_end = design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 3;
     if (one_end) {
         pdt_row_count(f, count + 3);
         pdt_template(f, 0, "JS_TOK1.PFM");
@@ -159,7 +158,7 @@ int write_clay_zone_intensities(SeluvotRun& run, std::FILE* f, int count, int wh
 int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
     const RowRange rows = land_layer_rows(run);
-    const int count = seismic && ClayZoneMethod != 1 ? clay_band_count(run) : 0;
+    const int count = seismic && design.seismic_opt[kClayZoneMethod] != 1 ? clay_band_count(run) : 0;
     pdt_row_count(f, 2 * (rows.count() + 1) + 3 + (count > 0 ? 2 : 0));
     pdt_table_begin(f);
     const bool vertical = design.cst_value.BackfillVerticalOption == 0;
@@ -183,7 +182,7 @@ int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     pdt_running_header(f, nullptr);
     pdt_table_end(f);
     if (count == 0) return 0;
-    switch (ClayZoneMethod) {
+    switch (design.seismic_opt[kClayZoneMethod]) {
         case 0:
             pdt_template(f, 0, "JS_10MSG.PFM");
             write_clay_zone_intensities(run, f, count, 1);
@@ -193,7 +192,7 @@ int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
             write_clay_zone_intensities(run, f, count, 2);
             break;
         case 3:
-            if (ClayTopComparison == 1) write_clay_zone_intensities(run, f, count, 0);
+            if (design.seismic_opt[kClayTopComparison] == 1) write_clay_zone_intensities(run, f, count, 0);
             break;
         default:
             break;
@@ -240,7 +239,7 @@ int write_residual_water_section(SeluvotRun& run, std::FILE* f) {
     if (pw > 0.0) {
         pdt_template(f, 1, "RWL_KYO1.PFM");
         pdt_value(f, 0, "%7.3lf", design.water_gamma);
-        pdt_value(f, 1, "%7.3lf", design.tide_level[2] - design.tide_level[1]);
+        pdt_value(f, 1, "%7.3lf", design.tide_level[kRwl] - design.tide_level[kLwl]);
         pdt_value(f, 2, "%7.3lf", pw);
     } else {
         pdt_template(f, 1, "RWL_KYO2.PFM");

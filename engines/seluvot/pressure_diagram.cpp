@@ -155,7 +155,7 @@ std::int32_t water_start_row(SeluvotRun& run) {
 }
 
 bool ground_above_low_water(SeluvotRun& run) {
-    return z_top(run) > design.tide_level[1];
+    return z_top(run) > design.tide_level[kLwl];
 }
 
 void alloc_pressure_figure(SeluvotRun& run) {
@@ -273,8 +273,8 @@ void prepare_pressure_figure(SeluvotRun& run) {
     water_point(run, 0, run.earth_pressure.land_rows[start].top, f.water_x[0], f.water_y[0]);
     water_point(run, q0, run.earth_pressure.land_rows[start].top, f.water_x[1], f.water_y[1]);
     if (ground_above_low_water(run)) {
-        water_point(run, 0, design.tide_level[1], f.water_x[2], f.water_y[2]);
-        water_point(run, pw, design.tide_level[1], f.water_x[3], f.water_y[3]);
+        water_point(run, 0, design.tide_level[kLwl], f.water_x[2], f.water_y[2]);
+        water_point(run, pw, design.tide_level[kLwl], f.water_x[3], f.water_y[3]);
     }
     const std::int32_t last = std::max(land.end - 1, land.first);
     const double base = run.earth_pressure.land_rows[last].top - run.earth_pressure.land_rows[last].thickness;

@@ -157,7 +157,7 @@ std::vector<double> build_level_list(SeluvotRun& run) {
         merge_level(list, run.earth_pressure.sea_rows[r].top, 0.0001);
     const double sea_bottom = run.earth_pressure.sea_rows[std::clamp(sea.end, 0, kLayerRows - 1)].top;
     if (list.empty() || sea_bottom < list.back()) list.push_back(sea_bottom);
-    for (double water : {design.tide_level[2], design.tide_level[1]})
+    for (double water : {design.tide_level[kRwl], design.tide_level[kLwl]})
         if (!list.empty() && !(water > list.front())) merge_level(list, water, 0.0);
     return list;
 }

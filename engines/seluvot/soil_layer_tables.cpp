@@ -5,7 +5,6 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_half_even.h"
-#include "engines/common/seismic_options.h"
 #include "engines/seluvot/report_values.h"
 #include "engines/seluvot/seluvot_state.h"
 
@@ -74,11 +73,11 @@ int write_land_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
     const RowRange rows = land_layer_rows(run);
     const double s = run.active_seabed_level;
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     // Clay layers that end inside the band below the seabed get a note when the intensities there are
     // interpolated.
     int band_rows = 0;
-    if (seismic && ClayZoneMethod == 2) {
+    if (seismic && design.seismic_opt[kClayZoneMethod] == 2) {
         for (std::int32_t i = rows.first; i < rows.end; ++i) {
             const LayerView v = land_view(run, i);
             if (v.clay() && s - v.bottom() >= 0.0001 && level_above(v.top, s - 10.0)) ++band_rows;
@@ -96,15 +95,17 @@ int write_land_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
         const double bottom = v.bottom();
         const bool below_water = level_below(bottom, rwl);
         const bool in_band = v.clay() && level_below(bottom, s) && !level_below(bottom, s - 10.0);
-        const bool dashed = below_water && (ClayZoneMethod == 0 || ClayZoneMethod == 2) && in_band &&
-                            level_above(bottom, s - 10.0);
+        const bool dashed =
+            below_water &&
+            (design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2) &&
+            in_band && level_above(bottom, s - 10.0);
         if (dashed) {
             pdt_dashes(f, 9, 3);
             pdt_dashes(f, 11, 3);
         } else {
             write_rounded_k(f, 9, 11, run.earth_pressure.land_rows[i].layer_k[1]);
         }
-        if (ClayZoneMethod == 2 && below_water && in_band) pdt_value(f, 99, "%s", "※");
+        if (design.seismic_opt[kClayZoneMethod] == 2 && below_water && in_band) pdt_value(f, 99, "%s", "※");
     }
     pdt_running_header(f, nullptr);
     pdt_table_end(f);

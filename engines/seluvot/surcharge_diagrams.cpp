@@ -20,10 +20,11 @@ void find_largest_surcharge(SeluvotRun& run) {
     if (design.grd_arb == 1) {
         for (int i = 0; i < kLoadStripCapacity; ++i) {
             if (!strip_loaded(i)) continue;
-            largest = std::max({largest, design.load_strip[i][2], design.load_strip[i][3]});
+            largest =
+                std::max({largest, design.load_strip[i][kLoadNormal], design.load_strip[i][kLoadSeismic]});
         }
     } else {
-        largest = std::max({largest, design.surf_load[0], design.surf_load[1]});
+        largest = std::max({largest, design.surf_load[kNormalCase], design.surf_load[kSeismicCase]});
     }
     run.largest_surcharge = largest;
 }

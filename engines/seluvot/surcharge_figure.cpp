@@ -54,8 +54,8 @@ double strip_x(int strip, int bound) {
 }
 
 bool strip_loaded(int strip) {
-    return whole_units(design.load_strip[strip][2] * 100.0) != 0 ||
-           whole_units(design.load_strip[strip][3] * 100.0) != 0;
+    return whole_units(design.load_strip[strip][kLoadNormal] * 100.0) != 0 ||
+           whole_units(design.load_strip[strip][kLoadSeismic] * 100.0) != 0;
 }
 
 std::int32_t last_land_layer(SeluvotRun& run) {
@@ -107,7 +107,7 @@ void prepare_surcharge_figure(SeluvotRun& run) {
         f.level_x[r][1] = whole_units(l.area_right);
         f.level_y[r][1] = f.level_y[r][0];
     }
-    world_to_layout_int(run, 0, design.tide_level[2], f.rwl_x_start, f.rwl_y_start);
+    world_to_layout_int(run, 0, design.tide_level[kRwl], f.rwl_x_start, f.rwl_y_start);
     f.rwl_x_end = whole_units(l.area_right);
     f.rwl_y_end = f.rwl_y_start;
 
@@ -156,7 +156,7 @@ void draw_level_lines(SeluvotRun& run, DrawingFile& d) {
     const std::int32_t row_cnt = std::clamp(run.earth_pressure.land_row_cnt, 0, kLayerRows);
     for (std::int32_t r = 0; r < row_cnt; ++r) {
         const double top = run.earth_pressure.land_rows[r].top;
-        if (is_top_marker(top) || std::fabs(top - design.tide_level[2]) < 0.0001) continue;
+        if (is_top_marker(top) || std::fabs(top - design.tide_level[kRwl]) < 0.0001) continue;
         page_line(run, d, f.level_x[r][0], f.level_y[r][0], f.level_x[r][1], f.level_y[r][1], 0, 2);
         char text[32];
         std::snprintf(text, sizeof text, "%+1.2lf", top);
@@ -168,7 +168,7 @@ void draw_rwl_line(SeluvotRun& run, DrawingFile& d) {
     const SurchargeFigure& f = *run.surcharge_figure;
     page_line(run, d, f.rwl_x_start, f.rwl_y_start, f.rwl_x_end, f.rwl_y_end, 0, 2);
     char text[40];
-    std::snprintf(text, sizeof text, "R.W.L. %+1.2lf", design.tide_level[2]);
+    std::snprintf(text, sizeof text, "R.W.L. %+1.2lf", design.tide_level[kRwl]);
     const int x = level_text_x(run, f.rwl_x_end, text);
     page_text(run, d, x, f.rwl_y_end, text);
     draw_water_level_mark(run, d, whole_units(x - 1.5 * run.diagram_layout.text_width), f.rwl_y_end);
@@ -226,9 +226,10 @@ void draw_surcharge_loads(SeluvotRun& run, DrawingFile& d, std::int32_t c) {
                               c == 0 ? "ｗ\\D%d =%6.2lf kN/m\\U2" : "ｗ\\D%d'=%6.2lf kN/m\\U2", block + 1, q);
                 const double last_ground =
                     design.grd_x[std::clamp(design.grd_cnt - 1, 0, kGroundPointCapacity - 1)];
-                const double xs =
-                    (design.load_strip[block][0] + std::min(design.load_strip[block][1], last_ground)) / 2.0 -
-                    design.grd_x[0];
+                const double xs = (design.load_strip[block][kLoadXmin] +
+                                   std::min(design.load_strip[block][kLoadXmax], last_ground)) /
+                                      2.0 -
+                                  design.grd_x[0];
                 double lx, ly;
                 world_to_layout(run, xs, 0.0, lx, ly);
                 page_text(run, d, whole_units(lx - (byte_length(text) - 2) * l.text_width / 4.0),
@@ -321,9 +322,9 @@ void draw_strip_dimensions(SeluvotRun& run, DrawingFile& d, std::int32_t layer) 
     int used = 0;
     for (int i = 0; i < kLoadStripCapacity; ++i) {
         if (!strip_loaded(i)) continue;
-        const double x_min = strip_x(i, 0);
+        const double x_min = strip_x(i, kLoadXmin);
         if (zone_end < x_min) break;
-        const double x_end = std::min(strip_x(i, 1), zone_end);
+        const double x_end = std::min(strip_x(i, kLoadXmax), zone_end);
         double ax, ay, bx, by;
         world_to_layout(run, x_min, 0.0, ax, ay);
         world_to_layout(run, x_end, 0.0, bx, by);

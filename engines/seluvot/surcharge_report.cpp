@@ -9,7 +9,6 @@
 #include "engines/common/polygon_area.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_half_even.h"
-#include "engines/common/seismic_options.h"
 #include "engines/seluvot/diagram_page.h"
 #include "engines/seluvot/print_file.h"
 #include "engines/seluvot/report_values.h"
@@ -41,14 +40,14 @@ double row_bottom(SeluvotRun& run, std::int32_t r) {
 void write_failure_angle_pages(std::FILE* f, std::int32_t c) {
     if (c == 0) {
         pdt_template_with_drawing(f, 0, "JKJU_TZ1.PFM", "JKJU_TZ1.PZK");
-        pdt_value(f, 99, "%5.1lf", design.cst_value.ClayCollapseAngle[kCaseNormal]);
+        pdt_value(f, 99, "%5.1lf", design.cst_value.ClayCollapseAngle[kNormalCase]);
         return;
     }
     pdt_template_with_drawing(f, 0, "JKJU_TZ2.PFM", "JKJU_TZ2.PZK");
     switch (design.cst_value.ClayNegativeRootOption) {
         case 0:
             pdt_template(f, 0, "JKJU_TZ3.PFM");
-            pdt_value(f, 99, "%5.1lf", design.cst_value.ClayCollapseAngle[kCaseSeismic]);
+            pdt_value(f, 99, "%5.1lf", design.cst_value.ClayCollapseAngle[kSeismicCase]);
             break;
         case 2:
             pdt_template_with_drawing(f, 0, "JKJU_TZ4.PFM", "JKJU_TZ4.PZK");
@@ -57,7 +56,7 @@ void write_failure_angle_pages(std::FILE* f, std::int32_t c) {
             pdt_template(f, 0, "JKJU_TZ5.PFM");
             break;
     }
-    switch (ApparentSeismicMethod) {
+    switch (design.seismic_opt[kApparentSeismicMethod]) {
         case 1:
             pdt_template(f, 0, "SHINDO2.PFM");
             break;
@@ -98,7 +97,7 @@ int count_zone_strips(SeluvotRun& run, std::int32_t layer) {
     for (int i = 0; i < kLoadStripCapacity; ++i) {
         if (!strip_loaded(i)) continue;
         ++count;
-        if (strip_x(i, 0) <= zone_end && zone_end < strip_x(i, 1)) break;
+        if (strip_x(i, kLoadXmin) <= zone_end && zone_end < strip_x(i, kLoadXmax)) break;
     }
     return count;
 }
@@ -128,7 +127,8 @@ int write_zone_loads(SeluvotRun& run, std::FILE* f, std::int32_t layer, std::int
     const double zone_end = row.wedge_x[1];
     for (int i = 0; i < kLoadStripCapacity; ++i) {
         if (!strip_loaded(i)) continue;
-        const double q = design.load_strip[i][2 + c], x_min = strip_x(i, 0), x_max = strip_x(i, 1);
+        const double q = design.load_strip[i][kLoadNormal + c], x_min = strip_x(i, kLoadXmin),
+                     x_max = strip_x(i, kLoadXmax);
         pdt_template(f, 0, "JKJU_JS3.PFM");
         pdt_value(f, 0, "%12.2lf", q);
         if (x_min <= zone_end && zone_end < x_max) {

@@ -52,7 +52,7 @@ struct PointList {
 // The part of a closed outline at or above (upper) or at or below the residual water level, in one walk
 // along the outline with the crossings of its edges put in.
 PointList water_part(const char* name, const double* ox, const double* oy, int n, bool upper) {
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     auto keeps = [&](double y) { return upper ? y >= rwl : y <= rwl; };
     auto crossing = [&](PointList& part, int a, int b) {
         double cx, cy;
@@ -102,7 +102,7 @@ void compute_polygon_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) 
     }
     Pieces pieces;
     if (pass == kPassWeight) {
-        if (head.unit_weight[0] == head.unit_weight[2]) {
+        if (head.unit_weight[kWetUnitWeight] == head.unit_weight[kSaturatedUnitWeight]) {
             PointList whole;
             for (int i = 0; i < n; ++i) whole.add(head.name.c_str(), ox[i], oy[i]);
             pieces.add(head.name.c_str(), whole, 0);
@@ -117,7 +117,7 @@ void compute_polygon_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) 
                           pieces.height.data(), pieces.shape.data(), pieces.selector.data(),
                           static_cast<int>(pieces.cx.size()), pass, pdt);
     if (pass == kPassWeight && blk.type == kBlockPolygon)
-        run.cal_ans.improvement.polygon_strip_weight[kCaseNormal] +=
+        run.cal_ans.improvement.polygon_strip_weight[kNormalCase] +=
             run.block_results[slot][kPassWeight].load;
 }
 
@@ -293,7 +293,7 @@ void engine_main() {
         if (design.improve_type == 1 || design.improve_type == 3) find_short_wall_bottom(run);
 
         ResultantRecord& rec = run.cal_ans.record[load_case];
-        if (load_case == kCaseNormal) {
+        if (load_case == kNormalCase) {
             run.cal_ans.improvement.polygon_strip_weight[0] = 0.0;
             strip_total[0] = load_surcharge_strips(run, load_case);
             compute_block_weights(run, pdt);
@@ -334,9 +334,10 @@ void engine_main() {
     normal.hydrodynamic = 0.0;
     normal.hydrodynamic_moment = 0.0;
     ResultantRecord& seismic = run.cal_ans.record[1];
-    seismic.hydrodynamic = design.dyn_water[0];
+    seismic.hydrodynamic = design.dyn_water[kDynWaterForce];
     seismic.hydrodynamic_moment =
-        rnd((design.dyn_water[1] - design.quay_ref.origin[1]) * design.dyn_water[0]);
+        rnd((design.dyn_water[kDynWaterElevation] - design.quay_ref.origin[kQuayOriginY]) *
+            design.dyn_water[kDynWaterForce]);
 
     write_cal_ans(run);
 }

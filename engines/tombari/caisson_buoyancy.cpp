@@ -57,7 +57,7 @@ CaissonWaterBand caisson_water_band(const CaissonGeometry& g, double rwl) {
 
 int compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt) {
     const CaissonGeometry g = caisson_geometry(slot);
-    const CaissonWaterBand w = caisson_water_band(g, design.tide_level[2]);
+    const CaissonWaterBand w = caisson_water_band(g, design.tide_level[kRwl]);
     BlockLoadResult& res = run.block_results[slot][kPassBuoyancy];
     char table_name[32], centroid_name[32];
     std::snprintf(table_name, sizeof table_name, "FRKVV_%02d.PFM", slot);

@@ -66,7 +66,8 @@ int compute_caisson_weight(TombariRun& run, int slot, std::FILE* pdt) {
     const double v = g.v, hh = g.hh, ts = g.ts;
     const int nA = g.nA, nB = g.nB, nL = g.nL;
 
-    std::vector<PartRow> rows = list_caisson_parts(g, design.wall_blk[slot].head().unit_weight[0]);
+    std::vector<PartRow> rows =
+        list_caisson_parts(g, design.wall_blk[slot].head().unit_weight[kWetUnitWeight]);
     rows.push_back(subtotal_row());
 
     const DistinctValues widths = count_distinct_values(g.wA.data(), nA);

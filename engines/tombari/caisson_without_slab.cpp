@@ -5,12 +5,12 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
-#include "engines/common/generated_forms.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_part_table.h"
 #include "engines/tombari/caisson_buoyancy.h"
 #include "engines/tombari/caisson_geometry.h"
 #include "engines/tombari/fill_layers.h"
+#include "engines/tombari/polygon_blocks.h"
 
 namespace kova::engine {
 
@@ -21,38 +21,12 @@ struct FillPiece {
     double top, bottom, gamma;
 };
 
-}  // namespace
-
-int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    const CaissonGeometry g = caisson_geometry(slot);
-    const WallBlock& blk = design.wall_blk[slot];
-    const CaissonLayout& c = blk.cais;
-    const bool buoyancy = pass == kPassBuoyancy;
-    BlockLoadResult& res = run.block_results[slot][pass];
-
-    CaissonWaterBand band = caisson_water_band(g, design.tide_level[2]);
-    if (buoyancy && band.band == 4) {
-        char name[32];
-        std::snprintf(name, sizeof name, "FRKVV_%02d.PFM", slot);
-        TextForm note(pdt, name, 2);
-        note.line("");
-        note.line(std::string("《") + g.name + "》 浮力は作用しない");
-        note.close();
-        res.load = 0.0;
-        return -1;
-    }
-    // The weight pass weighs the concrete of the whole body.
-    if (!buoyancy) band = caisson_water_band(g, g.y0);
-
-    const double gamma_c =
-        buoyancy ? blk.head().unit_weight[0] - blk.head().unit_weight[1] : blk.head().unit_weight[0];
+// The walls, vertical haunches, footing and footing haunch of the band, then their subtotal.
+void add_concrete_rows(std::vector<PartRow>& rows, const CaissonGeometry& g, const CaissonWaterBand& band,
+                       double gamma_c, double xw, const FootingCentres& fc) {
     const double d0 = band.d0, d1 = band.d1, e = band.e;
-    const double xw = weighted_cell_centre(g);
-    const FootingCentres fc = footing_centres(g, e, band.s);
     const int nA = g.nA, nB = g.nB;
     const bool split = band.band == 2;
-
-    std::vector<PartRow> rows;
     rows.push_back(
         part_row("側 壁   縦断側  ", g.tw, g.L, d0, kPartBox, 2, gamma_c, g.x_off + g.Wb / 2.0, d0 / 2.0));
     rows.push_back(part_row("隔 壁   縦断側  ", g.tp, g.L, d0, kPartBox, nA - 1, gamma_c, g.xp, d0 / 2.0));
@@ -69,44 +43,60 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
         rows.push_back(part_row("ﾌｰﾁﾝｸﾞﾊﾝﾁ 2     ", band.a3, g.L, haunch_height, kPartBox, g.nF, gamma_c,
                                 fc.haunch_rest, d1 + haunch_height / 2.0));
     rows.push_back(subtotal_row());
+}
 
-    const DistinctValues widths = count_distinct_values(g.wA.data(), nA);
-    const DistinctValues lengths = count_distinct_values(g.wB.data(), nB);
+// The pieces of the layer from zt down to zb that the pass weighs, against the water level w above the
+// base: the weight pass splits the layer at the water, the buoyancy pass keeps its part below it.
+std::vector<FillPiece> fill_pieces(const FillLayer& layer, double zt, double zb, double w, bool buoyancy) {
+    const double sat = layer.saturated, wet = layer.wet, sub = layer.submerged;
+    std::vector<FillPiece> pieces;
+    if (w >= zt) {
+        pieces.push_back({zt, zb, buoyancy ? sat - sub : sat});
+    } else if (w > zb) {
+        if (!buoyancy) pieces.push_back({zt, w, wet});
+        pieces.push_back({w, zb, buoyancy ? sat - sub : sat});
+    } else if (!buoyancy) {
+        pieces.push_back({zt, zb, wet});
+    }
+    return pieces;
+}
+
+// One fill piece: a row per cell type, the layer's name in the first, the vertical haunches deducted,
+// then their subtotal.
+void add_fill_piece_rows(std::vector<PartRow>& rows, const CaissonGeometry& g,
+                         const std::vector<CellType>& types, const std::string& name, const FillPiece& p) {
+    const double h = p.top - p.bottom;
+    bool first = true;
+    for (const CellType& t : types) {
+        rows.push_back(part_row(first ? name : std::string(), t.a, t.b, h, kPartBox, t.count, p.gamma,
+                                cell_centre_of_width(g, t.a), p.bottom + h / 2.0));
+        first = false;
+    }
+    if (g.v > 0.0001)
+        rows.push_back(part_row("      垂直ハンチ", g.v, g.v, h, deducted(kPartTriangularPrism),
+                                4 * g.nA * g.nB, p.gamma, g.xm, p.bottom + h / 2.0));
+    rows.push_back(subtotal_row());
+}
+
+// The fill layers from the top of the caisson down, each in the pieces the pass weighs.
+void add_fill_rows(std::vector<PartRow>& rows, const CaissonGeometry& g, const CaissonLayout& c,
+                   bool buoyancy) {
+    const DistinctValues widths = count_distinct_values(g.wA.data(), g.nA);
+    const DistinctValues lengths = count_distinct_values(g.wB.data(), g.nB);
     const std::vector<CellType> types = combine_distinct_counts(widths, lengths);
-    const double w = design.tide_level[2] - g.y0;
+    const double w = design.tide_level[kRwl] - g.y0;
 
     double zt = g.H;
     for (const FillLayer& layer : fill_layers(c)) {
         const double zb = zt - layer.thickness;
-        const double sat = layer.saturated, wet = layer.wet, sub = layer.submerged;
-        std::vector<FillPiece> pieces;
-        if (w >= zt) {
-            pieces.push_back({zt, zb, buoyancy ? sat - sub : sat});
-        } else if (w > zb) {
-            if (!buoyancy) pieces.push_back({zt, w, wet});
-            pieces.push_back({w, zb, buoyancy ? sat - sub : sat});
-        } else if (!buoyancy) {
-            pieces.push_back({zt, zb, wet});
-        }
-        const std::string& name = layer.name;
-        for (const FillPiece& p : pieces) {
-            const double h = p.top - p.bottom;
-            bool first = true;
-            for (const CellType& t : types) {
-                rows.push_back(part_row(first ? name : std::string(), t.a, t.b, h, kPartBox, t.count, p.gamma,
-                                        cell_centre_of_width(g, t.a), p.bottom + h / 2.0));
-                first = false;
-            }
-            if (g.v > 0.0001)
-                rows.push_back(part_row("      垂直ハンチ", g.v, g.v, h, deducted(kPartTriangularPrism),
-                                        4 * nA * nB, p.gamma, g.xm, p.bottom + h / 2.0));
-            rows.push_back(subtotal_row());
-        }
+        for (const FillPiece& p : fill_pieces(layer, zt, zb, w, buoyancy))
+            add_fill_piece_rows(rows, g, types, layer.name, p);
         zt = zb;
     }
+}
 
-    evaluate_part_rows(rows, g.x0, g.y0, {false, NoLoad::rounds_to_zero}, res);
-
+void write_tables(int slot, std::FILE* pdt, bool buoyancy, const CaissonGeometry& g,
+                  const std::vector<PartRow>& rows, const BlockLoadResult& res) {
     const PartTableStyle style = {
         "《%s》,@,@,@,@,@",
         std::string("名 称, 形状寸法,数,V,") + (buoyancy ? " γ－γ'" : "   γ   ") + ",W",
@@ -121,6 +111,37 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
     std::snprintf(weight_form, sizeof weight_form, buoyancy ? "FRKVV_%02d.PFM" : "BLKVV_%02d.PFM", slot);
     std::snprintf(centroid_form, sizeof centroid_form, buoyancy ? "FRKVM_%02d.PFM" : "BLKVM_%02d.PFM", slot);
     write_part_tables(pdt, weight_form, centroid_form, g.name, rows, res, style);
+}
+
+}  // namespace
+
+int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+    const CaissonGeometry g = caisson_geometry(slot);
+    const WallBlock& blk = design.wall_blk[slot];
+    const bool buoyancy = pass == kPassBuoyancy;
+
+    CaissonWaterBand band = caisson_water_band(g, design.tide_level[kRwl]);
+    if (buoyancy && band.band == 4) {
+        char name[32];
+        std::snprintf(name, sizeof name, "FRKVV_%02d.PFM", slot);
+        return write_no_buoyancy_form(run, slot, pdt, name);
+    }
+    // The weight pass weighs the concrete of the whole body.
+    if (!buoyancy) band = caisson_water_band(g, g.y0);
+
+    const double gamma_c =
+        buoyancy ? blk.head().unit_weight[kWetUnitWeight] - blk.head().unit_weight[kSubmergedUnitWeight]
+                 : blk.head().unit_weight[kWetUnitWeight];
+    const double xw = weighted_cell_centre(g);
+    const FootingCentres fc = footing_centres(g, band.e, band.s);
+
+    std::vector<PartRow> rows;
+    add_concrete_rows(rows, g, band, gamma_c, xw, fc);
+    add_fill_rows(rows, g, blk.cais, buoyancy);
+
+    BlockLoadResult& res = run.block_results[slot][pass];
+    evaluate_part_rows(rows, g.x0, g.y0, {false, NoLoad::rounds_to_zero}, res);
+    write_tables(slot, pdt, buoyancy, g, rows, res);
     return 0;
 }
 

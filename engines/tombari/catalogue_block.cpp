@@ -35,7 +35,7 @@ double submerged_volume(const ShapeCatalogEntry& shape, double d) {
         depth0 = shape.point_x[k];
         volume0 = shape.point_z[k];
     }
-    const double height = shape.shape_value[2], volume = shape.shape_value[5];
+    const double height = shape.shape_value[kShapeHeight], volume = shape.shape_value[kShapeVolume];
     return rnd(volume0 + (d - depth0) * (volume - volume0) / (height - depth0));
 }
 
@@ -54,9 +54,11 @@ int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int
     BlockLoadResult& res = run.block_results[slot][pass];
     check_catalogue_block(slot);
     const ShapeCatalogEntry& shape = design.shape_cat[blk.cat.shape_index];
-    const double Bs = shape.shape_value[0], L = shape.shape_value[1], Hs = shape.shape_value[2];
-    const double gx = shape.shape_value[3], gy = shape.shape_value[4], Vs = shape.shape_value[5];
-    const double x0 = head.origin_x, y0 = head.origin_y, rwl = design.tide_level[2];
+    const double Bs = shape.shape_value[kShapeWidth], L = shape.shape_value[kShapeLength],
+                 Hs = shape.shape_value[kShapeHeight];
+    const double gx = shape.shape_value[kShapeCentroidX], gy = shape.shape_value[kShapeCentroidY],
+                 Vs = shape.shape_value[kShapeVolume];
+    const double x0 = head.origin_x, y0 = head.origin_y, rwl = design.tide_level[kRwl];
     const Submersion state = submersion(y0, y0 + Hs, rwl);
 
     char form_name[32];
@@ -70,7 +72,7 @@ int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int
         return -1;
     }
 
-    double V = Vs, gamma = head.unit_weight[0];
+    double V = Vs, gamma = head.unit_weight[kWetUnitWeight];
     if (buoyancy) {
         gamma = design.water_gamma;
         if (state == Submersion::kPartly) V = submerged_volume(shape, rwl - y0);

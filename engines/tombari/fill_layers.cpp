@@ -10,8 +10,9 @@ template <class Layout>
 std::vector<FillLayer> layers_of(const Layout& l) {
     std::vector<FillLayer> layers;
     for (int k = 0; k < l.part_count; ++k) {
-        layers.push_back({std::string(kova::clip_cp932(l.part_name[k], 16)), l.part_dim[0][k],
-                          l.part_dim[1][k], l.part_dim[2][k], l.part_dim[3][k]});
+        layers.push_back({std::string(kova::clip_cp932(l.part_name[k], 16)), l.part_dim[kFillThickness][k],
+                          l.part_dim[kFillGammaSaturated][k], l.part_dim[kFillGammaWet][k],
+                          l.part_dim[kFillGammaSubmerged][k]});
     }
     return layers;
 }

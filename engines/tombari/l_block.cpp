@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engines/common/engine_design_data.h"
-#include "engines/common/generated_forms.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
 #include "engines/tombari/fill_layers.h"
 #include "engines/tombari/l_block_kind3.h"
+#include "engines/tombari/polygon_blocks.h"
 
 namespace kova::engine {
 
@@ -47,6 +47,129 @@ void add_footing_haunch(std::vector<PartRow>& rows, int sub_kind, double bf, dou
     rows.push_back(
         part_row(name, k, L, c, kPartTriangularPrism, 1, gamma, bf - leg + 2.0 * k / 3.0, tf + c / 3.0));
     rows.push_back(part_row(name, leg - k, L, c, kPartBox, 1, gamma, bf - (leg - k) / 2.0, tf + c / 2.0));
+}
+
+// The counterfort as the pass weighs it: its width w above the sloped part, the base T and height S of
+// the sloped part and the height h of the heel part below it; in the buoyancy pass the part below the
+// water level r.
+struct CounterfortPart {
+    double w, T, S, h;
+};
+
+CounterfortPart counterfort_part(const LBlockDimensions& d, double r, bool buoyancy) {
+    const double H = d.H, ts = d.ts, hh = d.hh, bc = d.bc;
+    const double T0 = d.B - d.tw - bc, S0 = H - ts - hh;
+    double w, T, S, h;
+    if (!buoyancy) {
+        w = bc, T = T0, S = S0, h = hh;
+    } else if (S0 == 0.0) {
+        // A counterfort without a sloped part is cut only where the water lies below its flat top.
+        if (r < H)
+            w = bc + T0, T = 0.0, S = 0.0, h = r - ts;
+        else
+            w = bc, T = T0, S = S0, h = hh;
+    } else {
+        h = hh;
+        w = r01((H - r) * T0 / S0 + bc);
+        T = bc + T0 - w;
+        S = r - ts - hh;
+        if (w > bc + T0) w = bc + T0, T = 0.0, S = 0.0, h = r - ts;
+        if (w < bc) w = bc, T = T0, S = S0;
+    }
+    return {w, T, S, h};
+}
+
+// The block's own parts, then their subtotal. Water below the top of the slab reaches only the slab, the
+// footing and the footing haunch.
+void add_body_rows(std::vector<PartRow>& rows, const LBlockDimensions& d, int n, int sub_kind,
+                   const CounterfortPart& cf, double gamma, double r, bool buoyancy) {
+    const double ts = d.ts, tf = d.tf;
+    const double B = d.B, tw = d.tw, bf = d.bf;
+    const double L = d.L, tc = d.tc, e = d.e, ef = d.ef;
+    const double w = cf.w, T = cf.T, S = cf.S, h = cf.h;
+    const bool below_slab_top = buoyancy && r < ts;
+    const int above_slab = below_slab_top ? 0 : 1;
+    const int counterforts = above_slab * n;
+    const int sloped = T == 0.0 ? 0 : counterforts;
+    const double wall = h + S;
+    const double slab = below_slab_top ? r : ts;
+    const double footing = below_slab_top ? std::min(tf, r) : tf;
+
+    rows.push_back(part_row("底  版          ", B, L, slab, kPartBox, 1, gamma, bf + B / 2.0, slab / 2.0));
+    rows.push_back(part_row("前  壁          ", tw, L, wall, kPartBox, above_slab, gamma, bf + tw / 2.0,
+                            ts + wall / 2.0));
+    rows.push_back(part_row("扶  壁    （縦）", w, tc, wall, kPartBox, counterforts, gamma, bf + tw + w / 2.0,
+                            ts + wall / 2.0));
+    rows.push_back(part_row("扶  壁  （三角）", T, tc, S, kPartTriangularPrism, sloped, gamma,
+                            bf + tw + w + T / 3.0, ts + h + S / 3.0));
+    rows.push_back(
+        part_row("扶  壁    （横）", T, tc, h, kPartBox, sloped, gamma, bf + tw + w + T / 2.0, ts + h / 2.0));
+    rows.push_back(part_row("垂直ハンチ      ", e, e, wall, kPartTriangularPrism, 2 * counterforts, gamma,
+                            bf + tw + e / 3.0, ts + wall / 2.0));
+    rows.push_back(part_row("水平ハンチ横断側", B - tw - e, e, e, kPartTriangularPrism, 2 * counterforts,
+                            gamma, bf + tw + e + (B - tw - e) / 2.0, ts + e / 3.0));
+    rows.push_back(part_row("水平ハンチ縦断側", e, L - (2.0 * e + tc) * n, e, kPartTriangularPrism,
+                            above_slab, gamma, bf + tw + e / 3.0, ts + e / 3.0));
+    rows.push_back(part_row("隅角部ハンチ    ", e, e, e, kPartPyramid, 2 * counterforts, gamma,
+                            bf + tw + e / 3.0, ts + e / 3.0));
+    rows.push_back(part_row("フーチング      ", bf, L, footing, kPartBox, 1, gamma, bf / 2.0, footing / 2.0));
+    add_footing_haunch(rows, sub_kind, bf, ef, tf, L, gamma, below_slab_top ? r - tf : ef);
+    rows.push_back(subtotal_row());
+}
+
+// One fill layer row from top down to bottom: the fill over the heel, the concrete inside it deducted
+// (the counterforts by the zone of their outline the row crosses, the haunches on the slab where the row
+// reaches down to them), then their subtotal. h is the height of the counterfort's heel part in this pass.
+void add_layer_rows(std::vector<PartRow>& rows, const LBlockDimensions& d, int n, double h,
+                    const LBlockLayerRow& layer, double top, double bottom) {
+    const double H = d.H, ts = d.ts;
+    const double B = d.B, tw = d.tw, bc = d.bc, bf = d.bf;
+    const double L = d.L, tc = d.tc, e = d.e;
+    const double T0 = B - tw - bc;
+    const double Z1 = ts + h, Zh = ts + e, S1 = H - ts - h;
+    const double t = layer.thickness;
+    const double g = layer.gamma;
+    const double wt = counterfort_width(H, top, T0, S1, bc);
+    const double wb = counterfort_width(H, bottom, T0, S1, bc);
+    const double e_up = std::max(top - Z1, 0.0), e_dn = std::max(Z1 - bottom, 0.0);
+    const bool top_upper = Z1 < top && top <= H;
+    const bool bottom_upper = Z1 < bottom && bottom <= H;
+    const bool bottom_middle = !bottom_upper && Zh < bottom && bottom <= Z1;
+    const bool bottom_zone = !bottom_upper && !bottom_middle;
+    const double heel = bf + tw + (B - tw) / 2.0;
+    rows.push_back(part_row(layer.name, B - tw, L, t, kPartBox, 1, g, heel, bottom + t / 2.0));
+    rows.push_back(part_row("      扶壁   縦 ", wt, tc, t, deducted(kPartBox), n, g,
+                            top_upper ? bf + tw + wt / 2.0 : heel, bottom + t / 2.0));
+    if (top_upper) {
+        rows.push_back(part_row("      扶壁  三角", wb - wt, tc, bottom_upper ? t : e_up,
+                                deducted(kPartTriangularPrism), n, g, bf + tw + wt + (wb - wt) / 3.0,
+                                bottom_upper ? bottom + t / 3.0 : bottom + e_dn + e_up / 3.0));
+        if (!bottom_upper)
+            rows.push_back(part_row("      扶壁   横 ", wb - wt, tc, e_dn, deducted(kPartBox), n, g,
+                                    bf + tw + wt + (wb - wt) / 2.0, bottom + e_dn / 2.0));
+    }
+    rows.push_back(part_row("      垂直ハンチ", e, e, t, deducted(kPartTriangularPrism), 2 * n, g,
+                            bf + tw + e / 3.0, bottom + t / 2.0));
+    if (bottom_zone) {
+        rows.push_back(part_row("    水平ハンチ横", B - tw - e, e, e, deducted(kPartTriangularPrism), 2 * n,
+                                g, bf + tw + e + (B - tw - e) / 2.0, ts + e / 3.0));
+        rows.push_back(part_row("    水平ハンチ縦", e, L - (2.0 * e + tc) * n, e,
+                                deducted(kPartTriangularPrism), 1, g, bf + tw + e / 3.0, ts + e / 3.0));
+        rows.push_back(part_row("    隅角部ハンチ", e, e, e, deducted(kPartPyramid), 2 * n, g,
+                                bf + tw + e / 3.0, ts + e / 3.0));
+    }
+    rows.push_back(subtotal_row());
+}
+
+// The fill layers from the top of the block down, each row the pass takes with its deductions.
+void add_fill_rows(std::vector<PartRow>& rows, const LBlockLayout& lb, const LBlockDimensions& d, double h,
+                   double r, int pass) {
+    double top = d.H;
+    for (const LBlockLayerRow& layer : l_block_layer_rows(lb, d.H, r, pass, std::nullopt)) {
+        const double bottom = top - layer.thickness;
+        if (layer.taken) add_layer_rows(rows, d, lb.count_a, h, layer, top, bottom);
+        top = bottom;
+    }
 }
 
 }  // namespace
@@ -127,125 +250,29 @@ int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = design.wall_blk[slot];
     const WallBlockHead& head = blk.head();
     const LBlockLayout& lb = blk.lblk;
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     const bool buoyancy = pass == kPassBuoyancy;
 
     if (buoyancy && head.origin_y >= rwl) {
         char name[32];
         std::snprintf(name, sizeof name, "FKLB_%02d.PFM", slot);
-        TextForm note(pdt, name, 2);
-        note.line("");
-        note.line(std::string("《") + head.name + "》 浮力は作用しない");
-        note.close();
-        run.block_results[slot][kPassBuoyancy].load = 0.0;
-        return -1;
+        return write_no_buoyancy_form(run, slot, pdt, name);
     }
     check_l_block_counts(blk);
-    if (blk.lblk.sub_kind == 3) {
+    if (lb.sub_kind == 3) {
         compute_l_block_loads_kind3(run, slot, pdt, pass);
         return 0;
     }
 
     const LBlockDimensions d = l_block_dimensions(lb);
-    const double H = d.H, ts = d.ts, hh = d.hh, tf = d.tf;
-    const double B = d.B, tw = d.tw, bc = d.bc, bf = d.bf;
-    const double L = d.L, tc = d.tc, e = d.e, ef = d.ef;
-    const int n = lb.count_a;
-    const double T0 = B - tw - bc, S0 = H - ts - hh;
     const double r = rwl - head.origin_y;
-
-    double gamma, w, T, S, h;
-    if (!buoyancy) {
-        gamma = head.unit_weight[0];
-        w = bc, T = T0, S = S0, h = hh;
-    } else {
-        gamma = head.unit_weight[0] - head.unit_weight[1];
-        if (S0 == 0.0) {
-            // A counterfort without a sloped part is cut only where the water lies below its flat top.
-            if (r < H)
-                w = bc + T0, T = 0.0, S = 0.0, h = r - ts;
-            else
-                w = bc, T = T0, S = S0, h = hh;
-        } else {
-            h = hh;
-            w = r01((H - r) * T0 / S0 + bc);
-            T = bc + T0 - w;
-            S = r - ts - hh;
-            if (w > bc + T0) w = bc + T0, T = 0.0, S = 0.0, h = r - ts;
-            if (w < bc) w = bc, T = T0, S = S0;
-        }
-    }
-    // Water below the top of the slab: only the slab, the footing and the footing haunch reach it.
-    const bool below_slab_top = buoyancy && r < ts;
-    const int above_slab = below_slab_top ? 0 : 1;
-    const int counterforts = above_slab * n;
-    const int sloped = T == 0.0 ? 0 : counterforts;
-    const double wall = h + S;
-    const double slab = below_slab_top ? r : ts;
-    const double footing = below_slab_top ? std::min(tf, r) : tf;
+    const double gamma = buoyancy ? head.unit_weight[kWetUnitWeight] - head.unit_weight[kSubmergedUnitWeight]
+                                  : head.unit_weight[kWetUnitWeight];
+    const CounterfortPart cf = counterfort_part(d, r, buoyancy);
 
     std::vector<PartRow> rows;
-    rows.push_back(part_row("底  版          ", B, L, slab, kPartBox, 1, gamma, bf + B / 2.0, slab / 2.0));
-    rows.push_back(part_row("前  壁          ", tw, L, wall, kPartBox, above_slab, gamma, bf + tw / 2.0,
-                            ts + wall / 2.0));
-    rows.push_back(part_row("扶  壁    （縦）", w, tc, wall, kPartBox, counterforts, gamma, bf + tw + w / 2.0,
-                            ts + wall / 2.0));
-    rows.push_back(part_row("扶  壁  （三角）", T, tc, S, kPartTriangularPrism, sloped, gamma,
-                            bf + tw + w + T / 3.0, ts + h + S / 3.0));
-    rows.push_back(
-        part_row("扶  壁    （横）", T, tc, h, kPartBox, sloped, gamma, bf + tw + w + T / 2.0, ts + h / 2.0));
-    rows.push_back(part_row("垂直ハンチ      ", e, e, wall, kPartTriangularPrism, 2 * counterforts, gamma,
-                            bf + tw + e / 3.0, ts + wall / 2.0));
-    rows.push_back(part_row("水平ハンチ横断側", B - tw - e, e, e, kPartTriangularPrism, 2 * counterforts,
-                            gamma, bf + tw + e + (B - tw - e) / 2.0, ts + e / 3.0));
-    rows.push_back(part_row("水平ハンチ縦断側", e, L - (2.0 * e + tc) * n, e, kPartTriangularPrism,
-                            above_slab, gamma, bf + tw + e / 3.0, ts + e / 3.0));
-    rows.push_back(part_row("隅角部ハンチ    ", e, e, e, kPartPyramid, 2 * counterforts, gamma,
-                            bf + tw + e / 3.0, ts + e / 3.0));
-    rows.push_back(part_row("フーチング      ", bf, L, footing, kPartBox, 1, gamma, bf / 2.0, footing / 2.0));
-    add_footing_haunch(rows, blk.lblk.sub_kind, bf, ef, tf, L, gamma, below_slab_top ? r - tf : ef);
-    rows.push_back(subtotal_row());
-
-    const double Z1 = ts + h, Zh = ts + e, S1 = H - ts - h;
-    double top = H;
-    for (const LBlockLayerRow& layer : l_block_layer_rows(lb, H, r, pass, std::nullopt)) {
-        const double t = layer.thickness, bottom = top - t;
-        if (layer.taken) {
-            const double g = layer.gamma;
-            const double wt = counterfort_width(H, top, T0, S1, bc);
-            const double wb = counterfort_width(H, bottom, T0, S1, bc);
-            const double e_up = std::max(top - Z1, 0.0), e_dn = std::max(Z1 - bottom, 0.0);
-            const bool top_upper = Z1 < top && top <= H;
-            const bool bottom_upper = Z1 < bottom && bottom <= H;
-            const bool bottom_middle = !bottom_upper && Zh < bottom && bottom <= Z1;
-            const bool bottom_zone = !bottom_upper && !bottom_middle;
-            const double heel = bf + tw + (B - tw) / 2.0;
-            rows.push_back(part_row(layer.name, B - tw, L, t, kPartBox, 1, g, heel, bottom + t / 2.0));
-            rows.push_back(part_row("      扶壁   縦 ", wt, tc, t, deducted(kPartBox), n, g,
-                                    top_upper ? bf + tw + wt / 2.0 : heel, bottom + t / 2.0));
-            if (top_upper) {
-                rows.push_back(part_row("      扶壁  三角", wb - wt, tc, bottom_upper ? t : e_up,
-                                        deducted(kPartTriangularPrism), n, g, bf + tw + wt + (wb - wt) / 3.0,
-                                        bottom_upper ? bottom + t / 3.0 : bottom + e_dn + e_up / 3.0));
-                if (!bottom_upper)
-                    rows.push_back(part_row("      扶壁   横 ", wb - wt, tc, e_dn, deducted(kPartBox), n, g,
-                                            bf + tw + wt + (wb - wt) / 2.0, bottom + e_dn / 2.0));
-            }
-            rows.push_back(part_row("      垂直ハンチ", e, e, t, deducted(kPartTriangularPrism), 2 * n, g,
-                                    bf + tw + e / 3.0, bottom + t / 2.0));
-            if (bottom_zone) {
-                rows.push_back(part_row("    水平ハンチ横", B - tw - e, e, e, deducted(kPartTriangularPrism),
-                                        2 * n, g, bf + tw + e + (B - tw - e) / 2.0, ts + e / 3.0));
-                rows.push_back(part_row("    水平ハンチ縦", e, L - (2.0 * e + tc) * n, e,
-                                        deducted(kPartTriangularPrism), 1, g, bf + tw + e / 3.0,
-                                        ts + e / 3.0));
-                rows.push_back(part_row("    隅角部ハンチ", e, e, e, deducted(kPartPyramid), 2 * n, g,
-                                        bf + tw + e / 3.0, ts + e / 3.0));
-            }
-            rows.push_back(subtotal_row());
-        }
-        top = bottom;
-    }
+    add_body_rows(rows, d, lb.count_a, lb.sub_kind, cf, gamma, r, buoyancy);
+    add_fill_rows(rows, lb, d, cf.h, r, pass);
 
     BlockLoadResult& res = run.block_results[slot][pass];
     evaluate_part_rows(rows, head.origin_x, head.origin_y, {false, NoLoad::rounds_to_zero}, res);

@@ -62,7 +62,7 @@ struct TableSums {
 // The rows of one block in the vertical-load or buoyancy table.
 void weight_rows(TombariRun& run, TableForm& form, int slot, int pass, bool whole_block, int& row,
                  TableSums sums) {
-    const double x0 = design.quay_ref.origin[0];
+    const double x0 = design.quay_ref.origin[kQuayOriginX];
     const WallBlockHead& head = design.wall_blk[slot].head();
     const BlockLoadResult& res = run.block_results[slot][pass];
     if (is_wall_or_grid_body(slot)) {
@@ -112,7 +112,7 @@ bool whole_block_in_weight_tables(int type) {
 
 int write_vertical_summary(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 1, "DUZ_BLV.PFM");
-    return write_vertical_table(run, pdt, kCaseNormal);
+    return write_vertical_table(run, pdt, kNormalCase);
 }
 
 int write_buoyancy_summary(TombariRun& run, std::FILE* pdt) {
@@ -126,7 +126,7 @@ int write_seismic_summary(TombariRun& run, std::FILE* pdt) {
 }
 
 int write_vertical_table(TombariRun& run, std::FILE* pdt, std::int32_t load_case) {
-    TableForm form(pdt, load_case == kCaseNormal ? "M_BLKV_A.PFM" : "M_BLKS_A.PFM", {4, 18, 12, 18, 10, 14});
+    TableForm form(pdt, load_case == kNormalCase ? "M_BLKV_A.PFM" : "M_BLKS_A.PFM", {4, 18, 12, 18, 10, 14});
     weight_table_header(form);
     run.total_weight = 0.0;
     run.total_weight_moment = 0.0;
@@ -157,7 +157,7 @@ int write_vertical_table(TombariRun& run, std::FILE* pdt, std::int32_t load_case
 }
 
 int write_buoyancy_table(TombariRun& run, std::FILE* pdt) {
-    if (design.tide_level[2] <= design.quay_ref.origin[1]) {
+    if (design.tide_level[kRwl] <= design.quay_ref.origin[kQuayOriginY]) {
         TextForm note(pdt, "M_FRKV_A.PFM", 4);
         note.line("");
         note.line("");
@@ -185,7 +185,7 @@ int write_buoyancy_table(TombariRun& run, std::FILE* pdt) {
 int write_seismic_table(TombariRun& run, std::FILE* pdt) {
     const char* const border = "1010,1010,1010,1010,1010,1010,1010";
     const char* const border_below = "1110,1110,1110,1110,1110,1110,1110";
-    const double x0 = design.quay_ref.origin[0], y0 = design.quay_ref.origin[1];
+    const double x0 = design.quay_ref.origin[kQuayOriginX], y0 = design.quay_ref.origin[kQuayOriginY];
     const double kh = design.seismic_coef.design_inertia;
 
     TableForm form(pdt, "M_BLKH_A.PFM", {4, 18, 12, 8, 12, 10, 14});

@@ -47,9 +47,9 @@ int write_triangle_tables(TombariRun& run, int slot, const double* cx, const dou
         std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
         return write_no_buoyancy_form(run, slot, pdt, form_name);
     }
-    const double wet = head.unit_weight[0];
-    const double saturated = head.unit_weight[2];
-    const double buoyant = saturated - head.unit_weight[1];
+    const double wet = head.unit_weight[kWetUnitWeight];
+    const double saturated = head.unit_weight[kSaturatedUnitWeight];
+    const double buoyant = saturated - head.unit_weight[kSubmergedUnitWeight];
 
     BlockLoadResult& res = run.block_results[slot][pass];
     res.load = res.sum_load_x = res.sum_load_y = 0.0;
@@ -88,23 +88,23 @@ int write_triangle_tables(TombariRun& run, int slot, const double* cx, const dou
 int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     WallBlock& blk = design.wall_blk[slot];
     WallBlockHead& head = blk.head();
-    const double w0 = blk.quad.quad_value[0];
-    const double b = blk.quad.quad_value[1];
-    const double h = blk.quad.quad_value[2];
-    const double l = blk.quad.quad_value[3];
+    const double w0 = blk.quad.quad_value[kQuadWeight];
+    const double b = blk.quad.quad_value[kQuadWidth];
+    const double h = blk.quad.quad_value[kQuadHeight];
+    const double l = blk.quad.quad_value[kQuadLength];
     const double v0 = head.head_value;
 
     const double volume = b * h * l;
     if (volume == 0.0 || !std::isfinite(volume))
         fail_uncomputable(head.name.c_str(), "単位体積重量（ブロックの体積が 0）");
-    head.unit_weight[0] = w0 / volume;
-    head.unit_weight[1] = (w0 - design.water_gamma * v0) / volume;
-    head.unit_weight[0] = rnd(head.unit_weight[0]);
-    head.unit_weight[1] = rnd(head.unit_weight[1]);
-    const double wet = head.unit_weight[0];
-    const double submerged = head.unit_weight[1];
+    head.unit_weight[kWetUnitWeight] = w0 / volume;
+    head.unit_weight[kSubmergedUnitWeight] = (w0 - design.water_gamma * v0) / volume;
+    head.unit_weight[kWetUnitWeight] = rnd(head.unit_weight[kWetUnitWeight]);
+    head.unit_weight[kSubmergedUnitWeight] = rnd(head.unit_weight[kSubmergedUnitWeight]);
+    const double wet = head.unit_weight[kWetUnitWeight];
+    const double submerged = head.unit_weight[kSubmergedUnitWeight];
 
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     const double top = head.origin_y + h;
     enum {
         kSubmerged,

@@ -11,8 +11,8 @@ namespace kova::engine {
 
 struct TombariRun;
 
-// Names "FRKNI_%02d.PFM" of the slot in the print description, writes it as the note that no buoyancy
-// acts on the block, and sets the buoyancy of the slot to 0. Returns -1.
+// Names the form in the print description, writes it as the note that no buoyancy acts on the block
+// ("FRKNI_%02d.PFM" of the slot for a polygon), and sets the buoyancy of the slot to 0. Returns -1.
 int write_no_buoyancy_form(TombariRun& run, int slot, std::FILE* pdt, const char* form_name);
 
 // Weighs the n pieces of a divided polygon (pass 0 weight: selector 0 wet, else saturated unit weight;

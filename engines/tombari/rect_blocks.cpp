@@ -19,7 +19,7 @@ namespace {
 enum class Water { kSubmerged, kPartly, kDry };
 
 Water water_state(double bottom, double top) {
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     if (rwl > top) return Water::kSubmerged;
     if (bottom < rwl) return Water::kPartly;
     return Water::kDry;
@@ -120,7 +120,8 @@ int compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass,
         return write_no_buoyancy_form(run, slot, pdt, form_name);
     }
     const double gamma =
-        pass == kPassWeight ? head.unit_weight[2] : head.unit_weight[2] - head.unit_weight[1];
+        pass == kPassWeight ? head.unit_weight[kSaturatedUnitWeight]
+                            : head.unit_weight[kSaturatedUnitWeight] - head.unit_weight[kSubmergedUnitWeight];
     const char* label = pass == kPassWeight ? " γ   ×割合" : "γ-γ'×割合";
 
     const int n = static_cast<int>(pieces.size());
@@ -190,13 +191,13 @@ int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
     const double ox = head.origin_x, oy = head.origin_y;
     const double b = blk.vtx.x[0], h = blk.vtx.y[0];
     const double top = oy + h;
-    const double rwl = design.tide_level[2];
+    const double rwl = design.tide_level[kRwl];
     const Water state = water_state(oy, top);
 
     if (pass == kPassBuoyancy && state == Water::kDry) {
         char form_name[32];
         // The buoyancy pass runs in the normal case only.
-        std::snprintf(form_name, sizeof form_name, "FKNI_%d%02d.PFM", kCaseNormal, slot);
+        std::snprintf(form_name, sizeof form_name, "FKNI_%d%02d.PFM", kNormalCase, slot);
         return write_no_buoyancy_form(run, slot, pdt, form_name);
     }
 
@@ -204,7 +205,8 @@ int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
         double height, gamma;
         bool upper_of_partly;
     };
-    const double wet = head.unit_weight[0], submerged = head.unit_weight[1], saturated = head.unit_weight[2];
+    const double wet = head.unit_weight[kWetUnitWeight], submerged = head.unit_weight[kSubmergedUnitWeight],
+                 saturated = head.unit_weight[kSaturatedUnitWeight];
     std::vector<Slice> slices;
     if (pass == kPassWeight) {
         if (state == Water::kSubmerged) {

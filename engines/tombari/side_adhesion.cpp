@@ -17,7 +17,7 @@ namespace {
 
 // Adhesion side 0 is the land side, which the earth-pressure input numbers 1.
 int soil_side(int side) {
-    return side == 0 ? kSideActive : kSidePassive;
+    return side == 0 ? kActiveSide : kPassiveSide;
 }
 
 // Whole hundredths, truncated toward zero; kept as a double so that no coordinate overflows an integer.

@@ -20,11 +20,11 @@ const char* const kTitles[2] = {"《 検 討 条 件 図  ［常  時］》", "�
 }  // namespace
 
 const char* check_figure_name(int load_case) {
-    return kNames[load_case == kCaseSeismic ? 1 : 0];
+    return kNames[load_case == kSeismicCase ? 1 : 0];
 }
 
 int write_check_condition_figure(std::FILE* pdt, int load_case) {
-    const int c = load_case == kCaseSeismic ? 1 : 0;
+    const int c = load_case == kSeismicCase ? 1 : 0;
     CheckPage check;
     check.page.label_size = 70;
     check.page.number_size = 50;

@@ -53,7 +53,7 @@ int draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
         double value;
         const char* name;
     };
-    const Level high{design.tide_level[0], "H.W.L"}, low{design.tide_level[1], "L.W.L"};
+    const Level high{design.tide_level[kHwl], "H.W.L"}, low{design.tide_level[kLwl], "L.W.L"};
     // Higher first; at equal elevations the low water level comes first.
     const Level order[2] = {high.value > low.value ? high : low, high.value > low.value ? low : high};
     const int L = label_size(check), half = L / 2;
@@ -80,10 +80,10 @@ int draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
 }
 
 int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
-    const int n = layer_count(kSidePassive);
+    const int n = layer_count(kPassiveSide);
     if (n == 0) return 0;  // no layer: nothing to close or describe
     const FigurePage& p = check.page;
-    const SoilLayerProps* layers = design.soil_layer[kSidePassive].data();
+    const SoilLayerProps* layers = design.soil_layer[kPassiveSide].data();
     const int L = label_size(check), half = L / 2;
     const int yf = check.front_row();
     const int text_row = yf + kBand - half;
@@ -109,8 +109,8 @@ int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
 
 int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const FigurePage& p = check.page;
-    const int n = layer_count(kSideActive);
-    const SoilLayerProps* layers = design.soil_layer[kSideActive].data();
+    const int n = layer_count(kActiveSide);
+    const SoilLayerProps* layers = design.soil_layer[kActiveSide].data();
     const int L = label_size(check), half = L / 2;
     const int yr = check.rear_row();
     const int text_row = yr - kBand + half * 9;
@@ -136,7 +136,7 @@ int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", b);
         layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row);
     }
-    const double r = design.tide_level[2];
+    const double r = design.tide_level[kRwl];
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
     const int row = yr - kBand + half * 14;

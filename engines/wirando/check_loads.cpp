@@ -33,7 +33,7 @@ bool take_scale(CheckPage& c, double reference) {
 void load_text(DrawingFile& file, const CheckPage& c, int x, int y, double q) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer,
-                  c.load_case == kCaseSeismic ? "ω'=%6.3fkN/m\\U2" : "ω =%6.3fkN/m\\U2", q);
+                  c.load_case == kSeismicCase ? "ω'=%6.3fkN/m\\U2" : "ω =%6.3fkN/m\\U2", q);
     put_figure_text(file, x, y, c.page.label_size, buffer);
 }
 
@@ -50,7 +50,7 @@ void band(DrawingFile& file, int g, int i, int l, int m, int n) {
 }
 
 double strip_value(int j, int load_case) {
-    return design.load_strip[j][2 + (load_case == kCaseSeismic ? 1 : 0)];
+    return design.load_strip[j][kLoadNormal + (load_case == kSeismicCase ? 1 : 0)];
 }
 
 bool strip_given(double q) {
@@ -77,7 +77,7 @@ void strip_segment_loads(DrawingFile& file, CheckPage& c, double x1, double z1, 
     for (int j = 0; j < kLoadStripCapacity; ++j) {
         const double q = strip_value(j, c.load_case);
         if (!strip_given(q)) continue;
-        const double xmin = design.load_strip[j][0], xmax = design.load_strip[j][1];
+        const double xmin = design.load_strip[j][kLoadXmin], xmax = design.load_strip[j][kLoadXmax];
         if ((x1 > xmin && x1 >= xmax) || (x2 <= xmin && x2 < xmax)) continue;
         const double u = x1 > xmin ? x1 : xmin;
         const double v = x2 < xmax ? x2 : xmax;
@@ -118,7 +118,7 @@ void label_ground_strips(DrawingFile& file, const CheckPage& c) {
     for (int j = 0; j < kLoadStripCapacity; ++j) {
         const double q = strip_value(j, c.load_case);
         if (!strip_given(q)) continue;
-        const double xmin = design.load_strip[j][0], xmax = design.load_strip[j][1];
+        const double xmin = design.load_strip[j][kLoadXmin], xmax = design.load_strip[j][kLoadXmax];
         double e = 0.0;
         if (!strip_top(xmin, xmax, e)) continue;  // no ground under the strip
         const double xr = CheckPage::is_set(c.gxmax) && c.gxmax < xmax ? c.gxmax : xmax;
@@ -146,12 +146,12 @@ int put_arrow_row(DrawingFile& file, int x_start, int x_end, int y_start, int y_
 
 int draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips& strips) {
     if (design.top_load_sw == 1) return 0;
-    const int value = 2 + (c.load_case == kCaseSeismic ? 1 : 0);
+    const int value = kLoadNormal + (c.load_case == kSeismicCase ? 1 : 0);
     double reference = -9999.0;
     for (int e = 0; e < 3; ++e)
         if (strips.load_present[e] == 1) reference = std::max(reference, design.top_load[e][value]);
     if (design.grd_arb == 0) {
-        reference = std::max(reference, design.surf_load[c.load_case == kCaseSeismic ? 1 : 0]);
+        reference = std::max(reference, design.surf_load[c.load_case == kSeismicCase ? 1 : 0]);
     } else {
         for (int j = 0; j < kLoadStripCapacity; ++j)
             reference = std::max(reference, strip_value(j, c.load_case));
@@ -196,11 +196,11 @@ int draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips& 
 }
 
 int draw_surface_load(DrawingFile& file, CheckPage& c) {
-    const double q = design.surf_load[c.load_case == kCaseSeismic ? 1 : 0];
+    const double q = design.surf_load[c.load_case == kSeismicCase ? 1 : 0];
     if (!take_scale(c, q)) return 0;
     const FigurePage& p = c.page;
     const int yr = c.rear_row();
-    const int a = p.page_x(design.soil_layer[kSideActive][0].top);
+    const int a = p.page_x(design.soil_layer[kActiveSide][0].top);
     const int m = a - page_trunc(std::tan(radians(design.surf_angle)) * kBand);
     const int n = length_of(c, q);
     file.line(a, yr, a - n, yr, 0, 2);
@@ -212,11 +212,11 @@ int draw_surface_load(DrawingFile& file, CheckPage& c) {
 }
 
 int draw_seabed_load(DrawingFile& file, CheckPage& c) {
-    const double q = design.seabed_load[c.load_case == kCaseSeismic ? 1 : 0];
+    const double q = design.seabed_load[c.load_case == kSeismicCase ? 1 : 0];
     if (!take_scale(c, q)) return 0;
     const FigurePage& p = c.page;
     const int yf = c.front_row();
-    const int a = p.page_x(design.soil_layer[kSidePassive][0].top);
+    const int a = p.page_x(design.soil_layer[kPassiveSide][0].top);
     const int h = a + page_trunc(std::tan(radians(design.seabed_angle)) * kBand);
     const int n = length_of(c, q);
     file.line(a, yf, a - n, yf, 0, 2);

@@ -31,10 +31,10 @@ void engine_main() {
     // written.
     CheckPage check;
     find_check_extent(check);
-    if (!check_extent_usable(check)) fail_figure_extent(check_figure_name(kCaseNormal));
+    if (!check_extent_usable(check)) fail_figure_extent(check_figure_name(kNormalCase));
 
-    write_case("DM0000JZ.PDT", "検討条件図            〈常  時〉", kCaseNormal);
-    if (design.seismic_sw != 0) write_case("DM1000JZ.PDT", "検討条件図            〈地震時〉", kCaseSeismic);
+    write_case("DM0000JZ.PDT", "検討条件図            〈常  時〉", kNormalCase);
+    if (design.seismic_sw != 0) write_case("DM1000JZ.PDT", "検討条件図            〈地震時〉", kSeismicCase);
 }
 
 }  // namespace kova::engine

@@ -62,9 +62,9 @@ class PageBlocks {
         const VertexLayout& v = b.vtx;
         const int n = v.vertex_count;
         open((n + 2) / 3 + 5, "DUZ_BKN0.PFM", b, label);
-        pdt_value(f_, 2, "%7.3f", h.unit_weight[2]);
-        pdt_value(f_, 3, "%7.3f", h.unit_weight[0]);
-        pdt_value(f_, 4, "%7.3f", h.unit_weight[1]);
+        pdt_value(f_, 2, "%7.3f", h.unit_weight[kSaturatedUnitWeight]);
+        pdt_value(f_, 3, "%7.3f", h.unit_weight[kWetUnitWeight]);
+        pdt_value(f_, 4, "%7.3f", h.unit_weight[kSubmergedUnitWeight]);
         pdt_value(f_, 5, "%8.3f", h.origin_x);
         pdt_value(f_, 6, "%8.3f", h.origin_y);
         for (int k = 0; k < n; k += 3) {
@@ -89,9 +89,9 @@ class PageBlocks {
         open(5, "DUZ_BKK.PFM", b, label);
         pdt_value(f_, 2, "%8.3f", b.vtx.x[0]);
         pdt_value(f_, 3, "%8.3f", b.vtx.y[0]);
-        pdt_value(f_, 4, "%7.3f", h.unit_weight[2]);
-        pdt_value(f_, 5, "%7.3f", h.unit_weight[0]);
-        pdt_value(f_, 6, "%7.3f", h.unit_weight[1]);
+        pdt_value(f_, 4, "%7.3f", h.unit_weight[kSaturatedUnitWeight]);
+        pdt_value(f_, 5, "%7.3f", h.unit_weight[kWetUnitWeight]);
+        pdt_value(f_, 6, "%7.3f", h.unit_weight[kSubmergedUnitWeight]);
         pdt_value(f_, 7, "%8.3f", h.origin_x);
         pdt_value(f_, 8, "%8.3f", h.origin_y);
     }
@@ -100,16 +100,16 @@ class PageBlocks {
         const WallBlockHead& h = b.head();
         const QuadLayout& q = b.quad;
         open(8, "DUZ_BKH.PFM", b, label);
-        pdt_value(f_, 2, "%9.3f", q.quad_value[0]);
+        pdt_value(f_, 2, "%9.3f", q.quad_value[kQuadWeight]);
         pdt_value(f_, 3, "%8.3f", h.head_value);
-        pdt_value(f_, 4, "%8.3f", q.quad_value[1]);
-        pdt_value(f_, 5, "%8.3f", q.quad_value[2]);
-        pdt_value(f_, 6, "%8.3f", q.quad_value[3]);
+        pdt_value(f_, 4, "%8.3f", q.quad_value[kQuadWidth]);
+        pdt_value(f_, 5, "%8.3f", q.quad_value[kQuadHeight]);
+        pdt_value(f_, 6, "%8.3f", q.quad_value[kQuadLength]);
         pdt_value(f_, 7, "%4.2f", q.quad_extra);
         pdt_value(f_, 8, "%8.3f", h.aux_x);
         pdt_value(f_, 9, "%8.3f", h.aux_y);
-        pdt_value(f_, 10, "%8.3f", h.unit_weight[0]);
-        pdt_value(f_, 11, "%8.3f", h.unit_weight[1]);
+        pdt_value(f_, 10, "%8.3f", h.unit_weight[kWetUnitWeight]);
+        pdt_value(f_, 11, "%8.3f", h.unit_weight[kSubmergedUnitWeight]);
         pdt_value(f_, 12, "%8.3f", h.origin_x);
         pdt_value(f_, 13, "%8.3f", h.origin_y);
     }
@@ -119,12 +119,12 @@ class PageBlocks {
         const CatalogueLayout& c = b.cat;
         open(7, "DUZ_BKSK.PFM", b, label);
         pdt_value(f_, 3, "%8.3f", h.head_value);
-        pdt_value(f_, 4, "%8.3f", c.quad_value[1]);
-        pdt_value(f_, 5, "%8.3f", c.quad_value[2]);
-        pdt_value(f_, 6, "%8.3f", c.quad_value[3]);
+        pdt_value(f_, 4, "%8.3f", c.quad_value[kQuadWidth]);
+        pdt_value(f_, 5, "%8.3f", c.quad_value[kQuadHeight]);
+        pdt_value(f_, 6, "%8.3f", c.quad_value[kQuadLength]);
         pdt_value(f_, 8, "%8.3f", h.aux_x - h.origin_x);
         pdt_value(f_, 9, "%8.3f", h.aux_y - h.origin_y);
-        pdt_value(f_, 10, "%8.3f", h.unit_weight[0]);
+        pdt_value(f_, 10, "%8.3f", h.unit_weight[kWetUnitWeight]);
         pdt_value(f_, 12, "%8.3f", h.origin_x);
         pdt_value(f_, 13, "%8.3f", h.origin_y);
         pdt_value(f_, 14, "%s", c.mirror == 0 ? "左向き" : "右向き");
@@ -141,8 +141,8 @@ class PageBlocks {
         pdt_value(f_, 2, "%s", form);
         pdt_value(f_, 3, "%7.3f", h.origin_x);
         pdt_value(f_, 4, "%7.3f", h.origin_y);
-        pdt_value(f_, 5, "%7.3f", h.unit_weight[0]);
-        pdt_value(f_, 6, "%7.3f", h.unit_weight[1]);
+        pdt_value(f_, 5, "%7.3f", h.unit_weight[kWetUnitWeight]);
+        pdt_value(f_, 6, "%7.3f", h.unit_weight[kSubmergedUnitWeight]);
         const auto& d = l.dim_table;
         const double dims[] = {d[1][0], d[0][0], d[2][0], d[1][1], d[0][1], d[2][1],
                                d[1][2], d[0][2], d[3][0], d[1][3], d[0][3], d[3][1]};
@@ -179,8 +179,8 @@ class PageBlocks {
                 break;
         }
         pdt_value(f_, 2, "%s", footing);
-        pdt_value(f_, 3, "%7.3f", h.unit_weight[0]);
-        pdt_value(f_, 4, "%7.3f", h.unit_weight[1]);
+        pdt_value(f_, 3, "%7.3f", h.unit_weight[kWetUnitWeight]);
+        pdt_value(f_, 4, "%7.3f", h.unit_weight[kSubmergedUnitWeight]);
         const auto& d = c.dim_table;
         const double dims[] = {d[1][0], d[1][2], d[1][3], d[2][0], d[2][1], d[2][2],
                                d[0][0], d[0][1], d[1][1], d[0][2], d[3][2]};

@@ -9,7 +9,6 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/output_file.h"
-#include "engines/common/seismic_options.h"
 
 namespace kova::engine {
 
@@ -43,12 +42,13 @@ class CheckList {
                 break;
         }
         text(kNormalSeismicHeader);
-        line("    許容圧縮応力度：        %10.3lf%10.3lf", design.allow_stress[0][0],
-             design.allow_stress[0][1]);
-        line("    許容せん断応力度：      %10.3lf%10.3lf", design.allow_stress[1][0],
-             design.allow_stress[1][1]);
-        line("    設計基準強度：          %10.3lf%10.3lf", design.allow_stress[2][0],
-             design.allow_stress[2][1]);
+        line("    許容圧縮応力度：        %10.3lf%10.3lf",
+             design.allow_stress[kAllowCompressive][kNormalCase],
+             design.allow_stress[kAllowCompressive][kSeismicCase]);
+        line("    許容せん断応力度：      %10.3lf%10.3lf", design.allow_stress[kAllowShear][kNormalCase],
+             design.allow_stress[kAllowShear][kSeismicCase]);
+        line("    設計基準強度：          %10.3lf%10.3lf", design.allow_stress[kDesignStrength][kNormalCase],
+             design.allow_stress[kDesignStrength][kSeismicCase]);
         static const char* const kSafety[4] = {
             "    滑り出し安全率：        %10.1lf%10.1lf",
             "    転倒安全率：            %10.1lf%10.1lf",
@@ -56,13 +56,13 @@ class CheckList {
             "    抜け出し安全率：        %10.1lf%10.1lf",
         };
         for (int k = 0; k < 4; ++k)
-            line(kSafety[k], design.safety_fs[kCaseNormal][k], design.safety_fs[kCaseSeismic][k]);
+            line(kSafety[k], design.safety_fs[kNormalCase][k], design.safety_fs[kSeismicCase][k]);
         line("    水の単位体積重量：      %10.3lf", design.water_gamma);
         line("    粘着基準線の標高：      %10.3lf", design.coh_datum);
         clay_formula_line(design.clay_formula);
-        line("    潮位（HWL）：           %10.3lf", design.tide_level[0]);
-        line("    潮位（LWL）：           %10.3lf", design.tide_level[1]);
-        line("    潮位（RWL）：           %10.3lf", design.tide_level[2]);
+        line("    潮位（HWL）：           %10.3lf", design.tide_level[kHwl]);
+        line("    潮位（LWL）：           %10.3lf", design.tide_level[kLwl]);
+        line("    潮位（RWL）：           %10.3lf", design.tide_level[kRwl]);
         text(design.seismic_sw == 0 ? "    □地震時の検討" : "    ■地震時の検討");
         text(design.liquefy_opt == 0 ? "    □主働土圧を流動土圧に置き換えた場合、鉛直方向の土圧は無視"
                                      : "    ■主働土圧を流動土圧に置き換えた場合、鉛直方向の土圧は無視");
@@ -75,11 +75,14 @@ class CheckList {
         text(design.seismic_opt[kSeismicCoefMode] == 0 ? "    設計震度：直接入力"
                                                        : "    設計震度：係数より計算");
         text("                             地震時土圧   慣性力");
-        line("    地域別震度：            %10.2lf%10.2lf", s.regional[0], s.regional[1]);
-        line("    地盤種別係数：          %10.1lf%10.1lf", s.ground_type[0], s.ground_type[1]);
-        line("    重要度係数：            %10.1lf%10.1lf", s.importance[0], s.importance[1]);
+        line("    地域別震度：            %10.2lf%10.2lf", s.regional[kForEarthPressure],
+             s.regional[kForInertia]);
+        line("    地盤種別係数：          %10.1lf%10.1lf", s.ground_type[kForEarthPressure],
+             s.ground_type[kForInertia]);
+        line("    重要度係数：            %10.1lf%10.1lf", s.importance[kForEarthPressure],
+             s.importance[kForInertia]);
         line("    設計震度：              %10.2lf%10.2lf", s.design_ep, s.design_inertia);
-        switch (ApparentSeismicMethod) {
+        switch (design.seismic_opt[kApparentSeismicMethod]) {
             case 0:
                 line("    見かけの震度：直接入力（%1.3lf）", s.apparent);
                 break;
@@ -95,11 +98,11 @@ class CheckList {
             default:
                 break;
         }
-        text(RwlCoefficientOption == 0
+        text(design.seismic_opt[kRwlCoefficientOption] == 0
                  ? "    RWL位置の震度の取り扱い：上側は空中震度、下側は見かけの震度を用いる"
                  : "    RWL位置の震度の取り扱い：上・下共に空中震度を用いる");
-        clay_formula_line(ClayFormulaChoice);
-        switch (ClayZoneMethod) {
+        clay_formula_line(design.seismic_opt[kClayFormulaChoice]);
+        switch (design.seismic_opt[kClayZoneMethod]) {
             case 0:
                 text("    粘性土土圧計算方法：海底面-10m位置の見かけの震度を0として計算した土圧と直線補間");
                 break;
@@ -115,10 +118,14 @@ class CheckList {
             default:
                 break;
         }
-        if (ClayTopComparison == 0) text("    海底面～海底面-10m：土層上限(海底面)の土圧強度と比較しない");
-        if (ClayTopComparison == 1) text("    海底面～海底面-10m：土層上限(海底面)の土圧強度と比較する");
-        if (ClayDeepComparison == 0) text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較しない");
-        if (ClayDeepComparison == 1) text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較する");
+        if (design.seismic_opt[kClayTopComparison] == 0)
+            text("    海底面～海底面-10m：土層上限(海底面)の土圧強度と比較しない");
+        if (design.seismic_opt[kClayTopComparison] == 1)
+            text("    海底面～海底面-10m：土層上限(海底面)の土圧強度と比較する");
+        if (design.seismic_opt[kClayDeepComparison] == 0)
+            text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較しない");
+        if (design.seismic_opt[kClayDeepComparison] == 1)
+            text("    海底面-10ｍ以深：土層上限の土圧強度と下限値を比較する");
         if (design.seabed_opt == 0) text("    主働土圧を計算する際の海底面は受働側土層の上限とする");
         if (design.seabed_opt == 1)
             line("    主働土圧を計算する際の海底面は入力値を使用 （%1.3lf）", design.seabed_level);
@@ -143,26 +150,27 @@ class CheckList {
             const double* t = design.top_load[e].data();
             line(e == 0 ? "    上載荷重：              %10.3lf%10.3lf%10.3lf%10.3lf"
                         : "                            %10.3lf%10.3lf%10.3lf%10.3lf",
-                 t[0], t[1], t[2], t[3]);
+                 t[kLoadXmin], t[kLoadXmax], t[kLoadNormal], t[kLoadSeismic]);
         }
         text(design.top_load_sw == 0 ? "    ■本体工上部の上載荷重を計算に考慮する"
                                      : "    □本体工上部の上載荷重を計算に考慮する");
         text(kNormalSeismicHeader);
-        line("    本体工の地盤反力：      %10.3lf%10.3lf", design.check_pt[kCaseNormal][4],
-             design.check_pt[kCaseSeismic][4]);
-        line("    分布幅：                %10.3lf%10.3lf", design.check_pt[kCaseNormal][2],
-             design.check_pt[kCaseSeismic][2]);
-        line("    分散角：                %10.3lf%10.3lf", design.check_pt[kCaseNormal][3] + 30.0,
-             design.check_pt[kCaseSeismic][3] + 30.0);
-        line("    動水圧合力：            %10.3lf", design.dyn_water[0]);
-        line("    作用位置：              %10.3lf", design.dyn_water[1]);
+        line("    本体工の地盤反力：      %10.3lf%10.3lf", design.check_pt[kNormalCase][kCheckReaction],
+             design.check_pt[kSeismicCase][kCheckReaction]);
+        line("    分布幅：                %10.3lf%10.3lf", design.check_pt[kNormalCase][kCheckWidth],
+             design.check_pt[kSeismicCase][kCheckWidth]);
+        line("    分散角：                %10.3lf%10.3lf",
+             design.check_pt[kNormalCase][kCheckSpreadAngle] + 30.0,
+             design.check_pt[kSeismicCase][kCheckSpreadAngle] + 30.0);
+        line("    動水圧合力：            %10.3lf", design.dyn_water[kDynWaterForce]);
+        line("    作用位置：              %10.3lf", design.dyn_water[kDynWaterElevation]);
     }
 
     void superstructure() {
         heading("上部工");
         text(kXYHeader);
-        line("    上部工の検討点：        %10.3lf%10.3lf", design.check_pt[kCaseNormal][0],
-             design.check_pt[kCaseNormal][1]);
+        line("    上部工の検討点：        %10.3lf%10.3lf", design.check_pt[kNormalCase][kCheckX],
+             design.check_pt[kNormalCase][kCheckY]);
     }
 
     void improved_body() {
@@ -192,8 +200,10 @@ class CheckList {
             text("                               地表面     海底面");
             line("    傾斜角：                %10.3lf%10.3lf", design.surf_angle, design.seabed_angle);
             text(kNormalSeismicHeader);
-            line("    上載荷重 主働側：       %10.3lf%10.3lf", design.surf_load[0], design.surf_load[1]);
-            line("    上載荷重 受働側：       %10.3lf%10.3lf", design.seabed_load[0], design.seabed_load[1]);
+            line("    上載荷重 主働側：       %10.3lf%10.3lf", design.surf_load[kNormalCase],
+                 design.surf_load[kSeismicCase]);
+            line("    上載荷重 受働側：       %10.3lf%10.3lf", design.seabed_load[kNormalCase],
+                 design.seabed_load[kSeismicCase]);
             return;
         }
         text("    地表面形状：盛土形状");
@@ -209,7 +219,8 @@ class CheckList {
             "                 3：        %10.3lf%10.3lf%10.3lf",
         };
         for (int k = 0; k < kEmbankmentCapacity; ++k)
-            line(kEmbankment[k], design.emb_layer[k][0], design.emb_layer[k][1], design.emb_layer[k][2]);
+            line(kEmbankment[k], design.emb_layer[k][kEmbTop], design.emb_layer[k][kEmbGamma],
+                 design.emb_layer[k][kEmbGammaSub]);
         line("    海底面傾斜角：          %10.3lf", design.seabed_angle);
         text("                                 Xmin      Xmax       常時     地震時");
         static const char* const kStrip[kLoadStripCapacity] = {
@@ -221,10 +232,11 @@ class CheckList {
         };
         for (int k = 0; k < kLoadStripCapacity; ++k) {
             const double* l = design.load_strip[k].data();
-            line(kStrip[k], l[0], l[1], l[2], l[3]);
+            line(kStrip[k], l[kLoadXmin], l[kLoadXmax], l[kLoadNormal], l[kLoadSeismic]);
         }
         text(kNormalSeismicHeader);
-        line("    上載荷重 受働側：       %10.3lf%10.3lf", design.seabed_load[0], design.seabed_load[1]);
+        line("    上載荷重 受働側：       %10.3lf%10.3lf", design.seabed_load[kNormalCase],
+             design.seabed_load[kSeismicCase]);
     }
 
     void bearing_layer_conditions() {
@@ -258,23 +270,23 @@ class CheckList {
     void soil_layers() {
         heading("主働側土層");
         text("        上限    下限    土質  内部摩擦角 粘着力  粘着勾配  単重空中  単重水中  泥水比重");
-        for (int i = 0; i < design.layer_cnt[kSideActive]; ++i) {
-            const SoilLayerProps& s = design.soil_layer[kSideActive][i];
+        for (int i = 0; i < design.layer_cnt[kActiveSide]; ++i) {
+            const SoilLayerProps& s = design.soil_layer[kActiveSide][i];
             const std::string end = s.liquefied == 1 ? form_text("%10.3lf", s.mud_gamma) : "     -----";
             layer_line(i, s, end.c_str());
         }
         heading("受働側土層");
         text("        上限    下限    土質  内部摩擦角 粘着力  粘着勾配  単重空中  単重水中");
-        for (int i = 0; i < design.layer_cnt[kSidePassive]; ++i)
-            layer_line(i, design.soil_layer[kSidePassive][i], "");
+        for (int i = 0; i < design.layer_cnt[kPassiveSide]; ++i)
+            layer_line(i, design.soil_layer[kPassiveSide][i], "");
     }
 
     void custom_data() {
         heading("カスタマイズ");
         line("    壁面摩擦角：            %10.3lf", design.cst_value.WallFrictionAngle);
         text(kNormalSeismicHeader);
-        line("    粘性土崩壊角：          %10.3lf%10.3lf", design.cst_value.ClayCollapseAngle[0],
-             design.cst_value.ClayCollapseAngle[1]);
+        line("    粘性土崩壊角：          %10.3lf%10.3lf", design.cst_value.ClayCollapseAngle[kNormalCase],
+             design.cst_value.ClayCollapseAngle[kSeismicCase]);
         line("    圧密平衡係数：          %10.3lf", design.cst_value.ConsolidationCoefficient);
         line("    静止土圧係数：          %10.3lf", design.cst_value.RestPressureCoefficient);
         line("    地表面形状ダミー長さ：  %10.3lf", design.cst_value.GroundDummyLength);

@@ -28,8 +28,9 @@ void seismic_coefficients(std::FILE* f) {
     } else {
         pdt_template(f, 0, "SJKN_011.PFM");
         values(f, 0,
-               {s.regional[0], s.ground_type[0], s.importance[0], s.design_ep, s.regional[1],
-                s.ground_type[1], s.importance[1], s.design_inertia});
+               {s.regional[kForEarthPressure], s.ground_type[kForEarthPressure],
+                s.importance[kForEarthPressure], s.design_ep, s.regional[kForInertia],
+                s.ground_type[kForInertia], s.importance[kForInertia], s.design_inertia});
     }
 }
 
@@ -38,16 +39,20 @@ void safety_factors_and_stresses(std::FILE* f) {
     pdt_template(f, 0, wall_form ? "SJKN_051.PFM" : "SJKN_050.PFM");
     const int checks = wall_form ? 4 : 3;  // the wall form adds the pull-out factors
     for (int k = 0; k < checks; ++k)
-        values(f, 2 * k, {design.safety_fs[kCaseNormal][k], design.safety_fs[kCaseSeismic][k]});
+        values(f, 2 * k, {design.safety_fs[kNormalCase][k], design.safety_fs[kSeismicCase][k]});
 
     if (design.improve_type != 2) {
         pdt_template(f, 0, "SJKN_052.PFM");
-        values(f, 8,
-               {design.allow_stress[0][0], design.allow_stress[0][1], design.allow_stress[1][0],
-                design.allow_stress[1][1]});
+        values(
+            f, 8,
+            {design.allow_stress[kAllowCompressive][kNormalCase],
+             design.allow_stress[kAllowCompressive][kSeismicCase],
+             design.allow_stress[kAllowShear][kNormalCase], design.allow_stress[kAllowShear][kSeismicCase]});
     } else {
         pdt_template(f, 0, "SJKN_053.PFM");
-        values(f, 8, {design.allow_stress[2][0], design.allow_stress[2][1]});
+        values(f, 8,
+               {design.allow_stress[kDesignStrength][kNormalCase],
+                design.allow_stress[kDesignStrength][kSeismicCase]});
     }
 }
 
@@ -74,15 +79,15 @@ void surcharges(std::FILE* f) {
             pdt_template(f, 0, "SJKN_061.PFM");
             values(f, 0, {strip[0], strip[1], strip[2], strip[3]});
         }
-    } else if (loaded(design.surf_load[0], design.surf_load[1])) {
+    } else if (loaded(design.surf_load[kNormalCase], design.surf_load[kSeismicCase])) {
         pdt_template(f, 0, body_top ? "SJKN_070.PFM" : "SJKN_072.PFM");
         pdt_template(f, 0, "SJKN_071.PFM");
-        values(f, 0, {design.surf_load[0], design.surf_load[1]});
+        values(f, 0, {design.surf_load[kNormalCase], design.surf_load[kSeismicCase]});
     }
-    if (loaded(design.seabed_load[0], design.seabed_load[1])) {
+    if (loaded(design.seabed_load[kNormalCase], design.seabed_load[kSeismicCase])) {
         pdt_template(f, 0, "SJKN_073.PFM");
         pdt_template(f, 0, "SJKN_071.PFM");
-        values(f, 0, {design.seabed_load[0], design.seabed_load[1]});
+        values(f, 0, {design.seabed_load[kNormalCase], design.seabed_load[kSeismicCase]});
     }
 }
 
@@ -120,12 +125,13 @@ void write_design_conditions_pdt() {
     put_line(f, "設計条件");
     write_pdt_header(f);
     pdt_template(f, 1, "SJKN_000.PFM");
-    values(f, 0, {design.tide_level[0], design.tide_level[1], design.tide_level[2], design.water_gamma});
+    values(f, 0,
+           {design.tide_level[kHwl], design.tide_level[kLwl], design.tide_level[kRwl], design.water_gamma});
     seismic_coefficients(f);
     safety_factors_and_stresses(f);
     surcharges(f);
-    soil_layers(f, kSideActive, "SJKN_020.PFM");
-    soil_layers(f, kSidePassive, "SJKN_030.PFM");
+    soil_layers(f, kActiveSide, "SJKN_020.PFM");
+    soil_layers(f, kPassiveSide, "SJKN_030.PFM");
     bearing_layer(f);
     close_print_description(f, kReportName);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the block dialogs share: their window frame, their captions and number fields placed in twips,
-// and the places of the three unit weights in a block's head.
+// What the block dialogs share: their window frame and their captions and number fields placed in
+// twips.
 
 #include <QString>
 #include <QWidget>
@@ -16,11 +16,6 @@ class QPushButton;
 namespace kova {
 
 class Canvas;
-
-// Indexes of unit_weight in a WallBlockHead.
-inline constexpr int kWetGamma = 0;
-inline constexpr int kSubGamma = 1;
-inline constexpr int kSatGamma = 2;
 
 inline constexpr const char* kFieldPattern = "###0.000";
 

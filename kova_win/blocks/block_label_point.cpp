@@ -52,7 +52,7 @@ void CalcBlockLabelPoint(DesignData& d, int slot) {
         }
         case kBlockFourCorner: {
             QuadLayout& q = b.quad;
-            const double W = q.quad_value[1], H = q.quad_value[2], s = q.quad_extra;
+            const double W = q.quad_value[kQuadWidth], H = q.quad_value[kQuadHeight], s = q.quad_extra;
             q.label_x = (H * s + W) * 0.5 + q.origin_x;
             q.label_y = H * 0.5 + q.origin_y;
             break;
@@ -68,7 +68,7 @@ void CalcBlockLabelPoint(DesignData& d, int slot) {
             if (c.mirror == 0) {
                 c.label_x = c.aux_x;
             } else {
-                c.label_x = (c.origin_x + c.quad_value[1]) - (c.aux_x - c.origin_x);
+                c.label_x = (c.origin_x + c.quad_value[kQuadWidth]) - (c.aux_x - c.origin_x);
             }
             c.label_y = c.aux_y;
             break;

@@ -30,7 +30,7 @@ void build_rectangle(VertexLayout& v) {
 // A parallelogram whose top is shifted by height times slope.
 void build_four_corner(QuadLayout& q) {
     const double x0 = q.origin_x, y0 = q.origin_y;
-    const double W = q.quad_value[1], H = q.quad_value[2], s = q.quad_extra;
+    const double W = q.quad_value[kQuadWidth], H = q.quad_value[kQuadHeight], s = q.quad_extra;
     q.corner_x[0] = x0;
     q.corner_y[0] = y0;
     q.corner_x[1] = H * s + x0;
@@ -46,7 +46,7 @@ bool build_catalogue(const DesignData& d, CatalogueLayout& c) {
     if (c.shape_index < 0 || c.shape_index >= entries) return false;
     const ShapeCatalogEntry& e = d.shape_cat[c.shape_index];
     if (e.pair_count < 4) return false;
-    const double x0 = c.origin_x, y0 = c.origin_y, W = c.quad_value[1];
+    const double x0 = c.origin_x, y0 = c.origin_y, W = c.quad_value[kQuadWidth];
     for (int i = 0; i < 4; ++i) {
         if (c.mirror == 0) {
             c.corner_x[i] = x0 + e.pair_a[i + 1];

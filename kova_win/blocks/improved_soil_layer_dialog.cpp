@@ -80,9 +80,9 @@ void Form2::Form_Load() {
     }
     const WallBlock& b = d_.wall_blk[sel_blk_];
     txt_gm[9]->setText(QString::fromStdString(b.vtx.name));
-    txt_gm[4]->setText(FormatPattern(b.vtx.unit_weight[kSatGamma], kFieldPattern));
-    txt_gm[5]->setText(FormatPattern(b.vtx.unit_weight[kWetGamma], kFieldPattern));
-    txt_gm[6]->setText(FormatPattern(b.vtx.unit_weight[kSubGamma], kFieldPattern));
+    txt_gm[4]->setText(FormatPattern(b.vtx.unit_weight[kSaturatedUnitWeight], kFieldPattern));
+    txt_gm[5]->setText(FormatPattern(b.vtx.unit_weight[kWetUnitWeight], kFieldPattern));
+    txt_gm[6]->setText(FormatPattern(b.vtx.unit_weight[kSubmergedUnitWeight], kFieldPattern));
     LayerLimits l;
     if (ReadLayerLimits(b, l)) {
         txt_gm[0]->setText(FormatPattern(l.top_sea, kFieldPattern));
@@ -141,9 +141,9 @@ void Form2::Accept() {
     VertexLayout& v = d_.wall_blk[sel_blk_].vtx;
     v.vertex_count = 4;
     v.name = txt_gm[9]->text().toStdString();
-    v.unit_weight[kSatGamma] = sat;
-    v.unit_weight[kWetGamma] = wet;
-    v.unit_weight[kSubGamma] = sub;
+    v.unit_weight[kSaturatedUnitWeight] = sat;
+    v.unit_weight[kWetUnitWeight] = wet;
+    v.unit_weight[kSubmergedUnitWeight] = sub;
     v.origin_x = body.ref_x;
     v.origin_y = body.ref_y;
 

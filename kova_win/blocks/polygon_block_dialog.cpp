@@ -73,9 +73,9 @@ void Form4::Form_Load() {
         const VertexLayout& v = d_.wall_blk[sel_blk_].vtx;
         vtx_cnt = std::clamp<int>(v.vertex_count, 0, kPolygonVertexPositions);
         txt_NB[0]->setText(QString::fromStdString(v.name));
-        txt_NB[1]->setText(FormatPattern(v.unit_weight[kSatGamma], kFieldPattern));
-        txt_NB[2]->setText(FormatPattern(v.unit_weight[kWetGamma], kFieldPattern));
-        txt_NB[3]->setText(FormatPattern(v.unit_weight[kSubGamma], kFieldPattern));
+        txt_NB[1]->setText(FormatPattern(v.unit_weight[kSaturatedUnitWeight], kFieldPattern));
+        txt_NB[2]->setText(FormatPattern(v.unit_weight[kWetUnitWeight], kFieldPattern));
+        txt_NB[3]->setText(FormatPattern(v.unit_weight[kSubmergedUnitWeight], kFieldPattern));
         txt_NB[4]->setText(FormatPattern(v.origin_x, kFieldPattern));
         txt_NB[5]->setText(FormatPattern(v.origin_y, kFieldPattern));
         for (int k = 0; k < vtx_cnt; ++k) vtx_buf[k] = {v.x[k], v.y[k]};
@@ -166,9 +166,9 @@ void Form4::Accept() {
     VertexLayout& v = b.vtx;
     v.vertex_count = vtx_cnt;
     v.name = txt_NB[0]->text().toStdString();
-    v.unit_weight[kSatGamma] = ReadNumber(txt_NB[1]);
-    v.unit_weight[kWetGamma] = ReadNumber(txt_NB[2]);
-    v.unit_weight[kSubGamma] = ReadNumber(txt_NB[3]);
+    v.unit_weight[kSaturatedUnitWeight] = ReadNumber(txt_NB[1]);
+    v.unit_weight[kWetUnitWeight] = ReadNumber(txt_NB[2]);
+    v.unit_weight[kSubmergedUnitWeight] = ReadNumber(txt_NB[3]);
     v.origin_x = ReadNumber(txt_NB[4]);
     v.origin_y = ReadNumber(txt_NB[5]);
     StoreVerticesClockwise(d_, sel_blk_, vtx_buf.data(), vtx_cnt, prompt_);

@@ -59,9 +59,9 @@ void Form5::Form_Load() {
     }
     const VertexLayout& v = d_.wall_blk[sel_blk_].vtx;
     txt_RA[0]->setText(QString::fromStdString(v.name));
-    txt_RA[2]->setText(FormatPattern(v.unit_weight[kWetGamma], kFieldPattern));
-    txt_RA[3]->setText(FormatPattern(v.unit_weight[kSubGamma], kFieldPattern));
-    txt_RA[1]->setText(FormatPattern(v.unit_weight[kSatGamma], kFieldPattern));
+    txt_RA[2]->setText(FormatPattern(v.unit_weight[kWetUnitWeight], kFieldPattern));
+    txt_RA[3]->setText(FormatPattern(v.unit_weight[kSubmergedUnitWeight], kFieldPattern));
+    txt_RA[1]->setText(FormatPattern(v.unit_weight[kSaturatedUnitWeight], kFieldPattern));
     txt_RA[4]->setText(FormatPattern(v.x[0], kFieldPattern));
     txt_RA[5]->setText(FormatPattern(v.y[0], kFieldPattern));
     txt_RA[6]->setText(FormatPattern(v.origin_x, kFieldPattern));
@@ -97,9 +97,9 @@ void Form5::Accept() {
     VertexLayout& v = b.vtx;
     b.type = kBlockRectangle;
     v.name = txt_RA[0]->text().toStdString();
-    v.unit_weight[kSatGamma] = ReadNumber(txt_RA[1]);
-    v.unit_weight[kWetGamma] = ReadNumber(txt_RA[2]);
-    v.unit_weight[kSubGamma] = ReadNumber(txt_RA[3]);
+    v.unit_weight[kSaturatedUnitWeight] = ReadNumber(txt_RA[1]);
+    v.unit_weight[kWetUnitWeight] = ReadNumber(txt_RA[2]);
+    v.unit_weight[kSubmergedUnitWeight] = ReadNumber(txt_RA[3]);
     v.x[0] = ReadNumber(txt_RA[4]);
     v.y[0] = ReadNumber(txt_RA[5]);
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "design_record/block_layout.h"
 #include "kova_win/design/design_numbers.h"
@@ -51,7 +52,8 @@ class BlockReader : public LayoutReader {
         if (in_.text(t)) s = t;
     }
     void fixed3(std::initializer_list<double*> items) {
-        for (double* v : items) d(*v);
+        in_.line_of(static_cast<int>(items.size()));
+        for (double* v : items) item(*v);
     }
     void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
     template <class T>
@@ -63,9 +65,26 @@ class BlockReader : public LayoutReader {
         count(v, capacity);
     }
     void catalogue_count(int& v, int window_capacity, int) { count(v, window_capacity); }
+    // Read past, each value in the form of the field the engines keep it in.
     template <class Part, class Get>
-    void kept_by_engines(Part&, Get, int n, int) {
-        in_.skip_numbers(n);
+    void kept_by_engines(Part& p, Get get, int n, int per_line) {
+        constexpr bool whole = std::is_integral_v<std::remove_pointer_t<decltype(get(p))>>;
+        if (per_line <= 0) per_line = n;
+        for (int k = 0; k < n; k += per_line) {
+            const int items = n - k < per_line ? n - k : per_line;
+            in_.line_of(items);
+            if (whole)
+                in_.skip_integers(items);
+            else
+                in_.skip_numbers(items);
+        }
+    }
+    // Lines of one whole number that the window reads past: a block's code lines, the file's first line.
+    void passed(int lines) {
+        for (int k = 0; k < lines; ++k) {
+            in_.line_of(1);
+            in_.skip_integers(1);
+        }
     }
     bool ok() const { return !in_.failed(); }
 };
@@ -83,6 +102,9 @@ void make_empty(WallBlock& b) {
     for (auto& row : b.cais.part_dim)
         for (int e = 0; e < 8; ++e) row[e] = kNoVertex;
 }
+
+// Lines of a vertex section after its type line.
+constexpr int kVertexSectionRest = 36;
 
 bool is_polygon(int type) {
     return type == kBlockPolygon || type == kBlockImprovedPolygon;
@@ -160,37 +182,42 @@ void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outli
         case kBlockCaisson:
         case kBlockCaissonNoSlab:
             io.i(b.sub_kind);
-            in.skip_numbers(1);
+            io.passed(1);
             boxed_part(io, b.cais, true, caisson_outline_values);
             break;
         case kBlockFourCorner:
-            in.skip_numbers(2);
+            io.passed(2);
             block_head_lines(io, b.quad);
             four_corner_block_lines(io, b.quad);
             break;
         case kBlockLShaped:
             io.i(b.lblk.sub_kind);
-            in.skip_numbers(1);
+            io.passed(1);
             boxed_part(io, b.lblk, false, kLBlockOutlineValues);
             break;
         case kBlockCatalogue:
-            in.skip_numbers(2);
+            io.passed(2);
             block_head_lines(io, b.cat);
             catalogue_block_lines(io, b.cat);
             break;
         default:
             if (type == kBlockEmpty) make_empty(b);
-            in.skip_numbers(2);
-            if (is_vertex_type(type)) {
-                block_head_lines(io, b.vtx);
-                vertex_block_lines(io, b.vtx, is_polygon(type));
-            } else {
-                // An unknown type: read past its section as it is written and leave the slot empty.
+            if (!is_vertex_type(type)) {
+                // An unknown type: its section is passed over as it is written and the slot is empty.
                 make_empty(b);
+                if (in.by_lines()) {
+                    in.skip_lines(kVertexSectionRest);
+                    break;
+                }
+                io.passed(2);
                 VertexLayout ignored;
                 block_head_lines(io, ignored);
                 vertex_block_lines(io, ignored, false);
+                break;
             }
+            io.passed(2);
+            block_head_lines(io, b.vtx);
+            vertex_block_lines(io, b.vtx, is_polygon(type));
             break;
     }
 }
@@ -202,11 +229,12 @@ void ReadShapeEntry(FieldReader& in, ShapeCatalogEntry& c) {
 
 bool ReadBlockFile(FieldReader& in, DesignData& d, int version) {
     BlockReader io(in);
-    in.skip_numbers(1);
+    io.passed(1);
     io.i(d.blk_cnt);
 
     for (int s = 0; s < kBlockSlots && !in.failed(); ++s) {
         int type = 0;
+        in.line_of(1);
         if (!in.integer(type)) break;
         ReadBlockSection(in, d.wall_blk[s], type,
                          version >= 3 ? kCaissonOutlineValues : kLBlockOutlineValues);
@@ -217,11 +245,10 @@ bool ReadBlockFile(FieldReader& in, DesignData& d, int version) {
         int label = 0;
         for (int s = 0; s < kBlockSlots; ++s)
             if (d.wall_blk[s].type >= 0) d.blk_label[s] = label++;
-        return true;
+    } else {
+        block_catalogue_lines(io, d.blk_label.data(), kBlockSlots, d.shape_cnt, d.shape_cat);
     }
-
-    block_catalogue_lines(io, d.blk_label.data(), kBlockSlots, d.shape_cnt, d.shape_cat);
-    return !in.failed();
+    return !in.failed() && (!in.by_lines() || in.at_end());
 }
 
 }  // namespace kova

@@ -20,7 +20,8 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
 
 // Reads a block file over the design with the version of its conditions file. A section of an
 // unknown block type is read past and leaves the slot empty. On a damaged field or a count beyond
-// its array it stops there; what was read stays.
+// its array it stops there; what was read stays. Read by lines, every line must hold the items of the
+// layout and the file end after them.
 bool ReadBlockFile(FieldReader& in, DesignData& d, int version);
 
 // One slot section after its type line, read into b as ReadBlockFile reads it (b.type included);

@@ -5,6 +5,7 @@
 #include "design_record/conditions_layout.h"
 #include "design_record/design_items.h"
 #include "kova_win/design/design_numbers.h"
+#include "platform/number_items.h"
 
 namespace kova {
 namespace {
@@ -52,9 +53,18 @@ class ConditionsReader : public LayoutReader {
     void passed_by_engines(int, Read read) {
         read();
     }
-    void ddd(double& a, double& b, double& c) { d(a), d(b), d(c); }
-    void computed(int, int&, int = 0, int = 0) { in_.skip_numbers(1); }
-    void counts(int& a, int& b, int capacity) { count(a, capacity), count(b, capacity); }
+    void ddd(double& a, double& b, double& c) {
+        in_.line_of(3);
+        item(a), item(b), item(c);
+    }
+    void computed(int, int&, int = 0, int = 0) {
+        in_.line_of(1);
+        in_.skip_integers(1);
+    }
+    void counts(int& a, int& b, int capacity) {
+        in_.line_of(2);
+        counted(a, capacity), counted(b, capacity);
+    }
 
   private:
     int version_;
@@ -82,7 +92,11 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
     int version = 0;
     std::string title = first;
     if (!first.empty() && first[0] == '*') {
-        if (!parse_design_integer(std::string_view(first).substr(1), version)) return false;
+        // One whole number, as the engines read it.
+        std::string_view item;
+        if (!split_number_line(std::string_view(first).substr(1), 1, &item) ||
+            !read_whole_item(item, version))
+            return false;
         if (!in.text(title)) return false;
     }
     d.file_ver = version;
@@ -94,7 +108,7 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
     io.i(d.seismic_opt[kova::kClayZoneMethod]);
     conditions_lines_26_to_56(io, d);
     conditions_lines_57_to_521(io, d, used_block_slots(d));
-    return !in.failed();
+    return !in.failed() && (!in.by_lines() || in.at_end());
 }
 
 }  // namespace kova

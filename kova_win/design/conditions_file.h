@@ -19,6 +19,7 @@ void WriteConditionsLines57To521(DesignData& d, LineSink& out);
 
 // Reads a conditions file over the design, filling what an older version lacks. Sets file_ver. On a
 // damaged field it stops there: items read before keep their new values, the others their old ones.
+// Read by lines, every line must hold the items of its version's layout and the file end after them.
 bool ReadConditionsFile(FieldReader& in, DesignData& d);
 
 // Whether the version-0 elevation of the hydrodynamic force (relative to the seismic check point) is

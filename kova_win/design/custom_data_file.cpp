@@ -27,7 +27,7 @@ class CustomDataWriter {
 bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values) {
     std::vector<std::string> lines;
     if (!read_file_lines(file, lines)) return false;
-    FieldReader in(std::move(lines));
+    FieldReader in(std::move(lines), FieldReader::Lines::by_lines);
     LayoutReader io(in);
     custom_data_lines_1_to_13(io, values);
     if (in.failed()) return false;

@@ -19,12 +19,12 @@ void ResetDesignData(DesignData& d) {
     d.clay_formula = 0;
     d.safety_fs[kNormalCase] = {1.2, 1.2, 2.5, 1.2};
     d.safety_fs[kSeismicCase] = {1.0, 1.1, 1.5, 1.0};
-    d.allow_stress[0][kNormalCase] = 600;
-    d.allow_stress[0][kSeismicCase] = 900;
-    d.allow_stress[1][kNormalCase] = 300;
-    d.allow_stress[1][kSeismicCase] = 450;
-    d.allow_stress[2][kNormalCase] = 0;
-    d.allow_stress[2][kSeismicCase] = 0;
+    d.allow_stress[kAllowCompressive][kNormalCase] = 600;
+    d.allow_stress[kAllowCompressive][kSeismicCase] = 900;
+    d.allow_stress[kAllowShear][kNormalCase] = 300;
+    d.allow_stress[kAllowShear][kSeismicCase] = 450;
+    d.allow_stress[kDesignStrength][kNormalCase] = 0;
+    d.allow_stress[kDesignStrength][kSeismicCase] = 0;
 
     d.seismic_opt = {0, 0, 0, 0, 0, 0, 1, 1};
     d.seismic_coef = SeismicCoefficients{};

@@ -157,7 +157,7 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
         prompt.show("条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
         return;
     }
-    FieldReader conditions(std::move(lines));
+    FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
     if (!ReadConditionsFile(conditions, d)) {
         prompt.show("条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
         return;
@@ -166,14 +166,14 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
     lines.clear();
     bool blocks_ok = read_file_lines(find_project_file(base, ".MBJ"), lines);
     if (blocks_ok) {
-        FieldReader blocks(std::move(lines));
+        FieldReader blocks(std::move(lines), FieldReader::Lines::by_lines);
         blocks_ok = ReadBlockFile(blocks, d, d.file_ver);
     }
     if (!blocks_ok) {
         prompt.show("壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
         return;
     }
-    if (NeedsDynamicWaterConversion(d)) d.dyn_water[1] += d.check_pt[kSeismicCase][1];
+    if (NeedsDynamicWaterConversion(d)) d.dyn_water[kDynWaterElevation] += d.check_pt[kSeismicCase][kCheckY];
 }
 
 bool DesignFilesDiffer(const DesignData& d, const std::string& tag_a, const std::string& tag_b) {

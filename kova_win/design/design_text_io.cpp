@@ -8,6 +8,7 @@
 #include "kova_win/design/design_numbers.h"
 #include "platform/atomic_file.h"
 #include "platform/cp932_codec.h"
+#include "platform/number_items.h"
 #include "platform/regular_file.h"
 #include "platform/text_lines.h"
 
@@ -108,6 +109,46 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
     return !reader.overlong() && !std::ferror(file.get());
 }
 
+void FieldReader::line_of(int count) {
+    if (!by_lines_ || failed_) return;
+    std::vector<std::string_view> items(static_cast<std::size_t>(count));
+    if (mid_line_ || line_ >= lines_.size() || !split_number_line(lines_[line_], count, items.data())) {
+        failed_ = true;
+        return;
+    }
+    const char* const begin = lines_[line_].data();
+    items_.clear();
+    for (std::string_view item : items)
+        items_.emplace_back(static_cast<std::size_t>(item.data() - begin), item.size());
+    next_item_ = 0;
+    mid_line_ = true;
+}
+
+bool FieldReader::line_item(std::string_view& out) {
+    if (failed_) return false;
+    // An item outside a line begun by line_of is a layout that does not match the file.
+    if (!mid_line_ || next_item_ >= items_.size()) {
+        failed_ = true;
+        return false;
+    }
+    const auto [at, size] = items_[next_item_++];
+    out = std::string_view(lines_[line_]).substr(at, size);
+    if (next_item_ == items_.size()) {
+        mid_line_ = false;
+        ++line_;
+    }
+    return true;
+}
+
+bool FieldReader::skip_lines(int count) {
+    if (failed_ || mid_line_ || lines_.size() - line_ < static_cast<std::size_t>(count)) {
+        failed_ = true;
+        return false;
+    }
+    line_ += static_cast<std::size_t>(count);
+    return true;
+}
+
 bool FieldReader::field(std::string_view& out) {
     if (failed_) return false;
     if (!mid_line_) {
@@ -134,15 +175,15 @@ bool FieldReader::field(std::string_view& out) {
 
 bool FieldReader::number(double& value) {
     std::string_view f;
-    if (!field(f)) return false;
-    if (!parse_design_double(f, value)) failed_ = true;
+    if (by_lines_ ? !line_item(f) : !field(f)) return false;
+    if (!(by_lines_ ? read_real_item(f, value) : parse_design_double(f, value))) failed_ = true;
     return !failed_;
 }
 
 bool FieldReader::integer(int& value) {
     std::string_view f;
-    if (!field(f)) return false;
-    if (!parse_design_integer(f, value)) failed_ = true;
+    if (by_lines_ ? !line_item(f) : !field(f)) return false;
+    if (!(by_lines_ ? read_whole_item(f, value) : parse_design_integer(f, value))) failed_ = true;
     return !failed_;
 }
 
@@ -153,9 +194,22 @@ bool FieldReader::skip_numbers(int count) {
     return true;
 }
 
+bool FieldReader::skip_integers(int count) {
+    // A file of another program keeps its lenient reading.
+    if (!by_lines_) return skip_numbers(count);
+    int ignored = 0;
+    for (int i = 0; i < count; ++i)
+        if (!integer(ignored)) return false;
+    return true;
+}
+
 bool FieldReader::text(std::string& utf8) {
     if (failed_) return false;
     std::string_view raw;
+    if (mid_line_ && by_lines_) {
+        failed_ = true;
+        return false;
+    }
     if (mid_line_) {
         raw = std::string_view(lines_[line_]).substr(pos_);
     } else if (line_ < lines_.size()) {

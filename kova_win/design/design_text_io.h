@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kova {
@@ -55,13 +56,31 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
 
 // Reads fields in file order: a number ends at "," or at the line end; a text is a whole line. Once a
 // field fails, every later read fails too, so nothing after a damaged field is stored.
+//
+// A file of a layout of ours is read by_lines: each line must hold exactly the items its layout gives
+// (line_of), each in the form of its kind, as the engines read it (platform/number_items.h), so that
+// an item too many or too few, or a line written twice, makes the file unreadable where the items
+// would otherwise run on into the next line, and no file reads one way here and another there. A
+// file of another program is read as one stream of items, whatever its lines, in the lenient forms of
+// parse_design_double and parse_design_integer.
 class FieldReader {
   public:
-    explicit FieldReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    enum class Lines { stream, by_lines };
+    explicit FieldReader(std::vector<std::string> lines, Lines mode = Lines::stream)
+        : lines_(std::move(lines)), by_lines_(mode == Lines::by_lines) {}
+
+    // By lines: the next line must begin here and hold exactly count items, else the file fails; the
+    // numbers read next are its items. In a stream, nothing.
+    void line_of(int count);
+    // By lines: passes over count lines whatever they hold.
+    bool skip_lines(int count);
+    bool by_lines() const { return by_lines_; }
 
     bool number(double& value);
     bool integer(int& value);
     bool skip_numbers(int count);
+    // Whole numbers by lines; in a stream, as skip_numbers.
+    bool skip_integers(int count);
     // The rest of the current line, or the next line whole, converted to UTF-8 (not trimmed).
     bool text(std::string& utf8);
     // Whether every line has been consumed.
@@ -72,19 +91,25 @@ class FieldReader {
 
   private:
     bool field(std::string_view& out);
+    bool line_item(std::string_view& out);
 
     std::vector<std::string> lines_;
     std::size_t line_ = 0;
     std::size_t pos_ = 0;
     bool mid_line_ = false;
     bool failed_ = false;
+    bool by_lines_ = false;
+    // By lines: where the items of the current line lie in it, and how long they are.
+    std::vector<std::pair<std::size_t, std::size_t>> items_;
+    std::size_t next_item_ = 0;
 };
 
 // Leading and trailing spaces removed.
 std::string trim_spaces(std::string_view s);
 
 // The reading side of a file layout: an item keeps its value when its field does not scan, and a count
-// beyond its array makes the file unreadable.
+// beyond its array makes the file unreadable. Each call is one line of the layout (a run is cut into
+// lines of per_line items), which a reader by lines holds the file to.
 class LayoutReader {
   public:
     explicit LayoutReader(FieldReader& in) : in_(in) {}
@@ -94,22 +119,47 @@ class LayoutReader {
         std::string t;
         if (in_.text(t)) s = trim_spaces(t);
     }
-    // Every integer item reads within the 16-bit range, so a 16-bit field takes it whole.
     template <class T>
     void i(T& v) {
-        int t = 0;
-        if (in_.integer(t)) v = static_cast<T>(t);
+        in_.line_of(1);
+        item(v);
     }
     void d(double& v) {
-        double t = 0;
-        if (in_.number(t)) v = t;
+        in_.line_of(1);
+        item(v);
     }
-    void dd(double& a, double& b) { d(a), d(b); }
-    void ii(int& a, int& b) { i(a), i(b); }
+    void dd(double& a, double& b) {
+        in_.line_of(2);
+        item(a), item(b);
+    }
+    void ii(int& a, int& b) {
+        in_.line_of(2);
+        item(a), item(b);
+    }
     // The range of an option only matters to the window's checks.
     void option(int& v, int, int) { i(v); }
     template <class T>
     void count(T& v, int capacity) {
+        in_.line_of(1);
+        counted(v, capacity);
+    }
+    void drun(double* p, int n, int per_line = 0) { run(p, n, per_line); }
+    void irun(int* p, int n, int per_line) { run(p, n, per_line); }
+
+  protected:
+    // One item of the current line.
+    template <class T>
+    void item(T& v) {
+        int t = 0;
+        // Every integer item reads within the 16-bit range, so a 16-bit field takes it whole.
+        if (in_.integer(t)) v = static_cast<T>(t);
+    }
+    void item(double& v) {
+        double t = 0;
+        if (in_.number(t)) v = t;
+    }
+    template <class T>
+    void counted(T& v, int capacity) {
         int t = 0;
         if (!in_.integer(t)) return;
         if (t > capacity)
@@ -117,14 +167,15 @@ class LayoutReader {
         else
             v = static_cast<T>(t);
     }
-    void drun(double* p, int n, int = 0) {
-        for (int k = 0; k < n; ++k) d(p[k]);
-    }
-    void irun(int* p, int n, int) {
-        for (int k = 0; k < n; ++k) i(p[k]);
+    template <class T>
+    void run(T* p, int n, int per_line) {
+        if (per_line <= 0) per_line = n;
+        for (int k = 0; k < n; ++k) {
+            if (k % per_line == 0) in_.line_of(n - k < per_line ? n - k : per_line);
+            item(p[k]);
+        }
     }
 
-  protected:
     FieldReader& in_;
 };
 

@@ -287,8 +287,8 @@ bool read_hand_over(const fs::path& path, int tide_case, DesignData& d) {
     Items it(in);
     auto group = [&](int load_case) {
         for (int k = 0; k < 6; ++k) it.d(d.check_pt[load_case][k]);
-        it.d(d.dyn_water[0]);
-        it.d(d.dyn_water[1]);
+        it.d(d.dyn_water[kDynWaterForce]);
+        it.d(d.dyn_water[kDynWaterElevation]);
     };
     group(kNormalCase);
     group(kSeismicCase);
@@ -301,7 +301,7 @@ bool read_hand_over(const fs::path& path, int tide_case, DesignData& d) {
 
 void take_conditions(const QuayConditions& c, int tide_case, DesignData& d) {
     // The hand-over file gives the height of the hydrodynamic force above the seismic check point.
-    d.dyn_water[1] += d.check_pt[kSeismicCase][1];
+    d.dyn_water[kDynWaterElevation] += d.check_pt[kSeismicCase][kCheckY];
     if (c.hydro_flag != 1) d.dyn_water = {0, 0};
 
     if (tide_case == 1) {
@@ -314,14 +314,14 @@ void take_conditions(const QuayConditions& c, int tide_case, DesignData& d) {
 
     for (int e = 0; e < kTopLoadEntries; ++e) {
         auto& entry = d.top_load[e];
-        entry[0] = c.top_xmin[e];
-        entry[1] = c.top_xmax[e];
+        entry[kLoadXmin] = c.top_xmin[e];
+        entry[kLoadXmax] = c.top_xmax[e];
         if (tide_case == 1) {
-            entry[2] = c.lwl_normal[e];
-            entry[3] = c.lwl_seismic[e];
+            entry[kLoadNormal] = c.lwl_normal[e];
+            entry[kLoadSeismic] = c.lwl_seismic[e];
         } else if (tide_case == 2) {
-            entry[2] = e < 3 ? c.hwl_normal[e] : 0;
-            entry[3] = e < 3 ? c.hwl_seismic[e] : 0;
+            entry[kLoadNormal] = e < 3 ? c.hwl_normal[e] : 0;
+            entry[kLoadSeismic] = e < 3 ? c.hwl_seismic[e] : 0;
         }
     }
     d.top_load_sw = c.top_load_switch - 1;

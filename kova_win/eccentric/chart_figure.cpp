@@ -64,15 +64,18 @@ class Figure {
     DrawingFile& out_;
 };
 
-// Rows of the chart: tanθ up to 0.6 for 30°, 0.7 for 35°, 0.8 for 40° and 45°.
+// Rows of the chart: tanθ up to 0.6 for 30°, 0.7 for 35°, 0.8 for 40° and up to tan φ = 1.0 for 45°,
+// whose whole curves rise above 0.8.
 int chart_rows(int phi) {
     switch (phi) {
         case 0:
             return 7;
         case 1:
             return 8;
-        default:
+        case 2:
             return 9;
+        default:
+            return 11;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "kova_win/eccentric/chart_reading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,10 @@ double least_distance(const ChartCurve& c, const ChartPoint& X) {
     return d;
 }
 
+bool readable(const PhiChart& chart) {
+    return chart.curve_count >= 2 && chart.curve_count <= kMaxChartCurves;
+}
+
 }  // namespace
 
 double DotProduct(const ChartPoint& p1, const ChartPoint& p2, const ChartPoint& p3, const ChartPoint& p4) {
@@ -48,11 +53,27 @@ int ProjectOntoSegment(const ChartPoint& P, const ChartPoint& R, const ChartPoin
     return (t > 1 || t < 0) ? 1 : 0;
 }
 
+bool LiesOutsideChart(const PhiChart& chart, double eps, double tan) {
+    if (!readable(chart)) return false;
+    const double X = eps * 100;
+    const double Y = tan * 100;
+    double top = -std::numeric_limits<double>::infinity();
+    double right = top;
+    for (int i = 0; i < chart.curve_count; ++i) {
+        const ChartCurve& c = chart.curves[i];
+        for (int j = 0; j < c.point_count; ++j) {
+            top = std::max(top, c.y[j]);
+            right = std::max(right, c.x[j]);
+        }
+    }
+    return Y > top || X > right;
+}
+
 bool ReadChartN(PhiChartTable& charts, int phi, double eps, double tan, double& N) {
     if (phi < 0 || phi >= kPhiCharts) return false;
     PhiChart& chart = charts[phi];
+    if (!readable(chart)) return false;
     const int count = chart.curve_count;
-    if (count < 2 || count > kMaxChartCurves) return false;
     const double X = eps * 100;
     const double Y = tan * 100;
 
@@ -60,6 +81,15 @@ bool ReadChartN(PhiChartTable& charts, int phi, double eps, double tan, double& 
         ChartCurve& c = chart.curves[i];
         c.crossed = 0;
         c.cross_x = c.cross_y = 0;
+    }
+    if (LiesOutsideChart(chart, eps, tan)) {
+        // The chart shows no N there, and its curves extended would give one it does not show: the
+        // ground is taken to bear nothing until the user enters N from the chart of the standard.
+        N = 0;
+        return true;
+    }
+    for (int i = 0; i < count; ++i) {
+        ChartCurve& c = chart.curves[i];
         if (!(c.y[0] >= Y)) continue;
         for (int j = 0; j + 1 < c.point_count; ++j) {
             double x = 0, y = 0;
@@ -90,12 +120,24 @@ bool ReadChartN(PhiChartTable& charts, int phi, double eps, double tan, double& 
         }
         prev = c.cross_x;
     }
-    if (state == -1) {
-        // A working line that crosses no curve lies above every curve, outside the outermost one: it
-        // is read beyond the last curve, never between the innermost two.
-        if (last_crossed >= 0 && last_crossed < count - 1) {
+    if (state == -1 && last_crossed >= 0) {
+        // Beyond the last crossing: toward the next curve, or beyond the last curve.
+        if (last_crossed < count - 1) {
             first = last_crossed, second = last_crossed + 1, state = 1;
         } else {
+            first = count - 2, second = count - 1, state = 2;
+        }
+    } else if (state == -1) {
+        // No crossing inside the chart: the curves that reach the working height end above it, as
+        // where a chart is cut at its right edge, and the point lies inside the first of them.
+        int k = 0;
+        while (k < count && !(chart.curves[k].y[0] >= Y)) ++k;
+        if (k == 0) {
+            first = 0, second = 1, state = 0;
+        } else if (k < count) {
+            first = k - 1, second = k, state = 1;
+        } else {
+            // Only a curve that does not begin with its highest point leaves the line below them all.
             first = count - 2, second = count - 1, state = 2;
         }
     }
@@ -114,6 +156,9 @@ bool ReadChartN(PhiChartTable& charts, int phi, double eps, double tan, double& 
         case 2:  // beyond the last curve
             divisor = d0 - d1;
             n = N1 - (N0 - N1) * d1 / divisor;
+            // A point nearer the curve before the last extrapolates the wrong way: beyond the last
+            // curve the chart never gives more than that curve's N.
+            n = std::min(n, N1);
             break;
         default:  // inside curve 0
             divisor = d1 - d0;

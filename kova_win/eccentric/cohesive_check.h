@@ -5,6 +5,8 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "kova_win/eccentric/coefficient_table.h"
 #include "kova_win/eccentric/eccentric_load_file.h"
@@ -38,6 +40,38 @@ struct ClassCoefficients {
 // none.
 ClassCoefficients CoefficientsOfClasses(const AbCoefficientTable& table, int t, int e, int j, double ratio,
                                         const std::optional<double>& tan);
+
+// The three class lists of the dialog, by their items; a class begins at the value its item names, and
+// "0.25以上" takes every tanθ above 0.25.
+enum ClassKind { kTanKind, kEpsKind, kBkCoKind };
+inline constexpr std::array<const char*, kTanClasses + 1> kTanClassItems = {"0",    "0.05", "0.10",    "0.15",
+                                                                           "0.20", "0.25", "0.25以上"};
+inline constexpr std::array<const char*, kEpsClasses> kEpsClassItems = {"0", "0.2", "0.4", "0.6", "0.8"};
+inline constexpr std::array<const char*, kBkCoClasses> kBkCoClassItems = {
+    "0", "0.2", "0.5", "1.0", "2.0", "3.0", "4.0", "5.0", "6.0", "8.0", "10.0"};
+
+// The list index of the class that holds the value.
+int ClassHolding(ClassKind kind, double value);
+
+// A chosen class on the unsafe side of the value, one that gives a larger Nc than the class holding it.
+struct UnsafeClass {
+    ClassKind kind;
+    int chosen;
+    double value;
+};
+
+// The classes (tanθ, |ε|, Bk/Co list indexes) on the unsafe side of their values: a tanθ or |ε| class
+// below the class that holds the value, a Bk/Co class above it. A value that could not be computed is
+// not compared.
+std::vector<UnsafeClass> UnsafeClasses(const std::array<int, 3>& chosen,
+                                       const std::array<std::optional<double>, 3>& values);
+
+// The box asking whether to write the reports all the same, one line per case caption and class.
+struct CaseUnsafeClasses {
+    int c;
+    std::vector<UnsafeClass> classes;
+};
+std::string UnsafeClassText(const std::vector<CaseUnsafeClasses>& cases);
 
 // qa = Nc·Co/Fs + Σγh to 0.001 (nearest). A safety factor of 0 is replaced by 1 where it is held (the
 // caller passes the design's own value).

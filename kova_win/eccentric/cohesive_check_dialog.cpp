@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 
 #include "kova_win/eccentric/check_dialog_cells.h"
@@ -73,21 +74,14 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
             txt_2[c], [this, c] { SelectAllText(txt_2[c]); }, [this, c] { txt_2_LostFocus(c); });
     }
 
-    cb1 = ClassList(
-        this, "cb1",
-        {QStringLiteral("0"), QStringLiteral("0.05"), QStringLiteral("0.10"), QStringLiteral("0.15"),
-         QStringLiteral("0.20"), QStringLiteral("0.25"), QStringLiteral("0.25以上")},
-        at(kClassLeft, 0, kClassWidth));
-    cb2 = ClassList(this, "cb2",
-                    {QStringLiteral("0"), QStringLiteral("0.2"), QStringLiteral("0.4"), QStringLiteral("0.6"),
-                     QStringLiteral("0.8")},
-                    at(kClassLeft, 1, kClassWidth));
-    cb3 =
-        ClassList(this, "cb3",
-                  {QStringLiteral("0"), QStringLiteral("0.2"), QStringLiteral("0.5"), QStringLiteral("1.0"),
-                   QStringLiteral("2.0"), QStringLiteral("3.0"), QStringLiteral("4.0"), QStringLiteral("5.0"),
-                   QStringLiteral("6.0"), QStringLiteral("8.0"), QStringLiteral("10.0")},
-                  at(kClassLeft, 2, kClassWidth));
+    const auto items = [](const auto& texts) {
+        QStringList l;
+        for (const char* t : texts) l << QString::fromUtf8(t);
+        return l;
+    };
+    cb1 = ClassList(this, "cb1", items(kTanClassItems), at(kClassLeft, 0, kClassWidth));
+    cb2 = ClassList(this, "cb2", items(kEpsClassItems), at(kClassLeft, 1, kClassWidth));
+    cb3 = ClassList(this, "cb3", items(kBkCoClassItems), at(kClassLeft, 2, kClassWidth));
     connect(cb1, &QComboBox::currentIndexChanged, this, [this] { cb1_Click(); });
     connect(cb2, &QComboBox::currentIndexChanged, this, [this] { cb2_Click(); });
     connect(cb3, &QComboBox::currentIndexChanged, this, [this] { cb3_Click(); });
@@ -157,14 +151,19 @@ void Form8::ShowCoefficients(int t, int e, int j) {
         CoefficientsOfClasses(values_.table, t, e, j, values_.data.ratio[c], values_.tan[c]);
     lbl_a[c]->setCaption(ShownValue(k.a, "##0.00"));
     lbl_b[c]->setCaption(ShownValue(k.b, "##0.00"));
+    showing_coefficients_ = true;
     txt_2[c]->setText(ShownValue(k.Nc, "##0.00"));
     txt_2_Change(c);
+    showing_coefficients_ = false;
+    classes_[c] = std::array<int, 3>{std::max(t, 0), std::max(e, 0), std::max(j, 0)};
 }
 
 void Form8::txt_2_Change(int c) {
+    if (!showing_coefficients_) classes_[c].reset();
     const EccentricLoadData& d = values_.data;
     values_.Nc[c] = HeldValue(txt_2[c]->text());
-    values_.qa[c] = CohesiveBearingCapacity(values_.Nc[c], d.Co, d.overburden, design_.safety_fs[c][2]);
+    values_.qa[c] =
+        CohesiveBearingCapacity(values_.Nc[c], d.Co, d.overburden, design_.safety_fs[c][kFsBearing]);
     lbl_q[c]->setCaption(ShownValue(values_.qa[c], "###0.000"));
 }
 
@@ -203,13 +202,30 @@ void Form8::Command2_Click() {
         services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    if (!ClassesAccepted()) return;
     if (WriteCheckReport()) accept();
+}
+
+bool Form8::ClassesAccepted() {
+    const EccentricLoadData& d = values_.data;
+    const std::optional<double> bkco = RoundedQuotient(d.B * d.k, d.Co);
+    std::vector<CaseUnsafeClasses> unsafe;
+    for (int c = 0; c < (design_.seismic_sw != 0 ? 2 : 1); ++c) {
+        // An Nc typed, or one that could not be computed, owes nothing to the classes.
+        if (!classes_[c] || !values_.Nc[c]) continue;
+        std::vector<UnsafeClass> found =
+            UnsafeClasses(*classes_[c], {values_.tan[c], RoundedQuotient(2 * d.e[c], d.B), bkco});
+        if (!found.empty()) unsafe.push_back({c, std::move(found)});
+    }
+    if (unsafe.empty()) return true;
+    return services_.prompt.show(UnsafeClassText(unsafe), kApplicationTitle,
+                                 MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 bool Form8::WriteCheckReport() {
     const std::filesystem::path folder(design_.app_path);
     return WriteCaseReports(design_.seismic_sw, services_.prompt, [&](int c) {
-        return WriteCohesiveCaseReport(folder, values_, c, design_.safety_fs[c][2]);
+        return WriteCohesiveCaseReport(folder, values_, c, design_.safety_fs[c][kFsBearing]);
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "kova_win/design/design_data.h"
 #include "kova_win/eccentric/cohesive_check.h"
@@ -60,6 +61,8 @@ class Form8 : public QDialog {
     void Form_Load();
     void ShowSelectedClasses();
     void PlaceLists(int c);
+    // False when the user, shown the classes on the unsafe side of their values, chose not to write.
+    bool ClassesAccepted();
     // Writes the report of each computed case; false (after its box) when a file could not be written.
     bool WriteCheckReport();
 
@@ -68,6 +71,9 @@ class Form8 : public QDialog {
     WindowServices& services_;
     FocusHandlers* focus_;
     bool data_read_ = false;
+    // By case: the classes Nc was taken from, none while it is typed.
+    std::array<std::optional<std::array<int, 3>>, 2> classes_{};
+    bool showing_coefficients_ = false;
 };
 
 }  // namespace kova

@@ -22,4 +22,12 @@ std::optional<double> SandySafetyFactor(const std::optional<double>& qa, double 
     return RoundToStep(*f, 0.001, 1);
 }
 
+std::string OutsideChartNote(bool normal, bool seismic) {
+    if (!normal && !seismic) return {};
+    const char* rows = normal && seismic ? "常時と地震時" : normal ? "常時" : "地震時";
+    return std::string("※") + rows +
+           "の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。設計基準の図表から読み取ったＮを入力して"
+           "下さい。";
+}
+
 }  // namespace kova

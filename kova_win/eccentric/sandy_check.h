@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "kova_win/eccentric/eccentric_load_file.h"
 #include "kova_win/eccentric/phi_chart.h"
@@ -30,5 +31,9 @@ std::optional<double> SandyBearingCapacity(double gamma, double B, const std::op
 
 // F = qa/(V/B) cut toward zero to 0.001, forgiving a thousandth of a step; none when V or B is 0.
 std::optional<double> SandySafetyFactor(const std::optional<double>& qa, double V, double B);
+
+// The dialog's note on rows whose point (|ε|, tanθ) lies outside the chart of their φ, where N is taken
+// as 0 until the user enters it from the chart of the standard; "" when neither row's does.
+std::string OutsideChartNote(bool normal, bool seismic);
 
 }  // namespace kova

@@ -11,6 +11,7 @@
 #include "kova_win/eccentric/check_report.h"
 #include "kova_win/eccentric/not_computed.h"
 #include "kova_win/eccentric/sandy_check_report.h"
+#include "kova_win/forms/design_fonts.h"
 
 namespace kova {
 namespace {
@@ -31,7 +32,7 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     : QDialog(owner), design_(design), values_(values), services_(services) {
     setObjectName("Form7");
     setWindowTitle(QStringLiteral("偏心傾斜荷重の検討"));
-    SetDialogFrame(this, 7560, 2100);
+    SetDialogFrame(this, 7560, 2580);
     focus_ = new FocusHandlers(this);
 
     const char* const captions[7] = {"検討", "tanθ", "|ε|", "φ", "Ｎ", "Ｆ", "設計安全率"};
@@ -54,8 +55,15 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     lbl_6 = ValueCell(this, "lbl_6", cell(5, 2));
     txt_f2 = NumberBox(this, "txt_f2", QStringLiteral("1.000"), cell(6, 2));
 
-    cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4800, 1500, 1200, 375});
-    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6120, 1500, 1200, 375});
+    lbl_note = new QLabel(this);
+    lbl_note->setObjectName("lbl_note");
+    lbl_note->setWordWrap(true);
+    lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_note->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
+    SetTwips(lbl_note, {240, 1380, 7080, 540});
+
+    cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4800, 1980, 1200, 375});
+    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6120, 1980, 1200, 375});
 
     connect(cb_1, &QComboBox::currentIndexChanged, this, [this] { cb_1_Click(); });
     connect(cb_2, &QComboBox::currentIndexChanged, this, [this] { cb_2_Click(); });
@@ -117,12 +125,20 @@ void Form7::PhiChosen(int c) {
     QComboBox* list = c == 0 ? cb_1 : cb_2;
     const double eps = ReadNumber(c == 0 ? lbl_3 : lbl_4);
     const double tan = ReadNumber(c == 0 ? lbl_1 : lbl_2);
+    const int phi = list->currentIndex();
     double N = 0;
     QLineEdit* box = c == 0 ? txt_N1 : txt_N2;
-    if (ReadChartN(values_.charts, list->currentIndex(), eps, tan, N))
+    const bool read = ReadChartN(values_.charts, phi, eps, tan, N);
+    outside_[c] = read && LiesOutsideChart(values_.charts[phi], eps, tan);
+    ShowOutsideNote();
+    if (read)
         box->setText(FormatPattern(N, "##0.00"));
     else
         box->setText(QString::fromUtf8(kNotComputed));
+}
+
+void Form7::ShowOutsideNote() {
+    lbl_note->setText(QString::fromStdString(OutsideChartNote(outside_[0], outside_[1])));
 }
 
 void Form7::NChanged(int c) {

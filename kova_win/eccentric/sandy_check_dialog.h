@@ -5,6 +5,7 @@
 // OK writes the print description and the chart figure of each case.
 
 #include <QDialog>
+#include <array>
 
 #include "kova_win/design/design_data.h"
 #include "kova_win/eccentric/sandy_check.h"
@@ -12,6 +13,7 @@
 #include "kova_win/forms/window_services.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -39,6 +41,8 @@ class Form7 : public QDialog {
     QLineEdit* txt_N2;
     Label* lbl_6;
     QLineEdit* txt_f2;
+    // Says which rows' points lie outside the chart of their φ; empty while none does.
+    QLabel* lbl_note;
     QPushButton* cmd_ok;
     QPushButton* Command1;
 
@@ -58,6 +62,7 @@ class Form7 : public QDialog {
     void PhiChosen(int c);
     void NChanged(int c);
     void NLeft(QLineEdit* box);
+    void ShowOutsideNote();
     // Writes the report of each computed case; false (after its box) when a file could not be written.
     bool WriteCheckReport();
 
@@ -67,6 +72,8 @@ class Form7 : public QDialog {
     FocusHandlers* focus_;
     bool stays_open_ = true;
     bool data_read_ = false;
+    // By case: the point lies outside the chart of the row's φ.
+    std::array<bool, 2> outside_{};
 };
 
 }  // namespace kova

@@ -226,8 +226,8 @@ void Form3::Form_Load() {
     }
 
     txt_gm1[2]->setText(field_text(c.WallFrictionAngle));
-    txt_gm1[3]->setText(field_text(c.ClayCollapseAngle[0]));
-    txt_gm1[4]->setText(field_text(c.ClayCollapseAngle[1]));
+    txt_gm1[3]->setText(field_text(c.ClayCollapseAngle[kNormalCase]));
+    txt_gm1[4]->setText(field_text(c.ClayCollapseAngle[kSeismicCase]));
     txt_gm1[6]->setText(field_text(c.ConsolidationCoefficient));
     txt_gm1[7]->setText(field_text(c.RestPressureCoefficient));
     txt_gm1[0]->setText(field_text(c.GroundDummyLength));
@@ -281,8 +281,8 @@ void Form3::txt_gm1_LostFocus(int index) {
 void Form3::StoreControls() {
     CustomData& c = design_.cst_value;
     c.WallFrictionAngle = ReadNumber(txt_gm1[2]->text());
-    c.ClayCollapseAngle[0] = ReadNumber(txt_gm1[3]->text());
-    c.ClayCollapseAngle[1] = ReadNumber(txt_gm1[4]->text());
+    c.ClayCollapseAngle[kNormalCase] = ReadNumber(txt_gm1[3]->text());
+    c.ClayCollapseAngle[kSeismicCase] = ReadNumber(txt_gm1[4]->text());
     c.ConsolidationCoefficient = ReadNumber(txt_gm1[6]->text());
     c.RestPressureCoefficient = ReadNumber(txt_gm1[7]->text());
     c.GroundDummyLength = ReadNumber(txt_gm1[0]->text());

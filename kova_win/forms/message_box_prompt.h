@@ -4,9 +4,15 @@
 
 #include "kova_win/design/user_prompt.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace kova {
+
+// Shows each line of the box's text on one line of the box, as Qt does for short texts: Qt would break
+// a long Japanese line anywhere, inside a word too. Only a line too wide for the screen is broken, after
+// the end of a sentence or clause.
+void KeepLinesWhole(QMessageBox& box);
 
 class MessageBoxPrompt : public UserPrompt {
   public:

@@ -18,7 +18,9 @@ int px(int twips) {
 QFont SectionPictureFont() {
     QFont font(QStringLiteral("Noto Sans CJK JP"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(12);
+    // A level label ("下限高 -20.000") fits over the line under it and ends short of the section's
+    // edge, where an action point's box may stand; a size larger by one runs into that box.
+    font.setPixelSize(11);
     return font;
 }
 

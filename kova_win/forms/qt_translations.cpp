@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QTranslator>
@@ -30,15 +31,63 @@ void UseJapaneseLocale() {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }
 
-bool InstallQtTranslations(QCoreApplication& app) {
-    // Lives as long as the application.
-    auto* qt_texts = new QTranslator(&app);
-    if (!qt_texts->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete qt_texts;
-        return false;
+namespace {
+
+// The texts that Qt shows in the program's dialogs but its Japanese catalogue lacks: the kinds of the
+// file dialog's entries (Qt moved them to a context of their own that the catalogue does not have yet)
+// and the double-sided options of the print dialog.
+class MissingQtTexts : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int) const override {
+        struct Text {
+            const char* context;
+            const char* source;
+            const char* japanese;
+        };
+        static const Text texts[] = {
+            {"QAbstractFileIconProvider", "Drive", "ドライブ"},
+            {"QAbstractFileIconProvider", "File", "ファイル"},
+            {"QAbstractFileIconProvider", "Folder", "フォルダ"},
+            {"QAbstractFileIconProvider", "Shortcut", "ショートカット"},
+            {"QAbstractFileIconProvider", "Unknown", "不明"},
+            {"QPrintSettingsOutput", "Double Sided Printing", "両面印刷"},
+            {"QPrintSettingsOutput", "Long side binding", "長辺とじ"},
+            {"QPrintSettingsOutput", "Short side binding", "短辺とじ"},
+            {"QPrintSettingsOutput", "Off", "オフ"},
+            {"QPrintSettingsOutput", "Pages", "ページ"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated "
+             "by a hyphen. E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "ページまたは範囲をカンマで区切って指定します。範囲は二つの数をハイフンでつなぎます。"
+             "例: 3,5-7,9 は 3、5、6、7、9 ページを印刷します。"},
+        };
+        (void)disambiguation;  // each text here has one meaning
+        if (!context || !source) return QString();
+        for (const Text& t : texts)
+            if (qstrcmp(context, t.context) == 0 && qstrcmp(source, t.source) == 0)
+                return QString::fromUtf8(t.japanese);
+        return QString();
     }
-    return app.installTranslator(qt_texts);
+    bool isEmpty() const override { return false; }
+};
+
+}  // namespace
+
+bool InstallQtTranslations(QCoreApplication& app) {
+    // Both live as long as the application. The last installed is asked first; it answers only for
+    // its own few texts.
+    auto* qt_texts = new QTranslator(&app);
+    const bool loaded =
+        qt_texts->load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (loaded)
+        app.installTranslator(qt_texts);
+    else
+        delete qt_texts;
+    app.installTranslator(new MissingQtTexts(&app));
+    return loaded;
 }
 
 void FitFileDialogColumns(QFileDialog& dialog) {
@@ -46,17 +95,28 @@ void FitFileDialogColumns(QFileDialog& dialog) {
     if (!view) return;  // the desktop's own dialog
     const QFontMetrics fm(view->font());
     const int margin = 2 * fm.horizontalAdvance(QLatin1Char('w'));
+    const QString bytes = QLocale::system().formattedDataSize(qint64(999.99 * 1024 * 1024));
     const QString type = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
     const QString date =
         QLocale::system().toString(QDateTime(QDate(2000, 12, 31), QTime(23, 59, 59)), QLocale::ShortFormat);
     QHeaderView* header = view->header();
-    for (auto [column, text] : {std::pair{2, type}, std::pair{3, date}})
+    for (auto [column, text] : {std::pair{1, bytes}, std::pair{2, type}, std::pair{3, date}})
         if (column < header->count())
             header->resizeSection(column,
                                   std::max(header->sectionSize(column), fm.horizontalAdvance(text) + margin));
+    // The side bar as wide as its places' names ("コンピュータ"), which Qt would cut short.
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (sidebar && sidebar->model()) {
+        const QFontMetrics side_fm(sidebar->font());
+        int widest = 0;
+        for (int row = 0; row < sidebar->model()->rowCount(); ++row)
+            widest = std::max(widest,
+                              side_fm.horizontalAdvance(sidebar->model()->index(row, 0).data().toString()));
+        sidebar->setMinimumWidth(widest + sidebar->iconSize().width() + margin);
+    }
     // Wide enough for every column beside the side bar, so that no date is cut off behind a scroll bar.
-    const QWidget* sidebar = dialog.findChild<QWidget*>(QStringLiteral("sidebar"));
-    const int wanted = header->length() + (sidebar ? sidebar->sizeHint().width() : 0) + 6 * margin;
+    const int side = sidebar ? std::max(sidebar->minimumWidth(), sidebar->sizeHint().width()) : 0;
+    const int wanted = header->length() + side + 6 * margin;
     const QSize size = dialog.sizeHint();
     dialog.resize(std::max(size.width(), wanted), size.height());
 }

@@ -17,8 +17,9 @@ namespace kova {
 // programs started later get the user's.
 void UseJapaneseLocale();
 
-// Loads Qt's Japanese translations, installed with the set-up, into the application; false when they
-// are not installed (Qt's texts then stay in English).
+// Loads Qt's Japanese translations, installed with the set-up, into the application, with the few
+// texts of Qt's dialogs that they lack; false when they are not installed (Qt's texts then stay in
+// English but for those few).
 bool InstallQtTranslations(QCoreApplication& app);
 
 // Qt's own file dialog lays its columns out for short English texts; the Japanese types and dates

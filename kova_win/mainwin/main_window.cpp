@@ -150,6 +150,10 @@ void Form1::CreatePageStrip() {
         b->setCheckable(true);
         b->setAutoExclusive(true);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // The chosen page is the one pressed button. A button that could take the focus would keep its
+        // focus frame when another is clicked, and two would look chosen; the menu データ入力 chooses a
+        // page from the keyboard.
+        b->setFocusPolicy(Qt::NoFocus);
         SetTwips(b, {lefts[i], 0, 855, 555});
         opt_menu[i] = b;
     }

@@ -126,6 +126,7 @@ class Form1 : public QMainWindow, public PageHost {
     SectionEditState& edit_state() override { return edit_; }
     InputPage* page(int index) override;
     void SetStatusText(const QString& text) override;
+    QString StatusText() const override { return status_text(1); }
     void RepaintSection() override { pic_gm_Paint(); }
     void CalcSectionExtents() override;
     void ViewAll() override;

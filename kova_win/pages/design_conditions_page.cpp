@@ -28,17 +28,33 @@ constexpr int kShapeButton[] = {0, 1, 4, 5};
 constexpr int kApparentButton[] = {2, 3, 4, 5};
 constexpr int kClayZoneButton[] = {12, 13, 6, 7};
 
+// The fields of txt_gm1 by the design item each shows.
+constexpr int kProjectNameField = 0;
+constexpr int kCompressiveNormalField = 1;  // or the design standard strength of the tangent circles
+constexpr int kCompressiveSeismicField = 2;
+constexpr int kShearNormalField = 3;
+constexpr int kShearSeismicField = 4;
+constexpr int kSafetyNormalField = 12;  // + 2 * SafetyFactorItem
+constexpr int kSafetySeismicField = 13;
+constexpr int kWaterGammaField = 20;
+constexpr int kCohDatumField = 21;
+constexpr int kTideField = 22;  // + TideLevelItem
+constexpr int kImproveRatioField = 25;
+constexpr int kLiquefyCoefField = 26;
+
 constexpr int kNumberWidth = 72;  // pixels: ten characters of a number
 constexpr int kForceWidth = 64;   // eight characters, on the crowded sub-tab of the external forces
 
 // Raises a handler on every mouse move over a control, the way the pictures of the page follow
 // the pointer. A move belongs to the control under the pointer alone: a check box or option button
-// passes a move on to its frame, whose handler would overwrite the control's hint.
+// passes a move on to its frame, whose handler would overwrite the control's hint. A control that gives
+// a hint also has a handler for the pointer leaving it, which Qt also raises when the control vanishes
+// under the pointer with its page; a window that is closing has no pointer over it.
 class MouseMoves : public QObject {
   public:
     explicit MouseMoves(QObject* parent) : QObject(parent) {}
-    void watch(QWidget* control, std::function<void()> handler) {
-        handlers_[control] = std::move(handler);
+    void watch(QWidget* control, std::function<void()> moved, std::function<void()> left = {}) {
+        handlers_[control] = {std::move(moved), std::move(left)};
         control->setMouseTracking(true);
         control->setAttribute(Qt::WA_NoMousePropagation);
         control->installEventFilter(this);
@@ -46,15 +62,24 @@ class MouseMoves : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseMove || type == QEvent::Leave) {
             auto it = handlers_.find(watched);
-            if (it != handlers_.end()) it->second();
+            if (it != handlers_.end()) {
+                const bool moved = type == QEvent::MouseMove;
+                const std::function<void()>& h = moved ? it->second.moved : it->second.left;
+                if (h && (moved || static_cast<QWidget*>(watched)->window()->isVisible())) h();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
-    std::map<QObject*, std::function<void()>> handlers_;
+    struct Handlers {
+        std::function<void()> moved;
+        std::function<void()> left;
+    };
+    std::map<QObject*, Handlers> handlers_;
 };
 
 QString name_of(const char* array, int index) {
@@ -153,20 +178,26 @@ DesignConditionsPage::DesignConditionsPage(PageHost& host, QWidget* parent)
 void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
     for (int i : {0, 1, 2, 3, 4, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26})
         txt_gm1[i] = number_box(name_of("txt_gm1", i), tab);
-    txt_gm1[0]->setAlignment(Qt::AlignLeft);
-    txt_gm1[0]->setMinimumWidth(360);
-    txt_gm1[0]->setMaximumWidth(QWIDGETSIZE_MAX);
-    NumberField(txt_gm1[0], nullptr);
-    for (int i : {1, 2, 3, 4}) NumberField(txt_gm1[i], "###0.00");
-    for (int i : {12, 13, 14, 15, 16, 17, 18, 19, 25, 26}) NumberField(txt_gm1[i], "###0.0");
-    for (int i : {20, 21, 22, 23, 24}) NumberField(txt_gm1[i], "###0.000");
+    txt_gm1[kProjectNameField]->setAlignment(Qt::AlignLeft);
+    txt_gm1[kProjectNameField]->setMinimumWidth(360);
+    txt_gm1[kProjectNameField]->setMaximumWidth(QWIDGETSIZE_MAX);
+    NumberField(txt_gm1[kProjectNameField], nullptr);
+    for (int i : {kCompressiveNormalField, kCompressiveSeismicField, kShearNormalField, kShearSeismicField})
+        NumberField(txt_gm1[i], "###0.00");
+    for (int k = 0; k < 4; ++k) {
+        NumberField(txt_gm1[kSafetyNormalField + 2 * k], "###0.0");
+        NumberField(txt_gm1[kSafetySeismicField + 2 * k], "###0.0");
+    }
+    for (int i : {kImproveRatioField, kLiquefyCoefField}) NumberField(txt_gm1[i], "###0.0");
+    for (int i : {kWaterGammaField, kCohDatumField}) NumberField(txt_gm1[i], "###0.000");
+    for (int k = 0; k < 3; ++k) NumberField(txt_gm1[kTideField + k], "###0.000");
 
     auto* page = new QVBoxLayout(tab);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(4);
     auto* name_row = new QHBoxLayout;
     name_row->addWidget(caption(QStringLiteral("業務名称"), tab));
-    name_row->addWidget(txt_gm1[0], 1);
+    name_row->addWidget(txt_gm1[kProjectNameField], 1);
     page->addLayout(name_row);
     auto* columns = new QHBoxLayout;
     page->addLayout(columns);
@@ -187,7 +218,7 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
         }
         auto* ratio = new QHBoxLayout;
         ratio->addWidget(caption(QStringLiteral("改良率 (％)"), fra_gm1[0]));
-        ratio->addWidget(txt_gm1[25]);
+        ratio->addWidget(txt_gm1[kImproveRatioField]);
         ratio->addStretch(1);
         g->addLayout(ratio, 2, 0, 1, 2);
     }
@@ -204,11 +235,11 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
         lbl_gm1[2] = new Label(QStringLiteral("許容せん断応力度"), fra_gm1[2]);
         lbl_gm1[2]->setObjectName("lbl_gm1(2)");
         g->addWidget(lbl_gm1[1], 1, 0);
-        g->addWidget(txt_gm1[1], 1, 1);
-        g->addWidget(txt_gm1[2], 1, 2);
+        g->addWidget(txt_gm1[kCompressiveNormalField], 1, 1);
+        g->addWidget(txt_gm1[kCompressiveSeismicField], 1, 2);
         g->addWidget(lbl_gm1[2], 2, 0);
-        g->addWidget(txt_gm1[3], 2, 1);
-        g->addWidget(txt_gm1[4], 2, 2);
+        g->addWidget(txt_gm1[kShearNormalField], 2, 1);
+        g->addWidget(txt_gm1[kShearSeismicField], 2, 2);
         g->setColumnMinimumWidth(0, 120);
     }
     left->addWidget(fra_gm1[2]);
@@ -221,8 +252,8 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
         const char* const checks[] = {"滑り出し", "転倒", "支持力", "抜け出し"};
         for (int k = 0; k < 4; ++k) {
             g->addWidget(caption(QString::fromUtf8(checks[k]), fra_gm1[1]), k + 1, 0);
-            g->addWidget(txt_gm1[12 + 2 * k], k + 1, 1);
-            g->addWidget(txt_gm1[13 + 2 * k], k + 1, 2);
+            g->addWidget(txt_gm1[kSafetyNormalField + 2 * k], k + 1, 1);
+            g->addWidget(txt_gm1[kSafetySeismicField + 2 * k], k + 1, 2);
         }
         g->setColumnMinimumWidth(0, 120);
     }
@@ -251,9 +282,9 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
         auto* g = new QGridLayout;
         g->setSpacing(2);
         g->addWidget(caption(QStringLiteral("水の単位体積重量 (kN/m3)"), tab), 0, 0);
-        g->addWidget(txt_gm1[20], 0, 1);
+        g->addWidget(txt_gm1[kWaterGammaField], 0, 1);
         g->addWidget(caption(QStringLiteral("粘着基準線の標高 (m)"), tab), 1, 0);
-        g->addWidget(txt_gm1[21], 1, 1);
+        g->addWidget(txt_gm1[kCohDatumField], 1, 1);
         water_row->addLayout(g);
     }
     fra_gm1[5] = group(QStringLiteral("潮位(m)"), name_of("fra_gm1", 5), tab);
@@ -262,7 +293,7 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
         const char* const tides[] = {"Ｈ．Ｗ．Ｌ", "Ｌ．Ｗ．Ｌ", "Ｒ．Ｗ．Ｌ"};
         for (int k = 0; k < 3; ++k) {
             g->addWidget(caption(QString::fromUtf8(tides[k]), fra_gm1[5], Qt::AlignHCenter), 0, k);
-            g->addWidget(txt_gm1[22 + k], 1, k);
+            g->addWidget(txt_gm1[kTideField + k], 1, k);
         }
     }
     water_row->addWidget(fra_gm1[5]);
@@ -290,7 +321,7 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
         td->addStretch(1);
         g->addLayout(td, 2, 0, 1, 3);
         g->addWidget(caption(QStringLiteral("液状化層の土圧係数"), seismic), 3, 0);
-        g->addWidget(txt_gm1[26], 3, 1);
+        g->addWidget(txt_gm1[kLiquefyCoefField], 3, 1);
         g->setColumnStretch(2, 1);
     }
     right->addWidget(seismic);
@@ -412,7 +443,9 @@ void DesignConditionsPage::BuildSeismicConditions(QWidget* tab) {
     for (int i : {0, 1, 2, 6, 7, 8}) OnChange(txt_gm2[i], [this, i] { txt_gm2_Change(i); });
     for (int i : {0, 1, 2, 3, 4, 5, 7}) mouse->watch(fra_gm2[i], [this, i] { fra_gm2_MouseMove(i); });
     for (int i = 0; i < 14; ++i) mouse->watch(opt_gm2[i], [this, i] { opt_gm2_MouseMove(i); });
-    for (int i = 0; i < 2; ++i) mouse->watch(chk_gm2[i], [this, i] { chk_gm2_MouseMove(i); });
+    for (int i = 0; i < 2; ++i)
+        mouse->watch(
+            chk_gm2[i], [this, i] { chk_gm2_MouseMove(i); }, [this, i] { chk_gm2_PointerLeft(i); });
 }
 
 void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
@@ -512,39 +545,43 @@ void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
 
 void DesignConditionsPage::ShowDesignConditionsPage() {
     const DesignData& d = design();
-    txt_gm1[0]->setText(QString::fromStdString(d.project_name));
+    txt_gm1[kProjectNameField]->setText(QString::fromStdString(d.project_name));
     if (d.improve_type >= 0 && d.improve_type <= 3) SetValue(opt_gm1[kShapeButton[d.improve_type]], true);
-    txt_gm1[25]->setText(text_of(d.improve_ratio, "###0.0"));
+    txt_gm1[kImproveRatioField]->setText(text_of(d.improve_ratio, "###0.0"));
     // The stress fields follow the shape the page shows: a shape code out of range (a hand-edited
     // file) leaves the button chosen before, and the store writes these fields by that button.
     if (opt_gm1[4]->isChecked()) {
-        txt_gm1[1]->setText(text_of(d.allow_stress[2][kNormalCase], "###0.00"));
-        txt_gm1[2]->setText(text_of(d.allow_stress[2][kSeismicCase], "###0.00"));
+        txt_gm1[kCompressiveNormalField]->setText(
+            text_of(d.allow_stress[kDesignStrength][kNormalCase], "###0.00"));
+        txt_gm1[kCompressiveSeismicField]->setText(
+            text_of(d.allow_stress[kDesignStrength][kSeismicCase], "###0.00"));
     } else {
-        txt_gm1[1]->setText(text_of(d.allow_stress[0][kNormalCase], "###0.00"));
-        txt_gm1[2]->setText(text_of(d.allow_stress[0][kSeismicCase], "###0.00"));
-        txt_gm1[3]->setText(text_of(d.allow_stress[1][kNormalCase], "###0.00"));
-        txt_gm1[4]->setText(text_of(d.allow_stress[1][kSeismicCase], "###0.00"));
+        txt_gm1[kCompressiveNormalField]->setText(
+            text_of(d.allow_stress[kAllowCompressive][kNormalCase], "###0.00"));
+        txt_gm1[kCompressiveSeismicField]->setText(
+            text_of(d.allow_stress[kAllowCompressive][kSeismicCase], "###0.00"));
+        txt_gm1[kShearNormalField]->setText(text_of(d.allow_stress[kAllowShear][kNormalCase], "###0.00"));
+        txt_gm1[kShearSeismicField]->setText(text_of(d.allow_stress[kAllowShear][kSeismicCase], "###0.00"));
     }
     for (int k = 0; k < 4; ++k) {
-        txt_gm1[12 + 2 * k]->setText(text_of(d.safety_fs[kNormalCase][k], "###0.0"));
-        txt_gm1[13 + 2 * k]->setText(text_of(d.safety_fs[kSeismicCase][k], "###0.0"));
+        txt_gm1[kSafetyNormalField + 2 * k]->setText(text_of(d.safety_fs[kNormalCase][k], "###0.0"));
+        txt_gm1[kSafetySeismicField + 2 * k]->setText(text_of(d.safety_fs[kSeismicCase][k], "###0.0"));
     }
-    txt_gm1[20]->setText(text_of(d.water_gamma, "###0.000"));
-    txt_gm1[21]->setText(text_of(d.coh_datum, "###0.000"));
+    txt_gm1[kWaterGammaField]->setText(text_of(d.water_gamma, "###0.000"));
+    txt_gm1[kCohDatumField]->setText(text_of(d.coh_datum, "###0.000"));
     SetValue(opt_gm1[d.clay_formula != 0 ? 3 : 2], true);
 
     SetValue(opt_gm2[d.seismic_opt[kSeismicCoefMode] != 0 ? 1 : 0], true);
     const SeismicCoefficients& c = d.seismic_coef;
     // The factors first: each one recomputes its design coefficient, which the stored value then
     // replaces.
-    txt_gm2[0]->setText(text_of(c.regional[0], "###0.00"));
-    txt_gm2[1]->setText(text_of(c.ground_type[0], "###0.0"));
-    txt_gm2[2]->setText(text_of(c.importance[0], "###0.0"));
+    txt_gm2[0]->setText(text_of(c.regional[kForEarthPressure], "###0.00"));
+    txt_gm2[1]->setText(text_of(c.ground_type[kForEarthPressure], "###0.0"));
+    txt_gm2[2]->setText(text_of(c.importance[kForEarthPressure], "###0.0"));
     txt_gm2[3]->setText(text_of(c.design_ep, "###0.00"));
-    txt_gm2[6]->setText(text_of(c.regional[1], "###0.00"));
-    txt_gm2[7]->setText(text_of(c.ground_type[1], "###0.0"));
-    txt_gm2[8]->setText(text_of(c.importance[1], "###0.0"));
+    txt_gm2[6]->setText(text_of(c.regional[kForInertia], "###0.00"));
+    txt_gm2[7]->setText(text_of(c.ground_type[kForInertia], "###0.0"));
+    txt_gm2[8]->setText(text_of(c.importance[kForInertia], "###0.0"));
     txt_gm2[4]->setText(text_of(c.design_inertia, "###0.00"));
     if (d.seismic_opt[kApparentSeismicMethod] >= 0 && d.seismic_opt[kApparentSeismicMethod] <= 3)
         SetValue(opt_gm2[kApparentButton[d.seismic_opt[kApparentSeismicMethod]]], true);
@@ -556,11 +593,11 @@ void DesignConditionsPage::ShowDesignConditionsPage() {
     SetValue(chk_gm2[0], d.seismic_opt[kClayTopComparison] != 0);
     SetValue(chk_gm2[1], d.seismic_opt[kClayDeepComparison] != 0);
 
-    for (int k = 0; k < 3; ++k) txt_gm1[22 + k]->setText(text_of(d.tide_level[k], "###0.000"));
+    for (int k = 0; k < 3; ++k) txt_gm1[kTideField + k]->setText(text_of(d.tide_level[k], "###0.000"));
     SetValue(chk_gm1, d.seismic_sw != 0);
     SetValue(chk_gm1_1, d.liquefy_opt != 0);
     SetValue(chk_gm1_2, d.liquefy_opt == 2);
-    txt_gm1[26]->setText(text_of(d.liquefy_coef, "###0.0"));
+    txt_gm1[kLiquefyCoefField]->setText(text_of(d.liquefy_coef, "###0.0"));
 
     for (int cs = 0; cs < 2; ++cs) {
         for (int r = 0; r < kExternalForceRows; ++r) {
@@ -578,51 +615,51 @@ void DesignConditionsPage::ShowDesignConditionsPage() {
     SetValue(chk_gm20, d.top_load_sw == 0);
 
     for (int cs = 0; cs < 2; ++cs) {
-        txt_gm21[cs]->setText(text_of(d.check_pt[cs][4], "###0.000"));
-        txt_gm21[2 + cs]->setText(text_of(d.check_pt[cs][2], "###0.000"));
-        txt_gm21[4 + cs]->setText(text_of(d.check_pt[cs][3] + 30, "###0.000"));
+        txt_gm21[cs]->setText(text_of(d.check_pt[cs][kCheckReaction], "###0.000"));
+        txt_gm21[2 + cs]->setText(text_of(d.check_pt[cs][kCheckWidth], "###0.000"));
+        txt_gm21[4 + cs]->setText(text_of(d.check_pt[cs][kCheckSpreadAngle] + 30, "###0.000"));
     }
-    txt_gm21[6]->setText(text_of(d.dyn_water[0], "###0.000"));
-    txt_gm21[7]->setText(text_of(d.dyn_water[1], "###0.000"));
+    txt_gm21[6]->setText(text_of(d.dyn_water[kDynWaterForce], "###0.000"));
+    txt_gm21[7]->setText(text_of(d.dyn_water[kDynWaterElevation], "###0.000"));
 }
 
 void DesignConditionsPage::StoreDesignConditionsPage() {
     DesignData& d = design();
-    d.project_name = txt_gm1[0]->text().toStdString();
+    d.project_name = txt_gm1[kProjectNameField]->text().toStdString();
     for (int type = 0; type < 4; ++type) {
         if (opt_gm1[kShapeButton[type]]->isChecked()) {
             d.improve_type = type;
             break;
         }
     }
-    d.improve_ratio = ReadNumber(txt_gm1[25]);
+    d.improve_ratio = ReadNumber(txt_gm1[kImproveRatioField]);
     if (d.improve_type == 2) {
-        d.allow_stress[2][kNormalCase] = ReadNumber(txt_gm1[1]);
-        d.allow_stress[2][kSeismicCase] = ReadNumber(txt_gm1[2]);
+        d.allow_stress[kDesignStrength][kNormalCase] = ReadNumber(txt_gm1[kCompressiveNormalField]);
+        d.allow_stress[kDesignStrength][kSeismicCase] = ReadNumber(txt_gm1[kCompressiveSeismicField]);
     } else {
-        d.allow_stress[0][kNormalCase] = ReadNumber(txt_gm1[1]);
-        d.allow_stress[0][kSeismicCase] = ReadNumber(txt_gm1[2]);
-        d.allow_stress[1][kNormalCase] = ReadNumber(txt_gm1[3]);
-        d.allow_stress[1][kSeismicCase] = ReadNumber(txt_gm1[4]);
+        d.allow_stress[kAllowCompressive][kNormalCase] = ReadNumber(txt_gm1[kCompressiveNormalField]);
+        d.allow_stress[kAllowCompressive][kSeismicCase] = ReadNumber(txt_gm1[kCompressiveSeismicField]);
+        d.allow_stress[kAllowShear][kNormalCase] = ReadNumber(txt_gm1[kShearNormalField]);
+        d.allow_stress[kAllowShear][kSeismicCase] = ReadNumber(txt_gm1[kShearSeismicField]);
     }
     for (int k = 0; k < 4; ++k) {
-        d.safety_fs[kNormalCase][k] = ReadNumber(txt_gm1[12 + 2 * k]);
-        d.safety_fs[kSeismicCase][k] = ReadNumber(txt_gm1[13 + 2 * k]);
+        d.safety_fs[kNormalCase][k] = ReadNumber(txt_gm1[kSafetyNormalField + 2 * k]);
+        d.safety_fs[kSeismicCase][k] = ReadNumber(txt_gm1[kSafetySeismicField + 2 * k]);
     }
-    d.water_gamma = ReadNumber(txt_gm1[20]);
-    d.coh_datum = ReadNumber(txt_gm1[21]);
+    d.water_gamma = ReadNumber(txt_gm1[kWaterGammaField]);
+    d.coh_datum = ReadNumber(txt_gm1[kCohDatumField]);
     d.clay_formula = opt_gm1[2]->isChecked() ? 0 : 1;
 
     d.seismic_opt[kSeismicCoefMode] = opt_gm2[0]->isChecked() ? 0 : 1;
     SeismicCoefficients& c = d.seismic_coef;
-    c.regional[0] = ReadNumber(txt_gm2[0]);
-    c.ground_type[0] = ReadNumber(txt_gm2[1]);
-    c.importance[0] = ReadNumber(txt_gm2[2]);
+    c.regional[kForEarthPressure] = ReadNumber(txt_gm2[0]);
+    c.ground_type[kForEarthPressure] = ReadNumber(txt_gm2[1]);
+    c.importance[kForEarthPressure] = ReadNumber(txt_gm2[2]);
     c.design_ep = ReadNumber(txt_gm2[3]);
     c.design_inertia = ReadNumber(txt_gm2[4]);
-    c.regional[1] = ReadNumber(txt_gm2[6]);
-    c.ground_type[1] = ReadNumber(txt_gm2[7]);
-    c.importance[1] = ReadNumber(txt_gm2[8]);
+    c.regional[kForInertia] = ReadNumber(txt_gm2[6]);
+    c.ground_type[kForInertia] = ReadNumber(txt_gm2[7]);
+    c.importance[kForInertia] = ReadNumber(txt_gm2[8]);
     for (int k = 0; k < 4; ++k) {
         if (opt_gm2[kApparentButton[k]]->isChecked()) {
             d.seismic_opt[kApparentSeismicMethod] = k;
@@ -641,11 +678,11 @@ void DesignConditionsPage::StoreDesignConditionsPage() {
     d.seismic_opt[kClayTopComparison] = chk_gm2[0]->isChecked() ? 1 : 0;
     d.seismic_opt[kClayDeepComparison] = chk_gm2[1]->isChecked() ? 1 : 0;
 
-    for (int k = 0; k < 3; ++k) d.tide_level[k] = ReadNumber(txt_gm1[22 + k]);
+    for (int k = 0; k < 3; ++k) d.tide_level[k] = ReadNumber(txt_gm1[kTideField + k]);
     d.seismic_sw = chk_gm1->isChecked() ? 2 : 0;
     d.liquefy_opt = chk_gm1_1->isChecked() ? 1 : 0;
     if (chk_gm1_1->isChecked() && chk_gm1_2->isChecked()) d.liquefy_opt = 2;
-    d.liquefy_coef = ReadNumber(txt_gm1[26]);
+    d.liquefy_coef = ReadNumber(txt_gm1[kLiquefyCoefField]);
 
     for (int cs = 0; cs < 2; ++cs) {
         for (int r = 0; r < kExternalForceRows; ++r) {
@@ -666,12 +703,12 @@ void DesignConditionsPage::StoreDesignConditionsPage() {
     d.top_load_sw = chk_gm20->isChecked() ? 0 : 1;
 
     for (int cs = 0; cs < 2; ++cs) {
-        d.check_pt[cs][4] = ReadNumber(txt_gm21[cs]);
-        d.check_pt[cs][2] = ReadNumber(txt_gm21[2 + cs]);
-        d.check_pt[cs][3] = rounded(ReadNumber(txt_gm21[4 + cs]) - 30, "###0.000");
+        d.check_pt[cs][kCheckReaction] = ReadNumber(txt_gm21[cs]);
+        d.check_pt[cs][kCheckWidth] = ReadNumber(txt_gm21[2 + cs]);
+        d.check_pt[cs][kCheckSpreadAngle] = rounded(ReadNumber(txt_gm21[4 + cs]) - 30, "###0.000");
     }
-    d.dyn_water[0] = ReadNumber(txt_gm21[6]);
-    d.dyn_water[1] = ReadNumber(txt_gm21[7]);
+    d.dyn_water[kDynWaterForce] = ReadNumber(txt_gm21[6]);
+    d.dyn_water[kDynWaterElevation] = ReadNumber(txt_gm21[7]);
 }
 
 // --- handlers --------------------------------------------------------------------------------------
@@ -682,20 +719,24 @@ void DesignConditionsPage::opt_gm1_Click(int index) {
         fra_gm1[2]->setTitle(QStringLiteral("許容応力度（kN/m2）"));
         lbl_gm1[1]->setCaption(QStringLiteral("許容圧縮応力度"));
         lbl_gm1[2]->show();
-        txt_gm1[3]->show();
-        txt_gm1[4]->show();
-        txt_gm1[1]->setText(text_of(d.allow_stress[0][kNormalCase], "###0.00"));
-        txt_gm1[2]->setText(text_of(d.allow_stress[0][kSeismicCase], "###0.00"));
-        txt_gm1[3]->setText(text_of(d.allow_stress[1][kNormalCase], "###0.00"));
-        txt_gm1[4]->setText(text_of(d.allow_stress[1][kSeismicCase], "###0.00"));
+        txt_gm1[kShearNormalField]->show();
+        txt_gm1[kShearSeismicField]->show();
+        txt_gm1[kCompressiveNormalField]->setText(
+            text_of(d.allow_stress[kAllowCompressive][kNormalCase], "###0.00"));
+        txt_gm1[kCompressiveSeismicField]->setText(
+            text_of(d.allow_stress[kAllowCompressive][kSeismicCase], "###0.00"));
+        txt_gm1[kShearNormalField]->setText(text_of(d.allow_stress[kAllowShear][kNormalCase], "###0.00"));
+        txt_gm1[kShearSeismicField]->setText(text_of(d.allow_stress[kAllowShear][kSeismicCase], "###0.00"));
     } else if (index == 4) {
         fra_gm1[2]->setTitle(QStringLiteral("設計基準強度（kN/m2）"));
         lbl_gm1[1]->setCaption(QStringLiteral("設計基準強度"));
         lbl_gm1[2]->hide();
-        txt_gm1[3]->hide();
-        txt_gm1[4]->hide();
-        txt_gm1[1]->setText(text_of(d.allow_stress[2][kNormalCase], "###0.00"));
-        txt_gm1[2]->setText(text_of(d.allow_stress[2][kSeismicCase], "###0.00"));
+        txt_gm1[kShearNormalField]->hide();
+        txt_gm1[kShearSeismicField]->hide();
+        txt_gm1[kCompressiveNormalField]->setText(
+            text_of(d.allow_stress[kDesignStrength][kNormalCase], "###0.00"));
+        txt_gm1[kCompressiveSeismicField]->setText(
+            text_of(d.allow_stress[kDesignStrength][kSeismicCase], "###0.00"));
     }
 }
 
@@ -753,15 +794,26 @@ void DesignConditionsPage::opt_gm2_MouseMove(int index) {
         ShowPicture(3);
 }
 
-void DesignConditionsPage::chk_gm2_MouseMove(int index) {
+namespace {
+
+QString chk_gm2_hint(int index) {
     if (index == 0)
-        host().SetStatusText(QStringLiteral(
-            "上限・下限値ともに直線補間で土圧を求めた場合は海底面の土圧と比較し大きい値を採用する"));
-    else if (index == 1)
-        host().SetStatusText(
-            QStringLiteral("上限・下限値のうち下限が上限より小さくなる場合は下限に上限値を採用する"));
-    else
-        host().SetStatusText(QStringLiteral(" "));
+        return QStringLiteral(
+            "上限・下限値ともに直線補間で土圧を求めた場合は海底面の土圧と比較し大きい値を採用する");
+    if (index == 1)
+        return QStringLiteral("上限・下限値のうち下限が上限より小さくなる場合は下限に上限値を採用する");
+    return QStringLiteral(" ");
+}
+
+}  // namespace
+
+void DesignConditionsPage::chk_gm2_MouseMove(int index) {
+    host().SetStatusText(chk_gm2_hint(index));
+}
+
+void DesignConditionsPage::chk_gm2_PointerLeft(int index) {
+    // Only its own hint: a text that something else has put there since stays.
+    if (host().StatusText() == chk_gm2_hint(index)) host().SetStatusText(QString());
 }
 
 }  // namespace kova

@@ -28,8 +28,9 @@ void LoadGroundSurfaceRows(const DesignData& d, GroundSurfaceRows& rows) {
     rows.tj_cnt = 0;
     for (int k = 0; k < kEmbankmentRows; ++k) {
         const auto& layer = d.emb_layer[k];
-        if (layer[1] > 0 || layer[2] > 0) {
-            rows.tj_row[rows.tj_cnt] = {rows.tj_cnt + 1, layer[0], layer[1], layer[2]};
+        if (layer[kEmbGamma] > 0 || layer[kEmbGammaSub] > 0) {
+            rows.tj_row[rows.tj_cnt] = {rows.tj_cnt + 1, layer[kEmbTop], layer[kEmbGamma],
+                                        layer[kEmbGammaSub]};
             ++rows.tj_cnt;
         }
     }
@@ -38,8 +39,9 @@ void LoadGroundSurfaceRows(const DesignData& d, GroundSurfaceRows& rows) {
     rows.jk_cnt = 0;
     for (int k = 0; k < kSurchargeRows; ++k) {
         const auto& strip = d.load_strip[k];
-        if (strip[2] > 0 || strip[3] > 0) {
-            rows.jk_row[rows.jk_cnt] = {rows.jk_cnt + 1, strip[0], strip[1], strip[2], strip[3]};
+        if (strip[kLoadNormal] > 0 || strip[kLoadSeismic] > 0) {
+            rows.jk_row[rows.jk_cnt] = {rows.jk_cnt + 1, strip[kLoadXmin], strip[kLoadXmax],
+                                        strip[kLoadNormal], strip[kLoadSeismic]};
             ++rows.jk_cnt;
         }
     }

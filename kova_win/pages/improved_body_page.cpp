@@ -183,10 +183,16 @@ void ImprovedBodyPage::txt_gm6_LostFocus(int index) {
         switch (ChangeImprovedLowerLimit(d, index == 3 ? 0 : 1, n, body, edit.vtx_buf)) {
             case LowerLimitResult::NoLayer:
                 return;
-            case LowerLimitResult::AboveBody:
+            case LowerLimitResult::AboveBody: {
+                // Back to the value the field held when it was entered: the last one it accepted, which
+                // the blocks already follow and a store would take, not the one of the last store. Taken
+                // before the box, during which the focus may come and go.
+                const double accepted = inp_dt;
                 host().prompt().show("改良体上限を超えます。", kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-                txt_gm6[index]->setText(FormatPattern(d.body_dim[index], kPattern));
+                txt_gm6[index]->setText(FormatPattern(accepted, kPattern));
+                inp_dt = accepted;
                 return;
+            }
             case LowerLimitResult::Reshaped:
                 edit.vtx_cnt = 4;
                 break;

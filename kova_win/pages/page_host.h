@@ -32,6 +32,7 @@ class PageHost {
 
     // Panel 1 of the status bar: the pages' prompts and hints.
     virtual void SetStatusText(const QString& text) = 0;
+    virtual QString StatusText() const = 0;
     // The section view: redraw it whole (Form1.pic_gm_Paint), refit it to the blocks without a
     // redraw, or end a zoom, refit and redraw.
     virtual void RepaintSection() = 0;

@@ -85,15 +85,15 @@ SuperstructurePage::SuperstructurePage(PageHost& host, QWidget* parent)
 
 void SuperstructurePage::ShowSuperstructurePage() {
     const auto& normal = design().check_pt[kNormalCase];
-    txt_gm3[0]->setText(FormatPattern(normal[0], kPattern));
-    txt_gm3[1]->setText(FormatPattern(normal[1], kPattern));
+    txt_gm3[0]->setText(FormatPattern(normal[kCheckX], kPattern));
+    txt_gm3[1]->setText(FormatPattern(normal[kCheckY], kPattern));
 }
 
 // One point for both cases.
 void SuperstructurePage::StoreSuperstructurePage() {
     for (int c : {kNormalCase, kSeismicCase}) {
-        design().check_pt[c][0] = ReadNumber(txt_gm3[0]);
-        design().check_pt[c][1] = ReadNumber(txt_gm3[1]);
+        design().check_pt[c][kCheckX] = ReadNumber(txt_gm3[0]);
+        design().check_pt[c][kCheckY] = ReadNumber(txt_gm3[1]);
     }
 }
 

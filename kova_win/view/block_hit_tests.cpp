@@ -107,7 +107,7 @@ void GetBlockVertex(const DesignData& d, int slot, int i, double& X, double& Y) 
             const ShapeCatalogEntry* e = catalogue_entry(d, c);
             if (!e || i >= static_cast<int>(e->pair_a.size())) break;
             // Mirrored about the block's own width, as its outline and its drawing are.
-            const double x = c.mirror != 0 ? c.quad_value[1] - e->pair_a[i] : e->pair_a[i];
+            const double x = c.mirror != 0 ? c.quad_value[kQuadWidth] - e->pair_a[i] : e->pair_a[i];
             X = c.origin_x + x;
             Y = c.origin_y + e->pair_b[i];
             break;

@@ -201,7 +201,7 @@ void SectionDrawing::draw_catalogue(const WallBlock& b, int colour) {
     const int segments = std::clamp(e.int_pair_count, 0, kShapePairs);
     // Mirrored about the block's own width, as its outline is, so that the drawing and the outline's
     // corners agree.
-    const double width = cat.quad_value[1];
+    const double width = cat.quad_value[kQuadWidth];
     auto vertex = [&](int j) {
         const double x = cat.mirror != 0 ? width - e.pair_a[j] : e.pair_a[j];
         return at_floor(cat.origin_x + x, cat.origin_y + e.pair_b[j]);
@@ -232,7 +232,7 @@ void SectionDrawing::DrawBlockLabel(int slot, int highlight) {
 
 void SectionDrawing::DrawCheckPointMark() {
     if (!block_exists_) return;
-    const Pt p = at(d_.check_pt[kNormalCase][0], d_.check_pt[kNormalCase][1]);
+    const Pt p = at(d_.check_pt[kNormalCase][kCheckX], d_.check_pt[kNormalCase][kCheckY]);
     c_.box(p.x - kCheckMark, p.y - kCheckMark, p.x + kCheckMark, p.y + kCheckMark, kLightMagenta);
 }
 
@@ -245,7 +245,7 @@ void SectionDrawing::level_label(const std::string& text, double level, int text
 
 void SectionDrawing::DrawLevelLabels() {
     if (!block_exists_) return;
-    const double r = d_.tide_level[2];
+    const double r = d_.tide_level[kRwl];
     const double a = std::fabs(r);
     std::string text;
     int step;

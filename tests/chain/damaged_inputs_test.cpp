@@ -34,9 +34,9 @@ const char* const kEngines[] = {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"};
 std::unique_ptr<kova::DesignData> wall_design() {
     auto d = layered_quay("damaged", 1, 2);
     // Seismic: sliding asks for 2.0, pull-out for 1.5, and the shear stress may be 80 at most.
-    d->safety_fs[1][0] = 2.0;
-    d->safety_fs[1][3] = 1.5;
-    d->allow_stress[1][1] = 80;
+    d->safety_fs[kova::kSeismicCase][kova::kFsSliding] = 2.0;
+    d->safety_fs[kova::kSeismicCase][kova::kFsPullOut] = 1.5;
+    d->allow_stress[kova::kAllowShear][kova::kSeismicCase] = 80;
     return d;
 }
 
@@ -133,6 +133,28 @@ std::vector<Damage> damages() {
         {"a missing line", "KOVAJKN.CAL", line_set(156, std::nullopt), all, damaged(kConditions, 156)},
         {"an endless title", "KOVAJKN.CAL", line_set(2, std::string(70000, 't')), all,
          damaged(kConditions, 2)},
+        // A NUL inside a number line once ended the number there: "0." NUL "5" read as 0.
+        {"a NUL inside Kc", "DUZ_DAT.CST", line_set(3, std::string("0.") + '\0' + "5"), all,
+         damaged(kCustom, 3)},
+        {"a NUL before the point of K0", "DUZ_DAT.CST", line_set(4, std::string("0\0.5", 4)), all,
+         damaged(kCustom, 4)},
+        {"a NUL inside the unit weight of water", "KOVAJKN.CAL", line_set(10, std::string("10\0.1", 5)), all,
+         damaged(kConditions, 10)},
+        {"a NUL inside the version", "KOVAJKN.CAL", line_set(1, std::string("*00") + '\0' + "0013"), all,
+         damaged(kConditions, 1)},
+        // Whole numbers beyond the 16-bit range of the file's items, once read by their low bits.
+        {"seismic switch 2 + 2^32", "KOVAJKN.CAL", line_set(6, "4294967298"), all, damaged(kConditions, 6)},
+        {"seismic switch 2 - 2^32", "KOVAJKN.CAL", line_set(6, "-4294967294"), all, damaged(kConditions, 6)},
+        {"N value 2^15", "KOVAJKN.CAL", line_set(146, "32768"), all, damaged(kConditions, 146)},
+        {"version 2^32 + 13", "KOVAJKN.CAL", line_set(1, "*4294967309"), all, damaged(kConditions, 1)},
+        {"block type 1 + 2^32", "KOVABLK.CAL", line_set(3, "4294967297"), all, damaged(kBlocks, 3)},
+        {"a 16-bit count 1 + 2^16", "KOVABLK.CAL", line_set(13, "65537"), all, damaged(kBlocks, 13)},
+        // A line after the last: a line written twice at the end of the file.
+        {"a line too many", "KOVAJKN.CAL", [](const std::string& b) { return b + "0\r\n"; }, all,
+         damaged(kConditions, 522)},
+        {"a block line too many", "KOVABLK.CAL", [](const std::string& b) { return b + "0\r\n"; }, all,
+         damaged(kBlocks,
+                 static_cast<int>(lines_of(undamaged_run().before[0].at("KOVABLK.CAL")).size()) + 1)},
         // Intermediate files holding a value never computed.
         {"first stage", "CAL_ANS.DAT", double_set(seismic_record, kNan), {1}, damaged(kResultants)},
         {"second stage layer row",
@@ -178,6 +200,37 @@ TEST(DamagedInputs, EveryEngineThatReadsADamagedFileEndsWithItsTextAndNoVerdict)
             EXPECT_EQ(e.boxes[0].caption, "error");
             EXPECT_EQ(e.boxes[0].text, d.text);
             EXPECT_EQ(folder.read("CAL_ANZ.DAT"), verdict_before);
+        }
+    }
+}
+
+// Every engine of a run reads the calculation files and the custom data the same way: a sample with a
+// NUL in a number or a whole number beyond its range stops each of them at that line.
+TEST(DamagedInputs, EveryEngineOfTheRunRefusesANulInANumberAndAWholeNumberBeyondItsRange) {
+    struct Case {
+        const char* file;
+        int line;
+        std::string text;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"DUZ_DAT.CST", 3, std::string("0.") + '\0' + "5", damaged(kCustom, 3)},
+        {"KOVAJKN.CAL", 191, std::string("9\0.6", 4), damaged(kConditions, 191)},
+        {"KOVAJKN.CAL", 6, "4294967298", damaged(kConditions, 6)},
+        {"KOVABLK.CAL", 2, "-4294967294", damaged(kBlocks, 2)},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& engine : run_order()) {
+            SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.line) + " / " + engine);
+            EngineFolder folder;
+            put_sample(folder, "SAMPLE1");
+            folder.put(c.file, line_set(c.line, c.text)(folder.read(c.file)));
+            const auto before = files_of(folder.path());
+            EngineRun e = run_engine(program_path(engine), folder, {});
+            EXPECT_EQ(e.exit_code, 1);
+            ASSERT_EQ(e.boxes.size(), 1u) << e.err;
+            EXPECT_EQ(e.boxes[0].text, c.box);
+            EXPECT_EQ(files_of(folder.path()), before) << "nothing is written";
         }
     }
 }

@@ -31,16 +31,17 @@ struct Chain {
 std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
     std::unique_ptr<kova::DesignData> d = straight_ground();
     rectangle_block(*d, 1, 0.0, -8.0, 8.0, 10.0, 22.0, 12.0, 22.0);
-    d->wall_blk[0].head().unit_weight[0] = d->wall_blk[0].head().unit_weight[2] = 18.0;
-    d->wall_blk[0].head().unit_weight[1] = 8.0;
+    d->wall_blk[0].head().unit_weight[kWetUnitWeight] =
+        d->wall_blk[0].head().unit_weight[kSaturatedUnitWeight] = 18.0;
+    d->wall_blk[0].head().unit_weight[kSubmergedUnitWeight] = 8.0;
     d->improve_type = c.improve_type;
     d->improve_ratio = 78.5;
     d->seismic_sw = c.seismic_sw;
     d->seismic_coef.design_ep = 0.15;
     d->seismic_coef.design_inertia = 0.15;
-    d->surf_load[0] = 10.0;
-    d->surf_load[1] = 5.0;
-    d->cst_value.ClayCollapseAngle[0] = d->cst_value.ClayCollapseAngle[1] = 45.0;
+    d->surf_load[kNormalCase] = 10.0;
+    d->surf_load[kSeismicCase] = 5.0;
+    d->cst_value.ClayCollapseAngle[kNormalCase] = d->cst_value.ClayCollapseAngle[kSeismicCase] = 45.0;
     d->cst_value.ConsolidationCoefficient = 0.5;
     d->cst_value.BackfillVerticalOption = 1;
     d->cst_value.PassiveVerticalOption = 1;
@@ -54,11 +55,11 @@ std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
     const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};
     for (int k = 0; k < 2; ++k)
         for (int j = 0; j < 4; ++j) d->safety_fs[k][j] = fs[k][j];
-    d->allow_stress[0][0] = 1000;
-    d->allow_stress[0][1] = 1500;
-    d->allow_stress[1][0] = 200;
-    d->allow_stress[1][1] = 300;
-    d->allow_stress[2][0] = d->allow_stress[2][1] = 2000;
+    d->allow_stress[kAllowCompressive][kNormalCase] = 1000;
+    d->allow_stress[kAllowCompressive][kSeismicCase] = 1500;
+    d->allow_stress[kAllowShear][kNormalCase] = 200;
+    d->allow_stress[kAllowShear][kSeismicCase] = 300;
+    d->allow_stress[kDesignStrength][kNormalCase] = d->allow_stress[kDesignStrength][kSeismicCase] = 2000;
     d->bear_layer.bear_type = 0;
     d->bear_layer.gamma = 10.0;
     d->bear_layer.beta = 0.5;

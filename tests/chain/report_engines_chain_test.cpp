@@ -26,7 +26,7 @@ std::unique_ptr<kova::DesignData> chain_design(const Case& c) {
     quay_basics(*d);
     d->seismic_sw = c.seismic_sw;
     d->improve_type = c.improve_type;
-    d->allow_stress[2] = {2000, 3000};
+    d->allow_stress[kova::kDesignStrength] = {2000, 3000};
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
     d->surf_load = {10, 5};

@@ -45,8 +45,8 @@ TEST(Installation, TheCustomDataAndTheSamplesAreInTheProgramFolder) {
     ASSERT_TRUE(kova::ReadCustomDataFile(program / "DUZ_DAT.CST", custom));
     // The values that data/README.md gives.
     EXPECT_EQ(custom.WallFrictionAngle, 15.0);
-    EXPECT_EQ(custom.ClayCollapseAngle[0], 45.0);
-    EXPECT_EQ(custom.ClayCollapseAngle[1], 45.0);
+    EXPECT_EQ(custom.ClayCollapseAngle[kova::kNormalCase], 45.0);
+    EXPECT_EQ(custom.ClayCollapseAngle[kova::kSeismicCase], 45.0);
     EXPECT_EQ(custom.ConsolidationCoefficient, 0.5);
     EXPECT_EQ(custom.RestPressureCoefficient, 0.5);
     EXPECT_EQ(custom.GroundDummyLength, 10.0);

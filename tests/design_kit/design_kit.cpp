@@ -36,9 +36,9 @@ VertexLayout& vertex_block(DesignRecord& d, int slot, int type, const char* name
     v.name = name;
     v.origin_x = ox;
     v.origin_y = oy;
-    v.unit_weight[0] = wet;
-    v.unit_weight[1] = submerged;
-    v.unit_weight[2] = saturated;
+    v.unit_weight[kWetUnitWeight] = wet;
+    v.unit_weight[kSubmergedUnitWeight] = submerged;
+    v.unit_weight[kSaturatedUnitWeight] = saturated;
     return v;
 }
 
@@ -168,7 +168,7 @@ std::unique_ptr<DesignData> layered_quay(const char* title, int improve_type, in
     d->file_title = title;
     d->seismic_sw = seismic_sw;
     d->improve_type = improve_type;
-    d->allow_stress[2] = {2000, 3000};
+    d->allow_stress[kDesignStrength] = {2000, 3000};
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
     d->action_pt[kPassiveSide].count = 2;
@@ -240,7 +240,7 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
     d.improve_type = 3;
     d.improve_ratio = 78.5;
     for (double& x : d.tide_level) x = v();
-    d.tide_level[2] = -1.5e-7;  // an exponent form
+    d.tide_level[kRwl] = -1.5e-7;  // an exponent form
     d.water_gamma = 10.3;
     d.coh_datum = -12.75;
     d.clay_formula = 1;
@@ -263,8 +263,8 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
     d.seabed_level = -9.5;
     d.seabed_opt = 1;
     d.quay_ref = {4, {v(), v()}, v(), 1};
-    d.action_pt[0].count = 4;
-    d.action_pt[1].count = 15;
+    d.action_pt[kPassiveSide].count = 4;
+    d.action_pt[kActiveSide].count = 15;
     for (auto& side : d.action_pt)
         for (int k = 0; k < 15; ++k) side.x[k] = v(), side.y[k] = v();
     for (int layer = 0; layer < 15; ++layer)
@@ -298,7 +298,7 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 3; ++r)
             d.ext_force[c][r] = {"外力" + std::to_string(c) + std::to_string(r), v(), v(), v(), v()};
-    d.ext_force[1][2].name.clear();
+    d.ext_force[kSeismicCase][2].name.clear();
     d.dim_cnt = {50, 7};
     for (int l = 0; l < 2; ++l)
         for (int k = 0; k < 50; ++k) d.dim_x[l][k] = v(), d.dim_y[l][k] = v();

@@ -69,6 +69,36 @@ TEST_F(VersionAnswer, WithoutAReadableFileItSaysWhichFile) {
     EXPECT_EQ(version, "");
 }
 
+TEST_F(VersionAnswer, ADamagedFileIsSaidToBeDamagedAndNothingUnprintableIsCopied) {
+    const std::string damaged =
+        "TOMBARI: " + (folder_ / "SYSVER.DAT").string() + " の内容が正しくありません。\n";
+    struct Case {
+        std::string bytes;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {std::string("1.") + '\0' + "2\r\n", damaged},
+        {"\x1b[2J1.2\r\n", damaged},
+        {"\"1.2\x07\"\r\n", damaged},
+        {"1.2\x7f\r\n", damaged},
+        {"1\t2\r\n", damaged},
+        {"\x81\r\n", damaged},  // a lead byte without its second: not code page 932
+        {"", damaged},
+        {"  ,2006\r\n", damaged},
+        {std::string(70000, '1') + "\r\n", damaged},
+        {"\t1.2 ,2006\r\n\x1b\r\n", "TOMBARI 1.2\n"},  // only the first item of the first line counts
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder_ / "SYSVER.DAT", std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_EQ(answer(ProgramOption::version), c.answer) << c.bytes.substr(0, 20);
+        std::string version = "x";
+        const bool is_damaged = c.answer == damaged;
+        EXPECT_EQ(kova::read_version_file(folder_ / "SYSVER.DAT", version),
+                  is_damaged ? kova::VersionFile::damaged : kova::VersionFile::read);
+        EXPECT_EQ(version.empty(), is_damaged);
+    }
+}
+
 TEST(ProgramOptions, TheProgramFolderIsTheFolderOfTheRunningProgram) {
     EXPECT_EQ(kova::running_program_folder("whatever"), fs::read_symlink("/proc/self/exe").parent_path());
 }

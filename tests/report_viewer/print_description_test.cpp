@@ -116,6 +116,35 @@ TEST(PrintDescription, DamagedLinesBecomeProblemsInTheirPlaceAndReadingGoesOn) {
     EXPECT_EQ(d.entries[2].values[0].field, 1);
 }
 
+TEST(PrintDescription, LikeEveryFileItNotesItsFirstEightProblemsAndCountsTheRest) {
+    struct Case {
+        int damaged_lines;
+        std::size_t notes;
+        std::string last;
+    };
+    const Case cases[] = {
+        {8, 8, "11行目: 読み取れない行「?」"},
+        {9, 9, "ほか1件の問題があります"},
+        {100001, 9, "ほか99990件の問題があります"},  // cut at 100,000 lines, which is noted too
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damaged_lines);
+        std::vector<std::string> lines = {"title", "  26   3   7   9   5   3        untitled", "$1  A.PFM"};
+        lines.insert(lines.end(), static_cast<std::size_t>(c.damaged_lines), "?");
+        lines.push_back("00  kept");
+        const PrintDescription d = parse_print_description("X.PDT", split_lines(cp932_lines(lines)));
+        std::vector<std::string> problems;
+        for (const PdtEntry& e : d.entries)
+            if (e.kind == PdtKind::Problem) problems.push_back(e.problem);
+        ASSERT_EQ(problems.size(), c.notes);
+        EXPECT_EQ(problems.front(), "4行目: 読み取れない行「?」");
+        EXPECT_EQ(problems.back(), c.last);
+        // the template still takes its value after the damaged lines
+        ASSERT_EQ(d.entries.at(0).kind, PdtKind::Template);
+        EXPECT_EQ(d.entries[0].values.size(), c.damaged_lines < 100000 ? 1u : 0u);
+    }
+}
+
 TEST(PrintDescription, AnEmptyFileOrATitleAloneIsNotedAndAMissingOneIsUnreadable) {
     EXPECT_FALSE(parse_print_description("X.PDT", split_lines("")).readable);
     EXPECT_FALSE(read_print_description("/nonexistent/X.PDT").readable);

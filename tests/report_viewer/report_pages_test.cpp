@@ -79,6 +79,81 @@ TEST(ReportPages, ALongTableGoesOnAndItsBlockRepeatsTheRunningHeader) {
     EXPECT_DOUBLE_EQ(pages[1].items[2].box.y, 118);
 }
 
+// A generated form narrows like a template: its half-width cell never below half its width, a text
+// line beyond that cut at the width on a character boundary, a table cut across its columns, each noted.
+TEST(ReportPages, AWideFormNarrowsToHalfTheCellAtMostAndBeyondThatIsCutAndNoted) {
+    struct TextCase {
+        std::size_t cells;  // of the widest line
+        double cell;
+        std::size_t shown;
+    };
+    const double half = sheet::kFormCell / 2;
+    const TextCase texts[] = {{100, sheet::kFormCell, 100},
+                              {150, sheet::kWidth / 150, 150},
+                              {200, half, 200},
+                              {201, half, 200},
+                              {5000, half, 200}};
+    for (const TextCase& c : texts) {
+        SCOPED_TRACE("text of " + std::to_string(c.cells));
+        EngineFolder folder;
+        folder.put("W.PFM", cp932_lines({"W.PFM", "1", "short", std::string(c.cells, 'x')}));
+        const auto pages = lay_out(folder, {"$1  W.PFM"});
+        ASSERT_EQ(pages.size(), 1u);
+        const PageItem& text = pages[0].items.at(0);
+        EXPECT_EQ(text.kind, ItemKind::Text);
+        EXPECT_DOUBLE_EQ(text.cell, c.cell);
+        EXPECT_EQ(text.form->lines.at(0), "short");
+        EXPECT_EQ(text.form->lines.at(1).size(), c.shown);
+        if (c.shown < c.cells) {
+            ASSERT_EQ(pages[0].items.size(), 2u);
+            EXPECT_EQ(pages[0].items[1].note, "「W.PFM」 4行目が長すぎるため、半角200文字分で切っています");
+        } else {
+            EXPECT_EQ(pages[0].items.size(), 1u);
+        }
+    }
+
+    struct TableCase {
+        const char* widths;
+        double cell;
+        std::vector<int> shown;  // the widths on the sheet
+    };
+    const TableCase tables[] = {
+        {"50,40,10", sheet::kFormCell, {50, 40, 10}},
+        {"100,90,10", half, {100, 90, 10}},
+        {"150,150,10", half, {150, 50}},
+        {"400,10,10", half, {200}},
+    };
+    for (const TableCase& c : tables) {
+        SCOPED_TRACE(std::string("table of ") + c.widths);
+        EngineFolder folder;
+        // Row 1: the first cell spans the first two columns; row 2: a cell each, the second's text long.
+        folder.put("T.PFM", cp932_lines({"T.PFM", "2,3,0,1", c.widths, "1,@,2", "AB,@,C", "1111,@,1111",
+                                         "1,2,3", "1," + std::string(100, 'y') + ",z", "1111,1111,1111"}));
+        const auto pages = lay_out(folder, {"$1  T.PFM"});
+        ASSERT_EQ(pages.size(), 1u);
+        const PageItem& table = pages[0].items.at(0);
+        EXPECT_EQ(table.kind, ItemKind::Table);
+        EXPECT_DOUBLE_EQ(table.cell, c.cell);
+        EXPECT_EQ(table.form->widths, c.shown);
+        const std::size_t columns = c.shown.size();
+        for (const TableRow& row : table.form->rows) {
+            std::size_t spans = 0;
+            for (const TableCell& cell : row.cells) spans += static_cast<std::size_t>(cell.span);
+            EXPECT_EQ(spans, columns);
+        }
+        if (columns < 3) {
+            // The cell at the cut keeps what fits inside it.
+            const TableCell& cut = table.form->rows.at(1).cells.back();
+            EXPECT_LE(cut.text.size() + 1, static_cast<std::size_t>(c.shown.back()));
+            ASSERT_EQ(pages[0].items.size(), 2u);
+            EXPECT_EQ(pages[0].items[1].note, "「T.PFM」 表の幅が長すぎるため、半角200文字分で切っています");
+        } else {
+            EXPECT_EQ(table.form->rows.at(1).cells.at(1).text, std::string(100, 'y'));
+            EXPECT_EQ(pages[0].items.size(), 1u);
+        }
+    }
+}
+
 TEST(ReportPages, AFigureTakesTheRestOfItsSheetAndAMissingOneIsNamed) {
     EngineFolder folder;
     const std::string pzk = cp932_lines({"F.PZK", "46  65", "L  100  300 4000  300 0 3"});

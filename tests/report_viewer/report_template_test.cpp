@@ -9,6 +9,7 @@
 #include "report_viewer/report_pages.h"
 #include "report_viewer/template_drawing.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/unreadable_files.h"
 
 namespace kova::report {
 namespace {
@@ -204,6 +205,75 @@ TEST(TemplateLayout, ALongBlockGoesOnByLinesUnderTheRunningHeaderAndAWideOneIsNa
     EXPECT_EQ(pages[1].items[1].lines.size(), 14u);
     EXPECT_EQ(pages[1].items[1].lines.at(0).text, "row 46");
     EXPECT_DOUBLE_EQ(pages[1].items[1].box.y, sheet::kTop + 5.4);
+}
+
+TEST(TemplateLayout, ALongLineNarrowsItsBlockToHalfTheCellAtMostAndBeyondThatIsCutAndNoted) {
+    struct Case {
+        std::size_t cells;  // of the line, filled
+        double cell;
+        std::size_t shown;  // bytes of the line on the sheet
+    };
+    const double half = sheet::kFormCell / 2;
+    const Case cases[] = {
+        {100, sheet::kFormCell, 100},
+        {150, sheet::kWidth / 150, 150},
+        {200, half, 200},
+        {201, half, 200},
+        {1000, half, 200},
+        {65536, half, 200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cells);
+        EngineFolder report;
+        report.put("L.PFM", cp932_lines(ours({"# a note", "head", std::string(c.cells - 4, 'x') + "{00}"})));
+        const auto pages = lay_out(report, {}, {"$1  L.PFM", "00  1234"});
+        ASSERT_EQ(pages.size(), 1u);
+        const PageItem& block = pages[0].items.at(0);
+        EXPECT_DOUBLE_EQ(block.cell, c.cell);
+        ASSERT_EQ(block.lines.size(), 2u);
+        EXPECT_EQ(block.lines[1].text.size(), c.shown);
+        if (c.shown < c.cells) {
+            ASSERT_EQ(pages[0].items.size(), 2u);
+            EXPECT_EQ(pages[0].items[1].note, "「L.PFM」 4行目が長すぎるため、半角200文字分で切っています");
+        } else {
+            EXPECT_EQ(pages[0].items.size(), 1u);
+        }
+    }
+    // A double-byte character across the width is left out whole, and each cut line is noted.
+    EngineFolder report;
+    report.put("K.PFM", cp932_lines(ours({std::string(199, 'x') + "漢字", "@rule", std::string(300, 'y')})));
+    const auto pages = lay_out(report, {}, {"$1  K.PFM"});
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].items.size(), 3u);
+    EXPECT_EQ(pages[0].items[0].lines.at(0).text, std::string(199, 'x'));
+    EXPECT_EQ(pages[0].items[0].lines.at(2).text, std::string(200, 'y'));
+    EXPECT_EQ(pages[0].items[1].note, "「K.PFM」 2行目が長すぎるため、半角200文字分で切っています");
+    EXPECT_EQ(pages[0].items[2].note, "「K.PFM」 4行目が長すぎるため、半角200文字分で切っています");
+}
+
+TEST(TemplateLookup, AFileThatCannotBeReadIsNamedAsUnreadableInEitherFolder) {
+    for (const bool installed_one : {false, true}) {
+        SCOPED_TRACE(installed_one ? "installed folder" : "report folder");
+        EngineFolder report, installed;
+        const EngineFolder& holder = installed_one ? installed : report;
+        ASSERT_TRUE(test::put_unreadable(holder.path() / "A.PFM", test::Unreadable::no_permission,
+                                         cp932_lines(ours({"text {00}"}))));
+        report.put("DM000XXX.PDT", cp932_lines({"表題", kHeader, "$1  A.PFM", "00  1"}));
+        auto attempt = [&] {
+            FolderFiles files(report.path(), installed.path());
+            const auto pages =
+                lay_out_description(read_print_description(report.path() / "DM000XXX.PDT"), files);
+            std::string seen;
+            for (const PageItem& i : pages.at(0).items)
+                seen += std::string(i.kind == ItemKind::Template ? "fields" : "other") +
+                        (i.unreadable ? " unreadable" : "") + (i.foreign ? " foreign" : "") +
+                        (i.missing ? " missing" : "") + " " + std::to_string(i.values.size()) + ";";
+            return seen;
+        };
+        test::hand_over(installed.path());
+        EXPECT_EQ(test::attempt_reading(test::Unreadable::no_permission, report.path(), attempt),
+                  "fields unreadable 1;");
+    }
 }
 
 TEST(TemplateLayout, AValueWithoutAPlaceIsNamedBelowTheBlock) {

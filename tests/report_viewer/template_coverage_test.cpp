@@ -114,10 +114,10 @@ std::unique_ptr<DesignData> every_block_type() {
     c.cais.part_count = 2;
     c.cais.part_name[0] = "中詰砂";
     c.cais.part_name[1] = "中詰石";
-    c.cais.part_dim[0] = {3, 6.5};
-    c.cais.part_dim[1] = {20, 20};
-    c.cais.part_dim[2] = {18, 18};
-    c.cais.part_dim[3] = {10, 10};
+    c.cais.part_dim[kFillThickness] = {3, 6.5};
+    c.cais.part_dim[kFillGammaSaturated] = {20, 20};
+    c.cais.part_dim[kFillGammaWet] = {18, 18};
+    c.cais.part_dim[kFillGammaSubmerged] = {10, 10};
     WallBlock& q = d->wall_blk[4];
     q.type = kBlockFourCorner;
     q.quad.name = "方塊";
@@ -136,10 +136,10 @@ std::unique_ptr<DesignData> every_block_type() {
         l.lblk.dim_table[3] = {0.2, 0.2, 0, 0, 0};
         l.lblk.part_count = 1;
         l.lblk.part_name[0] = "裏込石";
-        l.lblk.part_dim[0][0] = 4;
-        l.lblk.part_dim[1][0] = 20;
-        l.lblk.part_dim[2][0] = 18;
-        l.lblk.part_dim[3][0] = 10;
+        l.lblk.part_dim[kFillThickness][0] = 4;
+        l.lblk.part_dim[kFillGammaSaturated][0] = 20;
+        l.lblk.part_dim[kFillGammaWet][0] = 18;
+        l.lblk.part_dim[kFillGammaSubmerged][0] = 10;
     }
     WallBlock& k = d->wall_blk[7];
     k.type = kBlockCatalogue;
@@ -301,7 +301,7 @@ TEST(TemplateCoverage, EveryTemplateNamedIsOursWithAPlaceForEveryFieldWritten) {
             ++missing_count;
             missing << "  " << name << " (" << fields.at(-1) << "), fields";
             for (const auto& [field, where] : fields) {
-                char number[8];
+                char number[16];
                 std::snprintf(number, sizeof number, " %02d", field);
                 if (field >= 0) missing << number;
             }
@@ -312,7 +312,7 @@ TEST(TemplateCoverage, EveryTemplateNamedIsOursWithAPlaceForEveryFieldWritten) {
         for (const auto& [field, where] : fields) {
             if (field < 0 || places.count(field)) continue;
             ++unplaced_count;
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof number, "%02d", field);
             unplaced << "  " << name << " field " << number << " (" << where << ")\n";
         }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QStatusBar>
 
 #include "report_viewer/page_view.h"
 #include "report_viewer/report_files.h"
@@ -72,6 +73,25 @@ TEST(ViewerWindow, WritesTheWholeReportOrTheChosenDescriptionAsPdf) {
     const QString nowhere = QString::fromStdString((folder.path() / "no/such/folder/x.pdf").string());
     EXPECT_FALSE(window.write_pdf(nowhere, true, &error));
     EXPECT_TRUE(error.contains(nowhere)) << error.toStdString();
+}
+
+// Saving as the user chose says where the PDF went, and the message stays until another description
+// is chosen.
+TEST(ViewerWindow, SavingAsPdfSaysWhereTheFileWent) {
+    test_app();
+    EngineFolder folder;
+    put_description(folder, "DM000BLK.PDT", "A", {"$1  A.PFM"});
+    put_description(folder, "DMMATOME.PDT", "B", {"$1  A.PFM"});
+    ViewerWindow window(folder.path());
+    for (bool whole : {true, false}) {
+        const std::filesystem::path pdf = folder.path() / (whole ? "帳票.pdf" : "DM000BLK.pdf");
+        const QString path = QString::fromStdString(pdf.string());
+        window.save_pdf_as(path, whole);
+        EXPECT_EQ(pdf_page_count(pdf), whole ? 2 : 1);
+        EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("PDFに保存しました：") + path);
+    }
+    window.description_list()->setCurrentRow(1);
+    EXPECT_TRUE(window.statusBar()->currentMessage().startsWith(QStringLiteral("DMMATOME.PDT")));
 }
 
 TEST(ViewerWindow, GarbageAndCutOffFilesAreShownWithNotesAndWrittenOut) {

@@ -315,16 +315,6 @@ TEST(BlockFile, CaissonOutlinesAreHeldInSinglePrecision) {
     EXPECT_EQ(design.wall_blk[2].cais.outline_x[10], val(2, kOutlineX, 10));
 }
 
-TEST(BlockFile, SixteenBitFieldsKeepTheLowBitsOfTheirNumber) {
-    InFolder f;
-    Lines lines = every_type_file();
-    lines[kSlot2 + 1] = "65543";    // slot 2 sub_kind: 65536 + 7
-    lines[kSlot2 + 10] = "-65532";  // slot 2 count_a: -65536 + 4
-    read_file(f, lines);
-    EXPECT_EQ(design.wall_blk[2].sub_kind, 7);
-    EXPECT_EQ(design.wall_blk[2].cais.count_a, 4);
-}
-
 TEST(BlockFile, NamesAreClippedToTheirRoomsAndBlankNamesKeepTheirBlanks) {
     InFolder f;
     Lines lines = every_type_file();
@@ -408,7 +398,25 @@ INSTANTIATE_TEST_SUITE_P(
                       CapacityCase{"text for a type", kSlot5, false, "five"},
                       CapacityCase{"beyond single precision", kSlot2 + 32, false, "1e39,0,0,0,0,0,0,0,0,0"},
                       CapacityCase{"nine of ten vertices", 2 + 12, false, "1,2,3,4,5,6,7,8,9"},
-                      CapacityCase{"a submersion row without depth", kCatalogueTail - 4, true, ",1,2"}));
+                      CapacityCase{"a submersion row without depth", kCatalogueTail - 4, true, ",1,2"},
+                      // whole numbers beyond the 16-bit range, once read by their low bits
+                      CapacityCase{"sub_kind 7 + 2^16", kSlot2 + 1, false, "65543"},
+                      CapacityCase{"count_a 4 - 2^16", kSlot2 + 10, false, "-65532"},
+                      CapacityCase{"a block count 2^31", 1, false, "2147483648"},
+                      CapacityCase{"a label 2^15", kCatalogueTail + 2, true,
+                                   "32768,1,2,3,4,5,6,7,8,9,10,11,"
+                                   "12,13,14,15,16,17,18,19"},
+                      CapacityCase{"a NUL in a vertex count", 2 + 10, false, std::string("4\0", 2)},
+                      CapacityCase{"a NUL in a coordinate", kSlot2 + 4, false,
+                                   std::string("1.") + '\0' + "5"}));
+
+TEST(BlockFileDamagedFailure, ALineAfterTheLastIsDamage) {
+    InFolder f;
+    Lines lines = every_type_file();
+    lines.push_back(lines.back());
+    f.put("KOVABLK.CAL", cp932_lines(lines));
+    EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), damaged_box(lines.size()));
+}
 
 TEST(BlockFileDamagedFailure, AFileThatEndsEarlyIsDamagedAtTheLineItLacks) {
     InFolder f;
@@ -452,23 +460,23 @@ TEST(ImprovedGroundOrigin, TakesTheLowerLeftPointOfTheImprovedBodiesInSlotOrder)
     set_block(1, 7, 5.0, -20.0);
     set_block(2, 0, -50.0, -50.0);  // not an improved body
     find_improved_ground_origin(design.quay_ref.origin);
-    EXPECT_EQ(design.quay_ref.origin[0], 3.0);
-    EXPECT_EQ(design.quay_ref.origin[1], -22.0);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginX], 3.0);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginY], -22.0);
 
     // A rectangle lowers x and y each on its own.
     set_block(3, 7, 3.5, -30.0);
     find_improved_ground_origin(design.quay_ref.origin);
-    EXPECT_EQ(design.quay_ref.origin[0], 3.0);
-    EXPECT_EQ(design.quay_ref.origin[1], -30.0);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginX], 3.0);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginY], -30.0);
 }
 
 TEST(ImprovedGroundOrigin, WithoutImprovedBodiesItIsFarAway) {
     InFolder f;
     for (int slot = 0; slot < 20; ++slot) set_block(slot, slot % 6, -1.0, -1.0);  // types 0 to 5
-    design.quay_ref.origin[0] = 1.0;
+    design.quay_ref.origin[kQuayOriginX] = 1.0;
     find_improved_ground_origin(design.quay_ref.origin);
-    EXPECT_EQ(design.quay_ref.origin[0], 99999.99);
-    EXPECT_EQ(design.quay_ref.origin[1], 99999.99);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginX], 99999.99);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginY], 99999.99);
 }
 
 }  // namespace

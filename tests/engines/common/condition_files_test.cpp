@@ -33,43 +33,43 @@ void expect_items_of_version_13_lines() {
     EXPECT_EQ(design.run_time[1], iv(4, 2));
     EXPECT_EQ(design.seismic_sw, option_value(6));
     EXPECT_EQ(design.improve_type, option_value(7));
-    EXPECT_EQ(design.tide_level[0], dv(9, 1));
-    EXPECT_EQ(design.tide_level[2], dv(9, 3));
+    EXPECT_EQ(design.tide_level[kHwl], dv(9, 1));
+    EXPECT_EQ(design.tide_level[kRwl], dv(9, 3));
     EXPECT_EQ(design.water_gamma, dv(10));
     EXPECT_EQ(design.coh_datum, dv(11));
     EXPECT_EQ(design.clay_formula, option_value(12));
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(design.safety_fs[kCaseNormal][k], dv(13 + k, 1)) << k;
-        EXPECT_EQ(design.safety_fs[kCaseSeismic][k], dv(13 + k, 2)) << k;
+        EXPECT_EQ(design.safety_fs[kNormalCase][k], dv(13 + k, 1)) << k;
+        EXPECT_EQ(design.safety_fs[kSeismicCase][k], dv(13 + k, 2)) << k;
     }
     for (int kind = 0; kind < 3; ++kind) {
-        EXPECT_EQ(design.allow_stress[kind][kCaseNormal], dv(17 + kind, 1)) << kind;
-        EXPECT_EQ(design.allow_stress[kind][kCaseSeismic], dv(17 + kind, 2)) << kind;
+        EXPECT_EQ(design.allow_stress[kind][kNormalCase], dv(17 + kind, 1)) << kind;
+        EXPECT_EQ(design.allow_stress[kind][kSeismicCase], dv(17 + kind, 2)) << kind;
     }
     for (int i = 0; i < 8; ++i) EXPECT_EQ(design.seismic_opt[i], i == 2 ? iv(22) : option_value(20 + i)) << i;
     EXPECT_EQ(design.seismic_coef.design_ep, dv(28));
     EXPECT_EQ(design.seismic_coef.apparent, dv(29));
     EXPECT_EQ(design.seismic_coef.design_inertia, dv(30));
-    EXPECT_EQ(design.seismic_coef.regional[1], dv(31, 2));
-    EXPECT_EQ(design.seismic_coef.ground_type[0], dv(32, 1));
-    EXPECT_EQ(design.seismic_coef.importance[1], dv(33, 2));
+    EXPECT_EQ(design.seismic_coef.regional[kForInertia], dv(31, 2));
+    EXPECT_EQ(design.seismic_coef.ground_type[kForEarthPressure], dv(32, 1));
+    EXPECT_EQ(design.seismic_coef.importance[kForInertia], dv(33, 2));
     EXPECT_EQ(design.liquefy_coef, dv(34));
     EXPECT_EQ(design.liquefy_opt, option_value(35));
     EXPECT_EQ(design.seabed_level, dv(36));
     EXPECT_EQ(design.seabed_opt, option_value(37));
     EXPECT_EQ(design.quay_ref.lead_code, iv(38));
-    EXPECT_EQ(design.quay_ref.origin[0], dv(39));
-    EXPECT_EQ(design.quay_ref.origin[1], dv(40));
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginX], dv(39));
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginY], dv(40));
     EXPECT_EQ(design.quay_ref.third_value, dv(41));
     EXPECT_EQ(design.quay_ref.tail_code, iv(42));
     for (int i = 0; i < 12; ++i) EXPECT_EQ(design.body_dim[i], dv(57 + i)) << i;
     EXPECT_EQ(design.grd_cnt, 80);
     EXPECT_EQ(design.emb_cnt, 3);
     EXPECT_EQ(design.load_cnt, 5);
-    EXPECT_EQ(design.layer_cnt[kSidePassive], 15);
-    EXPECT_EQ(design.layer_cnt[kSideActive], 14);
-    EXPECT_EQ(design.force_cnt[kCaseNormal], 3);
-    EXPECT_EQ(design.force_cnt[kCaseSeismic], 2);
+    EXPECT_EQ(design.layer_cnt[kPassiveSide], 15);
+    EXPECT_EQ(design.layer_cnt[kActiveSide], 14);
+    EXPECT_EQ(design.force_cnt[kNormalCase], 3);
+    EXPECT_EQ(design.force_cnt[kSeismicCase], 2);
     EXPECT_EQ(design.used_slot_count, 20);
     EXPECT_EQ(design.grd_arb, option_value(77));
     EXPECT_EQ(design.collapse_opt, option_value(78));
@@ -84,8 +84,8 @@ void expect_items_of_version_13_lines() {
         EXPECT_EQ(design.grd_x[p], dv(100 + p / 5, p % 5 + 1)) << p;
         EXPECT_EQ(design.grd_y[p], dv(116 + p / 5, p % 5 + 1)) << p;
     }
-    EXPECT_EQ(design.surf_load[kCaseSeismic], dv(132, 2));
-    EXPECT_EQ(design.seabed_load[kCaseNormal], dv(133, 1));
+    EXPECT_EQ(design.surf_load[kSeismicCase], dv(132, 2));
+    EXPECT_EQ(design.seabed_load[kNormalCase], dv(133, 1));
     for (int strip = 0; strip < 5; ++strip) {
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(design.load_strip[strip][k], dv(134 + k, strip + 1)) << strip << k;
@@ -147,8 +147,8 @@ void expect_items_of_version_13_lines() {
     for (int c = 0; c < 2; ++c) {
         for (int v = 0; v < 6; ++v) EXPECT_EQ(design.check_pt[c][v], dv(508 + c * 6 + v)) << c << v;
     }
-    EXPECT_EQ(design.dyn_water[0], dv(520));
-    EXPECT_EQ(design.dyn_water[1], dv(521));
+    EXPECT_EQ(design.dyn_water[kDynWaterForce], dv(520));
+    EXPECT_EQ(design.dyn_water[kDynWaterElevation], dv(521));
 }
 
 TEST(ConditionFiles, Version13FileFillsEveryItemFromItsLine) {
@@ -188,7 +188,7 @@ TEST(ConditionFiles, VersionOneReadsNoRatioLineAndVersionTwoDoes) {
         read_from(f, conditions_lines({{1, "*2"}, {8, "37.5"}}));
         EXPECT_EQ(design.file_ver, 2);
         EXPECT_EQ(design.improve_ratio, 37.5);
-        EXPECT_EQ(design.tide_level[0], dv(9, 1));
+        EXPECT_EQ(design.tide_level[kHwl], dv(9, 1));
     }
 }
 
@@ -196,9 +196,9 @@ TEST(ConditionFiles, NumbersInEveryShortFormAreReadInFull) {
     InFolder f;
     // A blank may stand before an item and at the end of the line, as the formatted scan reads them.
     read_from(f, conditions_lines({{9, ".5, -.25,100 "}, {10, "1E-05"}, {11, "-1.5e+02"}, {146, "-7"}}));
-    EXPECT_EQ(design.tide_level[0], 0.5);
-    EXPECT_EQ(design.tide_level[1], -0.25);
-    EXPECT_EQ(design.tide_level[2], 100.0);
+    EXPECT_EQ(design.tide_level[kHwl], 0.5);
+    EXPECT_EQ(design.tide_level[kLwl], -0.25);
+    EXPECT_EQ(design.tide_level[kRwl], 100.0);
     EXPECT_EQ(design.water_gamma, 1e-5);
     EXPECT_EQ(design.coh_datum, -150.0);
     EXPECT_EQ(design.bear_layer.n_value, -7);
@@ -222,9 +222,10 @@ TEST(ConditionFiles, TextsAreClippedToTheirRoomsOnCharacterBoundariesAndKeepThei
     read_from(f, conditions_lines({{2, title}, {5, blanks64}, {157, long_name}, {162, "     "}}));
     EXPECT_EQ(std::string(design.file_title), std::string(94, 'T'));
     EXPECT_EQ(std::string(design.project_name), std::string(63, ' '));
-    EXPECT_EQ(std::string(design.ext_force[0][0].name), cp932("あいうえおかきくけこさ"));  // 22 of 23 bytes
-    EXPECT_EQ(std::string(design.ext_force[0][1].name), "     ");
-    EXPECT_EQ(design.ext_force[0][0].v, dv(158));
+    EXPECT_EQ(std::string(design.ext_force[kNormalCase][0].name),
+              cp932("あいうえおかきくけこさ"));  // 22 of 23 bytes
+    EXPECT_EQ(std::string(design.ext_force[kNormalCase][1].name), "     ");
+    EXPECT_EQ(design.ext_force[kNormalCase][0].v, dv(158));
 }
 
 TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesStayInStep) {
@@ -239,7 +240,7 @@ TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesSta
     EXPECT_EQ(std::string(design.project_name), std::string(63, 'p'));
     EXPECT_EQ(design.run_date[0], iv(3, 1));
     EXPECT_EQ(design.seismic_sw, option_value(6));
-    EXPECT_EQ(design.dyn_water[1], dv(521));
+    EXPECT_EQ(design.dyn_water[kDynWaterElevation], dv(521));
 }
 
 TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
@@ -254,7 +255,7 @@ TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
     f.put("DUZ_DAT.CST", cp932_lines(custom_lines()));
     read_condition_files();
     EXPECT_STREQ(design.file_title.c_str(), cp932("題名 title").c_str());
-    EXPECT_EQ(design.dyn_water[1], dv(521));
+    EXPECT_EQ(design.dyn_water[kDynWaterElevation], dv(521));
 }
 
 // "<file> の内容が正しくありません。" with the line, as a shell run shows the box.
@@ -304,7 +305,44 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"a decimal for a whole number", 146, "2.5"}, DamagedCase{"an empty number line", 520, ""},
         // numbers that are not finite
         DamagedCase{"nan", 9, "nan,0,0"}, DamagedCase{"infinity", 152, "inf"},
-        DamagedCase{"overflow", 11, "1e999"}, DamagedCase{"negative infinity", 15, "-INF,1"}));
+        DamagedCase{"overflow", 11, "1e999"}, DamagedCase{"negative infinity", 15, "-INF,1"},
+        // a NUL ends no number; a whole number beyond the 16-bit range is no number of these files
+        DamagedCase{"a NUL inside a number", 10, std::string("10\0.1", 5)},
+        DamagedCase{"a NUL after a number", 146, std::string("3\0", 2)},
+        DamagedCase{"a NUL before the second number", 13, std::string("1.2,") + '\0' + "1"},
+        DamagedCase{"a NUL in the version", 1, std::string("*13\0", 4)},
+        DamagedCase{"the seismic switch 2 + 2^32", 6, "4294967298"},
+        DamagedCase{"a N value 2^15", 146, "32768"},
+        DamagedCase{"a ground point number -2^15 - 1", 84, "-32769,0,0,0,0"},
+        DamagedCase{"a version 2^32 + 13", 1, "*4294967309"},
+        DamagedCase{"a date beyond 64 bits", 3, "99999999999999999999,1,1"},
+        // forms the windowed program refuses as well: one file, one reading
+        DamagedCase{"a whole number with a zero fraction", 6, "2.0"},
+        DamagedCase{"a whole number in exponent form", 6, "2E0"},
+        DamagedCase{"an exponent marked D", 10, "1.01D1"},
+        DamagedCase{"a number that underflows to zero", 10, "1e-400"},
+        DamagedCase{"a version with text after it", 1, "*13abc"},
+        DamagedCase{"a version without number", 1, "*"},
+        DamagedCase{"a version with a further item", 1, "*13,0"},
+        DamagedCase{"a version of two numbers", 1, "*1 3"}));
+
+TEST(ConditionFiles, TheVersionIsOneWholeNumberWithBlanksAroundIt) {
+    for (const char* version : {"*000013", "* 13", "*+13\t", "*\t013 "}) {
+        InFolder f;
+        read_from(f, conditions_lines({{1, version}}));
+        EXPECT_EQ(design.file_ver, 13) << version;
+        expect_items_of_version_13_lines();
+    }
+}
+
+TEST(ConditionFilesDamagedFailure, ALineAfterTheLastIsDamage) {
+    InFolder f;
+    std::vector<std::string> lines = conditions_lines();
+    lines.push_back(lines.back());
+    put_calc_files(f, lines, custom_lines(), "");
+    EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+              damaged_box("条件設定ファイル (KOVAJKN.CAL)", 522));
+}
 
 TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamagedAtThatLine) {
     {
@@ -333,8 +371,20 @@ TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamag
 }
 
 TEST(ConditionFilesDamagedFailure, CustomDataOutsideTheirValuesAreDamaged) {
-    const std::pair<int, const char*> cases[] = {{6, "4"},  {7, "3"},  {8, "-1"}, {9, "2"},    {10, "2"},
-                                                 {11, "2"}, {13, "2"}, {14, "2"}, {12, "nan"}, {2, "30"}};
+    const std::pair<int, std::string> cases[] = {{6, "4"},
+                                                 {7, "3"},
+                                                 {8, "-1"},
+                                                 {9, "2"},
+                                                 {10, "2"},
+                                                 {11, "2"},
+                                                 {13, "2"},
+                                                 {14, "2"},
+                                                 {12, "nan"},
+                                                 {2, "30"},
+                                                 {3, std::string("0.") + '\0' + "5"},
+                                                 {4, std::string("0\0.5", 4)},
+                                                 {14, std::string("0") + '\0' + "1"},
+                                                 {13, "4294967296"}};
     for (const auto& [line, text] : cases) {
         InFolder f;
         std::vector<std::string> custom = custom_lines();
@@ -379,7 +429,7 @@ struct CustomCase {
 
 class CustomData : public ::testing::TestWithParam<CustomCase> {};
 
-TEST_P(CustomData, TheFourteenthLineIsOneWhenMissingUnendedOrOverruledByTheBackfill) {
+TEST_P(CustomData, TheFourteenthLineIsOneWhenMissingOrOverruledByTheBackfill) {
     const CustomCase& c = GetParam();
     InFolder f;
     std::string bytes = cp932_lines(c.lines);
@@ -407,7 +457,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CustomCase{"fourteen lines", custom_with(0, "0"), false, 0, 0},
                       CustomCase{"thirteen lines", custom_with(0, nullptr), false, 0, 1},
                       CustomCase{"thirteenth unended", custom_with(0, nullptr), true, 0, 1},
-                      CustomCase{"fourteenth unended", custom_with(0, "0"), true, 0, 1},
+                      // a last line counts with or without its end, as the windowed program reads it
+                      CustomCase{"fourteenth unended", custom_with(0, "0"), true, 0, 0},
+                      CustomCase{"fourteenth unended as 1", custom_with(0, "1"), true, 0, 1},
+                      CustomCase{"fourteenth unended, backfill not considered", custom_with(1, "0"), true, 1,
+                                 1},
                       CustomCase{"backfill not considered", custom_with(1, "0"), false, 1, 1}));
 
 TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
@@ -415,8 +469,8 @@ TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
     read_from(f, conditions_lines(),
               {"15.5", "30,25.25", "0.5", "0.625", "2.75", "3", "2", "1", "1", "1", "0", "0.125", "0", "1"});
     EXPECT_EQ(design.cst_value.WallFrictionAngle, 15.5);
-    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kCaseNormal], 30.0);
-    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kCaseSeismic], 25.25);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kNormalCase], 30.0);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kSeismicCase], 25.25);
     EXPECT_EQ(design.cst_value.ConsolidationCoefficient, 0.5);
     EXPECT_EQ(design.cst_value.RestPressureCoefficient, 0.625);
     EXPECT_EQ(design.cst_value.GroundDummyLength, 2.75);

@@ -94,8 +94,8 @@ void expect_design_items(const kova::DesignData& d) {
     EXPECT_EQ(design.seabed_level, d.seabed_level);
     EXPECT_EQ(design.seabed_opt, d.seabed_opt);
     EXPECT_EQ(design.quay_ref.lead_code, d.quay_ref.lead_code);
-    EXPECT_EQ(design.quay_ref.origin[0], d.quay_ref.origin[0]);
-    EXPECT_EQ(design.quay_ref.origin[1], d.quay_ref.origin[1]);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginX], d.quay_ref.origin[kQuayOriginX]);
+    EXPECT_EQ(design.quay_ref.origin[kQuayOriginY], d.quay_ref.origin[kQuayOriginY]);
     EXPECT_EQ(design.quay_ref.third_value, d.quay_ref.third_value);
     EXPECT_EQ(design.quay_ref.tail_code, d.quay_ref.tail_code);
     for (int k = 0; k < 12; ++k) EXPECT_EQ(design.body_dim[k], d.body_dim[k]) << k;
@@ -178,13 +178,13 @@ void expect_design_items(const kova::DesignData& d) {
     }
     for (int c = 0; c < 2; ++c)
         for (int k = 0; k < 6; ++k) EXPECT_EQ(design.check_pt[c][k], d.check_pt[c][k]);
-    EXPECT_EQ(design.dyn_water[0], d.dyn_water[0]);
-    EXPECT_EQ(design.dyn_water[1], d.dyn_water[1]);
+    EXPECT_EQ(design.dyn_water[kDynWaterForce], d.dyn_water[kDynWaterForce]);
+    EXPECT_EQ(design.dyn_water[kDynWaterElevation], d.dyn_water[kDynWaterElevation]);
 
     const kova::CustomData& c = d.cst_value;
     EXPECT_EQ(design.cst_value.WallFrictionAngle, c.WallFrictionAngle);
-    EXPECT_EQ(design.cst_value.ClayCollapseAngle[0], c.ClayCollapseAngle[0]);
-    EXPECT_EQ(design.cst_value.ClayCollapseAngle[1], c.ClayCollapseAngle[1]);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kNormalCase], c.ClayCollapseAngle[kNormalCase]);
+    EXPECT_EQ(design.cst_value.ClayCollapseAngle[kSeismicCase], c.ClayCollapseAngle[kSeismicCase]);
     EXPECT_EQ(design.cst_value.ConsolidationCoefficient, c.ConsolidationCoefficient);
     EXPECT_EQ(design.cst_value.RestPressureCoefficient, c.RestPressureCoefficient);
     EXPECT_EQ(design.cst_value.GroundDummyLength, c.GroundDummyLength);
@@ -333,8 +333,8 @@ TEST(DesignFilesRoundTrip, EveryItemOfAFullDesignReachesTheEngine) {
     expect_block_items(*d);
     // What the engines make of the texts the windowed program does not shorten.
     EXPECT_EQ(std::string(design.project_name), cp932("業務名称,その1"));
-    EXPECT_EQ(std::string(design.ext_force[0][1].name), "     ");
-    EXPECT_EQ(std::string(design.ext_force[1][0].name), cp932("ａｂｃｄｅｆｇｈｉｊｋ"));
+    EXPECT_EQ(std::string(design.ext_force[kNormalCase][1].name), "     ");
+    EXPECT_EQ(std::string(design.ext_force[kSeismicCase][0].name), cp932("ａｂｃｄｅｆｇｈｉｊｋ"));
     EXPECT_EQ(std::string(design.wall_blk[10].head().name), cp932("とても長い名前のブロック"));
     EXPECT_EQ(std::string(design.wall_blk[2].cais.part_name[1]), std::string(23, ' '));
     EXPECT_EQ(std::string(design.wall_blk[2].cais.part_name[3]), cp932("栗石栗石栗石栗石栗石栗"));
@@ -429,10 +429,11 @@ TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramR
     // The items version 0 lacks reach the engine with the values the windowed program gives them.
     EXPECT_EQ(design.improve_ratio, 100.0);
     EXPECT_EQ(design.liquefy_coef, 1.0);
-    EXPECT_EQ(design.soil_layer[kSideActive][3].mud_gamma, 0.0);
+    EXPECT_EQ(design.soil_layer[kActiveSide][3].mud_gamma, 0.0);
     EXPECT_EQ(design.bear_layer.landing, 1);
     EXPECT_EQ(design.seismic_opt[kova::kClayTopComparison], 1);
-    EXPECT_EQ(design.dyn_water[1], d->dyn_water[1] + d->check_pt[kCaseSeismic][1]);
+    EXPECT_EQ(design.dyn_water[kDynWaterElevation],
+              d->dyn_water[kDynWaterElevation] + d->check_pt[kSeismicCase][kCheckY]);
     EXPECT_EQ(design.wall_blk[2].cais.outline_x[73], static_cast<float>(d->wall_blk[2].cais.outline_x[73]));
     EXPECT_EQ(design.shape_cnt, 0);
     EXPECT_EQ(design.blk_label[9], 0);  // empty slots keep their label; used slots are numbered in slot order

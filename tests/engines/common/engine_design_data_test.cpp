@@ -27,13 +27,13 @@ TEST(EngineDesignData, TheReportHeaderTakesTheRunStampAndTitleOfTheDesign) {
 
 TEST(EngineDesignData, ResetZeroesEveryItem) {
     design.quay_ref.origin = {3.5, -2.0};
-    design.file_title = "x";
-    design.soil_layer[1][14].mud_gamma = 1.0;
+    design.file_title = std::string("x");
+    design.soil_layer[kActiveSide][14].mud_gamma = 1.0;
     design.cst_value.PassiveVerticalOption = 1;
     design = DesignRecord{};
     EXPECT_EQ(design.quay_ref.origin, (std::array<double, 2>{0.0, 0.0}));
     EXPECT_EQ(design.file_title, "");
-    EXPECT_EQ(design.soil_layer[1][14].mud_gamma, 0.0);
+    EXPECT_EQ(design.soil_layer[kActiveSide][14].mud_gamma, 0.0);
     EXPECT_EQ(design.cst_value.PassiveVerticalOption, 0);
     EXPECT_EQ(design, DesignRecord{});
 }

@@ -195,7 +195,7 @@ TEST_F(FigurePageTest, MirroredCatalogueShapeAndOpenCaissonCells) {
     k.cat.shape_index = 1;
     k.cat.mirror = 1;
     ShapeCatalogEntry& e = design.shape_cat[1];
-    e.shape_value[0] = 2;  // the width the shape is mirrored in
+    e.shape_value[kShapeWidth] = 2;  // the width the shape is mirrored in
     e.pair_count = 3;
     const double ex[4] = {0, 0, 0, 2}, ey[4] = {0, 0, 2, 0};
     for (int i = 1; i <= 3; ++i) {

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 std::unique_ptr<kova::DesignData> sand_quay() {
     auto d = quay_design();
     d->improve_type = 1;
-    d->allow_stress[2][0] = 2000;
+    d->allow_stress[kova::kDesignStrength][kova::kNormalCase] = 2000;
     kova::ActionPointList& passive = d->action_pt[kova::kPassiveSide];
     kova::ActionPointList& active = d->action_pt[kova::kActiveSide];
     passive.count = active.count = 2;
@@ -37,7 +37,7 @@ std::unique_ptr<kova::DesignData> sand_quay() {
     active.x = {12, 12}, active.y = {2, -20};
     d->soil_layer[kova::kPassiveSide][0] = sand(-8.0, 18.0, 9.0, 30.0);
     d->soil_layer[kova::kActiveSide][0] = sand(2.0, 18.0, 10.0, 30.0);
-    d->check_pt[0] = {3, -8, 8, 0, 150, 0};
+    d->check_pt[kova::kNormalCase] = {3, -8, 8, 0, 150, 0};
     return d;
 }
 

@@ -12,10 +12,10 @@ namespace {
 TEST(SurchargeFlags, AnEntryIsGivenWhenAnyOfItsFourValuesReachesATenThousandth) {
     std::int32_t load_present[3] = {};
     design = DesignRecord{};
-    design.top_load[0][1] = 5.0;        // only an end x
-    design.top_load[1][2] = -0.0001;    // a tenth of a millimetre's load, negative
-    design.top_load[2][3] = 0.0000999;  // below the threshold
-    design.top_load[3][0] = 10.0;       // entry 3 is not looked at
+    design.top_load[0][kLoadXmax] = 5.0;           // only an end x
+    design.top_load[1][kLoadNormal] = -0.0001;     // a tenth of a millimetre's load, negative
+    design.top_load[2][kLoadSeismic] = 0.0000999;  // below the threshold
+    design.top_load[3][kLoadXmin] = 10.0;          // entry 3 is not looked at
     load_present[2] = 1;
     EXPECT_EQ(flag_surcharge_loads(load_present), 0);
     EXPECT_EQ(load_present[0], 1);

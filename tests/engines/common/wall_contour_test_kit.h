@@ -72,10 +72,10 @@ inline void caisson(int slot, const Points& outline) {
 
 // Body-top surcharge entry: from x_start to x_end, intensities of the normal and the seismic case.
 inline void surcharge(int entry, double x_start, double x_end, double normal, double seismic) {
-    design.top_load[entry][0] = x_start;
-    design.top_load[entry][1] = x_end;
-    design.top_load[entry][2] = normal;
-    design.top_load[entry][3] = seismic;
+    design.top_load[entry][kLoadXmin] = x_start;
+    design.top_load[entry][kLoadXmax] = x_end;
+    design.top_load[entry][kLoadNormal] = normal;
+    design.top_load[entry][kLoadSeismic] = seismic;
     flag_surcharge_loads(strips().load_present);
 }
 

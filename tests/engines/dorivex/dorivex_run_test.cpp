@@ -28,9 +28,9 @@ std::unique_ptr<kova::DesignData> block_conditions() {
     d->improve_type = 0;
     d->improve_ratio = 100;
     d->tide_level = {1.5, 0, 0.5};
-    d->safety_fs[0] = {1.2, 1.2, 3.0, 0};
-    d->safety_fs[1] = {1.0, 1.1, 2.0, 0};
-    d->allow_stress[1] = {200, 300};  // shear
+    d->safety_fs[kova::kNormalCase] = {1.2, 1.2, 3.0, 0};
+    d->safety_fs[kova::kSeismicCase] = {1.0, 1.1, 2.0, 0};
+    d->allow_stress[kova::kAllowShear] = {200, 300};  // shear
     d->body_dim[kova::kBodyB] = 10;
     d->body_dim[kova::kBodyDh1] = -15;
     d->body_dim[kova::kBodyDh2] = -15;
@@ -280,7 +280,7 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearingWit
     auto c = block_conditions();
     c->seismic_sw = 0;
     c->improve_type = 1;
-    c->allow_stress[1] = {100, 300};
+    c->allow_stress[kova::kAllowShear] = {100, 300};
     c->bear_layer.mu = 0.5;
     c->body_dim[kova::kBodyLs] = 4;
     c->body_dim[kova::kBodyLl] = 6;
@@ -366,7 +366,8 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearingWit
 TEST(DorivexRun, ABearingSafetyFactorOfZeroIsNotShownAsAPass) {
     EngineFolder folder;
     auto c = block_conditions();
-    c->safety_fs[0][2] = 0;  // the check ends at the normal case and leaves the seismic one too
+    c->safety_fs[kova::kNormalCase][kova::kFsBearing] =
+        0;  // the check ends at the normal case and leaves the seismic one too
     put_run_files(folder, *c, block_stage());
     EngineRun run = run_engine(kDorivex, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;

@@ -84,7 +84,7 @@ TEST_F(DivisionSteps, ScaleFitsTheLongerSideAndCentresTheSection) {
 
 TEST_F(DivisionSteps, ExtentTakesTheWaterLevelsAndAZeroExtentIsRefused) {
     rectangle_labelled_in_middle(design, 0, kBlockRectangle, 0, -10, 8, 6);
-    design.tide_level[0] = 2.5;  // above the block
+    design.tide_level[kHwl] = 2.5;  // above the block
     FigurePage p;
     find_division_extent(p);
     EXPECT_EQ(p.ymax, 2.5);
@@ -107,11 +107,12 @@ class ShearFigure : public DivisionSteps {
     void SetUp() override {
         DivisionSteps::SetUp();
         rectangle_labelled_in_middle(design, 0, kBlockImprovedRectangle, 0, -20, 12, 10);
-        design.check_pt[0][0] = 10;
-        design.check_pt[0][1] = 2;
-        design.check_pt[1][0] = 10;
-        design.check_pt[1][1] = 2;
-        design.check_pt[1][3] = 15;  // 45 degrees in the seismic case: S = (10 - 12, -10)
+        design.check_pt[kNormalCase][kCheckX] = 10;
+        design.check_pt[kNormalCase][kCheckY] = 2;
+        design.check_pt[kSeismicCase][kCheckX] = 10;
+        design.check_pt[kSeismicCase][kCheckY] = 2;
+        design.check_pt[kSeismicCase][kCheckSpreadAngle] =
+            15;  // 45 degrees in the seismic case: S = (10 - 12, -10)
     }
 };
 
@@ -211,14 +212,15 @@ TEST_F(WaterCut, BlockFigureNumbersThePartAboveTheWaterFirst) {
                             "L 3400 4495 3600 4495 1 1", "L 3600 4495 3600 4895 1 1"};
     EXPECT_EQ(lines, expected);
 
-    design.wall_blk[0].head().unit_weight[2] = 18;  // equal unit weights: one piece, not split
+    design.wall_blk[0].head().unit_weight[kSaturatedUnitWeight] =
+        18;  // equal unit weights: one piece, not split
     const Lines whole = drawn([&](DrawingFile& d) { draw_block_division(d, pg, 0); });
     ASSERT_EQ(whole.size(), 5u);
     EXPECT_EQ(whole[1], "1");
 }
 
 TEST_F(WaterCut, BuoyancyFigureDrawsTheLevelOnceInPlaceOfCutLinesAlongIt) {
-    design.wall_blk[0].head().unit_weight[2] = 18;  // whatever the unit weights
+    design.wall_blk[0].head().unit_weight[kSaturatedUnitWeight] = 18;  // whatever the unit weights
     const Lines lines = drawn([&](DrawingFile& d) { draw_block_division(d, pg, 1); });
     const Lines expected = {"K 3525 4707   50   50   90 2", "1",
                             // the top of the lower part lies on the level: left out
@@ -227,7 +229,8 @@ TEST_F(WaterCut, BuoyancyFigureDrawsTheLevelOnceInPlaceOfCutLinesAlongIt) {
                             "L 3400 4895 3400 4495 3 1"};
     EXPECT_EQ(lines, expected);
 
-    design.tide_level[2] = -5;  // the block lies wholly above the water: nothing of it, only the level line
+    design.tide_level[kRwl] =
+        -5;  // the block lies wholly above the water: nothing of it, only the level line
     const Lines dry = drawn([&](DrawingFile& d) { draw_block_division(d, pg, 1); });
     EXPECT_EQ(dry, Lines{"L 3900 4895 3900 4495 3 1"});
 }
@@ -235,9 +238,9 @@ TEST_F(WaterCut, BuoyancyFigureDrawsTheLevelOnceInPlaceOfCutLinesAlongIt) {
 // H.W.L. = R.W.L. = 1, L.W.L. 0, top 5, bottom -10; ymin -10, so page x = 3600 - trunc((y + 10) 100);
 // the labels start at Ys = 4895 + 100.
 TEST_F(DivisionSteps, WaterLevelsFallWithEqualLevelsPushedOn) {
-    design.tide_level[0] = 1;
-    design.tide_level[1] = 0;
-    design.tide_level[2] = 1;
+    design.tide_level[kHwl] = 1;
+    design.tide_level[kLwl] = 0;
+    design.tide_level[kRwl] = 1;
     FigurePage pg = page(0, 12, -10, 5);
     pg.zt = 5;
     pg.zb = -10;
@@ -331,12 +334,12 @@ TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
     rectangle_labelled_in_middle(design, 0, kBlockImprovedRectangle, 0, -20, 12, 10);
     design.improve_type = 1;
     design.body_dim[kova::kBodyDs] = 3;
-    design.layer_cnt[kSidePassive] = 1;
-    design.soil_layer[kSidePassive][0].top = -10;
-    design.layer_cnt[kSideActive] = 1;
-    design.soil_layer[kSideActive][0].top = 2;
-    design.soil_layer[kSideActive][0].bottom = -12;
-    design.soil_layer[kSideActive][1].top = 0;  // what the window leaves beyond the layers: never drawn
+    design.layer_cnt[kPassiveSide] = 1;
+    design.soil_layer[kPassiveSide][0].top = -10;
+    design.layer_cnt[kActiveSide] = 1;
+    design.soil_layer[kActiveSide][0].top = 2;
+    design.soil_layer[kActiveSide][0].bottom = -12;
+    design.soil_layer[kActiveSide][1].top = 0;  // what the window leaves beyond the layers: never drawn
     FigurePage pg = page(0, 12, -20, 2);
     const Lines lines = drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 0); });
     const Lines expected = {// sea side: leader 70 + 35 x 11 = 455 long, text 35 back from its end
@@ -352,14 +355,14 @@ TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
     // Fifteen land layers: their tops and the bottom of the last; the entry after the last does not
     // exist and is not read.
     design.improve_type = 0;
-    design.layer_cnt[kSidePassive] = 0;
-    design.layer_cnt[kSideActive] = kSoilLayerCapacity;
-    design.soil_layer[kSideActive][kSoilLayerCapacity - 1].bottom = -19;
+    design.layer_cnt[kPassiveSide] = 0;
+    design.layer_cnt[kActiveSide] = kSoilLayerCapacity;
+    design.soil_layer[kActiveSide][kSoilLayerCapacity - 1].bottom = -19;
     const Lines full = drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 0); });
     ASSERT_EQ(full.size(), 3u * (kSoilLayerCapacity + 1));
     EXPECT_EQ(full.back(), " -19.000");
     // Without land layers there is no bottom to label.
-    design.layer_cnt[kSideActive] = 0;
+    design.layer_cnt[kActiveSide] = 0;
     EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 0); }).empty());
 }
 
@@ -367,7 +370,7 @@ TEST_F(ShearFigure, ShearFiguresLabelWhereThePlaneCrossesTheWallBlocks) {
     // xp = r(10 - tan 30 x (2 + 10)) = 3.072 at the improved top -10.
     rectangle_labelled_in_middle(design, 1, kBlockRectangle, 0, -10, 6, 12);  // 0 < 3.072 < 6
     kova::test::polygon(design, 2, kBlockPolygon, "", 2, -10, {0, 0, 3, 3}, {0, 3, 1, 0}, 18, 0, 18);
-    design.layer_cnt[kSidePassive] = design.layer_cnt[kSideActive] = -1;  // no soil layers
+    design.layer_cnt[kPassiveSide] = design.layer_cnt[kActiveSide] = -1;  // no soil layers
     FigurePage pg = page(0, 12, -20, 2);
     const Lines lines = drawn([&](DrawingFile& d) { draw_elevation_labels(d, pg, 2); });
     const Lines expected = {

@@ -189,8 +189,8 @@ TEST_P(EveryShape, EveryBlockTypeIsDrawnInAllFourFigures) {
     layers(*d, 0, {-10, -15});
     layers(*d, 1, {2, -5, -12, -22});
     // shear planes at x 3.072 (normal) and 1.598 (seismic), through the wall
-    d->check_pt[0] = {10, 2, 3, 0, 100, 0};
-    d->check_pt[1] = {10, 2, 3, 5, 100, 0};
+    d->check_pt[kova::kNormalCase] = {10, 2, 3, 0, 100, 0};
+    d->check_pt[kova::kSeismicCase] = {10, 2, 3, 5, 100, 0};
     d->dim_cnt = {3, 2};
     d->dim_x[0][0] = 0, d->dim_x[0][1] = 5, d->dim_x[0][2] = 12.5;
     d->dim_x[1][0] = 0, d->dim_x[1][1] = 12;

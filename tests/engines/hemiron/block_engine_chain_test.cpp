@@ -71,8 +71,8 @@ std::unique_ptr<DesignData> chain_design(const Chain& c) {
     }
     d->soil_layer[kova::kPassiveSide][0].liquefied = 1;
     kova::VertexLayout& body = d->wall_blk[0].vtx;
-    body.unit_weight[0] = body.unit_weight[2] = 18.0;
-    body.unit_weight[1] = 8.0;
+    body.unit_weight[kWetUnitWeight] = body.unit_weight[kSaturatedUnitWeight] = 18.0;
+    body.unit_weight[kSubmergedUnitWeight] = 8.0;
     d->improve_type = c.improve_type;
     d->seismic_sw = c.seismic_sw;
     d->seismic_coef.design_ep = 0.15;
@@ -90,10 +90,10 @@ std::unique_ptr<DesignData> chain_design(const Chain& c) {
     d->body_dim[kova::kBodyLl] = 3.0;
     d->body_dim[kova::kBodyBl1] = 2.0;
     d->dyn_water = {30.0, -2.0};
-    d->tide_level[0] = 1.5;
+    d->tide_level[kHwl] = 1.5;
     d->force_cnt = {1, 1};
-    d->ext_force[0][0] = {"", 12.0, 3.0, 4.0, 2.0};
-    d->ext_force[1][0] = {"", 12.0, 6.0, 4.0, 2.0};
+    d->ext_force[kNormalCase][0] = {"", 12.0, 3.0, 4.0, 2.0};
+    d->ext_force[kSeismicCase][0] = {"", 12.0, 6.0, 4.0, 2.0};
     return d;
 }
 

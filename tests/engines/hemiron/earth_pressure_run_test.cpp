@@ -50,12 +50,12 @@ TEST_P(UnusedInputs, AreClearedForTheGroundSurfaceInUse) {
     design.grd_arb = GetParam().grd_arb;
     design.seismic_sw = GetParam().seismic_sw;
     design.surf_angle = 5.0;
-    design.surf_load[0] = 10.0;
-    design.surf_load[1] = 7.0;
+    design.surf_load[kNormalCase] = 10.0;
+    design.surf_load[kSeismicCase] = 7.0;
     clear_unused_inputs();
     EXPECT_EQ(design.surf_angle, GetParam().surf_angle);
-    EXPECT_EQ(design.surf_load[1], GetParam().seismic_surf_load);
-    EXPECT_EQ(design.surf_load[0], 10.0);
+    EXPECT_EQ(design.surf_load[kSeismicCase], GetParam().seismic_surf_load);
+    EXPECT_EQ(design.surf_load[kNormalCase], 10.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(GroundAndCases, UnusedInputs,
@@ -131,7 +131,7 @@ TEST_F(HemironProgram, TheInputChecksComeBeforeTheResultantsFileAndTheLevelCheck
     EXPECT_EQ(r.boxes[0].text, "(ERROR)-陸側の土層の標高が逆転しています.");
 
     d = straight_ground();
-    d->tide_level[2] = -30.0;
+    d->tide_level[kRwl] = -30.0;
     write_calc_files(*d, folder_.path());
     r = run();
     EXPECT_EQ(r.exit_code, 1);

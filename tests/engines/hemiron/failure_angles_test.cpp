@@ -78,7 +78,7 @@ TEST_F(FailureAngles, ClayNegativeRootGivesTheTermItself) {
 
 TEST_F(FailureAngles, ClayAnglesCombineWithTheSeismicCollapseAngleForAMissingOne) {
     reset_all();
-    design.cst_value.ClayCollapseAngle[kCaseSeismic] = 50.0;
+    design.cst_value.ClayCollapseAngle[kSeismicCase] = 50.0;
     double zeta = 0;
     std::int32_t kind = -1;
     combine_clay_angles(-1.0, -0.5, zeta, kind);

@@ -162,8 +162,8 @@ TEST_F(WaterPieces, TriangleToTheLowWaterLevelThenUniform) {
     land_layers_for_pieces();
     run.cur_case = 0;
     // R.W.L. 0.5, L.W.L. -2.0, pw = 2.5 x 10 = 25; the ground top 0.0 lies between them
-    design.tide_level[2] = 0.5;
-    design.tide_level[1] = -2.0;
+    design.tide_level[kRwl] = 0.5;
+    design.tide_level[kLwl] = -2.0;
     run.earth_pressure.pressure_common.pw = 25.0;
     run.earth_pressure.pressure_common.piece_force_sum[0] = 5.0;
     build_water_force_items(run);
@@ -183,8 +183,8 @@ TEST_F(WaterPieces, TriangleToTheLowWaterLevelThenUniform) {
     EXPECT_DOUBLE_EQ(run.earth_pressure.pressure_common.piece_force_sum[0], 85.0);
 
     // the ground top above the R.W.L.: the triangle starts at the R.W.L.
-    design.tide_level[2] = 2.0;
-    design.tide_level[1] = 0.0;
+    design.tide_level[kRwl] = 2.0;
+    design.tide_level[kLwl] = 0.0;
     run.earth_pressure.pressure_common.pw = 20.0;
     build_water_force_items(run);
     // 0.5 x 20 x 2 = 20 with its centroid at (2 + 0 + 0) / 3 = 0.667; then 20 x 4 = 80
@@ -193,15 +193,15 @@ TEST_F(WaterPieces, TriangleToTheLowWaterLevelThenUniform) {
 
     // the last layer's bottom is taken at the base: with the L.W.L. -3.5 between its top -3 and the
     // base -4 (pw 40), 40 x 3.5 / 4 = 35 at its top, 40 at the base
-    design.tide_level[2] = 0.5;
-    design.tide_level[1] = -3.5;
+    design.tide_level[kRwl] = 0.5;
+    design.tide_level[kLwl] = -3.5;
     run.earth_pressure.pressure_common.pw = 40.0;
     build_water_force_items(run);
     EXPECT_DOUBLE_EQ(run.earth_pressure.active_results[3].p_water[0], 35.0);
     EXPECT_DOUBLE_EQ(run.earth_pressure.active_results[3].p_water[1], 40.0);
 
     // equal water levels: no residual water, no piece
-    design.tide_level[2] = design.tide_level[1] = 0.0;
+    design.tide_level[kRwl] = design.tide_level[kLwl] = 0.0;
     run.earth_pressure.pressure_common.pw = 0.0;
     build_water_force_items(run);
     EXPECT_EQ(run.piece_cnt[0], 0);
@@ -211,13 +211,13 @@ class OtherForces : public HemironTest {};
 
 TEST_F(OtherForces, SummedWithTheirMomentsAboutTheOrigin) {
     reset_all();
-    design.quay_ref.origin[0] = 1.0;
-    design.quay_ref.origin[1] = -2.0;
+    design.quay_ref.origin[kQuayOriginX] = 1.0;
+    design.quay_ref.origin[kQuayOriginY] = -2.0;
     run.cur_case = 1;
-    design.force_cnt[1] = 3;
-    design.ext_force[1][0] = {"", 10.0, 5.0, 3.0, 4.0};
-    design.ext_force[1][1] = {"", -2.0, 1.5, 1.0, -1.0};
-    design.ext_force[1][2] = {"", 0.0, 0.3333, 1.0, 1.0};
+    design.force_cnt[kSeismicCase] = 3;
+    design.ext_force[kSeismicCase][0] = {"", 10.0, 5.0, 3.0, 4.0};
+    design.ext_force[kSeismicCase][1] = {"", -2.0, 1.5, 1.0, -1.0};
+    design.ext_force[kSeismicCase][2] = {"", 0.0, 0.3333, 1.0, 1.0};
     add_other_external_forces(run);
     // arms (2, 6), (0, 1), (0, 3); H moments 30, 1.5, 0.9999 -> 1.0 rounded before it is added
     EXPECT_DOUBLE_EQ(run.earth_pressure.pressure_common.other_h_sum[1], 6.8333);
@@ -234,7 +234,7 @@ TEST_F(OtherForces, SummedWithTheirMomentsAboutTheOrigin) {
     run.earth_pressure.other_forces[3].y_arm = 7.0;
     run.earth_pressure.pressure_common.other_h_sum[0] = 4.0;
     run.cur_case = 0;
-    design.force_cnt[0] = 0;
+    design.force_cnt[kNormalCase] = 0;
     add_other_external_forces(run);
     EXPECT_EQ(run.earth_pressure.pressure_common.other_h_sum[0], 0.0);
     EXPECT_EQ(run.earth_pressure.other_forces[3].y_arm, 7.0);

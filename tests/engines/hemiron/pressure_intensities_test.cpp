@@ -45,13 +45,13 @@ TEST_F(ClayIntensity, NormalFormulaWithTheComparisonValue) {
     EXPECT_DOUBLE_EQ(clay_active_intensity(0, 5.0, 50, 10, 20, 0.0, 0.0, 0, 1.0, p1, p2), 20.0);
     EXPECT_DOUBLE_EQ(p2, -99999.9);
     // the seismic case takes its own option
-    ClayFormulaChoice = 0;
+    design.seismic_opt[kClayFormulaChoice] = 0;
     EXPECT_DOUBLE_EQ(clay_active_intensity(1, 12.0, 50, 10, 20, 0.5, 0.1, 0, 1.0, p1, p2), 30.0);
 }
 
 TEST_F(ClayIntensity, SeismicFormulaWithinTenMetresOfTheSeabed) {
     reset_all();
-    ClayFormulaChoice = 1;
+    design.seismic_opt[kClayFormulaChoice] = 1;
     // k 0.15: theta = atan 0.15 = 8.531 -> 8.5 degrees; t = 1 - tan 8.5 x (50 + 20) / 40 = 0.7385;
     // zeta = atan(sqrt 0.7385) = 40.674 -> 40.7 degrees
     const double theta = round_angle(std::atan(0.15), 1);
@@ -63,7 +63,7 @@ TEST_F(ClayIntensity, SeismicFormulaWithinTenMetresOfTheSeabed) {
     EXPECT_DOUBLE_EQ(clay_active_intensity(1, 4.0, 50, 10, 20, zeta, theta, 0, 1.0, p1, p2), 29.970);
     EXPECT_DOUBLE_EQ(p1, 29.970);
     // at the bottom of a row in the zone with ClayZoneMethod 0 the normal formula holds
-    ClayZoneMethod = 0;
+    design.seismic_opt[kClayZoneMethod] = 0;
     EXPECT_DOUBLE_EQ(clay_active_intensity(1, 4.0, 50, 10, 20, zeta, theta, 1, 1.0, p1, p2), 20.0);
 }
 
@@ -118,7 +118,7 @@ TEST_F(ClayZone, InterpolationRules) {
     run.cur_case = 1;
     // a row from -12 to -16
     auto adjusted = [this](std::int32_t method, bool option7, double p_zone) {
-        ClayZoneMethod = method;
+        design.seismic_opt[kClayZoneMethod] = method;
         design.seismic_opt[kova::kClayTopComparison] = option7 ? 1 : 0;
         double p[2] = {10.0, 20.0};
         clay_zone_interpolation(run, -12.0, 4.0, p, p_zone);
@@ -219,7 +219,7 @@ TEST_F(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
     w.layer_k[1] = 0.22;
     w.k_kind[0] = 1;
     w.k_kind[1] = 2;
-    ApparentSeismicMethod = 1;
+    design.seismic_opt[kApparentSeismicMethod] = 1;
     design.cst_value.SeismicRoundingMethod = 1;
     run.cur_case = 1;
     double k, theta;

@@ -142,7 +142,8 @@ TEST_F(LayerCoefficients, ARowStartingAtTheResidualWaterLevelTakesTheDesignCoeff
 
 TEST_F(LayerCoefficients, NikenAtTheGroundTopFallsBackToTheGeneralFormula) {
     d_->seismic_opt[kova::kApparentSeismicMethod] = 2;
-    d_->tide_level[2] = 4.0;  // the R.W.L. above the ground top 3.0: row 2 from 3.0 to -5.0 lies under water
+    d_->tide_level[kRwl] =
+        4.0;  // the R.W.L. above the ground top 3.0: row 2 from 3.0 to -5.0 lies under water
     compute(2, 0.0, 0.0);
     ASSERT_EQ(run.earth_pressure.land_start, 2);
     ASSERT_EQ(run.earth_pressure.land_rows[2].overburden[0], 0.0);

@@ -49,16 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"SeaTopsNotFalling",
               [] { return straight([](DesignData& d) { d.soil_layer[kova::kPassiveSide][1].top = -7.0; }); },
               "(ERROR)-海側の土層の標高が逆転しています."},
-        Fault{"StripsOverlap", [] { return arbitrary([](DesignData& d) { d.load_strip[1][0] = 24.0; }); },
+        Fault{"StripsOverlap",
+              [] { return arbitrary([](DesignData& d) { d.load_strip[1][kLoadXmin] = 24.0; }); },
               "(ERROR)-上載荷重が重複しています。"},
         Fault{"SlopedGroundWithoutEmbankment",
-              [] { return arbitrary([](DesignData& d) { d.emb_layer[0][1] = d.emb_layer[1][2] = 0.0; }); },
+              [] {
+                  return arbitrary(
+                      [](DesignData& d) { d.emb_layer[0][kEmbGamma] = d.emb_layer[1][kEmbGammaSub] = 0.0; });
+              },
               "(ERROR)-盛土の土層が検出できません."},
         Fault{"EmbankmentTopAtTheGroundTop",
-              [] { return arbitrary([](DesignData& d) { d.emb_layer[1][0] = 2.0; }); },
+              [] { return arbitrary([](DesignData& d) { d.emb_layer[1][kEmbTop] = 2.0; }); },
               "(ERROR)-盛土データの終了位置が地表面天端位置よりも低くなっています."},
         Fault{"EmbankmentTopsRising",
-              [] { return arbitrary([](DesignData& d) { d.emb_layer[1][0] = 6.0; }); },
+              [] { return arbitrary([](DesignData& d) { d.emb_layer[1][kEmbTop] = 6.0; }); },
               "(ERROR)-盛土の標高が逆転しています."},
         Fault{"GroundAboveTheEmbankment", [] { return arbitrary([](DesignData& d) { d.grd_y[2] = 5.5; }); },
               "(ERROR)-盛土の開始ﾚﾍﾞﾙは、最大の地表面ﾚﾍﾞﾙより高い位置にして下さい."},
@@ -80,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
               },
               "(ERROR)-陸側の土層内に海底面がありません."},
         Fault{"ResidualWaterBelowTheLandTable",
-              [] { return straight([](DesignData& d) { d.tide_level[2] = -30.0; }); },
+              [] { return straight([](DesignData& d) { d.tide_level[kRwl] = -30.0; }); },
               "(ERROR)-陸側の土層内に残留水位がありません."},
         Fault{"GroundTopAboveTheLandTable",
               [] { return straight([](DesignData& d) { d.soil_layer[kova::kActiveSide][0].top = 1000.0; }); },
@@ -123,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d.grd_cnt = 80;
                       for (int j = 0; j < 80; ++j)
                           d.grd_no[j] = j + 1, d.grd_x[j] = 10.0 + j, d.grd_y[j] = 2.0 + 0.01 * j;
-                      d.load_strip[1][2] = 0.0;
+                      d.load_strip[1][kLoadNormal] = 0.0;
                   });
               },
               "(ERROR)-地表面形状の点数が 80 を超えます."},
@@ -143,13 +147,13 @@ TEST_F(SoilProfileChecks, OverlapIsCheckedOnlyForAnArbitraryGroundAndAgainstEver
     // an unused earlier strip (0..0) still counts: a later strip that starts left of 0 overlaps it
     auto d = arbitrary_ground();
     for (auto& strip : d->load_strip) strip = {0.0, 0.0, 0.0, 0.0};
-    d->load_strip[2][0] = -5.0;
-    d->load_strip[2][1] = 5.0;
+    d->load_strip[2][kLoadXmin] = -5.0;
+    d->load_strip[2][kLoadXmax] = 5.0;
     start_run(*d);
     EXPECT_EQ(failure_of([&] { soil_profile_steps(); }).box(), "error: (ERROR)-上載荷重が重複しています。");
     // touching strips do not overlap
     d = arbitrary_ground();
-    d->load_strip[1][0] = 25.0;
+    d->load_strip[1][kLoadXmin] = 25.0;
     start_run(*d);
     soil_profile_steps();
     EXPECT_EQ(run.earth_pressure.land_row_cnt, 6);

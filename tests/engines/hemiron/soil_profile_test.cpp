@@ -256,7 +256,7 @@ TEST_F(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
 TEST_F(SoilProfile, ResidualWaterAboveTheGroundTopMeasuresFromTheGroundWithTheOption) {
     for (int option : {0, 1}) {
         auto d = straight_ground();
-        d->tide_level[2] = 4.0;  // R.W.L. above the ground-surface top 3.0
+        d->tide_level[kRwl] = 4.0;  // R.W.L. above the ground-surface top 3.0
         d->cst_value.NikenResidualWaterOption = option;
         start_run(*d);
         soil_profile_steps();

@@ -25,7 +25,7 @@ using namespace hemiron_test;
 std::unique_ptr<DesignData> wedge_design(std::int32_t surcharge_method) {
     auto d = earth_pressure_design();
     d->seismic_sw = 2;
-    d->tide_level[1] = d->tide_level[2] = -3.0;
+    d->tide_level[kLwl] = d->tide_level[kRwl] = -3.0;
     d->water_gamma = 10.0;
     d->seismic_opt[kova::kClayZoneMethod] = 1;
     d->cst_value.SurchargeLoadMethod = surcharge_method;
@@ -56,7 +56,7 @@ class SurchargeConversion : public HemironTest {
 
 TEST_F(SurchargeConversion, TheWedgeOfEachRowBottom) {
     auto d = wedge_design(1);
-    d->seabed_load[0] = 7.0;
+    d->seabed_load[kNormalCase] = 7.0;
     run_case(*d, 0);
     ASSERT_EQ(run.earth_pressure.land_start, 1);
     ASSERT_EQ(run.earth_pressure.land_row_cnt, 4);
@@ -139,9 +139,9 @@ TEST_F(SurchargeConversion, AVerticalFailureLineInTheEmbankment) {
 TEST_F(SurchargeConversion, OneSlicePerEmbankmentRow) {
     auto d = wedge_design(1);
     // A second embankment layer from 1.0 (20 kN/m3) under the first.
-    d->emb_layer[1][0] = 1.0;
-    d->emb_layer[1][1] = 20.0;
-    d->emb_layer[1][2] = 10.0;
+    d->emb_layer[1][kEmbTop] = 1.0;
+    d->emb_layer[1][kEmbGamma] = 20.0;
+    d->emb_layer[1][kEmbGammaSub] = 10.0;
     run_case(*d, 0);
     ASSERT_EQ(run.earth_pressure.land_start, 2);
     // The line at 1.0 cuts the wedge of the first clay row at (1, 1) and (4, 1): the lower slice

@@ -35,11 +35,11 @@ void circle_design(QuestalRun& run) {
     find_improved_ground_origin(design.quay_ref.origin);
     const double normal[6] = {3, -2, 2, 0, 120, 0}, seismic[6] = {3, -2, 2, 10, 120, 0};
     for (int i = 0; i < 6; ++i) {
-        design.check_pt[0][i] = normal[i];
-        design.check_pt[1][i] = seismic[i];
+        design.check_pt[kNormalCase][i] = normal[i];
+        design.check_pt[kSeismicCase][i] = seismic[i];
     }
-    design.allow_stress[2][0] = 150;
-    design.allow_stress[2][1] = 200;
+    design.allow_stress[kDesignStrength][kNormalCase] = 150;
+    design.allow_stress[kDesignStrength][kSeismicCase] = 200;
     run.check_summary[0].value[2] = 90;
     run.check_summary[1].value[2] = 250;
 }
@@ -116,7 +116,7 @@ TEST_F(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
 TEST_F(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
     circle_design(run);
     run.check_summary[0].value[2] = 103.924;  // P' = q1
-    design.allow_stress[2][0] = round_to_unit(129.905, 0.001, 0);
+    design.allow_stress[kDesignStrength][kNormalCase] = round_to_unit(129.905, 0.001, 0);
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};

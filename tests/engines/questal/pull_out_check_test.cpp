@@ -45,8 +45,8 @@ void pull_out_design(QuestalRun& run) {
     design.body_dim[kova::kBodyDs] = 6;
     design.body_dim[kova::kBodyLs] = 2;
     block_rectangle(0, kBlockImprovedRectangle, "", 0, -20, 10, 15, 8);
-    design.safety_fs[0][3] = 1.2;
-    design.safety_fs[1][3] = 1.1;
+    design.safety_fs[kNormalCase][kFsPullOut] = 1.2;
+    design.safety_fs[kSeismicCase][kFsPullOut] = 1.1;
     design.seismic_coef.design_inertia = 0.15;
 }
 
@@ -330,7 +330,7 @@ TEST_F(PullOut, ReportsAndSummaryOfBothCases) {
 
 TEST_F(PullOut, LeastFactorBelowTheRequiredOneFails) {
     pull_out_design(run);
-    design.safety_fs[0][3] = 3.2;
+    design.safety_fs[kNormalCase][kFsPullOut] = 3.2;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));

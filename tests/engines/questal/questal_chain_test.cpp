@@ -30,8 +30,8 @@ std::unique_ptr<kova::DesignData> chain_design(const Chain& c) {
     auto d = quay_design();
     d->seismic_sw = c.seismic_sw;
     d->improve_type = c.improve_type;
-    d->allow_stress[2][0] = 2000;
-    d->allow_stress[2][1] = 3000;
+    d->allow_stress[kova::kDesignStrength][kova::kNormalCase] = 2000;
+    d->allow_stress[kova::kDesignStrength][kova::kSeismicCase] = 3000;
     d->seismic_coef.apparent = 0.2;
     d->seismic_coef.design_inertia = 0.15;
     d->action_pt[kova::kPassiveSide].count = 2;  // one layer

@@ -28,14 +28,14 @@ std::unique_ptr<kova::DesignData> design(int shape, int seismic_sw) {
     d->seismic_sw = seismic_sw;
     d->improve_type = shape;
     d->improve_ratio = 80;
-    d->allow_stress[0] = {200, 300};
-    d->allow_stress[1] = {50, 75};
-    d->allow_stress[2] = {150, 200};
+    d->allow_stress[kova::kAllowCompressive] = {200, 300};
+    d->allow_stress[kova::kAllowShear] = {50, 75};
+    d->allow_stress[kova::kDesignStrength] = {150, 200};
     d->body_dim = {0, -5, 10, 0, 0, 6, 2, 4, 9, 3, 1, 2};
     rectangle(*d, 0, kova::kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 18, 8, 18);
     d->blk_label[0] = 1;
-    d->check_pt[0] = {3, -2, 2, 0, 120, 0};
-    d->check_pt[1] = {3, -2, 2, 10, 120, 0};
+    d->check_pt[kova::kNormalCase] = {3, -2, 2, 0, 120, 0};
+    d->check_pt[kova::kSeismicCase] = {3, -2, 2, 10, 120, 0};
     d->cst_value.ToeRestraintOption = 1;
     return d;
 }

@@ -105,7 +105,7 @@ void block_head(int slot, int type, const char* name, double x, double y, double
     h.name = name;
     h.origin_x = x;
     h.origin_y = y;
-    h.unit_weight[1] = sub_gamma;
+    h.unit_weight[kSubmergedUnitWeight] = sub_gamma;
 }
 
 }  // namespace

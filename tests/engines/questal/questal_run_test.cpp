@@ -30,7 +30,7 @@ std::unique_ptr<kova::DesignData> conditions(int shape, bool seismic) {
     d->improve_type = shape;
     d->improve_ratio = 100;
     d->coh_datum = -5;
-    d->allow_stress[0] = {200, 300};  // compressive
+    d->allow_stress[kova::kAllowCompressive] = {200, 300};  // compressive
     d->bear_layer.gamma = 18;
     d->bear_layer.co = 20;
     d->bear_layer.k_grad = 2;

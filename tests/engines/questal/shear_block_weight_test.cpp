@@ -27,8 +27,8 @@ using kova::test::written;
 
 // The strip of every test: from the origin (0, -20) to the plane at x = 4.
 void strip_to_four(QuestalRun& run) {
-    design.quay_ref.origin[0] = 0;
-    design.quay_ref.origin[1] = -20;
+    design.quay_ref.origin[kQuayOriginX] = 0;
+    design.quay_ref.origin[kQuayOriginY] = -20;
     run.shear_check_data.plane_distance[0] = 4;
 }
 

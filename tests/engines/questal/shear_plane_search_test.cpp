@@ -18,8 +18,8 @@ namespace {
 void level_design(QuestalRun& run) {
     reset_questal_design(run);
     block_rectangle(0, kBlockImprovedRectangle, "", 0, -20, 10, 15, 0);
-    design.quay_ref.origin[0] = 0;
-    design.quay_ref.origin[1] = -20;
+    design.quay_ref.origin[kQuayOriginX] = 0;
+    design.quay_ref.origin[kQuayOriginY] = -20;
     set_check_point(0, 3, -2, 2, 0, 100);
     set_check_point(1, 3, -2, 2, 10, 150);
 }
@@ -68,8 +68,8 @@ TEST_F(ShearPlaneSearch, SlopedTopGivesEachCaseItsOwnIntersection) {
     reset_questal_design(run);
     // Top from (0, -6) up to (10, -4): y = -6 + 0.2 x.
     block_polygon(0, kBlockImprovedPolygon, "", 0, -20, {0, 0, 10, 10}, {0, 14, 16, 0}, 0);
-    design.quay_ref.origin[0] = 0;
-    design.quay_ref.origin[1] = -20;
+    design.quay_ref.origin[kQuayOriginX] = 0;
+    design.quay_ref.origin[kQuayOriginY] = -20;
     set_check_point(0, 8, 0, 2, 0, 100);
     set_check_point(1, 8, 0, 2, 10, 100);
     init_spread_load(run);

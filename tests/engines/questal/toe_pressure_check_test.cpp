@@ -132,11 +132,11 @@ void set_up_engine(QuestalRun& run, int toe_option) {
     const int date[3] = {6, 3, 24}, time[3] = {8, 0, 0};
     std::memcpy(design.run_date.data(), date, sizeof date);
     std::memcpy(design.run_time.data(), time, sizeof time);
-    design.soil_layer[kSidePassive][0].top = -10;
+    design.soil_layer[kPassiveSide][0].top = -10;
     design.cst_value.RestPressureCoefficient = 0.5;
     design.cst_value.ToeRestraintOption = toe_option;
-    design.allow_stress[0][0] = 200;
-    design.allow_stress[0][1] = 300;
+    design.allow_stress[kAllowCompressive][kNormalCase] = 200;
+    design.allow_stress[kAllowCompressive][kSeismicCase] = 300;
     run = QuestalRun{};
     run.cal_ans.third = *sample_third_stage();
 }

@@ -84,8 +84,8 @@ void two_piece_case(SeluvotRun& run) {
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 2;
     sea_row(run, 0, -4.0, 6.0, 30.0, 9.0);
-    design.force_cnt[0] = 1;
-    ExternalForceRow& f = design.ext_force[0][0];
+    design.force_cnt[kNormalCase] = 1;
+    ExternalForceRow& f = design.ext_force[kNormalCase][0];
     f.name = "A,B";
     f.v = 10.0, f.h = 5.0;
     OtherForceRow& o = run.earth_pressure.other_forces[0];
@@ -145,8 +145,8 @@ TEST_F(ForceTables, TwoPiecesOfTheNormalCase) {
 // (2.013 + 1.000), not the moments rounded half to even (2.012 + 1.000).
 TEST_F(ForceTables, TheExternalForceTotalAddsTheMomentsAsTheRowsPrintThem) {
     two_piece_case(run);
-    design.force_cnt[0] = 2;
-    design.ext_force[0][1] = design.ext_force[0][0];
+    design.force_cnt[kNormalCase] = 2;
+    design.ext_force[kNormalCase][1] = design.ext_force[kNormalCase][0];
     run.earth_pressure.other_forces[0].h_moment = 2.0125;
     run.earth_pressure.other_forces[1] = run.earth_pressure.other_forces[0];
     run.earth_pressure.other_forces[1].h_moment = 1.0;
@@ -190,8 +190,8 @@ TEST_F(ForceTables, ACohesiveLayerAdvancesTheVerticalTableByTwo) {
 
 TEST_F(ForceTables, TheHydrodynamicTableHasItsSevenRowsWithoutForce) {
     two_piece_case(run);
-    design.force_cnt[1] = 0;
-    design.dyn_water[1] = 3.0;
+    design.force_cnt[kSeismicCase] = 0;
+    design.dyn_water[kDynWaterElevation] = 3.0;
     InFolder in;
     put_empty_force_tables(1);
     put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(2), 0, 0);

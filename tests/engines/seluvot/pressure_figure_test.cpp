@@ -162,11 +162,11 @@ TEST_F(PressureLabels, TheLevelListMergesBothSidesAndTheWaterLevels) {
     run.earth_pressure.sea_row_cnt = 4;
     const double sea[4] = {-5.00005, -8.0, -12.0, -15.0};  // within 0.0001 of -5, a new -8, -12 again, deeper
     for (int i = 0; i < 4; ++i) run.earth_pressure.sea_rows[i].top = sea[i];
-    design.tide_level[2] = 1.0;  // a land level already
-    design.tide_level[1] = 0.0;
+    design.tide_level[kRwl] = 1.0;  // a land level already
+    design.tide_level[kLwl] = 0.0;
     EXPECT_EQ(build_level_list(run), (std::vector<double>{3.0, 1.0, 0.0, -5.0, -8.0, -12.0, -15.0}));
-    design.tide_level[2] = 4.0;    // above the ground: no label
-    design.tide_level[1] = -20.0;  // below every level: dropped
+    design.tide_level[kRwl] = 4.0;    // above the ground: no label
+    design.tide_level[kLwl] = -20.0;  // below every level: dropped
     EXPECT_EQ(build_level_list(run), (std::vector<double>{3.0, 1.0, -5.0, -8.0, -12.0, -15.0}));
 }
 

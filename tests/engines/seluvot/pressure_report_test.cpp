@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engines/common/engine_design_data.h"
-#include "engines/common/seismic_options.h"
 #include "engines/seluvot/formula_pages.h"
 #include "engines/seluvot/seluvot_state.h"
 #include "engines/seluvot/soil_layer_tables.h"
@@ -41,8 +40,8 @@ void small_design(SeluvotRun& run) {
     sea_row(run, 0, -8.0, 6.5, 35.0, 9.0);
     run.earth_pressure.sea_rows[1].top = -14.5;
     design.water_gamma = 10.0;
-    design.tide_level[1] = 0.0;
-    design.tide_level[2] = 1.0;
+    design.tide_level[kLwl] = 0.0;
+    design.tide_level[kRwl] = 1.0;
     run.earth_pressure.pressure_common.pw = 10.0;
     // What the earth-pressure engine left for the normal case.
     LandWorkRow* land = run.earth_pressure.land_rows;
@@ -295,13 +294,13 @@ TEST_F(FormulaPages, SeismicPagesFollowTheClayOptions) {
     for (const FormulaCase& c : cases) {
         reset_report_state(run);
         design.cst_value.ConsolidationCoefficient = 12.5;
-        design.cst_value.ClayCollapseAngle[kCaseNormal] = 50.0;
-        design.cst_value.ClayCollapseAngle[kCaseSeismic] = 40.0;
-        ClayFormulaChoice = c.clay_choice;
+        design.cst_value.ClayCollapseAngle[kNormalCase] = 50.0;
+        design.cst_value.ClayCollapseAngle[kSeismicCase] = 40.0;
+        design.seismic_opt[kClayFormulaChoice] = c.clay_choice;
         design.cst_value.ClayNegativeRootOption = c.negative_root;
-        ClayZoneMethod = c.zone_method;
-        ClayTopComparison = c.top_comparison;
-        ClayDeepComparison = c.deep_comparison;
+        design.seismic_opt[kClayZoneMethod] = c.zone_method;
+        design.seismic_opt[kClayTopComparison] = c.top_comparison;
+        design.seismic_opt[kClayDeepComparison] = c.deep_comparison;
         Lines expected = {"$1  JS_DTS1.PFM     JS_DTS1.PZK"};
         kova::test::append(expected, c.middle);
         if (c.clay_choice == 0)
@@ -319,9 +318,9 @@ void seismic_land_rows(SeluvotRun& run) {
     reset_report_state(run);
     design.cst_value.WallFrictionAngle = 15.0;
     design.surf_angle = 2.5;
-    design.tide_level[2] = 1.0;
+    design.tide_level[kRwl] = 1.0;
     run.active_seabed_level = -8.0;
-    ClayZoneMethod = 2;
+    design.seismic_opt[kClayZoneMethod] = 2;
     design.cst_value.SeismicRoundingMethod = 1;
     run.earth_pressure.land_start = 1;
     run.earth_pressure.land_row_cnt = 6;
@@ -366,7 +365,7 @@ TEST_F(LandLayerTable, SeismicTableRoundsKAndMarksTheClayBandBelowTheSeabed) {
 TEST_F(LandLayerTable, RoundingMethodAndZoneMethodChangeOnlyTheirFields) {
     seismic_land_rows(run);
     design.cst_value.SeismicRoundingMethod = 0;  // 0.234 to 0.01
-    ClayZoneMethod = 0;                          // dashes in the band, no mark, no note, no extra rows
+    design.seismic_opt[kClayZoneMethod] = 0;     // dashes in the band, no mark, no note, no extra rows
     const Lines lines = written_lines([this](std::FILE* f) { write_land_layer_table(run, f, 1); });
     EXPECT_EQ(lines[1], "$R  18");
     EXPECT_EQ(lines[19], "09    0.23");

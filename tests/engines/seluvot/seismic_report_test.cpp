@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engines/common/engine_design_data.h"
-#include "engines/common/seismic_options.h"
 #include "engines/seluvot/pressure_report.h"
 #include "engines/seluvot/seluvot_state.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -26,11 +25,11 @@ void seismic_design(SeluvotRun& run) {
     design.seismic_coef.design_ep = 0.15;
     design.liquefy_coef = 0.5;
     design.water_gamma = 10.0;
-    design.tide_level[1] = 0.0;
-    design.tide_level[2] = 1.0;
+    design.tide_level[kLwl] = 0.0;
+    design.tide_level[kRwl] = 1.0;
     run.active_seabed_level = -8.0;
-    ApparentSeismicMethod = 1;
-    ClayZoneMethod = 1;
+    design.seismic_opt[kApparentSeismicMethod] = 1;
+    design.seismic_opt[kClayZoneMethod] = 1;
     design.cst_value.ClayNegativeRootOption = 1;
     design.cst_value.ConsolidationCoefficient = 0.5;
     design.cst_value.WallFrictionAngle = 15.0;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engines/common/engine_design_data.h"
-#include "engines/common/seismic_options.h"
 #include "engines/seluvot/apparent_seismic_sections.h"
 #include "engines/seluvot/liquefaction_sections.h"
 #include "engines/seluvot/pressure_coefficients.h"
@@ -38,9 +37,9 @@ std::string field(const Lines& lines, const std::string& key) {
 void one_land_row_with_k(SeluvotRun& run, double k, int marker) {
     reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
-    design.tide_level[2] = 5.0;
+    design.tide_level[kRwl] = 5.0;
     run.active_seabed_level = -20.0;
-    ClayZoneMethod = 1;
+    design.seismic_opt[kClayZoneMethod] = 1;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 2;
     land_row(run, 0, -2.0, 3.0, 30.0, 10.0);
@@ -53,7 +52,7 @@ class ApparentSeismicTables : public SeluvotTest {};
 
 TEST_F(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
     one_land_row_with_k(run, 0.234, 2);
-    ApparentSeismicMethod = 1;
+    design.seismic_opt[kApparentSeismicMethod] = 1;
     design.cst_value.SeismicRoundingMethod = 1;
     const Lines expected = {
         "$R  9",      "$T  ",           "$0  HYOJN1.PFM", "99  1) 主働側", "98    0.15", "$H  HYOJN_HD.PFM",
@@ -71,7 +70,7 @@ TEST_F(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
                           {3, 1, 2, "08    0.25"}};  // the method of Arai and Yokoi has it in field 08
     for (const Case& c : cases) {
         one_land_row_with_k(run, 0.234, c.marker);
-        ApparentSeismicMethod = c.method;
+        design.seismic_opt[kApparentSeismicMethod] = c.method;
         design.cst_value.SeismicRoundingMethod = c.rounding;
         const Lines lines = written_lines([this](std::FILE* f) { write_active_apparent_seismic(run, f); });
         EXPECT_EQ(field(lines, std::string(c.k).substr(0, 4)), c.k) << c.method << c.rounding << c.marker;
@@ -83,10 +82,10 @@ void rows_around_the_residual_water(SeluvotRun& run) {
     reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
     design.water_gamma = 10.0;
-    design.tide_level[2] = 1.0;
+    design.tide_level[kRwl] = 1.0;
     run.active_seabed_level = -20.0;
-    ClayZoneMethod = 1;
-    RwlCoefficientOption = 1;
+    design.seismic_opt[kClayZoneMethod] = 1;
+    design.seismic_opt[kRwlCoefficientOption] = 1;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 3;
     land_row(run, 0, 5.0, 2.0, 30.0, 18.0);
@@ -171,7 +170,7 @@ TEST_F(ApparentSeismicTables, TheResidualWaterLevelDashesKButNeverTheAngle) {
     };
     for (const Case& c : cases) {
         rows_around_the_residual_water(run);
-        ApparentSeismicMethod = c.method;
+        design.seismic_opt[kApparentSeismicMethod] = c.method;
         EXPECT_EQ(written_lines([this](std::FILE* f) { write_active_apparent_seismic(run, f); }), c.expected)
             << c.method;
     }
@@ -180,7 +179,7 @@ TEST_F(ApparentSeismicTables, TheResidualWaterLevelDashesKButNeverTheAngle) {
 TEST_F(ApparentSeismicTables, ASideWithoutLayerRowsKeepsItsFrame) {
     reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
-    ApparentSeismicMethod = 1;
+    design.seismic_opt[kApparentSeismicMethod] = 1;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 1;
     const Lines expected = {"$R  6",         "$T  ",       "$0  HYOJN1.PFM",
@@ -192,7 +191,7 @@ TEST_F(ApparentSeismicTables, ASideWithoutLayerRowsKeepsItsFrame) {
 TEST_F(ApparentSeismicTables, SeaRowsOnTheLowWaterLevelAreDashedInTheGeneralTableOnly) {
     reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
-    design.tide_level[1] = 0.0;
+    design.tide_level[kLwl] = 0.0;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 2;
     sea_row(run, 0, 0.0, 6.0, 30.0, 9.0);
@@ -200,13 +199,13 @@ TEST_F(ApparentSeismicTables, SeaRowsOnTheLowWaterLevelAreDashedInTheGeneralTabl
     run.earth_pressure.sea_rows[0].layer_k[0] = 0.3, run.earth_pressure.sea_rows[0].layer_k[1] = 0.31;
     run.earth_pressure.sea_rows[0].theta[0] = 0.2915,
     run.earth_pressure.sea_rows[0].theta[1] = 0.3004;  // 16.70 and 17.21 degrees
-    ApparentSeismicMethod = 1;
+    design.seismic_opt[kApparentSeismicMethod] = 1;
     Lines lines = written_lines([this](std::FILE* f) { write_passive_apparent_seismic(run, f); });
     EXPECT_EQ(field(lines, "04  "), "04  ───");
     EXPECT_EQ(field(lines, "05  "), "05    0.31");
     EXPECT_EQ(field(lines, "06  "), "06    16.7");
     EXPECT_EQ(field(lines, "07  "), "07    17.2");
-    ApparentSeismicMethod = 3;
+    design.seismic_opt[kApparentSeismicMethod] = 3;
     lines = written_lines([this](std::FILE* f) { write_passive_apparent_seismic(run, f); });
     EXPECT_EQ(field(lines, "08  "), "08    0.30");
 }
@@ -215,7 +214,7 @@ TEST_F(ApparentSeismicTables, SeaRowsOnTheLowWaterLevelAreDashedInTheGeneralTabl
 void clay_band_rows(SeluvotRun& run) {
     reset_report_state(run);
     design.water_gamma = 10.0;
-    design.tide_level[2] = 1.0;
+    design.tide_level[kRwl] = 1.0;
     run.active_seabed_level = -8.0;
     run.earth_pressure.land_start = 0;
     run.earth_pressure.land_row_cnt = 4;
@@ -236,7 +235,7 @@ class SeismicInterpolation : public SeluvotTest {};
 
 TEST_F(SeismicInterpolation, InterpolatedKDashesTheStraddlingTopAndTheBottomOnSMinus10) {
     clay_band_rows(run);
-    ClayZoneMethod = 3;
+    design.seismic_opt[kClayZoneMethod] = 3;
     const Lines expected = {"$R  9",           "$0  HOKAN01.PFM", "$0  HOKAN02.PFM", "00   -6.00",
                             "01  -10.00",      "02      0.25",    "03  ─────",       "04        0.22",
                             "$0  HOKAN02.PFM", "00  -10.00",      "01  -18.00",      "02      0.25",
@@ -246,8 +245,8 @@ TEST_F(SeismicInterpolation, InterpolatedKDashesTheStraddlingTopAndTheBottomOnSM
 
 TEST_F(SeismicInterpolation, InterpolatedIntensitiesTakeTheWaterFromTheCrestWhenAsked) {
     clay_band_rows(run);
-    ClayZoneMethod = 2;
-    ApparentSeismicMethod = 2;
+    design.seismic_opt[kClayZoneMethod] = 2;
+    design.seismic_opt[kApparentSeismicMethod] = 2;
     design.cst_value.NikenResidualWaterOption = 1;
     run.earth_pressure.rwl_row =
         0;  // the land starts below the residual water: its depth counts from the crest, 3.0
@@ -283,16 +282,16 @@ class ClayZoneIntensities : public SeluvotTest {};
 
 TEST_F(ClayZoneIntensities, BothEndsAreNumberedSevenApartAndTheLargerValueIsShownEvenWhenDashed) {
     one_clay_row_in_the_band(run);
-    ClayZoneMethod = 2;
-    ClayFormulaChoice = 1;
+    design.seismic_opt[kClayZoneMethod] = 2;
+    design.seismic_opt[kClayFormulaChoice] = 1;
     const Lines expected = {"$R  5",        "$0  JS_TOK4.PFM", "$0  JS_TOK5.PFM", "00   -6.000",
                             "01    60.000", "03    30.000",    "04    15.500",    "05  ────",
                             "06    20.250", "07  -18.000",     "08   130.000",    "10    42.000",
                             "11    40.000", "12  ────",        "13    40.000"};
     EXPECT_EQ(written_lines([this](std::FILE* f) { write_clay_zone_intensities(run, f, 1, 2); }), expected);
 
-    ClayZoneMethod = 0;
-    ClayFormulaChoice = 0;
+    design.seismic_opt[kClayZoneMethod] = 0;
+    design.seismic_opt[kClayFormulaChoice] = 0;
     const Lines deep_end = {"$R  4",           "$0  JS_TOK1.PFM", "99  (海底面下－１０ｍ位置での土圧強度)",
                             "$0  JS_TOK2.PFM", "00  -18.000",     "01   130.000",
                             "03    42.000",    "04    40.000",    "05    38.500",
@@ -304,7 +303,7 @@ class ActiveCoefficients : public SeluvotTest {};
 
 TEST_F(ActiveCoefficients, AClayTopOnTheSeabedIsDashedAndMarkedItsBottomBelowTheBandIsNot) {
     one_clay_row_in_the_band(run);
-    ClayZoneMethod = 2;
+    design.seismic_opt[kClayZoneMethod] = 2;
     run.earth_pressure.land_rows[0].fail_angle[0] = 0.7854;  // 45.0 degrees
     run.earth_pressure.land_rows[0].fail_angle[1] = 0.8;     // 45.8 degrees
     const Lines lines = written_lines([this](std::FILE* f) { write_active_coefficients(run, f, 1); });
@@ -321,7 +320,7 @@ TEST_F(ActiveCoefficients, AClayTopOnTheSeabedIsDashedAndMarkedItsBottomBelowThe
 
 TEST_F(ActiveCoefficients, TheFirstClayZoneMethodWritesNoBandTable) {
     one_clay_row_in_the_band(run);
-    ClayZoneMethod = 1;
+    design.seismic_opt[kClayZoneMethod] = 1;
     const Lines lines = written_lines([this](std::FILE* f) { write_active_coefficients(run, f, 1); });
     EXPECT_EQ(lines[0], "$R  7");
     EXPECT_EQ(lines.back(), "$L  ");
@@ -379,7 +378,7 @@ TEST_F(LiquefiedLayers, ASeaSideWithoutLiquefiedRowsHasAZoneOfNoThickness) {
     reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
     design.water_gamma = 10.0;
-    design.tide_level[1] = 0.5;
+    design.tide_level[kLwl] = 0.5;
     run.earth_pressure.sea_start = 0;
     run.earth_pressure.sea_row_cnt = 2;
     sea_row(run, 0, -8.0, 6.0, 30.0, 9.0);

@@ -97,7 +97,7 @@ TEST_F(SurchargeLoads, ArrowsKeepTheirPitchAcrossSegmentsOfOneBlock) {
     run.earth_pressure.land_rows[0].wedge_x[1] = 99.0;  // the last failure line meets the ground far away
     design.grd_cnt = 2;
     design.grd_x[1] = 9.0;
-    design.load_strip[0][1] = 9.0;
+    design.load_strip[0][kLoadXmax] = 9.0;
     run.load_polyline = {{0, 0, {10, 0}}, {3, 0, {10, 0}}, {6.5, 0, {10, 0}}, {9, 0, {0, 0}}};
     alloc_surcharge_figure(run);
     const Lines lines = drawn_lines([this](DrawingFile& d) { draw_surcharge_loads(run, d, 0); });
@@ -147,12 +147,13 @@ void one_conversion(SeluvotRun& run) {
     reset_report_state(run);
     design.grd_arb = 1;
     design.cst_value.SurchargeLoadMethod = 0;
-    design.cst_value.ClayCollapseAngle[0] = 45.0;
-    design.tide_level[2] = -3.0;
+    design.cst_value.ClayCollapseAngle[kNormalCase] = 45.0;
+    design.tide_level[kRwl] = -3.0;
     design.grd_cnt = 5;
     const double gx[5] = {0, 5, 15, 20, 25};
     for (int i = 0; i < 5; ++i) design.grd_x[i] = gx[i];
-    design.load_strip[0][0] = 5, design.load_strip[0][1] = 15, design.load_strip[0][2] = 10;
+    design.load_strip[0][kLoadXmin] = 5, design.load_strip[0][kLoadXmax] = 15,
+    design.load_strip[0][kLoadNormal] = 10;
     run.earth_pressure.ground_pt_cnt = 5;
     for (int i = 0; i < 5; ++i) run.earth_pressure.ground_profile[i].dx = gx[i];
     run.earth_pressure.ground_profile[1].q_normal = 10;
@@ -298,8 +299,8 @@ TEST_F(SurchargeDiagrams, AWideSectionIsDrawnTurned) {
 
 TEST_F(SurchargeDiagrams, ALargestSurchargeOf50GivesArrowScale4) {
     one_conversion(run);
-    design.load_strip[1][0] = 16, design.load_strip[1][1] = 18,
-    design.load_strip[1][3] = 50;  // seismic loads count too
+    design.load_strip[1][kLoadXmin] = 16, design.load_strip[1][kLoadXmax] = 18,
+    design.load_strip[1][kLoadSeismic] = 50;  // seismic loads count too
     find_largest_surcharge(run);
     set_upright_layout(run);
     collect_load_points(run, 1);

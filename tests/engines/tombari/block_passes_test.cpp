@@ -21,7 +21,7 @@ using namespace tombari_test;
 class BlockPasses : public TombariTest {
   protected:
     void SetUp() override {
-        design.tide_level[2] = 0.0;
+        design.tide_level[kRwl] = 0.0;
         design.water_gamma = 10.0;
     }
 };
@@ -64,7 +64,7 @@ TEST_F(BlockPasses, PolygonsAreCutAtTheWaterLevelAndEachPartWeighedWithItsUnitWe
 TEST_F(BlockPasses, EqualWetAndSaturatedUnitWeightsWeighTheWholeOutlineWithoutCutting) {
     kova::test::polygon(design, 0, kBlockImprovedPolygon, "Q", 0.0, 0.0, {0, 0, 3, 3}, {-1, 1, 1, -1});
     design.blk_label[0] = 0;
-    design.wall_blk[0].head().unit_weight[0] = 20.0;
+    design.wall_blk[0].head().unit_weight[kWetUnitWeight] = 20.0;
     SheetRun run([this](std::FILE* pdt) { compute_block_weights(block_run, pdt); });
     EXPECT_DOUBLE_EQ(block_run.block_results[0][kPassWeight].load, 3 * 2 * 20.0);
     EXPECT_NE(run.pdt().find("$R  7\r\n"), std::string::npos);  // one piece

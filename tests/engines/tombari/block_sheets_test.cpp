@@ -26,7 +26,7 @@ using kova::test::same_bytes;
 class BlockSheets : public TombariTest {
   protected:
     void SetUp() override {
-        design.tide_level[2] = 0.0;  // R.W.L.
+        design.tide_level[kRwl] = 0.0;  // R.W.L.
         design.water_gamma = 10.0;
     }
 };
@@ -212,7 +212,7 @@ TEST_F(WallBody, GridFormPiecesAboveAcrossAndBelowTheShortWallBottom) {
 }
 
 TEST_F(WallBody, ABuoyancyUnitWeightOfZeroGivesZeroLoadsAndCentroids) {
-    design.wall_blk[0].head().unit_weight[1] = 18.0;  // submerged = saturated
+    design.wall_blk[0].head().unit_weight[kSubmergedUnitWeight] = 18.0;  // submerged = saturated
     SheetRun run([this](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassBuoyancy); });
     const BlockLoadResult& res = block_run.block_results[0][kPassBuoyancy];
     const BodyPartResult& part = block_run.body_part_results[0][kPassBuoyancy];
@@ -242,10 +242,10 @@ class QuadBlock : public BlockSheets {
         b.head().head_value = 40.0;
         b.head().aux_x = 10.0;
         b.head().aux_y = -2.0;
-        b.quad.quad_value[0] = 1056.0;
-        b.quad.quad_value[1] = 4.0;
-        b.quad.quad_value[2] = 6.0;
-        b.quad.quad_value[3] = 2.0;
+        b.quad.quad_value[kQuadWeight] = 1056.0;
+        b.quad.quad_value[kQuadWidth] = 4.0;
+        b.quad.quad_value[kQuadHeight] = 6.0;
+        b.quad.quad_value[kQuadLength] = 2.0;
     }
 };
 
@@ -262,8 +262,8 @@ TEST_F(QuadBlock, UnitWeightsFollowFromWeightAndVolumeAndThePartlySubmergedBuoya
         [this](std::FILE* pdt) { EXPECT_EQ(compute_quad_block_loads(block_run, 4, pdt, kPassWeight), 0); });
     // gamma_t = 1056 / 48 = 22; gamma' = (1056 - 10 x 40) / 48 = 13.6667 -> 13.667; weight 4 x 6 x 22 = 528
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(quad_sheet(" γ   ", 4, 6, 22, 528, 10, -2, 5280, -1056))));
-    EXPECT_EQ(design.wall_blk[4].head().unit_weight[0], 22.0);
-    EXPECT_DOUBLE_EQ(design.wall_blk[4].head().unit_weight[1], 13.667);
+    EXPECT_EQ(design.wall_blk[4].head().unit_weight[kWetUnitWeight], 22.0);
+    EXPECT_DOUBLE_EQ(design.wall_blk[4].head().unit_weight[kSubmergedUnitWeight], 13.667);
 
     // top 1 above the R.W.L. 0, bottom -5 below: 5 m wet with 22 - 13.667 = 8.333; 4 x 5 x 8.333 = 166.66
     SheetRun wet([this](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
@@ -288,7 +288,7 @@ TEST_F(QuadBlock, TopAtTheWaterLevelIsPartlySubmergedAndBottomAtItIsDry) {
 }
 
 TEST_F(QuadBlock, AZeroVolumeFailsTheRunWithAnErrorNamingTheBlock) {
-    design.wall_blk[4].quad.quad_value[3] = 0.0;
+    design.wall_blk[4].quad.quad_value[kQuadLength] = 0.0;
     EXPECT_TRUE(failure_of([&] {
                     SheetRun run(
                         [this](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassWeight); });

@@ -47,10 +47,10 @@ void set_caisson(int slot, int type, const char* name, int form, double x0, doub
     c.part_count = static_cast<std::int16_t>(fills.size());
     for (std::size_t k = 0; k < fills.size(); ++k) {
         c.part_name[k] = fills[k].name;
-        c.part_dim[0][k] = fills[k].thickness;
-        c.part_dim[1][k] = fills[k].saturated;
-        c.part_dim[2][k] = fills[k].wet;
-        c.part_dim[3][k] = fills[k].submerged;
+        c.part_dim[kFillThickness][k] = fills[k].thickness;
+        c.part_dim[kFillGammaSaturated][k] = fills[k].saturated;
+        c.part_dim[kFillGammaWet][k] = fills[k].wet;
+        c.part_dim[kFillGammaSubmerged][k] = fills[k].submerged;
     }
 }
 
@@ -79,7 +79,7 @@ ExpectedStyle bottomless_style(const std::string& name, bool buoyancy) {
 class Caissons : public TombariTest {
   protected:
     void SetUp() override {
-        design.tide_level[2] = 0.0;
+        design.tide_level[kRwl] = 0.0;
         design.water_gamma = 10.0;
     }
 };
@@ -128,11 +128,11 @@ TEST_F(Caissons, TheExampleOf30000kNOver15mIsListedAs2000PerMetre) {
     EXPECT_NEAR(block_run.block_results[1][kPassBuoyancy].load, 1000.0, 1e-9);
 
     // The load tables: 30000 / 15 = 2000 kN/m at the arm 7 - 1; the buoyancy stays per metre.
-    design.quay_ref.origin[0] = 1.0;
-    design.quay_ref.origin[1] = -10.0;
+    design.quay_ref.origin[kQuayOriginX] = 1.0;
+    design.quay_ref.origin[kQuayOriginY] = -10.0;
     design.blk_cnt = 1;
     SheetRun tables([this](std::FILE* pdt) {
-        write_vertical_table(block_run, pdt, kCaseNormal);
+        write_vertical_table(block_run, pdt, kNormalCase);
         write_buoyancy_table(block_run, pdt);
     });
     const std::string weight_row = cp932_lines({f("%2d, %-16s, %10.3f / %6.3f %8.3f,@,%8.3f ,%12.3f ", 1,
@@ -255,7 +255,7 @@ class CaissonBands : public Caissons, public ::testing::WithParamInterface<BandC
 TEST_P(CaissonBands, TheBuoyancyIsTheSubmergedCrossSectionTimesTheUnitWeightOfWater) {
     const BandCase& c = GetParam();
     set_banded_caisson();
-    design.tide_level[2] = c.rwl;
+    design.tide_level[kRwl] = c.rwl;
     SheetRun run([this](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 5, pdt); });
     EXPECT_NEAR(block_run.block_results[5][kPassBuoyancy].load, c.buoyancy, 1e-9);
     const std::string table = run.form("FRKVV_05.PFM");
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBand, CaissonBands,
 
 TEST_F(Caissons, BuoyancyInsideTheFootingHaunchSplitsItIntoATriangleAndARectangle) {
     set_banded_caisson();
-    design.tide_level[2] = -8.4;
+    design.tide_level[kRwl] = -8.4;
     SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 5, pdt), 0); });
     // e = -8 + 8.4 = 0.4 of the haunch stays dry; its width there s = 2 x 0.4 / 1 = 0.8. Below the water: the
     // triangle (0, -9), (1.2, -9), (1.2, -8.4) and the rectangle 0.8 wide beside it.
@@ -357,7 +357,7 @@ TEST_F(Caissons, BuoyancyInsideTheFootingHaunchSplitsItIntoATriangleAndARectangl
 
 TEST_F(Caissons, NoBuoyancyActsWhenTheWaterStandsAtTheBase) {
     set_banded_caisson();
-    design.tide_level[2] = -10.0;
+    design.tide_level[kRwl] = -10.0;
     block_run.block_results[5][kPassBuoyancy].centroid_x = 4.0;
     SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 5, pdt), -1); });
     EXPECT_TRUE(same_bytes(run.form("FRKVV_05.PFM"),
@@ -372,7 +372,7 @@ TEST_F(Caissons, FootingsOnBothSidesCountTwiceAtTheBoxCentre) {
     // FootingForm 1: footings of 1 on both sides of a box 6 wide, so the box centre lies at 1 + 3 = 4
     const double dims[4][3] = {{5, 1, 1}, {6, 1, 0.5}, {5, 0.5, 0.4}, {0, 0, 0.5}};
     set_caisson(4, kBlockCaisson, "K2", 1, 0.0, -5.0, 24.0, 14.0, {5}, {4}, dims, {});
-    design.tide_level[2] = 0.0;  // at the top: box 6 x 5, footings 2 x 1 x 1, haunches 2 x 0.5 x 0.5 / 2
+    design.tide_level[kRwl] = 0.0;  // at the top: box 6 x 5, footings 2 x 1 x 1, haunches 2 x 0.5 x 0.5 / 2
     SheetRun run([this](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 4, pdt); });
     const BlockLoadResult& res = block_run.block_results[4][kPassBuoyancy];
     EXPECT_NEAR(res.load, (30 + 2 + 0.25) * 10, 1e-9);
@@ -392,7 +392,7 @@ class CaissonFootings : public Caissons, public ::testing::WithParamInterface<Fo
 TEST_P(CaissonFootings, EachFootingFormPutsItsFootingAndHaunchOnItsSide) {
     set_banded_caisson();
     design.wall_blk[5].sub_kind = static_cast<std::int16_t>(GetParam().form);
-    design.tide_level[2] = 1.0;
+    design.tide_level[kRwl] = 1.0;
     SheetRun run([this](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 5, pdt); });
     const BlockLoadResult& res = block_run.block_results[5][kPassBuoyancy];
     EXPECT_NEAR(res.load, GetParam().buoyancy, 1e-9);
@@ -477,7 +477,7 @@ TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
 
 TEST_F(Caissons, ACaissonWithoutBottomSlabAboveTheWaterHasNoBuoyancyButItsFullWeight) {
     set_bottomless();
-    design.tide_level[2] = -6.0;
+    design.tide_level[kRwl] = -6.0;
     SheetRun wet([this](std::FILE* pdt) {
         EXPECT_EQ(compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy), -1);
     });

@@ -25,7 +25,7 @@ class CatalogueBlocks : public TombariTest {
     // lie 4, 9 and 20 m3. The block of unit weight 23 stands at (5, -3); its top is at 1.
     void SetUp() override {
         design.water_gamma = 10.0;
-        design.tide_level[2] = 0.0;
+        design.tide_level[kRwl] = 0.0;
         design.shape_cnt = 2;
         ShapeCatalogEntry& s = design.shape_cat[1];
         const double values[6] = {3, 2, 4, 1, 1.5, 20};
@@ -101,7 +101,7 @@ struct DepthCase {
 class CatalogueDepths : public CatalogueBlocks, public ::testing::WithParamInterface<DepthCase> {};
 
 TEST_P(CatalogueDepths, TheSubmergedVolumeAtEachDepth) {
-    design.tide_level[2] = GetParam().rwl;
+    design.tide_level[kRwl] = GetParam().rwl;
     SheetRun run([this](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[4][kPassBuoyancy].load, GetParam().buoyancy, 1e-9) << GetParam().what;
 }
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, CatalogueDepths,
                              DepthCase{"above the top", 3.0, 100.0}));
 
 TEST_F(CatalogueBlocks, ABlockWithTheWaterAtItsBaseHasNoBuoyancy) {
-    design.tide_level[2] = -3.0 + 0.00005;
+    design.tide_level[kRwl] = -3.0 + 0.00005;
     SheetRun run([this](std::FILE* pdt) {
         EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy), -1);
     });

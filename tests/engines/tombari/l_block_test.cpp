@@ -39,10 +39,10 @@ void set_l_block(int slot, const char* name, int sub_kind, double x0, double y0,
     lb.part_count = static_cast<std::int16_t>(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
         lb.part_name[i] = layers[i].name;
-        lb.part_dim[0][i] = layers[i].thickness;
-        lb.part_dim[1][i] = layers[i].saturated;
-        lb.part_dim[2][i] = layers[i].wet;
-        lb.part_dim[3][i] = layers[i].submerged;
+        lb.part_dim[kFillThickness][i] = layers[i].thickness;
+        lb.part_dim[kFillGammaSaturated][i] = layers[i].saturated;
+        lb.part_dim[kFillGammaWet][i] = layers[i].wet;
+        lb.part_dim[kFillGammaSubmerged][i] = layers[i].submerged;
     }
 }
 
@@ -69,7 +69,7 @@ class LBlocks : public TombariTest {
   protected:
     void SetUp() override {
         design.water_gamma = 10.0;
-        design.tide_level[2] = -2.0;
+        design.tide_level[kRwl] = -2.0;
     }
 };
 
@@ -181,7 +181,7 @@ class LBlockWater : public LBlocks, public ::testing::WithParamInterface<WaterCa
 TEST_P(LBlockWater, TheConcreteBelowTheWaterIsBuoyant) {
     set_l1();
     design.wall_blk[7].lblk.part_count = 0;
-    design.tide_level[2] = GetParam().rwl;
+    design.tide_level[kRwl] = GetParam().rwl;
     SheetRun run([this](std::FILE* pdt) { compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[7][kPassBuoyancy].load, GetParam().buoyancy, 1e-9) << GetParam().what;
 }
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LBlocks, ABlockAtOrAboveTheWaterHasNoBuoyancy) {
     set_l1();
-    design.tide_level[2] = -6.0;
+    design.tide_level[kRwl] = -6.0;
     block_run.block_results[7][kPassBuoyancy].volume = 3.0;
     SheetRun run(
         [this](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy), -1); });
@@ -227,7 +227,7 @@ TEST_F(LBlocks, WithoutAFootingHaunchItsRowShowsNoWidthAndAFlatCounterfortIsWhol
                             pad_cp932("フーチングハンチ", 16).c_str(), 0.0, 4.0, 0.3, 2, 1, 0.0, 24.0, 0.0));
     EXPECT_NE(form.find(haunch), std::string::npos) << form;
     // with the water 3 above the bottom the flat counterfort is cut at 3: 4.5 x 2 x 0.4 x 2
-    design.tide_level[2] = -3.0;
+    design.tide_level[kRwl] = -3.0;
     SheetRun wet([this](std::FILE* pdt) { compute_l_block_loads(block_run, 8, pdt, kPassBuoyancy); });
     // slab 20, wall 0.5 x 4 x 2 = 4, counterforts 7.2, haunches 0.02 x 2 x 4 = 0.16, 0.344, 0.048, 0.011,
     // footing 3.2, no footing haunch
@@ -371,7 +371,7 @@ TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop)
     // of K2 around them (20 - 10 as the concrete 24 - 14), the haunches once in the concrete and once
     // deducted from the fill: the whole section 5 wide, 10 x (5 x 2 x 1 + 5 x 0.25 x 2). Each dimension is
     // rounded first, so within a few thousandths.
-    design.tide_level[2] = -4.75;
+    design.tide_level[kRwl] = -4.75;
     SheetRun shallow([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[9][kPassBuoyancy].load, 10 * (5 * 2 * 1 + 5 * 0.25 * 2), 0.05);
     // the concrete alone: the front wall (0.25 + 0.4375) / 2 x 0.25 x 2 and the counterforts (5 x 0.25 -
@@ -383,7 +383,7 @@ TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop)
                 0.005);
 
     // With the water above the top everything is whole: the buoyancy is the block's weight with 10 for 24.
-    design.tide_level[2] = 5.0;
+    design.tide_level[kRwl] = 5.0;
     SheetRun high([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
     SheetRun weight([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassWeight); });
     const std::string wet = high.form("FKVM_09.PFM"), dry = weight.form("BKVM_09.PFM");
@@ -395,7 +395,7 @@ TEST_F(LBlocks, BuoyancyOfAnInclinedWallBlockWithTheWaterBelowTheCounterfortTop)
     EXPECT_NEAR(body_subtotal(wet) / 10, body_subtotal(dry) / 24, 0.002);
 
     // With the water at or below the slab top only the slab counts, cut at the water: 5 x 2 x 0.5 x 10.
-    design.tide_level[2] = -5.5;
+    design.tide_level[kRwl] = -5.5;
     SheetRun low([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassBuoyancy); });
     EXPECT_NEAR(block_run.block_results[9][kPassBuoyancy].load, 50.0, 1e-9);
     EXPECT_EQ(low.form("FKVV_09.PFM").substr(0, 25), "FKVV_09.PFM\r\n6,6,0,1\r\n18,");

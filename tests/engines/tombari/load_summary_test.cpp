@@ -27,9 +27,9 @@ class LoadTables : public TombariTest {
   protected:
     void SetUp() override {
         design.improve_type = 1;
-        design.quay_ref.origin[0] = 2.0;
-        design.quay_ref.origin[1] = -12.0;
-        design.tide_level[2] = 0.0;
+        design.quay_ref.origin[kQuayOriginX] = 2.0;
+        design.quay_ref.origin[kQuayOriginY] = -12.0;
+        design.tide_level[kRwl] = 0.0;
         design.seismic_coef.design_inertia = 0.2;
         kova::test::rectangle(design, 0, kBlockRectangle, "A", 0, 0, 1, 1, 18, 10, 20);
         kova::test::rectangle(design, 1, kBlockImprovedRectangle, "BODY", 0, 0, 1, 1, 18, 10, 20);
@@ -94,7 +94,7 @@ TEST_F(LoadTables, VerticalTableListsBlocksInLabelOrderWithTheBodyInTwoRowsAndTh
 TEST_F(LoadTables, WithBodyTopSurchargesSwitchedOffNoStripRowsAppear) {
     design.top_load_sw = 1;
     block_run.current_strips = {{40, 4, 160, 0, 0, 0}};
-    SheetRun run([this](std::FILE* pdt) { write_vertical_table(block_run, pdt, kCaseSeismic); });
+    SheetRun run([this](std::FILE* pdt) { write_vertical_table(block_run, pdt, kSeismicCase); });
     EXPECT_EQ(run.pdt(), "$0  M_BLKS_A.PFM\r\n");
     const std::string form = run.form("M_BLKS_A.PFM");
     EXPECT_EQ(form.substr(0, 23), "M_BLKS_A.PFM\r\n7,6,0,1\r\n");
@@ -129,7 +129,7 @@ TEST_F(LoadTables, BuoyancyTableListsOnlyBlocksWithBuoyancy) {
 }
 
 TEST_F(LoadTables, WaterAtOrBelowTheImprovedGroundGivesTheTextNoteAndNoBuoyancy) {
-    design.tide_level[2] = -12.0;  // equal to the origin's y
+    design.tide_level[kRwl] = -12.0;  // equal to the origin's y
     block_run.block_results[0][kPassBuoyancy].load = 50;
     SheetRun run([this](std::FILE* pdt) { write_buoyancy_table(block_run, pdt); });
     EXPECT_EQ(run.pdt(), "$0  M_FRKV_A.PFM\r\n");

@@ -48,9 +48,9 @@ class SideAdhesion : public TombariTest {
         design.body_dim[kova::kBodyBl1] = 2;
         block_run.short_wall_bottom = -8.0;
         kova::test::rectangle(design, 0, kBlockImprovedRectangle, "BODY", 0.0, -15.0, 10.0, 10.0, 18, 8, 18);
-        layer(kSideActive, 0, 2, -5, 1, 10, 2);
-        layer(kSideActive, 1, -5, -20, 1, 20, 1);
-        layer(kSidePassive, 0, -5, -20, 1, 30, 0);
+        layer(kActiveSide, 0, 2, -5, 1, 10, 2);
+        layer(kActiveSide, 1, -5, -20, 1, 20, 1);
+        layer(kPassiveSide, 0, -5, -20, 1, 30, 0);
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(SideAdhesion, OnlyThePartBelowTheShortWallBottomHasItsAreaRounded) {
     design.body_dim[kova::kBodyLl] = 2;
     design.body_dim[kova::kBodyBl2] = 1;
     block_run.short_wall_bottom = -7.3;
-    layer(kSideActive, 1, -5, -20, 1, 30, 0);
+    layer(kActiveSide, 1, -5, -20, 1, 30, 0);
     SheetRun run([this](std::FILE*) { write_side_adhesion(block_run, 0); });
     const char* const b1 = "1011,1011,1011,1011,1011,1011";
     const char* const b2 = "1110,1110,1110,1110,1110,1110";
@@ -180,12 +180,12 @@ TEST_F(SideAdhesion, ContactLayersAreTheClayLayersAboveTheImprovedGround) {
     design.wall_blk[0].type = kBlockEmpty;
     EXPECT_EQ(list_contact_layers(0), (std::vector<std::int32_t>{0, 1}));
     // sand is never in contact
-    design.soil_layer[kSideActive][0].clay = 0;
+    design.soil_layer[kActiveSide][0].clay = 0;
     EXPECT_EQ(list_contact_layers(0), std::vector<std::int32_t>{1});
 }
 
 TEST_F(SideAdhesion, ABodyWhoseTopMeetsNoClayAddsNoRowsAndTheFormCountsTheRowsItHolds) {
-    design.soil_layer[kSideActive][1].clay = 0;  // sand at the body's top
+    design.soil_layer[kActiveSide][1].clay = 0;  // sand at the body's top
     SheetRun run([this](std::FILE*) { write_side_adhesion(block_run, 0); });
     const std::string form = run.form("M_FTYA_A.PFM");
     // three heading rows, the one contact layer and the total

@@ -39,7 +39,7 @@ std::unique_ptr<kova::DesignData> e2e_design() {
     d->file_title = "E2E";
     d->seismic_sw = 1;
     d->improve_type = 1;
-    d->tide_level[2] = 0.0;
+    d->tide_level[kova::kRwl] = 0.0;
     d->water_gamma = 10.0;
     d->seismic_coef.design_inertia = 0.2;
     d->body_dim[kova::kBodyDs] = 3.0;
@@ -361,7 +361,7 @@ TEST(TombariRun, WaterBelowTheImprovedGroundLeavesNoBuoyancy) {
     EngineFolder folder;
     auto d = e2e_design();
     d->seismic_sw = 0;
-    d->tide_level[2] = -20.0;
+    d->tide_level[kova::kRwl] = -20.0;
     put_design(folder, *d);
     ASSERT_EQ(run_engine(program_path("TOMBARI"), folder).exit_code, 0);
     EXPECT_TRUE(same_bytes(folder.read("M_FRKV_A.PFM"),
@@ -403,7 +403,7 @@ TEST(TombariRun, AResultThatCannotBeComputedIsAnErrorAndNoResultsFileIsLeft) {
     EngineFolder folder;
     auto d = e2e_design();
     // Finite as read, but its moment goes beyond every double.
-    d->dyn_water[0] = 1e308;
+    d->dyn_water[kova::kDynWaterForce] = 1e308;
     put_design(folder, *d);
     EngineRun run = run_engine(program_path("TOMBARI"), folder);
     EXPECT_EQ(run.exit_code, 1);
@@ -428,7 +428,7 @@ kova::WallBlock example_caisson(const char* name = "CAISSON") {
     b.name = name;
     b.origin_x = 0;
     b.origin_y = -5;
-    b.unit_weight[0] = 22, b.unit_weight[1] = 12;
+    b.unit_weight[kova::kWetUnitWeight] = 22, b.unit_weight[kova::kSubmergedUnitWeight] = 12;
     b.count_a = 1, b.count_b = 1;
     const double dims[4][4] = {{11, 1, 0, 0}, {10, 0, 0.5, 0.4}, {15, 0.5, 0.4, 0}, {0, 0, 0, 0}};
     for (int i = 0; i < 4; ++i)
@@ -437,7 +437,8 @@ kova::WallBlock example_caisson(const char* name = "CAISSON") {
     b.dim_rows[1][0] = 14;
     b.part_count = 1;
     b.part_name[0] = "中詰砂";
-    b.part_dim[0][0] = 8.5, b.part_dim[1][0] = 20, b.part_dim[2][0] = 18, b.part_dim[3][0] = 10;
+    b.part_dim[kova::kFillThickness][0] = 8.5, b.part_dim[kova::kFillGammaSaturated][0] = 20,
+    b.part_dim[kova::kFillGammaWet][0] = 18, b.part_dim[kova::kFillGammaSubmerged][0] = 10;
     return w;
 }
 
@@ -457,7 +458,7 @@ kova::WallBlock l_block(int sub_kind, const char* name) {
     b.name = name;
     b.origin_x = 0;
     b.origin_y = -5;
-    b.unit_weight[0] = 24, b.unit_weight[1] = 14;
+    b.unit_weight[kova::kWetUnitWeight] = 24, b.unit_weight[kova::kSubmergedUnitWeight] = 14;
     b.count_a = 2;
     const double kind1[4][4] = {{6, 1, 1, 0.8}, {5, 0.5, 0.5, 1}, {4, 0.4, 0, 0}, {0.2, 0.3, 0, 0}};
     const double kind3[4][4] = {{5.5, 1, 1.5, 0.5}, {5, 0.5, 3, 1}, {2, 0.4, 0, 0}, {0.2, 0, 0, 0}};
@@ -478,7 +479,7 @@ kova::WallBlock catalogue_block(const char* name = "CATALOG") {
     w.cat.name = name;
     w.cat.origin_x = 5;
     w.cat.origin_y = -3;
-    w.cat.unit_weight[0] = 23;
+    w.cat.unit_weight[kova::kWetUnitWeight] = 23;
     w.cat.shape_index = 0;
     return w;
 }

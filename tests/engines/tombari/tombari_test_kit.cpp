@@ -29,9 +29,9 @@ void set_head(int slot, int type, const char* name, double origin_x, double orig
     h.name = name;
     h.origin_x = origin_x;
     h.origin_y = origin_y;
-    h.unit_weight[0] = wet;
-    h.unit_weight[1] = submerged;
-    h.unit_weight[2] = saturated;
+    h.unit_weight[kWetUnitWeight] = wet;
+    h.unit_weight[kSubmergedUnitWeight] = submerged;
+    h.unit_weight[kSaturatedUnitWeight] = saturated;
 }
 
 SheetRun::SheetRun(const std::function<void(std::FILE*)>& body) {

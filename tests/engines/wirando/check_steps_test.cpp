@@ -112,14 +112,14 @@ TEST_F(CheckSteps, StraightGroundCentresTheBlocksAndAGroundBeyondThemLengthensTh
     find_check_extent(c);
     EXPECT_FALSE(check_extent_usable(c));
     design.wall_blk[0].type = kBlockEmpty;
-    design.tide_level[0] = 1;
+    design.tide_level[kHwl] = 1;
     find_check_extent(c);
     EXPECT_FALSE(check_extent_usable(c));
 }
 
 TEST_F(CheckSteps, CloseWaterLevelsPushTheLowerLabelOnAndEqualOnesPutTheLowWaterFirst) {
-    design.tide_level[0] = 1.0;  // H(1) = 900
-    design.tide_level[1] = 0.6;  // H(0.6) = 940, 40 beyond: pushed to 900 + 112
+    design.tide_level[kHwl] = 1.0;  // H(1) = 900
+    design.tide_level[kLwl] = 0.6;  // H(0.6) = 940, 40 beyond: pushed to 900 + 112
     Lines expected = {"L  900 4000  900 4815 0 2", "K  886 4595   70   70   90 2", "H.W.L  +1.000"};
     add(expected, water_level_mark(900, 4705));
     add(expected, {"L  940 4000  940 4035 0 2", "L  940 4035 1012 4070 0 2", "L 1012 4070 1012 4815 0 2",
@@ -127,7 +127,7 @@ TEST_F(CheckSteps, CloseWaterLevelsPushTheLowerLabelOnAndEqualOnesPutTheLowWater
     add(expected, water_level_mark(1012, 4705));
     EXPECT_EQ(drawn([&](DrawingFile& d) { draw_check_water_levels(d, check); }), expected);
 
-    design.tide_level[0] = design.tide_level[1] = 0;
+    design.tide_level[kHwl] = design.tide_level[kLwl] = 0;
     const Lines equal = drawn([&](DrawingFile& d) { draw_check_water_levels(d, check); });
     ASSERT_EQ(equal.size(), 2u * 9 + 2);
     EXPECT_EQ(equal[2], "L.W.L  +0.000");
@@ -135,12 +135,12 @@ TEST_F(CheckSteps, CloseWaterLevelsPushTheLowerLabelOnAndEqualOnesPutTheLowWater
 }
 
 TEST_F(CheckSteps, SeaLayersWithTheirPropertiesAndAClayLayersCohesion) {
-    layer(kSidePassive, 0, -10, 18, 10, 30);  // H = 2000
-    layer(kSidePassive, 1, -15, 17, 7, 0);    // H = 2500
-    design.soil_layer[kSidePassive][1].clay = 1;
-    design.soil_layer[kSidePassive][1].cohesion = 20;
-    design.soil_layer[kSidePassive][1].cohesion_grad = 2;
-    design.layer_cnt[kSidePassive] = 2;
+    layer(kPassiveSide, 0, -10, 18, 10, 30);  // H = 2000
+    layer(kPassiveSide, 1, -15, 17, 7, 0);    // H = 2500
+    design.soil_layer[kPassiveSide][1].clay = 1;
+    design.soil_layer[kPassiveSide][1].cohesion = 20;
+    design.soil_layer[kPassiveSide][1].cohesion_grad = 2;
+    design.layer_cnt[kPassiveSide] = 2;
     // lines from Yf = 4000 over 1600; elevations at 4000 + 1600 - 35; properties at 5600 - 175 - 600
     const Lines expected = {"L 2000 4000 2000 5600 0 2", "K 1986 5565   70   70   90 2", " -10.000",
                             "L 2500 4000 2500 5600 0 2", "K 2486 5565   70   70   90 2", " -15.000",
@@ -163,16 +163,16 @@ TEST_F(CheckSteps, SeaLayersWithTheirPropertiesAndAClayLayersCohesion) {
     EXPECT_EQ(inclined[0], "L 2000 4100 2000 5600 0 2");
     EXPECT_EQ(inclined[1], "L 2000 4000 2923 5600 0 2");
 
-    design.layer_cnt[kSidePassive] = -1;  // no layers: nothing to close
+    design.layer_cnt[kPassiveSide] = -1;  // no layers: nothing to close
     EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_sea_layer_labels(d, check); }).empty());
 }
 
 TEST_F(CheckSteps, LandLayersTheFirstElevationBelowItsLineThenTheResidualWaterLevel) {
-    layer(kSideActive, 0, 1, 18, 10, 30);            // H = 900
-    layer(kSideActive, 1, -5, 18, 10, 35);           // H = 1500
-    design.soil_layer[kSideActive][1].bottom = -12;  // H = 2200
-    design.layer_cnt[kSideActive] = 2;
-    design.tide_level[2] = 0.5;  // H = 950
+    layer(kActiveSide, 0, 1, 18, 10, 30);            // H = 900
+    layer(kActiveSide, 1, -5, 18, 10, 35);           // H = 1500
+    design.soil_layer[kActiveSide][1].bottom = -12;  // H = 2200
+    design.layer_cnt[kActiveSide] = 2;
+    design.tide_level[kRwl] = 0.5;  // H = 950
     // from Yr = 3000 toward smaller page y over 1600; elevations at 3000 - 1600 + 315
     Lines expected = {"L  900 3000  900 1400 0 2",
                       "K  984 1715   70   70   90 2",
@@ -220,9 +220,9 @@ class BodyTopLoads : public CheckSteps {
     void SetUp() override {
         CheckSteps::SetUp();
         strips.load_present[0] = 1;
-        design.top_load[0][2] = 10;
-        design.top_load[0][3] = 5;
-        design.surf_load[0] = 4;
+        design.top_load[0][kLoadNormal] = 10;
+        design.top_load[0][kLoadSeismic] = 5;
+        design.surf_load[kNormalCase] = 4;
         strips.seg_count = 2;
         const double sx[2] = {0, 2}, sy[2] = {2, 2}, ex[2] = {2, 4}, ey[2] = {2, 1};
         for (int i = 0; i < 2; ++i) {
@@ -250,7 +250,7 @@ TEST_F(BodyTopLoads, AdjacentSegmentsOfOneIntensityShareOneText) {
 }
 
 TEST_F(BodyTopLoads, AnUnloadedSegmentEndsNoRunAndTheSeismicTextIsPrimed) {
-    check.load_case = kCaseSeismic;
+    check.load_case = kSeismicCase;
     strips.seg_count = 3;
     strips.seg_load[0] = 5, strips.seg_load[1] = 0, strips.seg_load[2] = 5;
     strips.seg_start_x[2] = 4, strips.seg_start_y[2] = 1, strips.seg_end_x[2] = 999,
@@ -272,14 +272,14 @@ TEST_F(BodyTopLoads, SwitchedOffOrUnloadedThereIsNoBand) {
     EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_body_top_loads(d, check, strips); }).empty());
     design.top_load_sw = 0;
     strips.load_present[0] = 0;
-    design.surf_load[0] = 0;
+    design.surf_load[kNormalCase] = 0;
     EXPECT_TRUE(drawn([&](DrawingFile& d) { draw_body_top_loads(d, check, strips); }).empty());
     EXPECT_LT(check.load_scale, 0);
 }
 
 TEST_F(CheckSteps, SurfaceLoadOfZeroIsDrawnOnlyOnceTheScaleIsSet) {
-    layer(kSideActive, 0, 1, 18, 10, 30);  // a = H(1) = 900
-    design.surf_load[0] = 10;
+    layer(kActiveSide, 0, 1, 18, 10, 30);  // a = H(1) = 900
+    design.surf_load[kNormalCase] = 10;
     check.load_scale = 20;
     Lines expected = {"L  900 3000  700 3000 0 2", "L  700 3000  700 1400 0 2", "L  900 1400  700 1400 0 2"};
     for (int y = 2920; y >= 1440; y -= 80)
@@ -287,7 +287,7 @@ TEST_F(CheckSteps, SurfaceLoadOfZeroIsDrawnOnlyOnceTheScaleIsSet) {
     expected.insert(expected.end(), {"K  686 2480   70   70   90 2", cp932("ω =10.000kN/m\\U2")});
     EXPECT_EQ(drawn([&](DrawingFile& d) { draw_surface_load(d, check); }), expected);
 
-    design.surf_load[0] = 0;
+    design.surf_load[kNormalCase] = 0;
     const Lines zero = drawn([&](DrawingFile& d) { draw_surface_load(d, check); });
     ASSERT_EQ(zero.size(), 3u + 19 + 2);
     EXPECT_EQ(zero[3], "L  900 2920  900 2920 0 2");  // length 0: lines in place of arrows
@@ -297,8 +297,8 @@ TEST_F(CheckSteps, SurfaceLoadOfZeroIsDrawnOnlyOnceTheScaleIsSet) {
 }
 
 TEST_F(CheckSteps, ASeabedLoadLargerThanTheOthersHasArrowsLongerThanTwoHundred) {
-    layer(kSidePassive, 0, -10, 18, 10, 30);  // a = 2000
-    design.seabed_load[0] = 15;
+    layer(kPassiveSide, 0, -10, 18, 10, 30);  // a = 2000
+    design.seabed_load[kNormalCase] = 15;
     check.load_scale = 20;  // set by a body-top load of 10
     const Lines lines = drawn([&](DrawingFile& d) { draw_seabed_load(d, check); });
     ASSERT_EQ(lines.size(), 3u + 19 + 2);
@@ -318,9 +318,9 @@ class GroundStrips : public CheckSteps {
         design.grd_cnt = 4;
         const double gx[4] = {10, 14, 18, 22}, gy[4] = {1, 3, 3, 0};
         for (int k = 0; k < 4; ++k) design.grd_x[k] = gx[k], design.grd_y[k] = gy[k];
-        design.load_strip[0][0] = 12;
-        design.load_strip[0][1] = 20;
-        design.load_strip[0][2] = 10;
+        design.load_strip[0][kLoadXmin] = 12;
+        design.load_strip[0][kLoadXmax] = 20;
+        design.load_strip[0][kLoadNormal] = 10;
         check.gxmax = 22;
     }
 };

@@ -26,9 +26,9 @@ WallBlock& block(int slot, BlockType type, int label, const char* name, double x
 }
 
 void weights(WallBlock& b, double wet, double submerged, double saturated) {
-    b.head().unit_weight[0] = wet;
-    b.head().unit_weight[1] = submerged;
-    b.head().unit_weight[2] = saturated;
+    b.head().unit_weight[kWetUnitWeight] = wet;
+    b.head().unit_weight[kSubmergedUnitWeight] = submerged;
+    b.head().unit_weight[kSaturatedUnitWeight] = saturated;
 }
 
 std::string block_pages() {
@@ -123,10 +123,10 @@ TEST(BlockConditionsReport, CatalogueBlockAndCaisson) {
     c.dim_rows[1][1] = 5.5;
     c.part_count = 1;
     set_text(c.part_name[0], "中詰砂");
-    c.part_dim[0][0] = 1.5;
-    c.part_dim[1][0] = 18;
-    c.part_dim[2][0] = 10;
-    c.part_dim[3][0] = 0.25;
+    c.part_dim[kFillThickness][0] = 1.5;
+    c.part_dim[kFillGammaSaturated][0] = 18;
+    c.part_dim[kFillGammaWet][0] = 10;
+    c.part_dim[kFillGammaSubmerged][0] = 0.25;
 
     const std::vector<std::string> expected = {"$1  DUZ_BKSK.PFM",
                                                "00  Aブロック",

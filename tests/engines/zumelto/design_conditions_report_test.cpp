@@ -20,9 +20,9 @@ using namespace kova::test;
 
 TEST(DesignConditionsReport, WallFormWithBothCasesAndEverySurchargeGroup) {
     ReportFolder f;
-    design.tide_level[0] = 1.5;
-    design.tide_level[1] = 0.0;
-    design.tide_level[2] = 0.5;
+    design.tide_level[kHwl] = 1.5;
+    design.tide_level[kLwl] = 0.0;
+    design.tide_level[kRwl] = 0.5;
     design.water_gamma = 10.1;
     design.seismic_sw = 2;
     design.seismic_opt[kova::kSeismicCoefMode] = 1;  // from factors
@@ -31,22 +31,23 @@ TEST(DesignConditionsReport, WallFormWithBothCasesAndEverySurchargeGroup) {
     const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};
     for (int c = 0; c < 2; ++c)
         for (int k = 0; k < 4; ++k) design.safety_fs[c][k] = fs[c][k];
-    design.allow_stress[0][0] = 1000;
-    design.allow_stress[0][1] = 1500;
-    design.allow_stress[1][0] = 200;
-    design.allow_stress[1][1] = 300;
-    design.allow_stress[2][0] = 2400;  // not on the wall form's page
+    design.allow_stress[kAllowCompressive][kNormalCase] = 1000;
+    design.allow_stress[kAllowCompressive][kSeismicCase] = 1500;
+    design.allow_stress[kAllowShear][kNormalCase] = 200;
+    design.allow_stress[kAllowShear][kSeismicCase] = 300;
+    design.allow_stress[kDesignStrength][kNormalCase] = 2400;  // not on the wall form's page
     design.top_load[0] = {0, 4.5, 10, 5};
     design.top_load[1] = {4.5, 8, 0, 0};  // a width without a load is not listed
     design.grd_arb = 1;
     design.load_strip[0] = {10, 15, 10, 5};
     design.load_strip[2] = {20, 30, 0, -2.5};
-    design.surf_load[0] = design.surf_load[1] = 7;  // the strips take its place on an arbitrary ground
-    design.seabed_load[0] = 2;
-    design.layer_cnt[kSideActive] = 2;
-    design.soil_layer[kSideActive][0] = clay(3.0, 18, 10, 20, 1.5);
-    design.soil_layer[kSideActive][1] = sand(-5.25, 19, 10.5, 35);
-    design.layer_cnt[kSidePassive] = 0;
+    design.surf_load[kNormalCase] = design.surf_load[kSeismicCase] =
+        7;  // the strips take its place on an arbitrary ground
+    design.seabed_load[kNormalCase] = 2;
+    design.layer_cnt[kActiveSide] = 2;
+    design.soil_layer[kActiveSide][0] = clay(3.0, 18, 10, 20, 1.5);
+    design.soil_layer[kActiveSide][1] = sand(-5.25, 19, 10.5, 35);
+    design.layer_cnt[kPassiveSide] = 0;
     design.bear_layer.bear_type = 0;
     design.bear_layer.gamma = 10;
     design.bear_layer.beta = 0.5;
@@ -130,22 +131,23 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"GridWithASeabedLoadAlone",
                  [] {
                      design.improve_type = 3;
-                     design.seabed_load[1] = 1.5;
+                     design.seabed_load[kSeismicCase] = 1.5;
                  },
                  {"050", "052", "073", "071"}},
         // The fourth body-top entry is listed too.
         Sequence{"StraightGroundAfterABodyTopLoad",
                  [] {
-                     design.top_load[3][3] = 4;
-                     design.surf_load[0] = 10;
+                     design.top_load[3][kLoadSeismic] = 4;
+                     design.surf_load[kNormalCase] = 10;
                  },
                  {"050", "052", "060", "061", "070", "071"}},
-        Sequence{"StraightGroundAlone", [] { design.surf_load[1] = 10; }, {"050", "052", "072", "071"}},
+        Sequence{
+            "StraightGroundAlone", [] { design.surf_load[kSeismicCase] = 10; }, {"050", "052", "072", "071"}},
         Sequence{"StripsWithoutBodyTopLoad",
                  [] {
                      design.grd_arb = 1;
-                     design.load_strip[4][2] = 3;
-                     design.top_load[0][0] = 5;  // no load, so no body-top group
+                     design.load_strip[4][kLoadNormal] = 3;
+                     design.top_load[0][kLoadXmin] = 5;  // no load, so no body-top group
                  },
                  {"050", "052", "081", "061"}}),
     [](const ::testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
@@ -155,16 +157,16 @@ TEST(DesignConditionsReport, DirectSeismicTangentCirclesAndCohesiveBearingLayer)
     design.seismic_sw = 2;
     design.seismic_coef.design_ep = 0.12;
     design.seismic_coef.design_inertia = 0.15;
-    design.seismic_coef.regional[0] = 0.2;  // factors are not shown with direct input
+    design.seismic_coef.regional[kForEarthPressure] = 0.2;  // factors are not shown with direct input
     design.improve_type = 2;
-    design.allow_stress[0][0] = 1000;
-    design.allow_stress[2][0] = 2400;
-    design.allow_stress[2][1] = 3600;
+    design.allow_stress[kAllowCompressive][kNormalCase] = 1000;
+    design.allow_stress[kDesignStrength][kNormalCase] = 2400;
+    design.allow_stress[kDesignStrength][kSeismicCase] = 3600;
     design.bear_layer.bear_type = 1;
     design.bear_layer.gamma = 16;
     design.bear_layer.co = 30;
     design.bear_layer.k_grad = 2.5;
-    design.layer_cnt[kSideActive] = -1;  // no action points at all
+    design.layer_cnt[kActiveSide] = -1;  // no action points at all
 
     write_design_conditions_pdt();
 

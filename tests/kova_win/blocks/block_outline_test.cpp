@@ -51,8 +51,8 @@ TEST_F(BlockOutline, FourCornerBlockIsAParallelogramShiftedBySlope) {
         QuadLayout& q = slot(kBlockFourCorner).quad;
         q.origin_x = 0;
         q.origin_y = 0;
-        q.quad_value[1] = 2;
-        q.quad_value[2] = 3;
+        q.quad_value[kQuadWidth] = 2;
+        q.quad_value[kQuadHeight] = 3;
         q.quad_extra = c.slope;
         keep();
         EXPECT_TRUE(BuildBlockOutline(*d, kSlot));
@@ -85,7 +85,7 @@ class CatalogueBlock : public BlockSlotTest {
         CatalogueLayout& c = slot(kBlockCatalogue).cat;
         c.origin_x = 10;
         c.origin_y = 1;
-        c.quad_value[1] = 3;
+        c.quad_value[kQuadWidth] = 3;
         c.shape_index = 2;
         c.mirror = mirror;
         c.aux_x = 11;

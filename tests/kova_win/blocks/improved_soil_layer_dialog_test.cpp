@@ -80,7 +80,7 @@ TEST_F(LayerDialog, LevelLimitsGiveARectangleAndSlopedOnesAPolygon) {
     EXPECT_EQ(r.vtx.y[0], 8);
     EXPECT_EQ(r.vtx.origin_y, -10);
     EXPECT_EQ(r.vtx.name, "改良土A");
-    EXPECT_EQ(r.vtx.unit_weight[kSatGamma], 20);
+    EXPECT_EQ(r.vtx.unit_weight[kSaturatedUnitWeight], 20);
     EXPECT_EQ(d->blk_label[0], 0);
     EXPECT_EQ(r.vtx.label_x, 5);
     EXPECT_EQ(r.vtx.label_y, -6);

@@ -31,7 +31,7 @@ class ImprovedSoil : public ::testing::Test {
     void layer(int slot, double top_sea, double top_harbour, double bottom_harbour, double bottom_sea) {
         WallBlock& b = d->wall_blk[slot];
         b.vtx.name = "層" + std::to_string(slot);
-        b.vtx.unit_weight[0] = 18 + slot;
+        b.vtx.unit_weight[kWetUnitWeight] = 18 + slot;
         b.vtx.origin_x = body.ref_x;
         b.vtx.origin_y = body.ref_y;
         b.vtx.vertex_count = 4;
@@ -116,7 +116,7 @@ TEST_F(ImprovedSoil, TheRebuildStacksTheLayersInSlotOrder) {
     EXPECT_DOUBLE_EQ(d->wall_blk[7].vtx.label_y, -8);
     // Names, weights and label numbers stay.
     EXPECT_EQ(d->wall_blk[4].vtx.name, "層4");
-    EXPECT_EQ(d->wall_blk[4].vtx.unit_weight[0], 22);
+    EXPECT_EQ(d->wall_blk[4].vtx.unit_weight[kWetUnitWeight], 22);
     EXPECT_EQ(d->blk_label[4], 4);
     EXPECT_EQ(cnt, 4);
     EXPECT_TRUE(prompt.boxes.empty());
@@ -194,7 +194,7 @@ TEST_F(LowerLimit, RaisingCutsOrEmptiesFromTheBottomUp) {
     EXPECT_EQ(change(0, -3), LowerLimitResult::Reshaped);
     EXPECT_EQ(d->wall_blk[6].type, kBlockEmpty);
     EXPECT_EQ(d->wall_blk[6].vtx.name, "");
-    EXPECT_EQ(d->wall_blk[6].vtx.unit_weight[0], 0);
+    EXPECT_EQ(d->wall_blk[6].vtx.unit_weight[kWetUnitWeight], 0);
     EXPECT_EQ(d->wall_blk[6].vtx.vertex_count, 0);
     EXPECT_EQ(d->wall_blk[6].vtx.x[0], kNoVertex);
     EXPECT_EQ(d->blk_label[6], 6);  // the label number stays

@@ -113,9 +113,9 @@ TEST_F(PolygonDialog, ACounterClockwiseListIsStoredClockwise) {
     VertexLayout& v = want.vtx;
     want.type = kBlockPolygon;
     v.name = "重力式";
-    v.unit_weight[kSatGamma] = 20;
-    v.unit_weight[kWetGamma] = 18;
-    v.unit_weight[kSubGamma] = 10;
+    v.unit_weight[kSaturatedUnitWeight] = 20;
+    v.unit_weight[kWetUnitWeight] = 18;
+    v.unit_weight[kSubmergedUnitWeight] = 10;
     v.origin_x = -3;
     v.origin_y = 1;
     v.vertex_count = 5;

@@ -68,9 +68,9 @@ TEST_F(RectangleDialog, ANewBlockIsBuiltFromItsOwnValues) {
     VertexLayout& v = want.vtx;
     want.type = kBlockRectangle;
     v.name = "ケーソン";
-    v.unit_weight[kSatGamma] = 20.5;
-    v.unit_weight[kWetGamma] = 18;
-    v.unit_weight[kSubGamma] = 10.1;
+    v.unit_weight[kSaturatedUnitWeight] = 20.5;
+    v.unit_weight[kWetUnitWeight] = 18;
+    v.unit_weight[kSubmergedUnitWeight] = 10.1;
     v.x[0] = 4;
     v.y[0] = 3;
     v.origin_x = -2;

@@ -88,8 +88,8 @@ TEST(BlockFile, CatalogueValuesAreStoredRoundedToThreeDecimals) {
     FieldReader back(out.lines());
     auto r = new_design();
     ASSERT_TRUE(ReadBlockFile(back, *r, 13));
-    EXPECT_EQ(r->shape_cat[0].shape_value[0], 1.235);
-    EXPECT_EQ(r->shape_cat[0].shape_value[5], 6.001);
+    EXPECT_EQ(r->shape_cat[0].shape_value[kShapeWidth], 1.235);
+    EXPECT_EQ(r->shape_cat[0].shape_value[kShapeVolume], 6.001);
     EXPECT_EQ(r->shape_cat[0].pair_a[1], -2.0);
 }
 

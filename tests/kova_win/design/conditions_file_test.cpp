@@ -102,13 +102,13 @@ TEST(ConditionsFile, TextsAreTrimmedAndEmptyOnesBecomeBlanks) {
     TempFolder dir;
     auto d = new_design(dir.path());
     d->project_name = "  港湾,第２工区 ";
-    d->ext_force[0][1].name = " 係船柱 ";
+    d->ext_force[kNormalCase][1].name = " 係船柱 ";
     RecordingPrompt prompt;
     int status = 1;
     WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
     ASSERT_EQ(status, 0);
     EXPECT_EQ(d->project_name, "港湾,第２工区");  // trimmed in the design itself
-    EXPECT_EQ(d->ext_force[0][1].name, "係船柱");
+    EXPECT_EQ(d->ext_force[kNormalCase][1].name, "係船柱");
 
     std::vector<std::string> lines = file_lines(dir / "P.MSJ");
     ASSERT_EQ(lines.size(), 521u);
@@ -123,8 +123,8 @@ TEST(ConditionsFile, TextsAreTrimmedAndEmptyOnesBecomeBlanks) {
     EXPECT_TRUE(prompt.boxes.empty());
     EXPECT_EQ(back->file_title, "");
     EXPECT_EQ(back->project_name, "港湾,第２工区");
-    EXPECT_EQ(back->ext_force[0][0].name, "");
-    EXPECT_EQ(back->ext_force[0][1].name, "係船柱");
+    EXPECT_EQ(back->ext_force[kNormalCase][0].name, "");
+    EXPECT_EQ(back->ext_force[kNormalCase][1].name, "係船柱");
 }
 
 // Line 25 of a work file: 1 in place of ClayZoneMethod under a surcharge method from the angles and
@@ -219,17 +219,17 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->project_name, "業務名称, その" + std::to_string(v));
     EXPECT_EQ(d->run_date, (std::array<int, 3>{30, 31, 32}));
     EXPECT_EQ(d->improve_ratio, v <= 1 ? 100 : D(8));
-    EXPECT_EQ(d->tide_level[2], D(9, 2));
-    EXPECT_EQ(d->safety_fs[1][3], D(16, 1));
-    EXPECT_EQ(d->allow_stress[1][1], D(18, 1));
-    EXPECT_EQ(d->allow_stress[2][0], v <= 4 ? 0 : D(19, 0));
-    EXPECT_EQ(d->allow_stress[2][1], v <= 4 ? 0 : D(19, 1));
+    EXPECT_EQ(d->tide_level[kRwl], D(9, 2));
+    EXPECT_EQ(d->safety_fs[kSeismicCase][kFsPullOut], D(16, 1));
+    EXPECT_EQ(d->allow_stress[kAllowShear][kSeismicCase], D(18, 1));
+    EXPECT_EQ(d->allow_stress[kDesignStrength][kNormalCase], v <= 4 ? 0 : D(19, 0));
+    EXPECT_EQ(d->allow_stress[kDesignStrength][kSeismicCase], v <= 4 ? 0 : D(19, 1));
     EXPECT_EQ(d->seismic_opt[kClayFormulaChoice], I(24));
     EXPECT_EQ(d->seismic_opt[kClayZoneMethod], I(25));
     EXPECT_EQ(d->seismic_opt[kClayTopComparison], v <= 8 ? 1 : I(26));
     EXPECT_EQ(d->seismic_opt[kClayDeepComparison], v <= 8 ? 1 : I(27));
     EXPECT_EQ(d->seismic_coef.design_ep, D(28));
-    EXPECT_EQ(d->seismic_coef.importance[1], D(33, 1));
+    EXPECT_EQ(d->seismic_coef.importance[kForInertia], D(33, 1));
     EXPECT_EQ(d->liquefy_coef, v <= 3 ? 1.0 : D(34));
     EXPECT_EQ(d->liquefy_opt, v <= 3 ? 1 : I(35));
     EXPECT_EQ(d->seabed_level, v <= 10 ? 0 : D(36));
@@ -238,11 +238,11 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->quay_ref.origin, (std::array<double, 2>{D(39), D(40)}));
     EXPECT_EQ(d->quay_ref.third_value, D(41));
     EXPECT_EQ(d->quay_ref.tail_code, I(42));
-    EXPECT_EQ(d->action_pt[0].count, 4);
-    EXPECT_EQ(d->action_pt[0].x[14], D(46, 4));
-    EXPECT_EQ(d->action_pt[0].y[0], D(47, 0));
-    EXPECT_EQ(d->action_pt[1].count, 5);
-    EXPECT_EQ(d->action_pt[1].y[14], D(56, 4));
+    EXPECT_EQ(d->action_pt[kPassiveSide].count, 4);
+    EXPECT_EQ(d->action_pt[kPassiveSide].x[14], D(46, 4));
+    EXPECT_EQ(d->action_pt[kPassiveSide].y[0], D(47, 0));
+    EXPECT_EQ(d->action_pt[kActiveSide].count, 5);
+    EXPECT_EQ(d->action_pt[kActiveSide].y[14], D(56, 4));
     EXPECT_EQ(d->body_dim[kBodyRefX], D(57));
     EXPECT_EQ(d->body_dim[kBodyBl2], D(68));
     EXPECT_EQ(d->grd_cnt, 7);
@@ -252,17 +252,17 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->grd_arb, I(77));
     EXPECT_EQ(d->collapse_opt, v <= 7 ? 0 : I(78));
     EXPECT_EQ(d->surf_angle, D(79));
-    EXPECT_EQ(d->emb_layer[2][0], D(81, 2));
-    EXPECT_EQ(d->emb_layer[0][2], D(83, 0));
+    EXPECT_EQ(d->emb_layer[2][kEmbTop], D(81, 2));
+    EXPECT_EQ(d->emb_layer[0][kEmbGammaSub], D(83, 0));
     EXPECT_EQ(d->grd_no[0], I(84, 0));
     EXPECT_EQ(d->grd_no[79], I(99, 4));
     EXPECT_EQ(d->grd_y[79], D(131, 4));
-    EXPECT_EQ(d->surf_load[1], D(132, 1));
-    EXPECT_EQ(d->seabed_load[0], v <= 12 ? 0 : D(133, 0));
-    EXPECT_EQ(d->seabed_load[1], v <= 12 ? 0 : D(133, 1));
-    EXPECT_EQ(d->load_strip[0][0], D(134, 0));
-    EXPECT_EQ(d->load_strip[4][3], D(137, 4));
-    EXPECT_EQ(d->top_load[3][1], D(139, 3));
+    EXPECT_EQ(d->surf_load[kSeismicCase], D(132, 1));
+    EXPECT_EQ(d->seabed_load[kNormalCase], v <= 12 ? 0 : D(133, 0));
+    EXPECT_EQ(d->seabed_load[kSeismicCase], v <= 12 ? 0 : D(133, 1));
+    EXPECT_EQ(d->load_strip[0][kLoadXmin], D(134, 0));
+    EXPECT_EQ(d->load_strip[4][kLoadSeismic], D(137, 4));
+    EXPECT_EQ(d->top_load[3][kLoadXmax], D(139, 3));
     EXPECT_EQ(d->top_load_sw, I(142));
     EXPECT_EQ(d->bear_layer.bear_type, I(143));
     EXPECT_EQ(d->bear_layer.phi_formula, I(147));
@@ -271,30 +271,30 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->bear_layer.mu, v <= 6 ? 0 : D(154));
     EXPECT_EQ(d->bear_layer.landing, v <= 9 ? 1 : I(155));
     EXPECT_EQ(d->bear_layer.incl_width, v <= 11 ? 0 : I(156));
-    EXPECT_EQ(d->ext_force[0][0].name, "外力157");
-    EXPECT_EQ(d->ext_force[0][0].v, D(158));
-    EXPECT_EQ(d->ext_force[0][1].name, "");
-    EXPECT_EQ(d->ext_force[0][2].name, "風,圧力");
-    EXPECT_EQ(d->ext_force[1][2].name, "外力182");
-    EXPECT_EQ(d->ext_force[1][2].y, D(186));
-    const SoilLayerProps& first = d->soil_layer[0][0];
+    EXPECT_EQ(d->ext_force[kNormalCase][0].name, "外力157");
+    EXPECT_EQ(d->ext_force[kNormalCase][0].v, D(158));
+    EXPECT_EQ(d->ext_force[kNormalCase][1].name, "");
+    EXPECT_EQ(d->ext_force[kNormalCase][2].name, "風,圧力");
+    EXPECT_EQ(d->ext_force[kSeismicCase][2].name, "外力182");
+    EXPECT_EQ(d->ext_force[kSeismicCase][2].y, D(186));
+    const SoilLayerProps& first = d->soil_layer[kPassiveSide][0];
     EXPECT_EQ(first.top, D(187));
     EXPECT_EQ(first.clay, I(191));
     EXPECT_EQ(first.cohesion_grad, D(194));
     EXPECT_EQ(first.liquefied, v <= 3 ? 0 : I(195));
     EXPECT_EQ(first.mud_gamma, v <= 3 ? 0 : D(196));
-    const SoilLayerProps& last = d->soil_layer[1][14];  // layer 29 of the file: lines 477 to 486
+    const SoilLayerProps& last = d->soil_layer[kActiveSide][14];  // layer 29 of the file: lines 477 to 486
     EXPECT_EQ(last.top, D(477));
     EXPECT_EQ(last.cohesion_grad, D(484));
     EXPECT_EQ(last.mud_gamma, v <= 3 ? 0 : D(486));
     EXPECT_EQ(d->dim_cnt, (std::array<int, 2>{6, 7}));
     EXPECT_EQ(d->dim_x[0][0], D(488, 0));
     EXPECT_EQ(d->dim_y[1][49], D(507, 9));
-    EXPECT_EQ(d->check_pt[0][0], D(508));
-    EXPECT_EQ(d->check_pt[1][5], D(519));
-    EXPECT_EQ(d->dyn_water[0], D(520));
+    EXPECT_EQ(d->check_pt[kNormalCase][kCheckX], D(508));
+    EXPECT_EQ(d->check_pt[kSeismicCase][kCheckImportedAngle], D(519));
+    EXPECT_EQ(d->dyn_water[kDynWaterForce], D(520));
     // Version 0 held the elevation of the hydrodynamic force relative to the seismic check point.
-    EXPECT_EQ(d->dyn_water[1], v == 0 ? D(521) + D(515) : D(521));
+    EXPECT_EQ(d->dyn_water[kDynWaterElevation], v == 0 ? D(521) + D(515) : D(521));
 
     // The block file, read with the version of its conditions file.
     EXPECT_EQ(d->blk_cnt, 6);
@@ -309,7 +309,7 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(w[0].cais.dim_rows[1][7], B(0, 18, 7));
     EXPECT_EQ(w[0].cais.part_count, 3);
     EXPECT_EQ(w[0].cais.part_name[7], "中詰7");
-    EXPECT_EQ(w[0].cais.part_dim[3][7], B(0, 31, 7));
+    EXPECT_EQ(w[0].cais.part_dim[kFillGammaSubmerged][7], B(0, 31, 7));
     EXPECT_EQ(w[0].cais.outline_count, 10);
     EXPECT_EQ(w[0].cais.outline_x[73], B(0, 33, 73));
     if (v < 3) {
@@ -331,7 +331,7 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(w[2].vtx.y[0], B(2, 25, 0));
     EXPECT_EQ(w[3].type, 4);
     EXPECT_EQ(w[3].quad.name, "四3");
-    EXPECT_EQ(w[3].quad.quad_value[3], B(3, 14));
+    EXPECT_EQ(w[3].quad.quad_value[kQuadLength], B(3, 14));
     EXPECT_EQ(w[3].quad.corner_y[3], B(3, 16, 3));
     EXPECT_EQ(w[3].quad.quad_extra, B(3, 17));
     EXPECT_EQ(w[4].type, 5);

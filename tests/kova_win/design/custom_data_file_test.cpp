@@ -49,6 +49,38 @@ TEST(CustomDataFile, Line14IsReadWhenPresent) {
     EXPECT_EQ(c.PassiveVerticalOption, 0);
 }
 
+// The last line counts with or without its end, as in the engines: only a file without line 14 gives 1.
+TEST(CustomDataFile, Line14WithoutItsEndIsReadAsWritten) {
+    for (const char* line14 : {"0", "1"}) {
+        TempFolder dir;
+        std::vector<std::string> lines = kThirteenLines;
+        lines[12] = "0";
+        lines.push_back(line14);
+        std::string bytes = cp932_file(lines);
+        bytes.resize(bytes.size() - 2);
+        write_bytes(dir / "DUZ_DAT.CST", bytes);
+        CustomData c;
+        ASSERT_TRUE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c));
+        EXPECT_EQ(c.PassiveVerticalOption, line14[0] - '0');
+    }
+}
+
+// Forms the engines refuse are refused here too.
+TEST(CustomDataFile, ANumberInAFormTheEnginesRefuseFailsTheFile) {
+    const std::pair<std::size_t, const char*> cases[] = {{6, "2.0"},  {2, "30.5 ,25"}, {1, "1.5D1"},
+                                                         {14, "0.0"}, {13, "1E0"},     {3, "5e-400"}};
+    for (const auto& [line, text] : cases) {
+        SCOPED_TRACE(text);
+        TempFolder dir;
+        std::vector<std::string> lines = kThirteenLines;
+        lines.push_back("1");
+        lines.at(line - 1) = text;
+        write_bytes(dir / "DUZ_DAT.CST", cp932_file(lines));
+        CustomData c;
+        EXPECT_FALSE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c));
+    }
+}
+
 TEST(CustomDataFile, AShortOrMissingFileFailsAndKeepsWhatWasRead) {
     TempFolder dir;
     CustomData c;

@@ -11,10 +11,10 @@ TEST(ResetDesignData, GivesTheDefaultsOfANewDesign) {
     kova::ResetDesignData(*d);
     EXPECT_EQ(d->improve_ratio, 100);
     EXPECT_EQ(d->water_gamma, 10.1);
-    EXPECT_EQ(d->safety_fs[0], (std::array<double, 4>{1.2, 1.2, 2.5, 1.2}));
-    EXPECT_EQ(d->safety_fs[1], (std::array<double, 4>{1.0, 1.1, 1.5, 1.0}));
-    EXPECT_EQ(d->allow_stress[0][0], 600);
-    EXPECT_EQ(d->allow_stress[1][1], 450);
+    EXPECT_EQ(d->safety_fs[kova::kNormalCase], (std::array<double, 4>{1.2, 1.2, 2.5, 1.2}));
+    EXPECT_EQ(d->safety_fs[kova::kSeismicCase], (std::array<double, 4>{1.0, 1.1, 1.5, 1.0}));
+    EXPECT_EQ(d->allow_stress[kova::kAllowCompressive][kova::kNormalCase], 600);
+    EXPECT_EQ(d->allow_stress[kova::kAllowShear][kova::kSeismicCase], 450);
     EXPECT_EQ(d->seismic_opt, (std::array<int, 8>{0, 0, 0, 0, 0, 0, 1, 1}));
     EXPECT_EQ(d->liquefy_coef, 1.0);
     EXPECT_EQ(d->liquefy_opt, 1);
@@ -25,7 +25,7 @@ TEST(ResetDesignData, GivesTheDefaultsOfANewDesign) {
     for (int s = 0; s < 20; ++s) {
         EXPECT_EQ(d->wall_blk[s].type, -1);
         EXPECT_EQ(d->wall_blk[s].sub_kind, 1);
-        EXPECT_EQ(d->wall_blk[s].cais.part_dim[3][7], 9999);
+        EXPECT_EQ(d->wall_blk[s].cais.part_dim[kova::kFillGammaSubmerged][7], 9999);
         EXPECT_EQ(d->wall_blk[s].vtx.x[117], 9999);
     }
 }

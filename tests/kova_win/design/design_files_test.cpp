@@ -32,10 +32,10 @@ void expect_one_box(const RecordingPrompt& prompt, const std::string& text) {
 void read_pair(DesignData& d, const fs::path& conditions, const fs::path& blocks) {
     std::vector<std::string> lines;
     ASSERT_TRUE(read_file_lines(conditions, lines));
-    FieldReader c(std::move(lines));
+    FieldReader c(std::move(lines), FieldReader::Lines::by_lines);
     ASSERT_TRUE(ReadConditionsFile(c, d));
     ASSERT_TRUE(read_file_lines(blocks, lines));
-    FieldReader b(std::move(lines));
+    FieldReader b(std::move(lines), FieldReader::Lines::by_lines);
     ASSERT_TRUE(ReadBlockFile(b, d, d.file_ver));
 }
 
@@ -57,7 +57,7 @@ TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheProjectPair) {
     EXPECT_EQ(back->wall_blk[2].cais.outline_y[147], original->wall_blk[2].cais.outline_y[147]);
     EXPECT_EQ(back->wall_blk[5].lblk.part_name[5], "");
     EXPECT_EQ(back->shape_cat[1].name2, "  副名 ");
-    EXPECT_EQ(back->tide_level[2], -1.5e-7);
+    EXPECT_EQ(back->tide_level[kRwl], -1.5e-7);
 }
 
 TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheWorkPair) {
@@ -291,7 +291,7 @@ TEST_F(SaveFailure, AWorkFileThatCannotBeWrittenNamesTheWorkFile) {
 }
 
 TEST_F(SaveFailure, ATextThatTheFileCannotHoldKeepsTheOldProject) {
-    d_->ext_force[1][0].name = "係船柱\U0001F6A2";  // no code-page-932 form
+    d_->ext_force[kSeismicCase][0].name = "係船柱\U0001F6A2";  // no code-page-932 form
     save();
     EXPECT_EQ(status_, -1);
     expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
@@ -356,7 +356,7 @@ TEST(DesignFilesDiffer, AChangedSoilValueMakesTheDesignModified) {
     WriteDesignFiles(*d, "ORG", 1, status, prompt);
     WriteDesignFiles(*d, "EDT", 1, status, prompt);
     EXPECT_FALSE(DesignFilesDiffer(*d, "EDT", "ORG"));
-    d->soil_layer[1][7].phi += 1;
+    d->soil_layer[kActiveSide][7].phi += 1;
     WriteDesignFiles(*d, "EDT", 1, status, prompt);
     EXPECT_TRUE(DesignFilesDiffer(*d, "EDT", "ORG"));
 }
@@ -416,6 +416,111 @@ TEST(ReadProjectFiles, ADamagedConditionsFileStopsWhereItIsDamaged) {
     EXPECT_EQ(back->wall_blk[0].type, -1);  // the block file is not read
 }
 
+// The project is read by its lines: a line whose items are not those of its layout, a line written
+// twice, a NUL in a number or a whole number beyond its range refuses the file, as the engines refuse
+// it, where reading the items on would have moved every later value one place.
+TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
+    using Spoil = std::function<void(std::vector<std::string>&)>;
+    auto set = [](std::size_t line, std::string text) -> Spoil {
+        return [=](std::vector<std::string>& l) { l.at(line - 1) = text; };
+    };
+    auto twice = [](std::size_t line) -> Spoil {
+        return [=](std::vector<std::string>& l) {
+            l.insert(l.begin() + static_cast<long>(line), l.at(line - 1));
+        };
+    };
+    auto without = [](std::size_t line) -> Spoil {
+        return [=](std::vector<std::string>& l) { l.erase(l.begin() + static_cast<long>(line - 1)); };
+    };
+    struct Case {
+        const char* what;
+        const char* extension;
+        Spoil spoil;
+    };
+    const Case cases[] = {
+        {"a soil line written twice", ".MSJ", twice(191)},
+        {"the title written twice", ".MSJ", twice(2)},
+        {"the last line written twice", ".MSJ", twice(521)},
+        {"a line left out", ".MSJ", without(300)},
+        {"an item too many on a one-number line", ".MSJ", set(10, "10.1,5")},
+        {"an item too many on a text-free count", ".MSJ", set(76, "3,0")},
+        {"an item too few", ".MSJ", set(13, "1.2")},
+        {"an empty item at the end", ".MSJ", set(13, "1.2,")},
+        {"a run line cut short", ".MSJ", set(100, "1,2,3,4")},
+        {"a NUL inside a number", ".MSJ", set(10, std::string("10\0.1", 5))},
+        {"a NUL after a number", ".MSJ", set(146, std::string("3\0", 2))},
+        {"a seismic switch of 2 + 2^32", ".MSJ", set(6, "4294967298")},
+        {"a N value of 2^15", ".MSJ", set(146, "32768")},
+        {"a slot's code line written twice", ".MBJ", twice(4)},
+        {"an item too many on the block count", ".MBJ", set(2, "1,0")},
+        {"the last block line written twice", ".MBJ",
+         [](std::vector<std::string>& l) { l.push_back(l.back()); }},
+        {"a block type beyond the range", ".MBJ", set(3, "65537")},
+        // forms the engines refuse: one file, one reading
+        {"a whole number with a fraction", ".MSJ", set(6, "2.5")},
+        {"a whole number with a zero fraction", ".MSJ", set(6, "2.0")},
+        {"a whole number in exponent form", ".MSJ", set(146, "3E0")},
+        {"a blank before a comma", ".MSJ", set(13, "1.2 ,1")},
+        {"an exponent marked D", ".MSJ", set(10, "1.01D1")},
+        {"a number that underflows to zero", ".MSJ", set(10, "1e-400")},
+        {"a fraction on the derived slot count", ".MSJ", set(76, "9.0")},
+        {"a fraction in a run of whole numbers", ".MSJ", set(84, "-1,-1,-1,-1,-1.0")},
+        {"a version with text after it", ".MSJ", set(1, "*13abc")},
+        {"a version without number", ".MSJ", set(1, "*")},
+        {"a version with a further item", ".MSJ", set(1, "*13,0")},
+        {"a fraction on the file's code line", ".MBJ", set(1, "0.0")},
+        {"a fraction on a slot's code line", ".MBJ", set(5, "0.5")},
+        {"a fraction in a tail code", ".MBJ", set(39, "0,0,0.0")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        auto d = full_design(dir.path());
+        RecordingPrompt prompt;
+        int status = 1;
+        WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+        const fs::path file = dir / (std::string("P") + c.extension);
+        std::vector<std::string> lines = file_lines(file);
+        c.spoil(lines);
+        write_bytes(file, cp932_file(lines));
+        auto back = new_design(dir.path());
+        ReadProjectFiles(*back, (dir / "P").string(), prompt);
+        expect_one_box(prompt, std::string(c.extension) == ".MSJ"
+                                   ? "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。"
+                                   : "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。");
+    }
+}
+
+// Every project file the suite and the samples hold reads by its lines exactly as it read as one stream
+// of items.
+TEST(ReadProjectFiles, EveryProjectOfTheSuiteAndTheSamplesReadsByLinesAsItReadByItems) {
+    std::vector<fs::path> projects;
+    for (const fs::path& folder : {fs::path(KOVA_DESIGN_FIXTURES), fs::path(KOVA_SAMPLES)})
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (entry.path().extension() == ".MSJ") projects.push_back(entry.path());
+    ASSERT_GE(projects.size(), 8u);
+    for (const fs::path& msj : projects) {
+        SCOPED_TRACE(msj.filename().string());
+        fs::path mbj = msj;
+        mbj.replace_extension(".MBJ");
+        auto read = [&](FieldReader::Lines mode, DesignData& d) {
+            std::vector<std::string> lines;
+            ASSERT_TRUE(read_file_lines(msj, lines));
+            FieldReader c(std::move(lines), mode);
+            ASSERT_TRUE(ReadConditionsFile(c, d));
+            ASSERT_TRUE(read_file_lines(mbj, lines));
+            FieldReader b(std::move(lines), mode);
+            ASSERT_TRUE(ReadBlockFile(b, d, d.file_ver));
+        };
+        TempFolder dir;
+        auto by_items = new_design(dir.path());
+        auto by_lines = new_design(dir.path());
+        read(FieldReader::Lines::stream, *by_items);
+        read(FieldReader::Lines::by_lines, *by_lines);
+        EXPECT_TRUE(*by_lines == *by_items);
+    }
+}
+
 TEST(ReadProjectFiles, ABlockCountBeyondItsArrayMakesTheBlockFileUnreadable) {
     TempFolder dir;
     auto d = new_design(dir.path());
@@ -445,7 +550,7 @@ TEST(ReadProjectFiles, AVersion0PairWithADamagedBlockFileIsNotConverted) {
     RecordingPrompt prompt;
     ReadProjectFiles(*d, (dir / "P").string(), prompt);
     expect_one_box(prompt, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。");
-    EXPECT_EQ(d->dyn_water[1], 521);    // as the file holds it
+    EXPECT_EQ(d->dyn_water[kDynWaterElevation], 521);  // as the file holds it
     EXPECT_EQ(d->wall_blk[0].type, 2);  // the slots read before the damage stay
 }
 

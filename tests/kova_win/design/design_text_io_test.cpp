@@ -38,7 +38,7 @@ TEST(ReadFileLines, TheLineBoundIsTheSameWhateverTheLineEnd) {
     for (const char* end : {"\n", "\r\n"}) {
         for (std::size_t bytes : {kLongestTextLine, kLongestTextLine + 1}) {
             SCOPED_TRACE(std::to_string(bytes) + (end[0] == '\r' ? " CR LF" : " LF"));
-            write_bytes(dir / "F.CSV", "a" + std::string(end) + std::string(bytes, 'x') + end + "b" + end);
+            write_bytes(dir / "F.CSV", std::string("a") + end + std::string(bytes, 'x') + end + "b" + end);
             std::vector<std::string> lines;
             const bool read = read_file_lines(dir / "F.CSV", lines);
             EXPECT_EQ(read, bytes == kLongestTextLine);

@@ -134,10 +134,10 @@ TEST_P(OlderVersion, TakesTheLowWaterCaseAndNumbersTheBlocksInSlotOrder) {
     EXPECT_EQ(d.seismic_sw, 2);
     EXPECT_EQ(d.top_load_sw, 0);
     for (int e = 0; e < 4; ++e) {
-        EXPECT_EQ(d.top_load[e][0], kTopXmin[e]);
-        EXPECT_EQ(d.top_load[e][1], kTopXmax[e]);
-        EXPECT_EQ(d.top_load[e][2], kLwlNormal[e]);
-        EXPECT_EQ(d.top_load[e][3], kLwlSeismic[e]);
+        EXPECT_EQ(d.top_load[e][kLoadXmin], kTopXmin[e]);
+        EXPECT_EQ(d.top_load[e][kLoadXmax], kTopXmax[e]);
+        EXPECT_EQ(d.top_load[e][kLoadNormal], kLwlNormal[e]);
+        EXPECT_EQ(d.top_load[e][kLoadSeismic], kLwlSeismic[e]);
     }
     expect_external_forces(d);
     EXPECT_EQ(d.force_cnt, (std::array<int, 2>{2, 1}));
@@ -201,26 +201,26 @@ TEST_P(BothTideCases, AdoptsTheCaseTheDialogLeaves) {
     EXPECT_EQ(im.case_at_dialog, 2);  // the case stored with the design
     EXPECT_EQ(im.quay_case, p.expected_case);
     for (int e = 0; e < 4; ++e) {
-        EXPECT_EQ(d.top_load[e][0], kTopXmin[e]);
-        EXPECT_EQ(d.top_load[e][1], kTopXmax[e]);
+        EXPECT_EQ(d.top_load[e][kLoadXmin], kTopXmin[e]);
+        EXPECT_EQ(d.top_load[e][kLoadXmax], kTopXmax[e]);
     }
     if (p.expected_case == 1) {
         EXPECT_EQ(d.tide_level, kWater);
         for (int e = 0; e < 4; ++e) {
-            EXPECT_EQ(d.top_load[e][2], kLwlNormal[e]);
-            EXPECT_EQ(d.top_load[e][3], kLwlSeismic[e]);
+            EXPECT_EQ(d.top_load[e][kLoadNormal], kLwlNormal[e]);
+            EXPECT_EQ(d.top_load[e][kLoadSeismic], kLwlSeismic[e]);
         }
         expect_hand_over(d, 0);
         EXPECT_EQ(d.dyn_water, (std::array<double, 2>{17.5, 2.5 - 1.0}));
     } else {
         EXPECT_EQ(d.tide_level, (std::array<double, 3>{2.1, 2.1, 2.1}));
         for (int e = 0; e < 3; ++e) {
-            EXPECT_EQ(d.top_load[e][2], kHwlNormal[e]);
-            EXPECT_EQ(d.top_load[e][3], kHwlSeismic[e]);
+            EXPECT_EQ(d.top_load[e][kLoadNormal], kHwlNormal[e]);
+            EXPECT_EQ(d.top_load[e][kLoadSeismic], kHwlSeismic[e]);
         }
         for (int e = 3; e < kTopLoadEntries; ++e) {
-            EXPECT_EQ(d.top_load[e][2], 0);
-            EXPECT_EQ(d.top_load[e][3], 0);
+            EXPECT_EQ(d.top_load[e][kLoadNormal], 0);
+            EXPECT_EQ(d.top_load[e][kLoadSeismic], 0);
         }
         expect_hand_over(d, 2);
         EXPECT_EQ(d.dyn_water, (std::array<double, 2>{37.5, 3.25 - 2.0}));
@@ -251,7 +251,7 @@ TEST(QuayWallImport, UsedAndEmptyRecordsInTurnFillTheSlotsFromBothEnds) {
     const WallBlock& first_empty = d.wall_blk[19];
     EXPECT_EQ(first_empty.vtx.name, "空き1");
     EXPECT_EQ(first_empty.sub_kind, 1);
-    EXPECT_EQ(first_empty.cais.part_dim[3][7], 9999);
+    EXPECT_EQ(first_empty.cais.part_dim[kFillGammaSubmerged][7], 9999);
     EXPECT_EQ(first_empty.vtx.vertex_count, 5);
     EXPECT_EQ(first_empty.vtx.y[117], -1 - 117 * 0.25);
     EXPECT_EQ(d.wall_blk[18].vtx.name, "");
@@ -361,10 +361,10 @@ TEST(QuayWallImport, WithoutResultsTheWaterAndLoadsStayWhileTheRangesAreTaken) {
     EXPECT_EQ(im.quay_case, 1);  // read from the design, used by no dialog
     EXPECT_EQ(d.tide_level, (std::array<double, 3>{0, 0, 0}));
     for (int e = 0; e < 4; ++e) {
-        EXPECT_EQ(d.top_load[e][0], kTopXmin[e]);
-        EXPECT_EQ(d.top_load[e][1], kTopXmax[e]);
-        EXPECT_EQ(d.top_load[e][2], 0);
-        EXPECT_EQ(d.top_load[e][3], 0);
+        EXPECT_EQ(d.top_load[e][kLoadXmin], kTopXmin[e]);
+        EXPECT_EQ(d.top_load[e][kLoadXmax], kTopXmax[e]);
+        EXPECT_EQ(d.top_load[e][kLoadNormal], 0);
+        EXPECT_EQ(d.top_load[e][kLoadSeismic], 0);
     }
     EXPECT_EQ(d.seismic_sw, 0);
     EXPECT_EQ(d.top_load_sw, 1);
@@ -383,7 +383,7 @@ TEST(QuayWallImport, OnlyHighWaterResultsAdoptThemWithoutAsking) {
     im.run();
     EXPECT_EQ(im.dialogs, 0);
     EXPECT_EQ(im.d->tide_level, (std::array<double, 3>{2.1, 2.1, 2.1}));
-    EXPECT_EQ(im.d->top_load[2][3], kHwlSeismic[2]);
+    EXPECT_EQ(im.d->top_load[2][kLoadSeismic], kHwlSeismic[2]);
     expect_hand_over(*im.d, 2);
 }
 
@@ -396,10 +396,10 @@ TEST(QuayWallImport, ClosedDialogWithAStoredCaseOfNeitherLeavesWaterAndLoads) {
     EXPECT_EQ(im.quay_case, 3);
     EXPECT_EQ(d.tide_level, (std::array<double, 3>{0, 0, 0}));
     for (int e = 0; e < kTopLoadEntries; ++e) {
-        EXPECT_EQ(d.top_load[e][2], 0);
-        EXPECT_EQ(d.top_load[e][3], 0);
+        EXPECT_EQ(d.top_load[e][kLoadNormal], 0);
+        EXPECT_EQ(d.top_load[e][kLoadSeismic], 0);
     }
-    EXPECT_EQ(d.top_load[3][0], kTopXmin[3]);
+    EXPECT_EQ(d.top_load[3][kLoadXmin], kTopXmin[3]);
     expect_hand_over(d, 0);
 }
 
@@ -526,7 +526,7 @@ TEST(QuayWallImportFailure, EachLaterFileReportsItselfAndKeepsWhatWasStored) {
     cut_lines(short_sin.file(".SIN"), 3);
     short_sin.run(DialogAction::ChooseHwlThenOk);
     expect_single_box(short_sin.prompt, kSinMessage);
-    EXPECT_EQ(short_sin.d->check_pt[0][0], kHandOver[2][0]);
+    EXPECT_EQ(short_sin.d->check_pt[kNormalCase][kCheckX], kHandOver[2][0]);
     EXPECT_EQ(short_sin.d->tide_level, (std::array<double, 3>{0, 0, 0}));
 }
 
@@ -537,7 +537,7 @@ TEST(QuayWallImportFailure, CheckPointBeyondTheRecordsFailsAfterTheRestIsTaken) 
     expect_single_box(im.prompt, kSinMessage);
     EXPECT_EQ(im.d->tide_level, kWater);
     EXPECT_EQ(im.d->force_cnt, (std::array<int, 2>{2, 1}));
-    EXPECT_EQ(im.d->ext_force[1][1].name, "ｸﾚｰﾝ,荷重");
+    EXPECT_EQ(im.d->ext_force[kSeismicCase][1].name, "ｸﾚｰﾝ,荷重");
     EXPECT_EQ(im.d->quay_ref.lead_code, -1);
     EXPECT_EQ(im.d->quay_ref.origin, (std::array<double, 2>{0, 0}));
     EXPECT_EQ(im.d->quay_ref.third_value, 0);

@@ -208,6 +208,31 @@ TEST(ChartFigure, AWorkingPointFarOffThePageIsHeldToABound) {
     EXPECT_NE(figure.find("L100195010031001001950 3100 0 2\r\n"), std::string::npos);
 }
 
+TEST(ChartFigure, The45DegreeGridReachesTanPhi) {
+    auto v = sandy_values();
+    const auto figure = [&](int phi) {
+        return written([&](std::FILE* f) {
+            engine::DrawingFile d(f, engine::DrawingWriter::Chart);
+            WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], phi, 0.1, 0.2);
+        });
+    };
+    // 40°: rows up to tanθ 0.8, the top line at py(80) = 1588, the φ caption above it.
+    std::string f = figure(2);
+    EXPECT_NE(f.find("L 1950 1588 3841 1588 0 2\r\n"), std::string::npos);
+    EXPECT_EQ(f.find("L 1950 1399 3841 1399 0 2\r\n"), std::string::npos);
+    EXPECT_NE(f.find("K 2790 1558   60   60    0 2\r\n"), std::string::npos);
+    // 45°, whose whole curves rise to tanθ 0.94: rows up to 1.0, py(100) = 1209, the tanθ caption at
+    // py(95) + 30, the φ caption at 1209 − 30, vertical lines up to the top.
+    f = figure(3);
+    EXPECT_NE(f.find("L 1950 1399 3841 1399 0 2\r\n"), std::string::npos);
+    EXPECT_NE(f.find("L 1950 1209 3841 1209 0 2\r\n"), std::string::npos);
+    EXPECT_NE(f.find("K 1850 1234   50   50    0 2\r\n1.0\r\n"), std::string::npos);
+    EXPECT_NE(f.find("K 1650 1334   60   60    0 2\r\n"), std::string::npos);
+    EXPECT_NE(f.find("K 2790 1179   60   60    0 2\r\n"), std::string::npos);
+    EXPECT_NE(f.find("L 3841 3100 3841 1209 0 2\r\n"), std::string::npos);
+    EXPECT_EQ(f.find("L 1950 1020 3841 1020 0 2\r\n"), std::string::npos);
+}
+
 TEST(CohesiveCheckReport, AsWorkedOut) {
     TempFolder folder;
     CohesiveCheckValues v;

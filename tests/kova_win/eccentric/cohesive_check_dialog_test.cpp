@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "kova_win/design/design_files.h"
 #include "tests/engine_kit/unreadable_files.h"
 #include "tests/kova_win/eccentric/check_dialog_fixture.h"
 
@@ -18,8 +19,8 @@ class CohesiveDialog : public CheckDialogTest {
     void SetUp() override {
         CheckDialogTest::SetUp();
         design->bear_layer.bear_type = 1;
-        design->safety_fs[0][2] = 0;
-        design->safety_fs[1][2] = 2;
+        design->safety_fs[kNormalCase][kFsBearing] = 0;
+        design->safety_fs[kSeismicCase][kFsBearing] = 2;
     }
     std::unique_ptr<Form8> open() { return std::make_unique<Form8>(*design, values, svc.services, nullptr); }
     static void choose(Form8& f, int t, int e, int j) {
@@ -47,7 +48,7 @@ TEST_F(CohesiveDialog, LoadingComputesBothCasesWithTheFirstClasses) {
     EXPECT_EQ(f->txt_2[0]->text(), "1.00");
     EXPECT_EQ(f->lbl_q[0]->text(), "52.345");
     EXPECT_EQ(f->lbl_q[1]->text(), "32.345");
-    EXPECT_EQ(design->safety_fs[0][2], 1);
+    EXPECT_EQ(design->safety_fs[kNormalCase][kFsBearing], 1);
     EXPECT_EQ(values.active, 0);
     EXPECT_EQ(f->cb1->currentIndex(), 0);
 }
@@ -118,6 +119,8 @@ TEST_F(CohesiveDialog, TheSteepClassWithoutInclinationCannotBeComputed) {
     f->cb1->setCurrentIndex(6);
     EXPECT_EQ(f->txt_2[0]->text(), "***");
     EXPECT_EQ(f->lbl_q[0]->text(), "***");
+    // The seismic case's classes 0 lie on the unsafe side: written all the same.
+    svc.prompt.answers = {IDYES};
     f->Command2_Click();
     const std::vector<std::string> report = file_lines(folder / "DM006SHK.PDT");
     EXPECT_EQ(report[13], "10     ***");
@@ -136,7 +139,11 @@ TEST_F(CohesiveDialog, WithoutTheSeismicCaseItsRowStaysEmptyButATypedNcCounts) {
     f->txt_2[1]->setText("3");
     // 3·40/2 + 12.345
     EXPECT_EQ(f->lbl_q[1]->text(), "72.345");
+    // Only the normal case's classes are asked about.
+    svc.prompt.answers = {IDYES};
     f->Command2_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text.find("地震時"), std::string::npos);
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_TRUE(fs::exists(folder / "DM006SHK.PDT"));
     EXPECT_FALSE(fs::exists(folder / "DM106SHK.PDT"));
@@ -145,6 +152,7 @@ TEST_F(CohesiveDialog, WithoutTheSeismicCaseItsRowStaysEmptyButATypedNcCounts) {
 TEST_F(CohesiveDialog, OkWritesEachCaseWithTheDesignsSafetyFactor) {
     auto f = open();
     choose(*f, 3, 2, 7);
+    svc.prompt.answers = {IDYES};
     f->Command2_Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
@@ -190,10 +198,99 @@ TEST_F(CohesiveDialog, ATableThatIsNoRegularFileIsReportedAndTheLoadingGoesOn) {
 TEST_F(CohesiveDialog, AReportThatCannotBeWrittenKeepsTheDialogOpen) {
     fs::create_directory(folder / "DM006SHK.PDT");
     auto f = open();
+    svc.prompt.answers = {IDYES};
+    f->Command2_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 2u);
+    EXPECT_EQ(svc.prompt.boxes[1].text, "帳票ﾌｧｲﾙ(DM006SHK.PDT)に書き込み出来ません。");
+    EXPECT_NE(f->result(), QDialog::Accepted);
+}
+
+// SAMPLE3 as its run leaves it, with the installed coefficient table: tanθ 0.466 and 0.874, |ε| 0.097
+// and 0.602, Bk/Co 0.450; Co 80, Σγh 100, q1 227.477 and 590.482; Fs 2.5 in the normal case.
+class Sample3Dialog : public CohesiveDialog {
+  protected:
+    void SetUp() override {
+        CohesiveDialog::SetUp();
+        RecordingPrompt quiet;
+        ReadProjectFiles(*design, (fs::path(KOVA_DATA_SOURCE) / "samples" / "SAMPLE3").string(), quiet);
+        ASSERT_TRUE(quiet.boxes.empty());
+        design->app_path = folder.path().string();
+        write_bytes(folder / "CAL_HEN.DAT",
+                    cp932_file({"23,11,14,22,13,20,サンプル3 接円式", "3170.000000,3170.000000",
+                                "1476.952000,2769.952000", "36540.699000,35177.668000", "18.000000",
+                                "0.875000,5.421000", "0.097000,0.602000", "2.000000", "80.000000", "7.000000",
+                                "100.000000", "227.477000,590.482000"}));
+        fs::copy_file(fs::path(KOVA_DATA_SOURCE) / "files" / "KS_AB.CSV", folder / "KS_AB.CSV",
+                      fs::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(Sample3Dialog, OkAsOpenedNamesTheClassesOnTheUnsafeSideBeforeWriting) {
+    auto f = open();
+    ASSERT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_EQ(f->lbl_1->text(), "0.466");
+    EXPECT_EQ(f->lbl_q[0]->text(), "264.480");
+    svc.prompt.answers = {IDNO};
     f->Command2_Click();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, "帳票ﾌｧｲﾙ(DM006SHK.PDT)に書き込み出来ません。");
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "次の区分は計算値より危険側です。\n"
+              "常時　tanθ＝0.466　区分 0（該当区分 0.25以上）\n"
+              "地震時　tanθ＝0.874　区分 0（該当区分 0.25以上）\n"
+              "地震時　|ε|＝0.602　区分 0（該当区分 0.6）\n"
+              "このまま帳票を作成しますか？");
+    EXPECT_EQ(svc.prompt.boxes[0].title, kApplicationTitle);
+    EXPECT_EQ(svc.prompt.boxes[0].style, unsigned(MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2));
+    // No: back to the dialog, nothing written.
     EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
+    EXPECT_FALSE(fs::exists(folder / "DM106SHK.PDT"));
+    // Yes: written as chosen.
+    svc.prompt.answers = {IDYES};
+    f->Command2_Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
+    ASSERT_EQ(normal.size(), 21u);
+    EXPECT_EQ(normal[16], "13    264.480");
+    EXPECT_EQ(normal[19], "16  Ｏ.Ｋ.");
+}
+
+TEST_F(Sample3Dialog, WithTheClassesHoldingTheValuesOrNcTypedNothingIsAsked) {
+    auto f = open();
+    // 常時: 0.25以上, 0, 0.2; 地震時: 0.25以上, 0.6, 0.2
+    choose(*f, 6, 0, 1);
+    // (1 − 0.097)/0.466 = 1.94, qa = 1.94·80/2.5 + 100
+    EXPECT_EQ(f->lbl_q[0]->text(), "162.080");
+    f->txt_1_GotFocus(3);
+    choose(*f, 6, 3, 1);
+    f->Command2_Click();
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
+    ASSERT_EQ(normal.size(), 21u);
+    EXPECT_EQ(normal[19], "16  ＯＵＴ");
+
+    // An Nc typed owes nothing to the classes, which stay as opened; one class chosen again brings
+    // its case back into the question.
+    auto g = open();
+    g->txt_2[0]->setText("2.5");
+    g->txt_2[1]->setText("1.5");
+    g->Command2_Click();
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[13], "10    2.50");
+    auto h = open();
+    h->txt_2[0]->setText("2.5");
+    h->txt_1_GotFocus(3);
+    h->cb3->setCurrentIndex(2);
+    svc.prompt.answers = {IDNO};
+    h->Command2_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "次の区分は計算値より危険側です。\n"
+              "地震時　tanθ＝0.874　区分 0（該当区分 0.25以上）\n"
+              "地震時　|ε|＝0.602　区分 0（該当区分 0.6）\n"
+              "地震時　Bk/Co＝0.450　区分 0.5（該当区分 0.2）\n"
+              "このまま帳票を作成しますか？");
 }
 
 }  // namespace

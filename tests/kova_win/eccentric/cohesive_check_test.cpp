@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <vector>
+
 #include "tests/kova_win/eccentric/eccentric_test_kit.h"
 
 namespace kova::test {
@@ -75,6 +79,48 @@ TEST(CohesiveCheck, BearingCapacityWithTheDesignsSafetyFactor) {
     Fs = 0;
     EXPECT_FALSE(CohesiveBearingCapacity(std::nullopt, 40, 12.345, Fs));
     EXPECT_EQ(Fs, 1);
+}
+
+TEST(UnsafeClasses, ATanOrEpsClassBelowTheOneHoldingTheValueOrABkCoClassAbove) {
+    struct Case {
+        const char* what;
+        std::array<int, 3> chosen;
+        std::array<std::optional<double>, 3> values;
+        std::vector<ClassKind> unsafe;
+    };
+    const Case cases[] = {
+        {"the classes holding the values", {2, 1, 2}, {0.123, 0.35, 0.625}, {}},
+        {"classes on the safe side", {6, 4, 0}, {0.123, 0.35, 0.625}, {}},
+        {"each one class too far", {1, 0, 3}, {0.123, 0.35, 0.625}, {kTanKind, kEpsKind, kBkCoKind}},
+        {"a value on a class's start", {5, 3, 2}, {0.25, 0.6, 0.5}, {}},
+        {"just below a class's start", {5, 3, 2}, {0.249, 0.599, 0.499}, {kBkCoKind}},
+        {"tanθ above 0.25 is held by 0.25以上", {5, 4, 10}, {0.251, 0.95, 12.0}, {kTanKind}},
+        {"a value not computed is not compared", {0, 0, 10}, {std::nullopt, std::nullopt, std::nullopt}, {}},
+        {"a list with nothing chosen counts as class 0", {-1, -1, -1}, {0.0, 0.2, 0.1}, {kEpsKind}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ClassKind> found;
+        for (const UnsafeClass& u : UnsafeClasses(c.chosen, c.values)) {
+            found.push_back(u.kind);
+            EXPECT_EQ(u.chosen, std::max(c.chosen[u.kind], 0)) << c.what;
+            EXPECT_EQ(u.value, *c.values[u.kind]) << c.what;
+        }
+        EXPECT_EQ(found, c.unsafe) << c.what;
+    }
+    EXPECT_EQ(ClassHolding(kTanKind, 0.466), 6);
+    EXPECT_EQ(ClassHolding(kEpsKind, 0.097), 0);
+    EXPECT_EQ(ClassHolding(kBkCoKind, 0.45), 1);
+}
+
+TEST(UnsafeClasses, TheBoxNamesEachClassWithItsValueAndTheClassHoldingIt) {
+    const std::string text = UnsafeClassText(
+        {{0, {{kTanKind, 0, 0.466}}}, {1, {{kEpsKind, 2, 0.602}, {kBkCoKind, 10, 0.45}}}});
+    EXPECT_EQ(text,
+              "次の区分は計算値より危険側です。\n"
+              "常時　tanθ＝0.466　区分 0（該当区分 0.25以上）\n"
+              "地震時　|ε|＝0.602　区分 0.4（該当区分 0.6）\n"
+              "地震時　Bk/Co＝0.450　区分 10.0（該当区分 0.2）\n"
+              "このまま帳票を作成しますか？");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "kova_win/eccentric/chart_reading.h"
 #include "kova_win/eccentric/phi_chart.h"
@@ -108,6 +109,28 @@ double crossing(const ChartCurve& c, double y) {
     return std::nan("");
 }
 
+// Each sample chart has whole curves, as the model of data/README.md draws them: every curve of constant
+// N begins at |ε| 0 at tanθ = tan φ·(1 − √(N/N0)), whatever the height of the printed chart, and ends
+// at tanθ 0 at |ε| = 1 − √(N/N0).
+TEST(SampleCharts, HaveWholeCurvesFromEpsZeroToTanZero) {
+    const double N0[kPhiCharts] = {18, 40, 90, 250};
+    for (int phi = 0; phi < kPhiCharts; ++phi) {
+        SCOPED_TRACE(kPhiChartFiles[phi]);
+        auto chart = std::make_unique<PhiChart>();
+        ASSERT_EQ(ReadPhiChartFile(fs::path(KOVA_SAMPLE_DATA) / kPhiChartFiles[phi], *chart),
+                  ChartFileStatus::kRead);
+        const double tan_phi = std::tan((30 + 5 * phi) * std::numbers::pi / 180);
+        for (int i = 0; i < chart->curve_count; ++i) {
+            const ChartCurve& c = chart->curves[i];
+            const double s = std::sqrt(c.N / N0[phi]);
+            EXPECT_EQ(c.x[0], 0) << "N " << c.N;
+            EXPECT_NEAR(c.y[0], 100 * tan_phi * (1 - s), 0.005) << "N " << c.N;
+            EXPECT_NEAR(c.x[c.point_count - 1], 100 * (1 - s), 0.005) << "N " << c.N;
+            EXPECT_EQ(c.y[c.point_count - 1], 0) << "N " << c.N;
+        }
+    }
+}
+
 TEST(SampleCharts, KeepTheOrderTheReadingExpects) {
     for (const char* name : kPhiChartFiles) {
         SCOPED_TRACE(name);
@@ -121,7 +144,7 @@ TEST(SampleCharts, KeepTheOrderTheReadingExpects) {
                 EXPECT_LT(c.N, chart->curves[i - 1].N) << "curve " << i;
             }
         }
-        for (double y = 0; y <= 80; y += 2.5) {
+        for (double y = 0; y <= 100; y += 2.5) {
             double prev = -1;
             for (int i = 0; i < chart->curve_count; ++i) {
                 const double x = crossing(chart->curves[i], y);

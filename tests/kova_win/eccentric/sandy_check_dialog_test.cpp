@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <memory>
 
@@ -89,6 +90,48 @@ TEST_F(SandyDialog, WithoutTheSeismicCaseOnlyTheNormalCaseCounts) {
     f->cmd_ok_Click();
     EXPECT_TRUE(fs::exists(folder / "DM006SHK.PDT"));
     EXPECT_EQ(read_bytes(folder / "DM106SHK.PDT"), "earlier");
+}
+
+TEST_F(SandyDialog, APointOutsideTheChartIsNotReadAndTheDialogSaysSo) {
+    // The seismic point moved to |ε| 0.65: right of the 30° chart's curves (|ε| 0.6 at most), inside the
+    // 35° chart's (0.7).
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[5] = "1.750000,3.250000";
+    lines[6] = "0.350000,0.650000";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto f = open();
+    EXPECT_EQ(f->lbl_4->text(), "0.650");
+    EXPECT_EQ(f->txt_N2->text(), "0.00");
+    EXPECT_EQ(f->lbl_6->text(), "0.000");
+    EXPECT_EQ(f->lbl_note->text().toStdString(),
+              "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。"
+              "設計基準の図表から読み取ったＮを入力して下さい。");
+    EXPECT_EQ(f->txt_N1->text(), "22.50");
+    // The note stays while the user enters N from the chart of the standard, and the report prints it.
+    EXPECT_FALSE(f->txt_N2->isReadOnly());
+    EXPECT_TRUE(f->txt_N2->isEnabled());
+    f->txt_N2->setText("12.5");
+    // qa = 10·10·12.5/2 = 625, F = 625/80.025 = 7.8100…
+    EXPECT_EQ(f->lbl_6->text(), "7.810");
+    EXPECT_FALSE(f->lbl_note->text().isEmpty());
+    f->cmd_ok_Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+    ASSERT_EQ(seismic.size(), 17u);
+    EXPECT_EQ(seismic[8], "05   0.650");
+    EXPECT_EQ(seismic[9], "06   12.50");
+    EXPECT_EQ(seismic[15], "11  ＯＫ");
+
+    // As read, N 0 fails the check; on the 35° chart the point is inside, and the note goes.
+    auto g = open();
+    g->cmd_ok_Click();
+    EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[9], "06    0.00");
+    EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[15], "11  ＯＵＴ");
+    g = open();
+    g->cb_2->setCurrentIndex(1);
+    // (65, 25.1) between the curves at 50 and 70: N = 20 − 10·15/20
+    EXPECT_EQ(g->txt_N2->text(), "12.50");
+    EXPECT_EQ(g->lbl_note->text(), "");
 }
 
 TEST_F(SandyDialog, AMissingChartClosesTheDialogAfterItsBox) {

@@ -22,6 +22,14 @@ TEST(SandyCheck, BearingCapacityAndTheSafetyFactorCutToAThousandth) {
     EXPECT_FALSE(SandySafetyFactor(std::nullopt, 1000.5, 10));
 }
 
+TEST(OutsideChartNote, NamesTheRowsOutsideTheirCharts) {
+    EXPECT_EQ(OutsideChartNote(false, false), "");
+    const std::string rest =
+        "の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。設計基準の図表から読み取ったＮを入力して下さい。";
+    EXPECT_EQ(OutsideChartNote(true, false), "※常時" + rest);
+    EXPECT_EQ(OutsideChartNote(true, true), "※常時と地震時" + rest);
+}
+
 TEST(NotComputed, QuotientsAndTheirMark) {
     EXPECT_FALSE(Quotient(1, 0));
     EXPECT_FALSE(RoundedQuotient(0, 0));

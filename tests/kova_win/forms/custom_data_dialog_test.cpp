@@ -77,7 +77,7 @@ TEST_F(CustomDataDialog, ShowsEachLineInItsControl) {
     EXPECT_FALSE(f->Check1->isChecked());
     EXPECT_TRUE(f->Check1->isHidden());
 
-    EXPECT_EQ(design->cst_value.ClayCollapseAngle[1], 20);
+    EXPECT_EQ(design->cst_value.ClayCollapseAngle[kSeismicCase], 20);
     EXPECT_EQ(design->cst_value.RestPressureCoefficient, 0.45);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,6 +62,51 @@ TEST(MessageBoxPromptTest, ShowsTheBoxOfTheStyleAndAnswersTheButtonPressed) {
         });
         MessageBoxPrompt prompt;
         EXPECT_EQ(prompt.show("一行目\n二行目", "保存確認", c.style), c.answer);
+        EXPECT_TRUE(seen);
+    }
+}
+
+// Qt's box would wrap a long Japanese line wherever a character ends ("下さ" / "い。"). Each line of the
+// text stands whole on one line of the box; only a line too wide for the screen is broken, and then
+// after the end of a sentence.
+TEST(MessageBoxPromptTest, BreaksJapaneseLinesOnlyBetweenSentences) {
+    test_app();
+    const QString sentence = QStringLiteral("改良土ブロックが登録されていません。");
+    const struct {
+        QString text;
+        bool broken;
+    } cases[] = {
+        {QStringLiteral("壁体ブロックが登録されていません。上部工で壁体ブロックを登録して下さい。\n"
+                        "改良土ブロックが登録されていません。改良体で改良土ブロックを登録して下さい。"),
+         false},
+        {sentence.repeated(8), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        bool seen = false;
+        when_shown<QMessageBox>([&](QMessageBox* box) {
+            seen = true;
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            const QStringList lines = box->text().split(QLatin1Char('\n'));
+            EXPECT_EQ(lines.join(QString()), QString(c.text).remove(QLatin1Char('\n')));
+            if (c.broken) {
+                EXPECT_GT(lines.size(), 1);
+                for (const QString& line : lines) EXPECT_TRUE(line.endsWith(sentence)) << line.toStdString();
+            } else {
+                EXPECT_EQ(box->text(), c.text);
+            }
+            // As wide as its longest line: nothing left for Qt to wrap.
+            QLabel whole(box->text());
+            whole.setFont(label->font());
+            whole.setIndent(label->indent());
+            whole.setMargin(label->margin());
+            whole.setContentsMargins(label->contentsMargins());
+            EXPECT_GE(label->width(), whole.sizeHint().width());
+            box->button(QMessageBox::Ok)->click();
+        });
+        MessageBoxPrompt prompt;
+        prompt.show(c.text.toStdString(), "ミルドア処理－係船岸", MB_OK | MB_ICONEXCLAMATION);
         EXPECT_TRUE(seen);
     }
 }

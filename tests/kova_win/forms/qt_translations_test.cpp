@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <cstdlib>
@@ -21,6 +24,21 @@ TEST(QtTranslations, StandardButtonsSpeakJapanese) {
     QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
     EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
     EXPECT_EQ(box.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
+}
+
+// Texts that Qt's Japanese catalogue lacks: the kind of a folder in the file dialogs, the double-sided
+// options of the print dialog.
+TEST(QtTranslations, TheTextsTheCatalogueLacksSpeakJapaneseToo) {
+    test_app();
+    InstallQtTranslations(*QCoreApplication::instance());
+    QFileIconProvider kinds;
+    EXPECT_EQ(kinds.type(QFileInfo(QDir::tempPath())), QStringLiteral("フォルダ"));
+    EXPECT_EQ(kinds.type(QFileInfo(QStringLiteral("/"))), QStringLiteral("ドライブ"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Double Sided Printing"),
+              QStringLiteral("両面印刷"));
+    // What the catalogue has is still its own.
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Folder"), QStringLiteral("フォルダ"));
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Date Modified"), QStringLiteral("更新日"));
 }
 
 // Qt's system locale is fixed once per process, so this runs in a process of its own: a user whose

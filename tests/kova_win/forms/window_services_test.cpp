@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QPainter>
@@ -26,7 +27,8 @@ TEST(WindowServices, BarSeparatedFiltersBecomeQtFilters) {
               QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt) (*.txt *.TXT)"));
 }
 
-// The type and date columns of Qt's own file dialog are wide enough for their texts in Qt's locale.
+// The size, type and date columns of Qt's own file dialog are wide enough for their texts in Qt's
+// locale.
 TEST(WindowServices, FileDialogColumnsFitTheirTexts) {
     test_app();
     QFileDialog dialog(nullptr, QString(), QString(), QtFilterOf(QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj)|*.msj")));
@@ -37,11 +39,23 @@ TEST(WindowServices, FileDialogColumnsFitTheirTexts) {
     const QString type = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
     const QString date =
         QLocale::system().toString(QDateTime(QDate(2026, 12, 12), QTime(22, 37, 26)), QLocale::ShortFormat);
+    const QString size = QLocale::system().formattedDataSize(2470);
     const int name_width = view->header()->sectionSize(0);
     FitFileDialogColumns(dialog);
+    EXPECT_GT(view->header()->sectionSize(1), fm.horizontalAdvance(size));
     EXPECT_GT(view->header()->sectionSize(2), fm.horizontalAdvance(type));
     EXPECT_GT(view->header()->sectionSize(3), fm.horizontalAdvance(date));
     EXPECT_EQ(view->header()->sectionSize(0), name_width);
+    // The places of the side bar keep their whole names.
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    ASSERT_GT(sidebar->model()->rowCount(), 0);
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+        const QString place = sidebar->model()->index(row, 0).data().toString();
+        EXPECT_GT(sidebar->minimumWidth(),
+                  QFontMetrics(sidebar->font()).horizontalAdvance(place) + sidebar->iconSize().width())
+            << place.toStdString();
+    }
 }
 
 TEST(WindowServices, SettingsStoresKeepTheirValues) {

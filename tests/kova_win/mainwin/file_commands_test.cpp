@@ -122,6 +122,15 @@ TEST_F(FileCommands, ADamagedProjectLeavesTheLoadedDesignInPlace) {
     write_bytes(folder / "damaged.MBJ", "0\r\nrubbish\r\n");
     open(damaged);
     EXPECT_EQ(texts(), (std::vector<std::string>{"壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"}));
+    // A line written twice would move every later value one place: the project is refused whole.
+    const fs::path shifted = project("shifted", 9.6);
+    std::string bytes = read_bytes(folder / "shifted.MSJ");
+    std::size_t at = 0;
+    for (int line = 1; line < 191; ++line) at = bytes.find("\r\n", at) + 2;
+    bytes.insert(at, bytes.substr(at, bytes.find("\r\n", at) + 2 - at));
+    write_bytes(folder / "shifted.MSJ", bytes);
+    open(shifted);
+    EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
     const fs::path missing = folder / "missing.msj";
     open(missing);
     EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
@@ -146,7 +155,7 @@ TEST_F(FileCommands, AnImportIsNamedByItsTitleAndKeptOutOfTheRecentFiles) {
     EXPECT_EQ(caption(), kCaption + " -wharf");
     EXPECT_EQ(form->dlg1_FileName, QStringLiteral("wharf"));
     EXPECT_EQ(form->design().file_base, (folder / "wharf").string());
-    EXPECT_EQ(form->design().tide_level[0], 2.1);
+    EXPECT_EQ(form->design().tide_level[kHwl], 2.1);
     EXPECT_TRUE(svc.settings.keys("Recent Files").isEmpty());
     EXPECT_FALSE(form->mnuRecentFile[0]->isVisible());
     expect_results_gone();

@@ -1,6 +1,7 @@
 // The shown window under the user's own mouse and keys: a page button clicked while a field or a grid
-// cell is being edited finishes that edit first, as leaving it would, and the seismic options' hints
-// follow the pointer.
+// cell is being edited finishes that edit first, as leaving it would, and a refused value goes back to
+// the one the field accepted before; the seismic options' hints follow the pointer and go with it; one
+// page button looks chosen at a time.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include "design_record/design_items.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"
 #include "kova_win/forms/grid_control.h"
+#include "kova_win/pages/bearing_layer_page.h"
 #include "kova_win/pages/design_conditions_page.h"
 #include "kova_win/pages/ground_surface_page.h"
 #include "kova_win/pages/improved_body_page.h"
@@ -170,7 +172,7 @@ const Typing kTypings[] = {
      1,
      1,
      "4.25",
-     [](const DesignData& d) { EXPECT_EQ(d.emb_layer[0][0], 4.25); },
+     [](const DesignData& d) { EXPECT_EQ(d.emb_layer[0][kEmbTop], 4.25); },
      "4.25",
      {}},
     {"StripLoadTypedWithoutEnter",
@@ -183,7 +185,7 @@ const Typing kTypings[] = {
      3,
      "12.5",
      [](const DesignData& d) {
-         EXPECT_EQ(d.load_strip[0][2], 12.5);
+         EXPECT_EQ(d.load_strip[0][kLoadNormal], 12.5);
          EXPECT_EQ(d.load_cnt, 1);
      },
      "12.50",
@@ -298,7 +300,8 @@ TEST_F(ShownWindow, TheSeismicOptionsHintWhereverThePointerIs) {
         {page->chk_gm2[0], {page->chk_gm2[0]->width() - 20, 8}, upper},  // its caption
         {clay, clay_own, blank},
         {page->chk_gm2[1], {page->chk_gm2[1]->width() / 2, 8}, lower},
-        {page->fra_gm2[7], {4, page->fra_gm2[7]->height() - 3}, lower},  // its frame keeps the hint
+        // Its frame sets nothing of its own: the panel stays as the check box left it, cleared.
+        {page->fra_gm2[7], {4, page->fra_gm2[7]->height() - 3}, QString()},
         {page->chk_gm2[0], {30, 8}, upper},
     };
     for (const auto& m : moves) {
@@ -306,6 +309,89 @@ TEST_F(ShownWindow, TheSeismicOptionsHintWhereverThePointerIs) {
         QCoreApplication::processEvents();
         EXPECT_EQ(form->status_text(1), m.panel) << m.over->objectName().toStdString();
     }
+}
+
+// The hint of a check box goes when the pointer leaves the box or the box vanishes under the pointer
+// with its page, and never takes with it a text that something else has put there since.
+TEST_F(ShownWindow, AHintGoesWithThePointerThatBroughtIt) {
+    DesignConditionsPage* page = form->design_conditions_page;
+    page->setCurrentIndex(1);
+    QCheckBox* box = page->chk_gm2[0];
+    const QString hint = QStringLiteral(
+        "上限・下限値ともに直線補間で土圧を求めた場合は海底面の土圧と比較し大きい値を採用する");
+
+    QTest::mouseMove(box, {12, 8});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->status_text(1), hint);
+    QTest::mouseMove(form->opt_menu[2], {10, 10});  // out of the page, to the page buttons
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->status_text(1), QString());
+
+    // Another page chosen from the menu, the pointer resting on the box: the box goes with its page.
+    QTest::mouseMove(box, {12, 8});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form->status_text(1), hint);
+    form->inp_menu[3]->trigger();
+    ASSERT_EQ(form->tab_no, 3);
+    EXPECT_EQ(form->status_text(1), QString());
+
+    // A text put there after the hint stays when the pointer leaves.
+    page->chk_gm2_MouseMove(1);
+    form->SetStatusText(QStringLiteral("other"));
+    page->chk_gm2_PointerLeft(1);
+    EXPECT_EQ(form->status_text(1), QStringLiteral("other"));
+}
+
+// The user's own case: Dh1 typed and accepted (the lowest layer follows it), then a value above the
+// body typed and a page button clicked before the page was stored. The refusal goes back to the value
+// typed before, and that is what the design and a save get.
+TEST_F(ShownWindow, ARefusedLowerLimitKeepsTheValueTypedAndAcceptedBefore) {
+    two_layers(*form, svc);
+    QLineEdit* box = dh1(*form);
+    const auto type_into = [](QLineEdit* field, const char* text) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+    type_into(box, "-12");
+    QTest::mouseClick(form->improved_body_page->txt_gm6[4], Qt::LeftButton);  // on to Dh2
+    ASSERT_EQ(d().wall_blk[1].vtx.y[3], -12);
+    ASSERT_EQ(d().body_dim[kBodyDh1], -10);  // not stored yet
+
+    svc.prompt.boxes.clear();
+    type_into(box, "-1");
+    click_page(kGroundSurface);
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, "改良体上限を超えます。");
+    EXPECT_EQ(d().body_dim[kBodyDh1], -12);
+    EXPECT_EQ(d().wall_blk[1].vtx.y[3], -12);
+    click_page(kImprovedBody);
+    EXPECT_EQ(box->text(), QStringLiteral("-12.000"));
+}
+
+// One page button looks chosen at a time: the keyboard never leaves its focus frame on a page button
+// while the mouse chooses another.
+TEST_F(ShownWindow, OnlyTheChosenPageButtonLooksChosen) {
+    click_page(kBearingLayer);
+    QLineEdit* field = form->bearing_layer_page->txt_gm11[10];
+    QTest::mouseClick(field, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    const auto page_button_with_focus = [&] {
+        for (QToolButton* b : form->opt_menu)
+            if (b->hasFocus()) return true;
+        return false;
+    };
+    // Round the whole window with Tab, as the user does from the last field of a page.
+    for (int i = 0; i < 60 && !page_button_with_focus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(page_button_with_focus());
+    click_page(kGroundSurface);
+    EXPECT_FALSE(page_button_with_focus());
+    int chosen = 0;
+    for (QToolButton* b : form->opt_menu) chosen += b->isChecked() ? 1 : 0;
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(form->opt_menu[kGroundSurface]->isChecked());
 }
 
 }  // namespace

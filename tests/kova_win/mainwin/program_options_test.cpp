@@ -69,6 +69,17 @@ TEST_F(ProgramOptions, WithoutTheVersionFileVersionSaysWhichFileIsMissing) {
         EXPECT_EQ(run(folder.path() / name, {"--help"}).exit_code, 0) << name;
         EXPECT_EQ(files_of(folder.path()), before) << name << " wrote or changed a file";
     }
+    // A damaged one is said to be damaged; what it holds never reaches the terminal.
+    folder.put("SYSVER.DAT", std::string("\x1b]0;x\x07"
+                                         "1.\0"
+                                         "2\r\n",
+                                         12));
+    for (const char* name : {"TOMBARI", "KOVA_WIN"}) {
+        const EngineRun r = run(folder.path() / name, {"--version"});
+        EXPECT_EQ(r.exit_code, 0) << name;
+        EXPECT_EQ(r.out, std::string(name) + ": " + (folder.path() / "SYSVER.DAT").string() +
+                             " の内容が正しくありません。\n");
+    }
 }
 
 }  // namespace

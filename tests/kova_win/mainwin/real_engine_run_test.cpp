@@ -24,8 +24,8 @@ void outlined_rectangle(DesignData& d, int slot, int type, double x, double y, d
     b.vtx.vertex_count = 4;
     b.vtx.x[0] = w;
     b.vtx.y[0] = h;
-    b.vtx.unit_weight[0] = b.vtx.unit_weight[2] = 18.0;
-    b.vtx.unit_weight[1] = 8.0;
+    b.vtx.unit_weight[kWetUnitWeight] = b.vtx.unit_weight[kSaturatedUnitWeight] = 18.0;
+    b.vtx.unit_weight[kSubmergedUnitWeight] = 8.0;
     ASSERT_TRUE(BuildBlockOutline(d, slot));
     CalcBlockLabelPoint(d, slot);
     d.blk_label[slot] = slot;

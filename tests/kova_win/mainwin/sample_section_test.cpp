@@ -36,7 +36,7 @@ class SampleSection : public MainWindowTest, public ::testing::WithParamInterfac
 
 TEST_P(SampleSection, TheBackfillAndTheLoadsStandAtOrBelowTheCrown) {
     const double crown = form->section_state.sect_ymax;  // the top of the blocks, "天端高"
-    EXPECT_GE(crown, d().tide_level[0]);                 // above the high water level
+    EXPECT_GE(crown, d().tide_level[kHwl]);              // above the high water level
     EXPECT_LE(d().action_pt[kActiveSide].y[0], crown);
     EXPECT_LE(d().soil_layer[kActiveSide][0].top, crown);
     for (const auto& rows : d().ext_force) {

@@ -48,9 +48,9 @@ void conditions_project(DesignData& d) {
     d.clay_formula = 1;
     d.safety_fs[kNormalCase] = {1.234, 1.2, 2.5, 1.2};
     d.safety_fs[kSeismicCase] = {1.0, 1.1, 1.56, 1.0};
-    d.allow_stress[0] = {600.123, 900};
-    d.allow_stress[1] = {300, 450};
-    d.allow_stress[2] = {1234.567, 1850.004};
+    d.allow_stress[kAllowCompressive] = {600.123, 900};
+    d.allow_stress[kAllowShear] = {300, 450};
+    d.allow_stress[kDesignStrength] = {1234.567, 1850.004};
     d.seismic_opt = {1, 2, 1, 1, 1, 3, 0, 1};
     d.seismic_coef.design_ep = 0.154;
     d.seismic_coef.apparent = 0.256;
@@ -234,8 +234,8 @@ TEST_F(DesignConditionsPageTest, EveryOptionGroupMapsToItsStoredValue) {
 
 TEST_F(DesignConditionsPageTest, ACodeOutOfRangeKeepsTheButtonChosenBefore) {
     d().improve_type = 2;
-    d().allow_stress[0] = {610, 910};
-    d().allow_stress[2] = {2000, 2500};
+    d().allow_stress[kAllowCompressive] = {610, 910};
+    d().allow_stress[kDesignStrength] = {2000, 2500};
     page->ShowDesignConditionsPage();
     d().improve_type = 9;  // a hand-edited file
     d().seismic_opt[kApparentSeismicMethod] = 7;
@@ -246,16 +246,16 @@ TEST_F(DesignConditionsPageTest, ACodeOutOfRangeKeepsTheButtonChosenBefore) {
     EXPECT_EQ(page->txt_gm1[1]->text(), QStringLiteral("2000.00"));
     page->StoreDesignConditionsPage();
     EXPECT_EQ(d().improve_type, 2);
-    EXPECT_EQ(d().allow_stress[2][0], 2000);
-    EXPECT_EQ(d().allow_stress[0][0], 610);
+    EXPECT_EQ(d().allow_stress[kDesignStrength][kNormalCase], 2000);
+    EXPECT_EQ(d().allow_stress[kAllowCompressive][kNormalCase], 610);
     EXPECT_EQ(d().seismic_opt[kApparentSeismicMethod], 0);  // the default buttons chosen at start-up
     EXPECT_EQ(d().seismic_opt[kClayZoneMethod], 0);
 }
 
 TEST_F(DesignConditionsPageTest, TheShapeRefillsTheStressFieldsFromTheDesign) {
-    d().allow_stress[0] = {600, 900};
-    d().allow_stress[1] = {300, 450};
-    d().allow_stress[2] = {1800, 2700};
+    d().allow_stress[kAllowCompressive] = {600, 900};
+    d().allow_stress[kAllowShear] = {300, 450};
+    d().allow_stress[kDesignStrength] = {1800, 2700};
     page->ShowDesignConditionsPage();
     page->txt_gm1[1]->setText(QStringLiteral("111"));
     page->txt_gm1[3]->setText(QStringLiteral("222"));
@@ -269,9 +269,10 @@ TEST_F(DesignConditionsPageTest, TheShapeRefillsTheStressFieldsFromTheDesign) {
     page->txt_gm1[2]->setText(QStringLiteral("2750"));
     page->StoreDesignConditionsPage();
     EXPECT_EQ(d().improve_type, 2);
-    EXPECT_EQ(d().allow_stress[2][1], 2750);
-    EXPECT_EQ(d().allow_stress[0][1], 900);  // compressive and shear keep their values
-    EXPECT_EQ(d().allow_stress[1][0], 300);
+    EXPECT_EQ(d().allow_stress[kDesignStrength][kSeismicCase], 2750);
+    EXPECT_EQ(d().allow_stress[kAllowCompressive][kSeismicCase],
+              900);  // compressive and shear keep their values
+    EXPECT_EQ(d().allow_stress[kAllowShear][kNormalCase], 300);
 
     SetValue(page->opt_gm1[5], true);  // grid: the stored allowable stresses again
     EXPECT_EQ(page->fra_gm1[2]->title(), QStringLiteral("許容応力度（kN/m2）"));
@@ -282,8 +283,8 @@ TEST_F(DesignConditionsPageTest, TheShapeRefillsTheStressFieldsFromTheDesign) {
     page->txt_gm1[4]->setText(QStringLiteral("460"));
     page->StoreDesignConditionsPage();
     EXPECT_EQ(d().improve_type, 3);
-    EXPECT_EQ(d().allow_stress[1][1], 460);
-    EXPECT_EQ(d().allow_stress[2][1], 2750);
+    EXPECT_EQ(d().allow_stress[kAllowShear][kSeismicCase], 460);
+    EXPECT_EQ(d().allow_stress[kDesignStrength][kSeismicCase], 2750);
 }
 
 TEST_F(DesignConditionsPageTest, TheSeismicProductFollowsEveryFactorChange) {
@@ -313,8 +314,8 @@ TEST_F(DesignConditionsPageTest, TheSeismicProductFollowsEveryFactorChange) {
     page->StoreDesignConditionsPage();
     EXPECT_EQ(d().seismic_opt[kSeismicCoefMode], 0);
     EXPECT_EQ(d().seismic_coef.design_ep, 0.2);
-    EXPECT_EQ(d().seismic_coef.regional[0], 0.2);
-    EXPECT_EQ(d().seismic_coef.importance[1], 1.2);
+    EXPECT_EQ(d().seismic_coef.regional[kForEarthPressure], 0.2);
+    EXPECT_EQ(d().seismic_coef.importance[kForInertia], 1.2);
     EXPECT_EQ(d().seismic_coef.design_inertia, 0.12);
 
     // Shown from the design: the stored coefficient, not the product of its factors.
@@ -378,11 +379,11 @@ TEST_F(DesignConditionsPageTest, TheDispersionAngleIsShownAsEnteredAndStoredLess
     page->txt_gm21[2]->setText(QStringLiteral("2.5"));
     page->txt_gm21[1]->setText(QStringLiteral("80"));
     page->StoreDesignConditionsPage();
-    EXPECT_EQ(d().check_pt[kNormalCase][3], 15);
-    EXPECT_EQ(d().check_pt[kSeismicCase][3], 0.1);  // no binary remainder of the subtraction
-    EXPECT_EQ(d().check_pt[kNormalCase][2], 2.5);
-    EXPECT_EQ(d().check_pt[kSeismicCase][4], 80);
-    d().check_pt[kSeismicCase][3] = -12.5;
+    EXPECT_EQ(d().check_pt[kNormalCase][kCheckSpreadAngle], 15);
+    EXPECT_EQ(d().check_pt[kSeismicCase][kCheckSpreadAngle], 0.1);  // no binary remainder of the subtraction
+    EXPECT_EQ(d().check_pt[kNormalCase][kCheckWidth], 2.5);
+    EXPECT_EQ(d().check_pt[kSeismicCase][kCheckReaction], 80);
+    d().check_pt[kSeismicCase][kCheckSpreadAngle] = -12.5;
     page->ShowDesignConditionsPage();
     EXPECT_EQ(page->txt_gm21[5]->text(), QStringLiteral("17.500"));
 }

@@ -40,6 +40,7 @@ class RecordingPageHost : private TestApplication, public PageHost {
     SectionEditState& edit_state() override { return edit; }
     InputPage* page(int) override { return nullptr; }
     void SetStatusText(const QString& text) override { status = text; }
+    QString StatusText() const override { return status; }
     void RepaintSection() override { ++repaints; }
     void CalcSectionExtents() override { ++extents; }
     void ViewAll() override { ++view_alls; }

@@ -96,11 +96,11 @@ TEST_F(GroundSurfacePageTest, TheSeabedSurchargeOfBothShapesStaysInStep) {
 
     page.txt_gm10[2]->setText("8");  // typed without leaving: not mirrored
     page.StoreGroundSurfacePage();
-    EXPECT_EQ(d().seabed_load[0], 5);  // the straight surface takes (6) and (7)
-    EXPECT_EQ(d().seabed_load[1], -0.5);
+    EXPECT_EQ(d().seabed_load[kNormalCase], 5);  // the straight surface takes (6) and (7)
+    EXPECT_EQ(d().seabed_load[kSeismicCase], -0.5);
     page.opt_gm8[1]->click();
     page.StoreGroundSurfacePage();
-    EXPECT_EQ(d().seabed_load[0], 8);  // the arbitrary one (2) and (3)
+    EXPECT_EQ(d().seabed_load[kNormalCase], 8);  // the arbitrary one (2) and (3)
 }
 
 TEST_F(GroundSurfacePageTest, TheGridsShowTheWorkingRowsInTheirPatterns) {
@@ -142,7 +142,7 @@ TEST_F(GroundSurfacePageTest, ShowThenStoreKeepsEveryItemUpToThePatterns) {
         // The grid rows are not edited: their full values stay (4.1234, 5.125, 12.346).
         EXPECT_TRUE(d() == *expected) << arb;
         EXPECT_EQ(d().grd_x[1], 4.1234);
-        EXPECT_EQ(d().load_strip[1][1], 12.346);
+        EXPECT_EQ(d().load_strip[1][kLoadXmax], 12.346);
     }
     // Each shape takes the seabed angle from its own field.
     page.txt_gm9[7]->setText("3");
@@ -158,7 +158,7 @@ TEST_F(GroundSurfacePageTest, AnEditedStripGridStoresItsShownValues) {
     fill_design();
     page.ShowGroundSurfacePage();
     page.StoreGroundSurfacePage();
-    EXPECT_EQ(d().load_strip[1][1], 12.346);
+    EXPECT_EQ(d().load_strip[1][kLoadXmax], 12.346);
     user_types(*page.Aflg_JK, 1, 4, "2");  // another cell of the grid
     page.StoreGroundSurfacePage();
     EXPECT_EQ(d().load_strip[0], (Strip{0, 5, 10, 2}));

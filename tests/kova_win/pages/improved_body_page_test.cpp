@@ -156,8 +156,29 @@ TEST_F(ImprovedBodyFields, ALowerLimitAtOrAboveTheBodysTopIsRefused) {
     type_and_leave(page->txt_gm6[3], "-2");
     EXPECT_EQ(box_texts(svc.prompt), std::vector<std::string>{"改良体上限を超えます。"});
     EXPECT_EQ(svc.prompt.boxes[0].style, static_cast<unsigned>(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_EQ(page->txt_gm6[3]->text(), "-10.000");  // the value of the last store
+    EXPECT_EQ(page->txt_gm6[3]->text(), "-10.000");  // the value the field last accepted
     EXPECT_EQ(all_slots(d()), before);
+}
+
+// A value typed and accepted before the page was stored is the one a refusal goes back to: the layers
+// already follow it, and a store then takes it, not the value of the last store.
+TEST_F(ImprovedBodyFields, ARefusalGoesBackToTheValueLastAcceptedNotToTheLastStore) {
+    type_and_leave(page->txt_gm6[3], "-12");  // the lowest layer reaches down to -12 at once
+    const std::vector<std::string> accepted = all_slots(d());
+    ASSERT_NE(accepted, before);
+    for (const char* refused : {"-1", "-2"}) {
+        SCOPED_TRACE(refused);
+        svc.prompt.boxes.clear();
+        type_and_leave(page->txt_gm6[3], refused);
+        EXPECT_EQ(box_texts(svc.prompt), std::vector<std::string>{"改良体上限を超えます。"});
+        EXPECT_EQ(page->txt_gm6[3]->text(), "-12.000");
+        EXPECT_EQ(all_slots(d()), accepted);
+    }
+    page->StoreImprovedBodyPage();
+    EXPECT_EQ(d().body_dim[kBodyDh1], -12);
+    EXPECT_EQ(d().body_dim[kBodyDl], 10);  // -2 down to -12
+    // The harbour side keeps its own: its field was never left.
+    EXPECT_EQ(d().body_dim[kBodyDh2], -10);
 }
 
 TEST_F(ImprovedBodyFields, ALowerLimitReshapesTheLowestLayerAtOnce) {

@@ -62,7 +62,7 @@ TEST_F(BlockHitTest, VertexRangeAndPlaceByType) {
     WallBlock& k = d.wall_blk[5];
     k.type = kBlockCatalogue;
     k.cat.origin_x = 10;
-    k.cat.quad_value[1] = 4;
+    k.cat.quad_value[kQuadWidth] = 4;
     k.cat.mirror = 1;
 
     struct Case {

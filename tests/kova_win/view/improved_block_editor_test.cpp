@@ -37,7 +37,7 @@ class ImprovedBlockEditorTest : public ::testing::Test {
         rectangle_block(d, 0, {0, 0}, 4, 2);  // a wall block, letter (2, 1)
         layer(d, 1, -2, -4, -5, {5, -3});
         d.wall_blk[1].vtx.name = "改良A";
-        d.wall_blk[1].vtx.unit_weight[0] = 18;
+        d.wall_blk[1].vtx.unit_weight[kWetUnitWeight] = 18;
         rectangle_block(d, 2, {1, -8}, 10, 3, kBlockImprovedRectangle);  // letter (6, -6.5)
         layer(d, 4, -8, -9, -9.5, {5, -9});
         rectangle_block(d, 6, {1, -12}, 10, 2.5, kBlockImprovedRectangle);  // letter (6, -10.75)
@@ -87,7 +87,7 @@ TEST_F(ImprovedBlockEditorTest, DeletingSlot2EmptiesTheLaterLayersAndRebuildsSlo
     EXPECT_EQ(host.s.vtx_cnt, 4);  // the corners pass through the shared vertex buffer
     EXPECT_EQ(host.s.vtx_buf[2].Y, -12);
     EXPECT_EQ(v.name, "改良A");  // name and weights stay
-    EXPECT_EQ(v.unit_weight[0], 18);
+    EXPECT_EQ(v.unit_weight[kWetUnitWeight], 18);
 }
 
 TEST_F(ImprovedBlockEditorTest, UnequalLimitsLeaveAFourCornerLayer) {

@@ -175,7 +175,7 @@ class SectionDrawingTest : public ::testing::Test {
         // The block's width (1.5) mirrors, not the entry's (2).
         d->shape_cnt = 1;
         kova::ShapeCatalogEntry& e = d->shape_cat[0];
-        e.shape_value[0] = 2;
+        e.shape_value[kova::kShapeWidth] = 2;
         e.pair_count = 5;
         points(e.pair_a, e.pair_b, 1, {{0, 0}, {0.5, 1}, {1.5, 1}, {1.5, 0}, {0.755, 0.5}});
         e.int_pair_count = 5;
@@ -184,14 +184,14 @@ class SectionDrawingTest : public ::testing::Test {
         for (int slot : {9, 10}) {
             const double y = slot == 9 ? 1 : 3;
             kova::WallBlock& cat = block(slot, kova::kBlockCatalogue, {-2, y}, {-1.25, y + 0.5});
-            cat.cat.quad_value[1] = 1.5;
+            cat.cat.quad_value[kova::kQuadWidth] = 1.5;
             cat.cat.shape_index = 0;
             cat.cat.mirror = slot == 10 ? 1 : 0;
         }
 
-        d->check_pt[kova::kNormalCase][0] = 1;
-        d->check_pt[kova::kNormalCase][1] = 1;
-        d->tide_level[2] = 2.5;
+        d->check_pt[kova::kNormalCase][kova::kCheckX] = 1;
+        d->check_pt[kova::kNormalCase][kova::kCheckY] = 1;
+        d->tide_level[kova::kRwl] = 2.5;
     }
 
     std::unique_ptr<DesignData> d = kova::test::new_design();
@@ -385,7 +385,7 @@ TEST_F(SectionDrawingTest, EveryWaterLevelLabelHasFourteenCharacters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        d->tide_level[2] = c.r;
+        d->tide_level[kova::kRwl] = c.r;
         const Ops ops = record([](auto& s) { s.DrawLevelLabels(); });
         ASSERT_EQ(ops.size(), 6u);
         const int h = static_cast<int>(1000 - 100 * c.r);

@@ -31,7 +31,7 @@ TEST_F(SectionMouseDispatchTest, TheVisiblePageAndSubTabChooseTheEditor) {
     click(1, 0, 2, 1);  // no block yet: nothing on any page
     click(6, 0, 2, 1);
     EXPECT_EQ(host.s.ed_mode, kEdIdle);
-    EXPECT_EQ(d.action_pt[0].count, 0);
+    EXPECT_EQ(d.action_pt[kPassiveSide].count, 0);
 
     rectangle_block(d, 0, {0, 0}, 4, 2);
     rectangle_block(d, 1, {0, -5}, 4, 5, kBlockImprovedRectangle);
@@ -50,11 +50,11 @@ TEST_F(SectionMouseDispatchTest, TheVisiblePageAndSubTabChooseTheEditor) {
     for (const Case& t : cases) {
         SCOPED_TRACE("page " + std::to_string(t.page) + " sub-tab " + std::to_string(t.sub_tab));
         host.s = {};
-        d.action_pt[0].count = 0;
+        d.action_pt[kPassiveSide].count = 0;
         d.dim_cnt[0] = 0;
         click(t.page, t.sub_tab, t.at.x, t.at.y);
         EXPECT_EQ(host.s.ed_mode, t.ed_mode);
-        EXPECT_EQ(d.action_pt[0].count, t.passive_points);
+        EXPECT_EQ(d.action_pt[kPassiveSide].count, t.passive_points);
         EXPECT_EQ(d.dim_cnt[0], t.upper_points);
     }
 }

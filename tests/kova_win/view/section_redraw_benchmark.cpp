@@ -94,7 +94,7 @@ std::unique_ptr<kova::DesignData> busy_design() {
             case 8:
                 b.type = kova::kBlockCatalogue;
                 b.cat.origin_x = x0, b.cat.origin_y = y0;
-                b.cat.quad_value[1] = 2;
+                b.cat.quad_value[kova::kQuadWidth] = 2;
                 b.cat.mirror = slot == 18 ? 1 : 0;
                 break;
         }
@@ -113,7 +113,7 @@ std::unique_ptr<kova::DesignData> busy_design() {
     d->grd_arb = 1;
     d->grd_cnt = 50;
     for (int i = 0; i < 50; ++i) d->grd_x[i] = i * 1.6, d->grd_y[i] = 12 + (i % 7) * 0.3;
-    d->tide_level[2] = 1.5;
+    d->tide_level[kova::kRwl] = 1.5;
     return d;
 }
 

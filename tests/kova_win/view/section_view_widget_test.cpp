@@ -44,9 +44,9 @@ class SectionViewTest : public ::testing::Test {
         b.vtx.label_x = 4, b.vtx.label_y = 3.5;
         const double xs[] = {2, 2, 6, 6}, ys[] = {2, 5, 5, 2};
         for (int i = 0; i < 4; ++i) b.vtx.x[10 + i] = xs[i], b.vtx.y[10 + i] = ys[i];
-        d->check_pt[kova::kNormalCase][0] = 8;
-        d->check_pt[kova::kNormalCase][1] = 8;
-        d->tide_level[2] = 2;
+        d->check_pt[kova::kNormalCase][kova::kCheckX] = 8;
+        d->check_pt[kova::kNormalCase][kova::kCheckY] = 8;
+        d->tide_level[kova::kRwl] = 2;
 
         view = std::make_unique<SectionView>(*d, state, &owner);
         view->pic_gm->setGeometry(0, 0, 300, 200);

@@ -152,7 +152,7 @@ TEST_F(WallBlockEditorTest, DeleteEmptiesTheSlotAndKeepsItsLabelNumber) {
     host.mode[kWallBlockPage] = kModeDelete;
     d.blk_label[1] = 7;
     d.wall_blk[1].vtx.name = "上部工";
-    d.wall_blk[1].vtx.unit_weight[2] = 20;
+    d.wall_blk[1].vtx.unit_weight[kSaturatedUnitWeight] = 20;
     click(7.3, 1);
     EXPECT_EQ(host.status.back(), "左ボタンで削除／右ボタンで終了");
     EXPECT_EQ(host.s.sel_blk, 1);
@@ -162,7 +162,7 @@ TEST_F(WallBlockEditorTest, DeleteEmptiesTheSlotAndKeepsItsLabelNumber) {
     const VertexLayout& v = vtx(1);
     EXPECT_EQ(d.wall_blk[1].type, kBlockEmpty);
     EXPECT_EQ(v.name, "");
-    EXPECT_EQ(v.unit_weight[2], 0);
+    EXPECT_EQ(v.unit_weight[kSaturatedUnitWeight], 0);
     EXPECT_EQ(v.origin_x, 0);
     EXPECT_EQ(v.label_x, 0);
     EXPECT_EQ(v.vertex_count, 0);

@@ -1,0 +1,87 @@
+#include "platform/number_items.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace kova {
+namespace {
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Digits from i on; how many.
+std::size_t digits_at(std::string_view s, std::size_t& i) {
+    const std::size_t start = i;
+    while (i < s.size() && is_digit(s[i])) ++i;
+    return i - start;
+}
+
+}  // namespace
+
+bool split_number_line(std::string_view line, int count, std::string_view* items) {
+    std::size_t p = 0;
+    for (int k = 0; k < count; ++k) {
+        if (k > 0) {
+            if (p == line.size() || line[p] != ',') return false;
+            ++p;
+        }
+        while (p < line.size() && is_blank(line[p])) ++p;
+        const std::size_t start = p;
+        while (p < line.size() && line[p] != ',' && !is_blank(line[p])) ++p;
+        if (p == start) return false;
+        items[k] = line.substr(start, p - start);
+    }
+    while (p < line.size() && is_blank(line[p])) ++p;
+    return p == line.size();
+}
+
+bool read_whole_item(std::string_view item, int& value) {
+    std::size_t i = 0;
+    const bool negative = i < item.size() && item[i] == '-';
+    if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+    const std::size_t first = i;
+    if (digits_at(item, i) == 0 || i != item.size()) return false;
+    long long v = 0;
+    for (std::size_t k = first; k < item.size(); ++k) {
+        v = v * 10 + (item[k] - '0');
+        if (v > 32768) return false;
+    }
+    if (negative) v = -v;
+    if (v > 32767) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool read_real_item(std::string_view item, double& value) {
+    if (item.empty()) return false;
+    std::size_t i = 0;
+    if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+    // from_chars takes no "+"; the sign is checked here, the rest read from `number` on.
+    const std::size_t number = item[0] == '+' ? 1 : 0;
+    std::size_t mantissa = digits_at(item, i);
+    if (i < item.size() && item[i] == '.') {
+        ++i;
+        mantissa += digits_at(item, i);
+    }
+    if (mantissa == 0) return false;
+    if (i < item.size() && (item[i] == 'E' || item[i] == 'e')) {
+        ++i;
+        if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
+        if (digits_at(item, i) == 0) return false;
+    }
+    if (i != item.size()) return false;
+    double v = 0;
+    const char* const end = item.data() + item.size();
+    const auto r = std::from_chars(item.data() + number, end, v);
+    // Out of range: beyond the doubles, or so small that it would read as zero.
+    if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace kova

@@ -1,0 +1,211 @@
+// One file, one reading: a sample's calculation files and custom data written at the edges of the number
+// forms are refused by the engine programs exactly when the windowed program refuses the same files as a
+// project and as its custom data; a form that both take reads on both sides as the sample's own line does.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_files.h"
+#include "kova_win/design/user_prompt.h"
+#include "tests/engine_kit/calc_files_kit.h"
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
+
+namespace {
+
+using namespace kova;
+using namespace kova::test;
+namespace fs = std::filesystem;
+
+const char kSample[] = "SAMPLE1";
+const char* const kInputs[] = {"KOVAJKN.CAL", "KOVABLK.CAL", "DUZ_DAT.CST"};
+
+// Line n (from 1) of a file replaced.
+std::string with_line(const std::string& bytes, int n, const std::string& text) {
+    std::vector<std::string> lines = lines_of(bytes);
+    lines.at(static_cast<std::size_t>(n - 1)) = text;
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+}
+
+// The windowed program's reading of the engine folder's inputs: the calculation pair opened as a project,
+// the custom data as its own; null when it refuses either.
+std::unique_ptr<DesignData> window_reading(const EngineFolder& inputs) {
+    EngineFolder project;
+    project.put("P.MSJ", inputs.read("KOVAJKN.CAL"));
+    project.put("P.MBJ", inputs.read("KOVABLK.CAL"));
+    auto d = new_design(fs::path("/program"));
+    RecordingPrompt prompt;
+    ReadProjectFiles(*d, (project.path() / "P").string(), prompt);
+    if (!prompt.boxes.empty()) return nullptr;
+    if (!ReadCustomDataFile(inputs.path() / "DUZ_DAT.CST", d->cst_value)) return nullptr;
+    // Where the project lay is no part of what was read.
+    d->file_path.clear();
+    d->file_base.clear();
+    return d;
+}
+
+// What the first engine of a run made of the folder: its exit code, its boxes and the files it wrote.
+struct EngineReading {
+    int exit_code = -1;
+    std::vector<std::string> boxes;
+    FolderFiles written;
+};
+
+EngineReading engine_reading(const EngineFolder& folder) {
+    const EngineRun run = run_engine(program_path(run_order().front()), folder, {});
+    EngineReading r;
+    r.exit_code = run.exit_code;
+    for (const MessageBoxSeen& b : run.boxes) r.boxes.push_back(b.caption + ": " + b.text);
+    r.written = files_of(folder.path());
+    for (const char* input : kInputs) r.written.erase(input);
+    return r;
+}
+
+struct SampleReadings {
+    std::unique_ptr<DesignData> window;
+    EngineReading engine;
+};
+
+// The sample as it is installed, read by both.
+const SampleReadings& sample_readings() {
+    static const SampleReadings readings = [] {
+        EngineFolder folder;
+        put_sample(folder, kSample);
+        SampleReadings r;
+        r.window = window_reading(folder);
+        r.engine = engine_reading(folder);
+        return r;
+    }();
+    return readings;
+}
+
+struct Edge {
+    const char* what;
+    const char* file;
+    int line;
+    std::string text;
+    bool refused;
+};
+
+std::string damaged_box(const std::string& file, int line) {
+    const char* label = file == "KOVAJKN.CAL"   ? "条件設定ファイル (KOVAJKN.CAL)"
+                        : file == "KOVABLK.CAL" ? "初期条件設定ファイル (KOVABLK.CAL)"
+                                                : "カスタムデータ (DUZ_DAT.CST)";
+    return std::string("error: ") + label + " の内容が正しくありません。\\n（" + std::to_string(line) +
+           " 行目）";
+}
+
+class OneReading : public ::testing::TestWithParam<Edge> {};
+
+TEST_P(OneReading, TheEnginesRefuseAFileExactlyWhenTheWindowDoesAndReadWhatBothTakeAlike) {
+    const Edge& e = GetParam();
+    const SampleReadings& sample = sample_readings();
+    ASSERT_TRUE(sample.window);
+    ASSERT_EQ(sample.engine.exit_code, 0);
+
+    EngineFolder folder;
+    put_sample(folder, kSample);
+    folder.put(e.file, with_line(folder.read(e.file), e.line, e.text));
+    const std::unique_ptr<DesignData> window = window_reading(folder);
+    const EngineReading engine = engine_reading(folder);
+    if (e.refused) {
+        EXPECT_FALSE(window) << "the window took it";
+        EXPECT_EQ(engine.exit_code, 1);
+        EXPECT_EQ(engine.boxes, std::vector<std::string>{damaged_box(e.file, e.line)});
+    } else {
+        ASSERT_TRUE(window) << "the window refused it";
+        EXPECT_TRUE(*window == *sample.window) << "the window read it otherwise than the sample's line";
+        EXPECT_EQ(engine.exit_code, 0);
+        EXPECT_TRUE(engine.boxes.empty());
+        EXPECT_TRUE(engine.written == sample.engine.written)
+            << "the engine wrote otherwise than for the sample";
+    }
+}
+
+// SAMPLE1: line 6 of the conditions the seismic switch 2, 10 the unit weight of water 10.1, 13 the sliding
+// factors "1.2,1", 76 the used slot count 3, 84 the first five ground point numbers -1; line 2 of the
+// block file the block count 3, 5 slot 0's code line 0, 10 its unit weights "18,8,18,0,0,0", 39 its tail
+// codes "0,0,0"; line 1 of the custom data 15, 6 the option 0.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, OneReading,
+    ::testing::Values(
+        // whole numbers as whole numbers only
+        Edge{"a whole number with a fraction", "KOVAJKN.CAL", 6, "2.5", true},
+        Edge{"a whole number with a zero fraction", "KOVAJKN.CAL", 6, "2.0", true},
+        Edge{"a whole number in exponent form", "KOVAJKN.CAL", 6, "2E0", true},
+        Edge{"a fraction on the derived slot count", "KOVAJKN.CAL", 76, "3.0", true},
+        Edge{"a fraction in a run of whole numbers", "KOVAJKN.CAL", 84, "-1,-1,-1,-1,-1.0", true},
+        Edge{"a fraction on the block count", "KOVABLK.CAL", 2, "3.0", true},
+        Edge{"a fraction on a slot's code line", "KOVABLK.CAL", 5, "0.5", true},
+        Edge{"a fraction in a tail code", "KOVABLK.CAL", 39, "0,0,0.0", true},
+        Edge{"an option with a zero fraction", "DUZ_DAT.CST", 6, "0.0", true},
+        Edge{"a whole number with a sign", "KOVAJKN.CAL", 6, "+2", false},
+        Edge{"a whole number with leading zeros", "KOVABLK.CAL", 2, "003", false},
+        // a blank before an item and after the last, nowhere else
+        Edge{"a blank before a comma", "KOVAJKN.CAL", 13, "1.2 ,1", true},
+        Edge{"a blank before a comma in a block line", "KOVABLK.CAL", 10, "18,8 ,18,0,0,0", true},
+        Edge{"blanks before the items and after the last", "KOVAJKN.CAL", 13, " 1.2,\t1 ", false},
+        Edge{"blanks around a tail code", "KOVABLK.CAL", 39, " 0, 0,0\t", false},
+        Edge{"a blank after the custom number", "DUZ_DAT.CST", 1, "15 ", false},
+        // the number forms
+        Edge{"an exponent marked D", "KOVAJKN.CAL", 10, "1.01D1", true},
+        Edge{"a number that underflows to zero", "KOVAJKN.CAL", 10, "1e-400", true},
+        Edge{"a custom number that underflows to zero", "DUZ_DAT.CST", 1, "15e-400", true},
+        Edge{"an exponent form", "KOVAJKN.CAL", 10, "1.01e+01", false},
+        Edge{"a trailing zero", "KOVAJKN.CAL", 10, "10.10", false},
+        // the version line: one whole number after the "*"
+        Edge{"a version with text after it", "KOVAJKN.CAL", 1, "*13abc", true},
+        Edge{"a version without number", "KOVAJKN.CAL", 1, "*", true},
+        Edge{"a version with a further item", "KOVAJKN.CAL", 1, "*13,0", true},
+        Edge{"a version with a fraction", "KOVAJKN.CAL", 1, "*13.0", true},
+        Edge{"a version of two numbers", "KOVAJKN.CAL", 1, "*1 3", true},
+        Edge{"a version with blanks around it", "KOVAJKN.CAL", 1, "* 13\t", false},
+        Edge{"a version with a sign", "KOVAJKN.CAL", 1, "*+13", false}),
+    [](const ::testing::TestParamInfo<Edge>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
+
+// Line 14 of the custom data counts with or without its end, in the engines that use it as in the
+// window; only a file without it gives 1. With the vertical force of the backfill considered, the
+// passive vertical component changes what the stability engines compute.
+TEST(OneReading, TheLastLineOfTheCustomDataCountsWithOrWithoutItsEnd) {
+    const std::vector<std::string> engines = {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"};
+    // The folder's files after the run with line 14 as given, and the window's reading of that line.
+    auto run = [&](const std::string& line14, bool ended) {
+        EngineFolder folder;
+        put_sample(folder, kSample);
+        std::vector<std::string> custom = lines_of(folder.read("DUZ_DAT.CST"));
+        custom.resize(13);
+        custom[12] = "0";
+        std::string bytes;
+        for (const std::string& l : custom) bytes += l + "\r\n";
+        if (!line14.empty()) bytes += line14 + (ended ? "\r\n" : "");
+        folder.put("DUZ_DAT.CST", bytes);
+        CustomData c;
+        EXPECT_TRUE(ReadCustomDataFile(folder.path() / "DUZ_DAT.CST", c));
+        run_engines(folder, engines);
+        FolderFiles files = files_of(folder.path());
+        files.erase("DUZ_DAT.CST");
+        return std::make_pair(c.PassiveVerticalOption, files);
+    };
+    const auto zero = run("0", true);
+    const auto one = run("1", true);
+    EXPECT_EQ(zero.first, 0);
+    EXPECT_EQ(one.first, 1);
+    ASSERT_FALSE(zero.second == one.second) << "the sample does not show line 14";
+    EXPECT_TRUE(run("0", false) == zero) << "line 14 \"0\" without its end";
+    EXPECT_TRUE(run("1", false) == one) << "line 14 \"1\" without its end";
+    EXPECT_TRUE(run("", false) == one) << "no line 14";
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "platform/number_items.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using kova::read_real_item;
+using kova::read_whole_item;
+using kova::split_number_line;
+
+struct Split {
+    std::string line;
+    int count;
+    std::vector<std::string> items;  // empty: the line is refused
+};
+
+TEST(NumberItems, ALineSplitsIntoExactlyItsItemsWithBlanksOnlyBeforeAnItemAndAfterTheLast) {
+    const Split cases[] = {
+        {"1,2,3", 3, {"1", "2", "3"}},
+        {" 1,\t2,  3 \t", 3, {"1", "2", "3"}},
+        {"-0.5", 1, {"-0.5"}},
+        {"1 ,2", 2, {}},                                      // a blank before ","
+        {"1,2,3", 2, {}},                                     // an item too many
+        {"1,2", 3, {}},                                       // an item too few
+        {"1,2,", 2, {}},                                      // a "," at the end
+        {"1,,3", 3, {}},                                      // an empty item
+        {"", 1, {}},                                          // no item at all
+        {"  ", 1, {}},                                        // blanks only
+        {"1 2", 1, {}},                                       // a blank inside an item
+        {std::string("1\0", 2), 1, {std::string("1\0", 2)}},  // a NUL is no blank: the item holds it
+    };
+    for (const Split& c : cases) {
+        SCOPED_TRACE("\"" + c.line + "\" as " + std::to_string(c.count));
+        std::string_view items[kova::kMostLineItems];
+        const bool split = split_number_line(c.line, c.count, items);
+        ASSERT_EQ(split, !c.items.empty());
+        for (std::size_t k = 0; k < c.items.size(); ++k) EXPECT_EQ(items[k], c.items[k]);
+    }
+}
+
+TEST(NumberItems, AWholeNumberIsASignAndDigitsWithinSixteenBits) {
+    const std::pair<std::string, int> read[] = {
+        {"0", 0},
+        {"-0", 0},
+        {"+7", 7},
+        {"0007", 7},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"000000000000000000001", 1},
+    };
+    for (const auto& [text, value] : read) {
+        int v = 99;
+        EXPECT_TRUE(read_whole_item(text, v)) << text;
+        EXPECT_EQ(v, value) << text;
+    }
+    const std::string refused[] = {"",
+                                   "-",
+                                   "+-1",
+                                   "2.5",
+                                   "2.0",
+                                   "2E0",
+                                   "1e2",
+                                   "32768",
+                                   "-32769",
+                                   "4294967298",
+                                   "99999999999999999999",
+                                   " 1",
+                                   "1 ",
+                                   "0x10",
+                                   std::string("3\0", 2)};
+    for (const std::string& text : refused) {
+        int v = 99;
+        EXPECT_FALSE(read_whole_item(text, v)) << text;
+        EXPECT_EQ(v, 99) << text;
+    }
+}
+
+TEST(NumberItems, ANumberIsAPlainDecimalOrExponentFormWithAFiniteValue) {
+    const std::pair<std::string, double> read[] = {
+        {"10.1", 10.1},     {".5", 0.5},    {"-.25", -0.25},
+        {"5.", 5.0},        {"+2", 2.0},    {"1E-05", 1e-05},
+        {"1.5e+07", 1.5e7}, {"100", 100.0}, {"4.94065645841247E-324", 4.94065645841247E-324},
+        {"0e-999", 0.0},
+    };
+    for (const auto& [text, value] : read) {
+        double v = 99;
+        EXPECT_TRUE(read_real_item(text, v)) << text;
+        EXPECT_EQ(v, value) << text;
+    }
+    // "D" marks an exponent only in the files of another program; a value that underflows to zero was
+    // never written as such.
+    const std::string refused[] = {
+        "",       ".",   "-",   "+-1",  "1e",  "e5", "1.01D1", "1E+",  "1e400",
+        "1e-400", "nan", "inf", "0x10", "1,5", " 1", "1 ",     "1..2", std::string("0.") + '\0' + "5"};
+    for (const std::string& text : refused) {
+        double v = 99;
+        EXPECT_FALSE(read_real_item(text, v)) << text;
+        EXPECT_EQ(v, 99) << text;
+    }
+}
+
+}  // namespace
