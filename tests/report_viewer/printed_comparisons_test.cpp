@@ -378,7 +378,7 @@ TEST(PrintedComparisons, ChecksNotMadeAndGivenUpSaySo) {
     const std::regex row(R"(抜け出しの最小安全率 Ｆｓ +算定できません +([0-9.]+) +OUT)");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(summary, m, row)) << summary;
-    EXPECT_EQ(std::stod(m[1].str()), given_up.design->safety_fs[0][3]);
+    EXPECT_EQ(std::stod(m[1].str()), given_up.design->safety_fs[kNormalCase][kFsPullOut]);
     EXPECT_EQ(summary.find("9999.999"), std::string::npos) << summary;
 }
 
