@@ -1,7 +1,5 @@
 #include "platform/message_box.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -155,10 +153,9 @@ int engine_message_box(std::string_view text, std::string_view caption, unsigned
         std::fflush(stdout);
         return has_choice(style) ? answer_from_pipe(style) : IDOK;
     }
-    // On a terminal a box's line breaks are real ones; a pipe or a file keeps one box a line.
-    const bool terminal = isatty(STDERR_FILENO) != 0;
+    // Read by a person, on a terminal or from a file: the box's line breaks are real ones.
     std::string line = utf8_from_cp932_lenient(escape_breaks(caption)) + ": " +
-                       utf8_from_cp932_lenient(terminal ? real_breaks(text) : escape_breaks(text)) + "\n";
+                       utf8_from_cp932_lenient(real_breaks(text)) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
     return answer_from_environment(style);

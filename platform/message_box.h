@@ -6,10 +6,9 @@
 //    with the text in code page 932 and a line break inside it written as the two characters "\n";
 //    for a box with a choice the engine then reads the pressed button's number as one line on
 //    standard input (1 OK, 2 Cancel, 6 Yes, 7 No).
-//  - otherwise (a shell, a test): "caption: text" in UTF-8 on standard error, the line breaks of the
-//    text again written as "\n", one box a line (on a terminal, where a person reads it, as real line
-//    breaks); a box with a choice takes its answer from
-//    KOVA_MESSAGE_ANSWER ("yes" or "no"), and without it a Yes/No box is answered No.
+//  - otherwise (a shell, a test): "caption: text" in UTF-8 on standard error, with the real line breaks
+//    of the text (a person reads it, on a terminal or from a file); a box with a choice takes its
+//    answer from KOVA_MESSAGE_ANSWER ("yes" or "no"), and without it a Yes/No box is answered No.
 
 #include <string>
 #include <string_view>

@@ -16,15 +16,35 @@ namespace kova::engine {
 
 namespace {
 
-[[noreturn]] void fail_on_file(const char* name, const char* what) {
+[[noreturn]] void fail_on_file(const char* name, const char* what, int error) {
     std::string text = std::string(name) + what;
+    if (error != 0) text = with_system_reason(text, error);
     engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+}
+
+// The common causes in the words of the messages; any other in the system's own.
+std::string system_reason(int error) {
+    switch (error) {
+        case ENOSPC:
+            return "ディスクの空き容量が足りません";
+        case EACCES:
+        case EPERM:
+            return "書き込みの権限がありません";
+        case EISDIR:
+            return "同じ名前のフォルダがあります";
+        case EROFS:
+            return "読み取り専用のディスクです";
+        case EFBIG:
+            return "ファイルの大きさが上限を超えます";
+        default:
+            return std::strerror(error);
+    }
 }
 
 }  // namespace
 
 std::string with_system_reason(std::string text, int error) {
-    return text + "\n(" + std::strerror(error) + ")";
+    return text + "\n(" + system_reason(error) + ")";
 }
 
 std::FILE* create_output_file(const char* name) {
@@ -43,13 +63,18 @@ std::FILE* create_binary_file(const char* name, const char* kind) {
 }
 
 void close_output_file(std::FILE* file, const char* name) {
+    errno = 0;
     bool ok = std::fflush(file) == 0 && !std::ferror(file);
+    int error = errno;
     ok = (std::fclose(file) == 0) && ok;
-    if (!ok) fail_on_file(name, " に書き込みできません。");
+    if (error == 0) error = errno;
+    if (!ok) fail_on_file(name, " に書き込みできません。", error);
 }
 
 void write_output_bytes(std::FILE* file, const char* name, const void* data, std::size_t size) {
-    if (size != 0 && std::fwrite(data, 1, size, file) != size) fail_on_file(name, " に書き込みできません。");
+    errno = 0;
+    if (size != 0 && std::fwrite(data, 1, size, file) != size)
+        fail_on_file(name, " に書き込みできません。", errno);
 }
 
 void put_line(std::FILE* file, std::string_view text) {

@@ -4,6 +4,8 @@
 
 #include "engines/common/finite_format.h"
 #include "engines/common/print_description.h"
+#include "engines/common/printed_comparison.h"
+#include "engines/common/resultants_stage3.h"
 #include "engines/dorivex/check_report.h"
 #include "platform/cp932_clip.h"
 
@@ -33,7 +35,7 @@ std::string format(const char* fmt, ...) {
 
 // A ground reaction below 0 means the body does not bear on its base: never a pass.
 bool passes(const BearingInput& in, double qa) {
-    return !in.behind_toe && in.q1 >= 0.0 && qa >= in.q1;
+    return in.bearing == BaseBearing::bears && in.q1 >= 0.0 && qa >= in.q1;
 }
 
 }  // namespace
@@ -65,6 +67,12 @@ BearingResult compute_bearing_capacity(const BearingInput& in) {
     b.computed = true;
     const BearingLayerItems& bear = in.bear;
     double Bp = in.reaction_width;
+    b.formula = bear.bear_type == 0 ? BearingFormula::sandy : BearingFormula::cohesive;
+    if (in.bearing != BaseBearing::bears) {
+        b.qa_known = false;
+        b.qa = kResultNotComputed;
+        return b;
+    }
     if (bear.bear_type == 0) {
         b.formula = BearingFormula::sandy;
         b.overburden = compute_overburden(in.rows, in.seabed, in.lwl);
@@ -115,30 +123,57 @@ BearingResult compute_bearing_capacity_wall(const BearingInput& in) {
     return b;
 }
 
+namespace {
+
+// Why a failing check fails when its numbers do not show it.
+std::string bearing_reason(const BearingInput& in, const BearingResult& b) {
+    if (in.bearing != BaseBearing::bears) return base_bearing_reason(in.bearing);
+    if (b.pass) return {};
+    if (in.q1 < 0.0) return base_bearing_reason(BaseBearing::toe_lifts);
+    if (b.beyond_range) return "実用式の適用範囲外";
+    return {};
+}
+
+}  // namespace
+
 void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingResult& b) {
     const BearingLayerItems& bear = in.bear;
     const Overburden& o = b.overburden;
     double Fs = in.required_fs;
+    std::string reason = bearing_reason(in, b);
+    if (!b.qa_known) {
+        pdt_template(f, 1, "JJ_SIJ03.PFM");
+        put_verdict(f, 0, false, reason);
+        return;
+    }
     auto formula_lines = [&] {
         for (int i = 0; i < 3; ++i) pdt_value(f, 30 + i, "%s", o.lines[i].c_str());
     };
     auto verdict = [&](int first) {
-        put_comparison(f, first, b.pass);
+        if (in.bearing != BaseBearing::bears) {
+            put_verdict(f, first + 3, false, reason);
+            return;
+        }
+        std::string qa = printed_number("%8.3lf", b.qa);
+        std::string q1 = printed_number("%8.3lf", in.q1);
+        int order = printed_order(qa, q1);
+        put_text(f, first, report_sign(order, Need::at_least));
         put_text(f, first + 1, "1");
-        pdt_value(f, first + 2, "%8.3lf", in.q1);
-        put_verdict(f, first + 3, b.pass);
+        put_text(f, first + 2, q1.c_str());
+        // The numbers show a failure themselves when qa stands below q1.
+        put_verdict(f, first + 3, b.pass, order < 0 ? std::string() : reason);
     };
     switch (b.formula) {
         case BearingFormula::sandy:
             pdt_template(f, 1, "JJ_SIJ01.PFM");
             formula_lines();
-            pdt_value(f, 0, "%5.2lf", bear.beta);
+            put_text(f, 0, exact_number(bear.beta, 5, 2).c_str());
             pdt_value(f, 1, "%5.3lf", bear.gamma);
             pdt_value(f, 2, "%6.3lf", in.reaction_width);
             pdt_value(f, 3, "%6.3lf", bear.nr);
             pdt_value(f, 4, "%8.3lf", o.sum);
             pdt_value(f, 5, "%6.3lf", bear.nq);
-            pdt_value(f, 8, "%5.2lf", Fs);
+            put_text(f, 8, exact_number(Fs, 5, 2).c_str());
             pdt_value(f, 9, "%8.3lf", o.sum);
             pdt_value(f, 10, "%8.3lf", b.qa);
             verdict(11);
@@ -149,26 +184,31 @@ void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingRes
             pdt_value(f, 8, "%6.3lf", b.k);
             pdt_value(f, 9, "%6.3lf", in.reaction_width);
             pdt_value(f, 11, "%6.3lf", b.c);
-            pdt_value(f, 14, "%5.2lf", Fs);
+            put_text(f, 14, exact_number(Fs, 5, 2).c_str());
             pdt_value(f, 15, "%8.3lf", o.sum);
             pdt_value(f, 16, "%8.3lf", b.qa);
             verdict(17);
             break;
         case BearingFormula::wall_sandy:
             pdt_template(f, 1, "JJ_SIJ12.PFM");
-            pdt_template(f, 0, b.long_walls ? "JJ_SIJ13.PFM" : "JJ_SIJ14.PFM");
+            // Without a reaction to hold qa against, the judgement says so (JJ_SIJ15, JJ_SIJ16).
+            if (in.bearing == BaseBearing::bears) {
+                pdt_template(f, 0, b.long_walls ? "JJ_SIJ13.PFM" : "JJ_SIJ14.PFM");
+            } else {
+                pdt_template(f, 0, b.long_walls ? "JJ_SIJ15.PFM" : "JJ_SIJ16.PFM");
+            }
             pdt_value(f, 0, "%6.3lf", b.alpha);
             pdt_value(f, 1, "%6.3lf", b.ratio);
             formula_lines();
             pdt_value(f, 2, "%8.3lf", o.sum);
             pdt_value(f, 3, "%8.3lf", bear.nq);
-            pdt_value(f, 4, "%6.3lf", Fs);
+            put_text(f, 4, exact_number(Fs, 6, 3).c_str());
             pdt_value(f, 5, "%8.3lf", o.sum);
             pdt_value(f, 6, "%8.3lf", b.qa1);
             pdt_value(f, 7, "%6.3lf", bear.gamma);
             pdt_value(f, 8, "%6.3lf", in.Ll);
             pdt_value(f, 9, "%8.3lf", bear.nr);
-            pdt_value(f, 10, "%6.3lf", Fs);
+            put_text(f, 10, exact_number(Fs, 6, 3).c_str());
             pdt_value(f, 11, "%8.3lf", b.qL);
             if (b.long_walls) {
                 pdt_value(f, 12, "%8.3lf", b.qa1);
@@ -179,7 +219,7 @@ void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingRes
                 pdt_value(f, 12, "%6.3lf", bear.gamma);
                 pdt_value(f, 13, "%6.3lf", in.width);
                 pdt_value(f, 14, "%8.3lf", bear.nr);
-                pdt_value(f, 15, "%6.3lf", Fs);
+                put_text(f, 15, exact_number(Fs, 6, 3).c_str());
                 pdt_value(f, 16, "%8.3lf", b.qB);
                 pdt_value(f, 17, "%8.3lf", b.qL);
                 pdt_value(f, 18, "%8.3lf", b.qB);

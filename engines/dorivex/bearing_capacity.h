@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/base_resultant.h"
 #include "engines/dorivex/check_values.h"
 
 namespace kova::engine {
@@ -41,7 +42,8 @@ struct BearingInput {
     double reaction_width = 0;      // B' of the ground reaction
     double width = 0;               // B of the run
     double Ls = 0, Ll = 0;
-    bool behind_toe = false;  // the resultant acts at or behind the toe
+    // Whether the base bears: without, q1 and B' are not computed and the check fails for that reason.
+    BaseBearing bearing = BaseBearing::bears;
 };
 
 enum class BearingFormula { sandy, cohesive, wall_sandy };
@@ -55,6 +57,8 @@ struct BearingResult {
     bool beyond_range = false;  // cohesive ground beyond the practical formula: qa = 0 after the notice
     double alpha = 0, ratio = 0, qa1 = 0, qL = 0, qB = 0, qi = 0;
     bool long_walls = false;  // ratio >= 3: qa1 + qL
+    // false: qa would take the width B' of a reaction that has no distribution; it is not computed
+    bool qa_known = true;
     double qa = 0;
     bool pass = false;
 };

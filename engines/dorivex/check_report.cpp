@@ -1,6 +1,7 @@
 #include "engines/dorivex/check_report.h"
 
 #include "engines/common/print_description.h"
+#include "engines/common/printed_comparison.h"
 
 namespace kova::engine {
 
@@ -8,12 +9,27 @@ std::string case_template(int load_case, const char* code) {
     return std::string(load_case == 0 ? "JY_" : "JS_") + code + ".PFM";
 }
 
-void put_comparison(std::FILE* file, int field, bool pass) {
-    put_text(file, field, pass ? "＞ " : "＜ ");
+void put_required(std::FILE* file, int field, double required) {
+    put_text(file, field, exact_number(required, 4, 1).c_str());
 }
 
-void put_verdict(std::FILE* file, int field, bool pass) {
-    put_text(file, field, pass ? "Ｏ.Ｋ." : "ＯＵＴ");
+void put_safety_verdict(std::FILE* file, int first, double fs, double required, bool pass) {
+    std::string value = printed_number("%6.3lf", fs);
+    std::string limit = exact_number(required, 6, 3);
+    put_text(file, first, value.c_str());
+    put_text(file, first + 1, report_sign(printed_order(value, limit), Need::at_least));
+    put_text(file, first + 2, limit.c_str());
+    put_verdict(file, first + 3, pass);
+}
+
+void put_verdict(std::FILE* file, int field, bool pass, const std::string& reason) {
+    if (pass) {
+        put_text(file, field, "Ｏ.Ｋ.");
+    } else if (reason.empty()) {
+        put_text(file, field, "ＯＵＴ");
+    } else {
+        put_text(file, field, ("ＯＵＴ（" + reason + "）").c_str());
+    }
 }
 
 void put_text(std::FILE* file, int field, const char* text) {

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces shared by the external-stability reports: template names by load case, and the comparison and
-// verdict fields.
+// verdict fields, whose sign is always the one the printed numbers satisfy.
 
 #include <cstdio>
 #include <string>
@@ -10,10 +10,13 @@ namespace kova::engine {
 // "JY_" (normal) or "JS_" (seismic), the code, ".PFM".
 std::string case_template(int load_case, const char* code);
 
-// "＞ " when the check passes, "＜ " when it does not.
-void put_comparison(std::FILE* file, int field, bool pass);
-// "Ｏ.Ｋ." or "ＯＵＴ".
-void put_verdict(std::FILE* file, int field, bool pass);
+// The required safety factor of field 00 ("%4.1lf", with more decimals where it has them).
+void put_required(std::FILE* file, int field, double required);
+// Fs ("%6.3lf"), the sign that Fs and the required factor as printed satisfy, the required factor and
+// "Ｏ.Ｋ." or "ＯＵＴ", in four fields from first on.
+void put_safety_verdict(std::FILE* file, int first, double fs, double required, bool pass);
+// "Ｏ.Ｋ." or "ＯＵＴ", the latter with its reason in brackets when one is given.
+void put_verdict(std::FILE* file, int field, bool pass, const std::string& reason = {});
 // A field holding a fixed text.
 void put_text(std::FILE* file, int field, const char* text);
 

@@ -120,7 +120,7 @@ int run_ground_reaction(DorivexRun& run, BodyForm form) {
         run.cal_ans.external.ground_reaction[c][0] = g.q1;
         run.cal_ans.external.ground_reaction[c][1] = g.q2;
         run.cal_ans.reaction_width[c] = g.reaction_width;
-        run.resultant_behind_toe[c] = g.behind_toe;
+        run.bearing[c] = g.bearing;
         run.check_summary[c].value[2] = g.q1;
     }
     return 0;
@@ -144,7 +144,7 @@ int run_bearing(DorivexRun& run, bool wall) {
         in.width = run_width(run.cal_ans);
         in.Ls = design.body_dim[kova::kBodyLs];
         in.Ll = design.body_dim[kova::kBodyLl];
-        in.behind_toe = run.resultant_behind_toe[c];
+        in.bearing = run.bearing[c];
         BearingResult b = wall ? compute_bearing_capacity_wall(in) : compute_bearing_capacity(in);
         if (!b.computed) {
             // The check ends here; its cases are not shown as satisfied.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engines/common/print_description.h"
+#include "engines/common/printed_comparison.h"
+#include "engines/common/resultants_stage3.h"
 #include "engines/dorivex/check_report.h"
 #include "engines/dorivex/overturning_check.h"
 
@@ -11,7 +13,6 @@ namespace kova::engine {
 
 namespace {
 
-const char* const kPosition = "地盤反力の合力の位置 x";
 const char* const kReaction = "地盤反力 q";
 const char* const kShare = "改良壁の幅の比率 α";
 const char* const kGridSection = "格子式改良体の断面定数 A, I";
@@ -39,8 +40,7 @@ void distribute(const GroundReactionInput& in, double share, GroundReactionResul
         g.reaction_width = B;
     } else {
         g.distribution = Distribution::triangle;
-        // At or behind the toe the formula's values are kept as they come; the bearing check fails them.
-        g.q1 = rnd(2.0 * V / (3.0 * g.x * share));
+        g.q1 = rnd(checked_quotient(2.0 * V, 3.0 * g.x * share, kReaction));
         g.q2 = 0.0;
         g.reaction_width = rnd(3.0 * g.x);
     }
@@ -66,12 +66,12 @@ void compressed_zone(const BodyDims& d, double X, double& S_X, double& I_X) {
     I_X = I_full - I_open;
 }
 
-void distribute_grid(const GroundReactionInput& in, GroundReactionResult& g) {
+// The grid base's area, centroid, second moment and core, and the eccentricity about the centroid.
+void grid_section(const GroundReactionInput& in, GroundReactionResult& g) {
     const BodyDims& d = in.dims;
     double B = in.width;
     double Bb = d.B;
     double L = d.Ls + d.Ll;
-    double V = g.V_body;
     g.A = checked_quotient(L * Bb - d.Ls * d.Bs, L, kGridSection);
     double S = checked_quotient(L * Bb * Bb * 0.5 - d.Ls * d.Bs * (d.Bs * 0.5 + d.Bl1), L, kGridSection);
     g.c0 = rnd(checked_quotient(S, g.A, kGridSection));
@@ -82,6 +82,13 @@ void distribute_grid(const GroundReactionInput& in, GroundReactionResult& g) {
     g.I = checked_quotient(full - open, L, kGridSection);
     g.k = rnd(checked_quotient(g.I, g.A * g.g, kGridSection));
     g.e_grid = B / 2.0 + g.e - g.g;
+}
+
+void distribute_grid(const GroundReactionInput& in, GroundReactionResult& g) {
+    const BodyDims& d = in.dims;
+    double B = in.width;
+    double L = d.Ls + d.Ll;
+    double V = g.V_body;
     if (g.e_grid < g.k) {
         g.distribution = Distribution::grid_core;
         double bend = checked_quotient(V * g.e_grid, g.I, kGridSection);
@@ -118,35 +125,39 @@ void distribute_grid(const GroundReactionInput& in, GroundReactionResult& g) {
 }  // namespace
 
 GroundReactionResult compute_ground_reaction_values(const GroundReactionInput& in, BodyForm form) {
-    const ResultantRecord& r = in.r;
     GroundReactionResult g;
-    g.Mr = resisting_moment(r);
-    g.Mo = overturning_moment(r);
-    double passive_v = in.passive_vertical_option == 0 ? r.passive_v : 0.0;
-    double own = form == BodyForm::block ? r.eff_weight : r.eff_weight_body;
-    g.V_body = checked_value(
-        own + r.active_v + r.adhesion_active + r.adhesion_passive + passive_v + r.other_v, kPosition);
-    g.V = form == BodyForm::block ? g.V_body : g.V_body + r.eff_weight_unimproved;
-    g.x = rnd(checked_quotient(g.Mr - g.Mo, g.V, kPosition));
-    g.e = rnd(in.width / 2.0 - g.x);
+    BaseResultant b = base_resultant(in.r, form == BodyForm::block, in.passive_vertical_option);
+    g.Mr = b.Mr;
+    g.Mo = b.Mo;
+    g.V_body = b.V_body;
+    g.V = b.V;
+    g.x = b.x;
+    g.x_known = b.x_known;
+    g.bearing = b.bearing;
+    if (g.x_known) g.e = rnd(in.width / 2.0 - g.x);
     g.sixth = rnd(in.width / 6.0);
-    g.behind_toe = g.x <= 0.0;
+    if (form == BodyForm::wall) g.alpha = rnd(checked_quotient(in.dims.Ll, in.dims.Ll + in.dims.Ls, kShare));
+    if (form == BodyForm::grid) grid_section(in, g);
+    if (g.bearing != BaseBearing::bears) {
+        // No distribution: its pressures and width are not results.
+        g.distribution = Distribution::none;
+        g.q1 = g.q2 = kResultNotComputed;
+        g.reaction_width = 0.0;
+        return g;
+    }
     switch (form) {
         case BodyForm::block:
             distribute(in, 1.0, g);
             break;
         case BodyForm::wall:
-            g.alpha = rnd(checked_quotient(in.dims.Ll, in.dims.Ll + in.dims.Ls, kShare));
             distribute(in, g.alpha, g);
             break;
         case BodyForm::grid:
             distribute_grid(in, g);
             break;
     }
-    if (!g.behind_toe) {
-        checked_value(g.q1, kReaction);
-        checked_value(g.q2, kReaction);
-    }
+    checked_value(g.q1, kReaction);
+    checked_value(g.q2, kReaction);
     return g;
 }
 
@@ -184,17 +195,37 @@ void write_resultant_section(std::FILE* f, const GroundReactionInput& in, const 
     pdt_value(f, n++, "%10.3lf", g.V_body);
     if (form != BodyForm::block) pdt_value(f, n, "%10.3lf", r.eff_weight_unimproved);
     ++n;
-    pdt_value(f, n++, "%8.3lf", g.x);
+    // Without a vertical force the resultant has no position.
+    const std::string none = in_field("―", 8);
+    auto position = [&](int field, double v) {
+        if (g.x_known) {
+            pdt_value(f, field, "%8.3lf", v);
+        } else {
+            put_text(f, field, none.c_str());
+        }
+    };
+    position(n++, g.x);
     pdt_value(f, n++, "%6.3lf", in.width);
-    pdt_value(f, n++, "%8.3lf", g.x);
-    pdt_value(f, n, "%8.3lf", g.e);
+    position(n++, g.x);
+    position(n, g.e);
     if (form == BodyForm::grid) {
-        put_text(f, 15, g.e_grid < g.k ? "＜" : "≧");
+        put_text(f, 15, !g.x_known ? "" : g.e_grid < g.k ? "＜" : "≧");
         pdt_value(f, 16, "%8.3lf", g.k);
         pdt_value(f, 18, "%8.3lf", g.g);
-        pdt_value(f, 19, "%8.3lf", g.e_grid);
+        position(19, g.e_grid);
         pdt_value(f, 20, "%8.3lf", g.A);
         pdt_value(f, 21, "%10.3lf", g.I);
+    }
+}
+
+// The base does not bear: the reason in place of a distribution.
+void write_no_distribution(std::FILE* f, const GroundReactionResult& g) {
+    if (g.bearing == BaseBearing::behind_toe) {
+        pdt_template(f, 0, "JJ_HAN06.PFM");
+        pdt_value(f, 0, "%8.3lf", g.x);
+    } else {
+        pdt_template(f, 0, "JJ_HAN07.PFM");
+        pdt_value(f, 0, "%9.3lf", g.V);
     }
 }
 
@@ -309,6 +340,10 @@ void write_grid_distribution(std::FILE* f, const GroundReactionInput& in, const 
 void write_ground_reaction_report(std::FILE* file, const GroundReactionInput& in,
                                   const GroundReactionResult& g, BodyForm form) {
     write_resultant_section(file, in, g, form);
+    if (g.distribution == Distribution::none) {
+        write_no_distribution(file, g);
+        return;
+    }
     switch (form) {
         case BodyForm::block:
             write_block_distribution(file, in, g);

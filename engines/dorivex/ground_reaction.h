@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engines/common/base_resultant.h"
 #include "engines/dorivex/check_values.h"
 
 namespace kova::engine {
@@ -17,23 +18,25 @@ struct GroundReactionInput {
     int passive_vertical_option = 0;
 };
 
-enum class Distribution { uniform, trapezoid, triangle, grid_core, grid_compressed };
+// none: the base does not bear (BaseBearing), so the reaction has no distribution.
+enum class Distribution { uniform, trapezoid, triangle, grid_core, grid_compressed, none };
 
 struct GroundReactionResult {
     Distribution distribution = Distribution::uniform;
     double Mr = 0, Mo = 0;
     double V = 0;       // all vertical forces: the position of the resultant
     double V_body = 0;  // V' of the wall and grid forms (V of the block form): the pressures
-    double x = 0;       // distance of the resultant from the toe
-    double e = 0;       // eccentricity, positive towards the toe
-    double sixth = 0;   // rnd(B / 6)
-    double alpha = 1;   // wall form: share of the long walls
+    double x = 0;       // distance of the resultant from the toe (no number when V is 0: x_known)
+    bool x_known = true;
+    double e = 0;      // eccentricity, positive towards the toe
+    double sixth = 0;  // rnd(B / 6)
+    double alpha = 1;  // wall form: share of the long walls
     // grid form
     double A = 0, c0 = 0, g = 0, I = 0, k = 0, e_grid = 0, X = 0, S_prime = 0;
+    // Without a distribution q1 and q2 are not computed and the width is 0.
     double q1 = 0, q2 = 0;
     double reaction_width = 0;
-    // The resultant acts at or behind the toe (x <= 0): a failing design, kept with the formulas' values.
-    bool behind_toe = false;
+    BaseBearing bearing = BaseBearing::bears;
 };
 
 GroundReactionResult compute_ground_reaction_values(const GroundReactionInput& in, BodyForm form);

@@ -5,16 +5,6 @@
 
 namespace kova::engine {
 
-double resisting_moment(const ResultantRecord& r) {
-    return r.eff_weight_moment + r.active_v_moment + r.passive_h_moment + r.other_v_moment +
-           r.adhesion_active_moment;
-}
-
-double overturning_moment(const ResultantRecord& r) {
-    return r.inertia_moment + r.residual_water_moment + r.hydrodynamic_moment + r.active_h_moment +
-           r.other_h_moment;
-}
-
 OverturningResult compute_overturning(const ResultantRecord& r, double required_fs) {
     OverturningResult o;
     o.Mr = resisting_moment(r);
@@ -27,7 +17,7 @@ OverturningResult compute_overturning(const ResultantRecord& r, double required_
 void write_overturning_report(std::FILE* f, int load_case, const ResultantRecord& r, double required_fs,
                               int backfill_vertical_option, const OverturningResult& o) {
     pdt_template(f, 1, case_template(load_case, backfill_vertical_option != 0 ? "TEN1e" : "TEN01").c_str());
-    pdt_value(f, 0, "%4.1lf", required_fs);
+    put_required(f, 0, required_fs);
     pdt_value(f, 1, "%10.3lf", r.eff_weight_moment);
     pdt_value(f, 2, "%10.3lf", r.active_v_moment);
     pdt_value(f, 20, "%10.3lf", r.adhesion_active_moment);
@@ -43,10 +33,7 @@ void write_overturning_report(std::FILE* f, int load_case, const ResultantRecord
     pdt_value(f, n++, "%10.3lf", o.Mo);
     pdt_value(f, n++, "%10.3lf", o.Mr);
     pdt_value(f, n++, "%10.3lf", o.Mo);
-    pdt_value(f, n++, "%6.3lf", o.fs);
-    put_comparison(f, n++, o.pass);
-    pdt_value(f, n++, "%6.3lf", required_fs);
-    put_verdict(f, n, o.pass);
+    put_safety_verdict(f, n, o.fs, required_fs, o.pass);
 }
 
 }  // namespace kova::engine

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "engines/common/base_resultant.h"
 #include "engines/dorivex/check_values.h"
 
 namespace kova::engine {
@@ -13,10 +14,6 @@ struct OverturningResult {
     double fs = 0;
     bool pass = false;
 };
-
-// Mr and Mo of a resultant record, summed in the order of the check (the ground reaction uses them too).
-double resisting_moment(const ResultantRecord& r);
-double overturning_moment(const ResultantRecord& r);
 
 OverturningResult compute_overturning(const ResultantRecord& r, double required_fs);
 

@@ -1,6 +1,7 @@
 #pragma once
 // DORIVEX's stage of "CAL_ANS.DAT": the second stage read, the results of the checks added.
 
+#include "engines/common/base_resultant.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/resultants_stage3.h"
 
@@ -13,8 +14,8 @@ struct DorivexRun {
     ResultantsThirdStage cal_ans = start_stage();
     // The verdict table of the external checks, zero at start.
     CheckSummary check_summary[2] = {};
-    // Whether the resultant of a case acts at or behind the toe (set by the ground reaction).
-    bool resultant_behind_toe[2] = {};
+    // Whether the base of a case bears on the ground (set by the ground reaction).
+    BaseBearing bearing[2] = {BaseBearing::bears, BaseBearing::bears};
 
     static ResultantsThirdStage start_stage();
 };

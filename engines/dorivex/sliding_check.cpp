@@ -4,6 +4,7 @@
 
 #include "engines/common/angle_units.h"
 #include "engines/common/print_description.h"
+#include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/dorivex/check_report.h"
 
@@ -158,8 +159,14 @@ const char* template_code(const SlidingInput& in, const SlidingResult& s, BodyFo
 
 // phi when mu = tan(phi), mu when entered; nothing for another option.
 void put_friction_angle(std::FILE* f, int field, const BearingLayerItems& b) {
-    if (b.mu_opt == 1) pdt_value(f, field, "%5.2lf", b.phi);
-    if (b.mu_opt == 0) pdt_value(f, field, "%5.2lf", b.mu);
+    if (b.mu_opt == 1) put_text(f, field, exact_number(b.phi, 5, 2).c_str());
+    if (b.mu_opt == 0) put_text(f, field, exact_number(b.mu, 5, 2).c_str());
+}
+
+// The sign between two resistances as printed.
+void put_resistance_sign(std::FILE* f, int field, const char* format, double first, double second) {
+    put_text(f, field,
+             plain_sign(printed_order(printed_number(format, first), printed_number(format, second))));
 }
 
 // The vertical terms shared by the block and wall layouts (fields 30, 31, 35, 32, 40).
@@ -184,10 +191,7 @@ void put_safety_from_10(std::FILE* f, const SlidingInput& in, const SlidingResul
     pdt_value(f, 33, "%8.3lf", r.other_h);
     if (in.load_case == 0) {
         pdt_value(f, 13, "%8.3lf", r.residual_water);
-        pdt_value(f, 14, "%6.3lf", s.fs);
-        put_comparison(f, 15, s.pass);
-        pdt_value(f, 16, "%6.3lf", in.required_fs);
-        put_verdict(f, 17, s.pass);
+        put_safety_verdict(f, 14, s.fs, in.required_fs, s.pass);
         return;
     }
     if (s.branch == SlidingBranch::inclined_cohesion) {
@@ -198,10 +202,7 @@ void put_safety_from_10(std::FILE* f, const SlidingInput& in, const SlidingResul
         pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     }
     pdt_value(f, 14, "%6.3lf", r.inertia);
-    pdt_value(f, 15, "%6.3lf", s.fs);
-    put_comparison(f, 16, s.pass);
-    pdt_value(f, 17, "%6.3lf", in.required_fs);
-    put_verdict(f, 18, s.pass);
+    put_safety_verdict(f, 15, s.fs, in.required_fs, s.pass);
 }
 
 // Safety factor of the level-cohesion branch (all forms).
@@ -215,10 +216,7 @@ void put_safety_from_04(std::FILE* f, const SlidingInput& in, const SlidingResul
     if (in.load_case == 1) pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     pdt_value(f, n++, "%8.3lf", r.residual_water);
     if (in.load_case == 1) pdt_value(f, n++, "%6.3lf", r.inertia);
-    pdt_value(f, n++, "%6.3lf", s.fs);
-    put_comparison(f, n++, s.pass);
-    pdt_value(f, n++, "%6.3lf", in.required_fs);
-    put_verdict(f, n, s.pass);
+    put_safety_verdict(f, n, s.fs, in.required_fs, s.pass);
 }
 
 void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
@@ -227,7 +225,7 @@ void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
         case SlidingBranch::level_friction:
         case SlidingBranch::inclined_friction: {
             bool inclined = s.branch == SlidingBranch::inclined_friction;
-            pdt_value(f, 0, "%4.1lf", in.required_fs);
+            put_required(f, 0, in.required_fs);
             pdt_value(f, 1, inclined ? "%8.3lf" : "%9.3lf", r.eff_weight);
             pdt_value(f, 2, "%8.3lf", r.active_v);
             put_vertical_terms(f, r, s);
@@ -239,7 +237,7 @@ void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
             pdt_value(f, 7, "%9.3lf", s.R2);
             if (inclined) put_slope_length(f, in, s);
             bool second = s.R1 > s.R2;
-            put_text(f, 8, second ? "＞ " : "＜ ");
+            put_resistance_sign(f, 8, "%9.3lf", s.R1, s.R2);
             if (inclined) {
                 put_text(f, 9, second ? "2  " : "1  ");
             } else {
@@ -249,7 +247,7 @@ void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
             break;
         }
         case SlidingBranch::inclined_cohesion:
-            pdt_value(f, 0, "%4.1lf", in.required_fs);
+            put_required(f, 0, in.required_fs);
             pdt_value(f, 5, "%7.3lf", s.c);
             pdt_value(f, 6, "%7.3lf", s.slope_width);
             pdt_value(f, 7, "%9.3lf", s.R);
@@ -261,7 +259,7 @@ void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
             put_safety_from_10(f, in, s);
             break;
         case SlidingBranch::level_cohesion:
-            pdt_value(f, 0, "%4.1lf", in.required_fs);
+            put_required(f, 0, in.required_fs);
             pdt_value(f, 1, "%7.3lf", s.c);
             pdt_value(f, 2, "%7.3lf", in.width);
             pdt_value(f, 3, "%9.3lf", s.R);
@@ -272,7 +270,7 @@ void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
 
 void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
     const ResultantRecord& r = in.r;
-    pdt_value(f, 0, "%4.1lf", in.required_fs);
+    put_required(f, 0, in.required_fs);
     if (s.branch == SlidingBranch::level_cohesion) {
         pdt_value(f, 1, "%7.3lf", s.c);
         pdt_value(f, 2, "%7.3lf", in.width);
@@ -289,7 +287,7 @@ void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
     pdt_value(f, 6, "%7.3lf", in.width);
     pdt_value(f, 7, "%7.3lf", s.f1);
     pdt_value(f, 8, "%9.3lf", s.R2);
-    put_text(f, 9, s.R1 > s.R2 ? "＞ " : "＜ ");
+    put_resistance_sign(f, 9, "%9.3lf", s.R1, s.R2);
     put_text(f, 10, s.R1 > s.R2 ? "2$Z" : "1$Z");
     pdt_value(f, 11, "%8.3lf", r.eff_weight_unimproved);
     put_friction_angle(f, 12, in.bear);
@@ -298,7 +296,7 @@ void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
     pdt_value(f, 15, "%8.3lf", in.width);
     pdt_value(f, 16, "%8.3lf", s.f2);
     pdt_value(f, 17, "%8.3lf", s.R4);
-    put_text(f, 18, s.R3 > s.R4 ? "＞ " : "＜ ");
+    put_resistance_sign(f, 18, "%8.3lf", s.R3, s.R4);
     put_text(f, 19, s.R3 > s.R4 ? "2$Z" : "1$Z");
     pdt_value(f, 20, "%8.3lf", r.passive_h);
     pdt_value(f, 21, "%9.3lf", s.Ra);
@@ -311,10 +309,7 @@ void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
         pdt_value(f, n++, "%8.3lf", r.inertia);
         pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     }
-    pdt_value(f, n++, "%6.3lf", s.fs);
-    put_comparison(f, n++, s.pass);
-    pdt_value(f, n++, "%6.3lf", in.required_fs);
-    put_verdict(f, n, s.pass);
+    put_safety_verdict(f, n, s.fs, in.required_fs, s.pass);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
+#include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
@@ -23,7 +24,7 @@ const char* const kInternalStress = "改良地盤の内部応力 σ";
 }  // namespace
 
 InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, double strength,
-                                           bool behind_toe) {
+                                           BaseBearing bearing) {
     InternalStressCase s;
     s.load_case = c;
     s.q = design.check_pt[c][kCheckReaction];
@@ -44,21 +45,29 @@ InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, do
     s.pressure_text = run.shear_check_data.block_pressure_text[c];
     s.P_prime = s.P + s.spread_load;
     s.q1 = q1;
+    s.bearing = bearing;
+    s.improve_ratio = design.improve_ratio;
+    s.strength = strength;
+    if (bearing != BaseBearing::bears) {
+        s.governing = s.sigma = kResultNotComputed;
+        s.out = true;
+        return s;
+    }
     s.spread_governs = s.P_prime > q1;
     s.governing = s.spread_governs ? s.P_prime : q1;
-    s.improve_ratio = design.improve_ratio;
     if (design.improve_ratio == 0.0) refuse_not_computable(kInternalStress);
-    s.sigma = round_to_unit(s.governing / (design.improve_ratio / 100.0), 0.001, 0);
-    if (!behind_toe) checked_value(s.sigma, kInternalStress);
-    s.strength = strength;
-    s.out = !(s.sigma <= strength) || behind_toe;  // no number is never within the limit
+    s.sigma =
+        checked_value(round_to_unit(s.governing / (design.improve_ratio / 100.0), 0.001, 0), kInternalStress);
+    s.out = !(s.sigma <= strength);
     return s;
 }
 
 void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     put_line(f, s.load_case == 0 ? "改良地盤の内部応力    〈常  時〉" : "改良地盤の内部応力    〈地震時〉");
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
-    pdt_template(f, 1, "JJ_ORK01.PFM");
+    bool bears = s.bearing == BaseBearing::bears;
+    // Without q1 the page keeps the spread load and the wall blocks and says why sigma has no number.
+    pdt_template(f, 1, bears ? "JJ_ORK01.PFM" : "JJ_ORK02.PFM");
     pdt_value(f, 9, "%8.3lf", s.q);
     pdt_value(f, 11, "%8.3lf", s.b);
     pdt_value(f, 12, "%8.3lf", s.alpha + 30.0);
@@ -70,30 +79,34 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     pdt_value(f, 14, "%8.3lf", s.spread_load);
     pdt_value(f, 15, "%8.3lf", s.P);
     pdt_value(f, 16, "%8.3lf", s.P_prime);
+    if (!bears) {
+        pdt_value(f, 30, "%s", s.pressure_text.c_str());
+        pdt_value(f, 3, "%s", exact_number(s.strength, 8, 3).c_str());
+        pdt_value(f, 5, "ＯＵＴ（%s）", base_bearing_reason(s.bearing));
+        return;
+    }
     pdt_value(f, 17, "%8.3lf", s.q1);
     pdt_value(f, 30, "%s", s.pressure_text.c_str());
-    if (s.spread_governs) {
-        pdt_value(f, 26, "%s", "＞");
-        pdt_value(f, 25, "%s", "Ｐ'$S1$Z");
-    } else {
-        pdt_value(f, 26, "%s", "＜");
-        pdt_value(f, 25, "%s", "Ｐ$S1$Z");
-    }
+    // The sign between P' and q1 as printed; the larger governs, q1 when they are equal.
+    int order = printed_order(printed_number("%8.3lf", s.P_prime), printed_number("%8.3lf", s.q1));
+    pdt_value(f, 26, "%s", order > 0 ? "＞" : order < 0 ? "＜" : "＝");
+    pdt_value(f, 25, "%s", s.spread_governs ? "Ｐ'$S1$Z" : "Ｐ$S1$Z");
     pdt_value(f, 0, "%8.3lf", s.governing);
-    pdt_value(f, 1, "%5.1lf", s.improve_ratio);
-    pdt_value(f, 6, "%5.3lf", s.improve_ratio / 100.0);
-    pdt_value(f, 2, "%8.3lf", s.sigma);
-    pdt_value(f, 3, "%8.3lf", s.strength);
-    pdt_value(f, 4, "%s", s.out ? "＞ " : "≦ ");
+    pdt_value(f, 1, "%s", exact_number(s.improve_ratio, 5, 1).c_str());
+    pdt_value(f, 6, "%s", exact_number(s.improve_ratio / 100.0, 5, 3).c_str());
+    std::string sigma = printed_number("%8.3lf", s.sigma);
+    std::string strength = exact_number(s.strength, 8, 3);
+    pdt_value(f, 2, "%s", sigma.c_str());
+    pdt_value(f, 3, "%s", strength.c_str());
+    pdt_value(f, 4, "%s", printed_order(sigma, strength) > 0 ? "＞ " : "≦ ");
     pdt_value(f, 5, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
 }
 
-int run_internal_stress_check(QuestalRun& run, const double (&reaction_width)[2],
-                              double (&internal_stress)[2]) {
+int run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]) {
     for (int c = 0; c < computed_cases(); ++c) {
         double strength = design.allow_stress[kDesignStrength][c];
-        InternalStressCase s = compute_internal_stress(run, c, run.check_summary[c].value[2], strength,
-                                                       !(reaction_width[c] > 0.0));
+        InternalStressCase s =
+            compute_internal_stress(run, c, run.check_summary[c].value[2], strength, run.bearing[c]);
         const char* name = c == 0 ? "DM008ORK.PDT" : "DM108ORK.PDT";
         std::FILE* f = open_print_description(name);
         write_internal_stress_report(f, s);
@@ -103,13 +116,16 @@ int run_internal_stress_check(QuestalRun& run, const double (&reaction_width)[2]
         run.check_summary[c].value[9] = s.sigma;
         run.check_summary[c].limit[6] = strength;
         run.check_summary[c].flag[7] = s.out ? 1 : 0;
+        if (s.bearing != BaseBearing::bears) {
+            run.row_state[c][7].note = RowNote::not_computable;
+            run.row_state[c][7].reason = base_bearing_reason(s.bearing);
+        }
     }
     return 0;
 }
 
 int check_internal_stress(QuestalRun& run) {
-    return run_internal_stress_check(run, run.cal_ans.third.reaction_width,
-                                     run.cal_ans.internal.internal_stress);
+    return run_internal_stress_check(run, run.cal_ans.internal.internal_stress);
 }
 
 }  // namespace kova::engine

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engines/common/base_resultant.h"
+
 namespace kova::engine {
 
 struct QuestalRun;
@@ -20,26 +22,26 @@ struct InternalStressCase {
     std::string pressure_text;
     double P_prime = 0;  // P + q'
     double q1 = 0;
+    // A base that does not bear has no q1: neither the governing pressure nor sigma is computed.
+    BaseBearing bearing = BaseBearing::bears;
     bool spread_governs = false;  // P' above q1
     double governing = 0;
     double improve_ratio = 0;  // per cent
     double sigma = 0, strength = 0;
-    bool out = false;  // not satisfied; the comparison sign goes with it
+    bool out = false;  // not satisfied
 };
 
 // Case c over the engine's data: spread load, plane and wall-block pressure, then sigma. A ratio of 0
-// leaves no stress: refused. behind_toe: the resultant lies at or behind the toe, so q1 has no bound
-// and the check is never satisfied.
+// leaves no stress: refused. A base that does not bear leaves sigma not computed and the check not
+// satisfied.
 InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, double strength,
-                                           bool behind_toe);
+                                           BaseBearing bearing);
 
 // "DM008ORK.PDT" / "DM108ORK.PDT", whole.
 void write_internal_stress_report(std::FILE* file, const InternalStressCase& s);
 
 // Every computed case: its report, sigma into internal_stress[c] and row 7 of the check summary, with q1
-// from row 2 of the summary; a reaction width that is not positive marks the resultant at or behind the
-// toe. Returns 0.
-int run_internal_stress_check(QuestalRun& run, const double (&reaction_width)[2],
-                              double (&internal_stress)[2]);
+// from row 2 of the summary and whether the base bears from the run. Returns 0.
+int run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]);
 
 }  // namespace kova::engine

@@ -13,6 +13,7 @@
 #include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
+#include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
@@ -143,9 +144,19 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
         pdt_value(f, 43, "%9.3lf", lv.sum_w);
         pdt_value(f, 42, "%4.2lf", in.kh);
     }
-    pdt_value(f, 5, "%s", lv.pass ? "＞ " : "＜ ");
-    pdt_value(f, 6, "%1.1lf", in.required_fs);
+    std::string required = exact_number(in.required_fs, 1, 1);
+    pdt_value(f, 5, "%s",
+              report_sign(printed_order(printed_number("%8.3lf", lv.fs), required), Need::at_least));
+    pdt_value(f, 6, "%s", required.c_str());
     pdt_value(f, 7, "%s", lv.pass ? "Ｏ.Ｋ." : "ＯＵＴ");
+}
+
+// A case whose check found no safety factor: not satisfied, against the factor it required, and why.
+void given_up(QuestalRun& run, int c, const char* why) {
+    run.check_summary[c].flag[6] = 1;
+    run.check_summary[c].limit[5] = design.safety_fs[c][3];
+    run.row_state[c][6].note = RowNote::not_completed;
+    run.row_state[c][6].reason = why;
 }
 
 [[noreturn]] void profile_damaged() {
@@ -337,8 +348,9 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
             kova::engine_message_box("受働と主働の土層が合いません、抜け出しの検討を終了します。", "error",
                                      kova::MB_OK);
             // A check that could not be made is not satisfied: this case and those after it are out,
-            // with the value 9999.999 that tells it.
-            for (int rest = c; rest < computed_cases(); ++rest) run.check_summary[rest].flag[6] = 1;
+            // with the value 9999.999 that tells it and the safety factor they required.
+            for (int rest = c; rest < computed_cases(); ++rest)
+                given_up(run, rest, "受働と主働の土層が合わない");
             result = -1;
             break;
         }
@@ -352,7 +364,7 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
 
         CheckSummary& summary = run.check_summary[c];
         // Without a level below the short-wall bottom no safety factor was found: not satisfied.
-        if (levels.empty()) summary.flag[6] = 1;
+        if (levels.empty()) given_up(run, c, "短壁下端より下に検討深さがない");
         for (const PullOutLevel& lv : levels) {
             std::size_t index = static_cast<std::size_t>(lv.row - levels.front().row);
             if (index < kLayerTableRows) pull_out_fs[c][index] = lv.fs;

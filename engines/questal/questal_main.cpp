@@ -1,6 +1,7 @@
 // QUESTAL: the internal stability of the improved body (toe pressure, shear, pull-out, internal stress),
 // the fourth stage of "CAL_ANS.DAT", the completed "CAL_ANZ.DAT", the eccentric-load data "CAL_HEN.DAT"
 // and the stability summary.
+#include "engines/common/base_resultant.h"
 #include "engines/common/block_file.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/condition_files.h"
@@ -16,6 +17,23 @@
 namespace kova::engine {
 
 namespace {
+
+// Whether the base of each case bears, and why row 2 fails when it does not or when its numbers do not
+// show it.
+void judge_bearing(QuestalRun& run) {
+    bool block_form = design.improve_type == 0 || design.improve_type == 2;
+    for (int c = 0; c < computed_cases(); ++c) {
+        const ResultantRecord& r = run.cal_ans.third.second.first.record[c];
+        BaseBearing b = base_resultant(r, block_form, design.cst_value.PassiveVerticalOption).bearing;
+        if (b == BaseBearing::bears && run.cal_ans.third.external.ground_reaction[c][0] < 0.0)
+            b = BaseBearing::toe_lifts;
+        run.bearing[c] = b;
+        RowState& row = run.row_state[c][2];
+        row.reason = base_bearing_reason(b);
+        // A reaction below 0 at the toe is still the reaction the capacity is held against.
+        if (b == BaseBearing::behind_toe || b == BaseBearing::lifted) row.note = RowNote::not_computable;
+    }
+}
 
 // The checks that the improvement shape calls for, then its summary report.
 void run_checks(QuestalRun& run) {
@@ -35,9 +53,10 @@ void run_checks(QuestalRun& run) {
             check_internal_stress(run);
             write_stability_summary_circle(run);
             break;
-        case 3:  // grid
+        case 3:  // grid: its summary shares the wall form's, whose pull-out row it does not check
             check_toe_pressure(run);
             check_shear_wall(run);
+            for (int c = 0; c < computed_cases(); ++c) run.row_state[c][6].note = RowNote::not_made;
             write_stability_summary_wall(run);
             break;
         default:
@@ -55,6 +74,7 @@ void engine_main() {
     read_check_summary(run.check_summary);
     stamp_run_date_time();
     find_improved_ground_origin(design.quay_ref.origin);
+    if (design.improve_type >= 0 && design.improve_type <= 3) judge_bearing(run);
     run_checks(run);
     write_cal_ans(run);
     write_check_summary(run.check_summary);

@@ -1,11 +1,25 @@
 #pragma once
 // What one run of the internal-stability engine works on, made by the run and passed to each of its steps.
 
+#include <string>
+
+#include "engines/common/base_resultant.h"
 #include "engines/common/check_summary.h"
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_plane_search.h"
 
 namespace kova::engine {
+
+// How a row of the verdict table came about, for the summary: its numbers as the check computed them,
+// a check not made (the shape does not call for it, no shear plane in the body), one given up before
+// it found a value, or one whose value needs a ground reaction that has no distribution.
+enum class RowNote { computed, not_made, not_completed, not_computable };
+
+struct RowState {
+    RowNote note = RowNote::computed;
+    // Why the check fails where its numbers do not show it (code page 932); empty otherwise.
+    std::string reason;
+};
 
 struct QuestalRun {
     // The engine's stage: the third stage as read, the results as the checks leave them (toe-pressure,
@@ -15,6 +29,11 @@ struct QuestalRun {
     CheckSummary check_summary[2] = {};
     // The shear check of both load cases.
     ShearCheckData shear_check_data{};
+    // Whether the base of each computed case bears on the ground, judged from its resultants as the
+    // external-stability engine judged it.
+    BaseBearing bearing[2] = {BaseBearing::bears, BaseBearing::bears};
+    // [load case][row of the verdict table]
+    RowState row_state[2][8];
 
     static ResultantsFourthStage start_stage();
 };

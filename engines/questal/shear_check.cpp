@@ -9,6 +9,7 @@
 #include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
+#include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
@@ -26,14 +27,9 @@ const char* const kShearStress = "改良地盤のせん断応力度 τ";
 const char* const kShortWallShear = "短壁のせん断応力度 τs";
 const char* const kReactionRatio = "地盤反力の比率 k";
 
-// The ground reaction has no distribution of its own when the resultant lies at or behind the toe.
-bool behind_toe(const ShearCaseInput& in) {
-    return !(in.reaction_width > 0.0);
-}
-
 double plane_reaction(double L, const ShearCaseInput& in) {
-    double qL = rnd((in.reaction_width - L) * (in.q1 - in.q2) / in.reaction_width + in.q2);
-    return behind_toe(in) ? qL : checked_value(qL, kPlaneReaction);
+    double qL = (in.reaction_width - L) * (in.q1 - in.q2) / in.reaction_width + in.q2;
+    return rnd(checked_value(qL, kPlaneReaction));
 }
 
 double shear_stress_of(QuestalRun& run, int c, const ShearCaseInput& in) {
@@ -42,8 +38,7 @@ double shear_stress_of(QuestalRun& run, int c, const ShearCaseInput& in) {
     if (design.cst_value.BackfillVerticalOption == 0 && design.cst_value.PassiveVerticalOption == 0)
         force -= in.passive_v;
     if (d.plane_height[c] == 0.0) refuse_not_computable(kShearStress);
-    double tau = rnd(force / d.plane_height[c]);
-    return behind_toe(in) ? tau : checked_value(tau, kShearStress);
+    return checked_value(rnd(force / d.plane_height[c]), kShearStress);
 }
 
 void fill_common(QuestalRun& run, ShearCase& s, int c, const ShearCaseInput& in) {
@@ -61,12 +56,17 @@ void fill_common(QuestalRun& run, ShearCase& s, int c, const ShearCaseInput& in)
     s.Z = d.plane_height[c];
     s.F = in.adhesion_passive;
     s.V = in.passive_v;
-    s.tau = shear_stress_of(run, c, in);
     s.tau_a = in.tau_a;
+    s.bearing = in.bearing;
+    if (in.bearing != BaseBearing::bears) {
+        s.tau = kResultNotComputed;
+        s.out = true;
+        return;
+    }
+    s.tau = shear_stress_of(run, c, in);
     // A shear stress acts in either direction: its magnitude is held against the limit (no number is
-    // never within it). A resultant at or behind the toe leaves the reaction without a distribution:
-    // never a pass.
-    s.out = !(std::fabs(s.tau) <= s.tau_a) || behind_toe(in);
+    // never within it).
+    s.out = !(std::fabs(s.tau) <= s.tau_a);
 }
 
 std::string template_name(ShearVariant v, int number) {
@@ -118,6 +118,33 @@ void write_passive_lines(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 31, "%8.3lf", 0.0 - s.V);
 }
 
+// The judgement of a shear stress: the sign its printed value and the allowable stress satisfy, and a
+// verdict that compares the magnitude where a stress acting the other way exceeds it.
+void write_judgement(std::FILE* f, int first, double tau, double tau_a, bool out, const char* name) {
+    std::string value = printed_number("%8.3lf", tau);
+    std::string limit = exact_number(tau_a, 8, 3);
+    int order = printed_order(value, limit);
+    pdt_value(f, first, "%s", value.c_str());
+    pdt_value(f, first + 1, "%s", report_sign(order, Need::at_most));
+    pdt_value(f, first + 2, "%s", limit.c_str());
+    if (!out) {
+        pdt_value(f, first + 3, "%s", "Ｏ.Ｋ.");
+    } else if (order > 0) {
+        pdt_value(f, first + 3, "%s", "ＯＵＴ");
+    } else {
+        std::string magnitude = printed_number("%.3lf", std::fabs(tau));
+        pdt_value(f, first + 3, "ＯＵＴ（｜%s｜ ＝ %s ＞ %sａ）", name, magnitude.c_str(), name);
+    }
+}
+
+// A base that does not bear leaves the reaction under the shear block, and the stress, without a number.
+void write_no_reaction(std::FILE* f, const ShearCase& s) {
+    pdt_template(f, 0, "JJ_SEN04.PFM");
+    pdt_value(f, 3, "%8.3lf", s.L);
+    pdt_value(f, 23, "%s", exact_number(s.tau_a, 8, 3).c_str());
+    pdt_value(f, 24, "ＯＵＴ（%s）", base_bearing_reason(s.bearing));
+}
+
 void tell_no_plane() {
     kova::engine_message_box("改良体内にせん断面がありません。", "せん断応力度", kova::MB_OK);
 }
@@ -136,7 +163,15 @@ void stage_inputs(QuestalRun& run, ShearCaseInput (&in)[2]) {
         in[c].passive_v = r.passive_v;
         in[c].adhesion_passive = r.adhesion_passive;
         in[c].tau_a = design.allow_stress[kAllowShear][c];
+        in[c].bearing = run.bearing[c];
     }
+}
+
+// Row 4 of a base that does not bear has no shear stress to show.
+void note_reaction(QuestalRun& run, int c, const ShearCase& s) {
+    if (s.bearing == BaseBearing::bears) return;
+    run.row_state[c][4].note = RowNote::not_computable;
+    run.row_state[c][4].reason = base_bearing_reason(s.bearing);
 }
 
 }  // namespace
@@ -174,7 +209,7 @@ void compute_plane_reaction_wall(QuestalRun& run, int c, const ShearCaseInput& i
 ShearCase compute_shear_case(QuestalRun& run, int c, const ShearCaseInput& in) {
     ShearCase s;
     compute_shear_block_weight(run, c, s.rows);
-    compute_plane_reaction(run, c, in);
+    if (in.bearing == BaseBearing::bears) compute_plane_reaction(run, c, in);
     fill_common(run, s, c, in);
     return s;
 }
@@ -183,7 +218,7 @@ ShearCase compute_shear_case_wall(QuestalRun& run, int c, const ShearCaseInput& 
                                   double top) {
     ShearCase s;
     compute_shear_block_weight_wall(run, c, s.rows);
-    compute_plane_reaction_wall(run, c, in);
+    if (in.bearing == BaseBearing::bears) compute_plane_reaction_wall(run, c, in);
     fill_common(run, s, c, in);
     const ShearCheckData& d = run.shear_check_data;
     double Ds = design.body_dim[kova::kBodyDs], Ls = design.body_dim[kova::kBodyLs],
@@ -217,6 +252,10 @@ ShearCase compute_shear_case_wall(QuestalRun& run, int c, const ShearCaseInput& 
 void write_shear_report(std::FILE* f, const ShearCase& s) {
     write_head(f, s, 1, "JJ_SEN01.PZK");
     write_weight_total(f, s);
+    if (s.bearing != BaseBearing::bears) {
+        write_no_reaction(f, s);
+        return;
+    }
     pdt_template(f, 0, template_name(s.variant, s.sloped ? 3 : 2).c_str());
     write_reaction_lines(f, s);
     pdt_value(f, 14, "%8.3lf", s.A);
@@ -227,16 +266,12 @@ void write_shear_report(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 19, "%8.3lf", s.W);
     pdt_value(f, 20, "%8.3lf", s.Z);
     write_passive_lines(f, s);
-    pdt_value(f, 21, "%8.3lf", s.tau);
-    pdt_value(f, 22, "%s", s.out ? "＞ " : "＜ ");
-    pdt_value(f, 23, "%8.3lf", s.tau_a);
-    pdt_value(f, 24, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
+    write_judgement(f, 21, s.tau, s.tau_a, s.out, "τ");
 }
 
-void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
-    write_head(f, s, 11, "JJ_SEN11.PZK");
-    pdt_value(f, 1, "%s", "x壁割合");
-    write_weight_total(f, s);
+namespace {
+
+void write_long_wall(std::FILE* f, const ShearCase& s) {
     pdt_template(f, 0, template_name(s.variant, 12).c_str());
     write_reaction_lines(f, s);
     pdt_value(f, 29, "%6.3lf", s.k);
@@ -251,11 +286,10 @@ void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 23, "%8.3lf", s.W);
     write_passive_lines(f, s);
     pdt_value(f, 24, "%8.3lf", s.Z);
-    pdt_value(f, 25, "%8.3lf", s.tau);
-    pdt_value(f, 26, "%s", s.out ? "＞ " : "＜ ");
-    pdt_value(f, 27, "%8.3lf", s.tau_a);
-    pdt_value(f, 28, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
+    write_judgement(f, 25, s.tau, s.tau_a, s.out, "τ");
+}
 
+void write_short_wall(std::FILE* f, const ShearCase& s) {
     pdt_template_with_drawing(f, 1, "JJ_SEN13.PFM", "JJ_SEN13.PZK");
     pdt_value(f, 30, "%s", s.pressure_text.c_str());
     pdt_value(f, 31, "%s", s.weight_text.c_str());
@@ -264,7 +298,10 @@ void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 2, "%8.3lf", s.w);
     pdt_value(f, 3, "%5.3lf", s.Ls);
     pdt_value(f, 4, "%8.3lf", s.Ds);
-    pdt_value(f, 5, "%8.3lf", s.tau_s);
+    std::string tau_s = printed_number("%8.3lf", s.tau_s);
+    std::string limit = exact_number(s.tau_a, 8, 3);
+    int order = printed_order(tau_s, limit);
+    pdt_value(f, 5, "%s", tau_s.c_str());
     pdt_value(f, 9, "%8.3lf", s.q);
     pdt_value(f, 11, "%8.3lf", s.b);
     pdt_value(f, 12, "%8.3lf", s.alpha + 30.0);
@@ -274,9 +311,30 @@ void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 23, "%6.3lf", 30.0 - s.alpha);
     pdt_value(f, 13, "%8.3lf", s.spread_width);
     pdt_value(f, 14, "%8.3lf", s.spread_load);
-    pdt_value(f, 6, "%s", s.short_out ? "＞ " : "＜ ");
-    pdt_value(f, 7, "%8.3lf", s.tau_a);
-    pdt_value(f, 8, "%s", s.short_out ? "ＯＵＴ" : "Ｏ.Ｋ.");
+    pdt_value(f, 6, "%s", report_sign(order, Need::at_most));
+    pdt_value(f, 7, "%s", limit.c_str());
+    if (!s.short_out) {
+        pdt_value(f, 8, "%s", "Ｏ.Ｋ.");
+    } else if (order > 0) {
+        pdt_value(f, 8, "%s", "ＯＵＴ");
+    } else {
+        pdt_value(f, 8, "ＯＵＴ（｜τｓ｜ ＝ %s ＞ τａ）",
+                  printed_number("%.3lf", std::fabs(s.tau_s)).c_str());
+    }
+}
+
+}  // namespace
+
+void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
+    write_head(f, s, 11, "JJ_SEN11.PZK");
+    pdt_value(f, 1, "%s", "x壁割合");
+    write_weight_total(f, s);
+    if (s.bearing != BaseBearing::bears) {
+        write_no_reaction(f, s);
+    } else {
+        write_long_wall(f, s);
+    }
+    write_short_wall(f, s);
 }
 
 int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
@@ -292,6 +350,7 @@ int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&she
         double L = run.shear_check_data.plane_distance[c];
         if (L <= 0.0 || L >= design.body_dim[kova::kBodyB]) {
             tell_no_plane();
+            run.row_state[c][4].note = RowNote::not_made;
             continue;
         }
         ShearCase s = compute_shear_case(run, c, in[c]);
@@ -306,6 +365,7 @@ int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&she
         run.check_summary[c].value[4] = s.tau;
         run.check_summary[c].limit[4] = s.tau_a;
         run.check_summary[c].flag[4] = s.out ? 1 : 0;
+        note_reaction(run, c, s);
     }
     return 0;
 }
@@ -321,6 +381,8 @@ int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double 
         // A plane at or beyond the width B is checked like any other.
         if (run.shear_check_data.plane_distance[c] <= 0.0) {
             tell_no_plane();
+            run.row_state[c][4].note = RowNote::not_made;
+            run.row_state[c][5].note = RowNote::not_made;
             continue;
         }
         ShearCase s = compute_shear_case_wall(run, c, in[c], spread_width[c], body_top);
@@ -334,6 +396,7 @@ int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double 
         run.check_summary[c].value[4] = s.tau;
         run.check_summary[c].limit[4] = s.tau_a;
         run.check_summary[c].flag[4] = s.out ? 1 : 0;
+        note_reaction(run, c, s);
         short_wall_shear[c] = s.tau_s;
         run.check_summary[c].value[5] = s.tau_s;
         run.check_summary[c].flag[5] = s.short_out ? 1 : 0;

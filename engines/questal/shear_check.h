@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/base_resultant.h"
 #include "engines/questal/shear_block_weight.h"
 
 namespace kova::engine {
@@ -18,10 +19,12 @@ struct QuestalRun;
 // What a load case brings from the external stability and the resultants.
 struct ShearCaseInput {
     double q1 = 0, q2 = 0;        // ground reaction at the sea-side and at the land-side end, kN/m2
-    double reaction_width = 0;    // Bw; not positive: the resultant lies at or behind the toe
+    double reaction_width = 0;    // Bw
     double passive_v = 0;         // V, vertical component of the passive earth pressure, kN/m
     double adhesion_passive = 0;  // F, side adhesion on the passive side, kN/m
     double tau_a = 0;             // allowable shear stress, kN/m2
+    // A base that does not bear has no reaction under the shear block, and no shear stress.
+    BaseBearing bearing = BaseBearing::bears;
 };
 
 // The template family of the reports: the backfill's vertical forces left out ("e"), the passive
@@ -44,8 +47,9 @@ struct ShearCase {
     double o1 = 0, o2 = 0;  // block form: offsets of the check point, or the intersection point; wall: dx, dh
     double angle = 0;       // the dispersion angle as entered, degrees
     double L = 0, q1 = 0, q2 = 0, Bw = 0, qL = 0, A = 0, W = 0, Z = 0, F = 0, V = 0;
-    double tau = 0, tau_a = 0;
-    // Not satisfied: |tau| above tau_a, or no distribution of the reaction. The comparison sign goes with it.
+    double tau = 0, tau_a = 0;  // tau not computed where the base does not bear
+    BaseBearing bearing = BaseBearing::bears;
+    // Not satisfied: |tau| above tau_a, or no shear stress at all.
     bool out = false;
     std::vector<WeightRow> rows;
     // wall and grid forms

@@ -1,10 +1,15 @@
 #include "engines/questal/stability_summary.h"
 
+#include <cstdio>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
+#include "engines/common/printed_comparison.h"
+#include "engines/common/resultants_stage3.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
 
@@ -12,32 +17,36 @@ namespace kova::engine {
 
 namespace {
 
-enum class Slot { value, limit };
+// What a value field of the report prints: the row's value, its limit, or one of the two elevations
+// of the pull-out row.
+enum class Slot { value, limit, elevation };
 
 struct ValueField {
     int field;
     const char* format;
     Slot slot;
-    int index;
+    int index;  // into value or limit
+    int row;    // the row of the check summary
 };
 
-struct VerdictField {
-    int field;
+// One check row of a case: the flag it shows, its verdict field, and its sign field with the sign its
+// value prints below, equal to and above its limit, as printed (a safety factor passes at or above its
+// limit, a stress at or below it).
+struct CheckRow {
+    int row;
     int flag;
-};
-
-struct SignField {
-    int field;
-    int flag;
-    const char* failed;  // the sign when the flag is set
-    const char* passed;
+    int verdict_field;
+    int sign_field;
+    Need need;
+    const char* below;
+    const char* equal;
+    const char* above;
 };
 
 struct SummaryLayout {
     const char* template_name;
     std::span<const ValueField> values;
-    std::span<const VerdictField> verdicts;
-    std::span<const SignField> signs;
+    std::span<const CheckRow> rows;
     int seismic_sign_shift;
 };
 
@@ -45,94 +54,169 @@ struct SummaryLayout {
 constexpr int kSeismicShift = 23;
 
 constexpr ValueField kBlockValues[] = {
-    {0, "%8.3lf", Slot::value, 0},  {1, "%4.1lf", Slot::limit, 0},  {3, "%8.3lf", Slot::value, 1},
-    {4, "%4.1lf", Slot::limit, 1},  {6, "%8.3lf", Slot::value, 2},  {7, "%8.3lf", Slot::limit, 2},
-    {9, "%8.3lf", Slot::value, 3},  {10, "%5.0lf", Slot::limit, 3}, {12, "%8.3lf", Slot::value, 4},
-    {13, "%5.0lf", Slot::limit, 4},
+    {0, "%8.3lf", Slot::value, 0, 0},  {1, "%4.1lf", Slot::limit, 0, 0},  {3, "%8.3lf", Slot::value, 1, 1},
+    {4, "%4.1lf", Slot::limit, 1, 1},  {6, "%8.3lf", Slot::value, 2, 2},  {7, "%8.3lf", Slot::limit, 2, 2},
+    {9, "%8.3lf", Slot::value, 3, 3},  {10, "%5.0lf", Slot::limit, 3, 3}, {12, "%8.3lf", Slot::value, 4, 4},
+    {13, "%5.0lf", Slot::limit, 4, 4},
 };
 constexpr ValueField kWallValues[] = {
-    {0, "%8.3lf", Slot::value, 0},  {1, "%4.1lf", Slot::limit, 0},  {3, "%8.3lf", Slot::value, 1},
-    {4, "%4.1lf", Slot::limit, 1},  {6, "%8.3lf", Slot::value, 2},  {7, "%8.3lf", Slot::limit, 2},
-    {9, "%8.3lf", Slot::value, 3},  {10, "%5.0lf", Slot::limit, 3}, {12, "%8.3lf", Slot::value, 4},
-    {13, "%5.0lf", Slot::limit, 4}, {15, "%8.3lf", Slot::value, 5}, {16, "%5.0lf", Slot::limit, 4},
-    {19, "%8.3lf", Slot::value, 7}, {20, "%8.3lf", Slot::value, 8}, {18, "%8.3lf", Slot::value, 6},
-    {21, "%4.1lf", Slot::limit, 5},
+    {0, "%8.3lf", Slot::value, 0, 0},      {1, "%4.1lf", Slot::limit, 0, 0},
+    {3, "%8.3lf", Slot::value, 1, 1},      {4, "%4.1lf", Slot::limit, 1, 1},
+    {6, "%8.3lf", Slot::value, 2, 2},      {7, "%8.3lf", Slot::limit, 2, 2},
+    {9, "%8.3lf", Slot::value, 3, 3},      {10, "%5.0lf", Slot::limit, 3, 3},
+    {12, "%8.3lf", Slot::value, 4, 4},     {13, "%5.0lf", Slot::limit, 4, 4},
+    {15, "%8.3lf", Slot::value, 5, 5},     {16, "%5.0lf", Slot::limit, 4, 5},
+    {19, "%8.3lf", Slot::elevation, 7, 6}, {20, "%8.3lf", Slot::elevation, 8, 6},
+    {18, "%8.3lf", Slot::value, 6, 6},     {21, "%4.1lf", Slot::limit, 5, 6},
 };
 constexpr ValueField kCircleValues[] = {
-    {0, "%8.3lf", Slot::value, 0}, {1, "%4.1lf", Slot::limit, 0},  {3, "%8.3lf", Slot::value, 1},
-    {4, "%4.1lf", Slot::limit, 1}, {6, "%8.3lf", Slot::value, 2},  {7, "%8.3lf", Slot::limit, 2},
-    {9, "%8.3lf", Slot::value, 9}, {10, "%5.0lf", Slot::limit, 6},
+    {0, "%8.3lf", Slot::value, 0, 0}, {1, "%4.1lf", Slot::limit, 0, 0},  {3, "%8.3lf", Slot::value, 1, 1},
+    {4, "%4.1lf", Slot::limit, 1, 1}, {6, "%8.3lf", Slot::value, 2, 2},  {7, "%8.3lf", Slot::limit, 2, 2},
+    {9, "%8.3lf", Slot::value, 9, 7}, {10, "%5.0lf", Slot::limit, 6, 7},
 };
 
-constexpr VerdictField kBlockVerdicts[] = {{2, 0}, {5, 1}, {8, 2}, {11, 3}, {14, 4}};
-constexpr VerdictField kWallVerdicts[] = {{2, 0}, {5, 1}, {8, 2}, {11, 3}, {14, 4}, {17, 5}, {22, 6}};
-constexpr VerdictField kCircleVerdicts[] = {{2, 0}, {5, 1}, {8, 2}, {11, 7}};
+constexpr CheckRow factor(int row, int verdict_field, int sign_field) {
+    return {row, row, verdict_field, sign_field, Need::at_least, "＜", "≧", "≧"};
+}
+constexpr CheckRow stress(int row, int verdict_field, int sign_field) {
+    return {row, row, verdict_field, sign_field, Need::at_most, "＜", "≦", "≧"};
+}
 
-// A safety factor fails below its limit, a stress above it.
-constexpr const char* kBelow = "＜";
-constexpr const char* kAtLeast = "≧";
-constexpr const char* kAtMost = "≦";
-constexpr const char* kAbove = "＞";
-
-constexpr SignField kBlockSigns[] = {
-    {40, 0, kBelow, kAtLeast}, {41, 1, kBelow, kAtLeast}, {42, 2, kAtLeast, kBelow},
-    {43, 3, kAtLeast, kBelow}, {44, 4, kAtLeast, kBelow},
+constexpr CheckRow kBlockRows[] = {
+    factor(0, 2, 40), factor(1, 5, 41), stress(2, 8, 42), stress(3, 11, 43), stress(4, 14, 44),
 };
-constexpr SignField kWallSigns[] = {
-    {50, 0, kBelow, kAtLeast}, {51, 1, kBelow, kAtLeast}, {52, 2, kAtLeast, kBelow},
-    {53, 3, kAtLeast, kBelow}, {54, 4, kAtLeast, kBelow}, {55, 5, kAtLeast, kBelow},
-    {56, 6, kBelow, kAtLeast},
+constexpr CheckRow kWallRows[] = {
+    factor(0, 2, 50),  factor(1, 5, 51),  stress(2, 8, 52),  stress(3, 11, 53),
+    stress(4, 14, 54), stress(5, 17, 55), factor(6, 22, 56),
 };
-constexpr SignField kCircleSigns[] = {
-    {40, 0, kBelow, kAtLeast},
-    {41, 1, kBelow, kAtLeast},
-    {42, 2, kAtLeast, kBelow},
-    {43, 7, kAbove, kAtMost},
+constexpr CheckRow kCircleRows[] = {
+    factor(0, 2, 40),
+    factor(1, 5, 41),
+    stress(2, 8, 42),
+    {7, 7, 11, 43, Need::at_most, "≦", "≦", "＞"},
 };
 
 SummaryLayout layout(SummaryForm form) {
     switch (form) {
         case SummaryForm::wall:
-            return {"CAL_ANS2.PFM", kWallValues, kWallVerdicts, kWallSigns, 7};
+            return {"CAL_ANS2.PFM", kWallValues, kWallRows, 7};
         case SummaryForm::circle:
-            return {"CAL_ANS3.PFM", kCircleValues, kCircleVerdicts, kCircleSigns, 5};
+            return {"CAL_ANS3.PFM", kCircleValues, kCircleRows, 5};
         case SummaryForm::block:
         default:
-            return {"CAL_ANS1.PFM", kBlockValues, kBlockVerdicts, kBlockSigns, 5};
+            return {"CAL_ANS1.PFM", kBlockValues, kBlockRows, 5};
     }
 }
 
-void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s, int field_shift,
-                int sign_shift) {
+// The width and decimals of a format "%W.Dlf".
+void format_size(const char* format, int& width, int& decimals) {
+    width = decimals = 0;
+    std::sscanf(format, "%%%d.%dlf", &width, &decimals);
+}
+
+// What one row of a case prints in its fields.
+struct RowTexts {
+    std::string value, limit, elevation[2], sign, verdict;
+};
+
+const char* const kNone = "―";
+const char* const kNotComputed = "算定できません";
+
+RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow& check,
+                   const RowState& state) {
+    int row = check.row;
+    const ValueField* value = nullptr;
+    const ValueField* limit = nullptr;
+    std::vector<const ValueField*> elevations;
     for (const ValueField& v : l.values) {
-        double x = v.slot == Slot::value ? s.value[v.index] : s.limit[v.index];
-        pdt_value(f, v.field + field_shift, v.format, x);
+        if (v.row != row) continue;
+        if (v.slot == Slot::value) value = &v;
+        if (v.slot == Slot::limit) limit = &v;
+        if (v.slot == Slot::elevation) elevations.push_back(&v);
     }
-    for (const VerdictField& v : l.verdicts)
-        pdt_value(f, v.field + field_shift, "%s", s.flag[v.flag] ? "OUT" : "");
-    for (const SignField& g : l.signs)
-        pdt_value(f, g.field + sign_shift, " %s", s.flag[g.flag] ? g.failed : g.passed);
+    int vw = 0, vd = 0, lw = 0, ld = 0;
+    format_size(value->format, vw, vd);
+    format_size(limit->format, lw, ld);
+    double v = s.value[value->index], lim = s.limit[limit->index];
+    bool failed = s.flag[check.flag] != 0;
+    RowTexts t;
+    for (std::size_t i = 0; i < elevations.size(); ++i) {
+        t.elevation[i] = state.note == RowNote::computed
+                             ? printed_number(elevations[i]->format, s.value[elevations[i]->index])
+                             : in_field(kNone, 8);
+    }
+    switch (state.note) {
+        case RowNote::not_made:
+            t.value = in_field(kNone, vw);
+            t.limit = in_field(kNone, lw);
+            t.sign = kNone;
+            t.verdict = "検討なし";
+            return t;
+        case RowNote::not_completed:
+        case RowNote::not_computable:
+            t.value = kNotComputed;
+            t.limit = lim == kResultNotComputed ? in_field(kNone, lw) : exact_number(lim, lw, ld);
+            t.verdict = state.reason.empty() ? "OUT" : "OUT " + state.reason;
+            return t;
+        case RowNote::computed:
+            break;
+    }
+    t.value = printed_number(value->format, v);
+    t.limit = exact_number(lim, lw, ld);
+    int order = printed_order(t.value, t.limit);
+    t.sign = order < 0 ? check.below : order > 0 ? check.above : check.equal;
+    if (!failed) return t;
+    t.verdict = "OUT";
+    // The numbers show the failure themselves.
+    if (check.need == Need::at_least ? order < 0 : order > 0) return t;
+    std::string reason = state.reason;
+    // A shear stress acting the other way fails by its magnitude.
+    if (reason.empty() && (row == 4 || row == 5) && v < 0.0) {
+        std::string trimmed = printed_number("%.3lf", -v);
+        std::string bound = exact_number(lim, 1, ld);
+        reason = std::string(row == 4 ? "｜τ｜" : "｜τｓ｜") + " ＝ " + trimmed + " ＞ " + bound;
+    }
+    if (!reason.empty()) t.verdict += " " + reason;
+    return t;
+}
+
+void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s, const RowState (&states)[8],
+                int field_shift, int sign_shift) {
+    RowTexts rows[8];
+    for (const CheckRow& c : l.rows) rows[c.row] = row_texts(l, s, c, states[c.row]);
+    for (const ValueField& v : l.values) {
+        const RowTexts& t = rows[v.row];
+        const std::string& text = v.slot == Slot::value   ? t.value
+                                  : v.slot == Slot::limit ? t.limit
+                                                          : t.elevation[v.index == 7 ? 0 : 1];
+        pdt_value(f, v.field + field_shift, "%s", text.c_str());
+    }
+    for (const CheckRow& c : l.rows)
+        pdt_value(f, c.verdict_field + field_shift, "%s", rows[c.row].verdict.c_str());
+    for (const CheckRow& c : l.rows) pdt_value(f, c.sign_field + sign_shift, " %s", rows[c.row].sign.c_str());
 }
 
 int write_summary_file(QuestalRun& run, SummaryForm form) {
     const char* name = "DMMCALAS.PDT";
     std::FILE* f = open_print_description(name);
-    write_stability_summary_lines(f, form, run.check_summary, design.seismic_sw != 0);
+    write_stability_summary_lines(f, form, run.check_summary, design.seismic_sw != 0, run.row_state);
     close_print_description(f, name);
     return 0;
 }
 
 }  // namespace
 
-void write_stability_summary_lines(std::FILE* f, SummaryForm form, const CheckSummary cases[2],
-                                   bool seismic) {
+void write_stability_summary_lines(std::FILE* f, SummaryForm form, const CheckSummary cases[2], bool seismic,
+                                   const RowState (*states)[8]) {
+    static const RowState computed[2][8];
+    if (!states) states = computed;
     SummaryLayout l = layout(form);
     put_line(f, "安定計算結果            ");
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template(f, 1, l.template_name);
-    write_case(f, l, cases[0], 0, 0);
+    write_case(f, l, cases[0], states[0], 0, 0);
     if (seismic) {
-        write_case(f, l, cases[1], kSeismicShift, l.seismic_sign_shift);
+        write_case(f, l, cases[1], states[1], kSeismicShift, l.seismic_sign_shift);
     } else {
         for (const ValueField& v : l.values) pdt_value(f, v.field + kSeismicShift, "%s", "");
     }

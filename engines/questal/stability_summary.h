@@ -6,10 +6,9 @@
 #include <cstdio>
 
 #include "engines/common/check_summary.h"
+#include "engines/questal/questal_run.h"
 
 namespace kova::engine {
-
-struct QuestalRun;
 
 enum class SummaryForm { block, wall, circle };  // "CAL_ANS1.PFM", "CAL_ANS2.PFM", "CAL_ANS3.PFM"
 
@@ -17,8 +16,9 @@ int write_stability_summary(QuestalRun& run);         // block form
 int write_stability_summary_wall(QuestalRun& run);    // wall and grid forms
 int write_stability_summary_circle(QuestalRun& run);  // tangent circles
 
-// The report from its first line, for the cases given.
+// The report from its first line, for the cases given; states[case][row] tells how each row came about
+// (null: every row as computed).
 void write_stability_summary_lines(std::FILE* file, SummaryForm form, const CheckSummary cases[2],
-                                   bool seismic);
+                                   bool seismic, const RowState (*states)[8] = nullptr);
 
 }  // namespace kova::engine

@@ -9,6 +9,7 @@
 #include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
+#include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
@@ -46,11 +47,17 @@ ToePressureResult compute_toe_pressure(const ToePressureInput& in) {
     t.p = round_to_unit(in.overburden.sum * in.k0, 0.001, 0);
     if (in.option != 0 && in.option != 1) t.p = in.passive_p;
     for (int c = 0; c < 2; ++c) {
+        if (in.bearing[c] != BaseBearing::bears) {
+            t.sigma[c] = kResultNotComputed;
+            t.out[c] = true;
+            t.reason[c] = base_bearing_reason(in.bearing[c]);
+            continue;
+        }
         t.sigma[c] = in.option == 1 ? in.q1[c] : in.q1[c] - t.p;
         // Written so that a value that is no number is never within the limit. A σ below 0 leaves the
-        // toe without pressure on the ground, and a resultant at or behind the toe leaves no compressed
-        // toe to check: neither is ever a pass.
-        t.out[c] = !(t.sigma[c] <= in.allowable[c]) || !(t.sigma[c] >= 0.0) || !(in.reaction_width[c] > 0.0);
+        // toe without pressure on the ground: never a pass.
+        t.out[c] = !(t.sigma[c] <= in.allowable[c]) || !(t.sigma[c] >= 0.0);
+        if (t.sigma[c] < 0.0) t.reason[c] = "σ ＜ ０";
     }
     return t;
 }
@@ -58,20 +65,38 @@ ToePressureResult compute_toe_pressure(const ToePressureInput& in) {
 void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, const ToePressureResult& t) {
     put_line(f, c == 0 ? "改良地盤の端趾圧      〈常  時〉" : "改良地盤の端趾圧      〈地震時〉");
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
+    auto verdict = [&](bool sign_shows_failure) {
+        if (!t.out[c]) {
+            pdt_value(f, 3, "%s", "Ｏ.Ｋ.");
+        } else if (sign_shows_failure || t.reason[c].empty()) {
+            pdt_value(f, 3, "%s", "ＯＵＴ");
+        } else {
+            pdt_value(f, 3, "ＯＵＴ（%s）", t.reason[c].c_str());
+        }
+    };
+    if (in.bearing[c] != BaseBearing::bears) {
+        pdt_template(f, 1, "JJ_TAN04.PFM");
+        pdt_value(f, 2, "%8.3lf", in.allowable[c]);
+        verdict(false);
+        return;
+    }
     pdt_template(f, 1, in.option == 0 ? "JJ_TAN02.PFM" : in.option == 1 ? "JJ_TAN01.PFM" : "JJ_TAN03.PFM");
     pdt_value(f, 0, "%8.3lf", in.q1[c]);
     if (in.option == 0) {
         pdt_value(f, 30, "%s", t.term_text[0].c_str());
         pdt_value(f, 31, "%s", t.term_text[1].c_str());
         pdt_value(f, 32, "%s", t.term_text[2].c_str());
-        pdt_value(f, 10, "%4.1lf", in.k0);
+        pdt_value(f, 10, "%s", exact_number(in.k0, 4, 1).c_str());
         pdt_value(f, 11, "%8.3lf", in.overburden.sum);
     }
     if (in.option != 1) pdt_value(f, 12, "%8.3lf", t.p);
-    pdt_value(f, 13, "%8.3lf", t.sigma[c]);
-    pdt_value(f, 1, "%s", t.out[c] ? "＞ " : "＜ ");
-    pdt_value(f, 2, "%8.3lf", in.allowable[c]);
-    pdt_value(f, 3, "%s", t.out[c] ? "ＯＵＴ" : "Ｏ.Ｋ.");
+    std::string sigma = printed_number("%8.3lf", t.sigma[c]);
+    std::string allowable = printed_number("%8.3lf", in.allowable[c]);
+    int order = printed_order(sigma, allowable);
+    pdt_value(f, 13, "%s", sigma.c_str());
+    pdt_value(f, 1, "%s", report_sign(order, Need::at_most));
+    pdt_value(f, 2, "%s", allowable.c_str());
+    verdict(order > 0);
 }
 
 int check_toe_pressure(QuestalRun& run) {
@@ -91,13 +116,13 @@ int check_toe_pressure(QuestalRun& run) {
     }
     for (int c = 0; c < 2; ++c) {
         in.q1[c] = run.cal_ans.third.external.ground_reaction[c][0];
-        in.reaction_width[c] = run.cal_ans.third.reaction_width[c];
+        in.bearing[c] = run.bearing[c];
         in.allowable[c] = design.allow_stress[kAllowCompressive][c];
     }
     ToePressureResult t = compute_toe_pressure(in);
 
     for (int c = 0; c < computed_cases(); ++c) {
-        if (in.reaction_width[c] > 0.0) checked_value(t.sigma[c], kToePressure);
+        checked_value(t.sigma[c], kToePressure);
         const char* name = c == 0 ? "DM007TAN.PDT" : "DM107TAN.PDT";
         std::FILE* f = open_print_description(name);
         write_toe_pressure_report(f, c, in, t);
@@ -107,6 +132,13 @@ int check_toe_pressure(QuestalRun& run) {
         run.check_summary[c].value[3] = t.sigma[c];
         run.check_summary[c].limit[3] = in.allowable[c];
         run.check_summary[c].flag[3] = t.out[c] ? 1 : 0;
+        RowState& row = run.row_state[c][3];
+        if (in.bearing[c] != BaseBearing::bears) {
+            row.note = RowNote::not_computable;
+            row.reason = t.reason[c];
+        } else if (!t.reason[c].empty()) {
+            row.reason = "端趾圧が負";
+        }
     }
     return 0;
 }

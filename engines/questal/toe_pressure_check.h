@@ -6,13 +6,15 @@
 #include <cstdio>
 #include <string>
 
+#include "engines/common/base_resultant.h"
 #include "engines/questal/sea_overburden.h"
 
 namespace kova::engine {
 
 struct ToePressureInput {
-    double q1[2] = {0, 0};              // [load case], kN/m2
-    double reaction_width[2] = {0, 0};  // [load case]; not positive: the resultant lies at or behind the toe
+    double q1[2] = {0, 0};  // [load case], kN/m2
+    // [load case]: a base that does not bear has no reaction at its toe, and no toe pressure
+    BaseBearing bearing[2] = {BaseBearing::bears, BaseBearing::bears};
     SeaOverburden overburden;
     double k0 = 0;         // coefficient of earth pressure at rest
     int option = 0;        // 0 P from the pressure at rest, 1 no restraint, other: the passive intensity
@@ -21,12 +23,14 @@ struct ToePressureInput {
 };
 
 struct ToePressureResult {
-    double p = 0;  // P, kN/m2
-    double sigma[2] = {0, 0};
+    double p = 0;                          // P, kN/m2
+    double sigma[2] = {0, 0};              // not computed where the base does not bear
     std::array<std::string, 3> term_text;  // the report's lines 30, 31 and 32
-    // The check is not satisfied: σ above the allowable stress, σ below 0 (the body does not bear on
-    // its base) or no distribution of the ground reaction. The comparison sign goes with it.
+    // The check is not satisfied: σ above the allowable stress, σ below 0 (the toe does not press on
+    // the ground) or no toe pressure at all.
     bool out[2] = {false, false};
+    // Why it fails where σ and the allowable stress do not show it (code page 932), else empty.
+    std::string reason[2];
 };
 
 ToePressureResult compute_toe_pressure(const ToePressureInput& in);

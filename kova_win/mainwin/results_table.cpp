@@ -1,6 +1,7 @@
 #include "kova_win/mainwin/results_table.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "kova_win/forms/control_numbers.h"
 
@@ -9,12 +10,49 @@ namespace {
 
 const char* const kNone = "－";
 
+// What the engines write for a value that needs a ground reaction the base does not give, and for a
+// pull-out check that found no safety factor.
+constexpr double kNotComputed = -9999.99;
+constexpr double kNotFound = 9999.999;
+
 struct RowRule {
-    int record;          // 0-based record of the summary
-    const char* passed;  // sign when the check passed
-    const char* failed;
-    bool magnitude = false;  // a shear stress acts either way: its magnitude stands against the limit
+    int record;                       // 0-based record of the summary
+    bool at_least;                    // passes at or above its limit (a safety factor), else at or below it
+    const char* below;                // the sign of a value below its limit, as shown
+    const char* equal;                // ... equal to it
+    const char* above;                // ... above it
+    const char* magnitude = nullptr;  // a shear stress acts either way: its magnitude, so named
+    const char* negative = nullptr;   // why a value below 0 fails although it stands below its limit
 };
+
+bool same(double a, double b) {
+    return std::fabs(a - b) < 1e-6;
+}
+
+// A shear check that found no plane in the body leaves its row as the external check wrote it: zeros.
+bool not_made(const RowRule& rule, const CheckRecord& rec) {
+    return rule.magnitude && rec.value == 0.0 && rec.limit == 0.0 && rec.flag == 0;
+}
+
+// The value, its sign and its limit as the numbers shown satisfy them, and the reason of a failure that
+// they do not show.
+std::string comparison(const RowRule& rule, const CheckRecord& rec) {
+    const bool reversed = rule.magnitude && rec.value < 0.0;
+    const std::string value = format_pattern(reversed ? -rec.value : rec.value, "###0.000");
+    const std::string limit = format_pattern(rec.limit, "###0.000###");
+    const double shown = std::strtod(value.c_str(), nullptr);
+    const double bound = std::strtod(limit.c_str(), nullptr);
+    const int order = shown < bound ? -1 : shown > bound ? 1 : 0;
+    std::string text = (reversed ? std::string(rule.magnitude) : std::string()) + value + " " +
+                       (order < 0   ? rule.below
+                        : order > 0 ? rule.above
+                                    : rule.equal) +
+                       " " + limit;
+    const bool shows_failure = rule.at_least ? order < 0 : order > 0;
+    // Below 0 the limit is beside the point: the value and why it fails.
+    if (rec.flag != 0 && !shows_failure && rule.negative && rec.value < 0.0) return value + rule.negative;
+    return text;
+}
 
 }  // namespace
 
@@ -24,21 +62,33 @@ ResultsTable BuildResultsTable(const CheckSummary* summary, int improve_type, in
 
     const bool circles = improve_type == 2;
     const RowRule rules[7] = {
-        {0, "≧", "＜"},       {1, "≧", "＜"},
-        {2, "＜", "≧"},       circles ? RowRule{7, "≦", "＞"} : RowRule{3, "＜", "≧"},
-        {4, "＜", "≧", true}, {5, "＜", "≧", true},
-        {6, "≧", "＜"},
+        {0, true, "＜", "≧", "≧"},
+        {1, true, "＜", "≧", "≧"},
+        {2, false, "＜", "≦", "≧", nullptr, "（反力が負）"},
+        circles ? RowRule{7, false, "≦", "≦", "＞"}
+                : RowRule{3, false, "＜", "≦", "≧", nullptr, "（端趾圧が負）"},
+        {4, false, "＜", "≦", "≧", "｜τ｜"},
+        {5, false, "＜", "≦", "≧", "｜τｓ｜"},
+        {6, true, "＜", "≧", "≧"},
     };
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 7; ++r) {
             const CheckRecord& rec = (*summary)[c][rules[r].record];
-            const double shown = rules[r].magnitude ? std::fabs(rec.value) : rec.value;
-            t.value[r][c] = format_pattern(shown, "###0.000") + " " +
-                            (rec.flag == 0 ? rules[r].passed : rules[r].failed) + " " +
-                            format_pattern(rec.limit, "###0.000");
-            t.verdict[r][c] = (*summary)[c][r].flag == 0 ? "○" : "×";
+            std::string& value = t.value[r][c];
+            std::string& verdict = t.verdict[r][c];
+            verdict = rec.flag == 0 ? "○" : "×";
+            if (not_made(rules[r], rec)) {
+                value = "検討なし";
+                verdict = kNone;
+            } else if (rec.flag != 0 && same(rec.value, kNotComputed)) {
+                // The reaction itself, or a value that needs one.
+                value = r == 2 ? "地盤反力を算定できません" : "算定できません（地盤反力）";
+            } else if (rec.flag != 0 && r == 6 && same(rec.value, kNotFound)) {
+                value = "算定できません 所要" + format_pattern(rec.limit, "###0.000###");
+            } else {
+                value = comparison(rules[r], rec);
+            }
         }
-        if (circles) t.verdict[3][c] = (*summary)[c][7].flag == 0 ? "○" : "×";
     }
 
     if (seismic_sw == 0)
@@ -55,6 +105,10 @@ ResultsTable BuildResultsTable(const CheckSummary* summary, int improve_type, in
         t.label6 = "内部応力";
         t.label7 = t.label8 = t.label12 = kNone;
         strike({4, 5, 6});
+    } else if (improve_type == 3) {
+        // The grid form checks no pull-out.
+        t.label12 = kNone;
+        strike({6});
     }
     return t;
 }

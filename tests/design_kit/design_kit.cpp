@@ -181,6 +181,35 @@ std::unique_ptr<DesignData> layered_quay(const char* title, int improve_type, in
     return d;
 }
 
+std::unique_ptr<DesignData> quay_pushed_over(const char* title, int improve_type) {
+    auto d = layered_quay(title, improve_type, 2);
+    d->seismic_coef.apparent = 0.5;
+    d->seismic_coef.design_inertia = 0.6;
+    return d;
+}
+
+std::unique_ptr<DesignData> quay_lifted(const char* title, int improve_type) {
+    auto d = layered_quay(title, improve_type, 2);
+    for (int c = 0; c < 2; ++c) {
+        d->force_cnt[c] = 1;
+        d->ext_force[c][0] = {"揚力", -10000, 0, 7, 0};
+    }
+    return d;
+}
+
+std::unique_ptr<DesignData> quay_without_shear_plane(const char* title, int improve_type) {
+    auto d = layered_quay(title, improve_type, 2);
+    for (int c = 0; c < 2; ++c) d->check_pt[c][0] = -1;
+    return d;
+}
+
+std::unique_ptr<DesignData> quay_with_mismatched_layers(const char* title) {
+    auto d = layered_quay(title, 1, 2);
+    d->soil_layer[kPassiveSide][1] = sand(-15.0, 19.0, 10.0, 35.0);
+    d->action_pt[kPassiveSide].count = 3;
+    return d;
+}
+
 void ground_by_points(DesignRecord& d) {
     d.grd_arb = 1;
     d.grd_cnt = 3;

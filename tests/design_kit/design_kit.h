@@ -37,6 +37,15 @@ std::unique_ptr<DesignData> quay_design();
 // sea side, sand +3 and -5 and clay -18 (both sides change layer at -18, so that the pull-out check lines
 // them up) on the land side, and the check points of both cases.
 std::unique_ptr<DesignData> layered_quay(const char* title, int improve_type, int seismic_sw);
+// Layered quays (both cases) that fail for a reason their comparisons do not show, or whose checks are
+// not all made: the seismic case pushed over, its resultant behind the toe (x <= 0); an upward external
+// force in both cases larger than the weight, the base lifted (V <= 0); the superstructure's check point
+// off the improved body, no shear plane in it; and, in the wall form, sea-side layers that do not line
+// up with the land-side ones below the short wall, the pull-out check given up.
+std::unique_ptr<DesignData> quay_pushed_over(const char* title, int improve_type);
+std::unique_ptr<DesignData> quay_lifted(const char* title, int improve_type);
+std::unique_ptr<DesignData> quay_without_shear_plane(const char* title, int improve_type);
+std::unique_ptr<DesignData> quay_with_mismatched_layers(const char* title);
 // A ground given point by point behind the wall (+2 rising to +4), two embankment layers on it and two
 // surcharge strips; the top land layer starts at +2.
 void ground_by_points(DesignRecord& d);

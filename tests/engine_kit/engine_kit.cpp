@@ -88,18 +88,24 @@ CurrentFolder::~CurrentFolder() {
 
 namespace {
 
-// Boxes in the standard-error form: "caption: text", one box a line. Only the engines' usual captions are
-// recognised here; a test that must see boxes of other captions runs the engine with message_pipe.
+// Boxes in the standard-error form: "caption: text", the text's line breaks real ones, so a line that
+// begins no box continues the one before it (its breaks kept as "\n", as the pipe writes them). Only
+// the engines' usual captions are recognised here; a test that must see boxes of other captions runs
+// the engine with message_pipe.
 std::vector<MessageBoxSeen> boxes_from_stderr(const std::string& err) {
     std::vector<MessageBoxSeen> boxes;
     std::istringstream in(err);
     std::string line;
+    bool in_box = false;
     while (std::getline(in, line)) {
         auto sep = line.find(": ");
-        if (sep == std::string::npos) continue;
-        std::string caption = line.substr(0, sep);
-        if (caption != "error" && caption != "waring") continue;
-        boxes.push_back({caption, line.substr(sep + 2)});
+        std::string caption = sep == std::string::npos ? std::string() : line.substr(0, sep);
+        if (caption == "error" || caption == "waring") {
+            boxes.push_back({caption, line.substr(sep + 2)});
+            in_box = true;
+        } else if (in_box) {
+            boxes.back().text += "\\n" + line;
+        }
     }
     return boxes;
 }

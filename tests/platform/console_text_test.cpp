@@ -1,5 +1,5 @@
-// What an engine writes for a person at a console: UTF-8, and a box's line breaks as real line breaks
-// on a terminal, one box a line into a pipe or a file.
+// What an engine writes for a person at a console: UTF-8, and a box's line breaks as real line breaks,
+// on a terminal and into a pipe or a file alike.
 #include "platform/console_text.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +46,13 @@ TEST(ConsoleText, ABoxShowsItsLineBreaksOnATerminal) {
     // The terminal turns each line feed into CR LF.
     EXPECT_EQ(on_a_terminal([] { kova::engine_message_box(kTwoLines, "error", kova::MB_OK); }),
               "error: エラー\r\nです\r\n");
+}
+
+TEST(ConsoleText, ABoxShowsItsLineBreaksIntoAFileToo) {
+    unsetenv("KOVA_MESSAGE_PIPE");
+    ::testing::internal::CaptureStderr();
+    kova::engine_message_box(kTwoLines, "error", kova::MB_OK);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "error: エラー\nです\n");
 }
 
 TEST(ConsoleText, ConsoleTextIsWrittenInUtf8) {

@@ -228,7 +228,7 @@ TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingFailsTheRunWithTheStateFileMe
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / "DAT_PRN2.DAT");
     EXPECT_EQ(failure_of([] { write_dat_prn(1, EarthPressureState{}); }).box(),
-              state_message("DAT_PRN2.DAT") + "\\n(Is a directory)");
+              state_message("DAT_PRN2.DAT") + "\\n(同じ名前のフォルダがあります)");
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, RunEngineJob,
     ::testing::Values(JobCase{"done", [] {}, kEngineDone, "", ""},
                       JobCase{"box", [] { engine_fatal("stop\nhere", kova::MB_OK | kova::MB_ICONERROR); },
-                              kEngineFailed, "", "error: stop\\nhere\n"},
+                              kEngineFailed, "", "error: stop\nhere\n"},
                       JobCase{"console", [] { throw EngineFailure::on_console("--- ERROR ---\n", false); },
                               kEngineFailed, "", "--- ERROR ---\n"},
                       JobCase{"answered", [] { throw EngineFailure::answered("go on?"); }, kEngineFailed, "",

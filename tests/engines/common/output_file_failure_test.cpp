@@ -1,10 +1,12 @@
 // Every engine program on an output file it cannot create or cannot fully write, whoever runs the
 // tests: a folder standing where the file is to be created, a file that is the full device, and a
 // file-size limit below the size of the engine's largest output. Each ends the run with one "error"
-// box that names the file, and exit code 1.
+// box that names the file and gives the system's reason in words of its own, and exit code 1.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/output_file.h"
 #include "kova_win/design/design_data.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
@@ -43,6 +46,19 @@ std::map<std::string, std::string> contents(const EngineFolder& folder) {
     for (const auto& entry : fs::directory_iterator(folder.path()))
         if (entry.is_regular_file()) files[entry.path().filename().string()] = read_bytes(entry.path());
     return files;
+}
+
+// The common causes read in the messages' own words; any other in the system's.
+TEST(SystemReason, TheCommonCausesReadInJapanese) {
+    const std::pair<int, const char*> causes[] = {
+        {ENOSPC, "ディスクの空き容量が足りません"}, {EACCES, "書き込みの権限がありません"},
+        {EPERM, "書き込みの権限がありません"},      {EISDIR, "同じ名前のフォルダがあります"},
+        {EROFS, "読み取り専用のディスクです"},      {EFBIG, "ファイルの大きさが上限を超えます"},
+    };
+    for (const auto& [error, reason] : causes)
+        EXPECT_EQ(kova::engine::with_system_reason("X", error), "X\n(" + cp932(reason) + ")") << error;
+    EXPECT_EQ(kova::engine::with_system_reason("X", ENOENT),
+              std::string("X\n(") + std::strerror(ENOENT) + ")");
 }
 
 struct Failure {
@@ -99,14 +115,15 @@ TEST_P(OutputFileFailure, IsNamedInAnErrorBoxAndEndsTheRun) {
         SCOPED_TRACE("not created");
         auto folder = copy();
         fs::create_directory(folder->path() / f.file);
-        expect_error(*folder, piped(), std::string(f.not_created) + "\\n(Is a directory)");
+        expect_error(*folder, piped(), std::string(f.not_created) + "\\n(同じ名前のフォルダがあります)");
     }
     {
         SCOPED_TRACE("not written");
         ASSERT_TRUE(fs::exists("/dev/full"));
         auto folder = copy();
         fs::create_symlink("/dev/full", folder->path() / f.file);
-        expect_error(*folder, piped(), std::string(f.file) + " に書き込みできません。");
+        expect_error(*folder, piped(),
+                     std::string(f.file) + " に書き込みできません。\\n(ディスクの空き容量が足りません)");
     }
     {
         SCOPED_TRACE("cut short");
@@ -123,7 +140,8 @@ TEST_P(OutputFileFailure, IsNamedInAnErrorBoxAndEndsTheRun) {
         ASSERT_LT(written[1].first + 1, written[0].first);
         RunOptions limited = piped();
         limited.file_size_limit = (written[0].first + written[1].first) / 2;
-        expect_error(*copy(), limited, std::string(f.largest) + " に書き込みできません。");
+        expect_error(*copy(), limited,
+                     std::string(f.largest) + " に書き込みできません。\\n(ファイルの大きさが上限を超えます)");
     }
 }
 

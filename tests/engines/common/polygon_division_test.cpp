@@ -318,7 +318,7 @@ TEST(DividePolygon, ADivisionThatMayGoOnReportsAndKeepsThePiecesFoundBefore) {
         EXPECT_EQ(divide_polygon(o->x.data(), o->y.data(), static_cast<int>(o->x.size()), d, name_bytes(),
                                  DivisionFailure::report_and_go_on),
                   -1);
-        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "error:  ERROR:ブロック分割 \\n《壁体A》\n");
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "error:  ERROR:ブロック分割 \n《壁体A》\n");
         EXPECT_LE(d.piece_count, kDivisionCapacity);
         EXPECT_LE(d.line_count, kDivisionCapacity);
         if (o == &comb) {

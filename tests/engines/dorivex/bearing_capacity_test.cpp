@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engines/common/resultants_stage3.h"
 #include "engines/common/round_to_unit.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
@@ -102,14 +103,15 @@ TEST(Bearing, SandyGroundOverTheLoadedWidth) {
     in.q1 = 662.334;
     EXPECT_FALSE(compute_bearing_capacity(in).pass);
 
-    // A ground reaction below 0: the body does not bear on its base, never a pass; 0 still bears.
+    // A ground reaction below 0 at the toe: never a pass; 0 still bears. The sign is the one its numbers
+    // satisfy, and the verdict says why.
     in.q1 = -11462.0;
-    BearingResult lifted = compute_bearing_capacity(in);
-    EXPECT_FALSE(lifted.pass);
-    // The report's sign and verdict go with it.
-    std::string report = written([&](std::FILE* f) { write_bearing_report(f, in, lifted); });
-    EXPECT_NE(report.find(cp932_lines({"11  ＜ ", "12  1", "13  -11462.000", "14  ＯＵＴ"})),
-              std::string::npos);
+    BearingResult negative = compute_bearing_capacity(in);
+    EXPECT_FALSE(negative.pass);
+    std::string report = written([&](std::FILE* f) { write_bearing_report(f, in, negative); });
+    EXPECT_NE(
+        report.find(cp932_lines({"11  ＞ ", "12  1", "13  -11462.000", "14  ＯＵＴ（前趾の地盤反力が負）"})),
+        std::string::npos);
     in.q1 = -0.001;
     EXPECT_FALSE(compute_bearing_capacity(in).pass);
     in.q1 = 0.0;
@@ -118,10 +120,33 @@ TEST(Bearing, SandyGroundOverTheLoadedWidth) {
     in.Ll = 3.0;  // the wall form's strip formula holds it the same way
     EXPECT_FALSE(compute_bearing_capacity_wall(in).pass);
 
-    // A resultant at or behind the toe is never a pass, whatever the numbers.
-    in.q1 = -666.667;
-    in.behind_toe = true;
-    EXPECT_FALSE(compute_bearing_capacity(in).pass);
+    // A base that does not bear has no reaction at its toe nor a loaded width: qa over that width is
+    // not computed either, the check is not satisfied and its page says why. The strip formula of the
+    // wall form needs no such width and keeps its qa.
+    for (BaseBearing bearing : {BaseBearing::behind_toe, BaseBearing::lifted}) {
+        in.bearing = bearing;
+        in.q1 = kResultNotComputed;
+        in.Ll = 0.0;
+        BearingResult none = compute_bearing_capacity(in);
+        EXPECT_TRUE(none.computed);
+        EXPECT_FALSE(none.qa_known);
+        EXPECT_EQ(none.qa, kResultNotComputed);
+        EXPECT_FALSE(none.pass);
+        const std::string reason =
+            bearing == BaseBearing::lifted ? "底面が浮き上がる" : "合力の作用位置が底面外";
+        EXPECT_EQ(written([&](std::FILE* f) { write_bearing_report(f, in, none); }),
+                  cp932_lines({"$1  JJ_SIJ03.PFM", "00  ＯＵＴ（" + reason + "）"}));
+        in.Ll = 3.0;
+        BearingResult strip = compute_bearing_capacity_wall(in);
+        EXPECT_TRUE(strip.qa_known);
+        EXPECT_FALSE(strip.pass);
+        report = written([&](std::FILE* f) { write_bearing_report(f, in, strip); });
+        // r = 1: the judgement without q1, and no sign
+        EXPECT_NE(report.find(cp932_lines({"$0  JJ_SIJ16.PFM"})), std::string::npos);
+        EXPECT_NE(report.find(cp932_lines({"28  ＯＵＴ（" + reason + "）"})), std::string::npos);
+        EXPECT_EQ(report.find("\r\n25  "), std::string::npos);
+    }
+    in.bearing = BaseBearing::bears;
 
     in.required_fs = 0.0;  // no required safety factor: the check ends
     EXPECT_FALSE(compute_bearing_capacity(in).computed);

@@ -275,7 +275,7 @@ TEST(DorivexRun, BlockFormWithBothCasesWritesItsReportsStageAndSummary) {
 }
 
 // Wall form, normal case only, backfill forces left out, the resultant behind the toe.
-TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearing) {
+TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearingWithItsReason) {
     EngineFolder folder;
     auto c = block_conditions();
     c->seismic_sw = 0;
@@ -308,8 +308,8 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearing) {
     EXPECT_NE(kat.find("$1  JY_KA4eM.PFM\r\n"), std::string::npos);
     EXPECT_NE(kat.find("25   1.600\r\n"), std::string::npos);
     EXPECT_NE(folder.read("DM004TEN.PDT").find("$1  JY_TEN1e.PFM\r\n"), std::string::npos);
-    // x = (500 - 1500) / (800 + 200) = -1; e = 6: the triangle's formula with alpha = 0.6:
-    // q1 = 2 x 800 / (3 x -1 x 0.6) = -888.889, width -3.
+    // x = (500 - 1500) / (800 + 200) = -1: the resultant acts behind the toe, the base has no reaction
+    // to distribute, and the report says so in place of a distribution.
     EXPECT_TRUE(same_bytes(folder.read("DM005HAN.PDT"), cp932_lines({"改良地盤系の地盤反力  〈常  時〉",
                                                                      kHeader,
                                                                      "$1  JY_HA11e.PFM",
@@ -329,18 +329,13 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearing) {
                                                                      "12  10.000",
                                                                      "13    -1.000",
                                                                      "14     6.000",
-                                                                     "$0  JY_HAN14.PFM",
-                                                                     "16  10.000",
-                                                                     "17     1.667",
-                                                                     "00    800.000",
-                                                                     "02   -1.000",
-                                                                     "03     0.600",
-                                                                     "04  -888.889",
-                                                                     "05    -3.000"})));
-    // Bearing between the strips: qa = 329 + 288.889 = 617.889, yet not satisfied.
+                                                                     "$0  JJ_HAN06.PFM",
+                                                                     "00    -1.000"})));
+    // Bearing between the strips: qa = 329 + 288.889 = 617.889 needs no reaction, but there is none to
+    // hold it against: not satisfied, and the judgement says why.
     std::string sij = folder.read("DM006SIJ.PDT");
-    EXPECT_NE(sij.find(cp932_lines({"$1  JJ_SIJ12.PFM", "$0  JJ_SIJ14.PFM"})), std::string::npos);
-    EXPECT_NE(sij.find(cp932_lines({"24   617.889", "25  ＜ ", "26  1", "27  -888.889", "28  ＯＵＴ"})),
+    EXPECT_NE(sij.find(cp932_lines({"$1  JJ_SIJ12.PFM", "$0  JJ_SIJ16.PFM"})), std::string::npos);
+    EXPECT_NE(sij.find(cp932_lines({"24   617.889", "28  ＯＵＴ（合力の作用位置が底面外）"})),
               std::string::npos);
 
     std::string ans = folder.read("CAL_ANS.DAT");
@@ -350,18 +345,18 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearing) {
     EXPECT_DOUBLE_EQ(double_at(ans, 5048), -9999.99);  // the seismic half keeps its start values
     EXPECT_DOUBLE_EQ(double_at(ans, 5056), 0.333);
     EXPECT_DOUBLE_EQ(double_at(ans, 5064), -9999.99);
-    EXPECT_NEAR(double_at(ans, 5072), -888.889, 1e-9);
-    EXPECT_DOUBLE_EQ(double_at(ans, 5080), 0.0);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5072), -9999.99);  // q1 and q2 not computed
+    EXPECT_DOUBLE_EQ(double_at(ans, 5080), -9999.99);
     EXPECT_DOUBLE_EQ(double_at(ans, 5088), -9999.99);
     EXPECT_DOUBLE_EQ(double_at(ans, 5096), -9999.99);
     EXPECT_NEAR(double_at(ans, 5104), 617.889, 1e-9);
     EXPECT_DOUBLE_EQ(double_at(ans, 5112), -9999.99);
-    EXPECT_DOUBLE_EQ(double_at(ans, 5120), -3.0);
+    EXPECT_DOUBLE_EQ(double_at(ans, 5120), 0.0);  // no width
     EXPECT_DOUBLE_EQ(double_at(ans, 5128), 0.0);
 
     std::string anz = folder.read("CAL_ANZ.DAT");
     EXPECT_EQ(anz.substr(0, anz.find("0.000000,0.000000,0\r\n")),
-              "1.600000,1.200000,0\r\n0.333000,1.200000,1\r\n-888.889000,617.889000,1\r\n");
+              "1.600000,1.200000,0\r\n0.333000,1.200000,1\r\n-9999.990000,617.889000,1\r\n");
     std::string zero = "0.000000,0.000000,0\r\n";
     std::string empty_case =
         zero + zero + zero + zero + zero + zero + "0.000000,0.000000,0.000000,0.000000,0\r\n" + zero;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tests/engine_kit/engine_failure_kit.h"
+#include "engines/common/resultants_stage3.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
@@ -12,7 +12,6 @@ using namespace kova::engine;
 
 namespace {
 using kova::test::cp932_lines;
-using kova::test::failure_of;
 using kova::test::same_bytes;
 using kova::test::written;
 
@@ -46,20 +45,47 @@ TEST(GroundReaction, BlockDistributionByEccentricity) {
     EXPECT_DOUBLE_EQ(g.q1, 222.222);
     EXPECT_DOUBLE_EQ(g.q2, 0.0);
     EXPECT_DOUBLE_EQ(g.reaction_width, 9.0);
-    EXPECT_FALSE(g.behind_toe);
+    EXPECT_EQ(g.bearing, BaseBearing::bears);
 }
 
-TEST(GroundReaction, ResultantAtOrBehindTheToeKeepsTheFormulasValues) {
-    GroundReactionResult g = compute_ground_reaction_values(block_at(10, -1), BodyForm::block);
-    EXPECT_TRUE(g.behind_toe);
-    EXPECT_DOUBLE_EQ(g.x, -1.0);
-    EXPECT_DOUBLE_EQ(g.q1, -666.667);  // 2000 / -3
-    EXPECT_DOUBLE_EQ(g.reaction_width, -3.0);
-
-    g = compute_ground_reaction_values(block_at(10, 0), BodyForm::block);
-    EXPECT_TRUE(g.behind_toe);
-    EXPECT_TRUE(std::isinf(g.q1));
-    EXPECT_DOUBLE_EQ(g.reaction_width, 0.0);
+// A resultant at or behind the toe, or a vertical force that lifts the base: no distribution, whose
+// pressures and width are not computed, and the report says why in place of one.
+TEST(GroundReaction, ABaseThatDoesNotBearHasNoDistribution) {
+    struct Case {
+        double V, arm;
+        BaseBearing bearing;
+        const char* section;  // the distribution section of the report
+    };
+    const Case cases[] = {
+        {1000, -1, BaseBearing::behind_toe, "$0  JJ_HAN06.PFM\n00    -1.000"},
+        {1000, 0, BaseBearing::behind_toe, "$0  JJ_HAN06.PFM\n00     0.000"},
+        {-500, 2, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00   -500.000"},   // x = 2 under V < 0
+        {-500, -2, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00   -500.000"},  // x = -2: lifted all the same
+        {0, 0, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00      0.000"},      // no position at all
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.V << " at " << k.arm);
+        GroundReactionInput in = block_at(10, k.arm);
+        in.r.eff_weight = k.V;
+        in.r.eff_weight_moment = k.V * k.arm;
+        GroundReactionResult g = compute_ground_reaction_values(in, BodyForm::block);
+        EXPECT_EQ(g.bearing, k.bearing);
+        EXPECT_EQ(g.distribution, Distribution::none);
+        EXPECT_EQ(g.q1, kResultNotComputed);
+        EXPECT_EQ(g.q2, kResultNotComputed);
+        EXPECT_EQ(g.reaction_width, 0.0);
+        std::string text =
+            written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, BodyForm::block); });
+        std::string section = k.section;
+        std::size_t at = section.find('\n');
+        EXPECT_NE(text.find(cp932_lines({section.substr(0, at), section.substr(at + 1)})), std::string::npos)
+            << text;
+        if (k.V == 0) {
+            EXPECT_FALSE(g.x_known);
+            EXPECT_NE(text.find(cp932_lines({"11        ―", "12  10.000", "13        ―", "14        ―"})),
+                      std::string::npos);
+        }
+    }
 }
 
 TEST(GroundReaction, VerticalForceTermsAndTheirOptions) {
@@ -78,10 +104,9 @@ TEST(GroundReaction, VerticalForceTermsAndTheirOptions) {
     in.passive_vertical_option = 1;
     EXPECT_DOUBLE_EQ(compute_ground_reaction_values(in, BodyForm::block).V, 1160.0);
 
-    in.r.eff_weight = 0.0;  // nothing vertical
+    in.r.eff_weight = 0.0;  // nothing vertical: the base does not bear
     in.r.active_v = in.r.adhesion_active = in.r.adhesion_passive = in.r.other_v = 0.0;
-    EXPECT_EQ(failure_of([&] { compute_ground_reaction_values(in, BodyForm::block); }).box(),
-              "error: 地盤反力の合力の位置 x が計算できません。");
+    EXPECT_EQ(compute_ground_reaction_values(in, BodyForm::block).bearing, BaseBearing::lifted);
 }
 
 TEST(GroundReaction, WallTriangleOverTheLongWallsShare) {

@@ -132,11 +132,11 @@ TEST(NegativeRoot, NoFailsTheRunAfterTheQuestion) {
     };
     const Asked cases[] = {
         {[] { active_coefficient_horizontal(35 * kDeg, 30 * kDeg, 15 * kDeg, 0, 0); },
-         "waring: 主働土圧係数計算式の√内が負の値になりました\\n\\n    0.0として計算を続行しますか？\n"},
+         "waring: 主働土圧係数計算式の√内が負の値になりました\n\n    0.0として計算を続行しますか？\n"},
         {[] { passive_coefficient_horizontal(-35 * kDeg, 30 * kDeg, -15 * kDeg, 0, 0); },
-         "waring: 受働土圧係数計算式の√内が負の値になりました\\n\\n    0.0として計算を続行しますか？\n"},
+         "waring: 受働土圧係数計算式の√内が負の値になりました\n\n    0.0として計算を続行しますか？\n"},
         {[] { sand_active_failure_angle(35 * kDeg, 30 * kDeg, 15 * kDeg, 0, 0); },
-         "waring: 砂質土主働崩壊角計算式の√内が負の値になりました．\\n\\n        "
+         "waring: 砂質土主働崩壊角計算式の√内が負の値になりました．\n\n        "
          "主働崩壊角を0.0として計算を続行しますか？\n"},
     };
     for (const char* answer : {"", "no"}) {

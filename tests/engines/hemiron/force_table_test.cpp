@@ -122,7 +122,7 @@ TEST_P(ForceTableOpenFailure, EndsTheRunWithTheWritersMessage) {
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / GetParam().file);
     EXPECT_EQ(failure_of([&] { GetParam().writer(run, 1); }).box(),
-              std::string("error: ") + GetParam().text + "\\n(Is a directory)");
+              std::string("error: ") + GetParam().text + "\\n(同じ名前のフォルダがあります)");
 }
 
 INSTANTIATE_TEST_SUITE_P(

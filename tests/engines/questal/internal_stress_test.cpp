@@ -52,8 +52,7 @@ TEST_F(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
-    const double width[2] = {10, 10};
-    EXPECT_EQ(run_internal_stress_check(run, width, sigma), 0);
+    EXPECT_EQ(run_internal_stress_check(run, sigma), 0);
     // B' = 2 tan 30 x 3 + 2 = 5.464, q' = 2 / 5.464 x 120 = 43.924; the plane at 1.268 cuts WALL: P = 60.
     // P' = 103.924 > q1 = 90; sigma = 103.924 / 0.8 = 129.905 <= 150.
     EXPECT_TRUE(same_bytes(folder.read("DM008ORK.PDT"), cp932_lines({"改良地盤の内部応力    〈常  時〉",
@@ -121,10 +120,10 @@ TEST_F(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
-    const double width[2] = {10, 10};
-    run_internal_stress_check(run, width, sigma);
+    run_internal_stress_check(run, sigma);
     std::string report = folder.read("DM008ORK.PDT");
-    EXPECT_NE(report.find(cp932_lines({"26  ＜", "25  Ｐ$S1$Z", "00   103.924"})), std::string::npos);
+    // Equal, the sign says so.
+    EXPECT_NE(report.find(cp932_lines({"26  ＝", "25  Ｐ$S1$Z", "00   103.924"})), std::string::npos);
     EXPECT_NE(report.find(cp932_lines({"04  ≦ ", "05  Ｏ.Ｋ."})), std::string::npos);
     EXPECT_EQ(run.check_summary[0].flag[7], 0);
     // Without a seismic case: no seismic report, the seismic stress stays 0.
@@ -135,7 +134,7 @@ TEST_F(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
 TEST_F(InternalStress, NoWallBlockOverThePlaneLeavesTheSpreadLoad) {
     circle_design(run);
     design.wall_blk[1].type = kBlockEmpty;
-    InternalStressCase s = compute_internal_stress(run, 0, 10, 150, false);
+    InternalStressCase s = compute_internal_stress(run, 0, 10, 150, BaseBearing::bears);
     EXPECT_DOUBLE_EQ(s.P, 0.0);
     EXPECT_DOUBLE_EQ(s.P_prime, 43.924);
     EXPECT_DOUBLE_EQ(s.sigma, 54.905);  // 43.924 / 0.8
@@ -147,7 +146,7 @@ TEST_F(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
     // the body's edge. WALL from -2 to 4 spans it and reaches past the edge: P = 3 x 20 = 60.
     set_check_point(0, 1, -2, 2, 0, 120);
     design.wall_blk[1].head().origin_x = -2;
-    InternalStressCase s = compute_internal_stress(run, 0, 90, 150, false);
+    InternalStressCase s = compute_internal_stress(run, 0, 90, 150, BaseBearing::bears);
     EXPECT_DOUBLE_EQ(run.shear_check_data.plane_distance[0], -0.732);
     EXPECT_DOUBLE_EQ(s.P, 60.0);
     EXPECT_EQ(s.pressure_text, kova::test::cp932("20.000x 3.000 ＝   60.000kN/㎡"));
@@ -157,19 +156,34 @@ TEST_F(InternalStress, PlaneSeawardOfTheBodyStillCountsTheWallBlockItCuts) {
 
     // A block wholly seaward of the plane, or wholly landward of the origin's line, is not cut.
     design.wall_blk[1].head().origin_x = -8;  // -8 .. -2
-    EXPECT_DOUBLE_EQ(compute_internal_stress(run, 0, 90, 150, false).P, 0.0);
+    EXPECT_DOUBLE_EQ(compute_internal_stress(run, 0, 90, 150, BaseBearing::bears).P, 0.0);
 }
 
-TEST_F(InternalStress, ResultantBehindTheToeIsNeverAPass) {
+// Without a reaction at the toe the governing pressure is not known: sigma is not computed, the check
+// is not satisfied, and the page keeps the spread load and says why.
+TEST_F(InternalStress, ABaseThatDoesNotBearLeavesNoStress) {
     circle_design(run);
+    design.seismic_sw = 2;
+    run.bearing[0] = BaseBearing::behind_toe;
+    run.bearing[1] = BaseBearing::lifted;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
-    const double width[2] = {-3, 10};
-    run_internal_stress_check(run, width, sigma);
-    EXPECT_DOUBLE_EQ(sigma[0], 129.905);
-    EXPECT_EQ(run.check_summary[0].flag[7], 1);
-    EXPECT_NE(folder.read("DM008ORK.PDT").find(cp932_lines({"04  ＞ ", "05  ＯＵＴ"})), std::string::npos);
+    run_internal_stress_check(run, sigma);
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(sigma[c], kResultNotComputed);
+        EXPECT_EQ(run.check_summary[c].value[9], kResultNotComputed);
+        EXPECT_EQ(run.check_summary[c].flag[7], 1);
+        EXPECT_EQ(run.row_state[c][7].note, RowNote::not_computable);
+    }
+    const std::string report = folder.read("DM008ORK.PDT");
+    EXPECT_NE(report.find(cp932_lines({"$1  JJ_ORK02.PFM", "09   120.000"})), std::string::npos);
+    EXPECT_NE(report.find(cp932_lines({"16   103.924"})), std::string::npos);
+    EXPECT_EQ(report.find(kova::test::cp932("17  ")), std::string::npos);
+    EXPECT_NE(report.find(cp932_lines({"03   150.000", "05  ＯＵＴ（合力の作用位置が底面外）"})),
+              std::string::npos);
+    EXPECT_NE(folder.read("DM108ORK.PDT").find(cp932_lines({"05  ＯＵＴ（底面が浮き上がる）"})),
+              std::string::npos);
 }
 
 class InternalStressFailure : public QuestalTest {};
@@ -178,7 +192,7 @@ TEST_F(InternalStressFailure, ImprovementRatioOfZeroIsRefused) {
     circle_design(run);
     design.improve_ratio = 0;
     EXPECT_TRUE(failure_of([&] {
-                    compute_internal_stress(run, 0, 90, 150, false);
+                    compute_internal_stress(run, 0, 90, 150, BaseBearing::bears);
                 }).says("改良地盤の内部応力 σ が計算できません"));
 }
 

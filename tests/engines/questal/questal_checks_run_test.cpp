@@ -163,9 +163,14 @@ TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
     EXPECT_EQ(run.boxes[0].text, "受働と主働の土層が合いません、抜け出しの検討を終了します。");
     EXPECT_FALSE(folder.exists("DM009NUK.PDT"));
     std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
-    // The check could not be made: not satisfied.
-    EXPECT_EQ(lines[6], "9999.999000,0.000000,0.000000,0.000000,1");
+    // The check could not be made: not satisfied, against the safety factor it required; the summary
+    // says so in place of a value, with the required factor and the reason.
+    EXPECT_EQ(lines[6], "9999.999000,0.000000,0.000000,1.200000,1");
     EXPECT_TRUE(folder.exists("CAL_HEN.DAT"));
+    std::string summary = folder.read("DMMCALAS.PDT");
+    EXPECT_NE(summary.find(cp932_lines({"19        ―", "20        ―", "18  算定できません", "21   1.2"})),
+              std::string::npos);
+    EXPECT_NE(summary.find(cp932_lines({"22  OUT 受働と主働の土層が合わない"})), std::string::npos);
 }
 
 TEST(QuestalChecksRun, TangentCirclesInternalStress) {

@@ -208,29 +208,37 @@ TEST_F(ShearCheck, EqualToTheAllowableStressPasses) {
     run_shear_check(run, in, tau);
     EXPECT_EQ(run.check_summary[0].flag[4], 0);
     EXPECT_EQ(run.check_summary[1].flag[4], 1);
-    EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932_lines({"22  ＜ ", "23     4.560", "24  Ｏ.Ｋ."})),
+    // Equal: the sign says so.
+    EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932_lines({"22  ≦ ", "23     4.560", "24  Ｏ.Ｋ."})),
               std::string::npos);
     EXPECT_NE(folder.read("DM108SEN.PDT").find(cp932_lines({"22  ＞ ", "23     0.765", "24  ＯＵＴ"})),
               std::string::npos);
 }
 
-TEST_F(ShearCheck, ResultantBehindTheToeIsNeverAPass) {
+// Without a reaction under the shear block there is no shear stress: not satisfied, and the report
+// keeps the block's weight and says why.
+TEST_F(ShearCheck, ABaseThatDoesNotBearLeavesNoShearStress) {
     block_design(run);
-    design.seismic_sw = 0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
     block_inputs(in);
-    in[0] = {-50, 0, -3, 30, -5, 50};
+    in[0].bearing = BaseBearing::behind_toe;
+    in[1].bearing = BaseBearing::toe_lifts;
     double tau[2] = {kStart, kStart};
     run_shear_check(run, in, tau);
-    // qL = (-3 - 1.268) x (-50) / (-3) = -71.133; A = (-50 - 71.133) x 0.5 x 1.268 = -76.798;
-    // tau = (-76.798 - 152.16 + 5 - 30) / 15 = -16.931, within 50 but not satisfied: the sign goes
-    // with the verdict.
-    EXPECT_DOUBLE_EQ(tau[0], -16.931);
-    EXPECT_EQ(run.check_summary[0].flag[4], 1);
-    EXPECT_NE(folder.read("DM008SEN.PDT")
-                  .find(cp932_lines({"21   -16.931", "22  ＞ ", "23    50.000", "24  ＯＵＴ"})),
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(tau[c], kResultNotComputed);
+        EXPECT_EQ(run.check_summary[c].value[4], kResultNotComputed);
+        EXPECT_EQ(run.check_summary[c].flag[4], 1);
+        EXPECT_EQ(run.row_state[c][4].note, RowNote::not_computable);
+    }
+    const std::string normal = folder.read("DM008SEN.PDT");
+    EXPECT_NE(
+        normal.find(cp932_lines({"$0  DUZ_BW02.PFM", "00     152.160", "$0  JJ_SEN04.PFM", "03     1.268",
+                                 "23    50.000", "24  ＯＵＴ（合力の作用位置が底面外）"})),
+        std::string::npos);
+    EXPECT_NE(folder.read("DM108SEN.PDT").find(cp932_lines({"24  ＯＵＴ（前趾の地盤反力が負）"})),
               std::string::npos);
 }
 
@@ -266,8 +274,12 @@ TEST_F(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIs
         char tau_line[32], limit_line[32];
         std::snprintf(tau_line, sizeof tau_line, "21  %8.3lf", k.tau);
         std::snprintf(limit_line, sizeof limit_line, "23  %8.3lf", k.tau_a);
-        const std::vector<std::string> verdict = {tau_line, k.flag ? "22  ＞ " : "22  ＜ ", limit_line,
-                                                  k.flag ? "24  ＯＵＴ" : "24  Ｏ.Ｋ."};
+        // The sign is the one tau and the limit satisfy; a stress the other way that exceeds the limit
+        // says so by its magnitude.
+        const bool above = k.tau > k.tau_a;
+        const std::string out = above ? "24  ＯＵＴ" : "24  ＯＵＴ（｜τ｜ ＝ 60.107 ＞ τａ）";
+        const std::vector<std::string> verdict = {tau_line, above ? "22  ＞ " : "22  ＜ ", limit_line,
+                                                  k.flag ? out : "24  Ｏ.Ｋ."};
         EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932_lines(verdict)), std::string::npos);
     }
 }

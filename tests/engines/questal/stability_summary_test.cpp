@@ -17,12 +17,13 @@ using namespace kova::engine;
 namespace {
 using namespace kova::test;
 
-std::string summary(SummaryForm form, const CheckSummary cases[2], bool seismic) {
+std::string summary(SummaryForm form, const CheckSummary cases[2], bool seismic,
+                    const RowState (*states)[8] = nullptr) {
     design.file_title = "untitled";
     const int date[3] = {6, 3, 24}, time[3] = {8, 0, 0};
     std::memcpy(design.run_date.data(), date, sizeof date);
     std::memcpy(design.run_time.data(), time, sizeof time);
-    return written([&](std::FILE* f) { write_stability_summary_lines(f, form, cases, seismic); });
+    return written([&](std::FILE* f) { write_stability_summary_lines(f, form, cases, seismic, states); });
 }
 
 std::vector<std::string> head(const char* template_line) {
@@ -40,7 +41,7 @@ CheckSummary zero() {
     return s;
 }
 
-// Normal case: overturning fails; the shear row was filled by no check.
+// Normal case: overturning fails; the shear row was filled by no check (the block form's without a plane).
 CheckSummary normal_case() {
     CheckSummary s = zero();
     s.value[0] = 1.5;
@@ -71,14 +72,16 @@ TEST(StabilitySummary, BlockFormWithBothCases) {
     e.flag[3] = 1;
     e.value[4] = 50.5;
     e.limit[4] = 60;
+    RowState states[2][8];
+    states[0][4].note = RowNote::not_made;
     EXPECT_TRUE(same_bytes(
-        summary(SummaryForm::block, cases, true),
+        summary(SummaryForm::block, cases, true, states),
         cp932_lines(head("$1  CAL_ANS1.PFM") +
                     std::vector<std::string>{
                         "00     1.500", "01   1.2",     "03     1.100", "04   1.2",     "06   250.500",
-                        "07   300.250", "09   126.750", "10    200",    "12     0.000", "13      0",
-                        "02  ",         "05  OUT",      "08  ",         "11  ",         "14  ",
-                        "40   ≧",       "41   ＜",      "42   ＜",      "43   ＜",      "44   ＜",
+                        "07   300.250", "09   126.750", "10    200",    "12        ―",  "13     ―",
+                        "02  ",         "05  OUT",      "08  ",         "11  ",         "14  検討なし",
+                        "40   ≧",       "41   ＜",      "42   ＜",      "43   ＜",      "44   ―",
                         "23     0.900", "24   1.0",     "26     1.300", "27   1.1",     "29   400.000",
                         "30   350.000", "32   310.000", "33    300",    "35    50.500", "36     60",
                         "25  OUT",      "28  ",         "31  OUT",      "34  OUT",      "37  ",
@@ -90,7 +93,7 @@ TEST(StabilitySummary, WallFormWithoutSeismicCaseLeavesTheSeismicValueFieldsEmpt
     CheckSummary& n = cases[0];
     n.value[4] = 95;
     n.limit[4] = 100;
-    n.value[5] = 80.25;
+    n.value[5] = 180.25;
     n.flag[5] = 1;
     n.value[6] = 1.35;
     n.value[7] = -12.5;
@@ -103,7 +106,7 @@ TEST(StabilitySummary, WallFormWithoutSeismicCaseLeavesTheSeismicValueFieldsEmpt
             head("$1  CAL_ANS2.PFM") +
             std::vector<std::string>{
                 "00     1.500", "01   1.2",     "03     1.100", "04   1.2",  "06   250.500", "07   300.250",
-                "09   126.750", "10    200",    "12    95.000", "13    100", "15    80.250", "16    100",
+                "09   126.750", "10    200",    "12    95.000", "13    100", "15   180.250", "16    100",
                 "19   -12.500", "20   -14.750", "18     1.350", "21   1.2",  "02  ",         "05  OUT",
                 "08  ",         "11  ",         "14  ",         "17  OUT",   "22  ",         "50   ≧",
                 "51   ＜",      "52   ＜",      "53   ＜",      "54   ＜",   "55   ≧",       "56   ≧",
@@ -129,7 +132,79 @@ TEST(StabilitySummary, TangentCirclesShowTheInternalStressInPlaceOfTheToePressur
                                              "23     0.000", "24   0.0",     "26     0.000", "27   0.0",
                                              "29     0.000", "30     0.000", "32  1200.000", "33   1000",
                                              "25  ",         "28  ",         "31  ",         "34  OUT",
-                                             "45   ≧",       "46   ≧",       "47   ＜",      "48   ＞"})));
+                                             "45   ≧",       "46   ≧",       "47   ≦",       "48   ＞"})));
+}
+
+// Rows whose check was not made, given up, or left without a reaction to work on say so in place of
+// their numbers; a failure the numbers do not show gives its reason; a limit keeps its decimals.
+TEST(StabilitySummary, RowsNotMadeGivenUpOrNotComputableSaySo) {
+    CheckSummary cases[2] = {normal_case(), zero()};
+    CheckSummary& n = cases[0];
+    n.limit[0] = 1.25;      // printed as it is, not as 1.2
+    n.value[2] = -9999.99;  // no reaction
+    n.limit[2] = -9999.99;
+    n.flag[2] = 1;
+    n.value[3] = -9999.99;
+    n.flag[3] = 1;
+    n.value[4] = -130;  // acting the other way, beyond the allowable
+    n.limit[4] = 120;
+    n.flag[4] = 1;
+    n.value[6] = 9999.999;
+    n.limit[5] = 1.2;
+    n.flag[6] = 1;
+    RowState states[2][8];
+    states[0][2] = {RowNote::not_computable, kova::test::cp932("合力の作用位置が底面外")};
+    states[0][3] = {RowNote::not_computable, kova::test::cp932("合力の作用位置が底面外")};
+    states[0][5].note = RowNote::not_made;
+    states[0][6] = {RowNote::not_completed, kova::test::cp932("受働と主働の土層が合わない")};
+    EXPECT_TRUE(same_bytes(
+        summary(SummaryForm::wall, cases, false, states),
+        cp932_lines(head("$1  CAL_ANS2.PFM") + std::vector<std::string>{"00     1.500",
+                                                                        "01  1.25",
+                                                                        "03     1.100",
+                                                                        "04   1.2",
+                                                                        "06  算定できません",
+                                                                        "07        ―",
+                                                                        "09  算定できません",
+                                                                        "10    200",
+                                                                        "12  -130.000",
+                                                                        "13    120",
+                                                                        "15        ―",
+                                                                        "16     ―",
+                                                                        "19        ―",
+                                                                        "20        ―",
+                                                                        "18  算定できません",
+                                                                        "21   1.2",
+                                                                        "02  ",
+                                                                        "05  OUT",
+                                                                        "08  OUT 合力の作用位置が底面外",
+                                                                        "11  OUT 合力の作用位置が底面外",
+                                                                        "14  OUT ｜τ｜ ＝ 130.000 ＞ 120",
+                                                                        "17  検討なし",
+                                                                        "22  OUT 受働と主働の土層が合わない",
+                                                                        "50   ≧",
+                                                                        "51   ＜",
+                                                                        "52   ",
+                                                                        "53   ",
+                                                                        "54   ＜",
+                                                                        "55   ―",
+                                                                        "56   ",
+                                                                        "23  ",
+                                                                        "24  ",
+                                                                        "26  ",
+                                                                        "27  ",
+                                                                        "29  ",
+                                                                        "30  ",
+                                                                        "32  ",
+                                                                        "33  ",
+                                                                        "35  ",
+                                                                        "36  ",
+                                                                        "38  ",
+                                                                        "39  ",
+                                                                        "42  ",
+                                                                        "43  ",
+                                                                        "41  ",
+                                                                        "44  "})));
 }
 
 }  // namespace

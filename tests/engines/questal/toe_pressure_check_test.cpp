@@ -77,27 +77,34 @@ TEST(ToePressureTerms, OnlyRowsAtOrBelowTheSeabedCountAndEachTermIsRounded) {
 }
 
 struct VerdictCase {
-    double q1, width, allowable;
+    double q1;
+    BaseBearing bearing;
+    double allowable;
     bool out;
 };
 
-TEST(ToePressureVerdict, EqualPassesAboveOrBelowZeroFailsAndBehindTheToeAlwaysFails) {
+TEST(ToePressureVerdict, EqualPassesAboveOrBelowZeroFailsAndABaseThatDoesNotBearAlwaysFails) {
     const VerdictCase cases[] = {
-        {200, 10, 200, false},                             // equal to the limit: "＜", Ｏ.Ｋ.
-        {0, 10, 200, false},                               // no pressure at all still bears
-        {200.001, 10, 200, true}, {-7887, 10, 200, true},  // the toe lifts off its base
-        {-0.001, 10, 200, true},  {-50, 0, 200, true},     // resultant at the toe
-        {500, -3, 200, true},     {100, -0.0, 200, true},
+        {200, BaseBearing::bears, 200, false},      // equal to the limit: Ｏ.Ｋ.
+        {0, BaseBearing::bears, 200, false},        // no pressure at all still bears
+        {200.001, BaseBearing::bears, 200, true},   // above the limit
+        {-7887, BaseBearing::bears, 200, true},     // the toe pulls at the ground
+        {-0.001, BaseBearing::bears, 200, true},    //
+        {-50, BaseBearing::behind_toe, 200, true},  // no reaction to work on
+        {500, BaseBearing::lifted, 200, true},      //
+        {-100, BaseBearing::toe_lifts, 200, true},  //
     };
     for (const VerdictCase& v : cases) {
         ToePressureInput in;
         in.option = 1;
         in.q1[1] = v.q1;
-        in.reaction_width[1] = v.width;
+        in.bearing[1] = v.bearing;
         in.allowable[1] = v.allowable;
         ToePressureResult t = compute_toe_pressure(in);
-        EXPECT_EQ(t.sigma[1], v.q1);
-        EXPECT_EQ(t.out[1], v.out) << v.q1 << " " << v.width;
+        EXPECT_EQ(t.sigma[1], v.bearing == BaseBearing::bears ? v.q1 : kResultNotComputed);
+        EXPECT_EQ(t.out[1], v.out) << v.q1;
+        // a failure its comparison does not show has its reason
+        EXPECT_EQ(t.reason[1].empty(), !(v.out && (v.bearing != BaseBearing::bears || v.q1 < 0))) << v.q1;
     }
 }
 
@@ -182,6 +189,19 @@ TEST_F(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
     EXPECT_EQ(run.check_summary[1].flag[3], 1);
 }
 
+// K0 is printed with the decimals P = K0 x Σγ'h needs to recompute: 0.45 x 47 = 21.15.
+TEST_F(ToePressureReport, TheRestPressureCoefficientKeepsItsDecimals) {
+    EngineFolder folder;
+    set_up_engine(run, 0);
+    design.cst_value.RestPressureCoefficient = 0.45;
+    {
+        CurrentFolder here(folder);
+        check_toe_pressure(run);
+    }
+    EXPECT_NE(folder.read("DM007TAN.PDT").find(cp932_lines({"10  0.45", "11    47.000", "12    21.150"})),
+              std::string::npos);
+}
+
 TEST_F(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
     EngineFolder folder;
     set_up_engine(run, 1);
@@ -221,26 +241,30 @@ TEST_F(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBo
     EXPECT_EQ(run.check_summary[1].flag[3], 0);
 }
 
-TEST_F(ToePressureReport, AToeThatLiftsOrAResultantBehindTheToeIsShownAsNotSatisfied) {
+TEST_F(ToePressureReport, ANegativeToePressureSaysWhyAndNoReactionIsNoResult) {
     EngineFolder folder;
     set_up_engine(run, 1);
-    // Normal case: the reaction has its width but pulls at the toe; seismic: no distribution at all.
+    // Normal case: a reaction that pulls at the toe; seismic: a base that does not bear.
     run.cal_ans.third.external.ground_reaction[0][0] = -7887;
-    run.cal_ans.third.external.ground_reaction[1][0] = -1234.5;
-    run.cal_ans.third.reaction_width[1] = -3.7;
+    run.cal_ans.third.external.ground_reaction[1][0] = kResultNotComputed;
+    run.cal_ans.third.reaction_width[1] = 0;
+    run.bearing[1] = BaseBearing::behind_toe;
     {
         CurrentFolder here(folder);
         check_toe_pressure(run);
     }
-    // The sign goes with the verdict.
+    // The sign is the one its numbers satisfy; the verdict says what they do not show.
     EXPECT_NE(folder.read("DM007TAN.PDT")
-                  .find(cp932_lines({"13  -7887.000", "01  ＞ ", "02   200.000", "03  ＯＵＴ"})),
+                  .find(cp932_lines({"13  -7887.000", "01  ＜ ", "02   200.000", "03  ＯＵＴ（σ ＜ ０）"})),
               std::string::npos);
-    EXPECT_NE(folder.read("DM107TAN.PDT")
-                  .find(cp932_lines({"13  -1234.500", "01  ＞ ", "02   300.000", "03  ＯＵＴ"})),
-              std::string::npos);
+    EXPECT_TRUE(same_bytes(folder.read("DM107TAN.PDT"),
+                           cp932_lines({"改良地盤の端趾圧      〈地震時〉", kHeader, "$1  JJ_TAN04.PFM",
+                                        "02   300.000", "03  ＯＵＴ（合力の作用位置が底面外）"})));
     EXPECT_EQ(run.check_summary[0].flag[3], 1);
     EXPECT_EQ(run.check_summary[1].flag[3], 1);
+    EXPECT_EQ(run.check_summary[1].value[3], kResultNotComputed);
+    EXPECT_EQ(run.row_state[0][3].reason, kova::test::cp932("端趾圧が負"));
+    EXPECT_EQ(run.row_state[1][3].note, RowNote::not_computable);
 }
 
 }  // namespace

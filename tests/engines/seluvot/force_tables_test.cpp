@@ -298,7 +298,7 @@ TEST_F(ForceTables, AFormThatCannotBeCreatedIsNamedLikeTheOtherOutputs) {
     put_force_table("DAT_SYU1.DAT", std::vector<ForcePiece>(2), 0, 0);
     std::filesystem::create_directory(in.folder().path() / "JD_SUI_1.PFM");
     EXPECT_EQ(failure_of([&] { written([this](std::FILE* f) { write_force_tables(run, f, 0); }); }).box(),
-              "error: 印字用ファイル(JD_SUI_1.PFM)がオープンできません.\\n(Is a directory)");
+              "error: 印字用ファイル(JD_SUI_1.PFM)がオープンできません.\\n(同じ名前のフォルダがあります)");
 }
 
 TEST(ForceTableReaders, AMissingTableNamesItsKindAndTheFileItself) {

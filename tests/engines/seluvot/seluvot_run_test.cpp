@@ -200,7 +200,8 @@ TEST(SeluvotFailures, AReportThatCannotBeCreatedIsNamedInTheBox) {
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u) << run.out;
     EXPECT_EQ(run.boxes[0].caption, "error");
-    EXPECT_EQ(run.boxes[0].text, "印字用ファイル(DM002DAT.PDT)がオープンできません.\\n(Is a directory)");
+    EXPECT_EQ(run.boxes[0].text,
+              "印字用ファイル(DM002DAT.PDT)がオープンできません.\\n(同じ名前のフォルダがあります)");
 }
 
 }  // namespace

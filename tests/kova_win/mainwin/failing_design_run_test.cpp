@@ -1,23 +1,60 @@
 // Designs that fail, run from the window with the eight real engines: every check the verdict table
-// flags as not satisfied shows "×" in the results window, and no comparison sign or verdict in the
-// results window or the reports says otherwise.
+// flags as not satisfied shows "×" in the results window, every comparison it shows is true of its
+// numbers and says why where they do not show the failure, and the reports' verdicts agree. Over quays
+// that fail for such reasons, or whose checks are not all made, the results table shows the same.
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 #include <cstdio>
+#include <regex>
 
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/check_summary_file.h"
+#include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
 #include "kova_win/pages/design_conditions_page.h"
 #include "kova_win/pages/improved_body_page.h"
 #include "main_window_test_kit.h"
+#include "tests/engine_kit/calc_files_kit.h"
 
 namespace kova::test {
 namespace {
 
 const fs::path kData = KOVA_DATA_SOURCE;
+
+// A cell of the results window for row r with its mark: a comparison true of its numbers, and where the
+// mark is "×" and the numbers pass, the reason after them; or a text in place of the numbers.
+void expect_true_cell(const std::string& cell, const std::string& mark, int r) {
+    SCOPED_TRACE(cell);
+    static const std::regex comparison(
+        R"(^(?:｜τ｜|｜τｓ｜)?(-?[0-9]+\.[0-9]+) (＜|≦|≧|＞) (-?[0-9.]+)(.*)$)");
+    static const std::regex negative(R"(^-[0-9]+\.[0-9]+（(反力|端趾圧)が負）$)");
+    std::smatch m;
+    if (std::regex_match(cell, negative)) {
+        EXPECT_EQ(mark, "×");
+        EXPECT_TRUE(r == 2 || r == 3);
+        return;
+    }
+    if (!std::regex_match(cell, m, comparison)) {
+        EXPECT_TRUE(cell == "－" || cell == "検討なし" || cell == "地盤反力を算定できません" ||
+                    cell == "算定できません（地盤反力）" || cell.rfind("算定できません 所要", 0) == 0);
+        EXPECT_EQ(mark, cell == "－" || cell == "検討なし" ? "－" : "×");
+        return;
+    }
+    const double v = std::stod(m[1].str()), l = std::stod(m[3].str());
+    const std::string sign = m[2].str();
+    EXPECT_TRUE(sign == "＜" ? v < l : sign == "＞" ? v > l : sign == "≦" ? v <= l : v >= l);
+    EXPECT_FALSE(v == 0 && l == 0);
+    const bool at_least = r == 0 || r == 1 || r == 6;
+    const bool numbers_fail = at_least ? v < l : v > l;
+    if (mark == "×" && !numbers_fail) {
+        EXPECT_FALSE(m[4].str().empty()) << "a failure its numbers do not show, without its reason";
+    }
+    if (mark == "○") {
+        EXPECT_FALSE(numbers_fail);
+    }
+}
 
 // SAMPLE1 opened in a program folder of the real engines and the installed data; the results window's
 // cells and marks are kept when it opens.
@@ -53,42 +90,35 @@ class FailingDesign : public MainWindowTest {
         return "(no field " + std::string(number) + "in " + name + ")";
     }
 
-    // Rows 0 to 4 of both cases (the block form's checks): the results window's sign and mark, and the
-    // signs and verdicts of the summary report and of the bearing, toe-pressure and shear reports, all
-    // as the flag says.
+    // Rows 0 to 4 of both cases (the block form's checks): the results window's cells true of their
+    // numbers and its marks as the flags say, and the verdicts of the summary report and of the
+    // bearing, toe-pressure and shear reports as the flags say, with their reasons where the numbers do
+    // not show them.
     void expect_every_verdict_agrees() const {
-        const char* pass_sign[5] = {"≧", "≧", "＜", "＜", "＜"};
-        const char* fail_sign[5] = {"＜", "＜", "≧", "≧", "≧"};
         for (int c = 0; c < 2; ++c) {
             for (int r = 0; r < 5; ++r) {
                 SCOPED_TRACE(testing::Message() << "case " << c << " row " << r);
-                const CheckRecord& rec = summary[c][r];
-                const bool out = rec.flag != 0;
-                const double shown = r == 4 ? std::fabs(rec.value) : rec.value;
-                EXPECT_EQ(cells[c][r], format_fixed(shown, 3) + " " + (out ? fail_sign[r] : pass_sign[r]) +
-                                           " " + format_fixed(rec.limit, 3));
+                const bool out = summary[c][r].flag != 0;
                 EXPECT_EQ(marks[c][r], out ? "×" : "○");
-                // "DMMCALAS.PDT": the verdicts 02, 05, 08, 11, 14 and the signs 40 to 44, 23 and 5 further
-                // on in the seismic case.
-                const int verdict = 2 + 3 * r + 23 * c, sign = 40 + r + 5 * c;
+                expect_true_cell(cells[c][r], marks[c][r], r);
+                // "DMMCALAS.PDT": the verdicts 02, 05, 08, 11, 14, 23 further on in the seismic case.
+                const int verdict = 2 + 3 * r + 23 * c;
                 char line[16];
                 std::snprintf(line, sizeof line, "%02d  %s", verdict, out ? "OUT" : "");
-                EXPECT_EQ(report_field("DMMCALAS.PDT", verdict), line);
-                EXPECT_EQ(report_field("DMMCALAS.PDT", sign),
-                          std::to_string(sign) + "   " + (out ? fail_sign[r] : pass_sign[r]));
+                EXPECT_EQ(report_field("DMMCALAS.PDT", verdict).rfind(line, 0), 0u);
             }
             const std::string digit = std::to_string(c);
             const bool bearing = summary[c][2].flag, toe = summary[c][3].flag, shear = summary[c][4].flag;
-            EXPECT_EQ(report_field(("DM" + digit + "06SIJ.PDT").c_str(), 11),
-                      bearing ? "11  ＜ " : "11  ＞ ");
-            EXPECT_EQ(report_field(("DM" + digit + "06SIJ.PDT").c_str(), 14),
-                      bearing ? "14  ＯＵＴ" : "14  Ｏ.Ｋ.");
-            EXPECT_EQ(report_field(("DM" + digit + "07TAN.PDT").c_str(), 1), toe ? "01  ＞ " : "01  ＜ ");
-            EXPECT_EQ(report_field(("DM" + digit + "07TAN.PDT").c_str(), 3),
-                      toe ? "03  ＯＵＴ" : "03  Ｏ.Ｋ.");
-            EXPECT_EQ(report_field(("DM" + digit + "08SEN.PDT").c_str(), 22), shear ? "22  ＞ " : "22  ＜ ");
-            EXPECT_EQ(report_field(("DM" + digit + "08SEN.PDT").c_str(), 24),
-                      shear ? "24  ＯＵＴ" : "24  Ｏ.Ｋ.");
+            const bool reaction = summary[c][2].value != -9999.99;
+            EXPECT_EQ(report_field(("DM" + digit + "06SIJ.PDT").c_str(), reaction ? 14 : 0)
+                          .rfind(bearing ? (reaction ? "14  ＯＵＴ" : "00  ＯＵＴ（") : "14  Ｏ.Ｋ.", 0),
+                      0u);
+            EXPECT_EQ(report_field(("DM" + digit + "07TAN.PDT").c_str(), 3)
+                          .rfind(toe ? "03  ＯＵＴ" : "03  Ｏ.Ｋ.", 0),
+                      0u);
+            EXPECT_EQ(report_field(("DM" + digit + "08SEN.PDT").c_str(), 24)
+                          .rfind(shear ? "24  ＯＵＴ" : "24  Ｏ.Ｋ.", 0),
+                      0u);
         }
     }
 
@@ -111,11 +141,15 @@ TEST_F(FailingDesign, ANarrowedBodyFailsItsShearWhateverTheDirection) {
     ASSERT_NO_FATAL_FAILURE(expect_every_verdict_agrees());
     EXPECT_LT(summary[1][4].value, -summary[1][4].limit);
     EXPECT_EQ(summary[1][4].flag, 1);
-    // The results window compares the magnitude; the report keeps the sign.
+    // The results window compares the magnitude; the report keeps the sign, true of it, and gives the
+    // magnitude as its reason.
     EXPECT_EQ(cells[1][4],
-              format_fixed(-summary[1][4].value, 3) + " ≧ " + format_fixed(summary[1][4].limit, 3));
+              "｜τ｜" + format_fixed(-summary[1][4].value, 3) + " ≧ " + format_fixed(summary[1][4].limit, 3));
     EXPECT_EQ(marks[1][4], "×");
     EXPECT_EQ(report_field("DM108SEN.PDT", 21), "21  " + format_fixed(summary[1][4].value, 3));
+    EXPECT_EQ(report_field("DM108SEN.PDT", 22), "22  ＜ ");
+    EXPECT_EQ(report_field("DM108SEN.PDT", 24),
+              "24  ＯＵＴ（｜τ｜ ＝ " + format_fixed(-summary[1][4].value, 3) + " ＞ τａ）");
 }
 
 // SAMPLE1 with an upward external force larger than the weight in both cases: the body no longer bears
@@ -133,13 +167,60 @@ TEST_F(FailingDesign, ABodyLiftedByAnExternalForceFailsItsGroundReactionAndToePr
     ASSERT_NO_FATAL_FAILURE(expect_every_verdict_agrees());
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_LT(summary[c][2].value, 0);  // q1
+        // q1 and the toe pressure have no number: not computed, and not satisfied.
+        EXPECT_EQ(summary[c][2].value, -9999.99);
         EXPECT_EQ(summary[c][2].flag, 1);
-        EXPECT_LT(summary[c][3].value, 0);  // the toe pressure
+        EXPECT_EQ(summary[c][3].value, -9999.99);
         EXPECT_EQ(summary[c][3].flag, 1);
+        EXPECT_EQ(cells[c][2], "地盤反力を算定できません");
+        EXPECT_EQ(cells[c][3], "算定できません（地盤反力）");
         EXPECT_EQ(marks[c][2], "×");
         EXPECT_EQ(marks[c][3], "×");
+        const std::string digit = std::to_string(c);
+        EXPECT_EQ(report_field(("DM" + digit + "07TAN.PDT").c_str(), 3), "03  ＯＵＴ（底面が浮き上がる）");
     }
+}
+
+// Quays that fail for a reason their comparisons do not show, or whose checks are not all made: the
+// results table of each verdict table the engines leave shows every comparison true, the reason of a
+// failure its numbers do not show, and "検討なし" or "－" for what is not checked.
+TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
+    const std::vector<std::pair<std::string, std::unique_ptr<DesignData>>> designs = [] {
+        std::vector<std::pair<std::string, std::unique_ptr<DesignData>>> d;
+        for (int shape = 0; shape <= 3; ++shape) {
+            d.emplace_back("pushed over " + std::to_string(shape), quay_pushed_over("転倒", shape));
+            d.emplace_back("lifted " + std::to_string(shape), quay_lifted("浮上", shape));
+        }
+        d.emplace_back("block without a plane", quay_without_shear_plane("せん断面なし", 0));
+        d.emplace_back("wall without a plane", quay_without_shear_plane("せん断面なし", 1));
+        d.emplace_back("pull-out given up", quay_with_mismatched_layers("抜け出し中止"));
+        d.emplace_back("grid, its reaction below 0 at the toe", layered_quay("格子式", 3, 2));
+        return d;
+    }();
+    std::map<std::string, int> seen;
+    for (const auto& [name, design] : designs) {
+        SCOPED_TRACE(name);
+        EngineFolder folder;
+        write_calc_files(*design, folder.path());
+        ASSERT_NO_FATAL_FAILURE(run_engines(folder));
+        CheckSummary s{};
+        ASSERT_TRUE(ReadCheckSummary(folder.path() / "CAL_ANZ.DAT", s));
+        const ResultsTable t = BuildResultsTable(&s, design->improve_type, design->seismic_sw);
+        for (int c = 0; c < 2; ++c)
+            for (int r = 0; r < 7; ++r) {
+                SCOPED_TRACE(testing::Message() << "case " << c << " row " << r);
+                const std::string& v = t.value[r][c];
+                expect_true_cell(v, t.verdict[r][c], r);
+                ++seen[v.rfind("算定できません 所要", 0) == 0  ? "given up"
+                       : v.find("が負）") != std::string::npos ? "negative"
+                       : v.find(" ") != std::string::npos      ? "comparison"
+                                                               : v];
+            }
+    }
+    // every kind of cell is among them
+    for (const char* kind : {"comparison", "－", "検討なし", "地盤反力を算定できません",
+                             "算定できません（地盤反力）", "given up", "negative"})
+        EXPECT_GT(seen[kind], 0) << kind;
 }
 
 }  // namespace

@@ -116,8 +116,6 @@ TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
 
     CheckSummary s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
-    const char* pass_sign[7] = {"≧", "≧", "＜", "＜", "＜", "＜", "≧"};
-    const char* fail_sign[7] = {"＜", "＜", "≧", "≧", "≧", "≧", "＜"};
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 7; ++r) {
             const CheckRecord& rec = s[c][r];
@@ -125,9 +123,26 @@ TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
             if (r < 3) {
                 EXPECT_NE(rec.limit, 0) << c << " " << r;
             }
-            const std::string expected = format_fixed(rec.value, 3) + " " +
-                                         (rec.flag ? fail_sign[r] : pass_sign[r]) + " " +
-                                         format_fixed(rec.limit, 3);
+            // A shear check without a plane in the body is not made.
+            if ((r == 4 || r == 5) && rec.value == 0 && rec.limit == 0) {
+                EXPECT_EQ(shown[c][r], "検討なし") << c << " " << r;
+                EXPECT_EQ(marks[c][r], "－") << c << " " << r;
+                continue;
+            }
+            // A pull-out check that found no safety factor says so, with the factor it required.
+            if (r == 6 && rec.value == 9999.999 && rec.flag) {
+                EXPECT_EQ(shown[c][r], "算定できません 所要" + format_fixed(rec.limit, 3)) << c;
+                EXPECT_EQ(marks[c][r], "×") << c;
+                continue;
+            }
+            // The sign the two numbers shown satisfy.
+            const bool at_least = r < 2 || r == 6;
+            const char* sign = rec.value < rec.limit   ? "＜"
+                               : rec.value > rec.limit ? "≧"
+                               : at_least              ? "≧"
+                                                       : "≦";
+            const std::string expected =
+                format_fixed(rec.value, 3) + " " + sign + " " + format_fixed(rec.limit, 3);
             EXPECT_EQ(shown[c][r], expected) << c << " " << r;
             EXPECT_EQ(marks[c][r], rec.flag ? "×" : "○") << c << " " << r;
         }

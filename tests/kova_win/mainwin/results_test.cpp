@@ -21,7 +21,7 @@ const std::vector<std::string> kSummaryLines = {
     "45.250000,100.000000,0",
     "12.500000,100.000000,0",
     "2.500000,-3.000000,-10.000000,1.200000,0",
-    "1500.000000,2000.000000,1",
+    "2500.000000,2000.000000,1",
     "1.100000,1.000000,0",
     "1.234500,1.100000,0",
     "420.000000,400.000000,1",
@@ -82,10 +82,12 @@ TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
     const std::array<std::string, 7> normal = {"1.523 ≧ 1.200",     "0.950 ＜ 1.200",    "180.000 ＜ 300.000",
                                                "350.500 ≧ 300.000", "45.250 ＜ 100.000", "12.500 ＜ 100.000",
                                                "2.500 ≧ 1.200"};
-    // Every sign goes with its mark; the shear rows compare the magnitude of the stress.
-    const std::array<std::string, 7> seismic = {
-        "1.100 ≧ 1.000",     "1.235 ≧ 1.100",     "420.000 ≧ 400.000", "-250.000 ≧ 400.000",
-        "150.000 ≧ 120.000", "60.000 ＜ 120.000", "0.800 ＜ 1.000"};
+    // Every sign is the one its numbers satisfy; a stress below 0 says why it fails, and the shear rows
+    // compare the magnitude of a stress acting the other way.
+    const std::array<std::string, 7> seismic = {"1.100 ≧ 1.000",          "1.235 ≧ 1.100",
+                                                "420.000 ≧ 400.000",      "-250.000（端趾圧が負）",
+                                                "｜τ｜150.000 ≧ 120.000", "｜τｓ｜60.000 ＜ 120.000",
+                                                "0.800 ＜ 1.000"};
     const std::array<std::string, 7> marks0 = {"○", "×", "○", "×", "○", "○", "○"};
     const std::array<std::string, 7> marks1 = {"○", "○", "×", "×", "×", "○", "×"};
 
@@ -97,10 +99,11 @@ TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
             for (int r = 0; r < 7; ++r) {
                 std::string v0 = normal[r], m0 = marks0[r], v1 = seismic[r], m1 = marks1[r];
                 if (shape == 2 && r == 3) {  // the internal-stress record in the toe-pressure row
-                    v0 = "1500.000 ＞ 2000.000", m0 = "×";
+                    v0 = "2500.000 ＞ 2000.000", m0 = "×";
                     v1 = "900.000 ≦ 2000.000", m1 = "○";
                 }
-                const bool struck = (shape == 0 && r >= 5) || (shape == 2 && r >= 4);
+                const bool struck =
+                    (shape == 0 && r >= 5) || (shape == 2 && r >= 4) || (shape == 3 && r == 6);
                 if (struck) v0 = m0 = v1 = m1 = "－";
                 if (seismic_sw == 0) v1 = m1 = "－";
                 EXPECT_EQ(t.value[r][0], v0) << at << " row " << r;
@@ -113,10 +116,50 @@ TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
                 {"端趾圧", "せん断", "－", "－"},
                 {"端趾圧", "せん断 長壁", "せん断 短壁", "抜け出し"},
                 {"内部応力", "－", "－", "－"},
-                {"端趾圧", "せん断 長壁", "せん断 短壁", "抜け出し"},
+                {"端趾圧", "せん断 長壁", "せん断 短壁", "－"},
             }};
             EXPECT_EQ(captions, expected[shape]) << at;
         }
+    }
+}
+
+// The checks as the engines leave them when one is not made, one is given up and one has no ground
+// reaction to work on, and values that stand equal to their limits.
+TEST(ResultsTable, ChecksNotMadeGivenUpOrWithoutReactionSaySo) {
+    TempFolder folder;
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file({
+                                            "1.200000,1.200000,0",
+                                            "0.950000,1.200000,1",
+                                            "-9999.990000,-9999.990000,1",
+                                            "-9999.990000,600.000000,1",
+                                            "0.000000,0.000000,0",
+                                            "0.000000,0.000000,0",
+                                            "9999.999000,0.000000,0.000000,1.200000,1",
+                                            "0.000000,0.000000,0",
+                                            "1.000000,1.000000,0",
+                                            "1.100000,1.100000,0",
+                                            "400.000000,400.000000,0",
+                                            "600.000000,600.000000,0",
+                                            "-120.000000,120.000000,0",
+                                            "120.000000,120.250000,0",
+                                            "1.000000,-3.000000,-4.000000,1.000000,0",
+                                            "0.000000,0.000000,0",
+                                        }));
+    CheckSummary s{};
+    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    const ResultsTable t = BuildResultsTable(&s, 1, 2);
+    const std::array<std::string, 7> normal = {
+        "1.200 ≧ 1.200", "0.950 ＜ 1.200", "地盤反力を算定できません", "算定できません（地盤反力）",
+        "検討なし",      "検討なし",       "算定できません 所要1.200"};
+    const std::array<std::string, 7> marks0 = {"○", "×", "×", "×", "－", "－", "×"};
+    const std::array<std::string, 7> seismic = {
+        "1.000 ≧ 1.000",          "1.100 ≧ 1.100",      "400.000 ≦ 400.000", "600.000 ≦ 600.000",
+        "｜τ｜120.000 ≦ 120.000", "120.000 ＜ 120.250", "1.000 ≧ 1.000"};
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(t.value[r][0], normal[r]) << r;
+        EXPECT_EQ(t.verdict[r][0], marks0[r]) << r;
+        EXPECT_EQ(t.value[r][1], seismic[r]) << r;
+        EXPECT_EQ(t.verdict[r][1], "○") << r;
     }
 }
 
@@ -144,7 +187,7 @@ std::string expected_export() {
         "\"せん断(壁式の長壁)\",45.250,100.000, 0 ",
         "\"せん断(壁式の短壁)\",12.500,100.000, 0 ",
         "\"抜け出し\",2.500,1.200, 0 ,-3.000m～-10.000m",
-        "\"内部応力(接円式)\",1500.000,2000.000, 1 ",
+        "\"内部応力(接円式)\",2500.000,2000.000, 1 ",
         "\"地震時\"",
         "\"滑動\",1.100,1.000, 0 ",
         "\"転倒\",1.235,1.100, 0 ",

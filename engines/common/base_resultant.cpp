@@ -1,0 +1,59 @@
+#include "engines/common/base_resultant.h"
+
+#include "engines/common/not_computable.h"
+#include "engines/common/round_to_unit.h"
+
+namespace kova::engine {
+
+namespace {
+
+const char* const kPosition = "地盤反力の合力の位置 x";
+
+}  // namespace
+
+double resisting_moment(const ResultantRecord& r) {
+    return r.eff_weight_moment + r.active_v_moment + r.passive_h_moment + r.other_v_moment +
+           r.adhesion_active_moment;
+}
+
+double overturning_moment(const ResultantRecord& r) {
+    return r.inertia_moment + r.residual_water_moment + r.hydrodynamic_moment + r.active_h_moment +
+           r.other_h_moment;
+}
+
+BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int passive_vertical_option) {
+    BaseResultant b;
+    b.Mr = resisting_moment(r);
+    b.Mo = overturning_moment(r);
+    double passive_v = passive_vertical_option == 0 ? r.passive_v : 0.0;
+    double own = block_form ? r.eff_weight : r.eff_weight_body;
+    b.V_body = checked_value(
+        own + r.active_v + r.adhesion_active + r.adhesion_passive + passive_v + r.other_v, kPosition);
+    b.V = block_form ? b.V_body : b.V_body + r.eff_weight_unimproved;
+    if (b.V != 0.0) {
+        b.x = rnd(checked_quotient(b.Mr - b.Mo, b.V, kPosition));
+        b.x_known = true;
+    }
+    if (!(b.V > 0.0)) {
+        b.bearing = BaseBearing::lifted;
+    } else if (b.x <= 0.0) {
+        b.bearing = BaseBearing::behind_toe;
+    }
+    return b;
+}
+
+const char* base_bearing_reason(BaseBearing bearing) {
+    switch (bearing) {
+        case BaseBearing::behind_toe:
+            return "合力の作用位置が底面外";
+        case BaseBearing::lifted:
+            return "底面が浮き上がる";
+        case BaseBearing::toe_lifts:
+            return "前趾の地盤反力が負";
+        case BaseBearing::bears:
+            break;
+    }
+    return "";
+}
+
+}  // namespace kova::engine

@@ -1,0 +1,37 @@
+#pragma once
+// Where the resultant of a load case meets the base of the improved body. The base bears on the ground
+// only while the vertical force presses it down and the resultant acts landward of the toe; otherwise
+// the ground reaction has no distribution, and every check that needs it fails for that reason. Both
+// stability engines judge it from the same resultants, so their reports give the same reason.
+
+#include "engines/common/resultants_file.h"
+
+namespace kova::engine {
+
+// toe_lifts: the base bears, but its reaction comes out below 0 at the toe (the grid form's section with
+// the resultant towards the heel); what is computed from that reaction is no result either. Only the
+// reaction tells it, so base_resultant never gives it.
+enum class BaseBearing { bears, behind_toe, lifted, toe_lifts };
+
+struct BaseResultant {
+    double Mr = 0, Mo = 0;
+    double V_body = 0;  // V' of the wall and grid forms (without the unimproved soil), V of the block form
+    double V = 0;       // every vertical force: it places the resultant
+    double x = 0;       // distance of the resultant from the toe; has no number when V is 0
+    bool x_known = false;
+    BaseBearing bearing = BaseBearing::bears;
+};
+
+// Mr and Mo about the toe, summed in the order of the overturning check.
+double resisting_moment(const ResultantRecord& r);
+double overturning_moment(const ResultantRecord& r);
+
+// block_form: the block and tangent-circle forms weigh every body; the wall and grid forms weigh the
+// improved part (V') and add the unimproved soil for the position. passive_vertical_option not 0 leaves
+// the passive vertical component out.
+BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int passive_vertical_option);
+
+// The reason a base that does not bear gives beside its verdicts (code page 932); empty when it bears.
+const char* base_bearing_reason(BaseBearing bearing);
+
+}  // namespace kova::engine

@@ -1,0 +1,69 @@
+#include "engines/common/printed_comparison.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engines/common/finite_format.h"
+
+namespace kova::engine {
+
+namespace {
+
+constexpr int kMostDecimals = 6;
+
+// A number that could not be computed ends the run rather than print (the report line would read "nan").
+std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string formatted(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    require_finite_arguments(format, args);
+    char buf[512];
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    return buf;
+}
+
+std::string with_decimals(double value, int width, int decimals) {
+    return formatted("%*.*lf", width, decimals, value);
+}
+
+}  // namespace
+
+std::string exact_number(double value, int width, int decimals) {
+    for (int d = decimals; d < kMostDecimals; ++d) {
+        std::string text = with_decimals(value, width, d);
+        if (std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 1e-9 * std::fmax(1.0, std::fabs(value)))
+            return text;
+    }
+    return with_decimals(value, width, std::max(decimals, kMostDecimals));
+}
+
+std::string printed_number(const char* format, double value) {
+    return formatted(format, value);
+}
+
+int printed_order(const std::string& left, const std::string& right) {
+    double a = std::strtod(left.c_str(), nullptr);
+    double b = std::strtod(right.c_str(), nullptr);
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+const char* report_sign(int order, Need need) {
+    if (order > 0) return "＞ ";
+    if (order < 0) return "＜ ";
+    return need == Need::at_least ? "≧ " : "≦ ";
+}
+
+const char* plain_sign(int order) {
+    return order > 0 ? "＞ " : order < 0 ? "＜ " : "＝ ";
+}
+
+std::string in_field(const std::string& text, int width) {
+    int pad = width - static_cast<int>(text.size());
+    return pad > 0 ? std::string(static_cast<std::size_t>(pad), ' ') + text : text;
+}
+
+}  // namespace kova::engine

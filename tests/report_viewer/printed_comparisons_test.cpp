@@ -1,0 +1,397 @@
+// Every printed comparison is true of its numbers. Over the three samples and quays that fail for a
+// reason their comparisons do not show (the resultant behind the toe, a lifted base, a shear stress
+// acting the other way), whose checks are not all made (no shear plane in the body, the grid form's
+// pull-out) or whose pull-out check is given up, every page of the chain's reports is laid out as the
+// viewer lays it out and read line by line: each comparison sign stands between two numbers it is true
+// of, every ＯＵＴ that its comparison does not show carries its reason, no check not made prints
+// "0.000 ＜ 0", and a ground reaction that has no distribution is printed as such, not as a result.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "design_record/design_items.h"
+#include "kova_win/design/design_data.h"
+#include "report_viewer/report_folder.h"
+#include "report_viewer/report_pages.h"
+#include "report_viewer/report_text.h"
+#include "tests/engine_kit/calc_files_kit.h"
+#include "tests/engine_kit/engine_kit.h"
+
+namespace kova::report {
+namespace {
+namespace fs = std::filesystem;
+using test::EngineFolder;
+
+// ---------------------------------------------------------------------------------------------------
+// Reading a printed line (UTF-8, its raised and lowered parts on the base line).
+
+const std::vector<std::string> kSigns = {"＜", "＞", "≦", "≧"};
+const std::vector<std::string> kUnits = {"m", "kN/m", "kN/㎡", "kN・m/m", "°", "％", "m3", "kN/m3", "㎡"};
+
+bool is_sign(const std::string& t) {
+    return std::find(kSigns.begin(), kSigns.end(), t) != kSigns.end();
+}
+bool is_unit(const std::string& t) {
+    return std::find(kUnits.begin(), kUnits.end(), t) != kUnits.end();
+}
+bool is_verdict(const std::string& t) {
+    return t == "ＯＵＴ" || t == "OUT" || t == "Ｏ.Ｋ.";
+}
+
+// A number as printed: ASCII, or a whole number in full-width digits ("０", "３").
+std::optional<double> number_of(const std::string& t) {
+    static const std::regex ascii(R"(-?[0-9]+(\.[0-9]+)?)");
+    if (std::regex_match(t, ascii)) return std::stod(t);
+    static const std::string digits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    if (t.empty()) return std::nullopt;
+    double v = 0;
+    for (std::size_t i = 0; i < t.size();) {
+        int d = -1;
+        for (int k = 0; k < 10; ++k)
+            if (t.compare(i, digits[k].size(), digits[k]) == 0) d = k;
+        if (d < 0) return std::nullopt;
+        v = v * 10 + d;
+        i += digits[d].size();
+    }
+    return v;
+}
+
+std::string replace_all(std::string s, const std::string& from, const std::string& to) {
+    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
+    return s;
+}
+
+// The tokens of a line: blank-separated, the raise and lower marks dropped, a verdict set apart from the
+// bracket of its reason, brackets at the ends of a token dropped.
+std::vector<std::string> tokens_of(std::string line) {
+    for (const char* mark : {"$S", "$U", "$Z"}) line = replace_all(line, mark, "");
+    line = replace_all(line, "　", " ");
+    for (const char* v : {"ＯＵＴ", "OUT"}) line = replace_all(line, v, std::string(" ") + v + " ");
+    for (const std::string& s : kSigns) line = replace_all(line, s, " " + s + " ");
+    std::vector<std::string> tokens;
+    std::istringstream in(line);
+    std::string t;
+    while (in >> t) {
+        for (const char* open : {"（", "("})
+            while (t.rfind(open, 0) == 0) t.erase(0, std::string(open).size());
+        for (const char* close : {"）", ")", "、", "。"}) {
+            const std::string c = close;
+            while (t.size() >= c.size() && t.compare(t.size() - c.size(), c.size(), c) == 0)
+                t.erase(t.size() - c.size());
+        }
+        if (!t.empty()) tokens.push_back(t);
+    }
+    return tokens;
+}
+
+struct Comparison {
+    double left = 0, right = 0;
+    std::string sign;
+    bool both_printed = false;  // both operands are numbers printed on the line
+};
+
+bool holds(const Comparison& c) {
+    if (c.sign == "＜") return c.left < c.right;
+    if (c.sign == "＞") return c.left > c.right;
+    if (c.sign == "≦") return c.left <= c.right;
+    return c.left >= c.right;
+}
+
+// Reads the lines of one report in order: the values that symbols are given ("ｑａ ＝ … ＝ 2472.200",
+// continued on a line that begins with "＝"), and the comparisons of each line with their operands,
+// a symbol standing for the last value given to it.
+class ReportReader {
+  public:
+    struct Line {
+        std::string text;
+        std::vector<Comparison> comparisons;
+        std::vector<std::string> unread;  // signs whose operands are no numbers
+    };
+
+    Line read(const std::string& text) {
+        Line line{text, {}, {}};
+        const std::vector<std::string> t = tokens_of(text);
+        define(t);
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (!is_sign(t[i])) continue;
+            std::optional<double> left, right;
+            bool left_printed = false, right_printed = false;
+            std::size_t l = i;
+            while (l > 0 && is_unit(t[l - 1])) --l;
+            if (l > 0) left = operand(t[l - 1], left_printed);
+            if (i + 1 < t.size()) right = right_operand(t, i + 1, right_printed);
+            if (!left || !right) {
+                line.unread.push_back(t[i]);
+                continue;
+            }
+            line.comparisons.push_back({*left, *right, t[i], left_printed && right_printed});
+        }
+        return line;
+    }
+
+  private:
+    // The value of a chain "S ＝ … ＝ N" from the token at i on ("＝" there): the number after its last
+    // "＝", the chain ending at a sign, a verdict or the end of the line.
+    static std::optional<double> chain_value(const std::vector<std::string>& t, std::size_t i) {
+        std::optional<double> value;
+        for (; i < t.size() && !is_sign(t[i]) && !is_verdict(t[i]); ++i)
+            if (t[i] == "＝") value = i + 1 < t.size() ? number_of(t[i + 1]) : std::nullopt;
+        return value;
+    }
+
+    void define(const std::vector<std::string>& t) {
+        if (!t.empty() && t[0] == "＝" && !last_symbol_.empty()) {
+            if (auto v = chain_value(t, 0)) symbols_[last_symbol_] = *v;
+        }
+        for (std::size_t i = 1; i < t.size(); ++i) {
+            if (t[i] != "＝" || t[i - 1] == "＝" || number_of(t[i - 1]) || is_sign(t[i - 1]) ||
+                is_unit(t[i - 1]))
+                continue;
+            last_symbol_ = t[i - 1];
+            if (auto v = chain_value(t, i)) symbols_[last_symbol_] = *v;
+        }
+    }
+
+    std::optional<double> operand(const std::string& token, bool& printed) const {
+        if (auto v = number_of(token)) {
+            printed = token.find_first_of("0123456789") != std::string::npos;
+            return v;
+        }
+        auto s = symbols_.find(token);
+        if (s == symbols_.end()) return std::nullopt;
+        return s->second;
+    }
+
+    std::optional<double> right_operand(const std::vector<std::string>& t, std::size_t i,
+                                        bool& printed) const {
+        if (auto v = number_of(t[i])) {
+            printed = t[i].find_first_of("0123456789") != std::string::npos;
+            return v;
+        }
+        if (i + 1 < t.size() && t[i + 1] == "＝") {
+            if (auto v = chain_value(t, i + 1)) return v;
+        }
+        return operand(t[i], printed);
+    }
+
+    std::map<std::string, double> symbols_;
+    std::string last_symbol_;
+};
+
+// Whether a check passes at or above its limit (safety factors, the capacity against the reaction), as
+// the line's first comparison shows it.
+bool at_least(const std::string& line, const std::vector<std::string>& tokens) {
+    if (line.find("Ｆｓ") != std::string::npos || line.find("安全率") != std::string::npos) return true;
+    return !tokens.empty() && tokens[0] == "ｑａ";
+}
+
+// The text after the verdict: the reason of an ＯＵＴ.
+std::string after_out(const std::string& line) {
+    for (const char* v : {"ＯＵＴ", "OUT"}) {
+        std::size_t at = line.find(v);
+        if (at == std::string::npos) continue;
+        std::string rest = line.substr(at + std::string(v).size());
+        while (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+        return rest;
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The runs.
+
+struct ChainRun {
+    std::string name;
+    std::unique_ptr<EngineFolder> folder;
+    std::unique_ptr<DesignData> design;  // null for a sample
+};
+
+std::unique_ptr<DesignData> restrained_toe() {
+    // K0 with two decimals and the lateral restraint at rest
+    auto d = test::layered_quay("静止土圧 0.45", 0, 2);
+    d->cst_value.RestPressureCoefficient = 0.45;
+    d->cst_value.ToeRestraintOption = 0;
+    return d;
+}
+
+const std::vector<ChainRun>& runs() {
+    static std::vector<ChainRun> all;
+    if (!all.empty()) return all;
+    for (const char* sample : {"SAMPLE1", "SAMPLE2", "SAMPLE3"}) {
+        all.push_back({sample, std::make_unique<EngineFolder>(), nullptr});
+        test::put_sample(*all.back().folder, sample);
+    }
+    const std::vector<std::pair<std::string, std::function<std::unique_ptr<DesignData>()>>> designs = {
+        {"block pushed over", [] { return test::quay_pushed_over("転倒 ブロック式", 0); }},
+        {"wall pushed over", [] { return test::quay_pushed_over("転倒 壁式", 1); }},
+        {"circles pushed over", [] { return test::quay_pushed_over("転倒 接円式", 2); }},
+        {"grid pushed over", [] { return test::quay_pushed_over("転倒 格子式", 3); }},
+        {"block lifted", [] { return test::quay_lifted("浮上 ブロック式", 0); }},
+        {"wall lifted", [] { return test::quay_lifted("浮上 壁式", 1); }},
+        {"circles lifted", [] { return test::quay_lifted("浮上 接円式", 2); }},
+        {"block without shear plane", [] { return test::quay_without_shear_plane("せん断面なし", 0); }},
+        {"wall without shear plane", [] { return test::quay_without_shear_plane("せん断面なし", 1); }},
+        {"grid", [] { return test::layered_quay("格子式", 3, 2); }},
+        {"pull-out given up", [] { return test::quay_with_mismatched_layers("抜け出し中止"); }},
+        {"K0 of two decimals", restrained_toe},
+    };
+    for (const auto& [name, make] : designs) {
+        all.push_back({name, std::make_unique<EngineFolder>(), make()});
+        test::write_calc_files(*all.back().design, all.back().folder->path());
+    }
+    for (const ChainRun& r : all) {
+        SCOPED_TRACE(r.name);
+        test::RunOptions quiet;
+        test::run_engines(*r.folder, test::run_order(), quiet);
+        if (::testing::Test::HasFatalFailure()) break;
+    }
+    return all;
+}
+
+const ChainRun& run_named(const std::string& name) {
+    for (const ChainRun& r : runs())
+        if (r.name == name) return r;
+    throw std::runtime_error("no run " + name);
+}
+
+// The printed lines of every page of a report, in order, their raise and lower marks dropped.
+std::vector<std::string> printed_lines(const ChainRun& run, const std::string& description) {
+    FolderFiles files(run.folder->path(), test::program_path("VODARUZ2").parent_path());
+    const PrintDescription d = read_print_description(run.folder->path() / description);
+    std::vector<std::string> lines;
+    for (const ReportPage& page : lay_out_description(d, files))
+        for (const PageItem& item : page.items) {
+            if (item.kind == ItemKind::Filled)
+                for (const TemplateLine& l : item.lines)
+                    if (!l.rule) lines.push_back(display_text(l.text));
+            if (item.kind == ItemKind::Text && item.form)
+                for (int k = item.first; k < item.first + item.count; ++k)
+                    lines.push_back(display_text(item.form->lines.at(static_cast<std::size_t>(k))));
+        }
+    for (std::string& l : lines)
+        for (const char* mark : {"$S", "$U", "$Z"}) l = replace_all(l, mark, "");
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TEST(PrintedComparisons, AreTrueAndEveryOutThatTheyDoNotShowSaysWhy) {
+    int checked = 0;
+    std::ostringstream wrong;
+    for (const ChainRun& run : runs()) {
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        for (const ReportListing& l : list_print_descriptions(run.folder->path())) {
+            ReportReader reader;
+            for (const std::string& text : printed_lines(run, l.file_name)) {
+                const std::string where = run.name + " " + l.file_name + ": " + text + "\n";
+                const ReportReader::Line line = reader.read(text);
+                if (!line.unread.empty()) wrong << "  unread sign: " << where;
+                for (const Comparison& c : line.comparisons) {
+                    ++checked;
+                    if (!holds(c)) wrong << "  false: " << where;
+                    if (c.both_printed && c.left == 0 && c.right == 0) wrong << "  0 against 0: " << where;
+                }
+                const bool out =
+                    text.find("ＯＵＴ") != std::string::npos || text.find("OUT") != std::string::npos;
+                const bool ok = text.find("Ｏ.Ｋ.") != std::string::npos;
+                if (!out && !ok) continue;
+                const bool shows_failure =
+                    !line.comparisons.empty() &&
+                    (at_least(text, tokens_of(text)) ? line.comparisons[0].left < line.comparisons[0].right
+                                                     : line.comparisons[0].left > line.comparisons[0].right);
+                if (out && !shows_failure && after_out(text).empty())
+                    wrong << "  OUT without a reason: " << where;
+                if (ok && shows_failure) wrong << "  Ｏ.Ｋ. against its numbers: " << where;
+            }
+        }
+    }
+    EXPECT_GT(checked, 400);
+    EXPECT_EQ(wrong.str(), "");
+}
+
+// The pages that need a ground reaction a base does not give say so, with the reason, and print none.
+TEST(PrintedComparisons, AReactionWithoutDistributionIsNoResult) {
+    struct Expected {
+        const char* run;
+        const char* reason;
+        std::vector<const char*> out_pages;  // each says ＯＵＴ with the reason
+    };
+    const Expected expected[] = {
+        {"block pushed over", "合力の作用位置が底面外", {"DM106SIJ.PDT", "DM107TAN.PDT", "DM108SEN.PDT"}},
+        {"wall pushed over", "合力の作用位置が底面外", {"DM106SIJ.PDT", "DM107TAN.PDT", "DM108SEN.PDT"}},
+        {"circles pushed over", "合力の作用位置が底面外", {"DM106SIJ.PDT", "DM108ORK.PDT"}},
+        {"grid pushed over", "合力の作用位置が底面外", {"DM106SIJ.PDT", "DM107TAN.PDT", "DM108SEN.PDT"}},
+        {"block lifted",
+         "底面が浮き上がる",
+         {"DM006SIJ.PDT", "DM007TAN.PDT", "DM008SEN.PDT", "DM106SIJ.PDT"}},
+        {"wall lifted", "底面が浮き上がる", {"DM006SIJ.PDT", "DM007TAN.PDT", "DM008SEN.PDT"}},
+        {"circles lifted", "底面が浮き上がる", {"DM008ORK.PDT", "DM108ORK.PDT"}},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.run);
+        const ChainRun& run = run_named(e.run);
+        const std::string digit = std::string(e.out_pages[0]).substr(2, 1);
+        const std::string reaction = joined(printed_lines(run, "DM" + digit + "05HAN.PDT"));
+        EXPECT_NE(reaction.find(e.reason), std::string::npos) << reaction;
+        EXPECT_NE(reaction.find("算定できません"), std::string::npos) << reaction;
+        for (const char* shape : {"三角形分布", "台形分布", "等分布", "分布幅 ３ｘ"})
+            EXPECT_EQ(reaction.find(shape), std::string::npos) << shape << "\n" << reaction;
+        for (const char* page : e.out_pages) {
+            const std::string text = joined(printed_lines(run, page));
+            EXPECT_NE(text.find(std::string("ＯＵＴ（") + e.reason + "）"), std::string::npos) << page << "\n"
+                                                                                               << text;
+            EXPECT_NE(text.find("算定できません"), std::string::npos) << page << "\n" << text;
+        }
+        const std::string summary = joined(printed_lines(run, "DMMCALAS.PDT"));
+        EXPECT_NE(summary.find(std::string("OUT ") + e.reason), std::string::npos) << summary;
+    }
+}
+
+// A check not made says so; one given up says so with the factor it required.
+TEST(PrintedComparisons, ChecksNotMadeAndGivenUpSaySo) {
+    const std::string block = joined(printed_lines(run_named("block without shear plane"), "DMMCALAS.PDT"));
+    EXPECT_NE(block.find("検討なし"), std::string::npos) << block;
+    EXPECT_FALSE(fs::exists(run_named("block without shear plane").folder->path() / "DM008SEN.PDT"));
+    const std::string wall = joined(printed_lines(run_named("wall without shear plane"), "DMMCALAS.PDT"));
+    EXPECT_NE(wall.find("検討なし"), std::string::npos) << wall;
+    const std::string grid = joined(printed_lines(run_named("grid"), "DMMCALAS.PDT"));
+    EXPECT_NE(grid.find("検討なし"), std::string::npos) << grid;
+
+    const ChainRun& given_up = run_named("pull-out given up");
+    EXPECT_FALSE(fs::exists(given_up.folder->path() / "DM009NUK.PDT"));
+    const std::string summary = joined(printed_lines(given_up, "DMMCALAS.PDT"));
+    const std::regex row(R"(抜け出しの最小安全率 Ｆｓ +算定できません +([0-9.]+) +OUT)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(summary, m, row)) << summary;
+    EXPECT_EQ(std::stod(m[1].str()), given_up.design->safety_fs[kNormalCase][kFsPullOut]);
+    EXPECT_EQ(summary.find("9999.999"), std::string::npos) << summary;
+}
+
+// A coefficient is printed with the decimals its formula needs: P = K0·Σγ'h recomputes.
+TEST(PrintedComparisons, TheRestPressureCoefficientRecomputesItsPressure) {
+    const std::string toe = joined(printed_lines(run_named("K0 of two decimals"), "DM007TAN.PDT"));
+    std::smatch k0, sum, p;
+    ASSERT_TRUE(std::regex_search(toe, k0, std::regex(R"(Ｋ0 +＝ +([0-9.]+))"))) << toe;
+    ASSERT_TRUE(std::regex_search(toe, sum, std::regex(R"(Σγ'ｈ +＝ +([0-9.]+))"))) << toe;
+    ASSERT_TRUE(std::regex_search(toe, p, std::regex(R"(Ｐ +＝ +Ｋ0・Σγ'ｈ +＝ +([0-9.]+))"))) << toe;
+    EXPECT_EQ(k0[1].str(), "0.45");
+    EXPECT_NEAR(std::stod(k0[1].str()) * std::stod(sum[1].str()), std::stod(p[1].str()), 0.0005);
+}
+
+}  // namespace
+}  // namespace kova::report
