@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "kova_win/forms/qt_translations.h"
 #include "platform/file_size_signal.h"
 #include "platform/program_options.h"
 #include "platform/window_system.h"
+#include "qt_japanese/qt_translations.h"
 #include "report_viewer/viewer_arguments.h"
 #include "report_viewer/viewer_window.h"
 

@@ -15,7 +15,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "kova_win/forms/qt_translations.h"
+#include "qt_japanese/qt_translations.h"
 #include "report_viewer/page_view.h"
 #include "report_viewer/report_output.h"
 #include "report_viewer/report_text.h"

@@ -9,7 +9,7 @@
 
 namespace kova {
 
-// The print-description lines and drawing records are the engines' own, written once.
+// The drawing records are the engines' own, written once.
 using namespace engine;
 namespace {
 

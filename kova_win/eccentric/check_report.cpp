@@ -1,14 +1,11 @@
 #include "kova_win/eccentric/check_report.h"
 
-#include "engines/common/print_description_lines.h"
 #include "kova_win/design/design_text_io.h"
 #include "kova_win/eccentric/not_computed.h"
 #include "platform/cp932_codec.h"
+#include "print_description/print_description_lines.h"
 
 namespace kova {
-
-// The print-description lines and drawing records are the engines' own, written once.
-using namespace engine;
 
 std::string CheckReportName(int c) {
     return "DM" + std::to_string(c) + "06SHK.PDT";

@@ -1,13 +1,10 @@
 #include "kova_win/eccentric/cohesive_check_report.h"
 
-#include "engines/common/print_description_lines.h"
 #include "kova_win/eccentric/check_report.h"
 #include "kova_win/eccentric/not_computed.h"
+#include "print_description/print_description_lines.h"
 
 namespace kova {
-
-// The print-description lines and drawing records are the engines' own, written once.
-using namespace engine;
 
 std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, int c, double Fs) {
     const EccentricLoadData& d = v.data;

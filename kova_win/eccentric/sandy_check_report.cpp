@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "engines/common/print_description_lines.h"
 #include "kova_win/eccentric/chart_figure.h"
 #include "kova_win/eccentric/check_report.h"
+#include "print_description/print_description_lines.h"
 
 namespace kova {
-
-// The print-description lines and drawing records are the engines' own, written once.
-using namespace engine;
 
 std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c) {
     const EccentricLoadData& d = v.data;

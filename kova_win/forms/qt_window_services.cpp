@@ -9,9 +9,9 @@
 #include <deque>
 #include <utility>
 
-#include "kova_win/forms/qt_translations.h"
 #include "platform/cp932_codec.h"
 #include "platform/message_box.h"
+#include "qt_japanese/qt_translations.h"
 
 namespace kova {
 

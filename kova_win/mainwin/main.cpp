@@ -1,13 +1,13 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "kova_win/forms/qt_translations.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/main_window.h"
 #include "kova_win/mainwin/start_up_prompt.h"
 #include "platform/file_size_signal.h"
 #include "platform/program_options.h"
 #include "platform/window_system.h"
+#include "qt_japanese/qt_translations.h"
 
 namespace {
 

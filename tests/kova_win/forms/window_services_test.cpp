@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QDialog>
-#include <QFileDialog>
-#include <QHeaderView>
-#include <QListView>
-#include <QLocale>
-#include <QMimeDatabase>
 #include <QPainter>
 #include <QTimer>
-#include <QTreeView>
 
 #include "../design/design_test_kit.h"
 #include "forms_test_kit.h"
-#include "kova_win/forms/qt_translations.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "tests/kova_win/forms/scripted_window_services.h"
 
@@ -25,37 +17,6 @@ TEST(WindowServices, BarSeparatedFiltersBecomeQtFilters) {
               QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj) (*.msj *.MSJ);;重力式係船岸ﾃﾞｰﾀ ﾌｧｲﾙ (*.tj2) (*.tj2 *.TJ2)"));
     EXPECT_EQ(QtFilterOf(QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)|*.txt")),
               QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt) (*.txt *.TXT)"));
-}
-
-// The size, type and date columns of Qt's own file dialog are wide enough for their texts in Qt's
-// locale.
-TEST(WindowServices, FileDialogColumnsFitTheirTexts) {
-    test_app();
-    QFileDialog dialog(nullptr, QString(), QString(), QtFilterOf(QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj)|*.msj")));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    ASSERT_NE(view, nullptr);
-    const QFontMetrics fm(view->font());
-    const QString type = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
-    const QString date =
-        QLocale::system().toString(QDateTime(QDate(2026, 12, 12), QTime(22, 37, 26)), QLocale::ShortFormat);
-    const QString size = QLocale::system().formattedDataSize(2470);
-    const int name_width = view->header()->sectionSize(0);
-    FitFileDialogColumns(dialog);
-    EXPECT_GT(view->header()->sectionSize(1), fm.horizontalAdvance(size));
-    EXPECT_GT(view->header()->sectionSize(2), fm.horizontalAdvance(type));
-    EXPECT_GT(view->header()->sectionSize(3), fm.horizontalAdvance(date));
-    EXPECT_EQ(view->header()->sectionSize(0), name_width);
-    // The places of the side bar keep their whole names.
-    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
-    ASSERT_NE(sidebar, nullptr);
-    ASSERT_GT(sidebar->model()->rowCount(), 0);
-    for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
-        const QString place = sidebar->model()->index(row, 0).data().toString();
-        EXPECT_GT(sidebar->minimumWidth(),
-                  QFontMetrics(sidebar->font()).horizontalAdvance(place) + sidebar->iconSize().width())
-            << place.toStdString();
-    }
 }
 
 TEST(WindowServices, SettingsStoresKeepTheirValues) {

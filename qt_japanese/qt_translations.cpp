@@ -1,4 +1,4 @@
-#include "kova_win/forms/qt_translations.h"
+#include "qt_japanese/qt_translations.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

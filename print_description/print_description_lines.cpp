@@ -1,8 +1,8 @@
-#include "engines/common/print_description_lines.h"
+#include "print_description/print_description_lines.h"
 
 #include <cstdio>
 
-namespace kova::engine {
+namespace kova {
 
 namespace {
 
@@ -60,4 +60,4 @@ std::string pdt_value_line(int field, std::string_view text) {
     return pdt_value_key(field) + std::string(text);
 }
 
-}  // namespace kova::engine
+}  // namespace kova

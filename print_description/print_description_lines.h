@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace kova::engine {
+namespace kova {
 
 // "%4d%4d%4d%4d%4d%4d        %s": date, time, eight blanks, the title unchanged.
 std::string pdt_header_line(const int run_date[3], const int run_time[3], std::string_view file_title);
@@ -34,4 +34,4 @@ inline constexpr std::string_view kPdtTableBegin = "$T  ";
 inline constexpr std::string_view kPdtTableEnd = "$L  ";
 inline constexpr std::string_view kPdtEnd = "$E";
 
-}  // namespace kova::engine
+}  // namespace kova

@@ -1,18 +1,24 @@
-#include "kova_win/forms/qt_translations.h"
+#include "qt_japanese/qt_translations.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QListView>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QPushButton>
+#include <QTreeView>
 #include <cstdlib>
 
-#include "forms_test_kit.h"
 #include "kova_win/forms/controls.h"
+#include "kova_win/forms/qt_window_services.h"
+#include "tests/kova_win/forms/forms_test_kit.h"
 
 namespace kova::test {
 namespace {
@@ -39,6 +45,37 @@ TEST(QtTranslations, TheTextsTheCatalogueLacksSpeakJapaneseToo) {
     // What the catalogue has is still its own.
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Folder"), QStringLiteral("フォルダ"));
     EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Date Modified"), QStringLiteral("更新日"));
+}
+
+// The size, type and date columns of Qt's own file dialog are wide enough for their texts in Qt's
+// locale.
+TEST(QtFileDialog, ColumnsFitTheirTexts) {
+    test_app();
+    QFileDialog dialog(nullptr, QString(), QString(), QtFilterOf(QStringLiteral("ﾃﾞｰﾀ ﾌｧｲﾙ (*.msj)|*.msj")));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    const QFontMetrics fm(view->font());
+    const QString type = QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    const QString date =
+        QLocale::system().toString(QDateTime(QDate(2026, 12, 12), QTime(22, 37, 26)), QLocale::ShortFormat);
+    const QString size = QLocale::system().formattedDataSize(2470);
+    const int name_width = view->header()->sectionSize(0);
+    FitFileDialogColumns(dialog);
+    EXPECT_GT(view->header()->sectionSize(1), fm.horizontalAdvance(size));
+    EXPECT_GT(view->header()->sectionSize(2), fm.horizontalAdvance(type));
+    EXPECT_GT(view->header()->sectionSize(3), fm.horizontalAdvance(date));
+    EXPECT_EQ(view->header()->sectionSize(0), name_width);
+    // The places of the side bar keep their whole names.
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    ASSERT_NE(sidebar, nullptr);
+    ASSERT_GT(sidebar->model()->rowCount(), 0);
+    for (int row = 0; row < sidebar->model()->rowCount(); ++row) {
+        const QString place = sidebar->model()->index(row, 0).data().toString();
+        EXPECT_GT(sidebar->minimumWidth(),
+                  QFontMetrics(sidebar->font()).horizontalAdvance(place) + sidebar->iconSize().width())
+            << place.toStdString();
+    }
 }
 
 // Qt's system locale is fixed once per process, so this runs in a process of its own: a user whose
