@@ -6,9 +6,8 @@ cmake_minimum_required(VERSION 3.25)
 # From the bottom up; the folders of one layer include nothing of each other.
 set(layers
   "platform design_record"
-  "print_description qt_japanese"
-  "engines report_viewer"
-  "kova_win"
+  "report_records qt_japanese"
+  "engines report_viewer kova_win"
   "tools")
 # Folders of the tree that are no layer: the tests reach every layer, the data and CMake files hold no code.
 set(outside tests data cmake)

@@ -5,7 +5,7 @@
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/output_file.h"
-#include "print_description/print_description_lines.h"
+#include "report_records/print_description_lines.h"
 
 namespace kova::engine {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engines/common/drawing_file.h"
+#include "report_records/drawing_file.h"
 
 namespace kova::engine {
 

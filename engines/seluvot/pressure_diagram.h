@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engines/common/drawing_file.h"
 #include "engines/common/earth_pressure_state.h"
+#include "report_records/drawing_file.h"
 
 namespace kova::engine {
 

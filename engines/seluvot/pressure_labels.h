@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/drawing_file.h"
+#include "report_records/drawing_file.h"
 
 namespace kova::engine {
 

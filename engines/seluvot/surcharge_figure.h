@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engines/common/drawing_file.h"
 #include "engines/common/earth_pressure_state.h"
+#include "report_records/drawing_file.h"
 
 namespace kova::engine {
 

@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "engines/common/drawing_file.h"
 #include "kova_win/eccentric/phi_chart.h"
+#include "report_records/drawing_file.h"
 
 namespace kova {
 
 // Writes the figure's lines into a drawing file opened by the caller: `name` as line 1, then the records.
 // `ratio` is 2e/B as the engine computed it and `tan` the tanθ of the case.
-void WriteChartFigure(engine::DrawingFile& out, const std::string& name, const PhiChart& chart, int phi, double ratio,
+void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart& chart, int phi, double ratio,
                       double tan);
 
 // The figure as a file that replaces the old one only when complete; false when it could not be written.

@@ -3,7 +3,7 @@
 #include "kova_win/design/design_text_io.h"
 #include "kova_win/eccentric/not_computed.h"
 #include "platform/cp932_codec.h"
-#include "print_description/print_description_lines.h"
+#include "report_records/print_description_lines.h"
 
 namespace kova {
 

@@ -2,7 +2,7 @@
 
 #include "kova_win/eccentric/check_report.h"
 #include "kova_win/eccentric/not_computed.h"
-#include "print_description/print_description_lines.h"
+#include "report_records/print_description_lines.h"
 
 namespace kova {
 

@@ -4,7 +4,7 @@
 
 #include "kova_win/eccentric/chart_figure.h"
 #include "kova_win/eccentric/check_report.h"
-#include "print_description/print_description_lines.h"
+#include "report_records/print_description_lines.h"
 
 namespace kova {
 

@@ -6,9 +6,9 @@
 
 namespace kova::test {
 
-std::vector<std::string> drawn(const std::function<void(engine::DrawingFile&)>& draw) {
+std::vector<std::string> drawn(const std::function<void(DrawingFile&)>& draw) {
     return lines_of(written([&](std::FILE* f) {
-        engine::DrawingFile d(f, engine::DrawingWriter::Division);
+        DrawingFile d(f, DrawingWriter::Division);
         draw(d);
     }));
 }

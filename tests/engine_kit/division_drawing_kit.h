@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/drawing_file.h"
+#include "report_records/drawing_file.h"
 
 namespace kova::test {
 
 // The lines a drawing routine writes into a division drawing file.
-std::vector<std::string> drawn(const std::function<void(engine::DrawingFile&)>& draw);
+std::vector<std::string> drawn(const std::function<void(DrawingFile&)>& draw);
 
 // The six line records of the water-level symbol whose tip points at (x, y): a triangle 50 wide and 50
 // high to its left, then three upright strokes 150, 100 and 50 long at 10, 20 and 30 to its right.

@@ -200,7 +200,7 @@ TEST(SandyCheckReport, AFileThatCannotBeWrittenIsNamedAndKeepsItsOldBytes) {
 TEST(ChartFigure, AWorkingPointFarOffThePageIsHeldToABound) {
     auto v = sandy_values();
     const std::string figure = written([&](std::FILE* f) {
-        engine::DrawingFile d(f, engine::DrawingWriter::Chart);
+        DrawingFile d(f, DrawingWriter::Chart);
         WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], 0, 1e300, -1e300);
     });
     // px = 1950 + 1000000, py = 3100 + 1000000
@@ -212,7 +212,7 @@ TEST(ChartFigure, The45DegreeGridReachesTanPhi) {
     auto v = sandy_values();
     const auto figure = [&](int phi) {
         return written([&](std::FILE* f) {
-            engine::DrawingFile d(f, engine::DrawingWriter::Chart);
+            DrawingFile d(f, DrawingWriter::Chart);
             WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], phi, 0.1, 0.2);
         });
     };

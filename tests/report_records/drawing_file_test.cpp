@@ -1,4 +1,4 @@
-#include "engines/common/drawing_file.h"
+#include "report_records/drawing_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "tests/engine_kit/test_bytes.h"
 
-using namespace kova::engine;
+using namespace kova;
 
 namespace {
 using kova::test::written;

@@ -1,11 +1,11 @@
-#include "engines/common/drawing_file.h"
+#include "report_records/drawing_file.h"
 
 #include <cstdarg>
 #include <string>
 
 #include "platform/text_lines.h"
 
-namespace kova::engine {
+namespace kova {
 
 void DrawingFile::record(const char* format, ...) {
     // Only integers are formatted: a record never comes near this room.
@@ -93,4 +93,4 @@ void DrawingFile::triangle(int x1, int y1, int x2, int y2, int x3, int y3, int k
         record("P %4d %4d %4d %4d %4d %4d %d", x1, y1, x2, y2, x3, y3, kind);
 }
 
-}  // namespace kova::engine
+}  // namespace kova

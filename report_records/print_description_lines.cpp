@@ -1,4 +1,4 @@
-#include "print_description/print_description_lines.h"
+#include "report_records/print_description_lines.h"
 
 #include <cstdio>
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string_view>
 
-namespace kova::engine {
+namespace kova {
 
 enum class DrawingWriter {
     Report,    // the earth-pressure report engine: "46 67", arrow heads and title angles unpadded
@@ -46,4 +46,4 @@ class DrawingFile {
     DrawingWriter writer_;
 };
 
-}  // namespace kova::engine
+}  // namespace kova
