@@ -9,8 +9,6 @@
 
 namespace kova {
 
-// The drawing records are the engines' own, written once.
-using namespace engine;
 namespace {
 
 constexpr int kOriginX = 1950;

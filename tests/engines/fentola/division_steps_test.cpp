@@ -21,6 +21,7 @@
 #include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
+using kova::DrawingFile;
 
 namespace {
 using kova::test::drawn;

@@ -15,6 +15,8 @@
 #include "tests/engines/seluvot/seluvot_fixtures.h"
 
 using namespace kova::engine;
+using kova::DrawingFile;
+using kova::DrawingWriter;
 
 namespace {
 using namespace seluvot_test;

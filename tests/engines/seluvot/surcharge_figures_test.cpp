@@ -18,6 +18,8 @@
 #include "tests/engines/seluvot/seluvot_fixtures.h"
 
 using namespace kova::engine;
+using kova::DrawingFile;
+using kova::DrawingWriter;
 
 namespace {
 using kova::test::failure_of;
