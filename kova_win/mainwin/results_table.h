@@ -5,11 +5,20 @@
 // says so in place of its numbers.
 
 #include <array>
+#include <filesystem>
 #include <string>
 
-#include "kova_win/mainwin/check_summary_file.h"
+#include "verdict_table/check_summary.h"
 
 namespace kova {
+
+// Both cases of the verdict table: 0 normal, 1 seismic.
+using CheckSummaryCases = std::array<CheckSummary, 2>;
+
+// Reads "CAL_ANZ.DAT" as the window reads it, item by item (commas and line ends both separate
+// items). False when the file is missing or cannot be read, holds too few items or a text where a
+// number is expected; summary is then left as it was.
+bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summary);
 
 struct ResultsTable {
     // Row captions that the improvement shape changes (Label6, Label7, Label8, Label12).
@@ -24,6 +33,6 @@ struct ResultsTable {
 
 // The table of a summary as read; with no summary (unreadable) every cell stays empty and the
 // captions keep their texts.
-ResultsTable BuildResultsTable(const CheckSummary* summary, int improve_type, int seismic_sw);
+ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw);
 
 }  // namespace kova
