@@ -118,7 +118,7 @@ TEST(ResultsTable, ChecksNotMadeGivenUpOrWithoutReactionSaySo) {
                                             "1.100000,1.100000,0",
                                             "400.000000,400.000000,0",
                                             "600.000000,600.000000,0",
-                                            "-120.000000,120.000000,0",
+                                            "-120.250000,120.250000,0",
                                             "120.000000,120.250000,0",
                                             "1.000000,-3.000000,-4.000000,1.000000,0",
                                             "0.000000,0.000000,0",
@@ -132,7 +132,7 @@ TEST(ResultsTable, ChecksNotMadeGivenUpOrWithoutReactionSaySo) {
     const std::array<std::string, 7> marks0 = {"○", "×", "×", "×", "－", "－", "×"};
     const std::array<std::string, 7> seismic = {
         "1.000 ≧ 1.000",          "1.100 ≧ 1.100",      "400.000 ≦ 400.000", "600.000 ≦ 600.000",
-        "｜τ｜120.000 ≦ 120.000", "120.000 ＜ 120.250", "1.000 ≧ 1.000"};
+        "｜τ｜120.250 ≦ 120.250", "120.000 ＜ 120.250", "1.000 ≧ 1.000"};
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(t.value[r][0], normal[r]) << r;
         EXPECT_EQ(t.verdict[r][0], marks0[r]) << r;
