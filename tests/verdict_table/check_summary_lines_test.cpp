@@ -16,60 +16,6 @@ namespace {
 using test::stream_of;
 using test::written;
 
-CheckSummary zero_case() {
-    CheckSummary s;
-    std::memset(&s, 0, sizeof s);
-    return s;
-}
-
-TEST(CheckSummaryLines, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
-    CheckSummary cases[2] = {zero_case(), zero_case()};
-    CheckSummary& n = cases[0];
-    n.value[0] = 1.234;
-    n.limit[0] = 1.2;
-    n.value[1] = 1.099;
-    n.limit[1] = 1.1;
-    n.flag[1] = 1;
-    n.value[2] = 250.5;
-    n.limit[2] = -9999.99;
-    n.flag[2] = 1;
-    n.value[3] = 3;
-    n.limit[3] = 4;
-    n.value[4] = 5;
-    n.limit[4] = 6;
-    n.value[5] = 7;
-    n.flag[5] = 1;
-    n.value[6] = 8;
-    n.value[7] = -9.5;
-    n.value[8] = -10.25;
-    n.limit[5] = 1.5;
-    n.flag[6] = 1;
-    n.value[9] = 11;
-    n.limit[6] = 12;
-    n.flag[7] = 1;
-    cases[1].value[6] = 9999.999;
-
-    std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
-
-    EXPECT_EQ(text,
-              "1.234000,1.200000,0\r\n"
-              "1.099000,1.100000,1\r\n"
-              "250.500000,-9999.990000,1\r\n"
-              "3.000000,4.000000,0\r\n"
-              "5.000000,6.000000,0\r\n"
-              "7.000000,6.000000,1\r\n"
-              "8.000000,-9.500000,-10.250000,1.500000,1\r\n"
-              "11.000000,12.000000,1\r\n"
-              "0.000000,0.000000,0\r\n"
-              "0.000000,0.000000,0\r\n"
-              "0.000000,0.000000,0\r\n"
-              "0.000000,0.000000,0\r\n"
-              "0.000000,0.000000,0\r\n"
-              "0.000000,0.000000,0\r\n"
-              "9999.999000,0.000000,0.000000,0.000000,0\r\n"
-              "0.000000,0.000000,0\r\n");
-}
-
 // A table as the engines write it, but for the short-wall line, whose limit differs from the shear
 // line's before it.
 const std::vector<std::string> kLines = {
@@ -93,7 +39,7 @@ const std::vector<std::string> kLines = {
 
 // What kLines holds, slot by slot.
 void lines_read(CheckSummary (&cases)[2]) {
-    cases[0] = cases[1] = zero_case();
+    cases[0] = cases[1] = CheckSummary{};
     CheckSummary& n = cases[0];
     n.value[0] = 1.234, n.limit[0] = 1.2;
     n.value[1] = 1.099, n.limit[1] = 1.1, n.flag[1] = 1;
@@ -121,7 +67,15 @@ std::vector<std::string> with(std::vector<std::string> lines, std::size_t at, co
     return lines;
 }
 
-enum Reads { neither, both, engines_only, window_only };
+TEST(CheckSummaryLines, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
+    CheckSummary cases[2];
+    lines_read(cases);
+    const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
+    EXPECT_EQ(text, file_of(with(kLines, 4, "5.000000,6.500000,0")));
+}
+
+// The engines read no file that the window refuses.
+enum Reads { neither, both, window_only };
 
 struct File {
     const char* what;
@@ -182,8 +136,8 @@ TEST(CheckSummaryLines, EachReaderTakesTheFilesOfItsOwnStrictnessAndRefusedOnesC
             const bool window = reading == CheckSummaryReading::results_window;
             SCOPED_TRACE(std::string(file.what) +
                          (window ? ", the window's reading" : ", the engines' reading"));
-            const bool reads = file.reads == both || file.reads == (window ? window_only : engines_only);
-            CheckSummary before[2] = {zero_case(), zero_case()};
+            const bool reads = file.reads == both || (window && file.reads == window_only);
+            CheckSummary before[2] = {};
             before[1].value[2] = 42;
             CheckSummary cases[2] = {before[0], before[1]};
             std::FILE* f = stream_of(file.text);
@@ -208,7 +162,7 @@ TEST(CheckSummaryLines, WhatTheWriterWritesEitherReaderReadsBack) {
     cases[1].value[4] = -120.125;
     const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
     for (CheckSummaryReading reading : {CheckSummaryReading::engines, CheckSummaryReading::results_window}) {
-        CheckSummary back[2] = {zero_case(), zero_case()};
+        CheckSummary back[2] = {};
         std::FILE* f = stream_of(text);
         ASSERT_TRUE(read_check_summary_lines(f, back, reading));
         std::fclose(f);

@@ -36,8 +36,7 @@ TEST(CheckSummaryRows, EachRowComesFromItsOwnSlots) {
 
 TEST(CheckSummaryRows, StoringEveryRowFillsEverySlotAndTheShortWallSharesTheShearLimit) {
     const CheckSummary s = numbered_slots();
-    CheckSummary stored;
-    std::memset(&stored, 0, sizeof stored);
+    CheckSummary stored{};
     for (int row = 0; row < kCheckRows; ++row) set_check_row(stored, row, check_row(s, row));
     EXPECT_EQ(std::memcmp(&stored, &s, sizeof s), 0);
 
