@@ -1,8 +1,8 @@
 #pragma once
-// The texts of the results window: each check with its value, comparison sign and limit, and its
-// verdict mark, by the improvement shape and the seismic switch of the current design. A sign is the one
-// the numbers shown satisfy; a check not made, not completed or without a ground reaction to work on
-// says so in place of its numbers.
+// The verdict table as the results window reads it, and the window's texts: each check with its value,
+// comparison sign and limit, and its verdict mark, by the improvement shape and the seismic switch of the
+// current design. A sign is the one the numbers shown satisfy; a check not made, not completed or without a
+// ground reaction to work on says so in place of its numbers.
 
 #include <array>
 #include <filesystem>
