@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace kova {
 namespace {
@@ -57,7 +58,10 @@ bool read_whole_item(std::string_view item, int& value) {
     return true;
 }
 
-bool read_real_item(std::string_view item, double& value) {
+namespace {
+
+// The form of read_real_item, "D" and "d" also marking the exponent where exponent_d is set.
+bool read_real(std::string_view item, double& value, bool exponent_d) {
     if (item.empty()) return false;
     std::size_t i = 0;
     if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
@@ -69,19 +73,41 @@ bool read_real_item(std::string_view item, double& value) {
         mantissa += digits_at(item, i);
     }
     if (mantissa == 0) return false;
-    if (i < item.size() && (item[i] == 'E' || item[i] == 'e')) {
-        ++i;
+    std::size_t exponent = std::string_view::npos;
+    if (i < item.size() &&
+        (item[i] == 'E' || item[i] == 'e' || (exponent_d && (item[i] == 'D' || item[i] == 'd')))) {
+        exponent = i++;
         if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
         if (digits_at(item, i) == 0) return false;
     }
     if (i != item.size()) return false;
+    std::string_view text = item.substr(number);
+    // from_chars knows "e" alone: a "D" exponent is read from a copy that has "e" in its place.
+    std::string copy;
+    if (exponent != std::string_view::npos && (item[exponent] == 'D' || item[exponent] == 'd')) {
+        copy.assign(text);
+        copy[exponent - number] = 'e';
+        text = copy;
+    }
     double v = 0;
-    const char* const end = item.data() + item.size();
-    const auto r = std::from_chars(item.data() + number, end, v);
+    const char* const end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, v);
     // Out of range: beyond the doubles, or so small that it would read as zero.
     if (r.ec != std::errc() || r.ptr != end || !std::isfinite(v)) return false;
     value = v;
     return true;
+}
+
+}  // namespace
+
+bool read_real_item(std::string_view item, double& value) {
+    return read_real(item, value, false);
+}
+
+bool read_padded_real_item(std::string_view item, double& value) {
+    while (!item.empty() && is_blank(item.front())) item.remove_prefix(1);
+    while (!item.empty() && is_blank(item.back())) item.remove_suffix(1);
+    return read_real(item, value, true);
 }
 
 }  // namespace kova

@@ -24,4 +24,9 @@ bool read_whole_item(std::string_view item, int& value);
 // underflows to zero.
 bool read_real_item(std::string_view item, double& value);
 
+// A number as read_real_item reads it, with blanks (space or tab) around it allowed and "D" or "d"
+// marking an exponent as well: an item of a file of another program, or of one read item by item
+// rather than by its lines.
+bool read_padded_real_item(std::string_view item, double& value);
+
 }  // namespace kova

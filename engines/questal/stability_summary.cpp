@@ -19,22 +19,20 @@ namespace {
 
 // What a value field of the report prints: the row's value, its limit, or one of the two elevations
 // of the pull-out row.
-enum class Slot { value, limit, elevation };
+enum class Slot { value, limit, elevation1, elevation2 };
 
 struct ValueField {
     int field;
     const char* format;
     Slot slot;
-    int index;  // into value or limit
-    int row;    // the row of the check summary
+    int row;  // the row of the check summary
 };
 
-// One check row of a case: the flag it shows, its verdict field, and its sign field with the sign its
-// value prints below, equal to and above its limit, as printed (a safety factor passes at or above its
-// limit, a stress at or below it).
+// One check row of a case: the row of the check summary it shows, its verdict field, and its sign field
+// with the sign its value prints below, equal to and above its limit, as printed (a safety factor passes at
+// or above its limit, a stress at or below it).
 struct CheckRow {
     int row;
-    int flag;
     int verdict_field;
     int sign_field;
     Need need;
@@ -54,32 +52,30 @@ struct SummaryLayout {
 constexpr int kSeismicShift = 23;
 
 constexpr ValueField kBlockValues[] = {
-    {0, "%8.3lf", Slot::value, 0, 0},  {1, "%4.1lf", Slot::limit, 0, 0},  {3, "%8.3lf", Slot::value, 1, 1},
-    {4, "%4.1lf", Slot::limit, 1, 1},  {6, "%8.3lf", Slot::value, 2, 2},  {7, "%8.3lf", Slot::limit, 2, 2},
-    {9, "%8.3lf", Slot::value, 3, 3},  {10, "%5.0lf", Slot::limit, 3, 3}, {12, "%8.3lf", Slot::value, 4, 4},
-    {13, "%5.0lf", Slot::limit, 4, 4},
+    {0, "%8.3lf", Slot::value, 0},  {1, "%4.1lf", Slot::limit, 0},  {3, "%8.3lf", Slot::value, 1},
+    {4, "%4.1lf", Slot::limit, 1},  {6, "%8.3lf", Slot::value, 2},  {7, "%8.3lf", Slot::limit, 2},
+    {9, "%8.3lf", Slot::value, 3},  {10, "%5.0lf", Slot::limit, 3}, {12, "%8.3lf", Slot::value, 4},
+    {13, "%5.0lf", Slot::limit, 4},
 };
 constexpr ValueField kWallValues[] = {
-    {0, "%8.3lf", Slot::value, 0, 0},      {1, "%4.1lf", Slot::limit, 0, 0},
-    {3, "%8.3lf", Slot::value, 1, 1},      {4, "%4.1lf", Slot::limit, 1, 1},
-    {6, "%8.3lf", Slot::value, 2, 2},      {7, "%8.3lf", Slot::limit, 2, 2},
-    {9, "%8.3lf", Slot::value, 3, 3},      {10, "%5.0lf", Slot::limit, 3, 3},
-    {12, "%8.3lf", Slot::value, 4, 4},     {13, "%5.0lf", Slot::limit, 4, 4},
-    {15, "%8.3lf", Slot::value, 5, 5},     {16, "%5.0lf", Slot::limit, 4, 5},
-    {19, "%8.3lf", Slot::elevation, 7, 6}, {20, "%8.3lf", Slot::elevation, 8, 6},
-    {18, "%8.3lf", Slot::value, 6, 6},     {21, "%4.1lf", Slot::limit, 5, 6},
+    {0, "%8.3lf", Slot::value, 0},       {1, "%4.1lf", Slot::limit, 0},       {3, "%8.3lf", Slot::value, 1},
+    {4, "%4.1lf", Slot::limit, 1},       {6, "%8.3lf", Slot::value, 2},       {7, "%8.3lf", Slot::limit, 2},
+    {9, "%8.3lf", Slot::value, 3},       {10, "%5.0lf", Slot::limit, 3},      {12, "%8.3lf", Slot::value, 4},
+    {13, "%5.0lf", Slot::limit, 4},      {15, "%8.3lf", Slot::value, 5},      {16, "%5.0lf", Slot::limit, 5},
+    {19, "%8.3lf", Slot::elevation1, 6}, {20, "%8.3lf", Slot::elevation2, 6}, {18, "%8.3lf", Slot::value, 6},
+    {21, "%4.1lf", Slot::limit, 6},
 };
 constexpr ValueField kCircleValues[] = {
-    {0, "%8.3lf", Slot::value, 0, 0}, {1, "%4.1lf", Slot::limit, 0, 0},  {3, "%8.3lf", Slot::value, 1, 1},
-    {4, "%4.1lf", Slot::limit, 1, 1}, {6, "%8.3lf", Slot::value, 2, 2},  {7, "%8.3lf", Slot::limit, 2, 2},
-    {9, "%8.3lf", Slot::value, 9, 7}, {10, "%5.0lf", Slot::limit, 6, 7},
+    {0, "%8.3lf", Slot::value, 0}, {1, "%4.1lf", Slot::limit, 0},  {3, "%8.3lf", Slot::value, 1},
+    {4, "%4.1lf", Slot::limit, 1}, {6, "%8.3lf", Slot::value, 2},  {7, "%8.3lf", Slot::limit, 2},
+    {9, "%8.3lf", Slot::value, 7}, {10, "%5.0lf", Slot::limit, 7},
 };
 
 constexpr CheckRow factor(int row, int verdict_field, int sign_field) {
-    return {row, row, verdict_field, sign_field, Need::at_least, "＜", "≧", "≧"};
+    return {row, verdict_field, sign_field, Need::at_least, "＜", "≧", "≧"};
 }
 constexpr CheckRow stress(int row, int verdict_field, int sign_field) {
-    return {row, row, verdict_field, sign_field, Need::at_most, "＜", "≦", "≧"};
+    return {row, verdict_field, sign_field, Need::at_most, "＜", "≦", "≧"};
 }
 
 constexpr CheckRow kBlockRows[] = {
@@ -93,7 +89,7 @@ constexpr CheckRow kCircleRows[] = {
     factor(0, 2, 40),
     factor(1, 5, 41),
     stress(2, 8, 42),
-    {7, 7, 11, 43, Need::at_most, "≦", "≦", "＞"},
+    {kInternalStressRow, 11, 43, Need::at_most, "≦", "≦", "＞"},
 };
 
 SummaryLayout layout(SummaryForm form) {
@@ -124,7 +120,7 @@ const char* const kNotComputed = "算定できません";
 
 RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow& check,
                    const RowState& state) {
-    int row = check.row;
+    const int row = check.row;
     const ValueField* value = nullptr;
     const ValueField* limit = nullptr;
     std::vector<const ValueField*> elevations;
@@ -132,18 +128,21 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow
         if (v.row != row) continue;
         if (v.slot == Slot::value) value = &v;
         if (v.slot == Slot::limit) limit = &v;
-        if (v.slot == Slot::elevation) elevations.push_back(&v);
+        if (v.slot == Slot::elevation1 || v.slot == Slot::elevation2) elevations.push_back(&v);
     }
     int vw = 0, vd = 0, lw = 0, ld = 0;
     format_size(value->format, vw, vd);
     format_size(limit->format, lw, ld);
-    double v = s.value[value->index], lim = s.limit[limit->index];
-    bool failed = s.flag[check.flag] != 0;
+    const CheckRowView shown = check_row(s, row);
+    double v = shown.value, lim = shown.limit;
+    bool failed = shown.flag != 0;
     RowTexts t;
-    for (std::size_t i = 0; i < elevations.size(); ++i) {
-        t.elevation[i] = state.note == RowNote::computed
-                             ? printed_number(elevations[i]->format, s.value[elevations[i]->index])
-                             : in_field(kNone, 8);
+    for (const ValueField* e : elevations) {
+        const bool first = e->slot == Slot::elevation1;
+        t.elevation[first ? 0 : 1] =
+            state.note == RowNote::computed
+                ? printed_number(e->format, first ? shown.elevation1 : shown.elevation2)
+                : in_field(kNone, 8);
     }
     switch (state.note) {
         case RowNote::not_made:
@@ -171,10 +170,10 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow
     if (check.need == Need::at_least ? order < 0 : order > 0) return t;
     std::string reason = state.reason;
     // A shear stress acting the other way fails by its magnitude.
-    if (reason.empty() && (row == 4 || row == 5) && v < 0.0) {
+    if (reason.empty() && (row == kShearRow || row == kShortWallShearRow) && v < 0.0) {
         std::string trimmed = printed_number("%.3lf", -v);
         std::string bound = exact_number(lim, 1, ld);
-        reason = std::string(row == 4 ? "｜τ｜" : "｜τｓ｜") + " ＝ " + trimmed + " ＞ " + bound;
+        reason = std::string(row == kShearRow ? "｜τ｜" : "｜τｓ｜") + " ＝ " + trimmed + " ＞ " + bound;
     }
     if (!reason.empty()) t.verdict += " " + reason;
     return t;
@@ -186,9 +185,10 @@ void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s, con
     for (const CheckRow& c : l.rows) rows[c.row] = row_texts(l, s, c, states[c.row]);
     for (const ValueField& v : l.values) {
         const RowTexts& t = rows[v.row];
-        const std::string& text = v.slot == Slot::value   ? t.value
-                                  : v.slot == Slot::limit ? t.limit
-                                                          : t.elevation[v.index == 7 ? 0 : 1];
+        const std::string& text = v.slot == Slot::value        ? t.value
+                                  : v.slot == Slot::limit      ? t.limit
+                                  : v.slot == Slot::elevation1 ? t.elevation[0]
+                                                               : t.elevation[1];
         pdt_value(f, v.field + field_shift, "%s", text.c_str());
     }
     for (const CheckRow& c : l.rows)

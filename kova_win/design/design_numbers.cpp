@@ -4,14 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/number_items.h"
+
 namespace kova {
 namespace {
-
-std::string_view trim_blanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -90,34 +86,7 @@ std::string format_plain_double(double value) {
 }
 
 bool parse_design_double(std::string_view text, double& value) {
-    std::string_view s = trim_blanks(text);
-    std::size_t i = 0;
-    std::string clean;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') clean.push_back('-');
-        ++i;
-    }
-    std::size_t mantissa_digits = 0;
-    while (i < s.size() && is_digit(s[i])) clean.push_back(s[i++]), ++mantissa_digits;
-    if (i < s.size() && s[i] == '.') {
-        clean.push_back(s[i++]);
-        while (i < s.size() && is_digit(s[i])) clean.push_back(s[i++]), ++mantissa_digits;
-    }
-    if (mantissa_digits == 0) return false;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        clean.push_back('e');
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) clean.push_back(s[i++]);
-        std::size_t exp_digits = 0;
-        while (i < s.size() && is_digit(s[i])) clean.push_back(s[i++]), ++exp_digits;
-        if (exp_digits == 0) return false;
-    }
-    if (i != s.size()) return false;
-    double v = 0;
-    auto r = std::from_chars(clean.data(), clean.data() + clean.size(), v);
-    if (r.ec != std::errc() || r.ptr != clean.data() + clean.size() || !std::isfinite(v)) return false;
-    value = v;
-    return true;
+    return read_padded_real_item(text, value);
 }
 
 double leading_number(std::string_view text) {

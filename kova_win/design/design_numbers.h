@@ -22,7 +22,8 @@ std::string format_fixed3(double value);
 std::string format_plain_double(double value);
 
 // A number in any plain decimal or exponent form, with blanks around it: optional sign, digits with
-// an optional "." fraction (digits on either side), optional exponent. False for anything else.
+// an optional "." fraction (digits on either side), optional exponent ("E" or "D"). False for anything
+// else. The form of read_padded_real_item (platform/number_items.h).
 bool parse_design_double(std::string_view text, double& value);
 
 // The leading number of a text, as a field or a fixed-width record gives it: blanks (space, tab, CR,

@@ -24,7 +24,7 @@ std::string printed(int n) {
 
 }  // namespace
 
-std::string ResultsExportRows(const CheckSummary& summary) {
+std::string ResultsExportRows(const CheckSummaryCases& summary) {
     static const char* const names[8] = {"滑動",
                                          "転倒",
                                          "支持力",
@@ -36,11 +36,11 @@ std::string ResultsExportRows(const CheckSummary& summary) {
     std::string out;
     for (int c = 0; c < 2; ++c) {
         out += c == 0 ? "\"常時\"\n" : "\"地震時\"\n";
-        for (int r = 0; r < 8; ++r) {
-            const CheckRecord& rec = summary[c][r];
+        for (int r = 0; r < kCheckRows; ++r) {
+            const CheckRowView rec = check_row(summary[c], r);
             out += std::string("\"") + names[r] + "\"," + format_pattern(rec.value, "0.000") + "," +
                    format_pattern(rec.limit, "0.000") + "," + printed(rec.flag);
-            if (r == 6) {
+            if (r == kPullOutRow) {
                 out += ',';
                 out += format_pattern(rec.elevation1, "0.000m");
                 out += "～";
@@ -52,7 +52,7 @@ std::string ResultsExportRows(const CheckSummary& summary) {
     return out;
 }
 
-ExportResult WriteResultsExport(const std::filesystem::path& cal_ans_txt, const CheckSummary& summary,
+ExportResult WriteResultsExport(const std::filesystem::path& cal_ans_txt, const CheckSummaryCases& summary,
                                 const std::filesystem::path& target) {
     std::FILE* source = open_regular_file(cal_ans_txt.c_str());
     if (!source) return ExportResult::kNoSource;

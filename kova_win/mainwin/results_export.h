@@ -5,19 +5,19 @@
 #include <filesystem>
 #include <string>
 
-#include "kova_win/mainwin/check_summary_file.h"
+#include "kova_win/mainwin/results_table.h"
 
 namespace kova {
 
 // The verdict lines after the copy, UTF-8 without line ends: "常時" in quotes, its eight rows, "地震時"
 // in quotes, its eight rows; a row is `"name",value,limit, flag ` with "0.000" numbers, the pull-out
 // row followed by `,<elevation>m～<elevation>m`.
-std::string ResultsExportRows(const CheckSummary& summary);
+std::string ResultsExportRows(const CheckSummaryCases& summary);
 
 enum class ExportResult { kWritten, kNoSource, kNotWritten };
 
 // Writes the export to `target` through a temporary file: a failure leaves an existing file as it was.
-ExportResult WriteResultsExport(const std::filesystem::path& cal_ans_txt, const CheckSummary& summary,
+ExportResult WriteResultsExport(const std::filesystem::path& cal_ans_txt, const CheckSummaryCases& summary,
                                 const std::filesystem::path& target);
 
 }  // namespace kova

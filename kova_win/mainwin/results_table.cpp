@@ -1,9 +1,12 @@
 #include "kova_win/mainwin/results_table.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "kova_win/forms/control_numbers.h"
+#include "platform/regular_file.h"
+#include "verdict_table/check_summary_lines.h"
 
 namespace kova {
 namespace {
@@ -16,7 +19,7 @@ constexpr double kNotComputed = -9999.99;
 constexpr double kNotFound = 9999.999;
 
 struct RowRule {
-    int record;                       // 0-based record of the summary
+    int record;                       // the row of the summary shown
     bool at_least;                    // passes at or above its limit (a safety factor), else at or below it
     const char* below;                // the sign of a value below its limit, as shown
     const char* equal;                // ... equal to it
@@ -30,13 +33,13 @@ bool same(double a, double b) {
 }
 
 // A shear check that found no plane in the body leaves its row as the external check wrote it: zeros.
-bool not_made(const RowRule& rule, const CheckRecord& rec) {
+bool not_made(const RowRule& rule, const CheckRowView& rec) {
     return rule.magnitude && rec.value == 0.0 && rec.limit == 0.0 && rec.flag == 0;
 }
 
 // The value, its sign and its limit as the numbers shown satisfy them, and the reason of a failure that
 // they do not show.
-std::string comparison(const RowRule& rule, const CheckRecord& rec) {
+std::string comparison(const RowRule& rule, const CheckRowView& rec) {
     const bool reversed = rule.magnitude && rec.value < 0.0;
     const std::string value = format_pattern(reversed ? -rec.value : rec.value, "###0.000");
     const std::string limit = format_pattern(rec.limit, "###0.000###");
@@ -56,24 +59,32 @@ std::string comparison(const RowRule& rule, const CheckRecord& rec) {
 
 }  // namespace
 
-ResultsTable BuildResultsTable(const CheckSummary* summary, int improve_type, int seismic_sw) {
+bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summary) {
+    std::FILE* f = open_regular_file(file.c_str());
+    if (!f) return false;
+    const bool read = read_check_summary_lines(f, summary.data(), CheckSummaryReading::results_window);
+    std::fclose(f);
+    return read;
+}
+
+ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw) {
     ResultsTable t;
     if (!summary) return t;
 
     const bool circles = improve_type == 2;
     const RowRule rules[7] = {
-        {0, true, "＜", "≧", "≧"},
-        {1, true, "＜", "≧", "≧"},
-        {2, false, "＜", "≦", "≧", nullptr, "（反力が負）"},
-        circles ? RowRule{7, false, "≦", "≦", "＞"}
-                : RowRule{3, false, "＜", "≦", "≧", nullptr, "（端趾圧が負）"},
-        {4, false, "＜", "≦", "≧", "｜τ｜"},
-        {5, false, "＜", "≦", "≧", "｜τｓ｜"},
-        {6, true, "＜", "≧", "≧"},
+        {kSlidingRow, true, "＜", "≧", "≧"},
+        {kOverturningRow, true, "＜", "≧", "≧"},
+        {kGroundReactionRow, false, "＜", "≦", "≧", nullptr, "（反力が負）"},
+        circles ? RowRule{kInternalStressRow, false, "≦", "≦", "＞"}
+                : RowRule{kToePressureRow, false, "＜", "≦", "≧", nullptr, "（端趾圧が負）"},
+        {kShearRow, false, "＜", "≦", "≧", "｜τ｜"},
+        {kShortWallShearRow, false, "＜", "≦", "≧", "｜τｓ｜"},
+        {kPullOutRow, true, "＜", "≧", "≧"},
     };
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 7; ++r) {
-            const CheckRecord& rec = (*summary)[c][rules[r].record];
+            const CheckRowView rec = check_row((*summary)[c], rules[r].record);
             std::string& value = t.value[r][c];
             std::string& verdict = t.verdict[r][c];
             verdict = rec.flag == 0 ? "○" : "×";

@@ -1,15 +1,24 @@
 #pragma once
-// The texts of the results window: each check with its value, comparison sign and limit, and its
-// verdict mark, by the improvement shape and the seismic switch of the current design. A sign is the one
-// the numbers shown satisfy; a check not made, not completed or without a ground reaction to work on
-// says so in place of its numbers.
+// The verdict table as the results window reads it, and the window's texts: each check with its value,
+// comparison sign and limit, and its verdict mark, by the improvement shape and the seismic switch of the
+// current design. A sign is the one the numbers shown satisfy; a check not made, not completed or without a
+// ground reaction to work on says so in place of its numbers.
 
 #include <array>
+#include <filesystem>
 #include <string>
 
-#include "kova_win/mainwin/check_summary_file.h"
+#include "verdict_table/check_summary.h"
 
 namespace kova {
+
+// Both cases of the verdict table: 0 normal, 1 seismic.
+using CheckSummaryCases = std::array<CheckSummary, 2>;
+
+// Reads "CAL_ANZ.DAT" as the window reads it, item by item (commas and line ends both separate
+// items). False when the file is missing or cannot be read, holds too few items or a text where a
+// number is expected; summary is then left as it was.
+bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summary);
 
 struct ResultsTable {
     // Row captions that the improvement shape changes (Label6, Label7, Label8, Label12).
@@ -24,6 +33,6 @@ struct ResultsTable {
 
 // The table of a summary as read; with no summary (unreadable) every cell stays empty and the
 // captions keep their texts.
-ResultsTable BuildResultsTable(const CheckSummary* summary, int improve_type, int seismic_sw);
+ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw);
 
 }  // namespace kova

@@ -104,7 +104,7 @@ void Form6::Form_Load() {
     const QSize screen = services_.screen.screen_pixels();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 
-    CheckSummary read{};
+    CheckSummaryCases read{};
     if (ReadCheckSummary(std::filesystem::path(design_.app_path) / "CAL_ANZ.DAT", read)) {
         summary_ = read;
     } else {

@@ -9,7 +9,7 @@
 
 #include "kova_win/design/design_data.h"
 #include "kova_win/forms/window_services.h"
-#include "kova_win/mainwin/check_summary_file.h"
+#include "kova_win/mainwin/results_table.h"
 
 class QLabel;
 class QPushButton;
@@ -39,7 +39,7 @@ class Form6 : public QDialog {
 
     const DesignData& design_;
     WindowServices& services_;
-    std::optional<CheckSummary> summary_;
+    std::optional<CheckSummaryCases> summary_;
 };
 
 }  // namespace kova

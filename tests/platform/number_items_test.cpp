@@ -7,6 +7,7 @@
 
 namespace {
 
+using kova::read_padded_real_item;
 using kova::read_real_item;
 using kova::read_whole_item;
 using kova::split_number_line;
@@ -98,6 +99,24 @@ TEST(NumberItems, ANumberIsAPlainDecimalOrExponentFormWithAFiniteValue) {
     for (const std::string& text : refused) {
         double v = 99;
         EXPECT_FALSE(read_real_item(text, v)) << text;
+        EXPECT_EQ(v, 99) << text;
+    }
+}
+
+// The same form for an item read on its own: blanks around it, and "D" marking the exponent too.
+TEST(NumberItems, APaddedNumberMayHaveBlanksAroundItAndADExponent) {
+    const std::pair<std::string, double> read[] = {
+        {" 42 ", 42.0}, {"\t-.5", -0.5}, {"1D2", 100.0}, {"+1.5d-1 ", 0.15}, {"1.5E+07", 1.5e7},
+    };
+    for (const auto& [text, value] : read) {
+        double v = 99;
+        EXPECT_TRUE(read_padded_real_item(text, v)) << text;
+        EXPECT_EQ(v, value) << text;
+    }
+    const std::string refused[] = {"", "  ", "1 2", "1D", "D2", "1e-400", "1D400", "nan", "1,5", " 1\r"};
+    for (const std::string& text : refused) {
+        double v = 99;
+        EXPECT_FALSE(read_padded_real_item(text, v)) << text;
         EXPECT_EQ(v, 99) << text;
     }
 }

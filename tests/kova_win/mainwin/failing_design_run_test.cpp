@@ -10,7 +10,6 @@
 
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/forms/qt_window_services.h"
-#include "kova_win/mainwin/check_summary_file.h"
 #include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
 #include "kova_win/pages/design_conditions_page.h"
@@ -98,7 +97,7 @@ class FailingDesign : public MainWindowTest {
         for (int c = 0; c < 2; ++c) {
             for (int r = 0; r < 5; ++r) {
                 SCOPED_TRACE(testing::Message() << "case " << c << " row " << r);
-                const bool out = summary[c][r].flag != 0;
+                const bool out = check_row(summary[c], r).flag != 0;
                 EXPECT_EQ(marks[c][r], out ? "×" : "○");
                 expect_true_cell(cells[c][r], marks[c][r], r);
                 // "DMMCALAS.PDT": the verdicts 02, 05, 08, 11, 14, 23 further on in the seismic case.
@@ -108,8 +107,10 @@ class FailingDesign : public MainWindowTest {
                 EXPECT_EQ(report_field("DMMCALAS.PDT", verdict).rfind(line, 0), 0u);
             }
             const std::string digit = std::to_string(c);
-            const bool bearing = summary[c][2].flag, toe = summary[c][3].flag, shear = summary[c][4].flag;
-            const bool reaction = summary[c][2].value != -9999.99;
+            const bool bearing = check_row(summary[c], kGroundReactionRow).flag;
+            const bool toe = check_row(summary[c], kToePressureRow).flag;
+            const bool shear = check_row(summary[c], kShearRow).flag;
+            const bool reaction = check_row(summary[c], kGroundReactionRow).value != -9999.99;
             EXPECT_EQ(report_field(("DM" + digit + "06SIJ.PDT").c_str(), reaction ? 14 : 0)
                           .rfind(bearing ? (reaction ? "14  ＯＵＴ" : "00  ＯＵＴ（") : "14  Ｏ.Ｋ.", 0),
                       0u);
@@ -125,7 +126,7 @@ class FailingDesign : public MainWindowTest {
     QtProcessRunner runner;
     WindowServices services{svc.prompt, svc.dialogs, svc.files, runner, svc.settings, svc.help, svc.screen};
     ShownRows cells, marks;
-    CheckSummary summary{};
+    CheckSummaryCases summary{};
 };
 
 // SAMPLE1 (block form) with its improved body narrowed from 14 m to 6 m: in the seismic case the shear
@@ -139,17 +140,17 @@ TEST_F(FailingDesign, ANarrowedBodyFailsItsShearWhateverTheDirection) {
     page.txt_gm6_LostFocus(2);
     run();
     ASSERT_NO_FATAL_FAILURE(expect_every_verdict_agrees());
-    EXPECT_LT(summary[1][4].value, -summary[1][4].limit);
-    EXPECT_EQ(summary[1][4].flag, 1);
+    const CheckRowView shear = check_row(summary[1], kShearRow);
+    EXPECT_LT(shear.value, -shear.limit);
+    EXPECT_EQ(shear.flag, 1);
     // The results window compares the magnitude; the report keeps the sign, true of it, and gives the
     // magnitude as its reason.
-    EXPECT_EQ(cells[1][4],
-              "｜τ｜" + format_fixed(-summary[1][4].value, 3) + " ≧ " + format_fixed(summary[1][4].limit, 3));
+    EXPECT_EQ(cells[1][4], "｜τ｜" + format_fixed(-shear.value, 3) + " ≧ " + format_fixed(shear.limit, 3));
     EXPECT_EQ(marks[1][4], "×");
-    EXPECT_EQ(report_field("DM108SEN.PDT", 21), "21  " + format_fixed(summary[1][4].value, 3));
+    EXPECT_EQ(report_field("DM108SEN.PDT", 21), "21  " + format_fixed(shear.value, 3));
     EXPECT_EQ(report_field("DM108SEN.PDT", 22), "22  ＜ ");
     EXPECT_EQ(report_field("DM108SEN.PDT", 24),
-              "24  ＯＵＴ（｜τ｜ ＝ " + format_fixed(-summary[1][4].value, 3) + " ＞ τａ）");
+              "24  ＯＵＴ（｜τ｜ ＝ " + format_fixed(-shear.value, 3) + " ＞ τａ）");
 }
 
 // SAMPLE1 with an upward external force larger than the weight in both cases: the body no longer bears
@@ -168,10 +169,10 @@ TEST_F(FailingDesign, ABodyLiftedByAnExternalForceFailsItsGroundReactionAndToePr
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE(c);
         // q1 and the toe pressure have no number: not computed, and not satisfied.
-        EXPECT_EQ(summary[c][2].value, -9999.99);
-        EXPECT_EQ(summary[c][2].flag, 1);
-        EXPECT_EQ(summary[c][3].value, -9999.99);
-        EXPECT_EQ(summary[c][3].flag, 1);
+        EXPECT_EQ(check_row(summary[c], kGroundReactionRow).value, -9999.99);
+        EXPECT_EQ(check_row(summary[c], kGroundReactionRow).flag, 1);
+        EXPECT_EQ(check_row(summary[c], kToePressureRow).value, -9999.99);
+        EXPECT_EQ(check_row(summary[c], kToePressureRow).flag, 1);
         EXPECT_EQ(cells[c][2], "地盤反力を算定できません");
         EXPECT_EQ(cells[c][3], "算定できません（地盤反力）");
         EXPECT_EQ(marks[c][2], "×");
@@ -203,7 +204,7 @@ TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
         EngineFolder folder;
         write_calc_files(*design, folder.path());
         ASSERT_NO_FATAL_FAILURE(run_engines(folder));
-        CheckSummary s{};
+        CheckSummaryCases s{};
         ASSERT_TRUE(ReadCheckSummary(folder.path() / "CAL_ANZ.DAT", s));
         const ResultsTable t = BuildResultsTable(&s, design->improve_type, design->seismic_sw);
         for (int c = 0; c < 2; ++c)

@@ -6,7 +6,7 @@
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/forms/qt_window_services.h"
-#include "kova_win/mainwin/check_summary_file.h"
+#include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
 #include "main_window_test_kit.h"
 #include "tests/engine_kit/calc_files_kit.h"
@@ -114,11 +114,11 @@ TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
     // The engines' own notices on this design reach the engineer; the window itself reports nothing.
     for (const auto& b : svc.prompt.boxes) EXPECT_NE(b.title, "ミルドア処理－係船岸") << b.text;
 
-    CheckSummary s{};
+    CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 7; ++r) {
-            const CheckRecord& rec = s[c][r];
+            const CheckRowView rec = check_row(s[c], r);
             // The external checks are computed for both cases; the shown value is the file's.
             if (r < 3) {
                 EXPECT_NE(rec.limit, 0) << c << " " << r;

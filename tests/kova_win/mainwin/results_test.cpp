@@ -2,7 +2,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "kova_win/mainwin/check_summary_file.h"
 #include "kova_win/mainwin/results_export.h"
 #include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
@@ -32,53 +31,32 @@ const std::vector<std::string> kSummaryLines = {
     "900.000000,2000.000000,0",
 };
 
-CheckSummary summary_of(const fs::path& folder) {
+CheckSummaryCases summary_of(const fs::path& folder) {
     write_bytes(folder / "CAL_ANZ.DAT", cp932_file(kSummaryLines));
-    CheckSummary s{};
+    CheckSummaryCases s{};
     EXPECT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     return s;
 }
 
-TEST(CheckSummaryFile, ReadsTheSixteenRecords) {
+// The window's reading itself is tested with the verdict table's; here the file around it.
+TEST(CheckSummaryFile, TheWindowReadsTheFileOfTheProgramFolderOnly) {
     TempFolder folder;
-    const CheckSummary s = summary_of(folder.path());
-    EXPECT_EQ(s[0][0].value, 1.523);
-    EXPECT_EQ(s[0][1].flag, 1);
-    EXPECT_EQ(s[0][6].elevation1, -3.0);
-    EXPECT_EQ(s[0][6].elevation2, -10.0);
-    EXPECT_EQ(s[0][6].limit, 1.2);
-    EXPECT_EQ(s[1][6].value, 0.8);
-    EXPECT_EQ(s[1][7].value, 900.0);
-}
+    const CheckSummaryCases s = summary_of(folder.path());
+    EXPECT_EQ(check_row(s[0], kPullOutRow).elevation2, -10.0);
+    EXPECT_EQ(check_row(s[1], kInternalStressRow).value, 900.0);
 
-TEST(CheckSummaryFile, AMalformedFileDoesNotRead) {
-    TempFolder folder;
-    const fs::path f = folder / "CAL_ANZ.DAT";
-    std::vector<std::vector<std::string>> bad;
-    bad.push_back({kSummaryLines.begin(), kSummaryLines.end() - 1});  // a line short
-    auto text = kSummaryLines;
-    text[3] = "abc,300.0,1";
-    bad.push_back(text);
-    text = kSummaryLines;
-    text[6] = "2.5,-3.0,1.2,0";  // the pull-out record an item short
-    bad.push_back(text);
-    text = kSummaryLines;
-    text[0] = "1.5,1.2,0.5";  // a flag is a whole number
-    bad.push_back(text);
-    for (const auto& lines : bad) {
-        write_bytes(f, cp932_file(lines));
-        CheckSummary s{};
-        s[0][0].value = 7;
-        EXPECT_FALSE(ReadCheckSummary(f, s)) << lines.size();
-        EXPECT_EQ(s[0][0].value, 7);  // nothing taken over
-    }
-    CheckSummary s{};
-    EXPECT_FALSE(ReadCheckSummary(folder / "none.DAT", s));
+    CheckSummaryCases kept = s;
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file({kSummaryLines.begin(), kSummaryLines.end() - 1}));
+    EXPECT_FALSE(ReadCheckSummary(folder / "CAL_ANZ.DAT", kept));
+    EXPECT_EQ(check_row(kept[1], kInternalStressRow).value, 900.0);  // nothing taken over
+    EXPECT_FALSE(ReadCheckSummary(folder / "none.DAT", kept));
+    fs::create_directory(folder / "FOLDER.DAT");
+    EXPECT_FALSE(ReadCheckSummary(folder / "FOLDER.DAT", kept));
 }
 
 TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
     TempFolder folder;
-    const CheckSummary s = summary_of(folder.path());
+    const CheckSummaryCases s = summary_of(folder.path());
     const std::array<std::string, 7> normal = {"1.523 ≧ 1.200",     "0.950 ＜ 1.200",    "180.000 ＜ 300.000",
                                                "350.500 ≧ 300.000", "45.250 ＜ 100.000", "12.500 ＜ 100.000",
                                                "2.500 ≧ 1.200"};
@@ -140,12 +118,12 @@ TEST(ResultsTable, ChecksNotMadeGivenUpOrWithoutReactionSaySo) {
                                             "1.100000,1.100000,0",
                                             "400.000000,400.000000,0",
                                             "600.000000,600.000000,0",
-                                            "-120.000000,120.000000,0",
+                                            "-120.250000,120.250000,0",
                                             "120.000000,120.250000,0",
                                             "1.000000,-3.000000,-4.000000,1.000000,0",
                                             "0.000000,0.000000,0",
                                         }));
-    CheckSummary s{};
+    CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     const ResultsTable t = BuildResultsTable(&s, 1, 2);
     const std::array<std::string, 7> normal = {
@@ -154,7 +132,7 @@ TEST(ResultsTable, ChecksNotMadeGivenUpOrWithoutReactionSaySo) {
     const std::array<std::string, 7> marks0 = {"○", "×", "×", "×", "－", "－", "×"};
     const std::array<std::string, 7> seismic = {
         "1.000 ≧ 1.000",          "1.100 ≧ 1.100",      "400.000 ≦ 400.000", "600.000 ≦ 600.000",
-        "｜τ｜120.000 ≦ 120.000", "120.000 ＜ 120.250", "1.000 ≧ 1.000"};
+        "｜τ｜120.250 ≦ 120.250", "120.000 ＜ 120.250", "1.000 ≧ 1.000"};
     for (int r = 0; r < 7; ++r) {
         EXPECT_EQ(t.value[r][0], normal[r]) << r;
         EXPECT_EQ(t.verdict[r][0], marks0[r]) << r;
@@ -202,7 +180,7 @@ std::string expected_export() {
 
 TEST(ResultsExport, CopiesTheResultantsTextAndAppendsTheVerdicts) {
     TempFolder folder;
-    const CheckSummary s = summary_of(folder.path());
+    const CheckSummaryCases s = summary_of(folder.path());
     write_bytes(folder / "CAL_ANS.TXT", cp932_from_utf8("結果 1\r\n  2,3"));
     EXPECT_EQ(WriteResultsExport(folder / "CAL_ANS.TXT", s, folder / "out.txt"), ExportResult::kWritten);
     EXPECT_EQ(read_bytes(folder / "out.txt"), expected_export());
@@ -210,7 +188,7 @@ TEST(ResultsExport, CopiesTheResultantsTextAndAppendsTheVerdicts) {
 
 TEST(ResultsExport, AFailureLeavesTheTargetAsItWas) {
     TempFolder folder;
-    const CheckSummary s = summary_of(folder.path());
+    const CheckSummaryCases s = summary_of(folder.path());
     write_bytes(folder / "out.txt", "old");
     EXPECT_EQ(WriteResultsExport(folder / "CAL_ANS.TXT", s, folder / "out.txt"), ExportResult::kNoSource);
     EXPECT_EQ(read_bytes(folder / "out.txt"), "old");

@@ -8,7 +8,7 @@
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/eccentric/sandy_check_dialog.h"
 #include "kova_win/forms/qt_window_services.h"
-#include "kova_win/mainwin/check_summary_file.h"
+#include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
 #include "main_window_test_kit.h"
 
@@ -125,13 +125,13 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     for (int c = 0; c < 2; ++c)
         EXPECT_EQ(marks[c], std::vector<std::string>(s.marks[c].begin(), s.marks[c].end())) << "case " << c;
     // Each cell with a verdict shows the file's value and limit around the sign that goes with its mark.
-    CheckSummary summary{};
+    CheckSummaryCases summary{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", summary));
     const char* pass_sign[7] = {"≧", "≧", "＜", "＜", "＜", "＜", "≧"};
     const char* fail_sign[7] = {"＜", "＜", "≧", "≧", "≧", "≧", "＜"};
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 3; ++r) {  // the external checks stand in the same rows for every shape
-            const CheckRecord& rec = summary[c][r];
+            const CheckRowView rec = check_row(summary[c], r);
             EXPECT_EQ(cells[c][r], format_fixed(rec.value, 3) + " " +
                                        (rec.flag ? fail_sign[r] : pass_sign[r]) + " " +
                                        format_fixed(rec.limit, 3))

@@ -1,0 +1,174 @@
+#include "verdict_table/check_summary_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/engine_kit/test_bytes.h"
+
+namespace kova {
+namespace {
+
+using test::stream_of;
+using test::written;
+
+// A table as the engines write it, but for the short-wall line, whose limit differs from the shear
+// line's before it.
+const std::vector<std::string> kLines = {
+    "1.234000,1.200000,0",
+    "1.099000,1.100000,1",
+    "250.500000,-9999.990000,1",
+    "3.000000,4.000000,0",
+    "5.000000,6.000000,0",
+    "7.000000,6.500000,1",
+    "8.000000,-9.500000,-10.250000,1.500000,1",
+    "11.000000,12.000000,1",
+    "0.500000,0.000000,1",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+    "0.000000,0.000000,0",
+    "9999.999000,0.000000,0.000000,0.000000,0",
+    "13.000000,14.000000,0",
+};
+
+// What kLines holds, slot by slot.
+void lines_read(CheckSummary (&cases)[2]) {
+    cases[0] = cases[1] = CheckSummary{};
+    CheckSummary& n = cases[0];
+    n.value[0] = 1.234, n.limit[0] = 1.2;
+    n.value[1] = 1.099, n.limit[1] = 1.1, n.flag[1] = 1;
+    n.value[2] = 250.5, n.limit[2] = -9999.99, n.flag[2] = 1;
+    n.value[3] = 3, n.limit[3] = 4;
+    n.value[4] = 5;
+    n.value[5] = 7, n.flag[5] = 1;
+    n.limit[4] = 6.5;  // the short-wall line's copy is the one kept
+    n.value[6] = 8, n.value[7] = -9.5, n.value[8] = -10.25, n.limit[5] = 1.5, n.flag[6] = 1;
+    n.value[9] = 11, n.limit[6] = 12, n.flag[7] = 1;
+    CheckSummary& e = cases[1];
+    e.value[0] = 0.5, e.flag[0] = 1;
+    e.value[6] = 9999.999;
+    e.value[9] = 13, e.limit[6] = 14;
+}
+
+std::string file_of(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+std::vector<std::string> with(std::vector<std::string> lines, std::size_t at, const std::string& line) {
+    lines.at(at) = line;
+    return lines;
+}
+
+TEST(CheckSummaryLines, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
+    CheckSummary cases[2];
+    lines_read(cases);
+    const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
+    EXPECT_EQ(text, file_of(with(kLines, 4, "5.000000,6.500000,0")));
+}
+
+// The engines read no file that the window refuses.
+enum Reads { neither, both, window_only };
+
+struct File {
+    const char* what;
+    std::string text;
+    Reads reads;
+    // How what the window reads differs from kLines.
+    std::function<void(CheckSummary (&)[2])> window_differs = nullptr;
+};
+
+std::vector<File> files() {
+    const std::string good = file_of(kLines);
+    std::string lf_only = good;
+    for (std::size_t at; (at = lf_only.find("\r\n")) != std::string::npos;) lf_only.erase(at, 1);
+    std::vector<std::string> fifteen(kLines.begin(), kLines.end() - 1);
+    std::vector<std::string> joined = kLines;
+    joined[0] += "," + joined[1];
+    joined.erase(joined.begin() + 1);
+    std::vector<std::string> blank_inside = kLines;
+    blank_inside.insert(blank_inside.begin() + 3, "");
+    return {
+        {"as written", good, both},
+        {"LF alone, the last line without its end", lf_only.substr(0, lf_only.size() - 1), both},
+        {"blanks before the items and after the last", file_of(with(kLines, 0, " 1.234000,\t1.200000, 0 ")),
+         both},
+        {"exponent forms", file_of(with(kLines, 6, "8e0,-9.5E+0,-1025e-2,1.5,1")), both},
+        {"lines after the table", good + "1,2,3\r\nnot read\r\n" + std::string(70000, '9'), both},
+        {"a record over two lines", file_of(with(kLines, 0, "1.234000,1.200000\r\n0")), window_only},
+        {"two records on one line", file_of(joined), window_only},
+        {"a blank before a \",\"", file_of(with(kLines, 0, "1.234000 ,1.200000,0")), window_only},
+        {"a \"D\" exponent", file_of(with(kLines, 0, "1234D-3,1.2,0")), window_only},
+        {"an item too many on the last line", file_of(with(kLines, 15, "13.0,14.0,0,5")), window_only},
+        {"a flag written as a decimal", file_of(with(kLines, 1, "1.099,1.1,1.0")), window_only},
+        {"a flag that is neither verdict", file_of(with(kLines, 1, "1.099,1.1,-32767")), window_only,
+         [](CheckSummary(&c)[2]) { c[0].flag[1] = -32767; }},
+        {"a flag beyond 16 bits", file_of(with(kLines, 1, "1.099,1.1,32768")), neither},
+        {"a flag that is not whole", file_of(with(kLines, 0, "1.5,1.2,0.5")), neither},
+        {"fifteen lines", file_of(fifteen), neither},
+        {"nothing", "", neither},
+        {"the pull-out line an item short", file_of(with(kLines, 6, "8.0,-9.5,1.5,1")), neither},
+        {"the pull-out line without its flag", file_of(with(kLines, 14, "9999.999,0,0,0")), neither},
+        {"a line without its flag", file_of(with(kLines, 0, "1.234,1.2")), neither},
+        {"an item too many on the first line", file_of(with(kLines, 0, "1.234,1.2,0,0")), neither},
+        {"an empty line inside", file_of(blank_inside), neither},
+        {"a text for a number", file_of(with(kLines, 3, "abc,4.0,0")), neither},
+        {"a value never computed", file_of(with(kLines, 0, "nan,1.2,0")), neither},
+        {"a limit beyond the doubles", file_of(with(kLines, 8, "0.5,-inf,1")), neither},
+        {"a value that only underflows to zero", file_of(with(kLines, 9, "1e-400,0,0")), neither},
+        {"a NUL inside a number", file_of(with(kLines, 2, std::string("250.5\0", 6) + "1,-9999.99,1")),
+         neither},
+        {"an overlong line inside", file_of(with(kLines, 4, std::string(70000, '5') + ",6,0")), neither},
+    };
+}
+
+TEST(CheckSummaryLines, EachReaderTakesTheFilesOfItsOwnStrictnessAndRefusedOnesChangeNothing) {
+    for (const File& file : files()) {
+        for (CheckSummaryReading reading :
+             {CheckSummaryReading::engines, CheckSummaryReading::results_window}) {
+            const bool window = reading == CheckSummaryReading::results_window;
+            SCOPED_TRACE(std::string(file.what) +
+                         (window ? ", the window's reading" : ", the engines' reading"));
+            const bool reads = file.reads == both || (window && file.reads == window_only);
+            CheckSummary before[2] = {};
+            before[1].value[2] = 42;
+            CheckSummary cases[2] = {before[0], before[1]};
+            std::FILE* f = stream_of(file.text);
+            ASSERT_EQ(read_check_summary_lines(f, cases, reading), reads);
+            std::fclose(f);
+            CheckSummary expected[2];
+            if (reads) {
+                lines_read(expected);
+                if (window && file.window_differs) file.window_differs(expected);
+            } else {
+                std::memcpy(expected, before, sizeof expected);
+            }
+            EXPECT_EQ(std::memcmp(cases, expected, sizeof cases), 0);
+        }
+    }
+}
+
+TEST(CheckSummaryLines, WhatTheWriterWritesEitherReaderReadsBack) {
+    CheckSummary cases[2];
+    lines_read(cases);
+    cases[1].flag[3] = 1;
+    cases[1].value[4] = -120.125;
+    const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
+    for (CheckSummaryReading reading : {CheckSummaryReading::engines, CheckSummaryReading::results_window}) {
+        CheckSummary back[2] = {};
+        std::FILE* f = stream_of(text);
+        ASSERT_TRUE(read_check_summary_lines(f, back, reading));
+        std::fclose(f);
+        EXPECT_EQ(std::memcmp(back, cases, sizeof back), 0);
+    }
+}
+
+}  // namespace
+}  // namespace kova

@@ -1,0 +1,145 @@
+#include "verdict_table/check_summary_lines.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/number_items.h"
+#include "platform/text_lines.h"
+
+namespace kova {
+namespace {
+
+// A line formatted whole, whatever its length.
+__attribute__((format(printf, 2, 3))) void put_formatted_line(std::FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n >= 0) {
+        std::vector<char> text(static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        write_line(file, std::string_view(text.data(), static_cast<std::size_t>(n)));
+    }
+    va_end(args);
+}
+
+// The number of values before the flag on a row's line.
+int values_on_line(int row) {
+    return row == kPullOutRow ? 4 : 2;
+}
+
+// The values of a line in file order into a row.
+CheckRowView row_of(const double* values, int row, int32_t flag) {
+    CheckRowView view;
+    view.value = values[0];
+    if (row == kPullOutRow) {
+        view.elevation1 = values[1];
+        view.elevation2 = values[2];
+        view.limit = values[3];
+    } else {
+        view.limit = values[1];
+    }
+    view.flag = flag;
+    return view;
+}
+
+// The values of the line before its last ",", the flag after it: exactly those items, the flag 0 or 1.
+bool read_engine_line(std::string_view line, int row, CheckSummary& s) {
+    const std::size_t last = line.rfind(',');
+    if (last == std::string_view::npos) return false;
+    const int count = values_on_line(row);
+    std::string_view items[4];
+    double values[4];
+    if (!split_number_line(line.substr(0, last), count, items)) return false;
+    for (int k = 0; k < count; ++k)
+        if (!read_real_item(items[k], values[k])) return false;
+    std::string_view flag_item;
+    int flag = -1;
+    if (!split_number_line(line.substr(last + 1), 1, &flag_item) || !read_whole_item(flag_item, flag) ||
+        (flag != 0 && flag != 1))
+        return false;
+    set_check_row(s, row, row_of(values, row, flag));
+    return true;
+}
+
+bool read_engine_lines(std::FILE* file, CheckSummary read[2]) {
+    LineReader lines(file);
+    std::string line;
+    for (int c = 0; c < 2; ++c)
+        for (int row = 0; row < kCheckRows; ++row)
+            if (!lines.next(line) || !read_engine_line(line, row, read[c])) return false;
+    return true;
+}
+
+bool read_window_items(std::FILE* file, CheckSummary read[2]) {
+    std::vector<std::string> items;
+    LineReader reader(file);
+    std::string line;
+    // Far more lines than the table holds: whatever follows them is never read.
+    constexpr long kLinesRead = 1000;
+    while (reader.lines_read() < kLinesRead && reader.next(line)) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t comma = line.find(',', start);
+            items.push_back(
+                line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+
+    std::size_t next = 0;
+    auto number = [&](double& out) {
+        return next < items.size() && read_padded_real_item(items[next++], out);
+    };
+    auto flag = [&](int32_t& out) {
+        double v = 0;
+        if (!number(v) || v != std::floor(v) || std::fabs(v) > 32767) return false;
+        out = static_cast<int32_t>(v);
+        return true;
+    };
+    for (int c = 0; c < 2; ++c) {
+        for (int row = 0; row < kCheckRows; ++row) {
+            const int count = values_on_line(row);
+            double values[4];
+            int32_t f = 0;
+            for (int k = 0; k < count; ++k)
+                if (!number(values[k])) return false;
+            if (!flag(f)) return false;
+            set_check_row(read[c], row, row_of(values, row, f));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]) {
+    for (int c = 0; c < 2; ++c) {
+        for (int row = 0; row < kCheckRows; ++row) {
+            const CheckRowView r = check_row(cases[c], row);
+            if (row == kPullOutRow)
+                put_formatted_line(file, "%lf,%lf,%lf,%lf,%d", r.value, r.elevation1, r.elevation2, r.limit,
+                                   r.flag);
+            else
+                put_formatted_line(file, "%lf,%lf,%d", r.value, r.limit, r.flag);
+        }
+    }
+}
+
+bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2], CheckSummaryReading reading) {
+    CheckSummary read[2] = {cases[0], cases[1]};
+    const bool complete = reading == CheckSummaryReading::engines ? read_engine_lines(file, read)
+                                                                  : read_window_items(file, read);
+    if (!complete) return false;
+    cases[0] = read[0];
+    cases[1] = read[1];
+    return true;
+}
+
+}  // namespace kova
