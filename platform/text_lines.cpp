@@ -1,5 +1,7 @@
 #include "platform/text_lines.h"
 
+#include <vector>
+
 namespace kova {
 
 bool LineReader::next(std::string& line) {
@@ -37,6 +39,28 @@ bool LineReader::next(std::string& line) {
 bool write_line(std::FILE* file, std::string_view text) {
     if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) return false;
     return std::fwrite("\r\n", 1, 2, file) == 2;
+}
+
+bool write_formatted_line_v(std::FILE* file, const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    char small[512];
+    const int n = std::vsnprintf(small, sizeof small, format, copy);
+    va_end(copy);
+    if (n < 0) return false;
+    if (static_cast<std::size_t>(n) < sizeof small)
+        return write_line(file, std::string_view(small, static_cast<std::size_t>(n)));
+    std::vector<char> big(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), format, args);
+    return write_line(file, std::string_view(big.data(), static_cast<std::size_t>(n)));
+}
+
+bool write_formatted_line(std::FILE* file, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const bool written = write_formatted_line_v(file, format, args);
+    va_end(args);
+    return written;
 }
 
 }  // namespace kova

@@ -5,6 +5,7 @@
 // that is LF or CR LF. Past the bound it stops reading, so a file that never ends a line cannot make it
 // grow without end.
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -41,5 +42,10 @@ class LineReader {
 
 // Writes text followed by CR LF. False when the write failed.
 bool write_line(std::FILE* file, std::string_view text);
+
+// Writes a line printf formats, whole whatever its length, followed by CR LF. False when it could not be
+// formatted or written.
+bool write_formatted_line(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+bool write_formatted_line_v(std::FILE* file, const char* format, va_list args);
 
 }  // namespace kova

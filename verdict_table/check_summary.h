@@ -26,6 +26,11 @@ enum CheckRow : int {
 };
 inline constexpr int kCheckRows = 8;
 
+// What a row holds in place of a number, with the flag 1: a value that needs a ground reaction the base
+// does not give, and the pull-out row's least safety factor when none was found.
+inline constexpr double kNoCheckValue = -9999.99;
+inline constexpr double kNoSafetyFactorFound = 9999.999;
+
 // One row of a case as its line holds it.
 struct CheckRowView {
     double value = 0;

@@ -1,7 +1,6 @@
 #include "verdict_table/check_summary_lines.h"
 
 #include <cmath>
-#include <cstdarg>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,22 +10,6 @@
 
 namespace kova {
 namespace {
-
-// A line formatted whole, whatever its length.
-__attribute__((format(printf, 2, 3))) void put_formatted_line(std::FILE* file, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (n >= 0) {
-        std::vector<char> text(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(text.data(), text.size(), format, args);
-        write_line(file, std::string_view(text.data(), static_cast<std::size_t>(n)));
-    }
-    va_end(args);
-}
 
 // The number of values before the flag on a row's line.
 int values_on_line(int row) {
@@ -124,10 +107,10 @@ void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]) {
         for (int row = 0; row < kCheckRows; ++row) {
             const CheckRowView r = check_row(cases[c], row);
             if (row == kPullOutRow)
-                put_formatted_line(file, "%lf,%lf,%lf,%lf,%d", r.value, r.elevation1, r.elevation2, r.limit,
-                                   r.flag);
+                write_formatted_line(file, "%lf,%lf,%lf,%lf,%d", r.value, r.elevation1, r.elevation2, r.limit,
+                                     r.flag);
             else
-                put_formatted_line(file, "%lf,%lf,%d", r.value, r.limit, r.flag);
+                write_formatted_line(file, "%lf,%lf,%d", r.value, r.limit, r.flag);
         }
     }
 }

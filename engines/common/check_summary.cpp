@@ -8,9 +8,13 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
+#include "engines/common/resultants_stage3.h"
 #include "verdict_table/check_summary_lines.h"
 
 namespace kova::engine {
+
+// A result the engines could not compute goes into the verdict table as its value without a number.
+static_assert(kResultNotComputed == kNoCheckValue);
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "engines/common/engine_frame.h"
 #include "engines/common/engine_messages.h"
@@ -83,19 +82,7 @@ void put_line(std::FILE* file, std::string_view text) {
 
 void put_linev(std::FILE* file, const char* format, va_list args) {
     require_finite_arguments(format, args);
-    va_list copy;
-    va_copy(copy, args);
-    char small[512];
-    int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n < 0) return;
-    if (static_cast<std::size_t>(n) < sizeof small) {
-        kova::write_line(file, std::string_view(small, static_cast<std::size_t>(n)));
-        return;
-    }
-    std::vector<char> big(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(big.data(), big.size(), format, args);
-    kova::write_line(file, std::string_view(big.data(), static_cast<std::size_t>(n)));
+    kova::write_formatted_line_v(file, format, args);
 }
 
 void put_linef(std::FILE* file, const char* format, ...) {

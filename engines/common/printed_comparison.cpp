@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
-#include "engines/common/finite_format.h"
+#include "engines/common/generated_forms.h"
 
 namespace kova::engine {
 
@@ -14,20 +13,8 @@ namespace {
 
 constexpr int kMostDecimals = 6;
 
-// A number that could not be computed ends the run rather than print (the report line would read "nan").
-std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string formatted(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    require_finite_arguments(format, args);
-    char buf[512];
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
-
 std::string with_decimals(double value, int width, int decimals) {
-    return formatted("%*.*lf", width, decimals, value);
+    return form_text("%*.*lf", width, decimals, value);
 }
 
 }  // namespace
@@ -42,7 +29,7 @@ std::string exact_number(double value, int width, int decimals) {
 }
 
 std::string printed_number(const char* format, double value) {
-    return formatted(format, value);
+    return form_text(format, value);
 }
 
 int printed_order(const std::string& left, const std::string& right) {

@@ -32,8 +32,6 @@ const char* const kShortWallBottom = "短壁下端の標高";
 // The merged table grows with the pitch; past this many rows the depth is not divided further.
 constexpr std::size_t kPullOutRowLimit = 1000;
 
-constexpr double kNotFound = 9999.999;
-
 bool read_int(std::FILE* f, std::int32_t& v) {
     return std::fread(&v, sizeof v, 1, f) == 1;
 }
@@ -316,8 +314,8 @@ void write_pull_out_report(std::FILE* f, const PullOutInput& in, const std::vect
 
 int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_layers)[kLayerTableRows],
                        double (&pull_out_fs)[2][kLayerTableRows]) {
-    run.check_summary[0].value[6] = kNotFound;
-    run.check_summary[1].value[6] = kNotFound;
+    run.check_summary[0].value[6] = kNoSafetyFactorFound;
+    run.check_summary[1].value[6] = kNoSafetyFactorFound;
     std::optional<double> bottom = short_wall_bottom();
     if (!bottom) refuse_not_computable(kShortWallBottom);
 

@@ -13,11 +13,6 @@ namespace {
 
 const char* const kNone = "－";
 
-// What the engines write for a value that needs a ground reaction the base does not give, and for a
-// pull-out check that found no safety factor.
-constexpr double kNotComputed = -9999.99;
-constexpr double kNotFound = 9999.999;
-
 struct RowRule {
     int record;                       // the row of the summary shown
     bool at_least;                    // passes at or above its limit (a safety factor), else at or below it
@@ -91,10 +86,10 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
             if (not_made(rules[r], rec)) {
                 value = "検討なし";
                 verdict = kNone;
-            } else if (rec.flag != 0 && same(rec.value, kNotComputed)) {
+            } else if (rec.flag != 0 && same(rec.value, kNoCheckValue)) {
                 // The reaction itself, or a value that needs one.
                 value = r == 2 ? "地盤反力を算定できません" : "算定できません（地盤反力）";
-            } else if (rec.flag != 0 && r == 6 && same(rec.value, kNotFound)) {
+            } else if (rec.flag != 0 && r == 6 && same(rec.value, kNoSafetyFactorFound)) {
                 value = "算定できません 所要" + format_pattern(rec.limit, "###0.000###");
             } else {
                 value = comparison(rules[r], rec);

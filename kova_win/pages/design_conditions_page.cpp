@@ -550,19 +550,7 @@ void DesignConditionsPage::ShowDesignConditionsPage() {
     txt_gm1[kImproveRatioField]->setText(text_of(d.improve_ratio, "###0.0"));
     // The stress fields follow the shape the page shows: a shape code out of range (a hand-edited
     // file) leaves the button chosen before, and the store writes these fields by that button.
-    if (opt_gm1[4]->isChecked()) {
-        txt_gm1[kCompressiveNormalField]->setText(
-            text_of(d.allow_stress[kDesignStrength][kNormalCase], "###0.00"));
-        txt_gm1[kCompressiveSeismicField]->setText(
-            text_of(d.allow_stress[kDesignStrength][kSeismicCase], "###0.00"));
-    } else {
-        txt_gm1[kCompressiveNormalField]->setText(
-            text_of(d.allow_stress[kAllowCompressive][kNormalCase], "###0.00"));
-        txt_gm1[kCompressiveSeismicField]->setText(
-            text_of(d.allow_stress[kAllowCompressive][kSeismicCase], "###0.00"));
-        txt_gm1[kShearNormalField]->setText(text_of(d.allow_stress[kAllowShear][kNormalCase], "###0.00"));
-        txt_gm1[kShearSeismicField]->setText(text_of(d.allow_stress[kAllowShear][kSeismicCase], "###0.00"));
-    }
+    ShowStressFields(opt_gm1[4]->isChecked());
     for (int k = 0; k < 4; ++k) {
         txt_gm1[kSafetyNormalField + 2 * k]->setText(text_of(d.safety_fs[kNormalCase][k], "###0.0"));
         txt_gm1[kSafetySeismicField + 2 * k]->setText(text_of(d.safety_fs[kSeismicCase][k], "###0.0"));
@@ -714,30 +702,31 @@ void DesignConditionsPage::StoreDesignConditionsPage() {
 // --- handlers --------------------------------------------------------------------------------------
 
 void DesignConditionsPage::opt_gm1_Click(int index) {
-    const DesignData& d = design();
     if (index == 0 || index == 1 || index == 5) {
         fra_gm1[2]->setTitle(QStringLiteral("許容応力度（kN/m2）"));
         lbl_gm1[1]->setCaption(QStringLiteral("許容圧縮応力度"));
         lbl_gm1[2]->show();
         txt_gm1[kShearNormalField]->show();
         txt_gm1[kShearSeismicField]->show();
-        txt_gm1[kCompressiveNormalField]->setText(
-            text_of(d.allow_stress[kAllowCompressive][kNormalCase], "###0.00"));
-        txt_gm1[kCompressiveSeismicField]->setText(
-            text_of(d.allow_stress[kAllowCompressive][kSeismicCase], "###0.00"));
-        txt_gm1[kShearNormalField]->setText(text_of(d.allow_stress[kAllowShear][kNormalCase], "###0.00"));
-        txt_gm1[kShearSeismicField]->setText(text_of(d.allow_stress[kAllowShear][kSeismicCase], "###0.00"));
+        ShowStressFields(false);
     } else if (index == 4) {
         fra_gm1[2]->setTitle(QStringLiteral("設計基準強度（kN/m2）"));
         lbl_gm1[1]->setCaption(QStringLiteral("設計基準強度"));
         lbl_gm1[2]->hide();
         txt_gm1[kShearNormalField]->hide();
         txt_gm1[kShearSeismicField]->hide();
-        txt_gm1[kCompressiveNormalField]->setText(
-            text_of(d.allow_stress[kDesignStrength][kNormalCase], "###0.00"));
-        txt_gm1[kCompressiveSeismicField]->setText(
-            text_of(d.allow_stress[kDesignStrength][kSeismicCase], "###0.00"));
+        ShowStressFields(true);
     }
+}
+
+void DesignConditionsPage::ShowStressFields(bool design_strength) {
+    const DesignData& d = design();
+    const int compressive = design_strength ? kDesignStrength : kAllowCompressive;
+    txt_gm1[kCompressiveNormalField]->setText(text_of(d.allow_stress[compressive][kNormalCase], "###0.00"));
+    txt_gm1[kCompressiveSeismicField]->setText(text_of(d.allow_stress[compressive][kSeismicCase], "###0.00"));
+    if (design_strength) return;
+    txt_gm1[kShearNormalField]->setText(text_of(d.allow_stress[kAllowShear][kNormalCase], "###0.00"));
+    txt_gm1[kShearSeismicField]->setText(text_of(d.allow_stress[kAllowShear][kSeismicCase], "###0.00"));
 }
 
 void DesignConditionsPage::opt_gm2_Click(int index) {

@@ -83,6 +83,9 @@ class DesignConditionsPage : public InputPage {
     void BuildSeismicConditions(QWidget* tab);
     void BuildExternalForces(QWidget* tab);
     void ShowPicture(int picture);
+    // The stress fields from the design: the design standard strength alone (the tangent circles), or the
+    // allowable compressive and shear stresses.
+    void ShowStressFields(bool design_strength);
 
     int img_gm2_picture_ = 0;
 };
