@@ -152,7 +152,7 @@ void Form2::Accept() {
     vtx_buf_[2] = {body.width, body.dh2};
     vtx_buf_[3] = {0, body.dh1};
     vtx_cnt_ = 4;
-    ShapeImprovedSoilSlot(d_, sel_blk_, vtx_buf_.data(), body.width, prompt_);
+    ShapeImprovedSoilSlot(d_, sel_blk_, vtx_buf_.data(), body, prompt_);
 
     d_.blk_label[sel_blk_] = sel_blk_;
     if (blk_sw == 0) CalcBlockLabelPoint(d_, sel_blk_);

@@ -1,6 +1,7 @@
 #include "kova_win/blocks/improved_soil_layers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -50,8 +51,8 @@ bool level(double a, double b) {
     return std::fabs(a - b) < 0.0001;
 }
 
-// A rectangle from the corners when its top and its bottom are level, else a polygon; the corners
-// are in the slot's vertices 0 to 3 already.
+// A rectangle from the corners (elevations) when its top and its bottom are level, its reference Y
+// its bottom; else a polygon, whose vertices 0 to 3 are in the slot already.
 void make_rectangle_or_polygon(DesignData& d, int slot, const VertexPoint* c, double width) {
     WallBlock& b = d.wall_blk[slot];
     VertexLayout& v = b.vtx;
@@ -69,6 +70,13 @@ void make_rectangle_or_polygon(DesignData& d, int slot, const VertexPoint* c, do
     } else {
         b.type = kBlockImprovedPolygon;
     }
+}
+
+// The corners as a polygon stores them: Y from the body's reference point.
+std::array<VertexPoint, 4> from_reference(const VertexPoint* c, double ref_y) {
+    std::array<VertexPoint, 4> out{};
+    for (int k = 0; k < 4; ++k) out[k] = {c[k].X, c[k].Y - ref_y};
+    return out;
 }
 
 // Clears what a rebuilt layer takes afresh; its name, weights and label number stay.
@@ -105,9 +113,10 @@ void reshape_down_to(DesignData& d, int slot, const LayerLimits& l, double dh1, 
     v.origin_x = body.ref_x;
     v.origin_y = body.ref_y;
     clear_geometry(v);
+    const std::array<VertexPoint, 4> stored = from_reference(vtx_buf.data(), body.ref_y);
     for (int k = 0; k < 4; ++k) {
-        v.x[k] = vtx_buf[k].X;
-        v.y[k] = vtx_buf[k].Y;
+        v.x[k] = stored[k].X;
+        v.y[k] = stored[k].Y;
     }
     make_rectangle_or_polygon(d, slot, vtx_buf.data(), body.width);
     CalcBlockLabelPoint(d, slot);
@@ -130,11 +139,12 @@ bool ReadLayerLimits(const WallBlock& b, LayerLimits& out) {
     }
     if (b.type != kBlockImprovedPolygon) return false;
     const double sea_x = sea_side_x(v);
+    const double ref_y = v.origin_y;
     bool sea = false, harbour = false;
     LayerLimits l;
     for (int k = 0; k < used_vertices(v); ++k) {
         if (!is_vertex(v, k)) continue;
-        const double y = v.y[k];
+        const double y = v.y[k] + ref_y;
         if (on_harbour_side(v, k, sea_x)) {
             l.top_harbour = harbour ? std::max(l.top_harbour, y) : y;
             l.bottom_harbour = harbour ? std::min(l.bottom_harbour, y) : y;
@@ -154,11 +164,15 @@ bool ReadLayerLimits(const WallBlock& b, LayerLimits& out) {
     return true;
 }
 
-void ShapeImprovedSoilSlot(DesignData& d, int slot, const VertexPoint* vtx, double width,
+void ShapeImprovedSoilSlot(DesignData& d, int slot, const VertexPoint* vtx, const ImprovedBodyFields& body,
                            UserPrompt& prompt) {
     if (!valid_slot(slot)) return;
-    StoreVerticesClockwise(d, slot, vtx, 4, prompt);
-    make_rectangle_or_polygon(d, slot, vtx, width);
+    VertexLayout& v = d.wall_blk[slot].vtx;
+    v.origin_x = body.ref_x;
+    v.origin_y = body.ref_y;
+    const std::array<VertexPoint, 4> stored = from_reference(vtx, body.ref_y);
+    StoreVerticesClockwise(d, slot, stored.data(), 4, prompt);
+    make_rectangle_or_polygon(d, slot, vtx, body.width);
 }
 
 void RebuildImprovedSoilLayers(DesignData& d, const ImprovedBodyFields& body, VertexBuffer& vtx_buf,
@@ -183,7 +197,7 @@ void RebuildImprovedSoilLayers(DesignData& d, const ImprovedBodyFields& body, Ve
         below = true;
         below_sea = vtx_buf[0].Y;
         below_harbour = vtx_buf[1].Y;
-        ShapeImprovedSoilSlot(d, i, vtx_buf.data(), body.width, prompt);
+        ShapeImprovedSoilSlot(d, i, vtx_buf.data(), body, prompt);
         CalcBlockLabelPoint(d, i);
     }
 }

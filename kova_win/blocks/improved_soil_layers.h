@@ -4,7 +4,9 @@
 // limits of the next layer below it, the lowest one to the lower limits of the body.
 //
 // A layer's limits are read from its outline (the top and bottom of its sea-side and harbour-side
-// edges), never from the order its vertices happen to be stored in.
+// edges), never from the order its vertices happen to be stored in. Limits, corners and the page's
+// lower limits are elevations throughout; only a polygon's stored vertices count from its reference
+// point, which is the body's reference point (its Y hidden on the page, not always 0).
 
 #include "kova_win/blocks/vertex_buffer.h"
 #include "kova_win/design/design_data.h"
@@ -21,7 +23,7 @@ struct ImprovedBodyFields {
     double dh2 = 0;    // lower limit, harbour side
 };
 
-// Elevations of a layer's edges, as stored (type 6 relative to its reference Y).
+// Elevations of a layer's edges.
 struct LayerLimits {
     double top_sea = 0;
     double bottom_sea = 0;
@@ -34,10 +36,12 @@ bool IsImprovedSoil(const WallBlock& b);
 // The limits of an improved-soil block; false for any other block.
 bool ReadLayerLimits(const WallBlock& b, LayerLimits& out);
 
-// Stores the four corners vtx[0..3] (sea top, harbour top, harbour bottom, sea bottom) into the slot,
-// clockwise, and makes it a rectangle when both its top and its bottom are level within 0.0001,
-// else a polygon.
-void ShapeImprovedSoilSlot(DesignData& d, int slot, const VertexPoint* vtx, double width, UserPrompt& prompt);
+// Stores the four corners vtx[0..3] (sea top, harbour top, harbour bottom, sea bottom; X from the
+// reference point, Y elevations) into the slot on the body's reference point, clockwise, and makes it
+// a rectangle when both its top and its bottom are level within 0.0001, else a polygon whose vertices
+// count from the reference point.
+void ShapeImprovedSoilSlot(DesignData& d, int slot, const VertexPoint* vtx, const ImprovedBodyFields& body,
+                           UserPrompt& prompt);
 
 // Rebuilds every improved-soil block from slot 19 up to slot 0 on the page's reference point and
 // width, each layer reaching down to the upper limits of the layer below it; recomputes their label

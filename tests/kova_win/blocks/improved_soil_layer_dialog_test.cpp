@@ -14,11 +14,12 @@ namespace {
 
 using Pairs = std::vector<std::pair<double, double>>;
 
+// Y as elevations: a polygon's vertices count from its reference point.
 Pairs outline(const WallBlock& b) {
     Pairs out;
     const bool rect = b.type == kBlockImprovedRectangle;
     for (int k = rect ? 10 : 0; k < (rect ? 14 : b.vtx.vertex_count); ++k)
-        out.emplace_back(b.vtx.x[k], b.vtx.y[k]);
+        out.emplace_back(b.vtx.x[k], b.vtx.y[k] + (rect ? 0 : b.vtx.origin_y));
     return out;
 }
 
@@ -104,6 +105,36 @@ TEST_F(LayerDialog, ALayerBelowIsCheckedAgainstTheOneAboveAndTheStackIsRebuilt) 
     EXPECT_EQ(outline(d->wall_blk[0]), (Pairs{{0, -2}, {10, -3}, {10, -6}, {0, -2}}));
     EXPECT_EQ(outline(d->wall_blk[1]), (Pairs{{0, -2}, {10, -6}, {10, -10}, {0, -10}}));
     EXPECT_EQ(d->wall_blk[0].vtx.name, "上層");
+}
+
+// The page's hidden reference Y (-10 in a design that set it): the limits entered and shown are
+// elevations, the stored polygon counts from the reference point, the check compares elevations.
+TEST_F(LayerDialog, LimitsAreElevationsWhateverTheReferencePoint) {
+    fields = {"0.000", "-10.000", "10.000", "-21.500", "-20.000"};
+    ASSERT_TRUE(enter(0, "上層", "-2", "-2"));
+    ASSERT_TRUE(enter(1, "下層", "-5", "-6"));
+    EXPECT_EQ(outline(d->wall_blk[0]), (Pairs{{0, -2}, {10, -2}, {10, -6}, {0, -5}}));
+    EXPECT_EQ(outline(d->wall_blk[1]), (Pairs{{0, -5}, {10, -6}, {10, -20}, {0, -21.5}}));
+    const VertexLayout& v = d->wall_blk[1].vtx;
+    EXPECT_EQ(v.origin_y, -10);
+    EXPECT_EQ(std::vector<double>(v.y.begin(), v.y.begin() + 4), (std::vector<double>{5, 4, -10, -11.5}));
+    EXPECT_DOUBLE_EQ(v.label_y, (-5 - 6 - 20 - 21.5) / 4.0);
+
+    auto f = open(1, true);
+    EXPECT_EQ(f->txt_gm[0]->text(), "-5.000");
+    EXPECT_EQ(f->txt_gm[1]->text(), "-6.000");
+    EXPECT_EQ(f->txt_gm[2]->text(), "-21.500");
+    EXPECT_EQ(f->txt_gm[3]->text(), "-20.000");
+    f.reset();
+    EXPECT_FALSE(enter(1, "下層", "-1.9", "-6", "20", true));  // above the layer above at -2
+    EXPECT_EQ(texts(), std::vector<std::string>{"上限値に誤りがあります。"});
+    // Level limits: a rectangle with its bottom as reference Y, whatever the body's.
+    fields[3] = "-20.000";
+    ASSERT_TRUE(enter(2, "最下層", "-15", "-15"));
+    EXPECT_EQ(d->wall_blk[2].type, kBlockImprovedRectangle);
+    EXPECT_EQ(d->wall_blk[2].vtx.origin_y, -20);
+    EXPECT_EQ(outline(d->wall_blk[2]), (Pairs{{0, -20}, {0, -15}, {10, -15}, {10, -20}}));
+    EXPECT_EQ(outline(d->wall_blk[1]), (Pairs{{0, -5}, {10, -6}, {10, -15}, {0, -15}}));
 }
 
 TEST_F(LayerDialog, ALayerInAFreedSlotAboveTheOthersReachesDownToThem) {

@@ -14,12 +14,13 @@ using namespace kova;
 using kova::test::new_design;
 using kova::test::slot_bytes;
 
-// The outline of a slot: (x, y) of its used vertices, type 6 relative, type 7 its corners 10 to 13.
+// The outline of a slot, Y as elevations: type 6 its used vertices (X from the reference point),
+// type 7 its corners 10 to 13.
 std::vector<std::pair<double, double>> outline(const WallBlock& b) {
     std::vector<std::pair<double, double>> out;
     const bool rect = b.type == kBlockImprovedRectangle;
     for (int k = rect ? 10 : 0; k < (rect ? 14 : b.vtx.vertex_count); ++k)
-        out.emplace_back(b.vtx.x[k], b.vtx.y[k]);
+        out.emplace_back(b.vtx.x[k], b.vtx.y[k] + (rect ? 0 : b.vtx.origin_y));
     return out;
 }
 using Pairs = std::vector<std::pair<double, double>>;
@@ -38,7 +39,7 @@ class ImprovedSoil : public ::testing::Test {
         d->blk_label[slot] = slot;
         const VertexPoint c[4] = {
             {0, top_sea}, {body.width, top_harbour}, {body.width, bottom_harbour}, {0, bottom_sea}};
-        ShapeImprovedSoilSlot(*d, slot, c, body.width, prompt);
+        ShapeImprovedSoilSlot(*d, slot, c, body, prompt);
     }
     LayerLimits limits(int slot) const {
         LayerLimits l;
@@ -145,17 +146,20 @@ TEST_F(ImprovedSoil, AReferencePointOrWidthMovesEveryLayer) {
     EXPECT_DOUBLE_EQ(d->wall_blk[0].vtx.label_x, 3 + 5);
 
     WidenImprovedSoilBlocks(*d, 12);
-    EXPECT_EQ(outline(d->wall_blk[0]), (Pairs{{0, -1}, {12, -2}, {12, -4}, {0, -4}}));
+    EXPECT_EQ(outline(d->wall_blk[0]), (Pairs{{0, -0.5}, {12, -1.5}, {12, -3.5}, {0, -3.5}}));
     EXPECT_EQ(outline(d->wall_blk[1]), (Pairs{{3, -10}, {3, -4}, {15, -4}, {15, -10}}));
     // Stored reversed, its harbour side is in vertices 2 and 3.
-    EXPECT_EQ(outline(d->wall_blk[2]), (Pairs{{0, -10}, {0, -10}, {12, -8}, {12, -2}}));
+    EXPECT_EQ(outline(d->wall_blk[2]), (Pairs{{0, -9.5}, {0, -9.5}, {12, -7.5}, {12, -1.5}}));
 }
 
-class LowerLimit : public ImprovedSoil {
+// The body's reference Y, which the page keeps hidden: every limit below is an elevation, wherever
+// that point lies.
+class LowerLimit : public ImprovedSoil, public ::testing::WithParamInterface<double> {
   protected:
     // Layers: slot 1 from -2 down to -5, slot 6 from -5 down to the body's limits at -10.
     void SetUp() override {
         ImprovedSoil::SetUp();
+        body.ref_y = GetParam();
         layer(1, -2, -2, -5, -5);
         layer(6, -5, -5, -10, -10);
         for (const WallBlock& b : d->wall_blk) before.push_back(slot_bytes(b));
@@ -170,7 +174,7 @@ class LowerLimit : public ImprovedSoil {
     std::vector<std::string> before;
 };
 
-TEST_F(LowerLimit, LoweringExtendsTheLowestLayer) {
+TEST_P(LowerLimit, LoweringExtendsTheLowestLayer) {
     EXPECT_EQ(change(0, -12), LowerLimitResult::Reshaped);
     EXPECT_EQ(d->wall_blk[6].type, kBlockImprovedPolygon);
     EXPECT_EQ(outline(d->wall_blk[6]), (Pairs{{0, -5}, {10, -5}, {10, -10}, {0, -12}}));
@@ -183,7 +187,7 @@ TEST_F(LowerLimit, LoweringExtendsTheLowestLayer) {
     EXPECT_EQ(outline(d->wall_blk[6]), (Pairs{{0, -12}, {0, -5}, {10, -5}, {10, -12}}));
 }
 
-TEST_F(LowerLimit, RaisingCutsOrEmptiesFromTheBottomUp) {
+TEST_P(LowerLimit, RaisingCutsOrEmptiesFromTheBottomUp) {
     // Into the lowest layer: it is cut.
     EXPECT_EQ(change(0, -7), LowerLimitResult::Reshaped);
     EXPECT_EQ(outline(d->wall_blk[6]), (Pairs{{0, -5}, {10, -5}, {10, -10}, {0, -7}}));
@@ -201,14 +205,14 @@ TEST_F(LowerLimit, RaisingCutsOrEmptiesFromTheBottomUp) {
     EXPECT_EQ(outline(d->wall_blk[1]), (Pairs{{0, -2}, {10, -2}, {10, -10}, {0, -3}}));
 }
 
-TEST_F(LowerLimit, ALimitAtOrAboveTheBodysTopIsRefused) {
+TEST_P(LowerLimit, ALimitAtOrAboveTheBodysTopIsRefused) {
     EXPECT_EQ(change(0, -2), LowerLimitResult::AboveBody);
     EXPECT_EQ(change(1, 0), LowerLimitResult::AboveBody);
     expect_unchanged();
     EXPECT_EQ(change(0, -2.001), LowerLimitResult::Reshaped);
 }
 
-TEST_F(LowerLimit, ALimitAtALayersBottomKeepsALayerThatHasThickness) {
+TEST_P(LowerLimit, ALimitAtALayersBottomKeepsALayerThatHasThickness) {
     // The lowest layer's bottom is -10 while the field held something else: entering -10 keeps it.
     EXPECT_EQ(change(0, -10), LowerLimitResult::Reshaped);
     EXPECT_EQ(d->wall_blk[6].type, kBlockImprovedRectangle);
@@ -222,10 +226,52 @@ TEST_F(LowerLimit, ALimitAtALayersBottomKeepsALayerThatHasThickness) {
     EXPECT_EQ(outline(d->wall_blk[1]), (Pairs{{0, -2}, {10, -2}, {10, -10}, {0, -5}}));
 }
 
-TEST_F(LowerLimit, WithoutLayersThereIsNothingToDo) {
+TEST_P(LowerLimit, WithoutLayersThereIsNothingToDo) {
     for (int s : {1, 6}) EmptyBlockSlot(d->wall_blk[s]);
     EXPECT_EQ(change(0, -3), LowerLimitResult::NoLayer);
 }
+
+// What the files and the engines take: a polygon's vertices from the reference point, a rectangle's
+// bottom as its reference Y; the layers' limits and the improvement's top and bottom as entered.
+TEST_P(LowerLimit, TheReshapedLayerLandsAtItsElevationsWhateverTheReferencePoint) {
+    EXPECT_EQ(change(0, -21.5), LowerLimitResult::Reshaped);
+    const VertexLayout& v = d->wall_blk[6].vtx;
+    EXPECT_EQ(d->wall_blk[6].type, kBlockImprovedPolygon);
+    EXPECT_EQ(v.origin_y, GetParam());
+    const double r = GetParam();
+    EXPECT_EQ(std::vector<double>(v.y.begin(), v.y.begin() + 4),
+              (std::vector<double>{-5 - r, -5 - r, -10 - r, -21.5 - r}));
+    expect_limits(6, -5, -21.5, -5, -10);
+    double top = 0, bottom = 0;
+    ImprovementTopAndBottom(*d, top, bottom);
+    EXPECT_EQ(top, -2);
+    EXPECT_EQ(bottom, -21.5);
+
+    // Both sides level again: a rectangle whose reference Y is its bottom.
+    EXPECT_EQ(change(1, -21.5), LowerLimitResult::Reshaped);
+    EXPECT_EQ(d->wall_blk[6].type, kBlockImprovedRectangle);
+    EXPECT_EQ(v.origin_y, -21.5);
+    EXPECT_EQ(outline(d->wall_blk[6]), (Pairs{{0, -21.5}, {0, -5}, {10, -5}, {10, -21.5}}));
+
+    // Cut back into the layer above after the lowest one goes.
+    EXPECT_EQ(change(0, -3), LowerLimitResult::Reshaped);
+    EXPECT_EQ(d->wall_blk[6].type, kBlockEmpty);
+    EXPECT_EQ(outline(d->wall_blk[1]), (Pairs{{0, -2}, {10, -2}, {10, -21.5}, {0, -3}}));
+    EXPECT_EQ(change(1, -2), LowerLimitResult::AboveBody);
+}
+
+TEST_P(LowerLimit, TheRebuildAndTheExtensionKeepTheElevations) {
+    RebuildImprovedSoilLayers(*d, body, buf, cnt, prompt);
+    expect_limits(1, -2, -5, -2, -5);
+    expect_limits(6, -5, -10, -5, -10);
+    EmptyBlockSlot(d->wall_blk[6]);
+    body.dh1 = -12;
+    ASSERT_TRUE(ExtendLowestLayerToLimits(*d, body, buf));
+    expect_limits(1, -2, -12, -2, -10);
+    EXPECT_EQ(d->wall_blk[1].vtx.y[3], -12 - GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceY, LowerLimit, ::testing::Values(0.0, -10.0, 2.5));
 
 TEST_F(ImprovedSoil, TheTopAndBottomOfTheImprovement) {
     double top = 0, bottom = 0;

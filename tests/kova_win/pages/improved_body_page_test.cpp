@@ -136,6 +136,41 @@ TEST_F(ImprovedBodyPageTest, TwoLayersRegisteredAndSavedGiveTheBlockFile) {
               cp932_file(block_file({{0, a}, {1, b}}, "0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")));
 }
 
+// A design whose body has its reference point at Y -10 (the field is hidden): a lower limit typed on
+// the page lands at the elevation typed, in the layers, the stored body and the saved block file.
+TEST_F(ImprovedBodyPageTest, ALowerLimitLandsAtItsElevationWhateverTheReferencePoint) {
+    show_with({0, -10, 10, -20, -20, 1, 0, 0, 0, 0, 0, 0}, 0);
+    answer_layer("改良土A", "-2", "-2");
+    page->cmd_gm6_Click();
+    answer_layer("改良土B", "-5", "-6");
+    page->cmd_gm6_Click();
+    type_and_leave(page->txt_gm6[3], "-21.5");
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+
+    const std::string base = (folder.path() / "shifted").string();
+    svc.files.answers.push_back(QString::fromStdString(base + ".MSJ"));
+    ASSERT_TRUE(form->add_save_Click());
+    EXPECT_EQ(d().body_dim[kBodyDh1], -21.5);
+    EXPECT_EQ(d().body_dim[kBodyDl], (-2.0 - -21.5) - 1);
+
+    VertexSection a{"6", "改良土A"};
+    a.origin_y = "-10";
+    a.weights = "18,10,20,0,0,0";
+    a.label = "5,-3.75";
+    a.count = "4";
+    a.x = {"0", "10", "10", "0"};
+    a.y = {"8", "8", "4", "5"};
+    VertexSection b{"6", "改良土B"};
+    b.origin_y = "-10";
+    b.weights = "18,10,20,0,0,0";
+    b.label = "5,-13.125";
+    b.count = "4";
+    b.x = {"0", "10", "10", "0"};
+    b.y = {"5", "4", "-10", "-11.5"};
+    EXPECT_EQ(read_bytes(base + ".MBJ"),
+              cp932_file(block_file({{0, a}, {1, b}}, "0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0")));
+}
+
 class ImprovedBodyFields : public ImprovedBodyPageTest {
   protected:
     // Two layers: slot 0 from -2 down to -5, slot 1 from -5 down to -10.
