@@ -78,9 +78,8 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
         txt_gm6_label[i] = Caption(body, QString::fromUtf8(labels[i]), {1500, tops[i] + 40, 600, 270});
         txt_gm6_label[i]->setAlignment(Qt::AlignRight);
         txt_gm6[i] = NumberEntry(body, QStringLiteral("txt_gm6(%1)").arg(i), {2220, tops[i], 1200, 330});
-        NumberField(
-            txt_gm6[i], kPattern, QString(), [this, i] { txt_gm6_GotFocus(i); },
-            [this, i] { txt_gm6_LostFocus(i); });
+        // Entering selects the text; the number it held is kept in inp_dt already.
+        NumberField(txt_gm6[i], kPattern, QString(), {}, [this, i] { txt_gm6_LostFocus(i); });
     }
     // The reference Y is kept, not shown: the layers take it, and the files carry it.
     txt_gm6[1]->hide();
@@ -135,7 +134,10 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
 
 void ImprovedBodyPage::ShowImprovedBodyPage() {
     const auto& dim = design().body_dim;
-    for (int i = 0; i < 5; ++i) txt_gm6[i]->setText(FormatPattern(dim[i], kPattern));
+    for (int i = 0; i < 5; ++i) {
+        txt_gm6[i]->setText(FormatPattern(dim[i], kPattern));
+        inp_dt[i] = field(i);
+    }
     for (int k = 0; k < 5; ++k) {
         txt_gm7[k]->setText(FormatPattern(dim[kWallItems[k]], kPattern));
         txt_gm7[5 + k]->setText(FormatPattern(dim[kWallItems[k]], kPattern));
@@ -164,14 +166,11 @@ void ImprovedBodyPage::StoreImprovedBodyPage() {
     dim[kBodyDl] = (top - bottom) - dim[kBodyDs];
 }
 
-void ImprovedBodyPage::txt_gm6_GotFocus(int index) {
-    inp_dt = field(index);
-}
-
 // After the field has been reformatted (NumberField runs that first).
 void ImprovedBodyPage::txt_gm6_LostFocus(int index) {
+    if (index < 0 || index >= 5) return;
     const double n = field(index);
-    if (n == inp_dt) return;
+    if (n == inp_dt[index]) return;
     DesignData& d = design();
     if (index == 0 || index == 1) {
         MoveImprovedSoilBlocks(d, field(0), field(1));
@@ -182,15 +181,13 @@ void ImprovedBodyPage::txt_gm6_LostFocus(int index) {
         SectionEditState& edit = host().edit_state();
         switch (ChangeImprovedLowerLimit(d, index == 3 ? 0 : 1, n, body, edit.vtx_buf)) {
             case LowerLimitResult::NoLayer:
+                inp_dt[index] = n;
                 return;
             case LowerLimitResult::AboveBody: {
                 // Back to the value the field held when it was entered: the last one it accepted, which
-                // the blocks already follow and a store would take, not the one of the last store. Taken
-                // before the box, during which the focus may come and go.
-                const double accepted = inp_dt;
+                // the blocks already follow and a store would take, not the one of the last store.
                 host().prompt().show("改良体上限を超えます。", kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-                txt_gm6[index]->setText(FormatPattern(accepted, kPattern));
-                inp_dt = accepted;
+                txt_gm6[index]->setText(FormatPattern(inp_dt[index], kPattern));
                 return;
             }
             case LowerLimitResult::Reshaped:
@@ -198,6 +195,7 @@ void ImprovedBodyPage::txt_gm6_LostFocus(int index) {
                 break;
         }
     }
+    inp_dt[index] = n;
     host().ViewAll();
 }
 

@@ -36,9 +36,12 @@ class ImprovedBodyPage : public InputPage {
     QWidget* img_gm6 = nullptr;  // the body in section
     QWidget* img_gm7 = nullptr;  // the walls of the wall shape
     QWidget* Image5 = nullptr;   // the walls of the grid shape
-    double inp_dt = 0;           // the number in a txt_gm6 field when it got the focus
+    // The number each txt_gm6 field held when it was entered: the one it last accepted, which the
+    // layers follow. Kept per field from the page's show and each acceptance, so that it does not
+    // depend on how the focus came to the field (a click after a modal dialog may bring no
+    // got-focus).
+    std::array<double, 5> inp_dt{};
 
-    void txt_gm6_GotFocus(int index);
     void txt_gm6_LostFocus(int index);
     void cmd_gm6_Click();
     void opt_gm6_GotFocus(int index);

@@ -135,7 +135,6 @@ class FailingDesign : public MainWindowTest {
 TEST_F(FailingDesign, ANarrowedBodyFailsItsShearWhateverTheDirection) {
     form->opt_menu_Click(2);
     ImprovedBodyPage& page = *form->improved_body_page;
-    page.txt_gm6_GotFocus(2);
     page.txt_gm6[2]->setText("6");
     page.txt_gm6_LostFocus(2);
     run();

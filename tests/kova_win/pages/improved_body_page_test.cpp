@@ -216,6 +216,41 @@ TEST_F(ImprovedBodyFields, ARefusalGoesBackToTheValueLastAcceptedNotToTheLastSto
     EXPECT_EQ(d().body_dim[kBodyDh2], -10);
 }
 
+// After a modal dialog the field the pointer goes to may get no got-focus (without a window manager the
+// main window is not activated again, and a re-activation is no entering). What the field accepts or
+// goes back to is its own last accepted value however the focus came.
+TEST_F(ImprovedBodyFields, TheAcceptedValueDoesNotDependOnHowTheFocusCame) {
+    enum class Came { Entered, WindowActivated, NoEvent };
+    auto leave_after = [this](Came came, const char* text) {
+        QLineEdit* box = page->txt_gm6[3];
+        if (came != Came::NoEvent) {
+            QFocusEvent in(QEvent::FocusIn,
+                           came == Came::Entered ? Qt::MouseFocusReason : Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(box, &in);
+        }
+        box->setText(text);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    };
+    for (Came came : {Came::Entered, Came::WindowActivated, Came::NoEvent}) {
+        SCOPED_TRACE(static_cast<int>(came));
+        type_and_leave(page->txt_gm6[3], "-22");
+        type_and_leave(page->txt_gm6[4], "-10");  // the last field entered holds another number
+        const std::vector<std::string> accepted = all_slots(d());
+        svc.prompt.boxes.clear();
+
+        leave_after(came, "-1");  // above the top of the body at -2
+        EXPECT_EQ(box_texts(svc.prompt), std::vector<std::string>{"改良体上限を超えます。"});
+        EXPECT_EQ(page->txt_gm6[3]->text(), "-22.000");
+        EXPECT_EQ(all_slots(d()), accepted);
+
+        // The other field's number is a change for this one: the layer follows it.
+        leave_after(came, "-10");
+        EXPECT_EQ(d().wall_blk[1].type, kBlockImprovedRectangle);
+        EXPECT_EQ(d().wall_blk[1].vtx.origin_y, -10);
+    }
+}
+
 TEST_F(ImprovedBodyFields, ALowerLimitReshapesTheLowestLayerAtOnce) {
     type_and_leave(page->txt_gm6[3], "-12");
     const VertexLayout& v = d().wall_blk[1].vtx;
