@@ -20,6 +20,13 @@ int shift_of(Qt::KeyboardModifiers m) {
 
 }  // namespace
 
+// Told on the control's own flag, so that it holds for a window not on the screen as well.
+void SectionPicture::setVisible(bool visible) {
+    const bool hiding = !visible && !isHidden();
+    QFrame::setVisible(visible);
+    if (hiding) emit Hidden();
+}
+
 SectionPicture::SectionPicture(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);

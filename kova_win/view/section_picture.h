@@ -22,6 +22,11 @@ class SectionPicture : public QFrame {
     // 4 Alt, added; x, y in twips.
     void MouseDown(int button, int shift, float x, float y);
     void MouseMove(int button, int shift, float x, float y);
+    // The picture was hidden (a page without the section is shown): what it showed is gone.
+    void Hidden();
+
+  public:
+    void setVisible(bool visible) override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

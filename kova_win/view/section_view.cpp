@@ -35,6 +35,8 @@ SectionView::SectionView(DesignData& design, SectionViewState& state, QWidget* o
     connect(vsb_gm, &QScrollBar::valueChanged, this, &SectionView::vsb_gm_Change);
     connect(pic_gm, &SectionPicture::MouseDown, this, &SectionView::pic_gm_MouseDown);
     connect(pic_gm, &SectionPicture::MouseMove, this, &SectionView::pic_gm_MouseMove);
+    // The pointer read-out tells of the picture: it goes with it.
+    connect(pic_gm, &SectionPicture::Hidden, this, [this] { emit StatusPanelText(2, QString()); });
 }
 
 void SectionView::CalcSectionExtents() {

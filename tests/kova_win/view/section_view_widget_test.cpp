@@ -215,4 +215,14 @@ TEST_F(SectionViewTest, ThePointerReadOutGoesToStatusPanelTwoWhileABlockExists) 
     EXPECT_EQ(status.size(), 2u);
 }
 
+// A page without the section hides the picture: the read-out of a point in it goes too, once.
+TEST_F(SectionViewTest, HidingThePictureClearsThePointerReadOut) {
+    mouse(QEvent::MouseMove, Qt::NoButton, {133, 77});
+    view->pic_gm->hide();
+    view->pic_gm->hide();
+    EXPECT_EQ(status, (std::vector<std::pair<int, std::string>>{{2, "X:   3.10 Y:   2.50"}, {2, ""}}));
+    view->pic_gm->show();
+    EXPECT_EQ(status.size(), 2u);
+}
+
 }  // namespace
