@@ -58,6 +58,7 @@ SectionDrawing::Pt SectionDrawing::at_floor(double X, double Y) const {
 
 void SectionDrawing::seg(Pt a, Pt b, int colour, LineStyle style) {
     c_.line(a.x, a.y, b.x, b.y, colour, style);
+    lines_.push_back({a.x, a.y, b.x, b.y});
 }
 
 void SectionDrawing::open(const std::vector<Pt>& pts, int colour) {
@@ -290,7 +291,14 @@ void SectionDrawing::DrawActionPoints() {
             if (list.x[j] == kNoVertex) continue;
             const Pt p = at(list.x[j], list.y[j]);
             c_.box(p.x - kActionMark, p.y - kActionMark, p.x + kActionMark, p.y + kActionMark, kLightCyan);
-            c_.text(p.x + 100, p.y - 75, format_pattern(j + 1, "###0"), kLightCyan);
+            const std::string number = format_pattern(j + 1, "###0");
+            // Right of the box level with the point; on a block's corner above or below the edge
+            // there, or else left of the box.
+            const int left = -100 - LabelWidth(number);
+            const LabelOffset places[] = {{100, -75}, {100, -170}, {100, 40},
+                                          {left, -75}, {left, -170}, {left, 40}};
+            const LabelOffset o = PlaceLabel(p.x, p.y, number, places, lines_);
+            c_.text(p.x + o.dx, p.y + o.dy, number, kLightCyan);
         }
     }
 }
@@ -310,8 +318,14 @@ void SectionDrawing::DrawDimPoints() {
             const Pt p = at(d_.dim_x[l][i], d_.dim_y[l][i]);
             three_strokes(p, colours[l]);
             const int number = i + 1;
-            c_.text(p.x - (number < 10 ? 190 : 290), p.y - 75,
-                    std::string(1, ' ').append(std::to_string(number)), colours[l]);
+            const std::string text = std::string(1, ' ').append(std::to_string(number));
+            // Left of the strokes level with the point; on a block's corner above or below the edge
+            // there, or else right of the strokes.
+            const int left = number < 10 ? -190 : -290;
+            const LabelOffset places[] = {{left, -75}, {left, -170}, {left, 40},
+                                          {20, -75},   {20, -170},   {20, 40}};
+            const LabelOffset o = PlaceLabel(p.x, p.y, text, places, lines_);
+            c_.text(p.x + o.dx, p.y + o.dy, text, colours[l]);
         }
     }
 }

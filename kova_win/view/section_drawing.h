@@ -8,6 +8,7 @@
 
 #include "kova_win/design/design_data.h"
 #include "kova_win/forms/canvas.h"
+#include "kova_win/view/label_placement.h"
 #include "kova_win/view/section_view_state.h"
 
 namespace kova {
@@ -69,6 +70,8 @@ class SectionDrawing {
     const SectionViewState& v_;
     const SectionPage& page_;
     bool block_exists_;
+    // Every line drawn so far in this paint: the numbers of points are placed clear of them.
+    std::vector<PictureSegment> lines_;
 };
 
 }  // namespace kova

@@ -455,6 +455,85 @@ TEST_F(SectionDrawingTest, DimensionPointNumbersMoveLeftFromTen) {
                                                   "line 10 385 915 415 915", "text 10 210 825  1"}));
 }
 
+// A rectangle block from (1, 2) to (4, 6), picture (100, 400) to (400, 800); the numbers of points at
+// its corners stand clear of its edges, those of points beside a single edge where they always stood.
+class PointNumbersTest : public SectionDrawingTest {
+  protected:
+    PointNumbersTest() {
+        kova::WallBlock& b = block(0, kova::kBlockRectangle, {1, 2}, {2.5, 4});
+        points(b.vtx.x, b.vtx.y, 10, {{1, 2}, {1, 6}, {4, 6}, {4, 2}});
+    }
+    Ops texts() {
+        Ops out;
+        for (const std::string& op : paint())
+            if (op.rfind("text 1", 0) == 0 && op.find("高") == std::string::npos &&
+                op.find("R.W.L.") == std::string::npos && op != "text 13 180 525 A")
+                out.push_back(op);
+        return out;
+    }
+};
+
+TEST_F(PointNumbersTest, ActionPointNumbersStandClearOfTheBodysEdges) {
+    page.visible_page = 6;
+    auto& passive = d->action_pt[kova::kPassiveSide];
+    passive.count = 3;
+    points(passive.x, passive.y, 0, {{1, 6}, {1, 4}, {1, 2}});
+    auto& active = d->action_pt[kova::kActiveSide];
+    active.count = 1;
+    points(active.x, active.y, 0, {{4, 4}});
+    // Top and bottom corner: above the edge, inside the block at the bottom; the others level.
+    EXPECT_EQ(texts(), (Ops{"text 11 200 230 1", "text 11 200 525 2", "text 11 200 630 3", "text 11 500 525 1"}));
+}
+
+TEST_F(PointNumbersTest, DimensionPointNumbersStandClearOfTheBlocksTopEdge) {
+    page.visible_page = 5;
+    d->dim_cnt = {2, 1};
+    d->dim_x[0][0] = 1, d->dim_y[0][0] = 6;  // top corners: left of the sea-side one is clear
+    d->dim_x[0][1] = 4, d->dim_y[0][1] = 6;  // the top edge runs left of the harbour-side one
+    d->dim_x[1][0] = 1, d->dim_y[1][0] = 2;
+    EXPECT_EQ(texts(), (Ops{"text 11 -90 325  1", "text 11 210 230  2", "text 10 -90 725  1"}));
+}
+
+TEST(LabelPlacement, ASegmentMeetsTheRoomWhereItEndsInOrCrossesIt) {
+    using kova::LabelRoom;
+    using kova::PictureSegment;
+    const LabelRoom room{0, 0, 100, 50};
+    const struct {
+        PictureSegment s;
+        bool meets;
+    } cases[] = {
+        {{-50, 25, 150, 25}, true},    // across
+        {{50, 25, 60, 30}, true},      // wholly inside
+        {{50, 25, 500, 25}, true},     // from inside out
+        {{-50, 60, 150, 60}, false},   // level, below
+        {{-50, -50, -10, 200}, false}, // left of it
+        {{-50, 100, 120, -60}, true},  // slanting through a corner region
+        {{-50, 60, 60, 130}, false},   // slanting past it
+        {{100, 50, 200, 200}, true},   // from its corner
+        {{30, 30, 30, 30}, true},      // a point inside
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.s.x1 << "," << c.s.y1 << " " << c.s.x2 << "," << c.s.y2);
+        EXPECT_EQ(kova::SegmentMeetsRoom(c.s, room), c.meets);
+    }
+}
+
+TEST(LabelPlacement, TheFirstClearPlaceElseTheFirst) {
+    using kova::LabelOffset;
+    EXPECT_EQ(kova::LabelWidth(" 12"), 40 + 200);
+    const kova::LabelRoom r = kova::LabelRoomAt(0, 0, " 1");
+    EXPECT_EQ(r.left, 40 - 15);
+    EXPECT_EQ(r.right, 140 + 15);
+    EXPECT_EQ(r.top, -15);
+    EXPECT_EQ(r.bottom, 150);
+    const LabelOffset places[] = {{100, -75}, {100, -170}, {100, 40}};
+    const std::vector<kova::PictureSegment> edge = {{0, 0, 1000, 0}};
+    EXPECT_EQ(kova::PlaceLabel(0, 0, "1", places, {}).dy, -75);
+    EXPECT_EQ(kova::PlaceLabel(0, 0, "1", places, edge).dy, -170);
+    const std::vector<kova::PictureSegment> everywhere = {{150, -1000, 150, 1000}};
+    EXPECT_EQ(kova::PlaceLabel(0, 0, "1", places, everywhere).dy, -75);
+}
+
 TEST_F(SectionDrawingTest, TheEditedBlockIsDrawnAgainInYellowWithTheBasePoint) {
     every_type();
     page.visible_page = 1;
