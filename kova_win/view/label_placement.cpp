@@ -47,9 +47,11 @@ LabelOffset PlaceLabel(int x, int y, const std::string& text, std::span<const La
                        const std::vector<PictureSegment>& lines) {
     if (places.empty()) return {};
     for (const LabelOffset& place : places) {
-        const LabelRoom room = LabelRoomAt(static_cast<double>(x) + place.dx, static_cast<double>(y) + place.dy, text);
-        const bool clear = std::none_of(lines.begin(), lines.end(),
-                                        [&room](const PictureSegment& s) { return SegmentMeetsRoom(s, room); });
+        const LabelRoom room =
+            LabelRoomAt(static_cast<double>(x) + place.dx, static_cast<double>(y) + place.dy, text);
+        const bool clear = std::none_of(lines.begin(), lines.end(), [&room](const PictureSegment& s) {
+            return SegmentMeetsRoom(s, room);
+        });
         if (clear) return place;
     }
     return places.front();

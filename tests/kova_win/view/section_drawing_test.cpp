@@ -482,7 +482,8 @@ TEST_F(PointNumbersTest, ActionPointNumbersStandClearOfTheBodysEdges) {
     active.count = 1;
     points(active.x, active.y, 0, {{4, 4}});
     // Top and bottom corner: above the edge, inside the block at the bottom; the others level.
-    EXPECT_EQ(texts(), (Ops{"text 11 200 230 1", "text 11 200 525 2", "text 11 200 630 3", "text 11 500 525 1"}));
+    EXPECT_EQ(texts(),
+              (Ops{"text 11 200 230 1", "text 11 200 525 2", "text 11 200 630 3", "text 11 500 525 1"}));
 }
 
 TEST_F(PointNumbersTest, DimensionPointNumbersStandClearOfTheBlocksTopEdge) {
