@@ -32,6 +32,11 @@ double plane_reaction(double L, const ShearCaseInput& in) {
     return rnd(checked_value(qL, kPlaneReaction));
 }
 
+// The ground reaction reaches only as far as its width Bw (a triangle narrower than the base).
+bool beyond_reaction_width(double L, const ShearCaseInput& in) {
+    return L > in.reaction_width;
+}
+
 double shear_stress_of(QuestalRun& run, int c, const ShearCaseInput& in) {
     const ShearCheckData& d = run.shear_check_data;
     double force = d.reaction_force[c] - d.block_weight[c] - in.adhesion_passive;
@@ -58,6 +63,7 @@ void fill_common(QuestalRun& run, ShearCase& s, int c, const ShearCaseInput& in)
     s.V = in.passive_v;
     s.tau_a = in.tau_a;
     s.bearing = in.bearing;
+    s.beyond_width = beyond_reaction_width(s.L, in);
     if (in.bearing != BaseBearing::bears) {
         s.tau = kResultNotComputed;
         s.out = true;
@@ -95,7 +101,8 @@ void write_weight_total(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 0, "%10.3lf", s.W);
 }
 
-// The lines 00 to 13 that both forms share.
+// The lines 00 to 13 that both forms share. A plane beyond the width of the reaction finds no reaction
+// there: its pages take A over the whole width, from q1 down to q2.
 void write_reaction_lines(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 0, "%6.3lf", s.o1);
     pdt_value(f, 1, "%6.3lf", s.o2);
@@ -106,6 +113,13 @@ void write_reaction_lines(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 6, "%6.3lf", s.Bw);
     pdt_value(f, 7, "%6.3lf", s.Bw);
     pdt_value(f, 8, "%6.3lf", s.L);
+    if (s.beyond_width) {
+        pdt_value(f, 10, "%8.3lf", s.qL);
+        pdt_value(f, 11, "%8.3lf", s.q1);
+        pdt_value(f, 12, "%8.3lf", s.q2);
+        pdt_value(f, 13, "%6.3lf", s.Bw);
+        return;
+    }
     pdt_value(f, 9, "%8.3lf", s.q2);
     pdt_value(f, 10, "%8.3lf", s.qL);
     pdt_value(f, 11, "%8.3lf", s.q1);
@@ -185,6 +199,11 @@ ShearVariant shear_variant() {
 void compute_plane_reaction(QuestalRun& run, int c, const ShearCaseInput& in) {
     ShearCheckData& d = run.shear_check_data;
     double L = d.plane_distance[c];
+    if (beyond_reaction_width(L, in)) {
+        d.plane_reaction[c] = 0.0;
+        d.reaction_force[c] = rnd((in.q1 + in.q2) * 0.5 * in.reaction_width);
+        return;
+    }
     d.plane_reaction[c] = plane_reaction(L, in);
     d.reaction_force[c] = rnd((in.q1 + d.plane_reaction[c]) * 0.5 * L);
 }
@@ -202,6 +221,11 @@ void compute_plane_reaction_wall(QuestalRun& run, int c, const ShearCaseInput& i
     ShearCheckData& d = run.shear_check_data;
     double L = d.plane_distance[c];
     double k = reaction_ratio(L);
+    if (beyond_reaction_width(L, in)) {
+        d.plane_reaction[c] = 0.0;
+        d.reaction_force[c] = rnd((in.q1 + in.q2) * 0.5 * in.reaction_width * k);
+        return;
+    }
     d.plane_reaction[c] = plane_reaction(L, in);
     d.reaction_force[c] = rnd((in.q1 + d.plane_reaction[c]) * 0.5 * L * k);
 }
@@ -256,7 +280,8 @@ void write_shear_report(std::FILE* f, const ShearCase& s) {
         write_no_reaction(f, s);
         return;
     }
-    pdt_template(f, 0, template_name(s.variant, s.sloped ? 3 : 2).c_str());
+    int page = s.beyond_width ? (s.sloped ? 6 : 5) : (s.sloped ? 3 : 2);
+    pdt_template(f, 0, template_name(s.variant, page).c_str());
     write_reaction_lines(f, s);
     pdt_value(f, 14, "%8.3lf", s.A);
     pdt_value(f, 15, "%8.3lf", s.W);
@@ -272,7 +297,7 @@ void write_shear_report(std::FILE* f, const ShearCase& s) {
 namespace {
 
 void write_long_wall(std::FILE* f, const ShearCase& s) {
-    pdt_template(f, 0, template_name(s.variant, 12).c_str());
+    pdt_template(f, 0, template_name(s.variant, s.beyond_width ? 14 : 12).c_str());
     write_reaction_lines(f, s);
     pdt_value(f, 29, "%6.3lf", s.k);
     pdt_value(f, 14, "%8.3lf", s.A);
