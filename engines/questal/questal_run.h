@@ -17,7 +17,8 @@ enum class RowNote { computed, not_made, not_completed, not_computable };
 
 struct RowState {
     RowNote note = RowNote::computed;
-    // Why the check fails where its numbers do not show it (code page 932); empty otherwise.
+    // Why the check fails where its numbers do not show it, or why it was not made where the shape calls
+    // for it (code page 932); empty otherwise.
     std::string reason;
 };
 

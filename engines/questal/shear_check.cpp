@@ -1,6 +1,7 @@
 #include "engines/questal/shear_check.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "design_record/design_items.h"
 #include "engines/common/angle_units.h"
@@ -159,12 +160,30 @@ void write_no_reaction(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 24, "ＯＵＴ（%s）", base_bearing_reason(s.bearing));
 }
 
-void tell_no_plane() {
-    kova::engine_message_box("改良体内にせん断面がありません。", "せん断応力度", kova::MB_OK);
-}
-
 const char* report_name(int c) {
     return c == 0 ? "DM008SEN.PDT" : "DM108SEN.PDT";
+}
+
+const char* const kNoPlane = "改良体内にせん断面がない";
+
+// A case without a plane in the body is told in a box, and its page and rows say why it was not made.
+void tell_no_plane(QuestalRun& run, int c, std::initializer_list<int> rows) {
+    kova::engine_message_box("改良体内にせん断面がありません。", "せん断応力度", kova::MB_OK);
+    double L = run.shear_check_data.plane_distance[c];
+    double B = design.body_dim[kova::kBodyB];
+    std::FILE* f = open_print_description(report_name(c));
+    put_line(f, c == 0 ? "改良地盤のせん断応力度〈常  時〉" : "改良地盤のせん断応力度〈地震時〉");
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
+    pdt_template(f, 1, "JJ_SEN07.PFM");
+    pdt_value(f, 3, "%8.3lf", L);
+    pdt_value(f, 4, "%8.3lf", B);
+    pdt_value(f, 5, "%s", L <= 0.0 ? "Ｌ ≦ ０" : "Ｌ ≧ Ｂ");
+    pdt_value(f, 24, "検討なし（%s）", kNoPlane);
+    close_print_description(f, report_name(c));
+    for (int row : rows) {
+        run.row_state[c][row].note = RowNote::not_made;
+        run.row_state[c][row].reason = kNoPlane;
+    }
 }
 
 // What the cases bring from the stage read: the ground reaction, its width and the passive forces.
@@ -374,8 +393,7 @@ int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&she
     for (int c = 0; c < computed_cases(); ++c) {
         double L = run.shear_check_data.plane_distance[c];
         if (L <= 0.0 || L >= design.body_dim[kova::kBodyB]) {
-            tell_no_plane();
-            run.row_state[c][4].note = RowNote::not_made;
+            tell_no_plane(run, c, {kShearRow});
             continue;
         }
         ShearCase s = compute_shear_case(run, c, in[c]);
@@ -405,9 +423,7 @@ int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double 
     for (int c = 0; c < computed_cases(); ++c) {
         // A plane at or beyond the width B is checked like any other.
         if (run.shear_check_data.plane_distance[c] <= 0.0) {
-            tell_no_plane();
-            run.row_state[c][4].note = RowNote::not_made;
-            run.row_state[c][5].note = RowNote::not_made;
+            tell_no_plane(run, c, {kShearRow, kShortWallShearRow});
             continue;
         }
         ShearCase s = compute_shear_case_wall(run, c, in[c], spread_width[c], body_top);

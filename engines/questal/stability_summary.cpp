@@ -149,7 +149,7 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow
             t.value = in_field(kNone, vw);
             t.limit = in_field(kNone, lw);
             t.sign = kNone;
-            t.verdict = "検討なし";
+            t.verdict = state.reason.empty() ? "検討なし" : "検討なし " + state.reason;
             return t;
         case RowNote::not_completed:
         case RowNote::not_computable:

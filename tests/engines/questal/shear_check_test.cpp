@@ -174,7 +174,13 @@ TEST_F(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     run_shear_check(run, in, tau);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "せん断応力度: 改良体内にせん断面がありません。\n");
-    EXPECT_FALSE(folder.exists("DM008SEN.PDT"));
+    // Its page says why the check was not made.
+    EXPECT_TRUE(same_bytes(folder.read("DM008SEN.PDT"),
+                           cp932_lines({"改良地盤のせん断応力度〈常  時〉", kReportHeader, "$1  JJ_SEN07.PFM",
+                                        "03     1.268", "04     1.000", "05  Ｌ ≧ Ｂ",
+                                        "24  検討なし（改良体内にせん断面がない）"})));
+    EXPECT_EQ(run.row_state[0][4].note, RowNote::not_made);
+    EXPECT_EQ(run.row_state[0][4].reason, kova::test::cp932("改良体内にせん断面がない"));
     EXPECT_TRUE(folder.exists("DM108SEN.PDT"));
     EXPECT_DOUBLE_EQ(tau[0], kStart);
     EXPECT_DOUBLE_EQ(run.check_summary[0].value[4], 1.5);
