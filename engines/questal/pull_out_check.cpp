@@ -381,7 +381,8 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
                                      kova::MB_OK);
             // A check that could not be made is not satisfied: this case and those after it are out,
             // with the value 9999.999 that tells it and the safety factor they required.
-            for (int rest = c; rest < computed_cases(); ++rest) given_up(run, input_of(rest), kLayersDoNotMatch);
+            for (int rest = c; rest < computed_cases(); ++rest)
+                given_up(run, input_of(rest), kLayersDoNotMatch);
             result = -1;
             break;
         }

@@ -389,11 +389,11 @@ TEST_F(PullOut, NoLevelBelowTheShortWallGivesAPageThatSaysWhy) {
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
     double fs[2][kLayerTableRows] = {};
     EXPECT_EQ(run_pull_out_check(run, 10, land_layers, fs), 0);
-    EXPECT_TRUE(same_bytes(folder.read("DM009NUK.PDT"),
-                           cp932_lines({"無改良土の抜け出し　　〈常  時〉", kReportHeader,
-                                        "$1  JJ_NUK01.PFM    JJ_NUK01.PZK", "$0  JJ_NUK05.PFM", "00  10.000",
-                                        "01  2.000", "10  -20.000", "06  1.2",
-                                        "07  ＯＵＴ（短壁下端より下に検討深さがない）"})));
+    EXPECT_TRUE(same_bytes(
+        folder.read("DM009NUK.PDT"),
+        cp932_lines({"無改良土の抜け出し　　〈常  時〉", kReportHeader, "$1  JJ_NUK01.PFM    JJ_NUK01.PZK",
+                     "$0  JJ_NUK05.PFM", "00  10.000", "01  2.000", "10  -20.000", "06  1.2",
+                     "07  ＯＵＴ（短壁下端より下に検討深さがない）"})));
     const kova::CheckRowView row = kova::check_row(run.check_summary[0], kova::kPullOutRow);
     EXPECT_DOUBLE_EQ(row.value, 9999.999);
     EXPECT_DOUBLE_EQ(row.limit, 1.2);

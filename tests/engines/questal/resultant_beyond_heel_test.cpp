@@ -92,8 +92,8 @@ TEST(ResultantBeyondHeel, ToePressureAndShearAreNotComputedAndTheSummarySaysWhy)
     EXPECT_NE(lines[12].rfind("-9999.99", 0), 0u) << lines[12];
 
     const std::string toe = folder.read("DM007TAN.PDT");
-    EXPECT_NE(toe.find(cp932_lines({"$1  JJ_TAN04.PFM", "02   200.000",
-                                    "03  ＯＵＴ（合力の作用位置が後趾より陸側）"})),
+    EXPECT_NE(toe.find(cp932_lines(
+                  {"$1  JJ_TAN04.PFM", "02   200.000", "03  ＯＵＴ（合力の作用位置が後趾より陸側）"})),
               std::string::npos);
     const std::string shear = folder.read("DM008SEN.PDT");
     EXPECT_NE(shear.find(cp932("$0  JJ_SEN04.PFM")), std::string::npos);
@@ -101,9 +101,9 @@ TEST(ResultantBeyondHeel, ToePressureAndShearAreNotComputedAndTheSummarySaysWhy)
     EXPECT_EQ(folder.read("DM107TAN.PDT").find(cp932("JJ_TAN04")), std::string::npos);
 
     const std::string summary = folder.read("DMMCALAS.PDT");
-    for (const char* line : {"06  算定できません", "08  OUT 合力の作用位置が後趾より陸側", "09  算定できません",
-                             "11  OUT 合力の作用位置が後趾より陸側", "12  算定できません",
-                             "14  OUT 合力の作用位置が後趾より陸側"})
+    for (const char* line : {"06  算定できません", "08  OUT 合力の作用位置が後趾より陸側",
+                             "09  算定できません", "11  OUT 合力の作用位置が後趾より陸側",
+                             "12  算定できません", "14  OUT 合力の作用位置が後趾より陸側"})
         EXPECT_NE(summary.find(cp932_lines({line})), std::string::npos) << line;
 }
 

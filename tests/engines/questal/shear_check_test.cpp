@@ -175,10 +175,10 @@ TEST_F(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "せん断応力度: 改良体内にせん断面がありません。\n");
     // Its page says why the check was not made.
-    EXPECT_TRUE(same_bytes(folder.read("DM008SEN.PDT"),
-                           cp932_lines({"改良地盤のせん断応力度〈常  時〉", kReportHeader, "$1  JJ_SEN07.PFM",
-                                        "03     1.268", "04     1.000", "05  Ｌ ≧ Ｂ",
-                                        "24  検討なし（改良体内にせん断面がない）"})));
+    EXPECT_TRUE(same_bytes(
+        folder.read("DM008SEN.PDT"),
+        cp932_lines({"改良地盤のせん断応力度〈常  時〉", kReportHeader, "$1  JJ_SEN07.PFM", "03     1.268",
+                     "04     1.000", "05  Ｌ ≧ Ｂ", "24  検討なし（改良体内にせん断面がない）"})));
     EXPECT_EQ(run.row_state[0][4].note, RowNote::not_made);
     EXPECT_EQ(run.row_state[0][4].reason, kova::test::cp932("改良体内にせん断面がない"));
     EXPECT_TRUE(folder.exists("DM108SEN.PDT"));
@@ -476,9 +476,10 @@ TEST_F(ShearCheck, ReactionIsZeroBeyondItsWidth) {
         EXPECT_NE(report.find(kova::test::cp932(w.page)), std::string::npos);
         if (w.Bw == 1.0) {
             // The page shows L beyond Bw, qL 0 and A from q1, q2 and Bw; no line of the linear qL.
-            EXPECT_NE(report.find(cp932_lines({"06   1.000", "07   1.000", "08   1.268", "10     0.000",
-                                               "11   200.000", "12     0.000", "13   1.000", "14   100.000"})),
-                      std::string::npos);
+            EXPECT_NE(
+                report.find(cp932_lines({"06   1.000", "07   1.000", "08   1.268", "10     0.000",
+                                         "11   200.000", "12     0.000", "13   1.000", "14   100.000"})),
+                std::string::npos);
             EXPECT_EQ(report.find("\n09  "), std::string::npos);
         }
     }
@@ -493,10 +494,10 @@ TEST_F(ShearCheck, ReactionIsZeroBeyondItsWidth) {
     EXPECT_DOUBLE_EQ(tau[0], -5.484);
     EXPECT_EQ(run.check_summary[0].flag[4], 0);
     std::string report = folder.read("DM008SEN.PDT");
-    EXPECT_NE(report.find(cp932_lines({"$0  JJ_SEN14.PFM", "00   3.000", "01   3.000", "02  30.000", "03     1.268",
-                                       "04   400.000", "05    50.000", "06   1.000", "07   1.000", "08   1.268",
-                                       "10     0.000", "11   400.000", "12    50.000", "13   1.000", "29   0.600",
-                                       "14   135.000"})),
+    EXPECT_NE(report.find(cp932_lines({"$0  JJ_SEN14.PFM", "00   3.000", "01   3.000", "02  30.000",
+                                       "03     1.268", "04   400.000", "05    50.000", "06   1.000",
+                                       "07   1.000", "08   1.268", "10     0.000", "11   400.000",
+                                       "12    50.000", "13   1.000", "29   0.600", "14   135.000"})),
               std::string::npos);
 }
 
