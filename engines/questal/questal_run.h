@@ -34,7 +34,7 @@ struct QuestalRun {
     // external-stability engine judged it.
     BaseBearing bearing[2] = {BaseBearing::bears, BaseBearing::bears};
     // [load case][row of the verdict table]
-    RowState row_state[2][8];
+    RowState row_state[2][kCheckRows];
 
     static ResultantsFourthStage start_stage();
 };

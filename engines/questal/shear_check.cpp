@@ -203,8 +203,8 @@ void stage_inputs(QuestalRun& run, ShearCaseInput (&in)[2]) {
 // Row 4 of a base that does not bear has no shear stress to show.
 void note_reaction(QuestalRun& run, int c, const ShearCase& s) {
     if (s.bearing == BaseBearing::bears) return;
-    run.row_state[c][4].note = RowNote::not_computable;
-    run.row_state[c][4].reason = base_bearing_reason(s.bearing);
+    run.row_state[c][kShearRow].note = RowNote::not_computable;
+    run.row_state[c][kShearRow].reason = base_bearing_reason(s.bearing);
 }
 
 }  // namespace
@@ -405,9 +405,7 @@ int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&she
         close_print_description(f, report_name(c));
 
         shear_stress[c] = s.tau;
-        run.check_summary[c].value[4] = s.tau;
-        run.check_summary[c].limit[4] = s.tau_a;
-        run.check_summary[c].flag[4] = s.out ? 1 : 0;
+        set_check_row(run.check_summary[c], kShearRow, {s.tau, s.tau_a, s.out ? 1 : 0});
         note_reaction(run, c, s);
     }
     return 0;
@@ -434,13 +432,11 @@ int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double 
         close_print_description(f, report_name(c));
 
         shear_stress[c] = s.tau;
-        run.check_summary[c].value[4] = s.tau;
-        run.check_summary[c].limit[4] = s.tau_a;
-        run.check_summary[c].flag[4] = s.out ? 1 : 0;
+        set_check_row(run.check_summary[c], kShearRow, {s.tau, s.tau_a, s.out ? 1 : 0});
         note_reaction(run, c, s);
         short_wall_shear[c] = s.tau_s;
-        run.check_summary[c].value[5] = s.tau_s;
-        run.check_summary[c].flag[5] = s.short_out ? 1 : 0;
+        // The short wall is held against the shear limit: its row has none of its own.
+        set_check_row(run.check_summary[c], kShortWallShearRow, {s.tau_s, s.tau_a, s.short_out ? 1 : 0});
     }
     return 0;
 }

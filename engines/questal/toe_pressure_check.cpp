@@ -129,10 +129,8 @@ int check_toe_pressure(QuestalRun& run) {
         close_print_description(f, name);
 
         run.cal_ans.internal.toe_pressure[c] = t.sigma[c];
-        run.check_summary[c].value[3] = t.sigma[c];
-        run.check_summary[c].limit[3] = in.allowable[c];
-        run.check_summary[c].flag[3] = t.out[c] ? 1 : 0;
-        RowState& row = run.row_state[c][3];
+        set_check_row(run.check_summary[c], kToePressureRow, {t.sigma[c], in.allowable[c], t.out[c] ? 1 : 0});
+        RowState& row = run.row_state[c][kToePressureRow];
         if (in.bearing[c] != BaseBearing::bears) {
             row.note = RowNote::not_computable;
             row.reason = t.reason[c];
