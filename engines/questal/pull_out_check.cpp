@@ -15,7 +15,6 @@
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
-#include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"

@@ -7,12 +7,12 @@
 #include "engines/common/angle_units.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
-#include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
@@ -79,13 +79,13 @@ void fill_common(QuestalRun& run, ShearCase& s, int c, const ShearCaseInput& in)
 std::string template_name(ShearVariant v, int number) {
     switch (v) {
         case ShearVariant::backfill_left_out:
-            return format_text("JJ_SE%02de.PFM", number);
+            return form_text("JJ_SE%02de.PFM", number);
         case ShearVariant::passive_left_out:
-            return format_text("JJ_SE%02dB.PFM", number);
+            return form_text("JJ_SE%02dB.PFM", number);
         case ShearVariant::plain:
             break;
     }
-    return format_text("JJ_SEN%02d.PFM", number);
+    return form_text("JJ_SEN%02d.PFM", number);
 }
 
 void write_head(std::FILE* f, const ShearCase& s, int page, const char* drawing) {
