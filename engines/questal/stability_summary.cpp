@@ -12,6 +12,7 @@
 #include "engines/common/resultants_stage3.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova::engine {
 
@@ -28,17 +29,12 @@ struct ValueField {
     int row;  // the row of the check summary
 };
 
-// One check row of a case: the row of the check summary it shows, its verdict field, and its sign field
-// with the sign its value prints below, equal to and above its limit, as printed (a safety factor passes at
-// or above its limit, a stress at or below it).
+// One check row of a case: the row of the check summary it shows, its verdict field and its sign field;
+// the signs are the verdict table's (row_comparison.h).
 struct SummaryRow {
     int row;
     int verdict_field;
     int sign_field;
-    Need need;
-    const char* below;
-    const char* equal;
-    const char* above;
 };
 
 struct SummaryLayout {
@@ -75,27 +71,20 @@ constexpr ValueField kCircleValues[] = {
     {9, "%8.3lf", Slot::value, kInternalStressRow}, {10, "%5.0lf", Slot::limit, kInternalStressRow},
 };
 
-constexpr SummaryRow factor(int row, int verdict_field, int sign_field) {
-    return {row, verdict_field, sign_field, Need::at_least, "＜", "≧", "≧"};
-}
-constexpr SummaryRow stress(int row, int verdict_field, int sign_field) {
-    return {row, verdict_field, sign_field, Need::at_most, "＜", "≦", "≧"};
-}
-
 constexpr SummaryRow kBlockRows[] = {
-    factor(kSlidingRow, 2, 40),      factor(kOverturningRow, 5, 41), stress(kGroundReactionRow, 8, 42),
-    stress(kToePressureRow, 11, 43), stress(kShearRow, 14, 44),
+    {kSlidingRow, 2, 40},      {kOverturningRow, 5, 41}, {kGroundReactionRow, 8, 42},
+    {kToePressureRow, 11, 43}, {kShearRow, 14, 44},
 };
 constexpr SummaryRow kWallRows[] = {
-    factor(kSlidingRow, 2, 50),      factor(kOverturningRow, 5, 51), stress(kGroundReactionRow, 8, 52),
-    stress(kToePressureRow, 11, 53), stress(kShearRow, 14, 54),      stress(kShortWallShearRow, 17, 55),
-    factor(kPullOutRow, 22, 56),
+    {kSlidingRow, 2, 50},      {kOverturningRow, 5, 51}, {kGroundReactionRow, 8, 52},
+    {kToePressureRow, 11, 53}, {kShearRow, 14, 54},      {kShortWallShearRow, 17, 55},
+    {kPullOutRow, 22, 56},
 };
 constexpr SummaryRow kCircleRows[] = {
-    factor(kSlidingRow, 2, 40),
-    factor(kOverturningRow, 5, 41),
-    stress(kGroundReactionRow, 8, 42),
-    {kInternalStressRow, 11, 43, Need::at_most, "≦", "≦", "＞"},
+    {kSlidingRow, 2, 40},
+    {kOverturningRow, 5, 41},
+    {kGroundReactionRow, 8, 42},
+    {kInternalStressRow, 11, 43},
 };
 
 SummaryLayout layout(SummaryForm form) {
@@ -169,17 +158,18 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryR
     t.value = printed_number(value->format, v);
     t.limit = exact_number(lim, lw, ld);
     int order = printed_order(t.value, t.limit);
-    t.sign = order < 0 ? check.below : order > 0 ? check.above : check.equal;
+    const RowComparison& comparison = kRowComparisons[row];
+    t.sign = row_sign(row, order);
     if (!failed) return t;
     t.verdict = "OUT";
     // The numbers show the failure themselves.
-    if (check.need == Need::at_least ? order < 0 : order > 0) return t;
+    if (comparison.at_least ? order < 0 : order > 0) return t;
     std::string reason = state.reason;
     // A shear stress acting the other way fails by its magnitude.
-    if (reason.empty() && (row == kShearRow || row == kShortWallShearRow) && v < 0.0) {
+    if (reason.empty() && comparison.magnitude && v < 0.0) {
         std::string trimmed = printed_number("%.3lf", -v);
         std::string bound = exact_number(lim, 1, ld);
-        reason = std::string(row == kShearRow ? "｜τ｜" : "｜τｓ｜") + " ＝ " + trimmed + " ＞ " + bound;
+        reason = std::string(comparison.magnitude) + " ＝ " + trimmed + " ＞ " + bound;
     }
     if (!reason.empty()) t.verdict += " " + reason;
     return t;
