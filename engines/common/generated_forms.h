@@ -18,10 +18,9 @@
 #include <string_view>
 #include <vector>
 
-namespace kova::engine {
+#include "engines/common/form_text.h"  // the cell texts
 
-// printf into a string (C locale), for cell texts.
-std::string form_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+namespace kova::engine {
 
 // Creates a form's file, or ends the run with the engine's own message; never returns null.
 using FormFileCreator = std::FILE* (*)(const char* name);

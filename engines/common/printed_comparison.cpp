@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engines/common/generated_forms.h"
+#include "engines/common/form_text.h"
 
 namespace kova::engine {
 

@@ -1,8 +1,6 @@
 #include "engines/dorivex/bearing_capacity.h"
 
-#include <cstdarg>
-
-#include "engines/common/finite_format.h"
+#include "engines/common/form_text.h"
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
 #include "engines/common/resultants_stage3.h"
@@ -14,24 +12,6 @@ namespace kova::engine {
 namespace {
 
 const char* const kBearing = "原地盤の許容支持力 qa";
-
-std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* fmt, ...) {
-    char buf[128];
-    va_list args;
-    va_start(args, fmt);
-    require_finite_arguments(fmt, args);
-    int n = std::vsnprintf(buf, sizeof buf, fmt, args);
-    va_end(args);
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    va_start(args, fmt);
-    std::vsnprintf(big.data(), big.size(), fmt, args);
-    va_end(args);
-    big.resize(static_cast<std::size_t>(n));
-    return big;
-}
 
 // A ground reaction below 0 means the body does not bear on its base: never a pass.
 bool passes(const BearingInput& in, double qa) {
@@ -50,11 +30,11 @@ Overburden compute_overburden(const std::vector<SeaLayerRow>& rows, double seabe
         double gamma = (row.top + below) / 2.0 > lwl ? row.gamma : row.gamma_sub;
         o.sum += rnd(h * gamma);
         int t = o.terms++;
-        std::string term = format(t == 0 ? "%6.3lfx%6.3lf" : "+%6.3lfx%6.3lf", gamma, h);
+        std::string term = form_text(t == 0 ? "%6.3lfx%6.3lf" : "+%6.3lfx%6.3lf", gamma, h);
         o.lines[t <= 3 ? 0 : t <= 7 ? 1 : 2] += term;
     }
     int t = o.terms;
-    o.lines[t <= 4 ? 0 : t <= 8 ? 1 : 2] += format(" ＝ %8.3lfkN/㎡", o.sum);
+    o.lines[t <= 4 ? 0 : t <= 8 ? 1 : 2] += form_text(" ＝ %8.3lfkN/㎡", o.sum);
     // The report has three formula lines: what does not fit the room of one is clipped.
     for (std::string& line : o.lines) line = std::string(kova::clip_cp932(line, kFormulaLineRoom));
     return o;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/angle_units.h"
+#include "engines/common/coulomb_root.h"
 #include "engines/common/round_half_even.h"
 #include "engines/hemiron/calculation_checks.h"
 #include "engines/hemiron/hemiron_state.h"
@@ -22,8 +23,7 @@ constexpr const char kPassiveRoot[] =
     "受働土圧係数計算式の√内が負の値になりました\n\n    0.0として計算を続行しますか？";
 
 double active_coefficient(double beta, double phi, double delta, double psi, double theta) {
-    double x = std::sin(phi + delta) * std::sin(phi - beta - theta) /
-               (std::cos(delta + psi + theta) * std::cos(psi - beta));
+    double x = active_root_term(beta, phi, delta, psi, theta);
     if (x < 0.0) {
         ask_to_continue_with_zero(kActiveRoot);
         x = 0.0;
@@ -36,8 +36,7 @@ double active_coefficient(double beta, double phi, double delta, double psi, dou
 }
 
 double passive_coefficient(double beta, double phi, double delta, double psi, double theta) {
-    double x = std::sin(phi - delta) * std::sin(phi + beta - theta) /
-               (std::cos(delta + psi - theta) * std::cos(psi - beta));
+    double x = passive_root_term(beta, phi, delta, psi, theta);
     if (x < 0.0) {
         ask_to_continue_with_zero(kPassiveRoot);
         x = 0.0;

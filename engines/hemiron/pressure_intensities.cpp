@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/common/angle_units.h"
+#include "engines/common/coulomb_root.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/round_half_even.h"
 #include "engines/hemiron/calculation_checks.h"
@@ -131,16 +132,7 @@ void clay_active_row(HemironRun& run, std::int32_t i) {
 }  // namespace
 
 void pressure_seismic_coefficient(HemironRun& run, const LandWorkRow& w, int j, double& k, double& theta) {
-    if (run.cur_case == 0) {
-        k = theta = 0.0;
-        return;
-    }
-    k = w.layer_k[j];
-    if (w.k_kind[j] == 2 && design.seismic_opt[kApparentSeismicMethod] != 0) {
-        k = design.cst_value.SeismicRoundingMethod == 0 ? round_half_even(k, 2)
-                                                        : round_half_even(2.0 * k, 1) * 0.5;
-    }
-    theta = round_angle(std::atan(k), 1);
+    active_pressure_seismic(w, j, run.cur_case != 0, k, theta);
 }
 
 void prepare_normal_case(HemironRun& run) {

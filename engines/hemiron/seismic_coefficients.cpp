@@ -52,11 +52,6 @@ double seismic_angle(double k, double& theta, std::int32_t digits) {
     return theta;
 }
 
-double round_angle(double a, std::int32_t n) {
-    if (n == 0) return radians(round_half_even(degrees(a) * 3600.0, 0) / 3600.0);
-    return radians(round_half_even(degrees(a), n));
-}
-
 double apparent_seismic_general(double gamma_sat) {
     if (gamma_sat <= 10.0) fail_with_message(3);
     return gamma_sat / (gamma_sat - 10.0) * design_k();

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engines/common/coulomb_root.h"  // round_angle
+
 namespace kova::engine {
 
 struct HemironRun;
@@ -14,8 +16,6 @@ struct HemironRun;
 double round_seismic_coefficient(std::int32_t digits, std::int32_t method, double k);
 // atan(k), to 0.1 degree unless digits < 0; also stored in theta.
 double seismic_angle(double k, double& theta, std::int32_t digits);
-// An angle rounded to whole seconds of arc (n = 0) or to n decimals of a degree.
-double round_angle(double a, std::int32_t n);
 
 // The apparent seismic coefficient by the general formula, the 二建 proposal and the 荒井・横井 proposal.
 double apparent_seismic_general(double gamma_sat);

@@ -105,20 +105,18 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
 int run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]) {
     for (int c = 0; c < computed_cases(); ++c) {
         double strength = design.allow_stress[kDesignStrength][c];
-        InternalStressCase s =
-            compute_internal_stress(run, c, run.check_summary[c].value[2], strength, run.bearing[c]);
+        InternalStressCase s = compute_internal_stress(
+            run, c, check_row(run.check_summary[c], kGroundReactionRow).value, strength, run.bearing[c]);
         const char* name = c == 0 ? "DM008ORK.PDT" : "DM108ORK.PDT";
         std::FILE* f = open_print_description(name);
         write_internal_stress_report(f, s);
         close_print_description(f, name);
 
         internal_stress[c] = s.sigma;
-        run.check_summary[c].value[9] = s.sigma;
-        run.check_summary[c].limit[6] = strength;
-        run.check_summary[c].flag[7] = s.out ? 1 : 0;
+        set_check_row(run.check_summary[c], kInternalStressRow, {s.sigma, strength, s.out ? 1 : 0});
         if (s.bearing != BaseBearing::bears) {
-            run.row_state[c][7].note = RowNote::not_computable;
-            run.row_state[c][7].reason = base_bearing_reason(s.bearing);
+            run.row_state[c][kInternalStressRow].note = RowNote::not_computable;
+            run.row_state[c][kInternalStressRow].reason = base_bearing_reason(s.bearing);
         }
     }
     return 0;

@@ -15,7 +15,6 @@
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
-#include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
@@ -28,6 +27,8 @@ namespace {
 
 const char* const kSafetyFactor = "無改良土の抜け出しの安全率 Fs";
 const char* const kShortWallBottom = "短壁下端の標高";
+const char* const kLayersDoNotMatch = "受働と主働の土層が合わない";
+const char* const kNoLevelBelowShortWall = "短壁下端より下に検討深さがない";
 
 // The merged table grows with the pitch; past this many rows the depth is not divided further.
 constexpr std::size_t kPullOutRowLimit = 1000;
@@ -149,12 +150,19 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
     pdt_value(f, 7, "%s", lv.pass ? "Ｏ.Ｋ." : "ＯＵＴ");
 }
 
-// A case whose check found no safety factor: not satisfied, against the factor it required, and why.
-void given_up(QuestalRun& run, int c, const char* why) {
-    run.check_summary[c].flag[6] = 1;
-    run.check_summary[c].limit[5] = design.safety_fs[c][3];
-    run.row_state[c][6].note = RowNote::not_completed;
-    run.row_state[c][6].reason = why;
+// A case whose check found no safety factor: not satisfied, against the factor it required, and why,
+// in the verdict table and on its page.
+void given_up(QuestalRun& run, const PullOutInput& in, const char* why) {
+    CheckRowView row = check_row(run.check_summary[in.load_case], kPullOutRow);
+    row.flag = 1;
+    row.limit = in.required_fs;
+    set_check_row(run.check_summary[in.load_case], kPullOutRow, row);
+    run.row_state[in.load_case][kPullOutRow].note = RowNote::not_completed;
+    run.row_state[in.load_case][kPullOutRow].reason = why;
+    const char* name = in.load_case == 0 ? "DM009NUK.PDT" : "DM109NUK.PDT";
+    std::FILE* f = open_print_description(name);
+    write_pull_out_given_up(f, in, why);
+    close_print_description(f, name);
 }
 
 [[noreturn]] void profile_damaged() {
@@ -296,12 +304,31 @@ std::vector<PullOutLevel> compute_pull_out_levels(const std::vector<PullOutLayer
     return levels;
 }
 
-void write_pull_out_report(std::FILE* f, const PullOutInput& in, const std::vector<PullOutLayerRow>& rows,
-                           const std::vector<PullOutLevel>& levels) {
+namespace {
+
+void write_pull_out_head(std::FILE* f, const PullOutInput& in) {
     bool seismic = in.load_case == 1;
     put_line(f, seismic ? "無改良土の抜け出し　　〈地震時〉" : "無改良土の抜け出し　　〈常  時〉");
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template_with_drawing(f, 1, seismic ? "JJ_NUK11.PFM" : "JJ_NUK01.PFM", "JJ_NUK01.PZK");
+}
+
+}  // namespace
+
+void write_pull_out_given_up(std::FILE* f, const PullOutInput& in, const char* why) {
+    write_pull_out_head(f, in);
+    pdt_template(f, 0, "JJ_NUK05.PFM");
+    pdt_value(f, 0, "%6.3lf", in.B);
+    pdt_value(f, 1, "%5.3lf", in.Ls);
+    pdt_value(f, 10, "%7.3lf", in.z_s);
+    pdt_value(f, 6, "%s", exact_number(in.required_fs, 1, 1).c_str());
+    pdt_value(f, 7, "ＯＵＴ（%s）", why);
+}
+
+void write_pull_out_report(std::FILE* f, const PullOutInput& in, const std::vector<PullOutLayerRow>& rows,
+                           const std::vector<PullOutLevel>& levels) {
+    bool seismic = in.load_case == 1;
+    write_pull_out_head(f, in);
     pdt_template(f, 0, seismic ? "JJ_NUK13.PFM" : "JJ_NUK03.PFM");
     pdt_value(f, 0, "%6.3lf", in.B);
     pdt_value(f, 1, "%5.3lf", in.Ls);
@@ -314,8 +341,11 @@ void write_pull_out_report(std::FILE* f, const PullOutInput& in, const std::vect
 
 int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_layers)[kLayerTableRows],
                        double (&pull_out_fs)[2][kLayerTableRows]) {
-    run.check_summary[0].value[6] = kNoSafetyFactorFound;
-    run.check_summary[1].value[6] = kNoSafetyFactorFound;
+    for (CheckSummary& summary : run.check_summary) {
+        CheckRowView row = check_row(summary, kPullOutRow);
+        row.value = kNoSafetyFactorFound;
+        set_check_row(summary, kPullOutRow, row);
+    }
     std::optional<double> bottom = short_wall_bottom();
     if (!bottom) refuse_not_computable(kShortWallBottom);
 
@@ -327,8 +357,7 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
     whole = whole && std::fgetc(profile) == EOF;
     std::fclose(profile);
     if (!whole) profile_damaged();
-    int result = 0;
-    for (int c = 0; c < computed_cases(); ++c) {
+    auto input_of = [&](int c) {
         PullOutInput in;
         in.load_case = c;
         in.B = width;
@@ -339,7 +368,11 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
         in.kh = design.seismic_coef.design_inertia;
         in.required_fs = design.safety_fs[c][kFsPullOut];
         in.land_layers = land_layers;
-
+        return in;
+    };
+    int result = 0;
+    for (int c = 0; c < computed_cases(); ++c) {
+        const PullOutInput in = input_of(c);
         const PressureProfileBlock& block = blocks[static_cast<std::size_t>(c)];
         std::vector<PullOutLayerRow> rows;
         if (!merge_pull_out_rows(block, in, rows)) {
@@ -348,12 +381,17 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
             // A check that could not be made is not satisfied: this case and those after it are out,
             // with the value 9999.999 that tells it and the safety factor they required.
             for (int rest = c; rest < computed_cases(); ++rest)
-                given_up(run, rest, "受働と主働の土層が合わない");
+                given_up(run, input_of(rest), kLayersDoNotMatch);
             result = -1;
             break;
         }
         subdivide_pull_out_rows(rows, in);
         std::vector<PullOutLevel> levels = compute_pull_out_levels(rows, in);
+        // Without a level below the short-wall bottom no safety factor was found: not satisfied.
+        if (levels.empty()) {
+            given_up(run, in, kNoLevelBelowShortWall);
+            continue;
+        }
 
         const char* name = c == 0 ? "DM009NUK.PDT" : "DM109NUK.PDT";
         std::FILE* f = open_print_description(name);
@@ -361,18 +399,18 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
         close_print_description(f, name);
 
         CheckSummary& summary = run.check_summary[c];
-        // Without a level below the short-wall bottom no safety factor was found: not satisfied.
-        if (levels.empty()) given_up(run, c, "短壁下端より下に検討深さがない");
         for (const PullOutLevel& lv : levels) {
             std::size_t index = static_cast<std::size_t>(lv.row - levels.front().row);
             if (index < kLayerTableRows) pull_out_fs[c][index] = lv.fs;
             // The shallowest of equal minima stays.
-            if (lv.fs < summary.value[6]) {
-                summary.value[6] = lv.fs;
-                summary.value[7] = in.z_s;
-                summary.value[8] = rows[static_cast<std::size_t>(lv.row)].bottom;
-                summary.limit[5] = in.required_fs;
-                summary.flag[6] = lv.pass ? 0 : 1;
+            CheckRowView least = check_row(summary, kPullOutRow);
+            if (lv.fs < least.value) {
+                least.value = lv.fs;
+                least.elevation1 = in.z_s;
+                least.elevation2 = rows[static_cast<std::size_t>(lv.row)].bottom;
+                least.limit = in.required_fs;
+                least.flag = lv.pass ? 0 : 1;
+                set_check_row(summary, kPullOutRow, least);
             }
         }
     }

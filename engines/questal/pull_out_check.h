@@ -85,6 +85,10 @@ std::vector<PullOutLevel> compute_pull_out_levels(const std::vector<PullOutLayer
 void write_pull_out_report(std::FILE* file, const PullOutInput& in, const std::vector<PullOutLayerRow>& rows,
                            const std::vector<PullOutLevel>& levels);
 
+// The page of a case given up before it found a safety factor: the check's dimensions, the factor it
+// required and the verdict with the reason why.
+void write_pull_out_given_up(std::FILE* file, const PullOutInput& in, const char* why);
+
 // The check over the engine's data for every computed case: reads "DAT_ANS.DAT", a report per case, the
 // safety factors of the levels into pull_out_fs (the first 25 levels) and row 6 of the check summary.
 // Returns 0, or -1 after telling of a layer mismatch (the check ends there).

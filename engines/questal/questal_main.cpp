@@ -24,14 +24,18 @@ void judge_bearing(QuestalRun& run) {
     bool block_form = design.improve_type == 0 || design.improve_type == 2;
     for (int c = 0; c < computed_cases(); ++c) {
         const ResultantRecord& r = run.cal_ans.third.second.first.record[c];
-        BaseBearing b = base_resultant(r, block_form, design.cst_value.PassiveVerticalOption).bearing;
+        double width = run.cal_ans.third.second.first.improvement.improvement_width;
+        BaseBearing b = base_resultant(r, block_form, design.cst_value.PassiveVerticalOption, width).bearing;
         if (b == BaseBearing::bears && run.cal_ans.third.external.ground_reaction[c][0] < 0.0)
             b = BaseBearing::toe_lifts;
         run.bearing[c] = b;
-        RowState& row = run.row_state[c][2];
+        RowState& row = run.row_state[c][kGroundReactionRow];
         row.reason = base_bearing_reason(b);
-        // A reaction below 0 at the toe is still the reaction the capacity is held against.
-        if (b == BaseBearing::behind_toe || b == BaseBearing::lifted) row.note = RowNote::not_computable;
+        // A reaction below 0 at the toe is still the reaction the capacity is held against; where the
+        // base gives none, the external check left the row without a number.
+        if (b != BaseBearing::bears && b != BaseBearing::toe_lifts &&
+            check_row(run.check_summary[c], kGroundReactionRow).value == kNoCheckValue)
+            row.note = RowNote::not_computable;
     }
 }
 
@@ -56,7 +60,7 @@ void run_checks(QuestalRun& run) {
         case 3:  // grid: its summary shares the wall form's, whose pull-out row it does not check
             check_toe_pressure(run);
             check_shear_wall(run);
-            for (int c = 0; c < computed_cases(); ++c) run.row_state[c][6].note = RowNote::not_made;
+            for (int c = 0; c < computed_cases(); ++c) run.row_state[c][kPullOutRow].note = RowNote::not_made;
             write_stability_summary_wall(run);
             break;
         default:

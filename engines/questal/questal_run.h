@@ -17,7 +17,8 @@ enum class RowNote { computed, not_made, not_completed, not_computable };
 
 struct RowState {
     RowNote note = RowNote::computed;
-    // Why the check fails where its numbers do not show it (code page 932); empty otherwise.
+    // Why the check fails where its numbers do not show it, or why it was not made where the shape calls
+    // for it (code page 932); empty otherwise.
     std::string reason;
 };
 
@@ -33,7 +34,7 @@ struct QuestalRun {
     // external-stability engine judged it.
     BaseBearing bearing[2] = {BaseBearing::bears, BaseBearing::bears};
     // [load case][row of the verdict table]
-    RowState row_state[2][8];
+    RowState row_state[2][kCheckRows];
 
     static ResultantsFourthStage start_stage();
 };

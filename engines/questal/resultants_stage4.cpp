@@ -6,9 +6,9 @@
 
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/form_text.h"
 #include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
-#include "engines/questal/format_text.h"
 #include "engines/questal/questal_run.h"
 
 namespace kova::engine {
@@ -106,7 +106,7 @@ void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2
         if (line.load_case >= 0) {
             for (double R::*slot : line.slots) {
                 if (slot == nullptr) break;
-                text += format_text(",%1.3lf", record[line.load_case].*slot);
+                text += form_text(",%1.3lf", record[line.load_case].*slot);
             }
         }
         put_line(file, text);

@@ -8,11 +8,11 @@
 #include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/output_file.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
-#include "engines/questal/format_text.h"
 #include "engines/questal/questal_run.h"
 #include "engines/questal/shear_plane_search.h"
 
@@ -97,12 +97,12 @@ double weigh_rectangle(int slot, double x0, double y0, double x1, double y1, int
 
 // Term texts: unit weight times thickness, the later terms joined by "+", then the total.
 void append_term(std::string& text, int& terms, double gamma, double thickness) {
-    text += format_text(terms == 0 ? "%6.3lfx%6.3lf" : "+%6.3lfx%6.3lf", gamma, thickness);
+    text += form_text(terms == 0 ? "%6.3lfx%6.3lf" : "+%6.3lfx%6.3lf", gamma, thickness);
     ++terms;
 }
 
 void append_total(std::string& text, double total) {
-    text += format_text(" ＝ %8.3lfkN/㎡", total);
+    text += form_text(" ＝ %8.3lfkN/㎡", total);
 }
 
 }  // namespace

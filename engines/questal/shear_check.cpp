@@ -1,17 +1,18 @@
 #include "engines/questal/shear_check.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "design_record/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
-#include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
@@ -30,6 +31,11 @@ const char* const kReactionRatio = "地盤反力の比率 k";
 double plane_reaction(double L, const ShearCaseInput& in) {
     double qL = (in.reaction_width - L) * (in.q1 - in.q2) / in.reaction_width + in.q2;
     return rnd(checked_value(qL, kPlaneReaction));
+}
+
+// The ground reaction reaches only as far as its width Bw (a triangle narrower than the base).
+bool beyond_reaction_width(double L, const ShearCaseInput& in) {
+    return L > in.reaction_width;
 }
 
 double shear_stress_of(QuestalRun& run, int c, const ShearCaseInput& in) {
@@ -58,6 +64,7 @@ void fill_common(QuestalRun& run, ShearCase& s, int c, const ShearCaseInput& in)
     s.V = in.passive_v;
     s.tau_a = in.tau_a;
     s.bearing = in.bearing;
+    s.beyond_width = beyond_reaction_width(s.L, in);
     if (in.bearing != BaseBearing::bears) {
         s.tau = kResultNotComputed;
         s.out = true;
@@ -72,13 +79,13 @@ void fill_common(QuestalRun& run, ShearCase& s, int c, const ShearCaseInput& in)
 std::string template_name(ShearVariant v, int number) {
     switch (v) {
         case ShearVariant::backfill_left_out:
-            return format_text("JJ_SE%02de.PFM", number);
+            return form_text("JJ_SE%02de.PFM", number);
         case ShearVariant::passive_left_out:
-            return format_text("JJ_SE%02dB.PFM", number);
+            return form_text("JJ_SE%02dB.PFM", number);
         case ShearVariant::plain:
             break;
     }
-    return format_text("JJ_SEN%02d.PFM", number);
+    return form_text("JJ_SEN%02d.PFM", number);
 }
 
 void write_head(std::FILE* f, const ShearCase& s, int page, const char* drawing) {
@@ -95,7 +102,8 @@ void write_weight_total(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 0, "%10.3lf", s.W);
 }
 
-// The lines 00 to 13 that both forms share.
+// The lines 00 to 13 that both forms share. A plane beyond the width of the reaction finds no reaction
+// there: its pages take A over the whole width, from q1 down to q2.
 void write_reaction_lines(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 0, "%6.3lf", s.o1);
     pdt_value(f, 1, "%6.3lf", s.o2);
@@ -106,6 +114,13 @@ void write_reaction_lines(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 6, "%6.3lf", s.Bw);
     pdt_value(f, 7, "%6.3lf", s.Bw);
     pdt_value(f, 8, "%6.3lf", s.L);
+    if (s.beyond_width) {
+        pdt_value(f, 10, "%8.3lf", s.qL);
+        pdt_value(f, 11, "%8.3lf", s.q1);
+        pdt_value(f, 12, "%8.3lf", s.q2);
+        pdt_value(f, 13, "%6.3lf", s.Bw);
+        return;
+    }
     pdt_value(f, 9, "%8.3lf", s.q2);
     pdt_value(f, 10, "%8.3lf", s.qL);
     pdt_value(f, 11, "%8.3lf", s.q1);
@@ -145,12 +160,30 @@ void write_no_reaction(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 24, "ＯＵＴ（%s）", base_bearing_reason(s.bearing));
 }
 
-void tell_no_plane() {
-    kova::engine_message_box("改良体内にせん断面がありません。", "せん断応力度", kova::MB_OK);
-}
-
 const char* report_name(int c) {
     return c == 0 ? "DM008SEN.PDT" : "DM108SEN.PDT";
+}
+
+const char* const kNoPlane = "改良体内にせん断面がない";
+
+// A case without a plane in the body is told in a box, and its page and rows say why it was not made.
+void tell_no_plane(QuestalRun& run, int c, std::initializer_list<int> rows) {
+    kova::engine_message_box("改良体内にせん断面がありません。", "せん断応力度", kova::MB_OK);
+    double L = run.shear_check_data.plane_distance[c];
+    double B = design.body_dim[kova::kBodyB];
+    std::FILE* f = open_print_description(report_name(c));
+    put_line(f, c == 0 ? "改良地盤のせん断応力度〈常  時〉" : "改良地盤のせん断応力度〈地震時〉");
+    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
+    pdt_template(f, 1, "JJ_SEN07.PFM");
+    pdt_value(f, 3, "%8.3lf", L);
+    pdt_value(f, 4, "%8.3lf", B);
+    pdt_value(f, 5, "%s", L <= 0.0 ? "Ｌ ≦ ０" : "Ｌ ≧ Ｂ");
+    pdt_value(f, 24, "検討なし（%s）", kNoPlane);
+    close_print_description(f, report_name(c));
+    for (int row : rows) {
+        run.row_state[c][row].note = RowNote::not_made;
+        run.row_state[c][row].reason = kNoPlane;
+    }
 }
 
 // What the cases bring from the stage read: the ground reaction, its width and the passive forces.
@@ -170,8 +203,8 @@ void stage_inputs(QuestalRun& run, ShearCaseInput (&in)[2]) {
 // Row 4 of a base that does not bear has no shear stress to show.
 void note_reaction(QuestalRun& run, int c, const ShearCase& s) {
     if (s.bearing == BaseBearing::bears) return;
-    run.row_state[c][4].note = RowNote::not_computable;
-    run.row_state[c][4].reason = base_bearing_reason(s.bearing);
+    run.row_state[c][kShearRow].note = RowNote::not_computable;
+    run.row_state[c][kShearRow].reason = base_bearing_reason(s.bearing);
 }
 
 }  // namespace
@@ -185,6 +218,11 @@ ShearVariant shear_variant() {
 void compute_plane_reaction(QuestalRun& run, int c, const ShearCaseInput& in) {
     ShearCheckData& d = run.shear_check_data;
     double L = d.plane_distance[c];
+    if (beyond_reaction_width(L, in)) {
+        d.plane_reaction[c] = 0.0;
+        d.reaction_force[c] = rnd((in.q1 + in.q2) * 0.5 * in.reaction_width);
+        return;
+    }
     d.plane_reaction[c] = plane_reaction(L, in);
     d.reaction_force[c] = rnd((in.q1 + d.plane_reaction[c]) * 0.5 * L);
 }
@@ -202,6 +240,11 @@ void compute_plane_reaction_wall(QuestalRun& run, int c, const ShearCaseInput& i
     ShearCheckData& d = run.shear_check_data;
     double L = d.plane_distance[c];
     double k = reaction_ratio(L);
+    if (beyond_reaction_width(L, in)) {
+        d.plane_reaction[c] = 0.0;
+        d.reaction_force[c] = rnd((in.q1 + in.q2) * 0.5 * in.reaction_width * k);
+        return;
+    }
     d.plane_reaction[c] = plane_reaction(L, in);
     d.reaction_force[c] = rnd((in.q1 + d.plane_reaction[c]) * 0.5 * L * k);
 }
@@ -256,7 +299,8 @@ void write_shear_report(std::FILE* f, const ShearCase& s) {
         write_no_reaction(f, s);
         return;
     }
-    pdt_template(f, 0, template_name(s.variant, s.sloped ? 3 : 2).c_str());
+    int page = s.beyond_width ? (s.sloped ? 6 : 5) : (s.sloped ? 3 : 2);
+    pdt_template(f, 0, template_name(s.variant, page).c_str());
     write_reaction_lines(f, s);
     pdt_value(f, 14, "%8.3lf", s.A);
     pdt_value(f, 15, "%8.3lf", s.W);
@@ -272,7 +316,7 @@ void write_shear_report(std::FILE* f, const ShearCase& s) {
 namespace {
 
 void write_long_wall(std::FILE* f, const ShearCase& s) {
-    pdt_template(f, 0, template_name(s.variant, 12).c_str());
+    pdt_template(f, 0, template_name(s.variant, s.beyond_width ? 14 : 12).c_str());
     write_reaction_lines(f, s);
     pdt_value(f, 29, "%6.3lf", s.k);
     pdt_value(f, 14, "%8.3lf", s.A);
@@ -349,8 +393,7 @@ int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&she
     for (int c = 0; c < computed_cases(); ++c) {
         double L = run.shear_check_data.plane_distance[c];
         if (L <= 0.0 || L >= design.body_dim[kova::kBodyB]) {
-            tell_no_plane();
-            run.row_state[c][4].note = RowNote::not_made;
+            tell_no_plane(run, c, {kShearRow});
             continue;
         }
         ShearCase s = compute_shear_case(run, c, in[c]);
@@ -362,9 +405,7 @@ int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&she
         close_print_description(f, report_name(c));
 
         shear_stress[c] = s.tau;
-        run.check_summary[c].value[4] = s.tau;
-        run.check_summary[c].limit[4] = s.tau_a;
-        run.check_summary[c].flag[4] = s.out ? 1 : 0;
+        set_check_row(run.check_summary[c], kShearRow, {s.tau, s.tau_a, s.out ? 1 : 0});
         note_reaction(run, c, s);
     }
     return 0;
@@ -380,9 +421,7 @@ int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double 
     for (int c = 0; c < computed_cases(); ++c) {
         // A plane at or beyond the width B is checked like any other.
         if (run.shear_check_data.plane_distance[c] <= 0.0) {
-            tell_no_plane();
-            run.row_state[c][4].note = RowNote::not_made;
-            run.row_state[c][5].note = RowNote::not_made;
+            tell_no_plane(run, c, {kShearRow, kShortWallShearRow});
             continue;
         }
         ShearCase s = compute_shear_case_wall(run, c, in[c], spread_width[c], body_top);
@@ -393,13 +432,11 @@ int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double 
         close_print_description(f, report_name(c));
 
         shear_stress[c] = s.tau;
-        run.check_summary[c].value[4] = s.tau;
-        run.check_summary[c].limit[4] = s.tau_a;
-        run.check_summary[c].flag[4] = s.out ? 1 : 0;
+        set_check_row(run.check_summary[c], kShearRow, {s.tau, s.tau_a, s.out ? 1 : 0});
         note_reaction(run, c, s);
         short_wall_shear[c] = s.tau_s;
-        run.check_summary[c].value[5] = s.tau_s;
-        run.check_summary[c].flag[5] = s.short_out ? 1 : 0;
+        // The short wall is held against the shear limit: its row has none of its own.
+        set_check_row(run.check_summary[c], kShortWallShearRow, {s.tau_s, s.tau_a, s.short_out ? 1 : 0});
     }
     return 0;
 }

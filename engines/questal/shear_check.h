@@ -32,7 +32,8 @@ struct ShearCaseInput {
 enum class ShearVariant { backfill_left_out, passive_left_out, plain };
 ShearVariant shear_variant();
 
-// qL at the plane and the reaction force A over the width L (plane_reaction[c], reaction_force[c]).
+// qL at the plane and the reaction force A over the width L (plane_reaction[c], reaction_force[c]). The
+// reaction is 0 beyond its width Bw: a plane beyond it has qL 0 and A over Bw alone.
 void compute_plane_reaction(QuestalRun& run, int c, const ShearCaseInput& in);
 // The same with A taken over the share k of the wall forms (reaction_ratio).
 void compute_plane_reaction_wall(QuestalRun& run, int c, const ShearCaseInput& in);
@@ -49,6 +50,9 @@ struct ShearCase {
     double L = 0, q1 = 0, q2 = 0, Bw = 0, qL = 0, A = 0, W = 0, Z = 0, F = 0, V = 0;
     double tau = 0, tau_a = 0;  // tau not computed where the base does not bear
     BaseBearing bearing = BaseBearing::bears;
+    // The plane lies beyond the width of the ground reaction (L > Bw): no reaction at the plane, and A
+    // is the reaction over the whole width.
+    bool beyond_width = false;
     // Not satisfied: |tau| above tau_a, or no shear stress at all.
     bool out = false;
     std::vector<WeightRow> rows;

@@ -12,6 +12,7 @@
 #include "engines/common/resultants_stage3.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova::engine {
 
@@ -28,23 +29,18 @@ struct ValueField {
     int row;  // the row of the check summary
 };
 
-// One check row of a case: the row of the check summary it shows, its verdict field, and its sign field
-// with the sign its value prints below, equal to and above its limit, as printed (a safety factor passes at
-// or above its limit, a stress at or below it).
-struct CheckRow {
+// One check row of a case: the row of the check summary it shows, its verdict field and its sign field;
+// the signs are the verdict table's (row_comparison.h).
+struct SummaryRow {
     int row;
     int verdict_field;
     int sign_field;
-    Need need;
-    const char* below;
-    const char* equal;
-    const char* above;
 };
 
 struct SummaryLayout {
     const char* template_name;
     std::span<const ValueField> values;
-    std::span<const CheckRow> rows;
+    std::span<const SummaryRow> rows;
     int seismic_sign_shift;
 };
 
@@ -52,44 +48,43 @@ struct SummaryLayout {
 constexpr int kSeismicShift = 23;
 
 constexpr ValueField kBlockValues[] = {
-    {0, "%8.3lf", Slot::value, 0},  {1, "%4.1lf", Slot::limit, 0},  {3, "%8.3lf", Slot::value, 1},
-    {4, "%4.1lf", Slot::limit, 1},  {6, "%8.3lf", Slot::value, 2},  {7, "%8.3lf", Slot::limit, 2},
-    {9, "%8.3lf", Slot::value, 3},  {10, "%5.0lf", Slot::limit, 3}, {12, "%8.3lf", Slot::value, 4},
-    {13, "%5.0lf", Slot::limit, 4},
+    {0, "%8.3lf", Slot::value, kSlidingRow},        {1, "%4.1lf", Slot::limit, kSlidingRow},
+    {3, "%8.3lf", Slot::value, kOverturningRow},    {4, "%4.1lf", Slot::limit, kOverturningRow},
+    {6, "%8.3lf", Slot::value, kGroundReactionRow}, {7, "%8.3lf", Slot::limit, kGroundReactionRow},
+    {9, "%8.3lf", Slot::value, kToePressureRow},    {10, "%5.0lf", Slot::limit, kToePressureRow},
+    {12, "%8.3lf", Slot::value, kShearRow},         {13, "%5.0lf", Slot::limit, kShearRow},
 };
 constexpr ValueField kWallValues[] = {
-    {0, "%8.3lf", Slot::value, 0},       {1, "%4.1lf", Slot::limit, 0},       {3, "%8.3lf", Slot::value, 1},
-    {4, "%4.1lf", Slot::limit, 1},       {6, "%8.3lf", Slot::value, 2},       {7, "%8.3lf", Slot::limit, 2},
-    {9, "%8.3lf", Slot::value, 3},       {10, "%5.0lf", Slot::limit, 3},      {12, "%8.3lf", Slot::value, 4},
-    {13, "%5.0lf", Slot::limit, 4},      {15, "%8.3lf", Slot::value, 5},      {16, "%5.0lf", Slot::limit, 5},
-    {19, "%8.3lf", Slot::elevation1, 6}, {20, "%8.3lf", Slot::elevation2, 6}, {18, "%8.3lf", Slot::value, 6},
-    {21, "%4.1lf", Slot::limit, 6},
+    {0, "%8.3lf", Slot::value, kSlidingRow},         {1, "%4.1lf", Slot::limit, kSlidingRow},
+    {3, "%8.3lf", Slot::value, kOverturningRow},     {4, "%4.1lf", Slot::limit, kOverturningRow},
+    {6, "%8.3lf", Slot::value, kGroundReactionRow},  {7, "%8.3lf", Slot::limit, kGroundReactionRow},
+    {9, "%8.3lf", Slot::value, kToePressureRow},     {10, "%5.0lf", Slot::limit, kToePressureRow},
+    {12, "%8.3lf", Slot::value, kShearRow},          {13, "%5.0lf", Slot::limit, kShearRow},
+    {15, "%8.3lf", Slot::value, kShortWallShearRow}, {16, "%5.0lf", Slot::limit, kShortWallShearRow},
+    {19, "%8.3lf", Slot::elevation1, kPullOutRow},   {20, "%8.3lf", Slot::elevation2, kPullOutRow},
+    {18, "%8.3lf", Slot::value, kPullOutRow},        {21, "%4.1lf", Slot::limit, kPullOutRow},
 };
 constexpr ValueField kCircleValues[] = {
-    {0, "%8.3lf", Slot::value, 0}, {1, "%4.1lf", Slot::limit, 0},  {3, "%8.3lf", Slot::value, 1},
-    {4, "%4.1lf", Slot::limit, 1}, {6, "%8.3lf", Slot::value, 2},  {7, "%8.3lf", Slot::limit, 2},
-    {9, "%8.3lf", Slot::value, 7}, {10, "%5.0lf", Slot::limit, 7},
+    {0, "%8.3lf", Slot::value, kSlidingRow},        {1, "%4.1lf", Slot::limit, kSlidingRow},
+    {3, "%8.3lf", Slot::value, kOverturningRow},    {4, "%4.1lf", Slot::limit, kOverturningRow},
+    {6, "%8.3lf", Slot::value, kGroundReactionRow}, {7, "%8.3lf", Slot::limit, kGroundReactionRow},
+    {9, "%8.3lf", Slot::value, kInternalStressRow}, {10, "%5.0lf", Slot::limit, kInternalStressRow},
 };
 
-constexpr CheckRow factor(int row, int verdict_field, int sign_field) {
-    return {row, verdict_field, sign_field, Need::at_least, "＜", "≧", "≧"};
-}
-constexpr CheckRow stress(int row, int verdict_field, int sign_field) {
-    return {row, verdict_field, sign_field, Need::at_most, "＜", "≦", "≧"};
-}
-
-constexpr CheckRow kBlockRows[] = {
-    factor(0, 2, 40), factor(1, 5, 41), stress(2, 8, 42), stress(3, 11, 43), stress(4, 14, 44),
+constexpr SummaryRow kBlockRows[] = {
+    {kSlidingRow, 2, 40},      {kOverturningRow, 5, 41}, {kGroundReactionRow, 8, 42},
+    {kToePressureRow, 11, 43}, {kShearRow, 14, 44},
 };
-constexpr CheckRow kWallRows[] = {
-    factor(0, 2, 50),  factor(1, 5, 51),  stress(2, 8, 52),  stress(3, 11, 53),
-    stress(4, 14, 54), stress(5, 17, 55), factor(6, 22, 56),
+constexpr SummaryRow kWallRows[] = {
+    {kSlidingRow, 2, 50},      {kOverturningRow, 5, 51}, {kGroundReactionRow, 8, 52},
+    {kToePressureRow, 11, 53}, {kShearRow, 14, 54},      {kShortWallShearRow, 17, 55},
+    {kPullOutRow, 22, 56},
 };
-constexpr CheckRow kCircleRows[] = {
-    factor(0, 2, 40),
-    factor(1, 5, 41),
-    stress(2, 8, 42),
-    {kInternalStressRow, 11, 43, Need::at_most, "≦", "≦", "＞"},
+constexpr SummaryRow kCircleRows[] = {
+    {kSlidingRow, 2, 40},
+    {kOverturningRow, 5, 41},
+    {kGroundReactionRow, 8, 42},
+    {kInternalStressRow, 11, 43},
 };
 
 SummaryLayout layout(SummaryForm form) {
@@ -118,7 +113,7 @@ struct RowTexts {
 const char* const kNone = "―";
 const char* const kNotComputed = "算定できません";
 
-RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow& check,
+RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryRow& check,
                    const RowState& state) {
     const int row = check.row;
     const ValueField* value = nullptr;
@@ -149,7 +144,7 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow
             t.value = in_field(kNone, vw);
             t.limit = in_field(kNone, lw);
             t.sign = kNone;
-            t.verdict = "検討なし";
+            t.verdict = state.reason.empty() ? "検討なし" : "検討なし " + state.reason;
             return t;
         case RowNote::not_completed:
         case RowNote::not_computable:
@@ -163,26 +158,27 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const CheckRow
     t.value = printed_number(value->format, v);
     t.limit = exact_number(lim, lw, ld);
     int order = printed_order(t.value, t.limit);
-    t.sign = order < 0 ? check.below : order > 0 ? check.above : check.equal;
+    const RowComparison& comparison = kRowComparisons[row];
+    t.sign = row_sign(row, order);
     if (!failed) return t;
     t.verdict = "OUT";
     // The numbers show the failure themselves.
-    if (check.need == Need::at_least ? order < 0 : order > 0) return t;
+    if (comparison.at_least ? order < 0 : order > 0) return t;
     std::string reason = state.reason;
     // A shear stress acting the other way fails by its magnitude.
-    if (reason.empty() && (row == kShearRow || row == kShortWallShearRow) && v < 0.0) {
+    if (reason.empty() && comparison.magnitude && v < 0.0) {
         std::string trimmed = printed_number("%.3lf", -v);
         std::string bound = exact_number(lim, 1, ld);
-        reason = std::string(row == kShearRow ? "｜τ｜" : "｜τｓ｜") + " ＝ " + trimmed + " ＞ " + bound;
+        reason = std::string(comparison.magnitude) + " ＝ " + trimmed + " ＞ " + bound;
     }
     if (!reason.empty()) t.verdict += " " + reason;
     return t;
 }
 
-void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s, const RowState (&states)[8],
-                int field_shift, int sign_shift) {
-    RowTexts rows[8];
-    for (const CheckRow& c : l.rows) rows[c.row] = row_texts(l, s, c, states[c.row]);
+void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s,
+                const RowState (&states)[kCheckRows], int field_shift, int sign_shift) {
+    RowTexts rows[kCheckRows];
+    for (const SummaryRow& c : l.rows) rows[c.row] = row_texts(l, s, c, states[c.row]);
     for (const ValueField& v : l.values) {
         const RowTexts& t = rows[v.row];
         const std::string& text = v.slot == Slot::value        ? t.value
@@ -191,9 +187,10 @@ void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s, con
                                                                : t.elevation[1];
         pdt_value(f, v.field + field_shift, "%s", text.c_str());
     }
-    for (const CheckRow& c : l.rows)
+    for (const SummaryRow& c : l.rows)
         pdt_value(f, c.verdict_field + field_shift, "%s", rows[c.row].verdict.c_str());
-    for (const CheckRow& c : l.rows) pdt_value(f, c.sign_field + sign_shift, " %s", rows[c.row].sign.c_str());
+    for (const SummaryRow& c : l.rows)
+        pdt_value(f, c.sign_field + sign_shift, " %s", rows[c.row].sign.c_str());
 }
 
 int write_summary_file(QuestalRun& run, SummaryForm form) {
@@ -207,8 +204,8 @@ int write_summary_file(QuestalRun& run, SummaryForm form) {
 }  // namespace
 
 void write_stability_summary_lines(std::FILE* f, SummaryForm form, const CheckSummary cases[2], bool seismic,
-                                   const RowState (*states)[8]) {
-    static const RowState computed[2][8];
+                                   const RowState (*states)[kCheckRows]) {
+    static const RowState computed[2][kCheckRows];
     if (!states) states = computed;
     SummaryLayout l = layout(form);
     put_line(f, "安定計算結果            ");

@@ -19,6 +19,6 @@ int write_stability_summary_circle(QuestalRun& run);  // tangent circles
 // The report from its first line, for the cases given; states[case][row] tells how each row came about
 // (null: every row as computed).
 void write_stability_summary_lines(std::FILE* file, SummaryForm form, const CheckSummary cases[2],
-                                   bool seismic, const RowState (*states)[8] = nullptr);
+                                   bool seismic, const RowState (*states)[kCheckRows] = nullptr);
 
 }  // namespace kova::engine

@@ -6,12 +6,12 @@
 #include "engines/common/check_summary.h"
 #include "engines/common/earth_pressure_state.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/not_computable.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
 #include "engines/common/round_to_unit.h"
-#include "engines/questal/format_text.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
@@ -30,12 +30,12 @@ std::array<std::string, 3> term_texts(const SeaOverburden& o) {
     int k = 0;
     for (const OverburdenTerm& term : o.terms) {
         std::string& into = text[std::min(k / kTermsPerText, 2)];
-        into += format_text(k == 0 ? "%6.3lfx%6.3lf" : "+%6.3lfx%6.3lf", term.gamma_sub, term.thickness);
+        into += form_text(k == 0 ? "%6.3lfx%6.3lf" : "+%6.3lfx%6.3lf", term.gamma_sub, term.thickness);
         ++k;
     }
     int count = static_cast<int>(o.terms.size());
     int total_in = count <= kTermsPerText ? 0 : count <= 2 * kTermsPerText ? 1 : 2;
-    text[total_in] += format_text(" ＝ %8.3lfkN/㎡", o.sum);
+    text[total_in] += form_text(" ＝ %8.3lfkN/㎡", o.sum);
     return text;
 }
 
@@ -129,10 +129,8 @@ int check_toe_pressure(QuestalRun& run) {
         close_print_description(f, name);
 
         run.cal_ans.internal.toe_pressure[c] = t.sigma[c];
-        run.check_summary[c].value[3] = t.sigma[c];
-        run.check_summary[c].limit[3] = in.allowable[c];
-        run.check_summary[c].flag[3] = t.out[c] ? 1 : 0;
-        RowState& row = run.row_state[c][3];
+        set_check_row(run.check_summary[c], kToePressureRow, {t.sigma[c], in.allowable[c], t.out[c] ? 1 : 0});
+        RowState& row = run.row_state[c][kToePressureRow];
         if (in.bearing[c] != BaseBearing::bears) {
             row.note = RowNote::not_computable;
             row.reason = t.reason[c];

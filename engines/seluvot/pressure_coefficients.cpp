@@ -1,6 +1,10 @@
 #include "engines/seluvot/pressure_coefficients.h"
 
+#include <string>
+
+#include "engines/common/coulomb_root.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/generated_forms.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_half_even.h"
 #include "engines/seluvot/report_values.h"
@@ -125,6 +129,58 @@ void write_clay_zone_end(std::FILE* f, const LandWorkRow& r, const ActiveResultR
     pdt_value(f, first_field + 6, "%8.3lf", p1 > p2 ? p1 : p2);
 }
 
+// The ends of a row whose coefficient was taken with 0 under the square root, added to the note's list.
+// A long list ends in "ほか" within the room of its line.
+void list_zero_root(std::string& list, double top, double bottom, const bool (&ends)[2]) {
+    if (!ends[0] && !ends[1]) return;
+    constexpr std::size_t kRoom = 200;
+    if (list.size() > kRoom) return;
+    const char* which = ends[0] && ends[1] ? "上端・下端" : ends[0] ? "上端" : "下端";
+    std::string item = form_text("%.3lf～%.3lf m の%s", top, bottom, which);
+    if (!list.empty()) list += "、";
+    list += list.size() + item.size() > kRoom ? std::string("ほか") : item;
+}
+
+void write_zero_root_note(std::FILE* f, const char* note, const std::string& list) {
+    if (list.empty()) return;
+    pdt_template(f, 0, note);
+    pdt_value(f, 0, "%s", list.c_str());
+}
+
+// The sandy land rows whose active coefficient the earth-pressure engine took with 0 under the square
+// root (on the user's word), from the same terms it computed.
+std::string active_zero_roots(SeluvotRun& run, std::int32_t c) {
+    std::string list;
+    const RowRange rows = land_layer_rows(run);
+    for (std::int32_t i = rows.first; i < rows.end; ++i) {
+        const LandWorkRow& w = run.earth_pressure.land_rows[i];
+        if (clay_row(w.phi_rad)) continue;
+        bool ends[2] = {false, false};
+        for (int j = 0; j < 2; ++j) {
+            double k = 0.0, theta = 0.0;
+            active_pressure_seismic(w, j, c == 1, k, theta);
+            ends[j] = active_root_term(w.beta, w.phi_rad, w.delta_rad, w.psi, theta) < 0.0;
+        }
+        list_zero_root(list, w.top, w.top - w.thickness, ends);
+    }
+    return list;
+}
+
+std::string passive_zero_roots(SeluvotRun& run) {
+    std::string list;
+    const RowRange rows = sea_layer_rows(run);
+    for (std::int32_t i = rows.first; i < rows.end; ++i) {
+        const SeaWorkRow& w = run.earth_pressure.sea_rows[i];
+        if (clay_row(w.phi_rad)) continue;
+        bool ends[2] = {false, false};
+        // The seabed inclination and the wall friction angle act the other way on the passive wedge.
+        for (int j = 0; j < 2; ++j)
+            ends[j] = passive_root_term(-w.beta, w.phi_rad, -w.delta_rad, w.psi, w.theta[j]) < 0.0;
+        list_zero_root(list, w.top, w.top - w.thickness, ends);
+    }
+    return list;
+}
+
 }  // namespace
 
 int write_clay_zone_intensities(SeluvotRun& run, std::FILE* f, int count, int which) {
@@ -181,6 +237,7 @@ int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     }
     pdt_running_header(f, nullptr);
     pdt_table_end(f);
+    write_zero_root_note(f, "JD_ROOT1.PFM", active_zero_roots(run, c));
     if (count == 0) return 0;
     switch (design.seismic_opt[kClayZoneMethod]) {
         case 0:
@@ -231,6 +288,7 @@ int write_passive_pressures(SeluvotRun& run, std::FILE* f) {
     }
     pdt_running_header(f, nullptr);
     pdt_table_end(f);
+    write_zero_root_note(f, "JD_ROOT2.PFM", passive_zero_roots(run));
     return 0;
 }
 

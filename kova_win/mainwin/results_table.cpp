@@ -7,20 +7,17 @@
 #include "kova_win/forms/control_numbers.h"
 #include "platform/regular_file.h"
 #include "verdict_table/check_summary_lines.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova {
 namespace {
 
 const char* const kNone = "－";
 
+// A row of the window: the row of the summary it shows, with its comparison (row_comparison.h).
 struct RowRule {
-    int record;                       // the row of the summary shown
-    bool at_least;                    // passes at or above its limit (a safety factor), else at or below it
-    const char* below;                // the sign of a value below its limit, as shown
-    const char* equal;                // ... equal to it
-    const char* above;                // ... above it
-    const char* magnitude = nullptr;  // a shear stress acts either way: its magnitude, so named
-    const char* negative = nullptr;   // why a value below 0 fails although it stands below its limit
+    int record;
+    const char* negative = nullptr;  // why a value below 0 fails although it stands below its limit
 };
 
 bool same(double a, double b) {
@@ -29,24 +26,22 @@ bool same(double a, double b) {
 
 // A shear check that found no plane in the body leaves its row as the external check wrote it: zeros.
 bool not_made(const RowRule& rule, const CheckRowView& rec) {
-    return rule.magnitude && rec.value == 0.0 && rec.limit == 0.0 && rec.flag == 0;
+    return kRowComparisons[rule.record].magnitude && rec.value == 0.0 && rec.limit == 0.0 && rec.flag == 0;
 }
 
 // The value, its sign and its limit as the numbers shown satisfy them, and the reason of a failure that
 // they do not show.
 std::string comparison(const RowRule& rule, const CheckRowView& rec) {
-    const bool reversed = rule.magnitude && rec.value < 0.0;
+    const RowComparison& c = kRowComparisons[rule.record];
+    const bool reversed = c.magnitude && rec.value < 0.0;
     const std::string value = format_pattern(reversed ? -rec.value : rec.value, "###0.000");
     const std::string limit = format_pattern(rec.limit, "###0.000###");
     const double shown = std::strtod(value.c_str(), nullptr);
     const double bound = std::strtod(limit.c_str(), nullptr);
     const int order = shown < bound ? -1 : shown > bound ? 1 : 0;
-    std::string text = (reversed ? std::string(rule.magnitude) : std::string()) + value + " " +
-                       (order < 0   ? rule.below
-                        : order > 0 ? rule.above
-                                    : rule.equal) +
-                       " " + limit;
-    const bool shows_failure = rule.at_least ? order < 0 : order > 0;
+    std::string text = (reversed ? std::string(c.magnitude) : std::string()) + value + " " +
+                       row_sign(rule.record, order) + " " + limit;
+    const bool shows_failure = c.at_least ? order < 0 : order > 0;
     // Below 0 the limit is beside the point: the value and why it fails.
     if (rec.flag != 0 && !shows_failure && rule.negative && rec.value < 0.0) return value + rule.negative;
     return text;
@@ -68,14 +63,13 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
 
     const bool circles = improve_type == 2;
     const RowRule rules[7] = {
-        {kSlidingRow, true, "＜", "≧", "≧"},
-        {kOverturningRow, true, "＜", "≧", "≧"},
-        {kGroundReactionRow, false, "＜", "≦", "≧", nullptr, "（反力が負）"},
-        circles ? RowRule{kInternalStressRow, false, "≦", "≦", "＞"}
-                : RowRule{kToePressureRow, false, "＜", "≦", "≧", nullptr, "（端趾圧が負）"},
-        {kShearRow, false, "＜", "≦", "≧", "｜τ｜"},
-        {kShortWallShearRow, false, "＜", "≦", "≧", "｜τｓ｜"},
-        {kPullOutRow, true, "＜", "≧", "≧"},
+        {kSlidingRow},
+        {kOverturningRow},
+        {kGroundReactionRow, "（反力が負）"},
+        circles ? RowRule{kInternalStressRow} : RowRule{kToePressureRow, "（端趾圧が負）"},
+        {kShearRow},
+        {kShortWallShearRow},
+        {kPullOutRow},
     };
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 7; ++r) {

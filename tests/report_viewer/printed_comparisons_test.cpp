@@ -366,14 +366,17 @@ TEST(PrintedComparisons, AReactionWithoutDistributionIsNoResult) {
 TEST(PrintedComparisons, ChecksNotMadeAndGivenUpSaySo) {
     const std::string block = joined(printed_lines(run_named("block without shear plane"), "DMMCALAS.PDT"));
     EXPECT_NE(block.find("検討なし"), std::string::npos) << block;
-    EXPECT_FALSE(fs::exists(run_named("block without shear plane").folder->path() / "DM008SEN.PDT"));
+    const std::string no_plane = joined(printed_lines(run_named("block without shear plane"), "DM008SEN.PDT"));
+    EXPECT_NE(no_plane.find("検討なし（改良体内にせん断面がない）"), std::string::npos) << no_plane;
     const std::string wall = joined(printed_lines(run_named("wall without shear plane"), "DMMCALAS.PDT"));
     EXPECT_NE(wall.find("検討なし"), std::string::npos) << wall;
     const std::string grid = joined(printed_lines(run_named("grid"), "DMMCALAS.PDT"));
     EXPECT_NE(grid.find("検討なし"), std::string::npos) << grid;
 
     const ChainRun& given_up = run_named("pull-out given up");
-    EXPECT_FALSE(fs::exists(given_up.folder->path() / "DM009NUK.PDT"));
+    const std::string page = joined(printed_lines(given_up, "DM009NUK.PDT"));
+    EXPECT_NE(page.find("算定できません"), std::string::npos) << page;
+    EXPECT_NE(page.find("ＯＵＴ（受働と主働の土層が合わない）"), std::string::npos) << page;
     const std::string summary = joined(printed_lines(given_up, "DMMCALAS.PDT"));
     const std::regex row(R"(抜け出しの最小安全率 Ｆｓ +算定できません +([0-9.]+) +OUT)");
     std::smatch m;

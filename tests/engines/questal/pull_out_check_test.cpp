@@ -348,7 +348,7 @@ TEST_F(PullOut, LeastFactorBelowTheRequiredOneFails) {
     EXPECT_NE(report.find(cp932_lines({"05  ＜ ", "06  3.2", "07  ＯＵＴ"})), std::string::npos);
 }
 
-TEST_F(PullOut, MismatchEndsTheCheckWithoutAReport) {
+TEST_F(PullOut, MismatchEndsTheCheckWithAPageThatSaysWhy) {
     pull_out_design(run);
     design.seismic_sw = 2;
     run.check_summary[0].value[7] = 7.0;
@@ -361,14 +361,44 @@ TEST_F(PullOut, MismatchEndsTheCheckWithoutAReport) {
     EXPECT_EQ(run_pull_out_check(run, 10, land_layers, fs), -1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "error: 受働と主働の土層が合いません、抜け出しの検討を終了します。\n");
-    EXPECT_FALSE(folder.exists("DM009NUK.PDT"));
-    EXPECT_FALSE(folder.exists("DM109NUK.PDT"));
-    // Neither case was checked, so neither is satisfied; the rest of the row stays as read.
+    // Neither case was checked, so neither is satisfied; each page says so with the factor required
+    // and the reason, and the rest of the row stays as read.
+    for (const char* name : {"DM009NUK.PDT", "DM109NUK.PDT"}) {
+        const bool seismic = name[2] == '1';
+        EXPECT_TRUE(same_bytes(
+            folder.read(name),
+            cp932_lines({seismic ? "無改良土の抜け出し　　〈地震時〉" : "無改良土の抜け出し　　〈常  時〉",
+                         kReportHeader,
+                         seismic ? "$1  JJ_NUK11.PFM    JJ_NUK01.PZK" : "$1  JJ_NUK01.PFM    JJ_NUK01.PZK",
+                         "$0  JJ_NUK05.PFM", "00  10.000", "01  2.000", "10  -11.000",
+                         seismic ? "06  1.1" : "06  1.2", "07  ＯＵＴ（受働と主働の土層が合わない）"})))
+            << name;
+    }
     for (int c = 0; c < 2; ++c) {
         EXPECT_DOUBLE_EQ(run.check_summary[c].value[6], 9999.999);
         EXPECT_EQ(run.check_summary[c].flag[6], 1);
     }
     EXPECT_DOUBLE_EQ(run.check_summary[0].value[7], 7.0);
+}
+
+TEST_F(PullOut, NoLevelBelowTheShortWallGivesAPageThatSaysWhy) {
+    pull_out_design(run);
+    design.body_dim[kova::kBodyDs] = 15;  // the short wall reaches the base at -20
+    kova::test::EngineFolder folder;
+    CurrentFolder in_folder(folder);
+    folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
+    double fs[2][kLayerTableRows] = {};
+    EXPECT_EQ(run_pull_out_check(run, 10, land_layers, fs), 0);
+    EXPECT_TRUE(same_bytes(
+        folder.read("DM009NUK.PDT"),
+        cp932_lines({"無改良土の抜け出し　　〈常  時〉", kReportHeader, "$1  JJ_NUK01.PFM    JJ_NUK01.PZK",
+                     "$0  JJ_NUK05.PFM", "00  10.000", "01  2.000", "10  -20.000", "06  1.2",
+                     "07  ＯＵＴ（短壁下端より下に検討深さがない）"})));
+    const kova::CheckRowView row = kova::check_row(run.check_summary[0], kova::kPullOutRow);
+    EXPECT_DOUBLE_EQ(row.value, 9999.999);
+    EXPECT_DOUBLE_EQ(row.limit, 1.2);
+    EXPECT_EQ(row.flag, 1);
+    EXPECT_EQ(run.row_state[0][kova::kPullOutRow].note, RowNote::not_completed);
 }
 
 TEST_F(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsTheSeismicOne) {
@@ -384,7 +414,8 @@ TEST_F(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsThe
     EXPECT_EQ(run_pull_out_check(run, 10, land_layers, fs), -1);
     testing::internal::GetCapturedStderr();
     EXPECT_TRUE(folder.exists("DM009NUK.PDT"));
-    EXPECT_FALSE(folder.exists("DM109NUK.PDT"));
+    EXPECT_NE(folder.read("DM109NUK.PDT").find(cp932_lines({"07  ＯＵＴ（受働と主働の土層が合わない）"})),
+              std::string::npos);
     // The normal case as in the report of both cases: least Fs 3.197 against 1.2.
     EXPECT_DOUBLE_EQ(run.check_summary[0].value[6], 3.197);
     EXPECT_EQ(run.check_summary[0].flag[6], 0);

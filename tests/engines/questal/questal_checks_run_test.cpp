@@ -91,7 +91,10 @@ TEST(QuestalChecksRun, CaseWithoutAPlaneIsToldAndTheRunGoesOn) {
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].caption, "せん断応力度");
     EXPECT_EQ(run.boxes[0].text, "改良体内にせん断面がありません。");
-    EXPECT_FALSE(folder.exists("DM008SEN.PDT"));
+    EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932("24  検討なし（改良体内にせん断面がない）")),
+              std::string::npos);
+    EXPECT_NE(folder.read("DMMCALAS.PDT").find(cp932_lines({"14  検討なし 改良体内にせん断面がない"})),
+              std::string::npos);
     EXPECT_TRUE(folder.exists("DM108SEN.PDT"));
     std::string ans = folder.read("CAL_ANS.DAT");
     EXPECT_EQ(double_at(ans, 5152), -9999.99);
@@ -161,7 +164,8 @@ TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].caption, "error");
     EXPECT_EQ(run.boxes[0].text, "受働と主働の土層が合いません、抜け出しの検討を終了します。");
-    EXPECT_FALSE(folder.exists("DM009NUK.PDT"));
+    EXPECT_NE(folder.read("DM009NUK.PDT").find(cp932("07  ＯＵＴ（受働と主働の土層が合わない）")),
+              std::string::npos);
     std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
     // The check could not be made: not satisfied, against the safety factor it required; the summary
     // says so in place of a value, with the required factor and the reason.

@@ -174,7 +174,13 @@ TEST_F(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     run_shear_check(run, in, tau);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "せん断応力度: 改良体内にせん断面がありません。\n");
-    EXPECT_FALSE(folder.exists("DM008SEN.PDT"));
+    // Its page says why the check was not made.
+    EXPECT_TRUE(same_bytes(
+        folder.read("DM008SEN.PDT"),
+        cp932_lines({"改良地盤のせん断応力度〈常  時〉", kReportHeader, "$1  JJ_SEN07.PFM", "03     1.268",
+                     "04     1.000", "05  Ｌ ≧ Ｂ", "24  検討なし（改良体内にせん断面がない）"})));
+    EXPECT_EQ(run.row_state[0][4].note, RowNote::not_made);
+    EXPECT_EQ(run.row_state[0][4].reason, kova::test::cp932("改良体内にせん断面がない"));
     EXPECT_TRUE(folder.exists("DM108SEN.PDT"));
     EXPECT_DOUBLE_EQ(tau[0], kStart);
     EXPECT_DOUBLE_EQ(run.check_summary[0].value[4], 1.5);
@@ -439,6 +445,60 @@ TEST_F(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
     EXPECT_EQ(run.check_summary[0].flag[4], 1);
     EXPECT_DOUBLE_EQ(run.check_summary[0].value[5], 25.321);
     EXPECT_EQ(run.check_summary[0].flag[5], 1);
+}
+
+// The ground reaction ends at its width Bw: a plane beyond it finds 0 there, and A is the reaction over
+// 0 .. Bw (times k in the wall forms); a plane at Bw itself is worked as before.
+TEST_F(ShearCheck, ReactionIsZeroBeyondItsWidth) {
+    block_design(run);
+    design.seismic_sw = 0;
+    kova::test::EngineFolder folder;
+    CurrentFolder in_folder(folder);
+    struct Width {
+        double Bw, qL, A, tau;
+        const char* page;
+    };
+    // L = 1.268, W = 152.16. Bw 1: A = 200 x 0.5 x 1 = 100, tau = (100 - 152.16 + 5 - 30) / 15 = -5.144
+    // (the line from q1 to q2 would give qL = -53.6 and A = 92.818). Bw 1.268: qL = q2 = 0, A = 126.8.
+    const Width widths[] = {{1.0, 0.0, 100.0, -5.144, "$0  JJ_SEN05.PFM"},
+                            {1.268, 0.0, 126.8, -3.357, "$0  JJ_SEN02.PFM"}};
+    for (const Width& w : widths) {
+        ShearCaseInput in[2];
+        in[0] = {200, 0, w.Bw, 30, -5, 50};
+        double tau[2] = {kStart, kStart};
+        run_shear_check(run, in, tau);
+        SCOPED_TRACE(w.Bw);
+        EXPECT_DOUBLE_EQ(run.shear_check_data.plane_reaction[0], w.qL);
+        EXPECT_DOUBLE_EQ(run.shear_check_data.reaction_force[0], w.A);
+        EXPECT_DOUBLE_EQ(tau[0], w.tau);
+        EXPECT_EQ(run.check_summary[0].flag[4], 0);
+        std::string report = folder.read("DM008SEN.PDT");
+        EXPECT_NE(report.find(kova::test::cp932(w.page)), std::string::npos);
+        if (w.Bw == 1.0) {
+            // The page shows L beyond Bw, qL 0 and A from q1, q2 and Bw; no line of the linear qL.
+            EXPECT_NE(
+                report.find(cp932_lines({"06   1.000", "07   1.000", "08   1.268", "10     0.000",
+                                         "11   200.000", "12     0.000", "13   1.000", "14   100.000"})),
+                std::string::npos);
+            EXPECT_EQ(report.find("\n09  "), std::string::npos);
+        }
+    }
+
+    // Wall form, k = 0.6: A = (400 + 50) x 0.5 x 1 x 0.6 = 135; tau = (135 - 172.522 + 5 - 30) / 11.4
+    // = -5.484.
+    wall_design(run, 1);
+    ShearCaseInput in[2];
+    in[0] = {400, 50, 1.0, 30, -5, 8};
+    double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};
+    run_shear_check_wall(run, in, tau, tau_s);
+    EXPECT_DOUBLE_EQ(tau[0], -5.484);
+    EXPECT_EQ(run.check_summary[0].flag[4], 0);
+    std::string report = folder.read("DM008SEN.PDT");
+    EXPECT_NE(report.find(cp932_lines({"$0  JJ_SEN14.PFM", "00   3.000", "01   3.000", "02  30.000",
+                                       "03     1.268", "04   400.000", "05    50.000", "06   1.000",
+                                       "07   1.000", "08   1.268", "10     0.000", "11   400.000",
+                                       "12    50.000", "13   1.000", "29   0.600", "14   135.000"})),
+              std::string::npos);
 }
 
 TEST_F(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {

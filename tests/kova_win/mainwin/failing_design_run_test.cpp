@@ -129,10 +129,11 @@ class FailingDesign : public MainWindowTest {
     CheckSummaryCases summary{};
 };
 
-// SAMPLE1 (block form) with its improved body narrowed from 14 m to 6 m: in the seismic case the shear
-// block carries far more than the reaction under it, and the shear stress acts the other way, twice the
-// allowable in magnitude.
-TEST_F(FailingDesign, ANarrowedBodyFailsItsShearWhateverTheDirection) {
+// SAMPLE1 (block form) with its improved body narrowed from 14 m to 6 m: in the seismic case the ground
+// reaction is a triangle that ends short of the shear plane. Beyond its width the reaction is 0, not the
+// line from q1 to q2 carried on below 0, so the shear block takes the reaction over that width alone and
+// the shear stress is the one these numbers give: within the allowable, as the window and the page say.
+TEST_F(FailingDesign, ANarrowedBodyTakesNoReactionBeyondItsWidth) {
     form->opt_menu_Click(2);
     ImprovedBodyPage& page = *form->improved_body_page;
     page.txt_gm6[2]->setText("6");
@@ -140,16 +141,14 @@ TEST_F(FailingDesign, ANarrowedBodyFailsItsShearWhateverTheDirection) {
     run();
     ASSERT_NO_FATAL_FAILURE(expect_every_verdict_agrees());
     const CheckRowView shear = check_row(summary[1], kShearRow);
-    EXPECT_LT(shear.value, -shear.limit);
-    EXPECT_EQ(shear.flag, 1);
-    // The results window compares the magnitude; the report keeps the sign, true of it, and gives the
-    // magnitude as its reason.
-    EXPECT_EQ(cells[1][4], "｜τ｜" + format_fixed(-shear.value, 3) + " ≧ " + format_fixed(shear.limit, 3));
-    EXPECT_EQ(marks[1][4], "×");
-    EXPECT_EQ(report_field("DM108SEN.PDT", 21), "21  " + format_fixed(shear.value, 3));
+    EXPECT_GT(shear.value, 0.0);
+    EXPECT_LT(shear.value, shear.limit);
+    EXPECT_EQ(shear.flag, 0);
+    EXPECT_EQ(cells[1][4], format_fixed(shear.value, 3) + " ＜ " + format_fixed(shear.limit, 3));
+    EXPECT_EQ(marks[1][4], "○");
+    EXPECT_EQ(report_field("DM108SEN.PDT", 10), "10     0.000");  // no reaction at the plane
     EXPECT_EQ(report_field("DM108SEN.PDT", 22), "22  ＜ ");
-    EXPECT_EQ(report_field("DM108SEN.PDT", 24),
-              "24  ＯＵＴ（｜τ｜ ＝ " + format_fixed(-shear.value, 3) + " ＞ τａ）");
+    EXPECT_EQ(report_field("DM108SEN.PDT", 24), "24  Ｏ.Ｋ.");
 }
 
 // SAMPLE1 with an upward external force larger than the weight in both cases: the body no longer bears
