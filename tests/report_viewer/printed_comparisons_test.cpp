@@ -247,18 +247,30 @@ std::vector<std::pair<std::string, DesignMaker>> designs_run() {
     return designs;
 }
 
+// The folder of a run's files: a subfolder of the shared folder, or a temporary folder of this process.
+class RunFolder {
+  public:
+    explicit RunFolder(fs::path shared) : path_(std::move(shared)) {}
+    explicit RunFolder(std::unique_ptr<EngineFolder> own) : own_(std::move(own)), path_(own_->path()) {}
+    const fs::path& path() const { return path_; }
+    const EngineFolder* own() const { return own_.get(); }
+
+  private:
+    std::unique_ptr<EngineFolder> own_;
+    fs::path path_;
+};
+
 struct ChainRun {
     std::string name;
-    fs::path folder;                      // the run's files
-    std::unique_ptr<DesignData> design;   // null for a sample
-    std::unique_ptr<EngineFolder> owned;  // the temporary folder of a run made in this process
+    std::optional<RunFolder> folder;
+    std::unique_ptr<DesignData> design;  // null for a sample
 };
 
 // Every run's name and design (null for a sample), in order.
 std::vector<ChainRun> planned_runs() {
     std::vector<ChainRun> all;
-    for (const char* sample : kSamples) all.push_back({sample, {}, nullptr, nullptr});
-    for (const auto& [name, make] : designs_run()) all.push_back({name, {}, make(), nullptr});
+    for (const char* sample : kSamples) all.push_back({sample, std::nullopt, nullptr});
+    for (const auto& [name, make] : designs_run()) all.push_back({name, std::nullopt, make()});
     return all;
 }
 
@@ -284,15 +296,15 @@ std::vector<ChainRun> run_chains() {
     std::vector<ChainRun> all = planned_runs();
     for (ChainRun& r : all) {
         SCOPED_TRACE(r.name);
-        r.owned = std::make_unique<EngineFolder>();
-        r.folder = r.owned->path();
+        r.folder.emplace(std::make_unique<EngineFolder>());
+        const EngineFolder& folder = *r.folder->own();
         if (r.design)
-            test::write_calc_files(*r.design, r.folder);
+            test::write_calc_files(*r.design, folder.path());
         else
-            test::put_sample(*r.owned, r.name);
+            test::put_sample(folder, r.name);
         if (::testing::Test::HasFatalFailure()) break;
         test::RunOptions quiet;
-        test::run_engines(*r.owned, test::run_order(), quiet);
+        test::run_engines(folder, test::run_order(), quiet);
         if (::testing::Test::HasFatalFailure()) break;
     }
     return all;
@@ -307,7 +319,7 @@ const std::vector<ChainRun>& runs() {
         std::ifstream in(*shared / kRunsEnded);
         for (std::string line; std::getline(in, line);) ended.insert(line);
         for (ChainRun& r : all) {
-            r.folder = subfolder(*shared, r.name);
+            r.folder.emplace(subfolder(*shared, r.name));
             if (ended.count(r.name) == 0)
                 ADD_FAILURE() << "the run \"" << r.name << "\" is not in " << *shared
                               << ": PrintedComparisonRuns runs the chains before these tests";
@@ -326,8 +338,8 @@ const ChainRun& run_named(const std::string& name) {
 
 // The printed lines of every page of a report, in order, their raise and lower marks dropped.
 std::vector<std::string> printed_lines(const ChainRun& run, const std::string& description) {
-    FolderFiles files(run.folder, test::program_path("VODARUZ2").parent_path());
-    const PrintDescription d = read_print_description(run.folder / description);
+    FolderFiles files(run.folder->path(), test::program_path("VODARUZ2").parent_path());
+    const PrintDescription d = read_print_description(run.folder->path() / description);
     std::vector<std::string> lines;
     for (const ReportPage& page : lay_out_description(d, files))
         for (const PageItem& item : page.items) {
@@ -367,7 +379,7 @@ TEST(PrintedComparisonRuns, EveryEngineOfEveryChainEnds) {
     for (const ChainRun& r : all) {
         const fs::path to = subfolder(*shared, r.name);
         ASSERT_TRUE(fs::create_directory(to)) << "another run has the folder of " << r.name << ": " << to;
-        fs::copy(r.folder, to, fs::copy_options::recursive);
+        fs::copy(r.folder->path(), to, fs::copy_options::recursive);
         ended += r.name + "\n";
     }
     std::ofstream out(*shared / kRunsEnded, std::ios::binary);
@@ -381,7 +393,7 @@ TEST(PrintedComparisons, AreTrueAndEveryOutThatTheyDoNotShowSaysWhy) {
     std::ostringstream wrong;
     for (const ChainRun& run : runs()) {
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        for (const ReportListing& l : list_print_descriptions(run.folder)) {
+        for (const ReportListing& l : list_print_descriptions(run.folder->path())) {
             ReportReader reader;
             for (const std::string& text : printed_lines(run, l.file_name)) {
                 const std::string where = run.name + " " + l.file_name + ": " + text + "\n";
@@ -452,14 +464,14 @@ TEST(PrintedComparisons, AReactionWithoutDistributionIsNoResult) {
 TEST(PrintedComparisons, ChecksNotMadeAndGivenUpSaySo) {
     const std::string block = joined(printed_lines(run_named("block without shear plane"), "DMMCALAS.PDT"));
     EXPECT_NE(block.find("検討なし"), std::string::npos) << block;
-    EXPECT_FALSE(fs::exists(run_named("block without shear plane").folder / "DM008SEN.PDT"));
+    EXPECT_FALSE(fs::exists(run_named("block without shear plane").folder->path() / "DM008SEN.PDT"));
     const std::string wall = joined(printed_lines(run_named("wall without shear plane"), "DMMCALAS.PDT"));
     EXPECT_NE(wall.find("検討なし"), std::string::npos) << wall;
     const std::string grid = joined(printed_lines(run_named("grid"), "DMMCALAS.PDT"));
     EXPECT_NE(grid.find("検討なし"), std::string::npos) << grid;
 
     const ChainRun& given_up = run_named("pull-out given up");
-    EXPECT_FALSE(fs::exists(given_up.folder / "DM009NUK.PDT"));
+    EXPECT_FALSE(fs::exists(given_up.folder->path() / "DM009NUK.PDT"));
     const std::string summary = joined(printed_lines(given_up, "DMMCALAS.PDT"));
     const std::regex row(R"(抜け出しの最小安全率 Ｆｓ +算定できません +([0-9.]+) +OUT)");
     std::smatch m;
