@@ -291,12 +291,12 @@ fs::path subfolder(const fs::path& shared, const std::string& run_name) {
     return shared / name;
 }
 
-// Runs every chain, each in a temporary folder of its own.
+// Runs every chain, each in a temporary folder of its own (made for every run, even past one that fails).
 std::vector<ChainRun> run_chains() {
     std::vector<ChainRun> all = planned_runs();
+    for (ChainRun& r : all) r.folder.emplace(std::make_unique<EngineFolder>());
     for (ChainRun& r : all) {
         SCOPED_TRACE(r.name);
-        r.folder.emplace(std::make_unique<EngineFolder>());
         const EngineFolder& folder = *r.folder->own();
         if (r.design)
             test::write_calc_files(*r.design, folder.path());
@@ -374,7 +374,7 @@ TEST(PrintedComparisonRuns, EveryEngineOfEveryChainEnds) {
     fs::remove_all(*shared);
     fs::create_directories(*shared);
     const std::vector<ChainRun> all = run_chains();
-    ASSERT_FALSE(HasFatalFailure());
+    if (HasFatalFailure()) return;  // the engine that failed is reported
     std::string ended;
     for (const ChainRun& r : all) {
         const fs::path to = subfolder(*shared, r.name);
