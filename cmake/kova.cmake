@@ -16,17 +16,18 @@ endfunction()
 
 # kova_add_engine_with_library(NAME library [MAIN file]): the engine's routines, every source of the
 # current folder but MAIN, as the static library that its tests link, and the program NAME from MAIN
-# (or from the entry point alone) and that library.
+# (or from the entry point alone) and that library. Every header of the folder is compiled alone.
 function(kova_add_engine_with_library name library)
   cmake_parse_arguments(PARSE_ARGV 2 ARG "" "MAIN" "")
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(ARG_MAIN)
     list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_MAIN})
   endif()
   add_library(${library} STATIC ${sources})
   kova_cp932_literals(${library})
   target_link_libraries(${library} PUBLIC kova_engine_common)
-  kova_qt_free(${library})
+  kova_qt_free(${library} HEADERS ${headers})
   kova_add_engine(${name} ${ARG_MAIN})
   target_link_libraries(${name} PRIVATE ${library})
 endfunction()

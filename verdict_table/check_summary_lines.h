@@ -19,8 +19,8 @@ enum class CheckSummaryReading {
     // of the calculation files (platform/number_items.h), the flag 0 or 1; what follows is not read.
     engines,
     // The results window: items separated by commas and line ends alike, blanks around an item allowed,
-    // an exponent also marked by "D", the flag any whole number of the signed 16-bit range (not 0: the
-    // check failed); items beyond the 16 records, and lines past the first 1000, are never read.
+    // an exponent also marked by "D", the flag any whole number from -32767 to 32767 (not 0: the check
+    // failed); items beyond the 16 records, and lines past the first 1000, are never read.
     results_window,
 };
 

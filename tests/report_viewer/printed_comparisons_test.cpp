@@ -7,12 +7,16 @@
 // "0.000 ＜ 0", and a ground reaction that has no distribution is printed as such, not as a result.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -207,13 +211,10 @@ std::string after_out(const std::string& line) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The runs.
-
-struct ChainRun {
-    std::string name;
-    std::unique_ptr<EngineFolder> folder;
-    std::unique_ptr<DesignData> design;  // null for a sample
-};
+// The runs: the three samples and the designs below, each through the whole chain. CTest runs them once,
+// in PrintedComparisonRuns, into the folder KOVA_PRINTED_RUNS names (a folder of the build tree, one
+// subfolder a run), and the PrintedComparisons tests read them there; run without that variable, a
+// test's process runs them itself into temporary folders.
 
 std::unique_ptr<DesignData> restrained_toe() {
     // K0 with two decimals and the lateral restraint at rest
@@ -223,13 +224,12 @@ std::unique_ptr<DesignData> restrained_toe() {
     return d;
 }
 
-const std::vector<ChainRun>& runs() {
-    static std::vector<ChainRun> all;
-    if (!all.empty()) return all;
-    for (const char* sample : {"SAMPLE1", "SAMPLE2", "SAMPLE3"}) {
-        all.push_back({sample, std::make_unique<EngineFolder>(), nullptr});
-        test::put_sample(*all.back().folder, sample);
-    }
+const std::vector<const char*> kSamples = {"SAMPLE1", "SAMPLE2", "SAMPLE3"};
+
+using DesignMaker = std::function<std::unique_ptr<DesignData>()>;
+
+// The designs run beside the samples: each a name of its own and how the design kit makes it.
+std::vector<std::pair<std::string, DesignMaker>> designs_run() {
     const std::vector<std::pair<std::string, std::function<std::unique_ptr<DesignData>()>>> designs = {
         {"block pushed over", [] { return test::quay_pushed_over("転倒 ブロック式", 0); }},
         {"wall pushed over", [] { return test::quay_pushed_over("転倒 壁式", 1); }},
@@ -244,16 +244,89 @@ const std::vector<ChainRun>& runs() {
         {"pull-out given up", [] { return test::quay_with_mismatched_layers("抜け出し中止"); }},
         {"K0 of two decimals", restrained_toe},
     };
-    for (const auto& [name, make] : designs) {
-        all.push_back({name, std::make_unique<EngineFolder>(), make()});
-        test::write_calc_files(*all.back().design, all.back().folder->path());
-    }
-    for (const ChainRun& r : all) {
+    return designs;
+}
+
+// The folder of a run's files: a subfolder of the shared folder, or a temporary folder of this process.
+class RunFolder {
+  public:
+    explicit RunFolder(fs::path shared) : path_(std::move(shared)) {}
+    explicit RunFolder(std::unique_ptr<EngineFolder> own) : own_(std::move(own)), path_(own_->path()) {}
+    const fs::path& path() const { return path_; }
+    const EngineFolder* own() const { return own_.get(); }
+
+  private:
+    std::unique_ptr<EngineFolder> own_;
+    fs::path path_;
+};
+
+struct ChainRun {
+    std::string name;
+    std::optional<RunFolder> folder;
+    std::unique_ptr<DesignData> design;  // null for a sample
+};
+
+// Every run's name and design (null for a sample), in order.
+std::vector<ChainRun> planned_runs() {
+    std::vector<ChainRun> all;
+    for (const char* sample : kSamples) all.push_back({sample, std::nullopt, nullptr});
+    for (const auto& [name, make] : designs_run()) all.push_back({name, std::nullopt, make()});
+    return all;
+}
+
+// The runs' shared folder when CTest gives one, and the file its runs' names are written to once every
+// run has ended.
+std::optional<fs::path> shared_folder() {
+    const char* dir = std::getenv("KOVA_PRINTED_RUNS");
+    if (dir == nullptr || *dir == 0) return std::nullopt;
+    return fs::path(dir);
+}
+const char* const kRunsEnded = "runs_ended.txt";
+
+// A run's subfolder of the shared folder.
+fs::path subfolder(const fs::path& shared, const std::string& run_name) {
+    std::string name = run_name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return shared / name;
+}
+
+// Runs every chain, each in a temporary folder of its own (made for every run, even past one that fails).
+std::vector<ChainRun> run_chains() {
+    std::vector<ChainRun> all = planned_runs();
+    for (ChainRun& r : all) r.folder.emplace(std::make_unique<EngineFolder>());
+    for (ChainRun& r : all) {
         SCOPED_TRACE(r.name);
+        const EngineFolder& folder = *r.folder->own();
+        if (r.design)
+            test::write_calc_files(*r.design, folder.path());
+        else
+            test::put_sample(folder, r.name);
+        if (::testing::Test::HasFatalFailure()) break;
         test::RunOptions quiet;
-        test::run_engines(*r.folder, test::run_order(), quiet);
+        test::run_engines(folder, test::run_order(), quiet);
         if (::testing::Test::HasFatalFailure()) break;
     }
+    return all;
+}
+
+const std::vector<ChainRun>& runs() {
+    static std::vector<ChainRun> all;
+    if (!all.empty()) return all;
+    if (const std::optional<fs::path> shared = shared_folder()) {
+        all = planned_runs();
+        std::set<std::string> ended;
+        std::ifstream in(*shared / kRunsEnded);
+        for (std::string line; std::getline(in, line);) ended.insert(line);
+        for (ChainRun& r : all) {
+            r.folder.emplace(subfolder(*shared, r.name));
+            if (ended.count(r.name) == 0)
+                ADD_FAILURE() << "the run \"" << r.name << "\" is not in " << *shared
+                              << ": PrintedComparisonRuns runs the chains before these tests";
+        }
+        return all;
+    }
+    all = run_chains();
     return all;
 }
 
@@ -289,6 +362,31 @@ std::string joined(const std::vector<std::string>& lines) {
 }
 
 // ---------------------------------------------------------------------------------------------------
+
+// Every engine of every chain ends as it should; with KOVA_PRINTED_RUNS set, the runs' files are left
+// there for the tests below, each in its subfolder, and their names in kRunsEnded once all have ended.
+TEST(PrintedComparisonRuns, EveryEngineOfEveryChainEnds) {
+    const std::optional<fs::path> shared = shared_folder();
+    if (!shared) {
+        runs();
+        return;
+    }
+    fs::remove_all(*shared);
+    fs::create_directories(*shared);
+    const std::vector<ChainRun> all = run_chains();
+    if (HasFatalFailure()) return;  // the engine that failed is reported
+    std::string ended;
+    for (const ChainRun& r : all) {
+        const fs::path to = subfolder(*shared, r.name);
+        ASSERT_TRUE(fs::create_directory(to)) << "another run has the folder of " << r.name << ": " << to;
+        fs::copy(r.folder->path(), to, fs::copy_options::recursive);
+        ended += r.name + "\n";
+    }
+    std::ofstream out(*shared / kRunsEnded, std::ios::binary);
+    out << ended;
+    out.close();
+    ASSERT_TRUE(out) << "cannot write " << *shared / kRunsEnded;
+}
 
 TEST(PrintedComparisons, AreTrueAndEveryOutThatTheyDoNotShowSaysWhy) {
     int checked = 0;
