@@ -9,6 +9,7 @@
 #include "kova_win/eccentric/chart_figure.h"
 #include "kova_win/eccentric/cohesive_check_report.h"
 #include "kova_win/eccentric/sandy_check_report.h"
+#include "platform/cp932_codec.h"
 #include "tests/kova_win/eccentric/eccentric_test_kit.h"
 
 namespace kova::test {
@@ -17,7 +18,7 @@ namespace {
 EccentricLoadData load_data() {
     EccentricLoadData d;
     d.stamp = {5, 11, 25, 9, 7, 3};
-    d.title = "岸壁Ａ,第2案";
+    d.title = cp932_from_utf8("岸壁Ａ,第2案");
     d.V = {1000.5, 800.25};
     d.H = {123.456, 200.5};
     d.B = 10;
