@@ -151,7 +151,9 @@ void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart&
 
     const double X = 100 * ratio;
     const double Y = 100 * tan;
-    const int wx = px(X), wy = py(Y);
+    // A point beyond the frame (a resultant outside the base, a load steeper than the chart) is drawn on
+    // its edge; the boxed values stay the point's own.
+    const int wx = px(std::clamp(X, 0.0, 100.0)), wy = py(std::clamp(Y, 0.0, (cnt - 1) * 10.0));
     f.line(wx, wy, kOriginX, wy);
     f.line(wx, wy, wx, kOriginY);
 

@@ -1,16 +1,19 @@
 #include "kova_win/eccentric/cohesive_check_dialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
 
+#include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/check_dialog_cells.h"
 #include "kova_win/eccentric/check_report.h"
 #include "kova_win/eccentric/cohesive_check_report.h"
 #include "kova_win/eccentric/not_computed.h"
+#include "kova_win/forms/design_fonts.h"
 
 namespace kova {
 namespace {
@@ -86,6 +89,13 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
     connect(cb2, &QComboBox::currentIndexChanged, this, [this] { cb2_Click(); });
     connect(cb3, &QComboBox::currentIndexChanged, this, [this] { cb3_Click(); });
 
+    lbl_note = new QLabel(this);
+    lbl_note->setObjectName("lbl_note");
+    lbl_note->setWordWrap(true);
+    lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_note->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
+    SetTwips(lbl_note, {120, 2460, 4320, 660});
+
     Command2 = DialogButton(this, "Command2", QStringLiteral("OK"), {4560, 2580, 1200, 375});
     Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {5880, 2580, 1200, 375});
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -127,6 +137,8 @@ void Form8::Form_Load() {
         lbl_5->setCaption(ShownValue(RoundedQuotient(2 * d.e[1], d.B), "##0.000"));
         lbl_6->setCaption(ShownValue(bkco, "##0.000"));
     }
+
+    lbl_note->setText(QString::fromStdString(BaseNotBearingNote(d, design_.seismic_sw != 0)));
 
     cb1->setCurrentIndex(0);
     cb2->setCurrentIndex(0);
@@ -211,8 +223,9 @@ bool Form8::ClassesAccepted() {
     const std::optional<double> bkco = RoundedQuotient(d.B * d.k, d.Co);
     std::vector<CaseUnsafeClasses> unsafe;
     for (int c = 0; c < (design_.seismic_sw != 0 ? 2 : 1); ++c) {
-        // An Nc typed, or one that could not be computed, owes nothing to the classes.
-        if (!classes_[c] || !values_.Nc[c]) continue;
+        // An Nc typed, or one that could not be computed, owes nothing to the classes; nor does a case
+        // whose base carries no check.
+        if (!classes_[c] || !values_.Nc[c] || !BaseNotBearingReason(d, c).empty()) continue;
         std::vector<UnsafeClass> found =
             UnsafeClasses(*classes_[c], {values_.tan[c], RoundedQuotient(2 * d.e[c], d.B), bkco});
         if (!found.empty()) unsafe.push_back({c, std::move(found)});

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/chart_reading.h"
 #include "kova_win/eccentric/check_dialog_cells.h"
 #include "kova_win/eccentric/check_report.h"
@@ -93,7 +94,10 @@ void Form7::Form_Load() {
     values_.qa = {};
     values_.F = {};
     const std::filesystem::path folder(design_.app_path);
-    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, 11, values_.data)) {
+    // Line 12, the ground reaction, tells a base that carries no check; a file without it is read as
+    // far as the check's own values go.
+    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, kEccentricLoadLines, values_.data) &&
+        !ReadEccentricLoadData(folder / kEccentricLoadFile, kEccentricLoadLines - 1, values_.data)) {
         // No value of an earlier reading may stand in for the run's own.
         values_.data = EccentricLoadData{};
         services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
@@ -138,7 +142,15 @@ void Form7::PhiChosen(int c) {
 }
 
 void Form7::ShowOutsideNote() {
-    lbl_note->setText(QString::fromStdString(OutsideChartNote(outside_[0], outside_[1])));
+    // A row whose base carries no check is not invited to enter N.
+    const EccentricLoadData& d = values_.data;
+    const bool seismic = design_.seismic_sw != 0;
+    const bool outside[2] = {outside_[0] && BaseNotBearingReason(d, 0).empty(),
+                             outside_[1] && seismic && BaseNotBearingReason(d, 1).empty()};
+    std::string note = BaseNotBearingNote(d, seismic);
+    const std::string chart_note = OutsideChartNote(outside[0], outside[1]);
+    if (!note.empty() && !chart_note.empty()) note += "\n";
+    lbl_note->setText(QString::fromStdString(note + chart_note));
 }
 
 void Form7::NChanged(int c) {
@@ -146,7 +158,9 @@ void Form7::NChanged(int c) {
     const EccentricLoadData& d = values_.data;
     values_.N[c] = HeldValue((c == 0 ? txt_N1 : txt_N2)->text());
     values_.qa[c] = SandyBearingCapacity(d.gamma, d.B, values_.N[c]);
-    values_.F[c] = SandySafetyFactor(values_.qa[c], d.V[c], d.B);
+    // A base that carries no check has no safety factor, whatever N is entered.
+    values_.F[c] = BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B)
+                                                      : std::nullopt;
     (c == 0 ? lbl_5 : lbl_6)->setCaption(ShownValue(values_.F[c], "##0.000"));
 }
 

@@ -198,15 +198,23 @@ TEST(SandyCheckReport, AFileThatCannotBeWrittenIsNamedAndKeepsItsOldBytes) {
     EXPECT_EQ(ReportUnwritableText("DM006SHK.PDT"), "帳票ﾌｧｲﾙ(DM006SHK.PDT)に書き込み出来ません。");
 }
 
-TEST(ChartFigure, AWorkingPointFarOffThePageIsHeldToABound) {
+TEST(ChartFigure, AWorkingPointBeyondTheFrameIsDrawnOnItsEdgeWithItsOwnValues) {
     auto v = sandy_values();
-    const std::string figure = written([&](std::FILE* f) {
-        DrawingFile d(f, DrawingWriter::Chart);
-        WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], 0, 1e300, -1e300);
-    });
-    // px = 1950 + 1000000, py = 3100 + 1000000
-    EXPECT_NE(figure.find("L10019501003100 19501003100 0 2\r\n"), std::string::npos);
-    EXPECT_NE(figure.find("L100195010031001001950 3100 0 2\r\n"), std::string::npos);
+    const auto figure = [&](double ratio, double tan) {
+        return written([&](std::FILE* f) {
+            DrawingFile d(f, DrawingWriter::Chart);
+            WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], 0, ratio, tan);
+        });
+    };
+    // A resultant outside the base and a load steeper than the 30° chart: the point at px(100) = 3841,
+    // py(60) = 1966, the corner of the frame.
+    std::string f = figure(1.286, 0.955);
+    EXPECT_NE(f.find("L 3841 1966 1950 1966 0 2\r\nL 3841 1966 3841 3100 0 2\r\n"), std::string::npos);
+    EXPECT_NE(f.find("1.286"), std::string::npos);
+    EXPECT_NE(f.find("0.955"), std::string::npos);
+    // Values far off every page stay on the frame too.
+    f = figure(1e300, -1e300);
+    EXPECT_NE(f.find("L 3841 3100 1950 3100 0 2\r\nL 3841 3100 3841 3100 0 2\r\n"), std::string::npos);
 }
 
 TEST(ChartFigure, The45DegreeGridReachesTanPhi) {
@@ -232,6 +240,61 @@ TEST(ChartFigure, The45DegreeGridReachesTanPhi) {
     EXPECT_NE(f.find("K 2790 1179   60   60    0 2\r\n"), std::string::npos);
     EXPECT_NE(f.find("L 3841 3100 3841 1209 0 2\r\n"), std::string::npos);
     EXPECT_EQ(f.find("L 1950 1020 3841 1020 0 2\r\n"), std::string::npos);
+}
+
+// Bases that carry no check: the resultant at or beyond the toe, by the |ε| the dialogs show or by the
+// engine's 2e/B, and a ground reaction the run could not compute.
+struct NoBase {
+    const char* what;
+    double e, ratio, q1;
+    const char* reason;
+};
+const NoBase kNoBases[] = {
+    {"|ε| 1.286", 6.43, 1.286, -9999.99, "※合力が底面の外（|ε|≧1）"},
+    {"|ε| exactly 1", 5, 1, 0, "※合力が底面の外（|ε|≧1）"},
+    {"2e/B of the engine at 1", 4.99, 1, 100, "※合力が底面の外（|ε|≧1）"},
+    {"no reaction", 2.25, 0.45, -9999.99, "※地盤反力を算定できません"},
+};
+
+TEST(SandyCheckReport, ABaseThatCarriesNoCheckFailsWithItsReasonWhateverN) {
+    for (const NoBase& b : kNoBases) {
+        auto v = sandy_values();
+        v->data.e[1] = b.e;
+        v->data.ratio[1] = b.ratio;
+        v->data.q1[1] = b.q1;
+        v->N[1] = 500.0;
+        v->qa[1] = 25000.0;
+        v->F[1] = 312.402;
+        const std::vector<std::string> l = SandyCheckReportLines(*v, 1);
+        ASSERT_EQ(l.size(), 17u) << b.what;
+        EXPECT_EQ(l[9], "06  500.00") << b.what;
+        EXPECT_EQ(l[12], "09  算定できません") << b.what;
+        EXPECT_EQ(l[14], "11  ＯＵＴ") << b.what;
+        EXPECT_EQ(l[15], std::string("14  ") + b.reason) << b.what;
+        EXPECT_EQ(l[16], "$E");
+        // The normal case is untouched.
+        EXPECT_EQ(SandyCheckReportLines(*v, 0)[15], "11  ＯＫ");
+    }
+}
+
+TEST(CohesiveCheckReport, ABaseThatCarriesNoCheckPrintsNoReactionAndFails) {
+    for (const NoBase& b : kNoBases) {
+        CohesiveCheckValues v;
+        v.data = load_data();
+        v.data.e[0] = b.e;
+        v.data.ratio[0] = b.ratio;
+        v.data.q1[0] = b.q1;
+        v.Nc = {50.0, 5.0};
+        v.qa = {500.0, 150.0};
+        const std::vector<std::string> l = CohesiveCheckReportLines(v, 0, 1.0);
+        ASSERT_EQ(l.size(), 21u) << b.what;
+        EXPECT_EQ(l[16], "13    500.000") << b.what;
+        EXPECT_EQ(l[17], "15  算定できません") << b.what;
+        EXPECT_EQ(l[18], "16  ＯＵＴ") << b.what;
+        EXPECT_EQ(l[19], std::string("17  ") + b.reason) << b.what;
+        // No comparison with the placeholder: no sign anywhere.
+        for (const std::string& line : l) EXPECT_NE(line.substr(0, 4), "14  ") << b.what;
+    }
 }
 
 TEST(CohesiveCheckReport, AsWorkedOut) {

@@ -134,6 +134,39 @@ TEST_F(SandyDialog, APointOutsideTheChartIsNotReadAndTheDialogSaysSo) {
     EXPECT_EQ(g->lbl_note->text(), "");
 }
 
+TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
+    // The seismic resultant behind the toe (|ε| 1.286) and no ground reaction from the run.
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[5] = "1.750000,6.430000";
+    lines[6] = "0.350000,1.286000";
+    lines[11] = "234.745000,-9999.990000";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto f = open();
+    EXPECT_EQ(f->lbl_4->text(), "1.286");
+    EXPECT_EQ(f->lbl_6->text(), "***");
+    // The note gives the reason and invites no N.
+    EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
+    f->txt_N2->setText("50");
+    EXPECT_EQ(f->lbl_6->text(), "***");
+    EXPECT_EQ(f->lbl_5->text(), "11.244");
+    f->cmd_ok_Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+    ASSERT_EQ(seismic.size(), 17u);
+    EXPECT_EQ(seismic[9], "06   50.00");
+    EXPECT_EQ(seismic[12], "09  算定できません");
+    EXPECT_EQ(seismic[14], "11  ＯＵＴ");
+    EXPECT_EQ(seismic[15], "14  ※合力が底面の外（|ε|≧1）");
+    EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[15], "11  ＯＫ");
+
+    // A file of eleven lines tells no reaction: only |ε| counts.
+    lines.pop_back();
+    lines[5] = "1.750000,2.250000";
+    lines[6] = "0.350000,0.450000";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    EXPECT_EQ(open()->lbl_6->text(), "10.934");
+}
+
 TEST_F(SandyDialog, AMissingChartClosesTheDialogAfterItsBox) {
     fs::remove(folder / "FAI40.CSV");
     auto f = open();
