@@ -39,6 +39,9 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
     const bool passed = v.F[c] && *v.F[c] > 0 && *v.F[c] >= v.Fa[c];
     lines.push_back(pdt_value_line(10, passed ? "≧" : "＜"));
     lines.push_back(pdt_value_line(11, passed ? "ＯＫ" : "ＯＵＴ"));
+    // N of a point outside the chart is not "from the figure below": the page says where it came from.
+    const std::string chart_note = OutsideChartReportNote(v.chart_note[c]);
+    if (!chart_note.empty()) lines.push_back(pdt_value_line(12, chart_note));
     lines.push_back(std::string(kPdtEnd));
     return lines;
 }
