@@ -34,7 +34,7 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
     : QDialog(owner), design_(design), values_(values), services_(services) {
     setObjectName("Form8");
     setWindowTitle(QStringLiteral("偏心傾斜荷重の検討"));
-    SetDialogFrame(this, 7380, 3180);
+    SetDialogFrame(this, 7380, 3720);
     focus_ = new FocusHandlers(this);
 
     CaptionCell(this, QStringLiteral("常時"), {120, 285, 600, 1020});
@@ -94,10 +94,11 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
     lbl_note->setWordWrap(true);
     lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_note->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
-    SetTwips(lbl_note, {120, 2460, 4320, 660});
+    // Under the rows, a line for each case.
+    SetTwips(lbl_note, {120, 2460, 7140, 600});
 
-    Command2 = DialogButton(this, "Command2", QStringLiteral("OK"), {4560, 2580, 1200, 375});
-    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {5880, 2580, 1200, 375});
+    Command2 = DialogButton(this, "Command2", QStringLiteral("OK"), {4560, 3120, 1200, 375});
+    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {5880, 3120, 1200, 375});
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
