@@ -61,7 +61,7 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     lbl_note->setWordWrap(true);
     lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_note->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
-    // Room for four lines: the notes of both rows.
+    // Room for three lines: the notes of both rows.
     SetTwips(lbl_note, {240, 1380, 7080, 840});
 
     cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4800, 2280, 1200, 375});
