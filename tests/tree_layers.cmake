@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 # From the bottom up; the folders of one layer include nothing of each other.
 set(layers
   "platform design_record"
-  "verdict_table report_records qt_japanese"
+  "verdict_table eccentric_load report_records qt_japanese"
   "engines report_viewer kova_win"
   "tools")
 # Folders of the tree that are no layer: the tests reach every layer, the data and CMake files hold no code.

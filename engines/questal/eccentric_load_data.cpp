@@ -14,6 +14,9 @@
 
 namespace kova::engine {
 
+// The eccentric check reads a ground reaction that the run could not compute by the verdict table's mark.
+static_assert(kova::kReactionNotComputed == kNoCheckValue);
+
 namespace {
 
 const char* const kVertical = "偏心荷重の鉛直力 Ｖ";
@@ -39,40 +42,23 @@ EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
         d.Mr[c] = checked_value(rnd(R.eff_weight_moment + R.active_v_moment + R.passive_h_moment +
                                     R.other_v_moment + R.adhesion_active_moment),
                                 kMoment);
-        d.Mo[c] = checked_value(rnd(R.active_h_moment + R.residual_water_moment + R.hydrodynamic_moment +
-                                    R.other_h_moment + R.inertia_moment),
-                                kOverturning);
-        double x = checked_quotient(d.Mr[c] - d.Mo[c], d.V[c], kEccentricity);
+        const double Mo = checked_value(rnd(R.active_h_moment + R.residual_water_moment + R.hydrodynamic_moment +
+                                            R.other_h_moment + R.inertia_moment),
+                                        kOverturning);
+        double x = checked_quotient(d.Mr[c] - Mo, d.V[c], kEccentricity);
         d.e[c] = rnd(std::fabs(x - B / 2.0));
         d.ratio[c] = rnd(checked_quotient(2.0 * d.e[c], B, kEccentricity));
     }
     const LayerRow& base = in.sea_rows[in.sea_row_cnt - 1];
-    d.width = B;
-    d.k_grad = in.k_grad;
-    d.co_base = checked_value(rnd((in.coh_datum - base.top) * in.k_grad + in.co), kCohesion);
+    d.B = B;
+    d.k = in.k_grad;
+    d.Co = checked_value(rnd((in.coh_datum - base.top) * in.k_grad + in.co), kCohesion);
     d.gamma = in.gamma;
     d.overburden =
         checked_value(sea_overburden(in.sea_rows, in.sea_row_cnt, in.seabed_level).sum, kOverburden);
     d.q1[0] = in.q1[0];
     d.q1[1] = in.q1[1];
     return d;
-}
-
-void write_eccentric_load_lines(std::FILE* f, const int run_date[3], const int run_time[3],
-                                const char* file_title, const EccentricLoadData& d) {
-    put_linef(f, "%d,%d,%d,%d,%d,%d,%s", run_date[0], run_date[1], run_date[2], run_time[0], run_time[1],
-              run_time[2], file_title);
-    put_linef(f, "%lf,%lf", d.V[0], d.V[1]);
-    put_linef(f, "%lf,%lf", d.H[0], d.H[1]);
-    put_linef(f, "%lf,%lf", d.Mr[0], d.Mr[1]);
-    put_linef(f, "%lf", d.width);
-    put_linef(f, "%lf,%lf", d.e[0], d.e[1]);
-    put_linef(f, "%lf,%lf", d.ratio[0], d.ratio[1]);
-    put_linef(f, "%lf", d.k_grad);
-    put_linef(f, "%lf", d.co_base);
-    put_linef(f, "%lf", d.gamma);
-    put_linef(f, "%lf", d.overburden);
-    put_linef(f, "%lf,%lf", d.q1[0], d.q1[1]);
 }
 
 int write_eccentric_load_data(QuestalRun& run) {
@@ -88,14 +74,15 @@ int write_eccentric_load_data(QuestalRun& run) {
     in.seabed_level = design.soil_layer[kPassiveSide][0].top;
     in.sea_rows = stage.sea_layers;
     in.sea_row_cnt = stage.sea_layer_cnt;
-    in.q1[0] = run.check_summary[0].value[2];
-    in.q1[1] = run.check_summary[1].value[2];
+    for (int c = 0; c < 2; ++c) in.q1[c] = check_row(run.check_summary[c], kGroundReactionRow).value;
     EccentricLoadData d = compute_eccentric_load_data(in);
+    d.stamp = {design.run_date[0], design.run_date[1], design.run_date[2],
+               design.run_time[0], design.run_time[1], design.run_time[2]};
+    d.title = design.file_title.c_str();
 
-    const char* name = "CAL_HEN.DAT";
+    const char* name = kova::kEccentricLoadFile;
     std::FILE* f = create_output_file(name);
-    write_eccentric_load_lines(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str(),
-                               d);
+    kova::write_eccentric_load_lines(f, d);
     close_output_file(f, name);
     return 0;
 }

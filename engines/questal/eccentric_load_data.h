@@ -1,9 +1,8 @@
 #pragma once
 // "CAL_HEN.DAT": the loads, eccentricity and bearing-layer values of the run for the eccentric inclined
-// load check of the windowed program.
+// load check of the windowed program. The record and its lines are eccentric_load/'s.
 
-#include <cstdio>
-
+#include "eccentric_load/eccentric_load_data.h"
 #include "engines/common/resultants_stage2.h"
 
 namespace kova::engine {
@@ -22,21 +21,11 @@ struct EccentricLoadInput {
     double q1[2] = {0, 0};  // ground reaction of the check summary
 };
 
-// Values of a case not computed stay 0.
-struct EccentricLoadData {
-    double V[2] = {0, 0}, H[2] = {0, 0}, Mr[2] = {0, 0}, Mo[2] = {0, 0};
-    double e[2] = {0, 0}, ratio[2] = {0, 0};  // e and 2e/B
-    double width = 0, k_grad = 0, co_base = 0, gamma = 0, overburden = 0;
-    double q1[2] = {0, 0};
-};
+using kova::EccentricLoadData;
 
-// A zero V or B leaves no eccentricity: refused by name with exit code 1, as is a value that is not
-// finite.
+// Every value but the run stamp and the title; the values of a case not computed stay 0. A zero V or B
+// leaves no eccentricity: refused by name with exit code 1, as is a value that is not finite.
 EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in);
-
-// The 12 lines; line 1 the run stamp and the job title unchanged.
-void write_eccentric_load_lines(std::FILE* file, const int run_date[3], const int run_time[3],
-                                const char* file_title, const EccentricLoadData& d);
 
 // Computes from the engine's data and writes "CAL_HEN.DAT". Returns 0.
 int write_eccentric_load_data(QuestalRun& run);

@@ -119,8 +119,9 @@ void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart&
     }
 
     {
-        const int x = px(90) - 30;
-        const int y = kOriginY + static_cast<int>(std::trunc(60 * 2.6));
+        // Right of the axis's end, clear of its values and of the boxed 2e/B below the axis.
+        const int x = px(100) + 60;
+        const int y = kOriginY + 30;
         f.text(x, y, 60, "ε");
         // The bars of |ε|.
         f.line(x, y - 60, x, y);
@@ -134,7 +135,8 @@ void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart&
         f.text(kOriginX - 25 - length(t) * 25, y + 25, 50, t);
     }
 
-    f.text(kOriginX - 5 * 60, py((cnt - 1) * 10 - 5) + 30, 60, "tanθ");
+    // Above the top of the axis, clear of its values and of the boxed tanθ beside it.
+    f.text(kOriginX - 5 * 60, top - 45, 60, "tanθ");
     static const char* const kPhiCaptions[kPhiCharts] = {"φ＝30ﾟ", "φ＝35ﾟ", "φ＝40ﾟ", "φ＝45ﾟ"};
     f.text(px(50) - 60 * 7 / 4, top - 30, 60, kPhiCaptions[std::clamp(phi, 0, kPhiCharts - 1)]);
 
@@ -151,7 +153,9 @@ void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart&
 
     const double X = 100 * ratio;
     const double Y = 100 * tan;
-    const int wx = px(X), wy = py(Y);
+    // A point beyond the frame (a resultant outside the base, a load steeper than the chart) is drawn on
+    // its edge; the boxed values stay the point's own.
+    const int wx = px(std::clamp(X, 0.0, 100.0)), wy = py(std::clamp(Y, 0.0, (cnt - 1) * 10.0));
     f.line(wx, wy, kOriginX, wy);
     f.line(wx, wy, wx, kOriginY);
 

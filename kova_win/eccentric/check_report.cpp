@@ -22,7 +22,7 @@ std::string CheckReportTitle(int c) {
 std::string CheckReportStamp(const EccentricLoadData& d) {
     const int date[3] = {d.stamp[0], d.stamp[1], d.stamp[2]};
     const int time[3] = {d.stamp[3], d.stamp[4], d.stamp[5]};
-    return pdt_header_line(date, time, d.title);
+    return pdt_header_line(date, time, EccentricLoadTitle(d));
 }
 
 std::string CheckValueLine(int field, const std::string& text, int w) {

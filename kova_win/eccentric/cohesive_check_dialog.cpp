@@ -1,16 +1,19 @@
 #include "kova_win/eccentric/cohesive_check_dialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
 
+#include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/check_dialog_cells.h"
 #include "kova_win/eccentric/check_report.h"
 #include "kova_win/eccentric/cohesive_check_report.h"
 #include "kova_win/eccentric/not_computed.h"
+#include "kova_win/forms/design_fonts.h"
 
 namespace kova {
 namespace {
@@ -31,7 +34,7 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
     : QDialog(owner), design_(design), values_(values), services_(services) {
     setObjectName("Form8");
     setWindowTitle(QStringLiteral("偏心傾斜荷重の検討"));
-    SetDialogFrame(this, 7380, 3180);
+    SetDialogFrame(this, 7380, 3720);
     focus_ = new FocusHandlers(this);
 
     CaptionCell(this, QStringLiteral("常時"), {120, 285, 600, 1020});
@@ -86,8 +89,16 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
     connect(cb2, &QComboBox::currentIndexChanged, this, [this] { cb2_Click(); });
     connect(cb3, &QComboBox::currentIndexChanged, this, [this] { cb3_Click(); });
 
-    Command2 = DialogButton(this, "Command2", QStringLiteral("OK"), {4560, 2580, 1200, 375});
-    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {5880, 2580, 1200, 375});
+    lbl_note = new QLabel(this);
+    lbl_note->setObjectName("lbl_note");
+    lbl_note->setWordWrap(true);
+    lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_note->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
+    // Under the rows, a line for each case.
+    SetTwips(lbl_note, {120, 2460, 7140, 600});
+
+    Command2 = DialogButton(this, "Command2", QStringLiteral("OK"), {4560, 3120, 1200, 375});
+    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {5880, 3120, 1200, 375});
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
 
@@ -127,6 +138,8 @@ void Form8::Form_Load() {
         lbl_5->setCaption(ShownValue(RoundedQuotient(2 * d.e[1], d.B), "##0.000"));
         lbl_6->setCaption(ShownValue(bkco, "##0.000"));
     }
+
+    lbl_note->setText(QString::fromStdString(BaseNotBearingNote(d, design_.seismic_sw != 0)));
 
     cb1->setCurrentIndex(0);
     cb2->setCurrentIndex(0);
@@ -211,8 +224,9 @@ bool Form8::ClassesAccepted() {
     const std::optional<double> bkco = RoundedQuotient(d.B * d.k, d.Co);
     std::vector<CaseUnsafeClasses> unsafe;
     for (int c = 0; c < (design_.seismic_sw != 0 ? 2 : 1); ++c) {
-        // An Nc typed, or one that could not be computed, owes nothing to the classes.
-        if (!classes_[c] || !values_.Nc[c]) continue;
+        // An Nc typed, or one that could not be computed, owes nothing to the classes; nor does a case
+        // whose base carries no check.
+        if (!classes_[c] || !values_.Nc[c] || !BaseNotBearingReason(d, c).empty()) continue;
         std::vector<UnsafeClass> found =
             UnsafeClasses(*classes_[c], {values_.tan[c], RoundedQuotient(2 * d.e[c], d.B), bkco});
         if (!found.empty()) unsafe.push_back({c, std::move(found)});

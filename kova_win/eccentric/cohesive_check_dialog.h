@@ -44,6 +44,8 @@ class Form8 : public QDialog {
     std::array<Label*, 2> lbl_b{};
     std::array<QLineEdit*, 2> txt_2{};
     std::array<Label*, 2> lbl_q{};
+    // Says which cases' base carries no check; empty while each does.
+    QLabel* lbl_note;
     QPushButton* Command2;
     QPushButton* Command1;
 

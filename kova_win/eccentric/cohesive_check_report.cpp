@@ -1,5 +1,6 @@
 #include "kova_win/eccentric/cohesive_check_report.h"
 
+#include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/check_report.h"
 #include "kova_win/eccentric/not_computed.h"
 #include "report_records/print_description_lines.h"
@@ -8,6 +9,7 @@ namespace kova {
 
 std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, int c, double Fs) {
     const EccentricLoadData& d = v.data;
+    const std::string no_base = BaseNotBearingReason(d, c);
     std::vector<std::string> lines = {
         CheckReportTitle(c),
         CheckReportStamp(d),
@@ -26,8 +28,15 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         CheckValueLine(11, Fs, 3, 6),
         CheckValueLine(12, d.overburden, 3, 8),
         CheckValueLine(13, v.qa[c], 3, 9),
-        CheckValueLine(15, d.q1[c], 3, 9),
+        no_base.empty() ? CheckValueLine(15, d.q1[c], 3, 9) : CheckValueLine(15, kNotComputable, 9),
     };
+    if (!no_base.empty()) {
+        // No reaction, so nothing to compare; the reason stands beside |ε|.
+        lines.push_back(pdt_value_line(16, "ＯＵＴ"));
+        lines.push_back(pdt_value_line(17, "※" + no_base));
+        lines.push_back(std::string(kPdtEnd));
+        return lines;
+    }
     // A bearing capacity that could not be computed never passes, nor a ground reaction below 0: the
     // body then does not bear on its base.
     const bool passed = v.qa[c] && d.q1[c] >= 0 && *v.qa[c] >= d.q1[c];

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/chart_reading.h"
 #include "kova_win/eccentric/check_dialog_cells.h"
 #include "kova_win/eccentric/check_report.h"
@@ -32,7 +33,7 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     : QDialog(owner), design_(design), values_(values), services_(services) {
     setObjectName("Form7");
     setWindowTitle(QStringLiteral("偏心傾斜荷重の検討"));
-    SetDialogFrame(this, 7560, 2580);
+    SetDialogFrame(this, 7560, 2880);
     focus_ = new FocusHandlers(this);
 
     const char* const captions[7] = {"検討", "tanθ", "|ε|", "φ", "Ｎ", "Ｆ", "設計安全率"};
@@ -60,10 +61,11 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     lbl_note->setWordWrap(true);
     lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_note->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
-    SetTwips(lbl_note, {240, 1380, 7080, 540});
+    // Room for three lines: the notes of both rows.
+    SetTwips(lbl_note, {240, 1380, 7080, 840});
 
-    cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4800, 1980, 1200, 375});
-    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6120, 1980, 1200, 375});
+    cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4800, 2280, 1200, 375});
+    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6120, 2280, 1200, 375});
 
     connect(cb_1, &QComboBox::currentIndexChanged, this, [this] { cb_1_Click(); });
     connect(cb_2, &QComboBox::currentIndexChanged, this, [this] { cb_2_Click(); });
@@ -93,7 +95,10 @@ void Form7::Form_Load() {
     values_.qa = {};
     values_.F = {};
     const std::filesystem::path folder(design_.app_path);
-    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, 11, values_.data)) {
+    // Line 12, the ground reaction, tells a base that carries no check; a file without it is read as
+    // far as the check's own values go.
+    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, kEccentricLoadLines, values_.data) &&
+        !ReadEccentricLoadData(folder / kEccentricLoadFile, kEccentricLoadLines - 1, values_.data)) {
         // No value of an earlier reading may stand in for the run's own.
         values_.data = EccentricLoadData{};
         services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
@@ -130,23 +135,43 @@ void Form7::PhiChosen(int c) {
     QLineEdit* box = c == 0 ? txt_N1 : txt_N2;
     const bool read = ReadChartN(values_.charts, phi, eps, tan, N);
     outside_[c] = read && LiesOutsideChart(values_.charts[phi], eps, tan);
-    ShowOutsideNote();
+    typed_[c] = false;
+    reading_chart_ = true;
     if (read)
         box->setText(FormatPattern(N, "##0.00"));
     else
         box->setText(QString::fromUtf8(kNotComputed));
+    reading_chart_ = false;
+    ShowOutsideNote();
+}
+
+ChartNote Form7::RowChartNote(int c) const {
+    // A row whose base carries no check is not invited to enter N, nor is the seismic row of a design
+    // without it.
+    if (!outside_[c] || (c == 1 && design_.seismic_sw == 0) || !BaseNotBearingReason(values_.data, c).empty())
+        return ChartNote::kInside;
+    return typed_[c] ? ChartNote::kEntered : ChartNote::kNotRead;
 }
 
 void Form7::ShowOutsideNote() {
-    lbl_note->setText(QString::fromStdString(OutsideChartNote(outside_[0], outside_[1])));
+    std::string note = BaseNotBearingNote(values_.data, design_.seismic_sw != 0);
+    const std::string chart_note = OutsideChartNote(RowChartNote(0), RowChartNote(1));
+    if (!note.empty() && !chart_note.empty()) note += "\n";
+    lbl_note->setText(QString::fromStdString(note + chart_note));
 }
 
 void Form7::NChanged(int c) {
     if (c == 1 && design_.seismic_sw == 0) return;
+    if (!reading_chart_ && !typed_[c]) {
+        typed_[c] = true;
+        if (outside_[c]) ShowOutsideNote();
+    }
     const EccentricLoadData& d = values_.data;
     values_.N[c] = HeldValue((c == 0 ? txt_N1 : txt_N2)->text());
     values_.qa[c] = SandyBearingCapacity(d.gamma, d.B, values_.N[c]);
-    values_.F[c] = SandySafetyFactor(values_.qa[c], d.V[c], d.B);
+    // A base that carries no check has no safety factor, whatever N is entered.
+    values_.F[c] = BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B)
+                                                      : std::nullopt;
     (c == 0 ? lbl_5 : lbl_6)->setCaption(ShownValue(values_.F[c], "##0.000"));
 }
 
@@ -166,6 +191,7 @@ void Form7::cmd_ok_Click() {
     values_.phi[1] = cb_2->currentIndex();
     values_.Fa[0] = ReadNumber(txt_f1);
     values_.Fa[1] = ReadNumber(txt_f2);
+    values_.chart_note = {RowChartNote(0), RowChartNote(1)};
     if (WriteCheckReport()) accept();
 }
 

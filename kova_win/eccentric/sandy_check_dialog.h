@@ -72,8 +72,13 @@ class Form7 : public QDialog {
     FocusHandlers* focus_;
     bool stays_open_ = true;
     bool data_read_ = false;
-    // By case: the point lies outside the chart of the row's φ.
+    // By case: the point lies outside the chart of the row's φ; N was typed since the chart was read.
     std::array<bool, 2> outside_{};
+    std::array<bool, 2> typed_{};
+    // Set while the chart reading writes N into its box.
+    bool reading_chart_ = false;
+    // How N of the row came about, for the note and the report.
+    ChartNote RowChartNote(int c) const;
 };
 
 }  // namespace kova

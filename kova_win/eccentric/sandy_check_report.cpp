@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/chart_figure.h"
 #include "kova_win/eccentric/check_report.h"
 #include "report_records/print_description_lines.h"
@@ -10,6 +11,7 @@ namespace kova {
 
 std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c) {
     const EccentricLoadData& d = v.data;
+    const std::string no_base = BaseNotBearingReason(d, c);
     std::vector<std::string> lines = {
         CheckReportTitle(c),
         CheckReportStamp(d),
@@ -23,13 +25,23 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
         CheckValueLine(6, v.N[c], 2, 6),
         CheckValueLine(7, v.Fa[c], 3, 5),
         CheckValueLine(8, v.qa[c], 3, 8),
-        CheckValueLine(9, v.F[c], 3, 6),
+        no_base.empty() ? CheckValueLine(9, v.F[c], 3, 6) : CheckValueLine(9, kNotComputable, 6),
         CheckValueLine(13, d.gamma, 3, 6),
     };
+    if (!no_base.empty()) {
+        // No safety factor, so nothing to compare; the reason stands beside |ε|.
+        lines.push_back(pdt_value_line(11, "ＯＵＴ"));
+        lines.push_back(pdt_value_line(14, "※" + no_base));
+        lines.push_back(std::string(kPdtEnd));
+        return lines;
+    }
     // A safety factor that could not be computed never passes, nor one of a ground that bears nothing.
     const bool passed = v.F[c] && *v.F[c] > 0 && *v.F[c] >= v.Fa[c];
     lines.push_back(pdt_value_line(10, passed ? "≧" : "＜"));
     lines.push_back(pdt_value_line(11, passed ? "ＯＫ" : "ＯＵＴ"));
+    // N of a point outside the chart is not "from the figure below": the page says where it came from.
+    const std::string chart_note = OutsideChartReportNote(v.chart_note[c]);
+    if (!chart_note.empty()) lines.push_back(pdt_value_line(12, chart_note));
     lines.push_back(std::string(kPdtEnd));
     return lines;
 }

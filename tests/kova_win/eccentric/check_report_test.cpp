@@ -9,6 +9,7 @@
 #include "kova_win/eccentric/chart_figure.h"
 #include "kova_win/eccentric/cohesive_check_report.h"
 #include "kova_win/eccentric/sandy_check_report.h"
+#include "platform/cp932_codec.h"
 #include "tests/kova_win/eccentric/eccentric_test_kit.h"
 
 namespace kova::test {
@@ -17,7 +18,7 @@ namespace {
 EccentricLoadData load_data() {
     EccentricLoadData d;
     d.stamp = {5, 11, 25, 9, 7, 3};
-    d.title = "岸壁Ａ,第2案";
+    d.title = cp932_from_utf8("岸壁Ａ,第2案");
     d.V = {1000.5, 800.25};
     d.H = {123.456, 200.5};
     d.B = 10;
@@ -122,8 +123,8 @@ TEST(SandyCheckReport, BothCasesAndTheFigureAsWorkedOut) {
             "L 3462 3100 3462 1966 0 2", "K 3424 3175   50   50    0 2", "0.8",
             "L 3651 3100 3651 1966 0 2",  //
             "L 3841 3100 3841 1966 0 2", "K 3804 3175   50   50    0 2", "1.0",
-            // |ε| with its bars
-            "K 3621 3256   60   60    0 2", "ε", "L 3621 3196 3621 3256 0 2", "L 3681 3196 3681 3256 0 2",
+            // |ε| with its bars, right of the axis's end
+            "K 3901 3130   60   60    0 2", "ε", "L 3901 3070 3901 3130 0 2", "L 3961 3070 3961 3130 0 2",
             // horizontal grid, tanθ every 0.1 left of the axis
             "L 1950 3100 3841 3100 0 2", "K 1850 3125   50   50    0 2", "0.0",  //
             "L 1950 2911 3841 2911 0 2", "K 1850 2936   50   50    0 2", "0.1",  //
@@ -132,8 +133,8 @@ TEST(SandyCheckReport, BothCasesAndTheFigureAsWorkedOut) {
             "L 1950 2344 3841 2344 0 2", "K 1850 2369   50   50    0 2", "0.4",  //
             "L 1950 2155 3841 2155 0 2", "K 1850 2180   50   50    0 2", "0.5",  //
             "L 1950 1966 3841 1966 0 2", "K 1850 1991   50   50    0 2", "0.6",  //
-            // captions: tanθ at py(55) + 30, φ above the chart
-            "K 1650 2090   60   60    0 2", "tanθ", "K 2790 1936   60   60    0 2", "φ＝30ﾟ",
+            // captions: tanθ above the axis's top, φ above the chart
+            "K 1650 1921   60   60    0 2", "tanθ", "K 2790 1936   60   60    0 2", "φ＝30ﾟ",
             // N of the curves: (2328 − 41, 2533 + 27.5 → 2560) and (2819 − 28, 2911 + 27.5 → 2938)
             "K 2287 2560   55   55    0 2", "2.5", "K 2791 2938   55   55    0 2", "10",
             // "N=" by the last curve's N
@@ -197,15 +198,140 @@ TEST(SandyCheckReport, AFileThatCannotBeWrittenIsNamedAndKeepsItsOldBytes) {
     EXPECT_EQ(ReportUnwritableText("DM006SHK.PDT"), "帳票ﾌｧｲﾙ(DM006SHK.PDT)に書き込み出来ません。");
 }
 
-TEST(ChartFigure, AWorkingPointFarOffThePageIsHeldToABound) {
+TEST(ChartFigure, AWorkingPointBeyondTheFrameIsDrawnOnItsEdgeWithItsOwnValues) {
     auto v = sandy_values();
-    const std::string figure = written([&](std::FILE* f) {
-        DrawingFile d(f, DrawingWriter::Chart);
-        WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], 0, 1e300, -1e300);
-    });
-    // px = 1950 + 1000000, py = 3100 + 1000000
-    EXPECT_NE(figure.find("L10019501003100 19501003100 0 2\r\n"), std::string::npos);
-    EXPECT_NE(figure.find("L100195010031001001950 3100 0 2\r\n"), std::string::npos);
+    const auto figure = [&](double ratio, double tan) {
+        return written([&](std::FILE* f) {
+            DrawingFile d(f, DrawingWriter::Chart);
+            WriteChartFigure(d, "M_HSK06H.PZK", v->charts[0], 0, ratio, tan);
+        });
+    };
+    // A resultant outside the base and a load steeper than the 30° chart: the point at px(100) = 3841,
+    // py(60) = 1966, the corner of the frame.
+    std::string f = figure(1.286, 0.955);
+    EXPECT_NE(f.find("L 3841 1966 1950 1966 0 2\r\nL 3841 1966 3841 3100 0 2\r\n"), std::string::npos);
+    EXPECT_NE(f.find("1.286"), std::string::npos);
+    EXPECT_NE(f.find("0.955"), std::string::npos);
+    // Values far off every page stay on the frame too.
+    f = figure(1e300, -1e300);
+    EXPECT_NE(f.find("L 3841 3100 1950 3100 0 2\r\nL 3841 3100 3841 3100 0 2\r\n"), std::string::npos);
+}
+
+// The records of a figure as boxes on the page: each line record, and each text record as the cells its
+// code-page-932 bytes take (half its size wide a byte, its size high, standing on its y).
+struct FigureBoxes {
+    struct Box {
+        double x1, y1, x2, y2;
+        int size;
+        std::string text;
+    };
+    std::vector<Box> lines, texts;
+};
+
+FigureBoxes figure_boxes(const std::string& figure) {
+    FigureBoxes f;
+    std::vector<std::string> records;
+    std::size_t pos = 0;
+    while (pos < figure.size()) {
+        const std::size_t end = figure.find("\r\n", pos);
+        records.push_back(figure.substr(pos, end - pos));
+        pos = end + 2;
+    }
+    for (std::size_t i = 2; i < records.size(); ++i) {
+        const std::string& r = records[i];
+        const auto field = [&](int k) { return std::stod(r.substr(1 + 5 * k, 5)); };
+        if (r[0] == 'L') {
+            f.lines.push_back({std::min(field(0), field(2)), std::min(field(1), field(3)), std::max(field(0), field(2)),
+                               std::max(field(1), field(3)), 0, ""});
+        } else if (r[0] == 'K') {
+            const std::string& text = records[++i];
+            const int size = static_cast<int>(field(2));
+            f.texts.push_back({field(0), field(1) - size, field(0) + text.size() * size / 2.0, field(1), size, text});
+        }
+    }
+    return f;
+}
+
+bool overlap(const FigureBoxes::Box& a, const FigureBoxes::Box& b, double margin) {
+    return a.x1 - margin < b.x2 && b.x1 < a.x2 + margin && a.y1 - margin < b.y2 && b.y1 < a.y2 + margin;
+}
+
+// Whether the segment (x1, y1)–(x2, y2) passes through the box grown by the margin (clipping the segment
+// to the box, one pair of sides after the other).
+bool segment_meets_box(double x1, double y1, double x2, double y2, const FigureBoxes::Box& box, double margin) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - (box.x1 - margin), box.x2 + margin - x1, y1 - (box.y1 - margin),
+                         box.y2 + margin - y1};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+TEST(ChartFigure, TheShippedChartsWriteEveryNAndEveryCaptionClear) {
+    auto charts = std::make_unique<PhiChartTable>();
+    RecordingPrompt prompt;
+    ASSERT_EQ(LoadPhiCharts(KOVA_SAMPLE_DATA, *charts, prompt), ChartFileStatus::kRead);
+    for (int phi = 0; phi < kPhiCharts; ++phi) {
+        const PhiChart& chart = (*charts)[phi];
+        // The curves' N clear of every line the figure draws, by 6 units: curves, grid, the working
+        // point's lines at the origin.
+        {
+            const std::string figure = written([&](std::FILE* out) {
+                DrawingFile d(out, DrawingWriter::Chart);
+                WriteChartFigure(d, "M_HSK06H.PZK", chart, phi, 0, 0);
+            });
+            std::vector<std::string> records;
+            std::size_t pos = 0;
+            while (pos < figure.size()) {
+                const std::size_t end = figure.find("\r\n", pos);
+                records.push_back(figure.substr(pos, end - pos));
+                pos = end + 2;
+            }
+            const FigureBoxes f = figure_boxes(figure);
+            int labels = 0;
+            for (const FigureBoxes::Box& t : f.texts) {
+                if (t.size != 55) continue;
+                ++labels;
+                for (std::size_t k = 2; k < records.size(); ++k) {
+                    const std::string& r = records[k];
+                    if (r[0] == 'K') {
+                        ++k;
+                        continue;
+                    }
+                    const auto field = [&](int j) { return std::stod(r.substr(1 + 5 * j, 5)); };
+                    EXPECT_FALSE(segment_meets_box(field(0), field(1), field(2), field(3), t, 6))
+                        << "φ index " << phi << ": N " << t.text << " on " << r;
+                }
+            }
+            EXPECT_GT(labels, 8) << phi;
+        }
+        // No text on another, wherever the working point lies: the boxed values of the point beside the
+        // axes' values and captions and the curves' N.
+        for (const auto& [ratio, tan] : std::vector<std::pair<double, double>>{
+                 {0, 0}, {0.882, 0.955}, {0.9, 0.05}, {1.286, 1.224}, {0.05, 0.55}, {0.45, 0.95}, {1, 1}}) {
+            const FigureBoxes f = figure_boxes(written([&](std::FILE* out) {
+                DrawingFile d(out, DrawingWriter::Chart);
+                WriteChartFigure(d, "M_HSK06H.PZK", chart, phi, ratio, tan);
+            }));
+            for (std::size_t a = 0; a < f.texts.size(); ++a)
+                for (std::size_t b = a + 1; b < f.texts.size(); ++b)
+                    EXPECT_FALSE(overlap(f.texts[a], f.texts[b], 0))
+                        << "φ index " << phi << " at (" << ratio << ", " << tan << "): \"" << f.texts[a].text
+                        << "\" on \"" << f.texts[b].text << "\"";
+        }
+    }
 }
 
 TEST(ChartFigure, The45DegreeGridReachesTanPhi) {
@@ -222,15 +348,70 @@ TEST(ChartFigure, The45DegreeGridReachesTanPhi) {
     EXPECT_EQ(f.find("L 1950 1399 3841 1399 0 2\r\n"), std::string::npos);
     EXPECT_NE(f.find("K 2790 1558   60   60    0 2\r\n"), std::string::npos);
     // 45°, whose whole curves rise to tanθ 0.94: rows up to 1.0, py(100) = 1209, the tanθ caption at
-    // py(95) + 30, the φ caption at 1209 − 30, vertical lines up to the top.
+    // 1209 − 45, the φ caption at 1209 − 30, vertical lines up to the top.
     f = figure(3);
     EXPECT_NE(f.find("L 1950 1399 3841 1399 0 2\r\n"), std::string::npos);
     EXPECT_NE(f.find("L 1950 1209 3841 1209 0 2\r\n"), std::string::npos);
     EXPECT_NE(f.find("K 1850 1234   50   50    0 2\r\n1.0\r\n"), std::string::npos);
-    EXPECT_NE(f.find("K 1650 1334   60   60    0 2\r\n"), std::string::npos);
+    EXPECT_NE(f.find("K 1650 1164   60   60    0 2\r\n"), std::string::npos);
     EXPECT_NE(f.find("K 2790 1179   60   60    0 2\r\n"), std::string::npos);
     EXPECT_NE(f.find("L 3841 3100 3841 1209 0 2\r\n"), std::string::npos);
     EXPECT_EQ(f.find("L 1950 1020 3841 1020 0 2\r\n"), std::string::npos);
+}
+
+// Bases that carry no check: the resultant at or beyond the toe, by the |ε| the dialogs show or by the
+// engine's 2e/B, and a ground reaction the run could not compute.
+struct NoBase {
+    const char* what;
+    double e, ratio, q1;
+    const char* reason;
+};
+const NoBase kNoBases[] = {
+    {"|ε| 1.286", 6.43, 1.286, -9999.99, "※合力が底面の外（|ε|≧1）"},
+    {"|ε| exactly 1", 5, 1, 0, "※合力が底面の外（|ε|≧1）"},
+    {"2e/B of the engine at 1", 4.99, 1, 100, "※合力が底面の外（|ε|≧1）"},
+    {"no reaction", 2.25, 0.45, -9999.99, "※地盤反力を算定できません"},
+};
+
+TEST(SandyCheckReport, ABaseThatCarriesNoCheckFailsWithItsReasonWhateverN) {
+    for (const NoBase& b : kNoBases) {
+        auto v = sandy_values();
+        v->data.e[1] = b.e;
+        v->data.ratio[1] = b.ratio;
+        v->data.q1[1] = b.q1;
+        v->N[1] = 500.0;
+        v->qa[1] = 25000.0;
+        v->F[1] = 312.402;
+        const std::vector<std::string> l = SandyCheckReportLines(*v, 1);
+        ASSERT_EQ(l.size(), 17u) << b.what;
+        EXPECT_EQ(l[9], "06  500.00") << b.what;
+        EXPECT_EQ(l[12], "09  算定できません") << b.what;
+        EXPECT_EQ(l[14], "11  ＯＵＴ") << b.what;
+        EXPECT_EQ(l[15], std::string("14  ") + b.reason) << b.what;
+        EXPECT_EQ(l[16], "$E");
+        // The normal case is untouched.
+        EXPECT_EQ(SandyCheckReportLines(*v, 0)[15], "11  ＯＫ");
+    }
+}
+
+TEST(CohesiveCheckReport, ABaseThatCarriesNoCheckPrintsNoReactionAndFails) {
+    for (const NoBase& b : kNoBases) {
+        CohesiveCheckValues v;
+        v.data = load_data();
+        v.data.e[0] = b.e;
+        v.data.ratio[0] = b.ratio;
+        v.data.q1[0] = b.q1;
+        v.Nc = {50.0, 5.0};
+        v.qa = {500.0, 150.0};
+        const std::vector<std::string> l = CohesiveCheckReportLines(v, 0, 1.0);
+        ASSERT_EQ(l.size(), 21u) << b.what;
+        EXPECT_EQ(l[16], "13    500.000") << b.what;
+        EXPECT_EQ(l[17], "15  算定できません") << b.what;
+        EXPECT_EQ(l[18], "16  ＯＵＴ") << b.what;
+        EXPECT_EQ(l[19], std::string("17  ") + b.reason) << b.what;
+        // No comparison with the placeholder: no sign anywhere.
+        for (const std::string& line : l) EXPECT_NE(line.substr(0, 4), "14  ") << b.what;
+    }
 }
 
 TEST(CohesiveCheckReport, AsWorkedOut) {

@@ -111,6 +111,30 @@ TEST_F(CohesiveDialog, TheSteepClassAndATypedNc) {
     EXPECT_EQ(f->lbl_q[0]->text(), "52.745");
 }
 
+TEST_F(CohesiveDialog, ABaseThatCarriesNoCheckFailsWhateverNcAndNoClassOfItIsQuestioned) {
+    // The seismic resultant behind the toe (|ε| 1.286) and no ground reaction from the run.
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[5] = "1.750000,6.430000";
+    lines[6] = "0.350000,1.286000";
+    lines[11] = "234.745000,-9999.990000";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto f = open();
+    EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
+    f->txt_2[1]->setText("500");
+    svc.prompt.answers = {IDYES};
+    f->Command2_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text.find("地震時"), std::string::npos) << svc.prompt.boxes[0].text;
+    const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+    ASSERT_EQ(seismic.size(), 21u);
+    EXPECT_EQ(seismic[17], "15  算定できません");
+    EXPECT_EQ(seismic[18], "16  ＯＵＴ");
+    EXPECT_EQ(seismic[19], "17  ※合力が底面の外（|ε|≧1）");
+    // A base that carries the load leaves the note empty.
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(eccentric_load_lines()));
+    EXPECT_EQ(open()->lbl_note->text(), "");
+}
+
 TEST_F(CohesiveDialog, TheSteepClassWithoutInclinationCannotBeComputed) {
     std::vector<std::string> lines = eccentric_load_lines();
     lines[2] = "0.000000,200.500000";  // H 0: tanθ 0

@@ -13,7 +13,7 @@ TEST(EccentricLoadFile, ReadsEveryLineAndTheTitleWithItsCommas) {
     EccentricLoadData d;
     ASSERT_TRUE(ReadEccentricLoadData(folder / "CAL_HEN.DAT", 12, d));
     EXPECT_EQ(d.stamp, (std::array<int, 6>{5, 11, 25, 9, 7, 3}));
-    EXPECT_EQ(d.title, "岸壁Ａ,第2案");
+    EXPECT_EQ(EccentricLoadTitle(d), "岸壁Ａ,第2案");
     EXPECT_EQ(d.V, (std::array<double, 2>{1000.5, 800.25}));
     EXPECT_EQ(d.H, (std::array<double, 2>{123.456, 200.5}));
     EXPECT_EQ(d.Mr, (std::array<double, 2>{5000, 4000}));
@@ -70,7 +70,7 @@ TEST(EccentricLoadFile, DamagedLinesMakeTheFileUnreadable) {
     lines[0] = "5,11,25,9,7,3";
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
     ASSERT_TRUE(ReadEccentricLoadData(folder / "CAL_HEN.DAT", 12, d));
-    EXPECT_EQ(d.title, "");
+    EXPECT_EQ(EccentricLoadTitle(d), "");
 }
 
 }  // namespace

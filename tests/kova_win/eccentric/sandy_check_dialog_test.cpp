@@ -103,35 +103,75 @@ TEST_F(SandyDialog, APointOutsideTheChartIsNotReadAndTheDialogSaysSo) {
     EXPECT_EQ(f->lbl_4->text(), "0.650");
     EXPECT_EQ(f->txt_N2->text(), "0.00");
     EXPECT_EQ(f->lbl_6->text(), "0.000");
+    // Broken between phrases, never inside a word.
     EXPECT_EQ(f->lbl_note->text().toStdString(),
-              "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。"
+              "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。\n"
               "設計基準の図表から読み取ったＮを入力して下さい。");
     EXPECT_EQ(f->txt_N1->text(), "22.50");
-    // The note stays while the user enters N from the chart of the standard, and the report prints it.
+    // Once the user enters N from the chart of the standard the note says so, and so does the report.
     EXPECT_FALSE(f->txt_N2->isReadOnly());
     EXPECT_TRUE(f->txt_N2->isEnabled());
     f->txt_N2->setText("12.5");
     // qa = 10·10·12.5/2 = 625, F = 625/80.025 = 7.8100…
     EXPECT_EQ(f->lbl_6->text(), "7.810");
-    EXPECT_FALSE(f->lbl_note->text().isEmpty());
+    EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎは入力された値です。");
     f->cmd_ok_Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
-    ASSERT_EQ(seismic.size(), 17u);
+    ASSERT_EQ(seismic.size(), 18u);
     EXPECT_EQ(seismic[8], "05   0.650");
     EXPECT_EQ(seismic[9], "06   12.50");
     EXPECT_EQ(seismic[15], "11  ＯＫ");
+    EXPECT_EQ(seismic[16], "12  ※図表の範囲外の為、入力されたＮ");
+    // The normal case's point lies inside: its report is as it was.
+    EXPECT_EQ(file_lines(folder / "DM006SHK.PDT").size(), 17u);
 
-    // As read, N 0 fails the check; on the 35° chart the point is inside, and the note goes.
+    // As read, N 0 fails the check, and the report says why N is 0.
     auto g = open();
     g->cmd_ok_Click();
     EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[9], "06    0.00");
     EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[15], "11  ＯＵＴ");
+    EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[16], "12  ※図表の範囲外の為、Ｎを0とした");
+    // Another φ reads the chart again: N typed before no longer stands.
     g = open();
+    g->txt_N2->setText("12.5");
     g->cb_2->setCurrentIndex(1);
     // (65, 25.1) between the curves at 50 and 70: N = 20 − 10·15/20
     EXPECT_EQ(g->txt_N2->text(), "12.50");
     EXPECT_EQ(g->lbl_note->text(), "");
+}
+
+TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
+    // The seismic resultant behind the toe (|ε| 1.286) and no ground reaction from the run.
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[5] = "1.750000,6.430000";
+    lines[6] = "0.350000,1.286000";
+    lines[11] = "234.745000,-9999.990000";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto f = open();
+    EXPECT_EQ(f->lbl_4->text(), "1.286");
+    EXPECT_EQ(f->lbl_6->text(), "***");
+    // The note gives the reason and invites no N.
+    EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
+    f->txt_N2->setText("50");
+    EXPECT_EQ(f->lbl_6->text(), "***");
+    EXPECT_EQ(f->lbl_5->text(), "11.244");
+    f->cmd_ok_Click();
+    EXPECT_EQ(f->result(), QDialog::Accepted);
+    const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+    ASSERT_EQ(seismic.size(), 17u);
+    EXPECT_EQ(seismic[9], "06   50.00");
+    EXPECT_EQ(seismic[12], "09  算定できません");
+    EXPECT_EQ(seismic[14], "11  ＯＵＴ");
+    EXPECT_EQ(seismic[15], "14  ※合力が底面の外（|ε|≧1）");
+    EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[15], "11  ＯＫ");
+
+    // A file of eleven lines tells no reaction: only |ε| counts.
+    lines.pop_back();
+    lines[5] = "1.750000,2.250000";
+    lines[6] = "0.350000,0.450000";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    EXPECT_EQ(open()->lbl_6->text(), "10.934");
 }
 
 TEST_F(SandyDialog, AMissingChartClosesTheDialogAfterItsBox) {

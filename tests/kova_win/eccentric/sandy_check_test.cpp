@@ -22,12 +22,19 @@ TEST(SandyCheck, BearingCapacityAndTheSafetyFactorCutToAThousandth) {
     EXPECT_FALSE(SandySafetyFactor(std::nullopt, 1000.5, 10));
 }
 
-TEST(OutsideChartNote, NamesTheRowsOutsideTheirCharts) {
-    EXPECT_EQ(OutsideChartNote(false, false), "");
-    const std::string rest =
-        "の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。設計基準の図表から読み取ったＮを入力して下さい。";
-    EXPECT_EQ(OutsideChartNote(true, false), "※常時" + rest);
-    EXPECT_EQ(OutsideChartNote(true, true), "※常時と地震時" + rest);
+TEST(OutsideChartNote, NamesTheRowsOutsideTheirChartsAndBreaksBetweenPhrases) {
+    using enum ChartNote;
+    EXPECT_EQ(OutsideChartNote(kInside, kInside), "");
+    const std::string invite =
+        "の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。\n設計基準の図表から読み取ったＮを入力して下さい。";
+    const std::string entered = "の点(|ε|,tanθ)は図表の範囲外の為、Ｎは入力された値です。";
+    EXPECT_EQ(OutsideChartNote(kNotRead, kInside), "※常時" + invite);
+    EXPECT_EQ(OutsideChartNote(kNotRead, kNotRead), "※常時と地震時" + invite);
+    EXPECT_EQ(OutsideChartNote(kInside, kEntered), "※地震時" + entered);
+    EXPECT_EQ(OutsideChartNote(kEntered, kNotRead), "※地震時" + invite + "\n※常時" + entered);
+    EXPECT_EQ(OutsideChartReportNote(kInside), "");
+    EXPECT_EQ(OutsideChartReportNote(kNotRead), "※図表の範囲外の為、Ｎを0とした");
+    EXPECT_EQ(OutsideChartReportNote(kEntered), "※図表の範囲外の為、入力されたＮ");
 }
 
 TEST(NotComputed, QuotientsAndTheirMark) {

@@ -147,12 +147,13 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     EXPECT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6", s.eccentric_form}));
     EXPECT_EQ(box_texts(), std::vector<std::string>{});
     if (s.seismic_tan) {
-        // A working point off every curve is read beyond the outermost one: no bearing capacity, and
-        // the report says so.
+        // A working point off every curve lies outside the chart: no bearing capacity, and the report
+        // says so, and why N is 0.
         EXPECT_EQ(seismic_point, std::string(s.seismic_tan) + " " + s.seismic_eps);
         EXPECT_EQ(seismic_N, (std::vector<std::string>{"0.00", "0.00", "0.00"}));
         const std::vector<std::string> report = file_lines(folder / "DM106SHK.PDT");
-        ASSERT_EQ(report.size(), 17u);
+        ASSERT_EQ(report.size(), 18u);
+        EXPECT_EQ(report[16], "12  ※図表の範囲外の為、Ｎを0とした");
         EXPECT_EQ(report[9], "06    0.00");
         EXPECT_EQ(report[11], "08     0.000");
         EXPECT_EQ(report[12], "09   0.000");

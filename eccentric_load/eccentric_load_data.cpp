@@ -1,0 +1,99 @@
+#include "eccentric_load/eccentric_load_data.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/number_items.h"
+#include "platform/text_lines.h"
+
+namespace kova {
+namespace {
+
+std::vector<std::string_view> split_commas(std::string_view line) {
+    std::vector<std::string_view> items;
+    std::size_t pos = 0;
+    while (true) {
+        const std::size_t comma = line.find(',', pos);
+        if (comma == std::string_view::npos) {
+            items.push_back(line.substr(pos));
+            return items;
+        }
+        items.push_back(line.substr(pos, comma - pos));
+        pos = comma + 1;
+    }
+}
+
+// A line of exactly as many numbers as the layout gives it: a line with more would shift every value
+// after it.
+bool numbers(std::string_view line, std::initializer_list<double*> out) {
+    const std::vector<std::string_view> items = split_commas(line);
+    if (items.size() != out.size()) return false;
+    std::size_t k = 0;
+    for (double* v : out)
+        if (!read_padded_real_item(items[k++], *v)) return false;
+    return true;
+}
+
+// A number of the stamp, to the nearest whole number (halves to the even neighbour).
+bool whole(std::string_view item, int& value) {
+    double v = 0;
+    if (!read_padded_real_item(item, v)) return false;
+    const double r = std::nearbyint(v);
+    if (r < -32768 || r > 32767) return false;
+    value = static_cast<int>(r);
+    return true;
+}
+
+bool stamp_and_title(std::string_view line, EccentricLoadData& d) {
+    std::size_t pos = 0;
+    for (int i = 0; i < 6; ++i) {
+        const std::size_t comma = line.find(',', pos);
+        const std::string_view item =
+            line.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
+        if (!whole(item, d.stamp[i])) return false;
+        if (comma == std::string_view::npos) {
+            if (i < 5) return false;
+            pos = line.size();
+        } else {
+            pos = comma + 1;
+        }
+    }
+    d.title = line.substr(pos);
+    return true;
+}
+
+}  // namespace
+
+void write_eccentric_load_lines(std::FILE* f, const EccentricLoadData& d) {
+    write_formatted_line(f, "%d,%d,%d,%d,%d,%d,%s", d.stamp[0], d.stamp[1], d.stamp[2], d.stamp[3], d.stamp[4],
+                         d.stamp[5], d.title.c_str());
+    write_formatted_line(f, "%lf,%lf", d.V[0], d.V[1]);
+    write_formatted_line(f, "%lf,%lf", d.H[0], d.H[1]);
+    write_formatted_line(f, "%lf,%lf", d.Mr[0], d.Mr[1]);
+    write_formatted_line(f, "%lf", d.B);
+    write_formatted_line(f, "%lf,%lf", d.e[0], d.e[1]);
+    write_formatted_line(f, "%lf,%lf", d.ratio[0], d.ratio[1]);
+    write_formatted_line(f, "%lf", d.k);
+    write_formatted_line(f, "%lf", d.Co);
+    write_formatted_line(f, "%lf", d.gamma);
+    write_formatted_line(f, "%lf", d.overburden);
+    write_formatted_line(f, "%lf,%lf", d.q1[0], d.q1[1]);
+}
+
+bool read_eccentric_load_lines(const std::vector<std::string>& text, int count, EccentricLoadData& data) {
+    if (count < kEccentricLoadLines - 1 || text.size() < static_cast<std::size_t>(count)) return false;
+    EccentricLoadData d;
+    const bool ok = stamp_and_title(text[0], d) && numbers(text[1], {&d.V[0], &d.V[1]}) &&
+                    numbers(text[2], {&d.H[0], &d.H[1]}) && numbers(text[3], {&d.Mr[0], &d.Mr[1]}) &&
+                    numbers(text[4], {&d.B}) && numbers(text[5], {&d.e[0], &d.e[1]}) &&
+                    numbers(text[6], {&d.ratio[0], &d.ratio[1]}) && numbers(text[7], {&d.k}) &&
+                    numbers(text[8], {&d.Co}) && numbers(text[9], {&d.gamma}) &&
+                    numbers(text[10], {&d.overburden}) &&
+                    (count < kEccentricLoadLines || numbers(text[11], {&d.q1[0], &d.q1[1]}));
+    if (!ok) return false;
+    data = d;
+    return true;
+}
+
+}  // namespace kova

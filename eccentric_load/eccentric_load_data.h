@@ -1,0 +1,52 @@
+#pragma once
+// "CAL_HEN.DAT": the loads, the eccentricity and the bearing-layer values of the last run, from which
+// the eccentric inclined load check starts. QUESTAL writes it as the last file of a run; the windowed
+// program's check reads it. Twelve lines, CR LF line ends, numbers in the C locale ("%lf"):
+//   1  run year (two digits), month, day, hour, minute, second, then the job title unchanged, commas
+//      and all: "%d,%d,%d,%d,%d,%d,%s"
+//   2  V, 3 H, 4 Mr: a pair each, the normal case first ("%lf,%lf")
+//   5  B
+//   6  e, 7 2e/B: a pair each
+//   8  k, 9 Co at the base, 10 γ, 11 Σγh: one value each
+//   12 q1, the ground reaction of the verdict table: a pair
+// The seismic value of a pair means something only when the seismic case was computed.
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kova {
+
+inline constexpr const char* kEccentricLoadFile = "CAL_HEN.DAT";
+inline constexpr int kEccentricLoadLines = 12;
+// The ground reaction of line 12 where the run could not compute one (the resultant outside the base, a
+// base that lifts): the verdict table's value without a number.
+inline constexpr double kReactionNotComputed = -9999.99;
+
+struct EccentricLoadData {
+    std::array<int, 6> stamp{};     // run year (two digits), month, day, hour, minute, second
+    std::string title;              // the job title as the file holds it (code page 932)
+    std::array<double, 2> V{};      // total vertical force (kN/m)
+    std::array<double, 2> H{};      // total horizontal force
+    std::array<double, 2> Mr{};     // resisting moments (read, not used by the check)
+    double B = 0;                   // width of the base (m)
+    std::array<double, 2> e{};      // eccentricity (m), never negative
+    std::array<double, 2> ratio{};  // 2e/B
+    double k = 0;                   // rate of increase of the cohesion with depth
+    double Co = 0;                  // cohesion at the base
+    double gamma = 0;               // unit weight of the bearing ground
+    double overburden = 0;          // Σγh of the sea-side layers
+    std::array<double, 2> q1{};     // ground reaction (line 12), or kReactionNotComputed
+};
+
+// Writes the 12 lines onto an open text stream; the caller checks the stream when it closes it.
+void write_eccentric_load_lines(std::FILE* file, const EccentricLoadData& data);
+
+// Reads the first `count` lines (11 or 12) of the file's lines. False when there are fewer, or a line
+// does not hold exactly its numbers (blanks around an item allowed, "D" also marking an exponent, the
+// stamp whole numbers of the signed 16-bit range to the nearest); `data` is then untouched. The title
+// is the rest of line 1 after its sixth comma, commas and all; with count 11, q1 is left 0.
+bool read_eccentric_load_lines(const std::vector<std::string>& lines, int count, EccentricLoadData& data);
+
+}  // namespace kova

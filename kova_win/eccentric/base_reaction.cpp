@@ -1,0 +1,27 @@
+#include "kova_win/eccentric/base_reaction.h"
+
+#include "kova_win/eccentric/not_computed.h"
+
+namespace kova {
+
+std::string BaseNotBearingReason(const EccentricLoadData& d, int c) {
+    // |ε| as the dialogs show it and as the engine wrote it: either at 1 puts the resultant at or beyond
+    // the toe.
+    const std::optional<double> eps = RoundedQuotient(2 * d.e[c], d.B);
+    if ((eps && *eps >= 1) || d.ratio[c] >= 1) return "合力が底面の外（|ε|≧1）";
+    if (d.q1[c] == kReactionNotComputed) return "地盤反力を算定できません";
+    return {};
+}
+
+std::string BaseNotBearingNote(const EccentricLoadData& d, bool seismic) {
+    std::string note;
+    for (int c = 0; c < (seismic ? 2 : 1); ++c) {
+        const std::string reason = BaseNotBearingReason(d, c);
+        if (reason.empty()) continue;
+        note += std::string("※") + (c == 0 ? "常時" : "地震時") + "：" + reason + "。支持力の検討はＯＵＴです。\n";
+    }
+    if (!note.empty()) note.pop_back();
+    return note;
+}
+
+}  // namespace kova
