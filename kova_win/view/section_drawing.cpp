@@ -279,9 +279,16 @@ void SectionDrawing::DrawGroundLine() {
     for (const GroundRow& row : rows) pts.push_back(at(row.x, row.y));
     open(pts, kLightGreen);
     if (page_.visible_page != kPageGroundSurface) return;
-    for (std::size_t i = 0; i < pts.size(); ++i)
-        c_.text(pts[i].x + 100, pts[i].y - 75, format_pattern(static_cast<double>(i + 1), "###0"),
-                kLightGreen);
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const std::string number = format_pattern(static_cast<double>(i + 1), "###0");
+        // Right of the point level with it; where the line runs on there, above or below it, or else
+        // the same left of the point.
+        const int left = -100 - LabelWidth(number);
+        const LabelOffset places[] = {{100, -75}, {100, -170}, {100, 40},
+                                      {left, -75}, {left, -170}, {left, 40}};
+        const LabelOffset o = PlaceLabel(pts[i].x, pts[i].y, number, places, lines_);
+        c_.text(pts[i].x + o.dx, pts[i].y + o.dy, number, kLightGreen);
+    }
 }
 
 void SectionDrawing::DrawActionPoints() {

@@ -405,10 +405,10 @@ TEST_F(SectionDrawingTest, WithoutBlocksOnlyTheGroundLineAndThePageMarksAreDrawn
     page.kj_row = {{1, 0, 5}, {2, 2, 5}, {3, 3, 4.5}};
     EXPECT_EQ(paint(), (Ops{"clear 0", "line 10 0 500 200 500", "line 10 200 500 300 550"}));
 
-    // On the ground-surface page each point carries its position.
+    // On the ground-surface page each point carries its position, above the line where it runs on.
     page.visible_page = 3;
     EXPECT_EQ(paint(), (Ops{"clear 0", "line 10 0 500 200 500", "line 10 200 500 300 550",
-                            "text 10 100 425 1", "text 10 300 425 2", "text 10 400 475 3"}));
+                            "text 10 100 330 1", "text 10 300 330 2", "text 10 400 475 3"}));
 
     page.arbitrary_ground = false;
     EXPECT_EQ(paint(), Ops{"clear 0"});
@@ -493,6 +493,17 @@ TEST_F(PointNumbersTest, DimensionPointNumbersStandClearOfTheBlocksTopEdge) {
     d->dim_x[0][1] = 4, d->dim_y[0][1] = 6;  // the top edge runs left of the harbour-side one
     d->dim_x[1][0] = 1, d->dim_y[1][0] = 2;
     EXPECT_EQ(texts(), (Ops{"text 11 -90 325  1", "text 11 210 230  2", "text 10 -90 725  1"}));
+}
+
+TEST_F(PointNumbersTest, GroundPointNumbersStandClearOfTheGroundLineAndTheBlock) {
+    page.visible_page = 3;
+    page.arbitrary_ground = true;
+    // Along the block's top edge, up a step at its harbour-side corner, then level again.
+    page.kj_row = {{1, 0, 6}, {2, 4, 6}, {3, 4, 7}, {4, 6, 7}};
+    // Where the line runs on right of a point, its number stands above it; right of the step's foot
+    // and of the last point the number stays level.
+    EXPECT_EQ(texts(),
+              (Ops{"text 10 100 230 1", "text 10 500 325 2", "text 10 500 130 3", "text 10 700 225 4"}));
 }
 
 TEST(LabelPlacement, ASegmentMeetsTheRoomWhereItEndsInOrCrossesIt) {
