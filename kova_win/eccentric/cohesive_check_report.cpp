@@ -13,7 +13,9 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
     std::vector<std::string> lines = {
         CheckReportTitle(c),
         CheckReportStamp(d),
-        pdt_template_line(1, "DUZ_HKG2.PFM"),
+        // The unit of the reaction stands in the template after its number; without a reaction the
+        // page has none.
+        pdt_template_line(1, no_base.empty() ? "DUZ_HKG2.PFM" : "DUZ_HKG3.PFM"),
         CheckValueLine(0, d.H[c], 3, 9),
         CheckValueLine(1, d.V[c], 3, 10),
         CheckValueLine(2, RoundedQuotient(d.H[c], d.V[c]), 3, 6),

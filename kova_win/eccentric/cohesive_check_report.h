@@ -1,6 +1,7 @@
 #pragma once
 // The report of one case of the cohesive-ground check: its print description "DM?06SHK.PDT", laid into
-// the installed template "DUZ_HKG2.PFM"; it has no figure.
+// the installed template "DUZ_HKG2.PFM", or, on a base that carries no check, "DUZ_HKG3.PFM", whose
+// reaction "算定できません" has no unit after it; it has no figure.
 
 #include <filesystem>
 #include <string>

@@ -191,6 +191,15 @@ void eccentric_check(const EngineFolder& folder, bool sandy, int cases) {
     }
 }
 
+// The cohesive check of the seismic case of a run whose resultant lies beyond the toe (|ε| 1.2), into
+// another folder: the page of a base that carries no check.
+void cohesive_check_beyond_the_toe(const EngineFolder& run, const EngineFolder& folder) {
+    auto v = std::make_unique<CohesiveCheckValues>();
+    ASSERT_TRUE(ReadEccentricLoadData(run.path() / kEccentricLoadFile, 12, v->data));
+    v->data.ratio[1] = 1.2;
+    ASSERT_EQ(WriteCohesiveCaseReport(folder.path(), *v, 1, 1.5), "");
+}
+
 // The runs, each made once for the whole test program: the folder and what it stands for.
 struct RunFolder {
     std::string name;
@@ -228,6 +237,9 @@ const std::vector<RunFolder>& runs() {
     test::run_chain(*d, cohesive);
     if (::testing::Test::HasFatalFailure()) return all;
     eccentric_check(cohesive, false, 2);
+    if (::testing::Test::HasFatalFailure()) return all;
+    cohesive_check_beyond_the_toe(cohesive, add("block on clay, seismic resultant beyond the toe"));
+    if (::testing::Test::HasFatalFailure()) return all;
     auto blocks = every_block_type();
     const EngineFolder& f = add("block conditions of every block type");
     test::run_chain(*blocks, f, {"ZUMELTO"});
@@ -289,7 +301,8 @@ TEST(TemplateCoverage, EveryTemplateNamedIsOursWithAPlaceForEveryFieldWritten) {
           "SJKN_053.PFM", "SJKN_060.PFM", "SJKN_061.PFM", "SJKN_070.PFM", "SJKN_071.PFM", "SJKN_072.PFM",
           "SJKN_073.PFM", "SJKN_080.PFM", "SJKN_081.PFM", "DUZ_BKK.PFM",  "DUZ_BKN0.PFM", "DUZ_BKN1.PFM",
           "DUZ_BKH.PFM",  "DUZ_BKSK.PFM", "DUZ_BKL0.PFM", "DUZ_BKL1.PFM", "DUZ_BKL2.PFM", "DUZ_BKS0.PFM",
-          "DUZ_BKS1.PFM", "DUZ_BKS2.PFM", "DUZ_BKS3.PFM", "DUZ_BKS4.PFM", "DUZ_HKG1.PFM", "DUZ_HKG2.PFM"})
+          "DUZ_BKS1.PFM", "DUZ_BKS2.PFM", "DUZ_BKS3.PFM", "DUZ_BKS4.PFM", "DUZ_HKG1.PFM", "DUZ_HKG2.PFM",
+          "DUZ_HKG3.PFM"})
         EXPECT_TRUE(needed.count(name)) << name << " is named by none of the runs";
 
     std::ostringstream missing, unplaced;

@@ -405,6 +405,9 @@ TEST(CohesiveCheckReport, ABaseThatCarriesNoCheckPrintsNoReactionAndFails) {
         v.qa = {500.0, 150.0};
         const std::vector<std::string> l = CohesiveCheckReportLines(v, 0, 1.0);
         ASSERT_EQ(l.size(), 21u) << b.what;
+        // The page without the reaction's unit; a case that computes keeps the page with it.
+        EXPECT_EQ(l[2], "$1  DUZ_HKG3.PFM") << b.what;
+        EXPECT_EQ(CohesiveCheckReportLines(v, 1, 1.0)[2], "$1  DUZ_HKG2.PFM") << b.what;
         EXPECT_EQ(l[16], "13    500.000") << b.what;
         EXPECT_EQ(l[17], "15  算定できません") << b.what;
         EXPECT_EQ(l[18], "16  ＯＵＴ") << b.what;
