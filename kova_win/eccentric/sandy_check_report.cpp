@@ -28,9 +28,13 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
         no_base.empty() ? CheckValueLine(9, v.F[c], 3, 6) : CheckValueLine(9, kNotComputable, 6),
         CheckValueLine(13, d.gamma, 3, 6),
     };
+    // N of a point outside the chart is not "from the figure below": the page says where it came from,
+    // whether or not the base carries the check.
+    const std::string chart_note = OutsideChartReportNote(v.chart_note[c]);
     if (!no_base.empty()) {
         // No safety factor, so nothing to compare; the reason stands beside |ε|.
         lines.push_back(pdt_value_line(11, "ＯＵＴ"));
+        if (!chart_note.empty()) lines.push_back(pdt_value_line(12, chart_note));
         lines.push_back(pdt_value_line(14, "※" + no_base));
         lines.push_back(std::string(kPdtEnd));
         return lines;
@@ -39,8 +43,6 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
     const bool passed = v.F[c] && *v.F[c] > 0 && *v.F[c] >= v.Fa[c];
     lines.push_back(pdt_value_line(10, passed ? "≧" : "＜"));
     lines.push_back(pdt_value_line(11, passed ? "ＯＫ" : "ＯＵＴ"));
-    // N of a point outside the chart is not "from the figure below": the page says where it came from.
-    const std::string chart_note = OutsideChartReportNote(v.chart_note[c]);
     if (!chart_note.empty()) lines.push_back(pdt_value_line(12, chart_note));
     lines.push_back(std::string(kPdtEnd));
     return lines;

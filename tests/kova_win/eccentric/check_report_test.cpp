@@ -391,6 +391,16 @@ TEST(SandyCheckReport, ABaseThatCarriesNoCheckFailsWithItsReasonWhateverN) {
         EXPECT_EQ(l[16], "$E");
         // The normal case is untouched.
         EXPECT_EQ(SandyCheckReportLines(*v, 0)[15], "11  ＯＫ");
+        // N of a point off the chart says where it came from on such a page too, not "from the figure".
+        for (auto [note, text] : {std::pair{ChartNote::kNotRead, "12  ※図表の範囲外の為、Ｎを0とした"},
+                                  std::pair{ChartNote::kEntered, "12  ※図表の範囲外の為、入力されたＮ"}}) {
+            v->chart_note[1] = note;
+            const std::vector<std::string> off = SandyCheckReportLines(*v, 1);
+            ASSERT_EQ(off.size(), 18u) << b.what;
+            EXPECT_EQ(off[14], "11  ＯＵＴ") << b.what;
+            EXPECT_EQ(off[15], text) << b.what;
+            EXPECT_EQ(off[16], std::string("14  ") + b.reason) << b.what;
+        }
     }
 }
 
