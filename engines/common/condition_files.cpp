@@ -94,14 +94,17 @@ void read_custom_data(CalcFileInput& in) {
     CustomData& c = design.cst_value;
     ConditionsReader io(in);
     custom_data_lines_1_to_13(io, c);
-    // Line 14 may be missing: then it is 1. Like every last line, it counts whether or not it has an end.
+    // Line 14 may be missing: then it is 1. Like every last line, it counts whether or not it has an end,
+    // and nothing may follow it.
     if (!in.next_line()) {
         c.PassiveVerticalOption = 1;
-    } else if (!CalcFileInput::scan_exact_ints(in.line(), &c.PassiveVerticalOption, 1) ||
-               c.PassiveVerticalOption < 0 || c.PassiveVerticalOption > 1) {
-        in.damaged();
+    } else {
+        if (!CalcFileInput::scan_exact_ints(in.line(), &c.PassiveVerticalOption, 1) ||
+            c.PassiveVerticalOption < 0 || c.PassiveVerticalOption > 1)
+            in.damaged();
+        in.end_of_file();
     }
-    if (c.BackfillVerticalOption != 0) c.PassiveVerticalOption = 1;
+    c.PassiveVerticalOption = passive_vertical_in_effect(c);
 }
 
 }  // namespace

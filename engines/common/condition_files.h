@@ -7,7 +7,7 @@ namespace kova::engine {
 // Reads both files. A missing file ends the engine with its "error" box and exit code 1; so does a
 // damaged one (damaged_file.h): a line that does not read as its numbers, a number that is not finite,
 // a count beyond its array, an option or switch outside the values it may take, or a file that ends
-// before its last line (the custom data may lack their fourteenth).
+// before its last line (the custom data may lack their fourteenth) or holds a line after it.
 void read_condition_files();
 
 // Turns every line feed among the first length bytes of buffer into a terminator and terminates the
