@@ -57,7 +57,14 @@ void LineSink::int_run(const int* first, int count, int per_line) {
 }
 
 void LineSink::double_run(const double* first, int count, int per_line) {
-    run(lines_, first, count, per_line, [](double v) { return format_design_double(v); });
+    // A value whose text would not read back (not finite, or rounded to 15 digits beyond the largest
+    // double) is never written: the sink fails, and the file is not saved.
+    run(lines_, first, count, per_line, [this](double v) {
+        std::string text = format_design_double(v);
+        double back = 0;
+        if (!read_real_item(text, back)) ok_ = false;
+        return text;
+    });
 }
 
 void LineSink::zero_run(int count, int per_line) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QTabBar>
+#include <cmath>
 
 #include "design_record/design_items.h"
 #include "kova_win/blocks/block_dialog_controls.h"
@@ -122,7 +123,9 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
             Caption(fra_shape[f], QString::fromUtf8(shape_labels[k]), {600, shape_tops[k] + 40, 900, 270});
             txt_gm7[i] = NumberEntry(fra_shape[f], QStringLiteral("txt_gm7(%1)").arg(i),
                                      {1560, shape_tops[k], 1200, 330});
-            NumberField(txt_gm7[i], kPattern);
+            NumberField(
+                txt_gm7[i], kPattern, QString(), [this, i] { txt_gm7_GotFocus(i); },
+                [this, i] { txt_gm7_LostFocus(i); });
         }
         Caption(fra_shape[f], QStringLiteral("Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２）"), {240, 3120, 3900, 300});
         Caption(fra_shape[f], QStringLiteral("Ｄｌ＝改良高－Ｄｓ"), {240, 3480, 3900, 300});
@@ -164,6 +167,30 @@ void ImprovedBodyPage::StoreImprovedBodyPage() {
     dim[kBodyDl] = (top - bottom) - dim[kBodyDs];
 }
 
+bool ImprovedBodyPage::RefuseUncomputableShape(QLineEdit* box) {
+    // As StoreImprovedBodyPage derives them.
+    const int first = design().improve_type == kImproveGrid ? 5 : 0;
+    const double bs = field(2) - (ReadNumber(txt_gm7[first + 3]) + ReadNumber(txt_gm7[first + 4]));
+    if (std::isfinite(bs)) return false;
+    const double accepted = inp_dt;
+    host().prompt().show("値が大きすぎるため、Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２） が計算できません。",
+                         kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    box->setText(FormatPattern(accepted, kPattern));
+    inp_dt = accepted;
+    return true;
+}
+
+void ImprovedBodyPage::txt_gm7_GotFocus(int index) {
+    inp_dt = ReadNumber(txt_gm7[index]);
+}
+
+// A value whose derived Bs has no number is refused here, where it is entered: the page would store
+// it, and a project holding it could not be saved.
+void ImprovedBodyPage::txt_gm7_LostFocus(int index) {
+    if (ReadNumber(txt_gm7[index]) == inp_dt) return;
+    RefuseUncomputableShape(txt_gm7[index]);
+}
+
 void ImprovedBodyPage::txt_gm6_GotFocus(int index) {
     inp_dt = field(index);
 }
@@ -172,6 +199,7 @@ void ImprovedBodyPage::txt_gm6_GotFocus(int index) {
 void ImprovedBodyPage::txt_gm6_LostFocus(int index) {
     const double n = field(index);
     if (n == inp_dt) return;
+    if (index == 2 && RefuseUncomputableShape(txt_gm6[index])) return;
     DesignData& d = design();
     if (index == 0 || index == 1) {
         MoveImprovedSoilBlocks(d, field(0), field(1));

@@ -36,10 +36,12 @@ class ImprovedBodyPage : public InputPage {
     QWidget* img_gm6 = nullptr;  // the body in section
     QWidget* img_gm7 = nullptr;  // the walls of the wall shape
     QWidget* Image5 = nullptr;   // the walls of the grid shape
-    double inp_dt = 0;           // the number in a txt_gm6 field when it got the focus
+    double inp_dt = 0;           // the number in a txt_gm6 or txt_gm7 field when it got the focus
 
     void txt_gm6_GotFocus(int index);
     void txt_gm6_LostFocus(int index);
+    void txt_gm7_GotFocus(int index);
+    void txt_gm7_LostFocus(int index);
     void cmd_gm6_Click();
     void opt_gm6_GotFocus(int index);
 
@@ -49,6 +51,10 @@ class ImprovedBodyPage : public InputPage {
 
   private:
     double field(int index) const { return ReadNumber(txt_gm6[index]); }
+    // Whether the widths the page would store leave Bs = B - (Bl1 + Bl2) without a number (each width
+    // a number, their sum beyond the largest double); then the field just left is refused: a box, and
+    // its last accepted value put back.
+    bool RefuseUncomputableShape(QLineEdit* box);
 };
 
 }  // namespace kova
