@@ -1,6 +1,8 @@
 #include "engines/common/condition_files.h"
 
+#include <cassert>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -107,7 +109,84 @@ void read_custom_data(CalcFileInput& in) {
     c.PassiveVerticalOption = passive_vertical_in_effect(c);
 }
 
+// Walks a layout as the engines read it, counting its lines, and notes the line that holds a given item
+// of the design data.
+class LineFinder {
+  public:
+    explicit LineFinder(const void* item) : item_(item) {}
+
+    long found() const { return found_; }
+    void line(int count = 1) { line_ += count; }
+
+    template <class Read, class Fill>
+    void since(int, Read read, Fill) {
+        read();
+    }
+    template <class Read, class Fill>
+    void versioned(int version, Read read, Fill) {
+        // The engines read a line only when the file's version has it.
+        if (design.file_ver >= version) read();
+    }
+    template <class Read>
+    void passed_by_engines(int lines, Read) {
+        line(lines);
+    }
+    void text(std::string&, int, int) { line(); }
+    void i(int& v) { items({&v}); }
+    void d(double& v) { items({&v}); }
+    void ii(int& a, int& b) { items({&a, &b}); }
+    void dd(double& a, double& b) { items({&a, &b}); }
+    void ddd(double& a, double& b, double& c) { items({&a, &b, &c}); }
+    template <class T>
+    void irun(T* p, int n, int per_line) {
+        run(p, n, per_line);
+    }
+    template <class T>
+    void drun(T* p, int n, int per_line) {
+        run(p, n, per_line);
+    }
+    void option(int& v, int, int) { i(v); }
+    void count(int& v, int) { i(v); }
+    void counts(int& a, int& b, int) { ii(a, b); }
+    void computed(int, int& item, int = 0, int = 0) { i(item); }
+
+  private:
+    void items(std::initializer_list<const void*> on_line) {
+        line();
+        for (const void* p : on_line)
+            if (p == item_ && found_ == 0) found_ = line_;
+    }
+    template <class T>
+    void run(T* p, int n, int per_line) {
+        if (per_line == 0) per_line = n;
+        for (int k = 0; k < n; ++k) {
+            if (k % per_line == 0) line();
+            if (static_cast<const void*>(p + k) == item_ && found_ == 0) found_ = line_;
+        }
+    }
+
+    const void* item_;
+    long line_ = 0;
+    long found_ = 0;
+};
+
 }  // namespace
+
+void refuse_input_value(const void* item) {
+    LineFinder conditions(item);
+    conditions.line(2);  // the version and the title
+    conditions_lines_3_to_24(conditions, design);
+    conditions.option(design.seismic_opt[kClayZoneMethod], 0, 3);
+    conditions_lines_26_to_56(conditions, design);
+    conditions_lines_57_to_521(conditions, design, 0);
+    if (conditions.found() != 0) fail_damaged_file(kConditionsFile, conditions.found());
+
+    LineFinder custom(item);
+    custom_data_lines_1_to_13(custom, design.cst_value);
+    custom.i(design.cst_value.PassiveVerticalOption);
+    assert(custom.found() != 0 && "an item of neither file");
+    fail_damaged_file(kCustomFile, custom.found());
+}
 
 void read_condition_files() {
     std::FILE* file =

@@ -10,6 +10,11 @@ namespace kova::engine {
 // before its last line (the custom data may lack their fourteenth) or holds a line after it.
 void read_condition_files();
 
+// Ends the engine as for a damaged file, naming the file and line from which the engine read `item`, an
+// item of the design data (engine_design_data.h) that its formulas cannot carry: one whose use gives a
+// value that is not finite.
+[[noreturn]] void refuse_input_value(const void* item);
+
 // Turns every line feed among the first length bytes of buffer into a terminator and terminates the
 // buffer in its last byte (index length - 1).
 void cut_line_end(char* buffer, int length);

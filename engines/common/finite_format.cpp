@@ -81,10 +81,14 @@ bool format_arguments_finite(const char* format, va_list args) {
     return finite;
 }
 
-void require_finite_arguments(const char* format, va_list args) {
-    if (format_arguments_finite(format, args)) return;
-    std::string text = std::string("出力する値が計算できません。\n（") + format + "）";
+void refuse_non_finite_output(const char* output) {
+    std::string text = "出力する値が計算できません。";
+    if (output != nullptr) text += std::string("\n（") + output + "）";
     engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+}
+
+void require_finite_arguments(const char* format, va_list args, const char* output) {
+    if (!format_arguments_finite(format, args)) refuse_non_finite_output(output);
 }
 
 }  // namespace kova::engine

@@ -504,3 +504,34 @@ TEST(CutLineEnd, TurnsLineFeedsIntoTerminatorsAndAlwaysTerminatesTheLastByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value the formulas cannot carry is named by the file and line it was read from, as the layouts
+// place it: the version-13 lines, with the fourteen action-point lines counted though passed over.
+TEST(ConditionFilesDamagedFailure, AValueTheFormulasCannotCarryIsNamedByItsFileAndLine) {
+    InFolder f;
+    read_from(f, conditions_lines());
+    const struct {
+        const void* item;
+        const char* file;
+        long line;
+    } cases[] = {
+        {&design.run_date[2], "条件設定ファイル (KOVAJKN.CAL)", 3},
+        {&design.tide_level[kRwl], "条件設定ファイル (KOVAJKN.CAL)", 9},
+        {&design.body_dim[0], "条件設定ファイル (KOVAJKN.CAL)", 57},
+        {&design.check_pt[kova::kNormalCase][kova::kCheckX], "条件設定ファイル (KOVAJKN.CAL)", 508},
+        {&design.check_pt[kova::kSeismicCase][kova::kCheckImportedAngle], "条件設定ファイル (KOVAJKN.CAL)",
+         519},
+        {&design.dyn_water[kDynWaterElevation], "条件設定ファイル (KOVAJKN.CAL)", 521},
+        {&design.cst_value.ClayCollapseAngle[1], "カスタムデータ (DUZ_DAT.CST)", 2},
+        {&design.cst_value.ConsolidationCoefficient, "カスタムデータ (DUZ_DAT.CST)", 3},
+        {&design.cst_value.PassiveVerticalOption, "カスタムデータ (DUZ_DAT.CST)", 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(failure_of([&] { refuse_input_value(c.item); }).box(), damaged_box(c.file, c.line));
+    }
+}
+
+}  // namespace
