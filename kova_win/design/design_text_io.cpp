@@ -53,7 +53,11 @@ void run(std::vector<std::string>& lines, const T* first, int count, int per_lin
 }  // namespace
 
 void LineSink::int_run(const int* first, int count, int per_line) {
-    run(lines_, first, count, per_line, [](int v) { return std::to_string(v); });
+    // Every reader of these files takes a whole number within the signed 16-bit range only.
+    run(lines_, first, count, per_line, [this](int v) {
+        if (v < -32768 || v > 32767) ok_ = false;
+        return std::to_string(v);
+    });
 }
 
 void LineSink::double_run(const double* first, int count, int per_line) {

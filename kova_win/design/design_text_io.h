@@ -12,7 +12,8 @@
 namespace kova {
 
 // Collects the lines of one file. A text that code page 932 cannot hold, or a number whose text would not
-// read back (not finite, or beyond the largest double once written), marks the sink failed.
+// read back (not finite, beyond the largest double once written, or a whole number beyond the signed
+// 16-bit range), marks the sink failed.
 class LineSink {
   public:
     // A text line, written unchanged; an empty text becomes `blanks_when_empty` blanks.

@@ -312,6 +312,14 @@ TEST_F(SaveFailure, ANumberThatWouldNotReadBackKeepsTheOldProject) {
         expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
         expect_old_pair_kept();
     }
+    // Nor a whole number beyond the 16-bit range, such as a layer count one less than -32768 points.
+    d_->body_dim[kBodyBs] = 0;
+    d_->action_pt[kPassiveSide].count = -32768;
+    prompt_.boxes.clear();
+    save();
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
+    expect_old_pair_kept();
 }
 
 TEST_F(SaveFailure, ACatalogueBeyondItsArraysIsAFailedBlockFile) {
