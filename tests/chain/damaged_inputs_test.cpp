@@ -236,9 +236,10 @@ TEST(DamagedInputs, EveryEngineOfTheRunRefusesANulInANumberAndAWholeNumberBeyond
     }
 }
 
-// A value each reader takes but the formulas cannot carry (1e308 as the check point, -1e308 as the
-// consolidation coefficient) stops the engine that computes with it, naming the input's line or the
-// quantity: a run never ends with exit code 0, and no file of the folder holds "inf" or "nan".
+// A value each reader takes but the formulas cannot carry (1e308 as the check point or the seismic
+// coefficient of inertia, -1e308 as the consolidation coefficient) stops the engine that computes with it,
+// naming the input's line or the quantity: a run never ends with exit code 0, and no file of the folder holds
+// "inf" or "nan".
 TEST(DamagedInputs, AValueTheFormulasCannotCarryStopsTheRunAndNoFileHoldsInfOrNan) {
     struct Case {
         const char* file;
@@ -250,6 +251,7 @@ TEST(DamagedInputs, AValueTheFormulasCannotCarryStopsTheRunAndNoFileHoldsInfOrNa
     const Case cases[] = {
         {"KOVAJKN.CAL", 508, "1e308", "FENTOLA", "せん断面の位置 が計算できません。"},
         {"DUZ_DAT.CST", 3, "-1e308", "HEMIRON", damaged(kCustom, 3)},
+        {"KOVAJKN.CAL", 30, "1e308", "TOMBARI", damaged(kConditions, 30)},
     };
     for (const char* sample : {"SAMPLE2", "SAMPLE3"}) {
         for (const Case& c : cases) {
