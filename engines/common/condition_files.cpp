@@ -1,6 +1,7 @@
 #include "engines/common/condition_files.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -110,12 +111,15 @@ void read_custom_data(CalcFileInput& in) {
 }
 
 // Walks a layout as the engines read it, counting its lines, and notes the line that holds a given item
-// of the design data.
+// of the design data, or the number of the largest magnitude beyond a limit.
 class LineFinder {
   public:
     explicit LineFinder(const void* item) : item_(item) {}
+    explicit LineFinder(double beyond) : largest_(beyond) {}
 
     long found() const { return found_; }
+    const void* found_item() const { return found_item_; }
+    double largest() const { return largest_; }
     void line(int count = 1) { line_ += count; }
 
     template <class Read, class Fill>
@@ -151,41 +155,65 @@ class LineFinder {
     void computed(int, int& item, int = 0, int = 0) { i(item); }
 
   private:
-    void items(std::initializer_list<const void*> on_line) {
+    template <class T>
+    void items(std::initializer_list<T*> on_line) {
         line();
-        for (const void* p : on_line)
-            if (p == item_ && found_ == 0) found_ = line_;
+        for (T* p : on_line) at(p);
     }
     template <class T>
     void run(T* p, int n, int per_line) {
         if (per_line == 0) per_line = n;
         for (int k = 0; k < n; ++k) {
             if (k % per_line == 0) line();
-            if (static_cast<const void*>(p + k) == item_ && found_ == 0) found_ = line_;
+            at(p + k);
+        }
+    }
+    void at(const int* p) {
+        if (item_ != nullptr && p == item_ && found_ == 0) found_ = line_;
+    }
+    void at(const double* p) {
+        if (item_ != nullptr) {
+            if (p == item_ && found_ == 0) found_ = line_;
+        } else if (std::fabs(*p) > largest_) {
+            largest_ = std::fabs(*p);
+            found_ = line_;
+            found_item_ = p;
         }
     }
 
-    const void* item_;
+    const void* item_ = nullptr;
+    double largest_ = 0;
     long line_ = 0;
     long found_ = 0;
+    const void* found_item_ = nullptr;
 };
 
-}  // namespace
-
-void refuse_input_value(const void* item) {
-    LineFinder conditions(item);
+// Walks the conditions file's layout and then the custom data's.
+void walk_inputs(LineFinder& conditions, LineFinder& custom) {
     conditions.line(2);  // the version and the title
     conditions_lines_3_to_24(conditions, design);
     conditions.option(design.seismic_opt[kClayZoneMethod], 0, 3);
     conditions_lines_26_to_56(conditions, design);
     conditions_lines_57_to_521(conditions, design, 0);
-    if (conditions.found() != 0) fail_damaged_file(kConditionsFile, conditions.found());
-
-    LineFinder custom(item);
     custom_data_lines_1_to_13(custom, design.cst_value);
     custom.i(design.cst_value.PassiveVerticalOption);
+}
+
+}  // namespace
+
+void refuse_input_value(const void* item) {
+    LineFinder conditions(item), custom(item);
+    walk_inputs(conditions, custom);
+    if (conditions.found() != 0) fail_damaged_file(kConditionsFile, conditions.found());
     assert(custom.found() != 0 && "an item of neither file");
     fail_damaged_file(kCustomFile, custom.found());
+}
+
+const void* input_beyond_any_design() {
+    constexpr double kBeyondAnyDesign = 1e100;
+    LineFinder conditions(kBeyondAnyDesign), custom(kBeyondAnyDesign);
+    walk_inputs(conditions, custom);
+    return custom.largest() > conditions.largest() ? custom.found_item() : conditions.found_item();
 }
 
 void read_condition_files() {

@@ -15,6 +15,11 @@ void read_condition_files();
 // value that is not finite.
 [[noreturn]] void refuse_input_value(const void* item);
 
+// The number of the conditions file or the custom data of the largest magnitude beyond 1e100, far beyond
+// any design quantity, or null when there is none: the input to name when a value written turns out not
+// to be finite.
+const void* input_beyond_any_design();
+
 // Turns every line feed among the first length bytes of buffer into a terminator and terminates the
 // buffer in its last byte (index length - 1).
 void cut_line_end(char* buffer, int length);

@@ -238,8 +238,8 @@ TEST(DamagedInputs, EveryEngineOfTheRunRefusesANulInANumberAndAWholeNumberBeyond
 
 // A value each reader takes but the formulas cannot carry (1e308 as the check point or the seismic
 // coefficient of inertia, -1e308 as the consolidation coefficient) stops the engine that computes with it,
-// naming the input's line or the quantity: a run never ends with exit code 0, and no file of the folder holds
-// "inf" or "nan".
+// naming the input's line as a damaged input: a run never ends with exit code 0, and no file of the
+// folder holds "inf" or "nan".
 TEST(DamagedInputs, AValueTheFormulasCannotCarryStopsTheRunAndNoFileHoldsInfOrNan) {
     struct Case {
         const char* file;
@@ -249,7 +249,7 @@ TEST(DamagedInputs, AValueTheFormulasCannotCarryStopsTheRunAndNoFileHoldsInfOrNa
         std::string box;
     };
     const Case cases[] = {
-        {"KOVAJKN.CAL", 508, "1e308", "FENTOLA", "せん断面の位置 が計算できません。"},
+        {"KOVAJKN.CAL", 508, "1e308", "FENTOLA", damaged(kConditions, 508)},
         {"DUZ_DAT.CST", 3, "-1e308", "HEMIRON", damaged(kCustom, 3)},
         {"KOVAJKN.CAL", 30, "1e308", "TOMBARI", damaged(kConditions, 30)},
     };

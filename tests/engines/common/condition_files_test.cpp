@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "design_record/design_items.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/finite_format.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
 using namespace kova::engine;
@@ -532,6 +534,19 @@ TEST(ConditionFilesDamagedFailure, AValueTheFormulasCannotCarryIsNamedByItsFileA
         SCOPED_TRACE(c.line);
         EXPECT_EQ(failure_of([&] { refuse_input_value(c.item); }).box(), damaged_box(c.file, c.line));
     }
+
+    // When a value written is not finite, the input far beyond any design quantity is the one named: the
+    // largest of them, in either file; without one, the output and its quantity are named.
+    EXPECT_EQ(input_beyond_any_design(), nullptr);
+    EXPECT_EQ(failure_of([] { finite_output(-HUGE_VAL, "level"); }).box(), "error: level が計算できません。");
+    design.cst_value.PullOutPitch = 1e150;
+    EXPECT_EQ(input_beyond_any_design(), &design.cst_value.PullOutPitch);
+    design.tide_level[kRwl] = -1e200;
+    EXPECT_EQ(input_beyond_any_design(), &design.tide_level[kRwl]);
+    EXPECT_EQ(failure_of([] { refuse_non_finite_output("DM003KAT.PDT"); }).box(),
+              damaged_box("条件設定ファイル (KOVAJKN.CAL)", 9));
+    EXPECT_EQ(failure_of([] { finite_output(HUGE_VAL, "level"); }).box(),
+              damaged_box("条件設定ファイル (KOVAJKN.CAL)", 9));
 }
 
 }  // namespace
