@@ -1,5 +1,6 @@
 #include "engines/common/condition_files.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "design_record/conditions_layout.h"
 #include "design_record/custom_data_layout.h"
 #include "design_record/design_items.h"
+#include "engines/common/block_file.h"
 #include "engines/common/calc_file_input.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_design_data.h"
@@ -205,15 +207,23 @@ void refuse_input_value(const void* item) {
     LineFinder conditions(item), custom(item);
     walk_inputs(conditions, custom);
     if (conditions.found() != 0) fail_damaged_file(kConditionsFile, conditions.found());
-    assert(custom.found() != 0 && "an item of neither file");
-    fail_damaged_file(kCustomFile, custom.found());
+    if (custom.found() != 0) fail_damaged_file(kCustomFile, custom.found());
+    const long block_line = block_file_line_of(item);
+    assert(block_line != 0 && "an item of none of the three files");
+    fail_damaged_block_file(block_line);
 }
 
 const void* input_beyond_any_design() {
     constexpr double kBeyondAnyDesign = 1e100;
     LineFinder conditions(kBeyondAnyDesign), custom(kBeyondAnyDesign);
     walk_inputs(conditions, custom);
-    return custom.largest() > conditions.largest() ? custom.found_item() : conditions.found_item();
+    const void* item =
+        custom.largest() > conditions.largest() ? custom.found_item() : conditions.found_item();
+    double largest = std::max(custom.largest(), conditions.largest());
+    double block_magnitude = 0;
+    const double* block_item = largest_block_value(block_magnitude);
+    if (block_magnitude > largest) item = block_item;
+    return item;
 }
 
 void read_condition_files() {

@@ -11,13 +11,13 @@ namespace kova::engine {
 void read_condition_files();
 
 // Ends the engine as for a damaged file, naming the file and line from which the engine read `item`, an
-// item of the design data (engine_design_data.h) that its formulas cannot carry: one whose use gives a
-// value that is not finite.
+// item of the design data (engine_design_data.h, the block data included) that its formulas cannot
+// carry: one whose use gives a value that is not finite.
 [[noreturn]] void refuse_input_value(const void* item);
 
-// The number of the conditions file or the custom data of the largest magnitude beyond 1e100, far beyond
-// any design quantity, or null when there is none: the input to name when a value written turns out not
-// to be finite.
+// The number of the conditions file, the custom data or the block file of the largest magnitude beyond
+// 1e100, far beyond any design quantity, or null when there is none: the input to name when a value
+// written turns out not to be finite.
 const void* input_beyond_any_design();
 
 // Turns every line feed among the first length bytes of buffer into a terminator and terminates the
