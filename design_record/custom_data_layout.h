@@ -1,7 +1,8 @@
 #pragma once
 // The lines 1 to 13 of the custom data "DUZ_DAT.CST", described once for the windowed program's writer
 // and reader and for the engines' reader, with the calls of conditions_layout.h. Line 14
-// (PassiveVerticalOption), which an older file lacks, is each side's own.
+// (PassiveVerticalOption), which an older file lacks (then it is 1), is each side's own; it is the last:
+// a file with a line after it is damaged on both sides.
 
 #include "design_record/design_record.h"
 
@@ -22,6 +23,14 @@ void custom_data_lines_1_to_13(IO& io, CustomData& c) {
     io.option(c.NikenFrontWaterOption, 0, 1);
     io.d(c.PullOutPitch);
     io.option(c.BackfillVerticalOption, 0, 1);
+}
+
+// The value of line 14 that a calculation works with. The file keeps the user's choice (the customisation
+// dialog shows it, greyed, while the backfill's vertical force is not considered, and writes it back), but
+// without the backfill's vertical force (line 13 not 0) the passive vertical component is not considered
+// either: then it is 1, whatever line 14 holds.
+inline int passive_vertical_in_effect(const CustomData& c) {
+    return c.BackfillVerticalOption != 0 ? 1 : c.PassiveVerticalOption;
 }
 
 }  // namespace kova

@@ -62,7 +62,8 @@ int record_fields(char kind) {
 DrawingFile parse_drawing_file(const FileLines& file) {
     DrawingFile d;
     if (!file.opened || file.lines.empty()) {
-        d.problems.push_back("ファイルが空か、読み込めません");
+        d.problems = whole_file_notes(file, "表示しています");
+        if (d.problems.empty()) d.problems.push_back("ファイルが空か、読み込めません");
         return d;
     }
     d.readable = true;
@@ -90,8 +91,8 @@ DrawingFile parse_drawing_file(const FileLines& file) {
         }
         d.records.push_back(std::move(r));
     }
-    if (file.unended) d.problems.push_back(kUnendedNote);
-    if (file.cut) d.problems.push_back("ファイルが大きすぎるため、先頭の部分だけを表示しています");
+    const std::vector<std::string> notes = whole_file_notes(file, "表示しています");
+    d.problems.insert(d.problems.begin(), notes.begin(), notes.end());
     return d;
 }
 

@@ -133,7 +133,8 @@ class TableReader {
 GeneratedForm parse_generated_form(const FileLines& file) {
     GeneratedForm f;
     if (!file.opened || file.lines.empty()) {
-        f.problems.push_back("ファイルが空か、読み込めません");
+        f.problems = whole_file_notes(file, "表示しています");
+        if (f.problems.empty()) f.problems.push_back("ファイルが空か、読み込めません");
         return f;
     }
     f.name = file.lines[0];
@@ -158,8 +159,8 @@ GeneratedForm parse_generated_form(const FileLines& file) {
         f.problems.push_back("2行目が読み取れません" + quoted_line(file.lines[1]));
         return f;
     }
-    if (file.unended) f.problems.push_back(kUnendedNote);
-    if (file.cut) f.problems.push_back("ファイルが大きすぎるため、先頭の部分だけを表示しています");
+    const std::vector<std::string> notes = whole_file_notes(file, "表示しています");
+    f.problems.insert(f.problems.begin(), notes.begin(), notes.end());
     return f;
 }
 

@@ -1,6 +1,8 @@
 #include "report_viewer/print_description.h"
 
 #include <cctype>
+#include <iterator>
+#include <vector>
 
 #include "report_viewer/line_fields.h"
 
@@ -169,6 +171,8 @@ PrintDescription parse_print_description(const std::string& file_name, const Fil
         d.entries.push_back(std::move(e));
     };
     if (file.lines.size() < 2) {
+        for (std::string& note : whole_file_notes(file, "表示しています", false))
+            whole_file_problem(std::move(note));
         whole_file_problem("2行目（日付・時刻・表題）がありません");
         return d;
     }
@@ -178,13 +182,22 @@ PrintDescription parse_print_description(const std::string& file_name, const Fil
     Reader reader(d);
     for (std::size_t i = 2; i < file.lines.size() && !d.ended; ++i)
         reader.line(file.lines[i], static_cast<long>(i + 1));
+    // That the file was not read whole, or may have been cut off, is noted first, before the entries,
+    // so that the counted rest of its problems never hides it.
+    std::vector<PdtEntry> notes;
+    for (std::string& note : whole_file_notes(file, "表示しています", false)) {
+        PdtEntry e;
+        e.problem = std::move(note);
+        notes.push_back(std::move(e));
+    }
     if (file.unended && !d.ended) {
         PdtEntry e;
         e.line = static_cast<long>(file.lines.size());
         e.problem = std::to_string(e.line) + "行目: " + kUnendedNote;
-        d.entries.push_back(std::move(e));
+        notes.push_back(std::move(e));
     }
-    if (file.cut) whole_file_problem("ファイルが大きすぎるため、先頭の部分だけを表示しています");
+    d.entries.insert(d.entries.begin(), std::make_move_iterator(notes.begin()),
+                     std::make_move_iterator(notes.end()));
     note_first_problems_only(d.entries);
     return d;
 }

@@ -33,8 +33,19 @@ FileLines split_lines(std::string_view bytes) {
         out.lines.push_back(line);
         out.unended = !reader.last_had_end();
     }
+    if (reader.overlong()) out.long_line = static_cast<long>(out.lines.size()) + 1;
     std::fclose(f);
     return out;
+}
+
+std::vector<std::string> whole_file_notes(const FileLines& file, std::string_view shown, bool note_unended) {
+    std::vector<std::string> notes;
+    if (file.cut) notes.push_back("ファイルが大きすぎるため、先頭の部分だけを" + std::string(shown));
+    if (file.long_line > 0)
+        notes.push_back(std::to_string(file.long_line) +
+                        "行目が長すぎて読み込めないため、それより前の行だけを" + std::string(shown));
+    if (note_unended && file.unended) notes.push_back(kUnendedNote);
+    return notes;
 }
 
 FileLines read_file_lines(const fs::path& path) {

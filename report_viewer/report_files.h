@@ -19,6 +19,8 @@ struct FileLines {
     bool opened = false;
     bool cut = false;                // longer than the bounds: only the lines within them were read
     bool unended = false;            // the last line has no line end: the file may have been cut off
+    long long_line = 0;              // a line (from 1) longer than any a report file holds: it and every
+                                     // line after it were not read
     std::vector<std::string> lines;  // code-page-932 bytes, line ends removed
 };
 
@@ -29,6 +31,12 @@ inline constexpr std::size_t kProblemsNoted = 8;
 inline constexpr const char* kUnendedNote =
     "最後の行に行末がありません（ファイルが途中で切れているおそれがあります）";
 FileLines read_file_lines(const std::filesystem::path& path);
+
+// The notes that a file was not read whole (too large, a line too long) or that its last line has no
+// end (unless note_unended is false), in that order. A reader lists them before its other problems,
+// so that the counted rest never hides them. `shown` ends the notes of a cut ("表示しています").
+std::vector<std::string> whole_file_notes(const FileLines& file, std::string_view shown,
+                                          bool note_unended = true);
 FileLines split_lines(std::string_view bytes);
 
 // A name that stays inside the folder: not empty, no folder separator, no "." or "..".

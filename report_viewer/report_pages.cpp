@@ -274,7 +274,8 @@ class Layout {
         if (form->kind == GeneratedForm::Kind::Text) problems = text_page(form);
         if (!e.values.empty() || unreadable)
             fields(e.name, unreadable ? Naming::foreign : Naming::none, e.values, repeated);
-        problems.insert(problems.end(), form->problems.begin(), form->problems.end());
+        // The form's own problems first: among them that it was not read whole.
+        problems.insert(problems.begin(), form->problems.begin(), form->problems.end());
         problems_of(e.name, problems);
     }
 
@@ -298,7 +299,7 @@ class Layout {
             lines[i].text = std::string(clip_cp932(lines[i].text, cells));
             problems.push_back(line_cut_note(t.line_numbers[i], cells));
         }
-        problems.insert(problems.end(), t.problems.begin(), t.problems.end());
+        problems.insert(problems.begin(), t.problems.begin(), t.problems.end());
         auto height = [&](const TemplateLine& l) {
             return (l.rule ? kTemplateRuleCells : kTemplateLineCells) * item.cell;
         };
@@ -332,6 +333,8 @@ class Layout {
                 fresh = true;
             }
         }
+        // The template's problems first: that it was not read whole explains a value without a place.
+        problems_of(name, problems);
         const std::vector<FieldValue> unplaced = values_without_place(t, values);
         if (!unplaced.empty()) {
             std::string text = shown_name(name) + kNoPlaceFor;
@@ -344,7 +347,6 @@ class Layout {
                 text += " ほか" + std::to_string(unplaced.size() - kNotesPerFile) + "件";
             note(text);
         }
-        problems_of(name, problems);
     }
 
     // What is said beside the name of a template whose values are listed as fields.

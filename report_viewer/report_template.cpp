@@ -64,7 +64,8 @@ ReportTemplate parse_report_template(const FileLines& file) {
         t.line_numbers.push_back(static_cast<long>(i + 1));
     }
     // A hand-edited template often lacks the last line end; that loses nothing, so it is not noted.
-    if (file.cut) t.problems.push_back("ファイルが大きすぎるため、先頭の部分だけを使っています");
+    const std::vector<std::string> notes = whole_file_notes(file, "使っています", false);
+    t.problems.insert(t.problems.begin(), notes.begin(), notes.end());
     return t;
 }
 

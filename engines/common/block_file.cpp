@@ -1,9 +1,11 @@
 #include "engines/common/block_file.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 
 #include "design_record/block_layout.h"
 #include "engines/common/calc_file_input.h"
@@ -123,7 +125,139 @@ void read_blocks(CalcFileInput& in) {
     in.end_of_file();
 }
 
+// Walks the block layout as the engines read it, counting its lines, and notes the line that holds a given
+// item of the block data, or the number of the largest magnitude.
+class BlockLineFinder {
+  public:
+    explicit BlockLineFinder(const void* item) : item_(item) {}
+
+    long found() const { return found_; }
+    const double* largest_item() const { return largest_item_; }
+    double largest() const { return largest_; }
+    void line(int count = 1) { line_ += count; }
+
+    void text(std::string&, int, int) { line(); }
+    void exact_text(std::string&, int) { line(); }
+    template <class T>
+    void i(T& v) {
+        line();
+        at(&v);
+    }
+    void d(double& v) { i(v); }
+    void dd(double& a, double& b) { fixed3({&a, &b}); }
+    void ii(std::int32_t& a, std::int32_t& b) {
+        line();
+        at(&a), at(&b);
+    }
+    void fixed3(std::initializer_list<double*> items) {
+        line();
+        for (double* p : items) at(p);
+    }
+    template <class T>
+    void drun(T* p, int n, int per_line) {
+        if (per_line == 0) per_line = n;
+        for (int k = 0; k < n; ++k) {
+            if (k % per_line == 0) line();
+            at(p + k);
+        }
+    }
+    void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
+    template <class T>
+    void irun(T* p, int n, int per_line) {
+        drun(p, n, per_line);
+    }
+    template <class T>
+    void count(T& v, int) {
+        i(v);
+    }
+    template <class T>
+    void engines_check(T& v, int) {
+        i(v);
+    }
+    template <class T>
+    void window_checks(T& v, int) {
+        i(v);
+    }
+    template <class T>
+    void catalogue_count(T& v, int, int) {
+        i(v);
+    }
+    template <class Part, class Get>
+    void kept_by_engines(Part& p, Get get, int n, int per_line) {
+        drun(get(p), n, per_line);
+    }
+    bool ok() const { return true; }
+
+  private:
+    template <class T>
+    void at(const T* p) {
+        if (p == item_ && found_ == 0) found_ = line_;
+        if constexpr (std::is_same_v<T, double>) {
+            if (std::fabs(*p) > largest_) {
+                largest_ = std::fabs(*p);
+                largest_item_ = p;
+            }
+        }
+    }
+
+    const void* item_;
+    long line_ = 0;
+    long found_ = 0;
+    double largest_ = 0;
+    const double* largest_item_ = nullptr;
+};
+
+// The file as read_blocks reads it. A slot of a type the engines do not know was passed over as 36 lines,
+// as many as an empty slot's section holds.
+void walk_block_file(BlockLineFinder& io) {
+    io.line(2);  // the file's code and the block count
+    for (WallBlock& block : block_slots(design)) {
+        io.line();  // the type
+        io.i(block.type == kBlockLShaped ? block.lblk.sub_kind : block.sub_kind);
+        io.i(block.aux_code);
+        block_head_lines(io, block.head());
+        switch (block.type) {
+            case kBlockCaisson:
+            case kBlockCaissonNoSlab:
+                boxed_block_lines(io, block.cais, true, kCaissonOutlineValues, kCaissonOutlineValues);
+                break;
+            case kBlockFourCorner:
+                four_corner_block_lines(io, block.quad);
+                break;
+            case kBlockLShaped:
+                boxed_block_lines(io, block.lblk, false, kLBlockOutlineValues, kLBlockOutlineValues);
+                break;
+            case kBlockCatalogue:
+                catalogue_block_lines(io, block.cat);
+                break;
+            default:
+                vertex_block_lines(io, block.vtx, false);
+                break;
+        }
+    }
+    block_catalogue_lines(io, design.blk_label.data(), kWallBlockSlots, design.shape_cnt, design.shape_cat);
+}
+
+static_assert(kGenericSectionRest == 36, "an unknown slot is passed over as an empty slot's section");
+
 }  // namespace
+
+long block_file_line_of(const void* item) {
+    BlockLineFinder io(item);
+    walk_block_file(io);
+    return io.found();
+}
+
+const double* largest_block_value(double& magnitude) {
+    BlockLineFinder io(nullptr);
+    walk_block_file(io);
+    magnitude = io.largest();
+    return io.largest_item();
+}
+
+void fail_damaged_block_file(long line) {
+    fail_damaged_file(kBlockFile, line);
+}
 
 void read_block_file() {
     std::FILE* file = open_input_file("KOVABLK.CAL", kBlockFile, with_folder_looked_in(kBlockFileMissing));

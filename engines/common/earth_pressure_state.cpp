@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "engines/common/finite_format.h"
 #include "engines/common/force_table_file.h"
 #include "engines/common/input_file.h"
 #include "engines/common/output_file.h"
@@ -103,6 +104,8 @@ const char* earth_pressure_state_file_name(std::int32_t load_case) {
 
 int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
+    // Its reader refuses a value never computed: the file is not written with one.
+    if (!tables_finite(state)) refuse_non_finite_output(name);
     std::FILE* f = create_binary_file(name, kEarthPressureFileKind);
     unsigned char bytes[kEarthPressureStateSize];
     encode_earth_pressure_state(state, bytes);

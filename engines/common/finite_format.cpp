@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "engines/common/condition_files.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/not_computable.h"
 
 namespace kova::engine {
 
@@ -81,10 +83,23 @@ bool format_arguments_finite(const char* format, va_list args) {
     return finite;
 }
 
-void require_finite_arguments(const char* format, va_list args) {
-    if (format_arguments_finite(format, args)) return;
-    std::string text = std::string("出力する値が計算できません。\n（") + format + "）";
+void refuse_non_finite_output(const char* output) {
+    // An input far beyond any design quantity is the value the formulas could not carry: it is named by
+    // its file and line, as a damaged input.
+    if (const void* item = input_beyond_any_design()) refuse_input_value(item);
+    std::string text = "出力する値が計算できません。";
+    if (output != nullptr) text += std::string("\n（") + output + "）";
     engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
+}
+
+double finite_output(double value, const char* quantity) {
+    if (std::isfinite(value)) return value;
+    if (const void* item = input_beyond_any_design()) refuse_input_value(item);
+    refuse_not_computable(quantity);
+}
+
+void require_finite_arguments(const char* format, va_list args, const char* output) {
+    if (!format_arguments_finite(format, args)) refuse_non_finite_output(output);
 }
 
 }  // namespace kova::engine

@@ -10,8 +10,16 @@ namespace kova::engine {
 // Whether every floating-point argument that format takes is finite; args is not consumed.
 bool format_arguments_finite(const char* format, va_list args);
 
-// format_arguments_finite, and when it fails an "error" box naming the output by its format (the field
-// number of a report line) and exit code 1.
-void require_finite_arguments(const char* format, va_list args);
+// format_arguments_finite, and when it fails an "error" box and exit code 1: the damaged-file box of an
+// input far beyond any design quantity when there is one (condition_files.h), else
+// "出力する値が計算できません。", naming the output file when one is given (never the format).
+void require_finite_arguments(const char* format, va_list args, const char* output = nullptr);
+
+// The same box for a value about to be written that is not finite, naming the output file when given.
+[[noreturn]] void refuse_non_finite_output(const char* output);
+
+// A value about to be written, when finite; else the run ends naming an input far beyond any design
+// quantity as refuse_non_finite_output does, or else the quantity (not_computable.h).
+double finite_output(double value, const char* quantity);
 
 }  // namespace kova::engine

@@ -35,7 +35,7 @@ TableForm::TableForm(std::FILE* print_description, const char* name, std::vector
 TableForm::~TableForm() noexcept(false) {
     if (!file_) return;
     if (std::uncaught_exceptions() > failures_at_open_) {
-        std::fclose(file_);
+        abandon_output_file(file_);
         return;
     }
     close();
@@ -79,7 +79,7 @@ TextForm::TextForm(std::FILE* print_description, const char* name, const char* t
 TextForm::~TextForm() noexcept(false) {
     if (!file_) return;
     if (std::uncaught_exceptions() > failures_at_open_) {
-        std::fclose(file_);
+        abandon_output_file(file_);
         return;
     }
     close();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "engines/common/engine_frame.h"
@@ -40,6 +41,18 @@ std::string system_reason(int error) {
     }
 }
 
+// The names of the text files open for output, so that a line that cannot be written names its file.
+std::map<std::FILE*, std::string>& open_output_names() {
+    static std::map<std::FILE*, std::string> names;
+    return names;
+}
+
+const char* output_name(std::FILE* file) {
+    const auto& names = open_output_names();
+    const auto it = names.find(file);
+    return it == names.end() ? nullptr : it->second.c_str();
+}
+
 }  // namespace
 
 std::string with_system_reason(std::string text, int error) {
@@ -52,6 +65,7 @@ std::FILE* create_output_file(const char* name) {
         const std::string text = with_system_reason(std::string(name) + " が作成できません。", errno);
         engine_fatal(text.c_str(), kova::MB_OK | kova::MB_ICONERROR);
     }
+    open_output_names()[f] = name;
     return f;
 }
 
@@ -62,12 +76,18 @@ std::FILE* create_binary_file(const char* name, const char* kind) {
 }
 
 void close_output_file(std::FILE* file, const char* name) {
+    open_output_names().erase(file);
     errno = 0;
     bool ok = std::fflush(file) == 0 && !std::ferror(file);
     int error = errno;
     ok = (std::fclose(file) == 0) && ok;
     if (error == 0) error = errno;
     if (!ok) fail_on_file(name, " に書き込みできません。", error);
+}
+
+void abandon_output_file(std::FILE* file) {
+    open_output_names().erase(file);
+    std::fclose(file);
 }
 
 void write_output_bytes(std::FILE* file, const char* name, const void* data, std::size_t size) {
@@ -81,7 +101,7 @@ void put_line(std::FILE* file, std::string_view text) {
 }
 
 void put_linev(std::FILE* file, const char* format, va_list args) {
-    require_finite_arguments(format, args);
+    require_finite_arguments(format, args, output_name(file));
     kova::write_formatted_line_v(file, format, args);
 }
 

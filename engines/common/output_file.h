@@ -23,6 +23,8 @@ std::FILE* create_binary_file(const char* name, const char* kind);
 
 // Flushes and closes; a failed write or close is fatal.
 void close_output_file(std::FILE* file, const char* name);
+// Closes a file left on a failure path, unchecked.
+void abandon_output_file(std::FILE* file);
 
 // Writes binary data; a short write is fatal.
 void write_output_bytes(std::FILE* file, const char* name, const void* data, std::size_t size);

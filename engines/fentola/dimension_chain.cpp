@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/finite_format.h"
 
 namespace kova::engine {
 
@@ -18,7 +19,7 @@ constexpr int kHead = 40;
 constexpr double kRise = 0.0001;
 
 void dimension_text(double value, char (&text)[64], int& half_length) {
-    std::snprintf(text, sizeof text, "%1.3f", value);
+    std::snprintf(text, sizeof text, "%1.3f", finite_output(value, "分割図の寸法"));
     half_length = (static_cast<int>(std::strlen(text)) * kSize) / 4;
 }
 

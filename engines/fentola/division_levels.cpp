@@ -7,6 +7,7 @@
 #include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/finite_format.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/fentola/shear_plane.h"
@@ -34,7 +35,7 @@ int land_base(const FigurePage& page) {
 
 void label_text(DrawingFile& file, const FigurePage& page, int x, int y, double shown) {
     char text[64];
-    std::snprintf(text, sizeof text, "%+8.3f", shown);
+    std::snprintf(text, sizeof text, "%+8.3f", finite_output(shown, "分割図の標高"));
     put_figure_text(file, x, y, page.label_size, text);
 }
 
@@ -127,7 +128,7 @@ int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
             file.line(c, ys + L, c, end, 0, 2);
         }
         char text[64];
-        std::snprintf(text, sizeof text, "%s%+8.3f", level.name, level.value);
+        std::snprintf(text, sizeof text, "%s%+8.3f", level.name, finite_output(level.value, "分割図の標高"));
         put_figure_text(file, c - static_cast<int>(0.2 * L), ys + L + half, L, text);
         if (level.kind == kWaterLevel) put_water_level_mark(file, c, end - half - 75);
         previous = c;

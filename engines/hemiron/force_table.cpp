@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
+#include "engines/common/finite_format.h"
+#include "engines/common/force_table_file.h"
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
 
@@ -16,6 +19,13 @@ std::int32_t counted_pieces(HemironRun& run, std::int32_t load_case) {
 
 void write_table(HemironRun& run, const char* name, const char* kind, double total_force, double total_moment,
                  std::int32_t count) {
+    // Its readers refuse a table with a value never computed: it is not written with one.
+    ForceTable table;
+    std::copy(std::begin(run.force_pieces), std::end(run.force_pieces), std::begin(table.pieces));
+    table.total_force = total_force;
+    table.total_moment = total_moment;
+    table.count = count;
+    if (!force_table_sound(table)) refuse_non_finite_output(name);
     std::FILE* f = create_binary_file(name, kind);
     write_output_bytes(f, name, run.force_pieces, sizeof run.force_pieces);
     write_output_bytes(f, name, &total_force, 8);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/common/angle_units.h"
+#include "engines/common/condition_files.h"
 #include "engines/common/coulomb_root.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/round_half_even.h"
@@ -188,6 +189,10 @@ double clay_active_intensity(std::int32_t load_case, double z, double sigma, dou
     double v2, p;
     if (option == 0) {
         v2 = (sigma + q) * design.cst_value.ConsolidationCoefficient;
+        // A coefficient too large for the formula is named as the damaged line it was read from.
+        if (!std::isfinite(v2) && std::fabs(design.cst_value.ConsolidationCoefficient) > std::fabs(sigma + q))
+            refuse_input_value(&design.cst_value.ConsolidationCoefficient);
+        require_finite(v2, "圧密平衡係数 Kc による土圧強度");
         p = std::max(v1, v2);
     } else {
         v2 = -99999.9;

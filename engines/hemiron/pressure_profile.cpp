@@ -1,7 +1,9 @@
 #include "engines/hemiron/pressure_profile.h"
 
+#include <cmath>
 #include <cstdint>
 
+#include "engines/common/finite_format.h"
 #include "engines/common/output_file.h"
 #include "engines/hemiron/hemiron_state.h"
 
@@ -13,6 +15,8 @@ void put_int(std::FILE* f, std::int32_t v) {
     write_output_bytes(f, kPressureProfileName, &v, 4);
 }
 void put_double(std::FILE* f, double v) {
+    // Like the earth-pressure state and the force tables, never written with a value that is not finite.
+    if (!std::isfinite(v)) refuse_non_finite_output(kPressureProfileName);
     write_output_bytes(f, kPressureProfileName, &v, 8);
 }
 

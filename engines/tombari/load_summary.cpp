@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/print_description.h"
@@ -199,6 +200,9 @@ int write_seismic_table(TombariRun& run, std::FILE* pdt) {
         double w, wh, y, mwh;
     };
     auto values = [&](double w, double cx, double cy) {
+        // A seismic coefficient too large for the inertia force is named as the damaged line it came from.
+        if (!std::isfinite(w * kh) && std::fabs(kh) > std::fabs(w))
+            refuse_input_value(&design.seismic_coef.design_inertia);
         const double wh = rnd(w * kh), y = rnd(cy - y0), x = rnd(cx - x0);
         const double mwh = rnd(wh * y), m = rnd(w * x);
         run.total_inertia += wh;

@@ -31,11 +31,14 @@ bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values) {
     LayoutReader io(in);
     custom_data_lines_1_to_13(io, values);
     if (in.failed()) return false;
-    if (in.at_end())
+    if (in.at_end()) {
         values.PassiveVerticalOption = 1;
-    else
-        io.i(values.PassiveVerticalOption);
-    return !in.failed();
+        return true;
+    }
+    io.i(values.PassiveVerticalOption);
+    // Line 14 is the last: a line after it (text, line 14 again, a stray NUL or end-of-file mark) makes
+    // the file damaged, as the engines find it.
+    return !in.failed() && in.at_end();
 }
 
 bool WriteCustomDataFile(const std::filesystem::path& file, const CustomData& values) {

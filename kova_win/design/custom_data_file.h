@@ -14,8 +14,9 @@ inline constexpr const char* kCustomDataReadError = "カスタムﾌｧｲﾙ(DU
 inline constexpr const char* kCustomDataWriteError = "カスタムﾌｧｲﾙ(DUZ_DAT.CST)に書き込み出来ません。";
 
 // Reads lines 1 to 13, and line 14 unless the file ends before it (then PassiveVerticalOption is 1).
-// False when the file is missing, ends before line 13 or holds a field that is no number; the items
-// read before the failure keep their new values.
+// Line 14 is kept as the file holds it (see passive_vertical_in_effect in custom_data_layout.h). False
+// when the file is missing, ends before line 13, holds a field that is no number or a line after line
+// 14; the items read before the failure keep their new values.
 bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values);
 
 // Writes all fourteen lines through a temporary file; false (the old file kept) when it cannot.

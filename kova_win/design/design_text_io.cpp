@@ -53,11 +53,22 @@ void run(std::vector<std::string>& lines, const T* first, int count, int per_lin
 }  // namespace
 
 void LineSink::int_run(const int* first, int count, int per_line) {
-    run(lines_, first, count, per_line, [](int v) { return std::to_string(v); });
+    // Every reader of these files takes a whole number within the signed 16-bit range only.
+    run(lines_, first, count, per_line, [this](int v) {
+        if (v < -32768 || v > 32767) ok_ = false;
+        return std::to_string(v);
+    });
 }
 
 void LineSink::double_run(const double* first, int count, int per_line) {
-    run(lines_, first, count, per_line, [](double v) { return format_design_double(v); });
+    // A value whose text would not read back (not finite, or rounded to 15 digits beyond the largest
+    // double) is never written: the sink fails, and the file is not saved.
+    run(lines_, first, count, per_line, [this](double v) {
+        std::string text = format_design_double(v);
+        double back = 0;
+        if (!read_real_item(text, back)) ok_ = false;
+        return text;
+    });
 }
 
 void LineSink::zero_run(int count, int per_line) {

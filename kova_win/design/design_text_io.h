@@ -11,7 +11,9 @@
 
 namespace kova {
 
-// Collects the lines of one file. A text that code page 932 cannot hold marks the sink failed.
+// Collects the lines of one file. A text that code page 932 cannot hold, or a number whose text would not
+// read back (not finite, beyond the largest double once written, or a whole number beyond the signed
+// 16-bit range), marks the sink failed.
 class LineSink {
   public:
     // A text line, written unchanged; an empty text becomes `blanks_when_empty` blanks.
@@ -108,8 +110,8 @@ class FieldReader {
 std::string trim_spaces(std::string_view s);
 
 // The reading side of a file layout: an item keeps its value when its field does not scan, and a count
-// beyond its array makes the file unreadable. Each call is one line of the layout (a run is cut into
-// lines of per_line items), which a reader by lines holds the file to.
+// below 0 or beyond its array makes the file unreadable. Each call is one line of the layout (a run is
+// cut into lines of per_line items), which a reader by lines holds the file to.
 class LayoutReader {
   public:
     explicit LayoutReader(FieldReader& in) : in_(in) {}
@@ -162,7 +164,9 @@ class LayoutReader {
     void counted(T& v, int capacity) {
         int t = 0;
         if (!in_.integer(t)) return;
-        if (t > capacity)
+        // A count is never negative: the engines refuse it, and a count derived from it (the soil layers,
+        // one less than their action points) would leave the range this reader takes back.
+        if (t < 0 || t > capacity)
             in_.fail();
         else
             v = static_cast<T>(t);

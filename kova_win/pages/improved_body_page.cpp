@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QTabBar>
 
+#include <cmath>
+
 #include "design_record/design_items.h"
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_slots.h"
@@ -121,7 +123,7 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
             Caption(fra_shape[f], QString::fromUtf8(shape_labels[k]), {600, shape_tops[k] + 40, 900, 270});
             txt_gm7[i] = NumberEntry(fra_shape[f], QStringLiteral("txt_gm7(%1)").arg(i),
                                      {1560, shape_tops[k], 1200, 330});
-            NumberField(txt_gm7[i], kPattern);
+            NumberField(txt_gm7[i], kPattern, QString(), {}, [this, i] { txt_gm7_LostFocus(i); });
         }
         Caption(fra_shape[f], QStringLiteral("Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２）"), {240, 3120, 3900, 300});
         Caption(fra_shape[f], QStringLiteral("Ｄｌ＝改良高－Ｄｓ"), {240, 3480, 3900, 300});
@@ -142,6 +144,7 @@ void ImprovedBodyPage::ShowImprovedBodyPage() {
         txt_gm7[k]->setText(FormatPattern(dim[kWallItems[k]], kPattern));
         txt_gm7[5 + k]->setText(FormatPattern(dim[kWallItems[k]], kPattern));
     }
+    for (int i = 0; i < 10; ++i) inp_dt7[i] = ReadNumber(txt_gm7[i]);
     // The shape as the design-conditions page holds it: that page is stored before this one is shown
     // or stored in every sequence of the window.
     const int shape = design().improve_type;
@@ -166,11 +169,33 @@ void ImprovedBodyPage::StoreImprovedBodyPage() {
     dim[kBodyDl] = (top - bottom) - dim[kBodyDs];
 }
 
+bool ImprovedBodyPage::RefuseUncomputableShape(QLineEdit* box, double accepted) {
+    // As StoreImprovedBodyPage derives them.
+    const int first = design().improve_type == kImproveGrid ? 5 : 0;
+    const double bs = field(2) - (ReadNumber(txt_gm7[first + 3]) + ReadNumber(txt_gm7[first + 4]));
+    if (std::isfinite(bs)) return false;
+    host().prompt().show("値が大きすぎるため、Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２） が計算できません。",
+                         kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    box->setText(FormatPattern(accepted, kPattern));
+    return true;
+}
+
+// A value whose derived Bs has no number is refused here, where it is entered: the page would store
+// it, and a project holding it could not be saved.
+void ImprovedBodyPage::txt_gm7_LostFocus(int index) {
+    if (index < 0 || index >= 10) return;
+    const double n = ReadNumber(txt_gm7[index]);
+    if (n == inp_dt7[index]) return;
+    if (RefuseUncomputableShape(txt_gm7[index], inp_dt7[index])) return;
+    inp_dt7[index] = n;
+}
+
 // After the field has been reformatted (NumberField runs that first).
 void ImprovedBodyPage::txt_gm6_LostFocus(int index) {
     if (index < 0 || index >= 5) return;
     const double n = field(index);
     if (n == inp_dt[index]) return;
+    if (index == 2 && RefuseUncomputableShape(txt_gm6[index], inp_dt[index])) return;
     DesignData& d = design();
     if (index == 0 || index == 1) {
         MoveImprovedSoilBlocks(d, field(0), field(1));

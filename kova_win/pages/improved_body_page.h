@@ -41,8 +41,11 @@ class ImprovedBodyPage : public InputPage {
     // depend on how the focus came to the field (a click after a modal dialog may bring no
     // got-focus).
     std::array<double, 5> inp_dt{};
+    // Likewise the number each txt_gm7 field last accepted.
+    std::array<double, 10> inp_dt7{};
 
     void txt_gm6_LostFocus(int index);
+    void txt_gm7_LostFocus(int index);
     void cmd_gm6_Click();
     void opt_gm6_GotFocus(int index);
 
@@ -52,6 +55,10 @@ class ImprovedBodyPage : public InputPage {
 
   private:
     double field(int index) const { return ReadNumber(txt_gm6[index]); }
+    // Whether the widths the page would store leave Bs = B - (Bl1 + Bl2) without a number (each width
+    // a number, their sum beyond the largest double); then the field just left is refused: a box, and
+    // the value it last accepted put back.
+    bool RefuseUncomputableShape(QLineEdit* box, double accepted);
 };
 
 }  // namespace kova

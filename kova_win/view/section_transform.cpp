@@ -1,21 +1,21 @@
 #include "kova_win/view/section_transform.h"
 
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace kova {
 
 namespace {
 
-// A zoomed-in view can put far-off content beyond the range of an integer; such a point is held at the
-// range's end instead of wrapping (it lies far outside the picture either way).
+// A zoomed-in view or an extreme value can put far-off content beyond the range of an integer; such a
+// point is held at kFarTwips instead of wrapping (it lies far outside the picture either way). The
+// bound leaves the drawing room to add its marks' and labels' offsets to a held point without
+// overflowing.
 int to_int32(double t) {
-    constexpr double lo = std::numeric_limits<std::int32_t>::min();
-    constexpr double hi = std::numeric_limits<std::int32_t>::max();
+    constexpr double lo = -kFarTwips;
+    constexpr double hi = kFarTwips;
     if (std::isnan(t)) return 0;
-    if (t <= lo) return std::numeric_limits<std::int32_t>::min();
-    if (t >= hi) return std::numeric_limits<std::int32_t>::max();
+    if (t <= lo) return -kFarTwips;
+    if (t >= hi) return kFarTwips;
     return static_cast<int>(t);
 }
 

@@ -6,7 +6,12 @@
 
 namespace kova {
 
-// Truncated toward zero; a value beyond the 32-bit range is held at its end.
+// Picture coordinates are held within -kFarTwips .. kFarTwips, a quarter of the largest int: far
+// beyond any picture, and far enough inside the range that a mark's or label's offset added to a held
+// coordinate cannot overflow.
+inline constexpr int kFarTwips = 1 << 29;
+
+// Truncated toward zero; a value beyond kFarTwips is held there.
 int PictureX(const SectionViewState& v, double X);
 int PictureY(const SectionViewState& v, double Y);
 

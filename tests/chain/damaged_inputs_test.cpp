@@ -6,6 +6,7 @@
 // check it stopped as not satisfied.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -231,6 +232,56 @@ TEST(DamagedInputs, EveryEngineOfTheRunRefusesANulInANumberAndAWholeNumberBeyond
             ASSERT_EQ(e.boxes.size(), 1u) << e.err;
             EXPECT_EQ(e.boxes[0].text, c.box);
             EXPECT_EQ(files_of(folder.path()), before) << "nothing is written";
+        }
+    }
+}
+
+// A value each reader takes but the formulas cannot carry (1e308 as the check point or the seismic
+// coefficient of inertia, -1e308 as the consolidation coefficient) stops the engine that computes with it,
+// naming the input's line as a damaged input: a run never ends with exit code 0, and no file of the
+// folder holds "inf" or "nan".
+TEST(DamagedInputs, AValueTheFormulasCannotCarryStopsTheRunAndNoFileHoldsInfOrNan) {
+    struct Case {
+        const char* file;
+        int line;
+        const char* text;
+        const char* engine;  // the first engine of the run that stops
+        std::string box;
+    };
+    const Case cases[] = {
+        {"KOVAJKN.CAL", 508, "1e308", "FENTOLA", damaged(kConditions, 508)},
+        {"DUZ_DAT.CST", 3, "-1e308", "HEMIRON", damaged(kCustom, 3)},
+        {"KOVAJKN.CAL", 30, "1e308", "TOMBARI", damaged(kConditions, 30)},
+    };
+    for (const char* sample : {"SAMPLE2", "SAMPLE3"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(sample) + " " + c.file + " " + std::to_string(c.line));
+            EngineFolder folder;
+            put_sample(folder, sample);
+            folder.put(c.file, line_set(c.line, c.text)(folder.read(c.file)));
+            for (const std::string& engine : run_order()) {
+                EngineRun e = run_engine(program_path(engine), folder, {});
+                // The engines before it do not compute with the value; those after it may stop as well,
+                // but none writes what cannot be a number (below).
+                if (engine != c.engine) continue;
+                EXPECT_EQ(e.exit_code, 1);
+                ASSERT_EQ(e.boxes.size(), 1u) << e.err;
+                EXPECT_EQ(e.boxes[0].text, c.box);
+            }
+            for (const auto& [name, bytes] : files_of(folder.path())) {
+                for (const char* word : {"inf", "nan", "INF", "NAN"}) {
+                    if (name.ends_with(".CST") || name.ends_with(".CAL")) continue;  // the inputs
+                    std::size_t at = bytes.find(word);
+                    while (at != std::string::npos) {
+                        const bool alone =
+                            (at == 0 || !std::isalpha(static_cast<unsigned char>(bytes[at - 1]))) &&
+                            (at + 3 >= bytes.size() ||
+                             !std::isalpha(static_cast<unsigned char>(bytes[at + 3])));
+                        EXPECT_FALSE(alone) << name << " holds " << word;
+                        at = bytes.find(word, at + 1);
+                    }
+                }
+            }
         }
     }
 }

@@ -209,3 +209,38 @@ TEST(OneReading, TheLastLineOfTheCustomDataCountsWithOrWithoutItsEnd) {
 }
 
 }  // namespace
+
+// Line 14 is the last line of the custom data: whatever follows it makes the file damaged, for the window
+// and for each of the eight engines, which names the line after it.
+TEST(OneReading, ALineAfterTheLastOfTheCustomDataIsRefusedByTheWindowAndEveryEngine) {
+    struct After {
+        const char* what;
+        std::string bytes;
+    };
+    const After afters[] = {
+        {"a line of text", "rubbish, not a number\r\n"},
+        {"line 14 twice", "1\r\n"},
+        {"a NUL", std::string(1, '\0')},
+        {"an end-of-file mark", "\x1a"},
+        {"an empty line", "\r\n"},
+    };
+    for (const After& a : afters) {
+        SCOPED_TRACE(a.what);
+        EngineFolder folder;
+        put_sample(folder, kSample);
+        std::vector<std::string> custom = lines_of(folder.read("DUZ_DAT.CST"));
+        ASSERT_EQ(custom.size(), 14u);
+        std::string bytes;
+        for (const std::string& l : custom) bytes += l + "\r\n";
+        folder.put("DUZ_DAT.CST", bytes + a.bytes);
+        CustomData c;
+        EXPECT_FALSE(ReadCustomDataFile(folder.path() / "DUZ_DAT.CST", c)) << "the window took it";
+        for (const std::string& engine : run_order()) {
+            const EngineRun run = run_engine(program_path(engine), folder, {});
+            EXPECT_EQ(run.exit_code, 1) << engine;
+            ASSERT_EQ(run.boxes.size(), 1u) << engine;
+            EXPECT_EQ(run.boxes[0].caption + ": " + run.boxes[0].text, damaged_box("DUZ_DAT.CST", 15))
+                << engine;
+        }
+    }
+}

@@ -75,8 +75,9 @@ TEST(DrawingFile, AFileCutOffIsNotedAndDrawnAsFarAsItGoes) {
         cp932_lines({"X.PZK", "46 67", "L  100  300 4000  300 0 3", "L  100  300 4000  900 0 3"});
     const DrawingFile d = parse_drawing_file(split_lines(whole.substr(0, whole.size() - 8)));  // "4000  9"
     ASSERT_EQ(d.records.size(), 1u);
+    // That the file may have been cut off comes first, before the problems it explains.
     EXPECT_EQ(d.problems,
-              (std::vector<std::string>{"4行目: 読み取れない記録「L  100  300 4000  9」", kUnendedNote}));
+              (std::vector<std::string>{kUnendedNote, "4行目: 読み取れない記録「L  100  300 4000  9」"}));
 }
 
 TEST(DrawingFile, AHugeFileIsReadWithinTheBoundsWithANote) {

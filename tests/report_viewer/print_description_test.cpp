@@ -125,7 +125,7 @@ TEST(PrintDescription, LikeEveryFileItNotesItsFirstEightProblemsAndCountsTheRest
     const Case cases[] = {
         {8, 8, "11行目: 読み取れない行「?」"},
         {9, 9, "ほか1件の問題があります"},
-        {100001, 9, "ほか99990件の問題があります"},  // cut at 100,000 lines, which is noted too
+        {100001, 9, "ほか99990件の問題があります"},  // cut at 100,000 lines, which is noted first
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damaged_lines);
@@ -137,11 +137,15 @@ TEST(PrintDescription, LikeEveryFileItNotesItsFirstEightProblemsAndCountsTheRest
         for (const PdtEntry& e : d.entries)
             if (e.kind == PdtKind::Problem) problems.push_back(e.problem);
         ASSERT_EQ(problems.size(), c.notes);
-        EXPECT_EQ(problems.front(), "4行目: 読み取れない行「?」");
+        const bool cut = c.damaged_lines > 100000;
+        // A cut is noted first, where the counted rest cannot hide it.
+        EXPECT_EQ(problems.front(), cut ? "ファイルが大きすぎるため、先頭の部分だけを表示しています"
+                                        : "4行目: 読み取れない行「?」");
         EXPECT_EQ(problems.back(), c.last);
         // the template still takes its value after the damaged lines
-        ASSERT_EQ(d.entries.at(0).kind, PdtKind::Template);
-        EXPECT_EQ(d.entries[0].values.size(), c.damaged_lines < 100000 ? 1u : 0u);
+        const PdtEntry& first = d.entries.at(cut ? 1 : 0);
+        ASSERT_EQ(first.kind, PdtKind::Template);
+        EXPECT_EQ(first.values.size(), cut ? 0u : 1u);
     }
 }
 
@@ -161,9 +165,9 @@ TEST(PrintDescription, AFileCutOffInItsLastLineIsNoted) {
     const PrintDescription d =
         parse_print_description("X.PDT", split_lines(whole.substr(0, whole.size() - 5)));
     ASSERT_EQ(d.entries.size(), 2u);
-    // the value is shown as far as it goes
-    EXPECT_EQ(d.entries[0].values, (std::vector<FieldValue>{{0, cp932("《壁体》").substr(0, 5), 4}}));
-    EXPECT_EQ(d.entries[1].problem, std::string("4行目: ") + kUnendedNote);
+    // noted first; the value is shown as far as it goes
+    EXPECT_EQ(d.entries[0].problem, std::string("4行目: ") + kUnendedNote);
+    EXPECT_EQ(d.entries[1].values, (std::vector<FieldValue>{{0, cp932("《壁体》").substr(0, 5), 4}}));
     EXPECT_TRUE(parse_print_description("X.PDT", split_lines(whole)).entries.size() == 1);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "canvas_calls.h"
 #include "report_viewer/page_renderer.h"
 #include "tests/engine_kit/engine_kit.h"
@@ -224,6 +226,49 @@ TEST(ReportPages, DamageIsNotedWhereItOccurs) {
     ASSERT_EQ(unreadable.size(), 1u);
     ASSERT_EQ(unreadable[0].items.size(), 1u);
     EXPECT_EQ(unreadable[0].items[0].note, "ファイルが空か、読み込めません");
+}
+
+// A line beyond any a report file holds (over 64 KiB) stops the reading of a description, a template or a
+// text form there. That is noted like any other cut, and first: after more than eight other problems of
+// the file it is still listed, not counted in "ほかN件".
+TEST(ReportPages, ALineTooLongToReadIsNotedFirstInADescriptionATemplateAndATextForm) {
+    const std::string too_long(70000, 'x');
+    const std::string wide(300, 'y');  // cut on the sheet and noted
+    EngineFolder folder;
+    std::vector<std::string> text = {"TXT.PFM", "1"};
+    std::vector<std::string> ours = {"*KOVA-TEMPLATE"};
+    for (int i = 0; i < 9; ++i) text.push_back(wide), ours.push_back(wide);
+    text.push_back(too_long), ours.push_back(too_long);
+    text.push_back("lost"), ours.push_back("{00}");
+    folder.put("TXT.PFM", cp932_lines(text));
+    folder.put("OURS.PFM", cp932_lines(ours));
+    std::vector<std::string> description = {"$1  TXT.PFM", "$1  OURS.PFM", "00  1"};
+    for (int i = 0; i < 9; ++i) description.push_back("?");
+    description.push_back(too_long);
+    description.push_back("$1  LOST.PFM");
+    const auto pages = lay_out(folder, description);
+    std::vector<std::string> notes;
+    for (const ReportPage& p : pages)
+        for (const PageItem& i : p.items)
+            if (i.kind == ItemKind::Note) notes.push_back(i.note);
+    auto count = [&](const std::string& note) { return std::count(notes.begin(), notes.end(), note); };
+    // The description's own note comes before its sheets; its line 15 is the long one.
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes.front(), "15行目が長すぎて読み込めないため、それより前の行だけを表示しています");
+    EXPECT_EQ(count("ほか2件の問題があります"), 1);
+    EXPECT_EQ(count("「TXT.PFM」 12行目が長すぎて読み込めないため、それより前の行だけを表示しています"), 1);
+    EXPECT_EQ(count("「TXT.PFM」 ほか2件の問題があります"), 1);
+    EXPECT_EQ(count("「OURS.PFM」 11行目が長すぎて読み込めないため、それより前の行だけを使っています"), 1);
+    EXPECT_EQ(count("「OURS.PFM」 ほか2件の問題があります"), 1);
+    // Within each file the note of the cut is its first.
+    for (const char* name : {"「TXT.PFM」", "「OURS.PFM」"}) {
+        const auto first = std::find_if(notes.begin(), notes.end(),
+                                        [&](const std::string& n) { return n.rfind(name, 0) == 0; });
+        ASSERT_NE(first, notes.end()) << name;
+        EXPECT_NE(first->find("読み込めない"), std::string::npos) << *first;
+    }
+    // Nothing after the long line was read: the template named on the line after it is not looked for.
+    for (const std::string& n : notes) EXPECT_EQ(n.find("LOST.PFM"), std::string::npos) << n;
 }
 
 TEST(PageRenderer, ATableIsSetOutInItsColumnsWithItsBorders) {

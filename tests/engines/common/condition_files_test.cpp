@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "design_record/design_items.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/finite_format.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
 using namespace kova::engine;
@@ -501,6 +503,50 @@ TEST(CutLineEnd, TurnsLineFeedsIntoTerminatorsAndAlwaysTerminatesTheLastByte) {
     EXPECT_EQ(small[3], '\0');
     EXPECT_EQ(small[4], 'c');
     EXPECT_EQ(small[5], 'd');
+}
+
+}  // namespace
+
+namespace {
+
+// A value the formulas cannot carry is named by the file and line it was read from, as the layouts
+// place it: the version-13 lines, with the fourteen action-point lines counted though passed over.
+TEST(ConditionFilesDamagedFailure, AValueTheFormulasCannotCarryIsNamedByItsFileAndLine) {
+    InFolder f;
+    read_from(f, conditions_lines());
+    const struct {
+        const void* item;
+        const char* file;
+        long line;
+    } cases[] = {
+        {&design.run_date[2], "条件設定ファイル (KOVAJKN.CAL)", 3},
+        {&design.tide_level[kRwl], "条件設定ファイル (KOVAJKN.CAL)", 9},
+        {&design.body_dim[0], "条件設定ファイル (KOVAJKN.CAL)", 57},
+        {&design.check_pt[kova::kNormalCase][kova::kCheckX], "条件設定ファイル (KOVAJKN.CAL)", 508},
+        {&design.check_pt[kova::kSeismicCase][kova::kCheckImportedAngle], "条件設定ファイル (KOVAJKN.CAL)",
+         519},
+        {&design.dyn_water[kDynWaterElevation], "条件設定ファイル (KOVAJKN.CAL)", 521},
+        {&design.cst_value.ClayCollapseAngle[1], "カスタムデータ (DUZ_DAT.CST)", 2},
+        {&design.cst_value.ConsolidationCoefficient, "カスタムデータ (DUZ_DAT.CST)", 3},
+        {&design.cst_value.PassiveVerticalOption, "カスタムデータ (DUZ_DAT.CST)", 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(failure_of([&] { refuse_input_value(c.item); }).box(), damaged_box(c.file, c.line));
+    }
+
+    // When a value written is not finite, the input far beyond any design quantity is the one named: the
+    // largest of them, in either file; without one, the output and its quantity are named.
+    EXPECT_EQ(input_beyond_any_design(), nullptr);
+    EXPECT_EQ(failure_of([] { finite_output(-HUGE_VAL, "level"); }).box(), "error: level が計算できません。");
+    design.cst_value.PullOutPitch = 1e150;
+    EXPECT_EQ(input_beyond_any_design(), &design.cst_value.PullOutPitch);
+    design.tide_level[kRwl] = -1e200;
+    EXPECT_EQ(input_beyond_any_design(), &design.tide_level[kRwl]);
+    EXPECT_EQ(failure_of([] { refuse_non_finite_output("DM003KAT.PDT"); }).box(),
+              damaged_box("条件設定ファイル (KOVAJKN.CAL)", 9));
+    EXPECT_EQ(failure_of([] { finite_output(HUGE_VAL, "level"); }).box(),
+              damaged_box("条件設定ファイル (KOVAJKN.CAL)", 9));
 }
 
 }  // namespace

@@ -224,6 +224,17 @@ TEST(DatPrnFiles, AMissingFileGivesTheStateFileMessageNamingItAShortLongOrDamage
               "error: 土圧計算結果ファイル (DAT_PRN1.DAT) " + damaged);
 }
 
+// The file its readers would refuse is never written: a value that is not finite fails the run before
+// the file is created, naming it.
+TEST(DatPrnFiles, AStateWithAValueThatIsNotFiniteIsNotWritten) {
+    InFolder in;
+    auto state = sample_state();
+    state->passive_results[3].p_h[1] = -std::numeric_limits<double>::infinity();
+    EXPECT_EQ(failure_of([&] { write_dat_prn(0, *state); }).box(),
+              "error: 出力する値が計算できません。\\n（DAT_PRN1.DAT）");
+    EXPECT_FALSE(in.folder().exists("DAT_PRN1.DAT"));
+}
+
 TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingFailsTheRunWithTheStateFileMessageAndWhy) {
     InFolder in;
     std::filesystem::create_directory(in.folder().path() / "DAT_PRN2.DAT");

@@ -36,11 +36,12 @@ TEST(FiniteFormat, FindsTheFloatingArgumentsAmongTheOthers) {
     EXPECT_FALSE(finite("%-36s%10.3lf %10.3lf", "label", 1.0, NAN));
 }
 
+// The box names the file, never the line's format.
 TEST(FiniteFormat, AReportLineWithAValueNeverComputedFailsTheRunWithABox) {
     kova::test::InFolder in;
     std::FILE* f = create_output_file("DM003KAT.PDT");
     EXPECT_EQ(failure_of([&] { put_linef(f, "14  %6.3lf", NAN); }).box(),
-              "error: 出力する値が計算できません。\\n（14  %6.3lf）");
+              "error: 出力する値が計算できません。\\n（DM003KAT.PDT）");
     std::fclose(f);
     EXPECT_EQ(in.folder().read("DM003KAT.PDT"), "");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design_record/custom_data_layout.h"
 #include "design_test_kit.h"
 
 namespace {
@@ -47,6 +48,10 @@ TEST(CustomDataFile, Line14IsReadWhenPresent) {
     CustomData c;
     ASSERT_TRUE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c));
     EXPECT_EQ(c.PassiveVerticalOption, 0);
+    // Kept as ticked, but with line 13 not 0 every calculation takes 1, as the engines do.
+    EXPECT_EQ(passive_vertical_in_effect(c), 1);
+    c.BackfillVerticalOption = 0;
+    EXPECT_EQ(passive_vertical_in_effect(c), 0);
 }
 
 // The last line counts with or without its end, as in the engines: only a file without line 14 gives 1.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <csignal>
 #include <functional>
+#include <limits>
 
 #include "design_record/design_items.h"
 #include "design_test_kit.h"
@@ -298,6 +300,28 @@ TEST_F(SaveFailure, ATextThatTheFileCannotHoldKeepsTheOldProject) {
     expect_old_pair_kept();
 }
 
+// A number whose text would not read back is never saved: not one that is not finite, nor one whose
+// 15 digits round beyond the largest double.
+TEST_F(SaveFailure, ANumberThatWouldNotReadBackKeepsTheOldProject) {
+    for (double v : {-HUGE_VAL, std::nan(""), std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(v);
+        d_->body_dim[kBodyBs] = v;
+        prompt_.boxes.clear();
+        save();
+        EXPECT_EQ(status_, -1);
+        expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
+        expect_old_pair_kept();
+    }
+    // Nor a whole number beyond the 16-bit range, such as a layer count one less than -32768 points.
+    d_->body_dim[kBodyBs] = 0;
+    d_->action_pt[kPassiveSide].count = -32768;
+    prompt_.boxes.clear();
+    save();
+    EXPECT_EQ(status_, -1);
+    expect_one_box(prompt_, "条件ﾌｧｲﾙ(.MSJ)に書き込み出来ません。");
+    expect_old_pair_kept();
+}
+
 TEST_F(SaveFailure, ACatalogueBeyondItsArraysIsAFailedBlockFile) {
     d_->shape_cat[1].point_count = 52;
     save();
@@ -471,6 +495,10 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         {"a fraction on the file's code line", ".MBJ", set(1, "0.0")},
         {"a fraction on a slot's code line", ".MBJ", set(5, "0.5")},
         {"a fraction in a tail code", ".MBJ", set(39, "0,0,0.0")},
+        // a count below 0, which the engines refuse (its soil layers, one less, would not read back)
+        {"a negative count of action points", ".MSJ", set(43, "-32768")},
+        {"a count of action points of -1", ".MSJ", set(50, "-1")},
+        {"a negative ground point count", ".MSJ", set(69, "-1")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -7,11 +7,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kova_win/forms/recording_canvas.h"
+#include "kova_win/view/section_transform.h"
 #include "tests/design_kit/design_kit.h"
 
 namespace {
@@ -580,6 +584,67 @@ TEST_F(SectionDrawingTest, TheEditedBlockIsDrawnAgainInYellowWithTheBasePoint) {
         if (c.block) want.insert(want.end(), rectangle.begin(), rectangle.end());
         if (c.base) want.insert(want.end(), base.begin(), base.end());
         EXPECT_EQ(paint(), want);
+    }
+}
+
+// Far-off values (an R.W.L. of 1e7 in a zoomed view, points of 1e300) are held at the edge of the
+// transform's range, and every mark and label drawn about them stays within the integers: no overflow
+// (which the sanitizers stop at), no coordinate wrapped to the other side of the picture.
+TEST_F(SectionDrawingTest, FarOffValuesAreHeldOffThePictureWithoutOverflow) {
+    every_type();
+    v.view_scale = 10000;
+    const double far = 1e300;
+    d->check_pt[kova::kNormalCase][kova::kCheckX] = far;
+    d->check_pt[kova::kNormalCase][kova::kCheckY] = -far;
+    for (kova::ActionPointList& side : d->action_pt) {
+        side.count = 2;
+        side.x[0] = -far, side.y[0] = far;
+        side.x[1] = far, side.y[1] = -far;
+    }
+    for (int l = 0; l < 2; ++l) {
+        d->dim_cnt[l] = 10;
+        for (int i = 0; i < 10; ++i) d->dim_x[l][i] = i % 2 ? far : -far, d->dim_y[l][i] = i % 2 ? -far : far;
+    }
+    kova::WallBlock& poly = d->wall_blk[0];
+    poly.vtx.origin_x = far, poly.vtx.origin_y = -far;
+    poly.vtx.label_x = -far, poly.vtx.label_y = far;
+    page.arbitrary_ground = true;
+    page.kj_row = {{1, -far, far}, {2, far, -far}};
+    v.base_pt_x = far, v.base_pt_y = -far;
+
+    // Every coordinate of an op (the numbers after its colour; a text's own words are not read).
+    auto coordinates = [](const std::string& op) {
+        std::istringstream in(op);
+        std::string kind;
+        int colour = 0;
+        in >> kind >> colour;
+        std::vector<long long> xy;
+        long long n = 0;
+        for (int k = 0; k < (kind == "text" ? 2 : 4) && in >> n; ++k) xy.push_back(n);
+        return xy;
+    };
+    const long long room = kova::kFarTwips + 2000LL;
+    for (double rwl : {1e7, -1e7, 1e300, -1e300}) {
+        d->tide_level[kova::kRwl] = rwl;
+        for (int visible : {1, 3, 5, 6}) {
+            SCOPED_TRACE(::testing::Message() << "R.W.L. " << rwl << " page " << visible);
+            page.visible_page = visible;
+            page.ed_mode = 3, page.sel_blk = 0;
+            page.sub_tab = 1, page.cur_pt = 0;
+            const Ops ops = paint();
+            for (const std::string& op : ops) {
+                if (op.rfind("clear", 0) == 0) continue;
+                for (long long c : coordinates(op)) EXPECT_LE(std::llabs(c), room) << op;
+            }
+            // The water level's line lies above the picture for a high level, below it for a low one.
+            const std::string level = "line 12 -1300 ";
+            ASSERT_EQ(std::count_if(ops.begin(), ops.end(),
+                                    [&](const std::string& op) { return op.rfind(level, 0) == 0; }),
+                      3);
+            const auto it = std::find_if(ops.begin(), ops.end(),
+                                         [&](const std::string& op) { return op.rfind(level, 0) == 0; });
+            EXPECT_EQ(coordinates(*it)[1], rwl > 0 ? -kova::kFarTwips : kova::kFarTwips);
+        }
     }
 }
 

@@ -135,6 +135,20 @@ TEST_F(SectionViewTest, TheGrabShowsThePaletteColoursWhereTheDrawingPutsThem) {
     EXPECT_TRUE(has_hue(chosen, QRect(135, 60, 15, 15), true, true, false));
 }
 
+// A water level far off the picture (its coordinate beyond the int range) is held off it: the picture
+// paints, without an overflow, and shows the rest of the section as before.
+TEST_F(SectionViewTest, AWaterLevelFarOffThePicturePaintsTheRestAsBefore) {
+    for (double rwl : {1e7, 1e8, -1e8, 1e300}) {
+        SCOPED_TRACE(rwl);
+        d->tide_level[kova::kRwl] = rwl;
+        const QImage img = grab();
+        EXPECT_EQ(at(img, 5, 150), kBlackRgb);
+        EXPECT_EQ(at(img, 140, 50), kWhiteRgb);
+        EXPECT_EQ(at(img, 80, 50), kRed);                                       // the top label's line
+        EXPECT_FALSE(has_hue(img, QRect(38, 68, 80, 10), false, true, false));  // no R.W.L. text at 2
+    }
+}
+
 TEST_F(SectionViewTest, ZoomModesSetThePointerAndToolbarAndARightClickEndsThem) {
     view->b_dsp_Click();
     EXPECT_EQ(view->view.bs_mode, 1);

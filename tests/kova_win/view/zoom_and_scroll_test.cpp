@@ -30,10 +30,12 @@ TEST(SectionTransform, TruncatesTowardZeroExceptTheFloorOfCatalogueSegments) {
     EXPECT_EQ(kova::PictureY(v, 10.0025), 0);
     EXPECT_EQ(kova::PictureFloorY(v, 10.0025), -1);
     EXPECT_EQ(kova::PictureFloorX(v, 1.5), 350);
-    // Far beyond the range of an integer the coordinate is held at its end.
+    // Far off, the coordinate is held at kFarTwips, with room left for the offsets of marks and labels.
     const SectionViewState zoomed = view_at(0, 0, 10000);
-    EXPECT_EQ(kova::PictureX(zoomed, 1e9), 2147483647);
-    EXPECT_EQ(kova::PictureY(zoomed, 1e9), -2147483647 - 1);
+    EXPECT_EQ(kova::PictureX(zoomed, 1e9), kova::kFarTwips);
+    EXPECT_EQ(kova::PictureY(zoomed, 1e9), -kova::kFarTwips);
+    EXPECT_EQ(kova::PictureX(zoomed, 5e4), 500000000);
+    EXPECT_EQ(kova::PictureFloorY(zoomed, -1e300), kova::kFarTwips);
 
     // Back from the picture, unrounded.
     EXPECT_DOUBLE_EQ(kova::SectionX(v, 350.5f), 1.505);
