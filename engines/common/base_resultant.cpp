@@ -21,7 +21,8 @@ double overturning_moment(const ResultantRecord& r) {
            r.other_h_moment;
 }
 
-BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int passive_vertical_option) {
+BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int passive_vertical_option,
+                             double width) {
     BaseResultant b;
     b.Mr = resisting_moment(r);
     b.Mo = overturning_moment(r);
@@ -38,6 +39,8 @@ BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int pass
         b.bearing = BaseBearing::lifted;
     } else if (b.x <= 0.0) {
         b.bearing = BaseBearing::behind_toe;
+    } else if (b.x > width) {
+        b.bearing = BaseBearing::behind_heel;
     }
     return b;
 }
@@ -46,6 +49,8 @@ const char* base_bearing_reason(BaseBearing bearing) {
     switch (bearing) {
         case BaseBearing::behind_toe:
             return "合力の作用位置が底面外";
+        case BaseBearing::behind_heel:
+            return "合力の作用位置が底面外（陸側）";
         case BaseBearing::lifted:
             return "底面が浮き上がる";
         case BaseBearing::toe_lifts:

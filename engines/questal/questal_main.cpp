@@ -24,14 +24,20 @@ void judge_bearing(QuestalRun& run) {
     bool block_form = design.improve_type == 0 || design.improve_type == 2;
     for (int c = 0; c < computed_cases(); ++c) {
         const ResultantRecord& r = run.cal_ans.third.second.first.record[c];
-        BaseBearing b = base_resultant(r, block_form, design.cst_value.PassiveVerticalOption).bearing;
+        double width = run.cal_ans.third.second.first.improvement.improvement_width;
+        BaseBearing b = base_resultant(r, block_form, design.cst_value.PassiveVerticalOption, width).bearing;
         if (b == BaseBearing::bears && run.cal_ans.third.external.ground_reaction[c][0] < 0.0)
             b = BaseBearing::toe_lifts;
         run.bearing[c] = b;
+        // Sliding of a base that lifts has no safety factor: the external engine says so by its row.
+        const CheckRowView sliding = check_row(run.check_summary[c], kSlidingRow);
+        if (sliding.flag != 0 && sliding.value == kNoCheckValue)
+            run.row_state[c][kSlidingRow] = {RowNote::not_computable, base_bearing_reason(BaseBearing::lifted)};
         RowState& row = run.row_state[c][2];
         row.reason = base_bearing_reason(b);
         // A reaction below 0 at the toe is still the reaction the capacity is held against.
-        if (b == BaseBearing::behind_toe || b == BaseBearing::lifted) row.note = RowNote::not_computable;
+        if (b == BaseBearing::behind_toe || b == BaseBearing::behind_heel || b == BaseBearing::lifted)
+            row.note = RowNote::not_computable;
     }
 }
 
