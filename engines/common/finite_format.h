@@ -4,6 +4,7 @@
 // "error" box instead of "nan" or "inf" standing where a value belongs (and reading as a pass).
 
 #include <cstdarg>
+#include <string>
 
 namespace kova::engine {
 
@@ -13,5 +14,10 @@ bool format_arguments_finite(const char* format, va_list args);
 // format_arguments_finite, and when it fails an "error" box naming the output by its format (the field
 // number of a report line) and exit code 1.
 void require_finite_arguments(const char* format, va_list args);
+
+// The text printf makes of format and args, except that a floating-point value printed as zero never
+// carries a minus sign: a value just below 0 (or -0) is printed as 0 in the same width ("   0.000",
+// not "  -0.000"). args is not consumed.
+std::string printed_text(const char* format, va_list args);
 
 }  // namespace kova::engine

@@ -17,20 +17,12 @@ const char* const kBearing = "原地盤の許容支持力 qa";
 
 std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char* fmt, ...) {
-    char buf[128];
     va_list args;
     va_start(args, fmt);
     require_finite_arguments(fmt, args);
-    int n = std::vsnprintf(buf, sizeof buf, fmt, args);
+    std::string text = printed_text(fmt, args);
     va_end(args);
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < sizeof buf) return std::string(buf, static_cast<std::size_t>(n));
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    va_start(args, fmt);
-    std::vsnprintf(big.data(), big.size(), fmt, args);
-    va_end(args);
-    big.resize(static_cast<std::size_t>(n));
-    return big;
+    return text;
 }
 
 // A ground reaction below 0 means the body does not bear on its base: never a pass.
