@@ -83,7 +83,7 @@ class FailingDesign : public MainWindowTest {
 
     // The text after the field number of the line of a print description that starts with it.
     std::string report_field(const char* name, int field) const {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%02d  ", field);
         for (const std::string& line : file_lines(folder / name))
             if (line.rfind(number, 0) == 0) return line;
