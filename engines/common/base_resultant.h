@@ -1,9 +1,9 @@
 #pragma once
 // Where the resultant of a load case meets the base of the improved body. The base bears on the ground
 // only while the vertical force presses it down and the resultant acts on the base, between the toe and
-// the heel; otherwise
-// the ground reaction has no distribution, and every check that needs it fails for that reason. Both
-// stability engines judge it from the same resultants, so their reports give the same reason.
+// the heel; otherwise the ground reaction has no distribution, and every check that needs it fails for
+// that reason. Both stability engines judge it from the same resultants, so their reports give the same
+// reason.
 
 #include "engines/common/resultants_file.h"
 

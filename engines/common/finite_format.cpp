@@ -171,12 +171,14 @@ std::string printed_text(const char* format, va_list args) {
                 if (long_double) {
                     long double v = va_arg(a, long double);
                     std::string text = one_conversion(spec, stars, star_count, v);
-                    if (std::signbit(v) && shows_zero(text)) text = one_conversion(spec, stars, star_count, 0.0L);
+                    if (std::signbit(v) && shows_zero(text))
+                        text = one_conversion(spec, stars, star_count, 0.0L);
                     out += text;
                 } else {
                     double v = va_arg(a, double);
                     std::string text = one_conversion(spec, stars, star_count, v);
-                    if (std::signbit(v) && shows_zero(text)) text = one_conversion(spec, stars, star_count, 0.0);
+                    if (std::signbit(v) && shows_zero(text))
+                        text = one_conversion(spec, stars, star_count, 0.0);
                     out += text;
                 }
                 break;

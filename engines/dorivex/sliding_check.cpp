@@ -342,7 +342,8 @@ void write_lifted(std::FILE* f, const SlidingInput& in, const SlidingResult& s, 
     pdt_value(f, 2, "%8.3lf", r.active_v);
     put_vertical_terms(f, r, s);
     put_text(f, 42, passive ? "受働土圧の鉛直成分            " : "受働土圧鉛直成分（不考慮）    ");
-    std::string sum = std::string(block ? "Ｗ" : "Ｗ'") + "＋ＰａＶ＋Ｆａ－Ｆｐ" + (passive ? "－ＰｐＶ" : "") + "＋Ｖｏ";
+    std::string sum =
+        std::string(block ? "Ｗ" : "Ｗ'") + "＋ＰａＶ＋Ｆａ－Ｆｐ" + (passive ? "－ＰｐＶ" : "") + "＋Ｖｏ";
     put_text(f, 43, sum.c_str());
     put_verdict(f, 17, false, base_bearing_reason(BaseBearing::lifted));
 }

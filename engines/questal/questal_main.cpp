@@ -32,7 +32,8 @@ void judge_bearing(QuestalRun& run) {
         // Sliding of a base that lifts has no safety factor: the external engine says so by its row.
         const CheckRowView sliding = check_row(run.check_summary[c], kSlidingRow);
         if (sliding.flag != 0 && sliding.value == kNoCheckValue)
-            run.row_state[c][kSlidingRow] = {RowNote::not_computable, base_bearing_reason(BaseBearing::lifted)};
+            run.row_state[c][kSlidingRow] = {RowNote::not_computable,
+                                             base_bearing_reason(BaseBearing::lifted)};
         RowState& row = run.row_state[c][2];
         row.reason = base_bearing_reason(b);
         // A reaction below 0 at the toe is still the reaction the capacity is held against.

@@ -153,10 +153,12 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
     if (shows(kLiftedText))
         t.notes.push_back("滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。");
     if (shows(kNoReactionText) || shows(kNeedsReactionText))
-        t.notes.push_back("地盤反力を算定できません：合力の作用位置が底面外か、底面が浮き上がるため、"
-                          "底面に地盤反力が分布しません（地盤反力の帳票を参照）。");
+        t.notes.push_back(
+            "地盤反力を算定できません：合力の作用位置が底面外か、底面が浮き上がるため、"
+            "底面に地盤反力が分布しません（地盤反力の帳票を参照）。");
     if (shows(kNoFactorText, true))
-        t.notes.push_back("抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。");
+        t.notes.push_back(
+            "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。");
     return t;
 }
 

@@ -17,7 +17,7 @@ inline constexpr const char* kRunStateFile = "CAL_STOP.DAT";
 
 // The engines of a run, in their order.
 inline constexpr std::array<const char*, 8> kCalculationChain = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
-                                                                  "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"};
+                                                                 "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"};
 
 // Names the engine about to start; false when the file cannot be written.
 bool MarkEngineStarting(const std::filesystem::path& folder, const char* engine);

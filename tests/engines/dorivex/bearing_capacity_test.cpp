@@ -132,7 +132,7 @@ TEST(Bearing, SandyGroundOverTheLoadedWidth) {
         EXPECT_FALSE(none.qa_known);
         EXPECT_EQ(none.qa, kResultNotComputed);
         EXPECT_FALSE(none.pass);
-        const std::string reason = bearing == BaseBearing::lifted        ? "底面が浮き上がる"
+        const std::string reason = bearing == BaseBearing::lifted ? "底面が浮き上がる"
                                    : bearing == BaseBearing::behind_heel ? "合力の作用位置が底面外（陸側）"
                                                                          : "合力の作用位置が底面外";
         EXPECT_EQ(written([&](std::FILE* f) { write_bearing_report(f, in, none); }),

@@ -50,8 +50,8 @@ TEST(GroundReaction, BlockDistributionByEccentricity) {
     EXPECT_EQ(g.bearing, BaseBearing::bears);
 }
 
-// A resultant at or behind the toe, beyond the heel, or a vertical force that lifts the base: no distribution, whose
-// pressures and width are not computed, and the report says why in place of one.
+// A resultant at or behind the toe, beyond the heel, or a vertical force that lifts the base: no
+// distribution, whose pressures and width are not computed, and the report says why in place of one.
 TEST(GroundReaction, ABaseThatDoesNotBearHasNoDistribution) {
     struct Case {
         double V, arm;

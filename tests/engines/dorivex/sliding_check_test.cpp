@@ -329,12 +329,12 @@ TEST(Sliding, ABaseThatLiftsHasNoResistanceAndFails) {
     in.r.eff_weight = -1150;
     in.load_case = 1;
     SlidingResult s = compute_sliding(in, BodyForm::block);
-    EXPECT_TRUE(same_bytes(written([&](std::FILE* f) { write_sliding_report(f, in, s, BodyForm::block); }),
-                           cp932_lines({"$1  JS_KAT09.PFM", "00   1.2", "01  -1150.000", "02     0.000",
-                                        "30     0.000", "31     0.000", "35     0.000", "32     0.000",
-                                        "40  -1150.000", "42  受働土圧の鉛直成分            ",
-                                        "43  Ｗ＋ＰａＶ＋Ｆａ－Ｆｐ－ＰｐＶ＋Ｖｏ",
-                                        "17  ＯＵＴ（底面が浮き上がる）"})));
+    EXPECT_TRUE(same_bytes(
+        written([&](std::FILE* f) { write_sliding_report(f, in, s, BodyForm::block); }),
+        cp932_lines({"$1  JS_KAT09.PFM", "00   1.2", "01  -1150.000", "02     0.000", "30     0.000",
+                     "31     0.000", "35     0.000", "32     0.000", "40  -1150.000",
+                     "42  受働土圧の鉛直成分            ", "43  Ｗ＋ＰａＶ＋Ｆａ－Ｆｐ－ＰｐＶ＋Ｖｏ",
+                     "17  ＯＵＴ（底面が浮き上がる）"})));
 }
 
 TEST(Sliding, AResultWithoutANumberIsRefused) {

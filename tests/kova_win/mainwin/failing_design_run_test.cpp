@@ -228,8 +228,9 @@ TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
             }
     }
     // every kind of cell is among them
-    for (const char* kind : {"comparison", "－", "検討なし", "地盤反力を算定できません",
-                             "算定できません（地盤反力）", "算定できません（浮き上がり）", "given up", "negative"})
+    for (const char* kind :
+         {"comparison", "－", "検討なし", "地盤反力を算定できません", "算定できません（地盤反力）",
+          "算定できません（浮き上がり）", "given up", "negative"})
         EXPECT_GT(seen[kind], 0) << kind;
 }
 

@@ -156,7 +156,8 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     const std::string lifted = "滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
     const std::string reaction =
-        "地盤反力を算定できません：合力の作用位置が底面外か、底面が浮き上がるため、底面に地盤反力が分布しません"
+        "地盤反力を算定できません：合力の作用位置が底面外か、底面が浮き上がるため、底面に地盤反力が分布しませ"
+        "ん"
         "（地盤反力の帳票を参照）。";
     const std::string pull_out =
         "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。";

@@ -188,7 +188,8 @@ TEST_F(RunChain, AnEngineEndingWithOneStopsTheChainQuietly) {
     EXPECT_EQ(read_bytes(folder / "CAL_STOP.DAT"), "TOMBARI\r\n");
     form->ans_Click();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, "前回の計算は TOMBARI で中断しました。\n未計算の為、表示する結果はありません。");
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "前回の計算は TOMBARI で中断しました。\n未計算の為、表示する結果はありません。");
     EXPECT_EQ(svc.prompt.boxes[0].title, "結果表示");
 }
 
@@ -214,7 +215,8 @@ TEST_F(RunChain, AfterARunThatStoppedTheResultsAndThePrintSaySo) {
     };
     form->ans_Click();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, "前回の計算は QUESTAL で中断しました。\n中断までの結果を表示します。");
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "前回の計算は QUESTAL で中断しました。\n中断までの結果を表示します。");
     EXPECT_EQ(svc.prompt.boxes[0].title, "結果表示");
     EXPECT_EQ(svc.prompt.boxes[0].style, unsigned(MB_OK | MB_ICONEXCLAMATION));
     // The default design: the block form without a seismic case.
@@ -226,7 +228,8 @@ TEST_F(RunChain, AfterARunThatStoppedTheResultsAndThePrintSaySo) {
     form->printout_Click();
     ASSERT_EQ(svc.prompt.boxes.size(), 2u);
     EXPECT_EQ(svc.prompt.boxes[1].text,
-              "前回の計算は QUESTAL で中断しました。\n中断までに作られた帳票だけを印刷します（計算のまとめはありません）。");
+              "前回の計算は QUESTAL "
+              "で中断しました。\n中断までに作られた帳票だけを印刷します（計算のまとめはありません）。");
     EXPECT_EQ(svc.prompt.boxes[1].title, "帳票印刷");
     EXPECT_EQ(log().back(), "VODARUZ2 /PDTOPEN");
 
