@@ -22,7 +22,7 @@ double overturning_moment(const ResultantRecord& r) {
 }
 
 BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int passive_vertical_option,
-                             std::optional<double> width) {
+                             double width) {
     BaseResultant b;
     b.Mr = resisting_moment(r);
     b.Mo = overturning_moment(r);
@@ -39,8 +39,8 @@ BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int pass
         b.bearing = BaseBearing::lifted;
     } else if (b.x <= 0.0) {
         b.bearing = BaseBearing::behind_toe;
-    } else if (width && b.x > *width) {
-        b.bearing = BaseBearing::beyond_heel;
+    } else if (b.x > width) {
+        b.bearing = BaseBearing::behind_heel;
     }
     return b;
 }
@@ -49,12 +49,12 @@ const char* base_bearing_reason(BaseBearing bearing) {
     switch (bearing) {
         case BaseBearing::behind_toe:
             return "合力の作用位置が底面外";
+        case BaseBearing::behind_heel:
+            return "合力の作用位置が底面外（陸側）";
         case BaseBearing::lifted:
             return "底面が浮き上がる";
         case BaseBearing::toe_lifts:
             return "前趾の地盤反力が負";
-        case BaseBearing::beyond_heel:
-            return "合力の作用位置が後趾より陸側";
         case BaseBearing::bears:
             break;
     }

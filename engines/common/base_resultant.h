@@ -1,11 +1,9 @@
 #pragma once
 // Where the resultant of a load case meets the base of the improved body. The base bears on the ground
-// only while the vertical force presses it down and the resultant acts within the base, landward of the
-// toe and not beyond the heel; otherwise the ground reaction has no distribution, and every check that
-// needs it fails for that reason. Both stability engines judge it from the same resultants, so their
-// reports give the same reason.
-
-#include <optional>
+// only while the vertical force presses it down and the resultant acts on the base, between the toe and
+// the heel; otherwise the ground reaction has no distribution, and every check that needs it fails for
+// that reason. Both stability engines judge it from the same resultants, so their reports give the same
+// reason.
 
 #include "engines/common/resultants_file.h"
 
@@ -14,8 +12,8 @@ namespace kova::engine {
 // toe_lifts: the base bears, but its reaction comes out below 0 at the toe (the grid form's section with
 // the resultant towards the heel); what is computed from that reaction is no result either. Only the
 // reaction tells it, so base_resultant never gives it.
-// beyond_heel: the resultant lies landward of the heel (x > B).
-enum class BaseBearing { bears, behind_toe, lifted, toe_lifts, beyond_heel };
+// behind_toe: the resultant at or seaward of the toe (x <= 0); behind_heel: landward of the heel (x > B).
+enum class BaseBearing { bears, behind_toe, lifted, toe_lifts, behind_heel };
 
 struct BaseResultant {
     double Mr = 0, Mo = 0;
@@ -32,10 +30,9 @@ double overturning_moment(const ResultantRecord& r);
 
 // block_form: the block and tangent-circle forms weigh every body; the wall and grid forms weigh the
 // improved part (V') and add the unimproved soil for the position. passive_vertical_option not 0 leaves
-// the passive vertical component out. width: the base's width B, beyond which the resultant finds no
-// base; without it only the toe side is judged.
+// the passive vertical component out. width: B of the run, the distance from the toe to the heel.
 BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int passive_vertical_option,
-                             std::optional<double> width = std::nullopt);
+                             double width);
 
 // The reason a base that does not bear gives beside its verdicts (code page 932); empty when it bears.
 const char* base_bearing_reason(BaseBearing bearing);

@@ -4,6 +4,7 @@
 // "error" box instead of "nan" or "inf" standing where a value belongs (and reading as a pass).
 
 #include <cstdarg>
+#include <string>
 
 namespace kova::engine {
 
@@ -21,5 +22,10 @@ void require_finite_arguments(const char* format, va_list args, const char* outp
 // A value about to be written, when finite; else the run ends naming an input far beyond any design
 // quantity as refuse_non_finite_output does, or else the quantity (not_computable.h).
 double finite_output(double value, const char* quantity);
+
+// The text printf makes of format and args, except that a floating-point value printed as zero never
+// carries a minus sign: a value just below 0 (or -0) is printed as 0 in the same width ("   0.000",
+// not "  -0.000"). args is not consumed.
+std::string printed_text(const char* format, va_list args);
 
 }  // namespace kova::engine

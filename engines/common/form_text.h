@@ -1,6 +1,7 @@
 #pragma once
 // printf into a string in the C locale, built whole however long the numbers print: cell texts, term
-// texts and template names alike. A number that is not finite is never printed (finite_format.h).
+// texts and template names alike. A number that is not finite is never printed, and one that prints as
+// zero prints without a minus sign (finite_format.h).
 
 #include <string>
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/finite_format.h"
 #include "engines/common/output_file.h"
 #include "report_records/print_description_lines.h"
 
@@ -67,7 +68,8 @@ void pdt_value(std::FILE* file, int field, const char* format, ...) {
     va_list args;
     va_start(args, format);
     std::string fmt = pdt_value_key(field) + format;
-    put_linev(file, fmt.c_str(), args);
+    require_finite_arguments(fmt.c_str(), args);
+    put_line(file, printed_text(fmt.c_str(), args));
     va_end(args);
 }
 

@@ -94,9 +94,7 @@ int run_sliding(DorivexRun& run, BodyForm form) {
         close_print_description(f, name.c_str());
 
         run.cal_ans.external.sliding_fs[c] = s.fs;
-        run.check_summary[c].value[0] = s.fs;
-        run.check_summary[c].limit[0] = in.required_fs;
-        run.check_summary[c].flag[0] = s.pass ? 0 : 1;
+        set_check_row(run.check_summary[c], kSlidingRow, {s.fs, in.required_fs, s.pass ? 0 : 1});
     }
     return 0;
 }
@@ -121,7 +119,10 @@ int run_ground_reaction(DorivexRun& run, BodyForm form) {
         run.cal_ans.external.ground_reaction[c][1] = g.q2;
         run.cal_ans.reaction_width[c] = g.reaction_width;
         run.bearing[c] = g.bearing;
-        run.check_summary[c].value[2] = g.q1;
+        // Its limit and flag are the bearing capacity's.
+        CheckRowView row = check_row(run.check_summary[c], kGroundReactionRow);
+        row.value = g.q1;
+        set_check_row(run.check_summary[c], kGroundReactionRow, row);
     }
     return 0;
 }
@@ -148,7 +149,11 @@ int run_bearing(DorivexRun& run, bool wall) {
         BearingResult b = wall ? compute_bearing_capacity_wall(in) : compute_bearing_capacity(in);
         if (!b.computed) {
             // The check ends here; its cases are not shown as satisfied.
-            for (int left = c; left < computed_cases(); ++left) run.check_summary[left].flag[2] = 1;
+            for (int left = c; left < computed_cases(); ++left) {
+                CheckRowView row = check_row(run.check_summary[left], kGroundReactionRow);
+                row.flag = 1;
+                set_check_row(run.check_summary[left], kGroundReactionRow, row);
+            }
             return 0;
         }
         if (b.beyond_range)
@@ -160,8 +165,10 @@ int run_bearing(DorivexRun& run, bool wall) {
         close_print_description(f, name.c_str());
 
         run.cal_ans.external.bearing_qa[c] = b.qa;
-        run.check_summary[c].limit[2] = b.qa;
-        run.check_summary[c].flag[2] = b.pass ? 0 : 1;
+        CheckRowView row = check_row(run.check_summary[c], kGroundReactionRow);
+        row.limit = b.qa;
+        row.flag = b.pass ? 0 : 1;
+        set_check_row(run.check_summary[c], kGroundReactionRow, row);
     }
     return 0;
 }
@@ -190,9 +197,7 @@ int check_overturning(DorivexRun& run) {
         close_print_description(f, name.c_str());
 
         run.cal_ans.external.overturning_fs[c] = o.fs;
-        run.check_summary[c].value[1] = o.fs;
-        run.check_summary[c].limit[1] = required;
-        run.check_summary[c].flag[1] = o.pass ? 0 : 1;
+        set_check_row(run.check_summary[c], kOverturningRow, {o.fs, required, o.pass ? 0 : 1});
     }
     return 0;
 }

@@ -126,7 +126,7 @@ void distribute_grid(const GroundReactionInput& in, GroundReactionResult& g) {
 
 GroundReactionResult compute_ground_reaction_values(const GroundReactionInput& in, BodyForm form) {
     GroundReactionResult g;
-    BaseResultant b = base_resultant(in.r, form == BodyForm::block, in.passive_vertical_option);
+    BaseResultant b = base_resultant(in.r, form == BodyForm::block, in.passive_vertical_option, in.width);
     g.Mr = b.Mr;
     g.Mo = b.Mo;
     g.V_body = b.V_body;
@@ -219,10 +219,14 @@ void write_resultant_section(std::FILE* f, const GroundReactionInput& in, const 
 }
 
 // The base does not bear: the reason in place of a distribution.
-void write_no_distribution(std::FILE* f, const GroundReactionResult& g) {
+void write_no_distribution(std::FILE* f, const GroundReactionInput& in, const GroundReactionResult& g) {
     if (g.bearing == BaseBearing::behind_toe) {
         pdt_template(f, 0, "JJ_HAN06.PFM");
         pdt_value(f, 0, "%8.3lf", g.x);
+    } else if (g.bearing == BaseBearing::behind_heel) {
+        pdt_template(f, 0, "JJ_HAN08.PFM");
+        pdt_value(f, 0, "%8.3lf", g.x);
+        pdt_value(f, 1, "%6.3lf", in.width);
     } else {
         pdt_template(f, 0, "JJ_HAN07.PFM");
         pdt_value(f, 0, "%9.3lf", g.V);
@@ -341,7 +345,7 @@ void write_ground_reaction_report(std::FILE* file, const GroundReactionInput& in
                                   const GroundReactionResult& g, BodyForm form) {
     write_resultant_section(file, in, g, form);
     if (g.distribution == Distribution::none) {
-        write_no_distribution(file, g);
+        write_no_distribution(file, in, g);
         return;
     }
     switch (form) {

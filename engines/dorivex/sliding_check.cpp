@@ -1,10 +1,13 @@
 #include "engines/dorivex/sliding_check.h"
 
 #include <cmath>
+#include <string>
 
 #include "engines/common/angle_units.h"
+#include "engines/common/base_resultant.h"
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
+#include "engines/common/resultants_stage3.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/dorivex/check_report.h"
 
@@ -33,6 +36,10 @@ void compute_block(const SlidingInput& in, SlidingResult& s) {
     double B = in.width;
 
     s.V = rnd(r.eff_weight + r.active_v + r.other_v + r.adhesion_active + r.adhesion_passive + s.pv);
+    if (s.V <= 0.0) {
+        s.lifted = true;
+        return;
+    }
     s.slope_width = B;
     if (inclined) {
         double slope = checked_quotient(std::fabs(in.dims.Dh1 - in.dims.Dh2), B, kSlope);
@@ -69,6 +76,10 @@ void compute_wall(const SlidingInput& in, BodyForm form, SlidingResult& s) {
     const BodyDims& d = in.dims;
     double B = in.width;
     s.V = rnd(r.eff_weight_body + r.active_v + r.other_v + r.adhesion_active + r.adhesion_passive + s.pv);
+    if (s.V <= 0.0) {
+        s.lifted = true;
+        return;
+    }
     s.slope_width = B;
     if (b.bear_type == 0 || (b.bear_type == 1 && b.landing == 0)) {
         s.branch = SlidingBranch::level_friction;
@@ -111,6 +122,11 @@ SlidingResult compute_sliding(const SlidingInput& in, BodyForm form) {
     } else {
         compute_wall(in, form, s);
     }
+    if (s.lifted) {
+        s.fs = kResultNotComputed;
+        s.pass = false;
+        return s;
+    }
     checked_value(s.R, kResistance);
     s.pass = s.fs >= in.required_fs;
     return s;
@@ -140,6 +156,7 @@ const char* pick(const SlidingInput& in, CodePair e, CodePair b, CodePair plain)
 }
 
 const char* template_code(const SlidingInput& in, const SlidingResult& s, BodyForm form) {
+    if (s.lifted) return form == BodyForm::block ? "KAT09" : "KAT19";
     if (form != BodyForm::block) {
         if (s.branch == SlidingBranch::level_cohesion) return "KAT02";
         return pick(in, {"KAT4e", "KA4eM"}, {"KA1BK", "KA1BM"}, {"KAT11", "KA11M"});
@@ -312,11 +329,32 @@ void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
     put_safety_verdict(f, n, s.fs, in.required_fs, s.pass);
 }
 
+// A base that lifts: the vertical forces and why nothing resists.
+void write_lifted(std::FILE* f, const SlidingInput& in, const SlidingResult& s, BodyForm form) {
+    const ResultantRecord& r = in.r;
+    const bool block = form == BodyForm::block;
+    const bool passive = in.passive_vertical_option == 0;
+    const Variant variant = variant_of(in);
+    if (variant == Variant::backfill_left_out) put_text(f, 44, "※ 背面（裏込め）の鉛直力は考慮しない。");
+    if (variant == Variant::passive_left_out) put_text(f, 44, "※ 受働土圧の鉛直成分は考慮しない。");
+    put_required(f, 0, in.required_fs);
+    pdt_value(f, 1, "%9.3lf", block ? r.eff_weight : r.eff_weight_body);
+    pdt_value(f, 2, "%8.3lf", r.active_v);
+    put_vertical_terms(f, r, s);
+    put_text(f, 42, passive ? "受働土圧の鉛直成分            " : "受働土圧鉛直成分（不考慮）    ");
+    std::string sum =
+        std::string(block ? "Ｗ" : "Ｗ'") + "＋ＰａＶ＋Ｆａ－Ｆｐ" + (passive ? "－ＰｐＶ" : "") + "＋Ｖｏ";
+    put_text(f, 43, sum.c_str());
+    put_verdict(f, 17, false, base_bearing_reason(BaseBearing::lifted));
+}
+
 }  // namespace
 
 void write_sliding_report(std::FILE* file, const SlidingInput& in, const SlidingResult& s, BodyForm form) {
     pdt_template(file, 1, case_template(in.load_case, template_code(in, s, form)).c_str());
-    if (form == BodyForm::block) {
+    if (s.lifted) {
+        write_lifted(file, in, s, form);
+    } else if (form == BodyForm::block) {
         write_block(file, in, s);
     } else {
         write_wall(file, in, s);

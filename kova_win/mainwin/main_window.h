@@ -220,9 +220,10 @@ class Form1 : public QMainWindow, public PageHost {
     // The first steps of the commands on the results: the pages stored and the "EDT" pair written.
     void StorePagesForResults();
     // The results, eccentric-check and print commands: false (after its box) when the result file
-    // is missing; the notice when the data changed since the run.
+    // is missing; the notice when the last run stopped short of its last engine (stopped_text: what the
+    // command then does), and when the data changed since the run.
     bool ResultsAvailable(const char* result_file, const char* missing_text, const char* changed_text,
-                          const char* title);
+                          const char* title, const char* stopped_text);
     void ShowEccentricCheck();
 
     std::unique_ptr<DesignData> design_;

@@ -7,8 +7,8 @@
 namespace kova {
 
 // Deletes, by absolute path, every file of the folder matching "*.PDT", "CAL_AN?.DAT", "CAL_HEN.DAT"
-// or "DAT_*.DAT" in any letter case. The work files, "CAL_ANS.TXT", the generated table forms and
-// the drawing files stay.
+// or "DAT_*.DAT" in any letter case, and the run's state "CAL_STOP.DAT". The work files, "CAL_ANS.TXT", the
+// generated table forms and the drawing files stay.
 void DeleteResultFiles(const QString& app_path);
 
 }  // namespace kova

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "kova_win/forms/control_numbers.h"
 #include "platform/regular_file.h"
@@ -13,6 +14,17 @@ namespace kova {
 namespace {
 
 const char* const kNone = "－";
+
+const std::string kLiftedText = "算定できません（浮き上がり）";
+const std::string kNoReactionText = "地盤反力を算定できません";
+const std::string kNeedsReactionText = "算定できません（地盤反力）";
+const std::string kNoFactorText = "算定できません 所要";
+
+// Places in the chain of the engines that write the verdict table.
+constexpr int kDorivexPosition = 6;
+constexpr int kQuestalPosition = 7;
+static_assert(std::string_view(kCalculationChain[kDorivexPosition]) == "DORIVEX" &&
+              std::string_view(kCalculationChain[kQuestalPosition]) == "QUESTAL");
 
 // A row of the window: the row of the summary it shows, with its comparison (row_comparison.h).
 struct RowRule {
@@ -52,12 +64,13 @@ std::string comparison(const RowRule& rule, const CheckRowView& rec) {
 bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summary) {
     std::FILE* f = open_regular_file(file.c_str());
     if (!f) return false;
-    const bool read = read_check_summary_lines(f, summary.data(), CheckSummaryReading::results_window);
+    const bool read = read_check_summary_lines(f, summary.data(), CheckSummaryReading::engines);
     std::fclose(f);
     return read;
 }
 
-ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw) {
+ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw,
+                               const RunStop* stop) {
     ResultsTable t;
     if (!summary) return t;
 
@@ -71,26 +84,38 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
         {kShortWallShearRow},
         {kPullOutRow},
     };
+    // The engine that fills each shown row: the external checks, then the internal ones.
+    auto reached = [stop](int r) {
+        const int engine = r < 3 ? kDorivexPosition : kQuestalPosition;
+        return !stop || stop->position > engine;
+    };
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 7; ++r) {
             const CheckRowView rec = check_row((*summary)[c], rules[r].record);
             std::string& value = t.value[r][c];
             std::string& verdict = t.verdict[r][c];
             verdict = rec.flag == 0 ? "○" : "×";
-            if (not_made(rules[r], rec)) {
+            if (!reached(r)) {
+                value = "中断のため未計算";
+                verdict = "×";
+            } else if (not_made(rules[r], rec)) {
                 value = "検討なし";
                 verdict = kNone;
             } else if (rec.flag != 0 && same(rec.value, kNoCheckValue)) {
-                // The reaction itself, or a value that needs one.
-                value = r == 2 ? "地盤反力を算定できません" : "算定できません（地盤反力）";
+                if (r == 0) {
+                    // Sliding has no number only when the base lifts.
+                    value = kLiftedText;
+                } else {
+                    // The reaction itself, or a value that needs one.
+                    value = r == 2 ? kNoReactionText : kNeedsReactionText;
+                }
             } else if (rec.flag != 0 && r == 6 && same(rec.value, kNoSafetyFactorFound)) {
-                value = "算定できません 所要" + format_pattern(rec.limit, "###0.000###");
+                value = kNoFactorText + format_pattern(rec.limit, "###0.000###");
             } else {
                 value = comparison(rules[r], rec);
             }
         }
     }
-
     if (seismic_sw == 0)
         for (int r = 0; r < 7; ++r) t.value[r][1] = t.verdict[r][1] = kNone;
     auto strike = [&t](std::initializer_list<int> rows) {
@@ -110,6 +135,24 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
         t.label12 = kNone;
         strike({6});
     }
+
+    // Why the cells shown as not computed have no number.
+    auto shows = [&t](const std::string& text, bool prefix = false) {
+        for (const auto& row : t.value)
+            for (const std::string& v : row)
+                if (prefix ? v.starts_with(text) : v == text) return true;
+        return false;
+    };
+    if (stop) t.notes.push_back(RunStopText(*stop) + "中断のため未計算の検討は × で示します。");
+    if (shows(kLiftedText))
+        t.notes.push_back("滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。");
+    if (shows(kNoReactionText) || shows(kNeedsReactionText))
+        t.notes.push_back(
+            "地盤反力を算定できません：合力の作用位置が底面外か、底面が浮き上がるため、"
+            "底面に地盤反力が分布しません（地盤反力の帳票を参照）。");
+    if (shows(kNoFactorText, true))
+        t.notes.push_back(
+            "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。");
     return t;
 }
 

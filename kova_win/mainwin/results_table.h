@@ -7,7 +7,9 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "kova_win/mainwin/run_state.h"
 #include "verdict_table/check_summary.h"
 
 namespace kova {
@@ -15,9 +17,9 @@ namespace kova {
 // Both cases of the verdict table: 0 normal, 1 seismic.
 using CheckSummaryCases = std::array<CheckSummary, 2>;
 
-// Reads "CAL_ANZ.DAT" as the window reads it, item by item (commas and line ends both separate
-// items). False when the file is missing or cannot be read, holds too few items or a text where a
-// number is expected; summary is then left as it was.
+// Reads "CAL_ANZ.DAT" as the engines read it: each of its 16 lines exactly the items of its row, the
+// flag 0 or 1. False when the file is missing, cannot be read or is damaged; summary is then left as
+// it was.
 bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summary);
 
 struct ResultsTable {
@@ -29,10 +31,15 @@ struct ResultsTable {
     // [row 0 滑動 .. 6 抜け出し][case]: the value cells and the verdict cells; empty when not filled.
     std::array<std::array<std::string, 2>, 7> value;
     std::array<std::array<std::string, 2>, 7> verdict;
+    // Below the table, one line each: that the run stopped, and why the checks shown as not computed
+    // have no number.
+    std::vector<std::string> notes;
 };
 
 // The table of a summary as read; with no summary (unreadable) every cell stays empty and the
-// captions keep their texts.
-ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw);
+// captions keep their texts. stop: the run that wrote the summary stopped there; the checks of that
+// engine and the ones after it were not completed and are shown so, never as not made or satisfied.
+ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw,
+                               const RunStop* stop = nullptr);
 
 }  // namespace kova

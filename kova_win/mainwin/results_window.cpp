@@ -9,6 +9,7 @@
 #include "kova_win/forms/design_fonts.h"
 #include "kova_win/mainwin/results_export.h"
 #include "kova_win/mainwin/results_table.h"
+#include "kova_win/mainwin/run_state.h"
 
 namespace kova {
 namespace {
@@ -29,6 +30,9 @@ QLabel* cell(QWidget* parent, const char* name, const QString& caption, TwipsRec
     SetTwips(l, place);
     return l;
 }
+
+// The height of the notes below the table: three lines.
+constexpr int kNoteHeight = 840;
 
 QIcon export_picture() {
     QPixmap pm(24, 24);
@@ -80,6 +84,14 @@ Form6::Form6(const DesignData& design, WindowServices& services, QWidget* owner)
                           {8160, top, 375, 255});
     }
 
+    Label13 = new QLabel(this);
+    Label13->setObjectName("Label13");
+    Label13->setWordWrap(true);
+    Label13->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label13->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
+    SetTwips(Label13, {360, 2340, 8175, kNoteHeight});
+    Label13->hide();
+
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName("Command1");
     SetTwips(Command1, {3600, 2640, 1575, 375});
@@ -101,18 +113,34 @@ Form6::Form6(const DesignData& design, WindowServices& services, QWidget* owner)
 
 void Form6::Form_Load() {
     if (QString::fromStdString(design_.cmd_line).toLower() == QStringLiteral("/td")) Command2->show();
-    const QSize screen = services_.screen.screen_pixels();
-    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
 
+    const std::filesystem::path folder(design_.app_path);
     CheckSummaryCases read{};
-    if (ReadCheckSummary(std::filesystem::path(design_.app_path) / "CAL_ANZ.DAT", read)) {
+    std::error_code ec;
+    if (ReadCheckSummary(folder / "CAL_ANZ.DAT", read)) {
         summary_ = read;
     } else {
-        services_.prompt.show("計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)が読み込み出来ません。", kApplicationTitle,
-                              MB_OK | MB_ICONEXCLAMATION);
+        // Read as the engines read it: a table they would refuse is shown by no verdict.
+        if (std::filesystem::is_regular_file(folder / "CAL_ANZ.DAT", ec))
+            unread_text_ = "計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)の内容が正しくありません。";
+        services_.prompt.show(unread_text_, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
     }
-    const ResultsTable t =
-        BuildResultsTable(summary_ ? &*summary_ : nullptr, design_.improve_type, design_.seismic_sw);
+    const std::optional<RunStop> stop = LastRunStop(folder);
+    const ResultsTable t = BuildResultsTable(summary_ ? &*summary_ : nullptr, design_.improve_type,
+                                             design_.seismic_sw, stop ? &*stop : nullptr);
+    std::string notes;
+    for (const std::string& n : t.notes) notes += (notes.empty() ? "" : "\n") + n;
+    // Without a table the stop is still worth saying.
+    if (!summary_ && stop) notes = RunStopText(*stop);
+    if (!notes.empty()) {
+        Label13->setText(QString::fromStdString(notes));
+        Label13->show();
+        setFixedSize(8940 / kTwipsPerPixel, (3255 + kNoteHeight) / kTwipsPerPixel);
+        SetTwips(Command1, {3600, 2640 + kNoteHeight, 1575, 375});
+        SetTwips(Command2, {360, 2400 + kNoteHeight, 975, 615});
+    }
+    const QSize screen = services_.screen.screen_pixels();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
     Label6->setText(QString::fromStdString(t.label6));
     Label7->setText(QString::fromStdString(t.label7));
     Label8->setText(QString::fromStdString(t.label8));
@@ -138,8 +166,7 @@ void Form6::Command2_Click() {
     if (chosen.isEmpty()) return;
     // Without the verdicts read, the rows would claim that every check passed.
     if (!summary_) {
-        services_.prompt.show("計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)が読み込み出来ません。", kApplicationTitle,
-                              MB_OK | MB_ICONEXCLAMATION);
+        services_.prompt.show(unread_text_, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const ExportResult r = WriteResultsExport(folder / "CAL_ANS.TXT", *summary_, chosen.toStdString());

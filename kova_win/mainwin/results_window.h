@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "kova_win/design/design_data.h"
 #include "kova_win/forms/window_services.h"
@@ -25,6 +26,9 @@ class Form6 : public QDialog {
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10,
         *Label11, *Label12;
+    // Below the table, shown only when there is something to say: that the run stopped, and why the
+    // checks without a number have none. The window grows by its height.
+    QLabel* Label13;
     // Value cells by case: 0 normal, 1 seismic.
     std::array<QLabel*, 2> lbl_katu{}, lbl_ten{}, lbl_siji{}, lbl_tan{}, lbl_sen1{}, lbl_sen2{}, lbl_nuke{};
     std::array<QLabel*, 7> lbl_sw1{}, lbl_sw2{};  // verdicts of the normal and the seismic case
@@ -40,6 +44,8 @@ class Form6 : public QDialog {
     const DesignData& design_;
     WindowServices& services_;
     std::optional<CheckSummaryCases> summary_;
+    // Why the verdict table was not read: missing or unreadable, or damaged.
+    std::string unread_text_ = "計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)が読み込み出来ません。";
 };
 
 }  // namespace kova

@@ -10,11 +10,11 @@
 #include "kova_win/mainwin/result_files.h"
 #include "kova_win/mainwin/results_window.h"
 #include "kova_win/mainwin/run_precheck.h"
+#include "kova_win/mainwin/run_state.h"
 
 namespace kova {
 
-const std::array<const char*, 8> Form1::kEngineChain = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",
-                                                        "HEMIRON", "SELUVOT", "DORIVEX", "QUESTAL"};
+const std::array<const char*, 8> Form1::kEngineChain = kCalculationChain;
 
 void Form1::SetWindowEnabled(bool enabled) {
     menuBar()->setEnabled(enabled);
@@ -90,15 +90,24 @@ void Form1::cal_Click() {
     const QString app_path = QString::fromStdString(d.app_path);
     DeleteResultFiles(app_path);
 
+    const std::filesystem::path folder(d.app_path);
     SetWindowEnabled(false);
     bool chain_done = true;
     for (const char* engine : kEngineChain) {
+        // Named before it starts: a run that ends anywhere short of the last engine is known as stopped.
+        if (!MarkEngineStarting(folder, engine)) {
+            services_.prompt.show(std::string("計算状態ﾌｧｲﾙ(") + kRunStateFile + ")に書き込み出来ません。",
+                                  kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+            chain_done = false;
+            break;
+        }
         int code = 0;
         if (!RunAndWait(QString::fromLatin1(engine), {}, code) || code != 0) {
             chain_done = false;  // exit code 1: the engine has shown its own message
             break;
         }
     }
+    if (chain_done) MarkChainFinished(folder);
     SetWindowEnabled(true);
     activateWindow();
     if (!chain_done) return;
@@ -107,14 +116,18 @@ void Form1::cal_Click() {
 }
 
 bool Form1::ResultsAvailable(const char* result_file, const char* missing_text, const char* changed_text,
-                             const char* title) {
+                             const char* title, const char* stopped_text) {
     StorePagesForResults();
     const DesignData& d = *design_;
+    const std::optional<RunStop> stop = LastRunStop(d.app_path);
+    const std::string stopped = stop ? RunStopText(*stop) + "\n" : std::string();
     if (!QFileInfo(QDir(QString::fromStdString(d.app_path)).filePath(QString::fromLatin1(result_file)))
              .isFile()) {
-        services_.prompt.show(missing_text, title, MB_OK | MB_ICONINFORMATION);
+        services_.prompt.show(stopped + missing_text, title, MB_OK | MB_ICONINFORMATION);
         return false;
     }
+    // What the run left is not all of its results: said before anything is shown or printed.
+    if (stop) services_.prompt.show(stopped + stopped_text, title, MB_OK | MB_ICONEXCLAMATION);
     if (DesignFilesDiffer(d, "CAL", "EDT"))
         services_.prompt.show(std::string("前回の計算よりデータが更新されています。\n") + changed_text, title,
                               MB_OK | MB_ICONINFORMATION);
@@ -123,7 +136,7 @@ bool Form1::ResultsAvailable(const char* result_file, const char* missing_text, 
 
 void Form1::ans_Click() {
     if (!ResultsAvailable("CAL_ANZ.DAT", "未計算の為、表示する結果はありません。",
-                          "前回の計算結果の表示します。", "結果表示"))
+                          "前回の計算結果の表示します。", "結果表示", "中断までの結果を表示します。"))
         return;
     Form6 results(*design_, services_, this);
     services_.dialogs.exec(results);
@@ -131,14 +144,16 @@ void Form1::ans_Click() {
 
 void Form1::hensin_Click() {
     if (!ResultsAvailable("CAL_HEN.DAT", "未計算の為、偏心傾斜による検討は出来ません。",
-                          "前回の計算結果を使って検討をします。", "偏心傾斜"))
+                          "前回の計算結果を使って検討をします。", "偏心傾斜",
+                          "中断までの結果を使って検討をします。"))
         return;
     ShowEccentricCheck();
 }
 
 void Form1::printout_Click() {
     if (!ResultsAvailable("CAL_ANZ.DAT", "未計算の為、印刷する帳票はありません。",
-                          "前回の計算結果の印刷を行います。", "帳票印刷"))
+                          "前回の計算結果の印刷を行います。", "帳票印刷",
+                          "中断までに作られた帳票だけを印刷します（計算のまとめはありません）。"))
         return;
     SetWindowEnabled(false);
     int code = 0;

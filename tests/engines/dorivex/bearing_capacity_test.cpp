@@ -123,7 +123,7 @@ TEST(Bearing, SandyGroundOverTheLoadedWidth) {
     // A base that does not bear has no reaction at its toe nor a loaded width: qa over that width is
     // not computed either, the check is not satisfied and its page says why. The strip formula of the
     // wall form needs no such width and keeps its qa.
-    for (BaseBearing bearing : {BaseBearing::behind_toe, BaseBearing::lifted}) {
+    for (BaseBearing bearing : {BaseBearing::behind_toe, BaseBearing::behind_heel, BaseBearing::lifted}) {
         in.bearing = bearing;
         in.q1 = kResultNotComputed;
         in.Ll = 0.0;
@@ -132,8 +132,9 @@ TEST(Bearing, SandyGroundOverTheLoadedWidth) {
         EXPECT_FALSE(none.qa_known);
         EXPECT_EQ(none.qa, kResultNotComputed);
         EXPECT_FALSE(none.pass);
-        const std::string reason =
-            bearing == BaseBearing::lifted ? "底面が浮き上がる" : "合力の作用位置が底面外";
+        const std::string reason = bearing == BaseBearing::lifted ? "底面が浮き上がる"
+                                   : bearing == BaseBearing::behind_heel ? "合力の作用位置が底面外（陸側）"
+                                                                         : "合力の作用位置が底面外";
         EXPECT_EQ(written([&](std::FILE* f) { write_bearing_report(f, in, none); }),
                   cp932_lines({"$1  JJ_SIJ03.PFM", "00  ＯＵＴ（" + reason + "）"}));
         in.Ll = 3.0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engines/common/resultants_stage3.h"
 #include "tests/engine_kit/engine_kit.h"
@@ -26,8 +28,8 @@ GroundReactionInput block_at(double B, double arm) {
 }
 
 TEST(GroundReaction, BlockDistributionByEccentricity) {
-    // Resultant in the middle and beyond it towards the heel: uniform V / B.
-    for (double arm : {5.0, 6.0}) {
+    // Resultant in the middle and beyond it towards the heel, up to the heel itself: uniform V / B.
+    for (double arm : {5.0, 6.0, 10.0}) {
         GroundReactionResult g = compute_ground_reaction_values(block_at(10, arm), BodyForm::block);
         EXPECT_EQ(g.distribution, Distribution::uniform);
         EXPECT_DOUBLE_EQ(g.q1, 100.0);
@@ -48,8 +50,8 @@ TEST(GroundReaction, BlockDistributionByEccentricity) {
     EXPECT_EQ(g.bearing, BaseBearing::bears);
 }
 
-// A resultant at or behind the toe, or a vertical force that lifts the base: no distribution, whose
-// pressures and width are not computed, and the report says why in place of one.
+// A resultant at or behind the toe, beyond the heel, or a vertical force that lifts the base: no
+// distribution, whose pressures and width are not computed, and the report says why in place of one.
 TEST(GroundReaction, ABaseThatDoesNotBearHasNoDistribution) {
     struct Case {
         double V, arm;
@@ -59,6 +61,8 @@ TEST(GroundReaction, ABaseThatDoesNotBearHasNoDistribution) {
     const Case cases[] = {
         {1000, -1, BaseBearing::behind_toe, "$0  JJ_HAN06.PFM\n00    -1.000"},
         {1000, 0, BaseBearing::behind_toe, "$0  JJ_HAN06.PFM\n00     0.000"},
+        {1000, 10.001, BaseBearing::behind_heel, "$0  JJ_HAN08.PFM\n00    10.001\n01  10.000"},
+        {1000, 40, BaseBearing::behind_heel, "$0  JJ_HAN08.PFM\n00    40.000\n01  10.000"},
         {-500, 2, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00   -500.000"},   // x = 2 under V < 0
         {-500, -2, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00   -500.000"},  // x = -2: lifted all the same
         {0, 0, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00      0.000"},      // no position at all
@@ -76,10 +80,14 @@ TEST(GroundReaction, ABaseThatDoesNotBearHasNoDistribution) {
         EXPECT_EQ(g.reaction_width, 0.0);
         std::string text =
             written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, BodyForm::block); });
-        std::string section = k.section;
-        std::size_t at = section.find('\n');
-        EXPECT_NE(text.find(cp932_lines({section.substr(0, at), section.substr(at + 1)})), std::string::npos)
-            << text;
+        std::vector<std::string> section;
+        for (std::string rest = k.section;;) {
+            std::size_t at = rest.find('\n');
+            section.push_back(rest.substr(0, at));
+            if (at == std::string::npos) break;
+            rest.erase(0, at + 1);
+        }
+        EXPECT_NE(text.find(cp932_lines(section)), std::string::npos) << text;
         if (k.V == 0) {
             EXPECT_FALSE(g.x_known);
             EXPECT_NE(text.find(cp932_lines({"11        ―", "12  10.000", "13        ―", "14        ―"})),
@@ -218,3 +226,27 @@ TEST(GroundReaction, CompressedZoneShortOfTheOpeningIsAsOfASolidBase) {
 }
 
 }  // namespace
+
+// Every form judges the resultant against the same base: landward of the heel (x > B) nothing bears,
+// as seaward of the toe; at the heel itself (x = B, e = -B/2) the reaction is still computed.
+TEST(GroundReaction, AResultantBeyondTheHeelBearsInNoForm) {
+    for (BodyForm form : {BodyForm::block, BodyForm::wall, BodyForm::grid}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        GroundReactionInput in = grid_at(10.5);
+        in.r.eff_weight = 1000;
+        GroundReactionResult g = compute_ground_reaction_values(in, form);
+        EXPECT_EQ(g.bearing, BaseBearing::behind_heel);
+        EXPECT_EQ(g.distribution, Distribution::none);
+        EXPECT_EQ(g.q1, kResultNotComputed);
+        EXPECT_EQ(g.reaction_width, 0.0);
+        std::string text = written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, form); });
+        EXPECT_TRUE(text.ends_with(cp932_lines({"$0  JJ_HAN08.PFM", "00    10.500", "01  10.000"}))) << text;
+
+        in = grid_at(10);
+        in.r.eff_weight = 1000;
+        g = compute_ground_reaction_values(in, form);
+        EXPECT_EQ(g.bearing, BaseBearing::bears);
+        EXPECT_DOUBLE_EQ(g.e, -5.0);
+        EXPECT_NE(g.q1, kResultNotComputed);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engines/common/resultants_stage3.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -14,7 +15,8 @@ using kova::test::failure_of;
 using kova::test::same_bytes;
 using kova::test::written;
 
-// A level block on sandy ground, mu entered as 0.5; only the slots a case sets are non-zero.
+// A level block on sandy ground, mu entered as 0.5; only the slots a case sets are non-zero. The wall forms
+// weigh the improved part alike.
 SlidingInput level_block() {
     SlidingInput in;
     in.width = 10.0;
@@ -24,7 +26,7 @@ SlidingInput level_block() {
     in.dims.Dh1 = in.dims.Dh2 = -15.0;
     in.bear.mu_opt = 0;
     in.bear.mu = 0.5;
-    in.r.eff_weight = 1000.0;
+    in.r.eff_weight = in.r.eff_weight_body = 1000.0;
     in.r.active_h = 300.0;
     return in;
 }
@@ -101,7 +103,7 @@ TEST(Sliding, InclinedFrictionWithTheSlopeLengthWritesItsReport) {
     EXPECT_TRUE(same_bytes(
         text, cp932_lines({
                   "$1  JY_KAT03.PFM", "00   1.2",     "01  1000.000",  "02     0.000",
-                  "30     0.000",     "31    -0.000", "35    -0.000",  "32     0.000",
+                  "30     0.000",     "31     0.000", "35     0.000",  "32     0.000",
                   "40   1000.000",    "41   5.71",    "03  30.00",     "04    571.635",
                   "05   100.000",     "06   10.050",  "07   1005.000", "80  （傾斜長10.050mを用いる）",
                   "08  ＜ ",          "09  1  ",      "10     0.000",  "11    571.635",
@@ -193,7 +195,7 @@ TEST(Sliding, InclinedCohesionSeismicReportPutsTheResistanceFirst) {
                                      "05   50.000",      "06   10.050",
                                      "07    502.500",    "01  1000.000",
                                      "02     0.000",     "30     0.000",
-                                     "31    -0.000",     "35    -0.000",
+                                     "31     0.000",     "35     0.000",
                                      "32     0.000",     "40   1000.000",
                                      "41   5.71",        "80  （傾斜長10.050mを用いる）",
                                      "10   100.000",     "11    502.500",
@@ -224,7 +226,7 @@ TEST(Sliding, WallFormSharesTheBaseBetweenLongWallsAndUnimprovedSoil) {
     EXPECT_TRUE(same_bytes(
         text, cp932_lines({
                   "$1  JY_KA11M.PFM", "00   1.2",     "01    800.000", "02     0.000",  "30     0.000",
-                  "31    -0.000",     "35    -0.000", "32     0.000",  "40    800.000", "03   0.50",
+                  "31     0.000",     "35     0.000", "32     0.000",  "40    800.000", "03   0.50",
                   "04    400.000",    "05  100.000",  "06   10.000",   "07    0.600",   "08    600.000",
                   "09  ＜ ",          "10  1$Z",      "11   200.000",  "12   0.50",     "13   100.000",
                   "14    20.000",     "15    10.000", "16     0.400",  "17    80.000",  "18  ＞ ",
@@ -282,6 +284,57 @@ TEST(Sliding, TemplatesFollowTheCustomDataAndTheFrictionOption) {
         std::string text = written([&](std::FILE* f) { write_sliding_report(f, in, s, c.form); });
         EXPECT_EQ(text.substr(0, text.find("\r\n")), c.first_line);
     }
+}
+
+// A vertical force that does not press the base down (V <= 0) leaves friction nothing to work on: no
+// resistance, no safety factor, and the check fails with the reason, in every form and branch, even
+// where the passive pressure alone would hold the body; no resistance below 0 is printed.
+TEST(Sliding, ABaseThatLiftsHasNoResistanceAndFails) {
+    struct Case {
+        double weight;
+        BodyForm form;
+        int bear_type, landing, backfill, passive;
+        const char* first_line;
+    };
+    const Case cases[] = {
+        {-1150, BodyForm::block, 0, 0, 0, 0, "$1  JY_KAT09.PFM"},  // the design: V = -1150
+        {0, BodyForm::block, 0, 0, 1, 1, "$1  JY_KAT09.PFM"},      // V = 0 lifts as well
+        {-10, BodyForm::block, 1, 1, 0, 1, "$1  JY_KAT09.PFM"},    // floating on cohesive ground
+        {-10, BodyForm::wall, 0, 0, 0, 0, "$1  JY_KAT19.PFM"},
+        {-10, BodyForm::grid, 1, 1, 0, 1, "$1  JY_KAT19.PFM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        SlidingInput in = level_block();
+        in.dims.Ll = in.dims.Ls = 1;
+        in.r.eff_weight = in.r.eff_weight_body = c.weight;
+        in.r.passive_h = 5000;  // would give Fs 16.666
+        in.bear.bear_type = c.bear_type;
+        in.bear.landing = c.landing;
+        in.backfill_vertical_option = c.backfill;
+        in.passive_vertical_option = c.passive;
+        SlidingResult s = compute_sliding(in, c.form);
+        EXPECT_TRUE(s.lifted);
+        EXPECT_FALSE(s.pass);
+        EXPECT_EQ(s.fs, kResultNotComputed);
+        EXPECT_EQ(s.R, 0.0);
+        EXPECT_EQ(s.R1, 0.0);
+        EXPECT_EQ(s.Ra, 0.0);
+        std::string text = written([&](std::FILE* f) { write_sliding_report(f, in, s, c.form); });
+        EXPECT_EQ(text.substr(0, text.find("\r\n")), c.first_line);
+        EXPECT_NE(text.find(cp932_lines({"17  ＯＵＴ（底面が浮き上がる）"})), std::string::npos);
+        EXPECT_EQ(text.find("-0.000"), std::string::npos);
+    }
+    SlidingInput in = level_block();
+    in.r.eff_weight = -1150;
+    in.load_case = 1;
+    SlidingResult s = compute_sliding(in, BodyForm::block);
+    EXPECT_TRUE(same_bytes(
+        written([&](std::FILE* f) { write_sliding_report(f, in, s, BodyForm::block); }),
+        cp932_lines({"$1  JS_KAT09.PFM", "00   1.2", "01  -1150.000", "02     0.000", "30     0.000",
+                     "31     0.000", "35     0.000", "32     0.000", "40  -1150.000",
+                     "42  受働土圧の鉛直成分            ", "43  Ｗ＋ＰａＶ＋Ｆａ－Ｆｐ－ＰｐＶ＋Ｖｏ",
+                     "17  ＯＵＴ（底面が浮き上がる）"})));
 }
 
 TEST(Sliding, AResultWithoutANumberIsRefused) {

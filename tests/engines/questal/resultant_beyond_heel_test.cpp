@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,22 +28,21 @@ ResultantRecord resultant_at_four() {
 
 TEST(ResultantBeyondHeel, JudgedAgainstTheWidthOfTheBase) {
     struct Case {
-        std::optional<double> width;
+        double width;
         BaseBearing bearing;
     };
     const Case cases[] = {
-        {std::nullopt, BaseBearing::bears},  // the toe side alone
         {5.0, BaseBearing::bears},           //
         {4.0, BaseBearing::bears},           // at the heel itself
-        {3.999, BaseBearing::beyond_heel},   //
+        {3.999, BaseBearing::behind_heel},   //
     };
     for (const Case& c : cases) {
         for (bool block_form : {true, false}) {
             EXPECT_EQ(base_resultant(resultant_at_four(), block_form, 0, c.width).bearing, c.bearing)
-                << c.width.value_or(-1);
+                << c.width;
         }
     }
-    EXPECT_EQ(base_bearing_reason(BaseBearing::beyond_heel), cp932("合力の作用位置が後趾より陸側"));
+    EXPECT_EQ(base_bearing_reason(BaseBearing::behind_heel), cp932("合力の作用位置が底面外（陸側）"));
     // A base that lifts, or a resultant at the toe, stays so whatever the width.
     ResultantRecord r = resultant_at_four();
     r.eff_weight_moment = -10;
@@ -93,17 +91,17 @@ TEST(ResultantBeyondHeel, ToePressureAndShearAreNotComputedAndTheSummarySaysWhy)
 
     const std::string toe = folder.read("DM007TAN.PDT");
     EXPECT_NE(toe.find(cp932_lines(
-                  {"$1  JJ_TAN04.PFM", "02   200.000", "03  ＯＵＴ（合力の作用位置が後趾より陸側）"})),
+                  {"$1  JJ_TAN04.PFM", "02   200.000", "03  ＯＵＴ（合力の作用位置が底面外（陸側））"})),
               std::string::npos);
     const std::string shear = folder.read("DM008SEN.PDT");
     EXPECT_NE(shear.find(cp932("$0  JJ_SEN04.PFM")), std::string::npos);
-    EXPECT_NE(shear.find(cp932("24  ＯＵＴ（合力の作用位置が後趾より陸側）")), std::string::npos);
+    EXPECT_NE(shear.find(cp932("24  ＯＵＴ（合力の作用位置が底面外（陸側））")), std::string::npos);
     EXPECT_EQ(folder.read("DM107TAN.PDT").find(cp932("JJ_TAN04")), std::string::npos);
 
     const std::string summary = folder.read("DMMCALAS.PDT");
-    for (const char* line : {"06  算定できません", "08  OUT 合力の作用位置が後趾より陸側",
-                             "09  算定できません", "11  OUT 合力の作用位置が後趾より陸側",
-                             "12  算定できません", "14  OUT 合力の作用位置が後趾より陸側"})
+    for (const char* line : {"06  算定できません", "08  OUT 合力の作用位置が底面外（陸側）",
+                             "09  算定できません", "11  OUT 合力の作用位置が底面外（陸側）",
+                             "12  算定できません", "14  OUT 合力の作用位置が底面外（陸側）"})
         EXPECT_NE(summary.find(cp932_lines({line})), std::string::npos) << line;
 }
 

@@ -37,7 +37,8 @@ void expect_true_cell(const std::string& cell, const std::string& mark, int r) {
     }
     if (!std::regex_match(cell, m, comparison)) {
         EXPECT_TRUE(cell == "－" || cell == "検討なし" || cell == "地盤反力を算定できません" ||
-                    cell == "算定できません（地盤反力）" || cell.rfind("算定できません 所要", 0) == 0);
+                    cell == "算定できません（地盤反力）" || cell == "算定できません（浮き上がり）" ||
+                    cell.rfind("算定できません 所要", 0) == 0);
         EXPECT_EQ(mark, cell == "－" || cell == "検討なし" ? "－" : "×");
         return;
     }
@@ -82,7 +83,7 @@ class FailingDesign : public MainWindowTest {
 
     // The text after the field number of the line of a print description that starts with it.
     std::string report_field(const char* name, int field) const {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%02d  ", field);
         for (const std::string& line : file_lines(folder / name))
             if (line.rfind(number, 0) == 0) return line;
@@ -177,6 +178,14 @@ TEST_F(FailingDesign, ABodyLiftedByAnExternalForceFailsItsGroundReactionAndToePr
         EXPECT_EQ(marks[c][3], "×");
         const std::string digit = std::to_string(c);
         EXPECT_EQ(report_field(("DM" + digit + "07TAN.PDT").c_str(), 3), "03  ＯＵＴ（底面が浮き上がる）");
+        // Nor does friction resist the sliding of a base that lifts: no safety factor, not satisfied.
+        EXPECT_EQ(check_row(summary[c], kSlidingRow).value, -9999.99);
+        EXPECT_EQ(check_row(summary[c], kSlidingRow).flag, 1);
+        EXPECT_EQ(cells[c][0], "算定できません（浮き上がり）");
+        EXPECT_EQ(marks[c][0], "×");
+        EXPECT_EQ(report_field(("DM" + digit + "03KAT.PDT").c_str(), 17), "17  ＯＵＴ（底面が浮き上がる）");
+        EXPECT_EQ(report_field("DMMCALAS.PDT", 2 + 23 * c),
+                  std::string(c == 0 ? "02" : "25") + "  OUT 底面が浮き上がる");
     }
 }
 
@@ -217,8 +226,9 @@ TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
             }
     }
     // every kind of cell is among them
-    for (const char* kind : {"comparison", "－", "検討なし", "地盤反力を算定できません",
-                             "算定できません（地盤反力）", "given up", "negative"})
+    for (const char* kind :
+         {"comparison", "－", "検討なし", "地盤反力を算定できません", "算定できません（地盤反力）",
+          "算定できません（浮き上がり）", "given up", "negative"})
         EXPECT_GT(seen[kind], 0) << kind;
 }
 

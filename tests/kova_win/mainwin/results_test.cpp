@@ -141,6 +141,79 @@ TEST(ResultsTable, ChecksNotMadeGivenUpOrWithoutReactionSaySo) {
     }
 }
 
+// Why a cell has no number is said below the table, once for each reason shown: a base that lifts in
+// sliding, no ground reaction, a pull-out factor not found, and a run that stopped at an engine.
+TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
+    TempFolder folder;
+    std::vector<std::string> lines(16, "0.000000,0.000000,0");
+    lines[6] = lines[14] = "1.000000,-3.000000,-4.000000,1.000000,0";
+    lines[0] = "-9999.990000,1.200000,1";  // sliding: the base lifts
+    lines[2] = "-9999.990000,500.000000,1";
+    lines[3] = "-9999.990000,600.000000,1";
+    lines[14] = "9999.999000,0.000000,0.000000,1.200000,1";  // seismic pull-out: no factor found
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+    CheckSummaryCases s{};
+    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    const std::string lifted = "滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
+    const std::string reaction =
+        "地盤反力を算定できません：合力の作用位置が底面外か、底面が浮き上がるため、底面に地盤反力が分布しませ"
+        "ん"
+        "（地盤反力の帳票を参照）。";
+    const std::string pull_out =
+        "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。";
+
+    ResultsTable t = BuildResultsTable(&s, 1, 2);
+    EXPECT_EQ(t.value[0][0], "算定できません（浮き上がり）");
+    EXPECT_EQ(t.verdict[0][0], "×");
+    EXPECT_EQ(t.value[2][0], "地盤反力を算定できません");
+    EXPECT_EQ(t.notes, (std::vector<std::string>{lifted, reaction, pull_out}));
+    // Without the seismic case its pull-out row is not shown, nor its note.
+    EXPECT_EQ(BuildResultsTable(&s, 1, 0).notes, (std::vector<std::string>{lifted, reaction}));
+
+    // A run stopped at QUESTAL: its rows were not reached, whatever the table holds there.
+    const RunStop questal{"QUESTAL", 7};
+    t = BuildResultsTable(&s, 1, 2, &questal);
+    for (int c = 0; c < 2; ++c)
+        for (int r = 3; r < 7; ++r) {
+            EXPECT_EQ(t.value[r][c], "中断のため未計算") << r;
+            EXPECT_EQ(t.verdict[r][c], "×") << r;
+        }
+    EXPECT_EQ(t.value[2][0], "地盤反力を算定できません");
+    EXPECT_EQ(t.notes, (std::vector<std::string>{
+                           "前回の計算は QUESTAL で中断しました。中断のため未計算の検討は × で示します。",
+                           lifted, reaction}));
+    // A stop the file does not name counts every row as not reached.
+    const RunStop unknown;
+    t = BuildResultsTable(&s, 3, 0, &unknown);
+    EXPECT_EQ(t.value[0][0], "中断のため未計算");
+    EXPECT_EQ(t.value[6][0], "－");
+    EXPECT_EQ(t.notes, (std::vector<std::string>{
+                           "前回の計算は途中で中断しました。中断のため未計算の検討は × で示します。"}));
+}
+
+// The window reads the table as the engines do: what they would refuse shows no verdict at all.
+TEST(CheckSummaryFile, ATableTheEnginesRefuseIsRefused) {
+    TempFolder folder;
+    std::vector<std::string> doubled = kSummaryLines;
+    doubled.insert(doubled.begin() + 10, kSummaryLines[10]);  // line 11 twice: every row after it shifted
+    doubled.pop_back();
+    for (const std::vector<std::string>& damaged : std::vector<std::vector<std::string>>{
+             doubled,
+             {kSummaryLines.begin(), kSummaryLines.end() - 1},
+         }) {
+        write_bytes(folder / "CAL_ANZ.DAT", cp932_file(damaged));
+        CheckSummaryCases kept{};
+        EXPECT_FALSE(ReadCheckSummary(folder / "CAL_ANZ.DAT", kept));
+    }
+    for (const char* line : {"1.0 ,1.2,0", "1.0,1.2,2", "1D0,1.2,0", "1.0,1.2,0,0"}) {
+        std::vector<std::string> lines = kSummaryLines;
+        lines[1] = line;
+        write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+        CheckSummaryCases kept{};
+        EXPECT_FALSE(ReadCheckSummary(folder / "CAL_ANZ.DAT", kept)) << line;
+    }
+}
+
 TEST(ResultsTable, AnUnreadableSummaryLeavesEveryCellEmpty) {
     const ResultsTable t = BuildResultsTable(nullptr, 0, 0);
     for (int r = 0; r < 7; ++r)
@@ -225,7 +298,7 @@ TEST_F(ResultsWindow, ShowsTheTableOfTheDesign) {
 TEST_F(ResultsWindow, AMalformedSummaryGivesItsMessageAndBlankCells) {
     auto w = open([this] { write_bytes(folder / "CAL_ANZ.DAT", cp932_file({"1.0,1.2,0"})); });
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, "計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)が読み込み出来ません。");
+    EXPECT_EQ(svc.prompt.boxes[0].text, "計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)の内容が正しくありません。");
     EXPECT_EQ(svc.prompt.boxes[0].title, "ミルドア処理－係船岸");
     EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
     EXPECT_EQ(w->lbl_katu[0]->text(), QString());
@@ -240,6 +313,32 @@ TEST_F(ResultsWindow, AMalformedSummaryGivesItsMessageAndBlankCells) {
     ASSERT_EQ(svc.prompt.boxes.size(), 2u);
     EXPECT_EQ(svc.prompt.boxes[1].text, svc.prompt.boxes[0].text);
     EXPECT_EQ(svc.prompt.boxes[1].style, 48u);
+}
+
+// The notes stand below the table, the window grown by their height; the stop is said even without a
+// table to show.
+TEST_F(ResultsWindow, NotesBelowTheTable) {
+    auto w = open([this] {
+        std::vector<std::string> lines = kSummaryLines;
+        lines[2] = "-9999.990000,300.000000,1";
+        write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+        write_bytes(folder / "CAL_STOP.DAT", "QUESTAL\r\n");
+    });
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_TRUE(ShownFlag(w->Label13));
+    EXPECT_TRUE(w->Label13->text().startsWith(QStringLiteral("前回の計算は QUESTAL で中断しました。")));
+    EXPECT_TRUE(w->Label13->text().contains(QStringLiteral("\n地盤反力を算定できません：")));
+    EXPECT_EQ(w->lbl_tan[0]->text(), QStringLiteral("中断のため未計算"));
+    EXPECT_EQ(w->size(), QSize(596, 273));
+    EXPECT_EQ(TwipsOf(w->Label13), (TwipsRect{360, 2340, 8175, 840}));
+    EXPECT_EQ(TwipsOf(w->Command1), (TwipsRect{3600, 3480, 1575, 375}));
+    // Three lines of notes fit their place.
+    EXPECT_LE(3 * w->Label13->fontMetrics().lineSpacing(), w->Label13->height());
+
+    fs::remove(folder / "CAL_ANZ.DAT");
+    write_bytes(folder / "CAL_STOP.DAT", "HEMIRON\r\n");
+    auto none = std::make_unique<Form6>(form->design(), svc.services, form.get());
+    EXPECT_EQ(none->Label13->text(), QStringLiteral("前回の計算は HEMIRON で中断しました。"));
 }
 
 TEST_F(ResultsWindow, TheTextExportBehindTheTestSwitch) {

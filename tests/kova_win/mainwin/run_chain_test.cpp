@@ -185,10 +185,60 @@ TEST_F(RunChain, AnEngineEndingWithOneStopsTheChainQuietly) {
     EXPECT_TRUE(svc.prompt.boxes.empty());
     EXPECT_TRUE(svc.dialogs.shown.empty());
     EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_EQ(read_bytes(folder / "CAL_STOP.DAT"), "TOMBARI\r\n");
     form->ans_Click();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, "未計算の為、表示する結果はありません。");
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "前回の計算は TOMBARI で中断しました。\n未計算の為、表示する結果はありません。");
     EXPECT_EQ(svc.prompt.boxes[0].title, "結果表示");
+}
+
+// QUESTAL stops after DORIVEX wrote its rows: the results and the print say where the run stopped, and
+// the checks it did not reach are shown as not computed, never as not made or satisfied. The next run
+// that goes through forgets it.
+TEST_F(RunChain, AfterARunThatStoppedTheResultsAndThePrintSaySo) {
+    install(kEight);
+    install({"VODARUZ2"});
+    write_bytes(folder / "FAKE_ANZ.DAT", cp932_file(kSummary));
+    script({"DORIVEX anz", "QUESTAL exit 1"});
+    form->cal_Click();
+    EXPECT_EQ(log(), kEight);
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_TRUE(svc.dialogs.shown.empty());
+    EXPECT_EQ(read_bytes(folder / "CAL_STOP.DAT"), "QUESTAL\r\n");
+
+    ShownRows cells, marks;
+    std::string notes;
+    svc.dialogs.actions["Form6"] = [&](QDialog& d) {
+        notes = static_cast<Form6&>(d).Label13->text().toStdString();
+        return keep_results(cells, marks)(d);
+    };
+    form->ans_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "前回の計算は QUESTAL で中断しました。\n中断までの結果を表示します。");
+    EXPECT_EQ(svc.prompt.boxes[0].title, "結果表示");
+    EXPECT_EQ(svc.prompt.boxes[0].style, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    // The default design: the block form without a seismic case.
+    EXPECT_EQ(cells[0], (std::vector<std::string>{"1.523 ≧ 1.200", "0.000 ≧ 0.000", "0.000 ≦ 0.000",
+                                                  "中断のため未計算", "中断のため未計算", "－", "－"}));
+    EXPECT_EQ(marks[0], (std::vector<std::string>{"○", "○", "○", "×", "×", "－", "－"}));
+    EXPECT_EQ(notes, "前回の計算は QUESTAL で中断しました。中断のため未計算の検討は × で示します。");
+
+    form->printout_Click();
+    ASSERT_EQ(svc.prompt.boxes.size(), 2u);
+    EXPECT_EQ(svc.prompt.boxes[1].text,
+              "前回の計算は QUESTAL "
+              "で中断しました。\n中断までに作られた帳票だけを印刷します（計算のまとめはありません）。");
+    EXPECT_EQ(svc.prompt.boxes[1].title, "帳票印刷");
+    EXPECT_EQ(log().back(), "VODARUZ2 /PDTOPEN");
+
+    script({"QUESTAL anz"});
+    form->cal_Click();
+    EXPECT_FALSE(fs::exists(folder / "CAL_STOP.DAT"));
+    EXPECT_EQ(svc.prompt.boxes.size(), 2u);
+    form->ans_Click();
+    EXPECT_EQ(svc.prompt.boxes.size(), 2u);
 }
 
 TEST_F(RunChain, AnEngineThatFailsOtherwiseIsNamedInOneBox) {
