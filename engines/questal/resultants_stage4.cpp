@@ -106,7 +106,7 @@ void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2
         if (line.load_case >= 0) {
             for (double R::*slot : line.slots) {
                 if (slot == nullptr) break;
-                text += form_text(",%1.3lf", record[line.load_case].*slot);
+                text += data_text(",%1.3lf", record[line.load_case].*slot);
             }
         }
         put_line(file, text);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/form_text.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
@@ -106,3 +107,18 @@ TEST(GeneratedForms, AFormLeftOpenByAFailureKeepsWhatItHadAndIsNotCompleted) {
 }
 
 }  // namespace
+
+namespace kova::engine {
+namespace {
+
+// A printed cell drops the minus sign of a value that prints as zero; a line of a data file that other
+// programs read keeps printf's text as it is.
+TEST(FormText, APrintedZeroHasNoMinusSignADataLineKeepsIt) {
+    EXPECT_EQ(form_text(",%1.3lf,%1.3lf", -0.0, -0.0004), ",0.000,0.000");
+    EXPECT_EQ(data_text(",%1.3lf,%1.3lf", -0.0, -0.0004), ",-0.000,-0.000");
+    EXPECT_EQ(form_text("%8.3f", -2.5), data_text("%8.3f", -2.5));
+    EXPECT_EQ(data_text("%s", std::string(600, 'a').c_str()), std::string(600, 'a'));
+}
+
+}  // namespace
+}  // namespace kova::engine
