@@ -81,20 +81,9 @@ class BlockLayoutReader {
     CalcFileInput& in_;
 };
 
-void read_slot(BlockLayoutReader& io, CalcFileInput& in, WallBlock& block) {
-    std::int32_t type = 0;
-    in.int_item(type);
-    if (type < kBlockEmpty || type > kBlockCatalogue) {
-        // A type the program does not know: its section is passed over and the slot stays empty.
-        in.skip(kGenericSectionRest);
-        block.type = kBlockEmpty;
-        return;
-    }
-    block.type = static_cast<std::int16_t>(type);
-    // The L-shaped block holds its variant in its own part, the caissons their footing form in the slot.
-    io.i(type == kBlockLShaped ? block.lblk.sub_kind : block.sub_kind);
-    io.i(block.aux_code);
-    block_head_lines(io, block.head());
+// The section of a slot after its head, by the slot's type, as the block layout gives it.
+template <class IO>
+void block_section_lines(IO& io, WallBlock& block, int type) {
     switch (type) {
         case kBlockCaisson:
         case kBlockCaissonNoSlab:
@@ -113,6 +102,23 @@ void read_slot(BlockLayoutReader& io, CalcFileInput& in, WallBlock& block) {
             vertex_block_lines(io, block.vtx, type == kBlockPolygon || type == kBlockImprovedPolygon);
             break;
     }
+}
+
+void read_slot(BlockLayoutReader& io, CalcFileInput& in, WallBlock& block) {
+    std::int32_t type = 0;
+    in.int_item(type);
+    if (type < kBlockEmpty || type > kBlockCatalogue) {
+        // A type the program does not know: its section is passed over and the slot stays empty.
+        in.skip(kGenericSectionRest);
+        block.type = kBlockEmpty;
+        return;
+    }
+    block.type = static_cast<std::int16_t>(type);
+    // The L-shaped block holds its variant in its own part, the caissons their footing form in the slot.
+    io.i(type == kBlockLShaped ? block.lblk.sub_kind : block.sub_kind);
+    io.i(block.aux_code);
+    block_head_lines(io, block.head());
+    block_section_lines(io, block, type);
 }
 
 void read_blocks(CalcFileInput& in) {
@@ -216,24 +222,7 @@ void walk_block_file(BlockLineFinder& io) {
         io.i(block.type == kBlockLShaped ? block.lblk.sub_kind : block.sub_kind);
         io.i(block.aux_code);
         block_head_lines(io, block.head());
-        switch (block.type) {
-            case kBlockCaisson:
-            case kBlockCaissonNoSlab:
-                boxed_block_lines(io, block.cais, true, kCaissonOutlineValues, kCaissonOutlineValues);
-                break;
-            case kBlockFourCorner:
-                four_corner_block_lines(io, block.quad);
-                break;
-            case kBlockLShaped:
-                boxed_block_lines(io, block.lblk, false, kLBlockOutlineValues, kLBlockOutlineValues);
-                break;
-            case kBlockCatalogue:
-                catalogue_block_lines(io, block.cat);
-                break;
-            default:
-                vertex_block_lines(io, block.vtx, false);
-                break;
-        }
+        block_section_lines(io, block, block.type);
     }
     block_catalogue_lines(io, design.blk_label.data(), kWallBlockSlots, design.shape_cnt, design.shape_cat);
 }

@@ -11,73 +11,127 @@
 
 namespace kova::engine {
 
-bool format_arguments_finite(const char* format, va_list args) {
-    va_list a;
-    va_copy(a, args);
-    bool finite = true;
-    for (const char* p = format; *p && finite; ++p) {
-        if (*p != '%') continue;
+namespace {
+
+// One conversion of a printf format with the arguments it took: the '*' widths and its value.
+struct Conversion {
+    enum class Kind { floating, long_floating, integer, long_integer, long_long, text, pointer };
+    Kind kind = Kind::integer;
+    char letter = 0;   // 'f', 'd', 's', ...
+    std::string spec;  // the conversion as written, "%8.3lf"
+    int stars[2] = {0, 0};
+    int star_count = 0;
+    double d = 0;
+    long double ld = 0;
+    long long ll = 0;
+    long l = 0;
+    int i = 0;
+    const char* s = nullptr;
+    void* p = nullptr;
+};
+
+// Reads the conversion that starts at p (its '%', not "%%") and takes its arguments from a; p is left
+// past it. False at a format cut inside a conversion, or at a conversion the engines never write (%n
+// among them): nothing more is taken.
+bool read_conversion(const char*& p, va_list& a, Conversion& c) {
+    const char* start = p++;
+    c.star_count = 0;
+    while (*p && std::strchr("-+ #0'", *p)) ++p;
+    if (*p == '*') {
+        c.stars[c.star_count++] = va_arg(a, int);
         ++p;
-        if (*p == '%') continue;
-        while (*p && std::strchr("-+ #0'", *p)) ++p;
+    } else {
+        while (*p >= '0' && *p <= '9') ++p;
+    }
+    if (*p == '.') {
+        ++p;
         if (*p == '*') {
-            va_arg(a, int);
+            c.stars[c.star_count++] = va_arg(a, int);
             ++p;
         } else {
             while (*p >= '0' && *p <= '9') ++p;
         }
-        if (*p == '.') {
-            ++p;
-            if (*p == '*') {
-                va_arg(a, int);
-                ++p;
+    }
+    int longs = 0;
+    bool long_double = false;
+    while (*p && std::strchr("hlLqjzt", *p)) {
+        if (*p == 'l') ++longs;
+        if (*p == 'L') long_double = true;
+        if (*p == 'j' || *p == 'z' || *p == 't' || *p == 'q') longs = 2;
+        ++p;
+    }
+    c.letter = *p;
+    switch (c.letter) {
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
+            if (long_double) {
+                c.kind = Conversion::Kind::long_floating;
+                c.ld = va_arg(a, long double);
             } else {
-                while (*p >= '0' && *p <= '9') ++p;
+                c.kind = Conversion::Kind::floating;
+                c.d = va_arg(a, double);
             }
-        }
-        int longs = 0;
-        bool long_double = false;
-        while (*p && std::strchr("hlLqjzt", *p)) {
-            if (*p == 'l') ++longs;
-            if (*p == 'L') long_double = true;
-            if (*p == 'j' || *p == 'z' || *p == 't' || *p == 'q') longs = 2;
+            break;
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'o':
+        case 'x':
+        case 'X':
+        case 'c':
+            if (longs >= 2) {
+                c.kind = Conversion::Kind::long_long;
+                c.ll = va_arg(a, long long);
+            } else if (longs == 1) {
+                c.kind = Conversion::Kind::long_integer;
+                c.l = va_arg(a, long);
+            } else {
+                c.kind = Conversion::Kind::integer;
+                c.i = va_arg(a, int);
+            }
+            break;
+        case 's':
+            c.kind = Conversion::Kind::text;
+            c.s = va_arg(a, const char*);
+            break;
+        case 'p':
+            c.kind = Conversion::Kind::pointer;
+            c.p = va_arg(a, void*);
+            break;
+        default:
+            return false;
+    }
+    ++p;
+    c.spec.assign(start, p);
+    return true;
+}
+
+bool is_floating(const Conversion& c) {
+    return c.kind == Conversion::Kind::floating || c.kind == Conversion::Kind::long_floating;
+}
+
+}  // namespace
+
+bool format_arguments_finite(const char* format, va_list args) {
+    va_list a;
+    va_copy(a, args);
+    bool finite = true;
+    Conversion c;
+    for (const char* p = format; *p && finite;) {
+        if (*p != '%') {
             ++p;
-        }
-        switch (*p) {
-            case 'f':
-            case 'F':
-            case 'e':
-            case 'E':
-            case 'g':
-            case 'G':
-            case 'a':
-            case 'A':
-                finite =
-                    long_double ? std::isfinite(va_arg(a, long double)) : std::isfinite(va_arg(a, double));
-                break;
-            case 'd':
-            case 'i':
-            case 'u':
-            case 'o':
-            case 'x':
-            case 'X':
-            case 'c':
-                if (longs >= 2)
-                    va_arg(a, long long);
-                else if (longs == 1)
-                    va_arg(a, long);
-                else
-                    va_arg(a, int);
-                break;
-            case 's':
-            case 'p':
-            case 'n':
-                va_arg(a, void*);
-                break;
-            default:
-                // The end of the format, or a conversion this code never writes: nothing more to take.
-                va_end(a);
-                return finite;
+        } else if (p[1] == '%') {
+            p += 2;
+        } else if (!read_conversion(p, a, c)) {
+            break;
+        } else if (is_floating(c)) {
+            finite = c.kind == Conversion::Kind::long_floating ? std::isfinite(c.ld) : std::isfinite(c.d);
         }
     }
     va_end(a);
@@ -88,7 +142,10 @@ namespace {
 
 // One conversion of printf with up to two '*' arguments before its value.
 template <typename T>
-std::string one_conversion(const std::string& spec, const int* stars, int star_count, T value) {
+std::string one_conversion(const Conversion& c, T value) {
+    const std::string& spec = c.spec;
+    const int* stars = c.stars;
+    const int star_count = c.star_count;
     char small[128];
     int n = star_count == 0   ? std::snprintf(small, sizeof small, spec.c_str(), value)
             : star_count == 1 ? std::snprintf(small, sizeof small, spec.c_str(), stars[0], value)
@@ -112,107 +169,57 @@ bool shows_zero(const std::string& text) {
     return true;
 }
 
+// A conversion printed, a floating-point value that shows as zero without its minus sign (not in the
+// hexadecimal forms %a and %A).
+std::string printed_conversion(const Conversion& c) {
+    const bool hex = c.letter == 'a' || c.letter == 'A';
+    switch (c.kind) {
+        case Conversion::Kind::floating: {
+            std::string text = one_conversion(c, c.d);
+            if (!hex && std::signbit(c.d) && shows_zero(text)) text = one_conversion(c, 0.0);
+            return text;
+        }
+        case Conversion::Kind::long_floating: {
+            std::string text = one_conversion(c, c.ld);
+            if (!hex && std::signbit(c.ld) && shows_zero(text)) text = one_conversion(c, 0.0L);
+            return text;
+        }
+        case Conversion::Kind::integer:
+            return one_conversion(c, c.i);
+        case Conversion::Kind::long_integer:
+            return one_conversion(c, c.l);
+        case Conversion::Kind::long_long:
+            return one_conversion(c, c.ll);
+        case Conversion::Kind::text:
+            return one_conversion(c, c.s);
+        case Conversion::Kind::pointer:
+            return one_conversion(c, c.p);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string printed_text(const char* format, va_list args) {
     va_list a;
     va_copy(a, args);
     std::string out;
-    const char* p = format;
-    while (*p) {
+    Conversion c;
+    for (const char* p = format; *p;) {
         if (*p != '%') {
             out += *p++;
-            continue;
-        }
-        const char* start = p++;
-        if (*p == '%') {
+        } else if (p[1] == '%') {
             out += '%';
-            ++p;
-            continue;
-        }
-        int stars[2] = {0, 0};
-        int star_count = 0;
-        while (*p && std::strchr("-+ #0'", *p)) ++p;
-        if (*p == '*') {
-            stars[star_count++] = va_arg(a, int);
-            ++p;
+            p += 2;
         } else {
-            while (*p >= '0' && *p <= '9') ++p;
-        }
-        if (*p == '.') {
-            ++p;
-            if (*p == '*') {
-                stars[star_count++] = va_arg(a, int);
-                ++p;
-            } else {
-                while (*p >= '0' && *p <= '9') ++p;
+            const char* start = p;
+            if (!read_conversion(p, a, c)) {
+                // A format cut inside a conversion: its text as it stands; a conversion the engines
+                // never write: nothing more is taken or printed.
+                if (!*p) out += start;
+                break;
             }
-        }
-        int longs = 0;
-        bool long_double = false;
-        while (*p && std::strchr("hlLqjzt", *p)) {
-            if (*p == 'l') ++longs;
-            if (*p == 'L') long_double = true;
-            if (*p == 'j' || *p == 'z' || *p == 't' || *p == 'q') longs = 2;
-            ++p;
-        }
-        const char conversion = *p;
-        if (!conversion) {
-            out += start;  // a format cut inside a conversion: its text as it stands
-            break;
-        }
-        ++p;
-        const std::string spec(start, p);
-        switch (conversion) {
-            case 'f':
-            case 'F':
-            case 'e':
-            case 'E':
-            case 'g':
-            case 'G':
-                if (long_double) {
-                    long double v = va_arg(a, long double);
-                    std::string text = one_conversion(spec, stars, star_count, v);
-                    if (std::signbit(v) && shows_zero(text))
-                        text = one_conversion(spec, stars, star_count, 0.0L);
-                    out += text;
-                } else {
-                    double v = va_arg(a, double);
-                    std::string text = one_conversion(spec, stars, star_count, v);
-                    if (std::signbit(v) && shows_zero(text))
-                        text = one_conversion(spec, stars, star_count, 0.0);
-                    out += text;
-                }
-                break;
-            case 'a':
-            case 'A':
-                out += long_double ? one_conversion(spec, stars, star_count, va_arg(a, long double))
-                                   : one_conversion(spec, stars, star_count, va_arg(a, double));
-                break;
-            case 'd':
-            case 'i':
-            case 'u':
-            case 'o':
-            case 'x':
-            case 'X':
-            case 'c':
-                if (longs >= 2)
-                    out += one_conversion(spec, stars, star_count, va_arg(a, long long));
-                else if (longs == 1)
-                    out += one_conversion(spec, stars, star_count, va_arg(a, long));
-                else
-                    out += one_conversion(spec, stars, star_count, va_arg(a, int));
-                break;
-            case 's':
-                out += one_conversion(spec, stars, star_count, va_arg(a, const char*));
-                break;
-            case 'p':
-                out += one_conversion(spec, stars, star_count, va_arg(a, void*));
-                break;
-            default:
-                // A conversion the engines never write (%n among them): nothing more is taken or printed.
-                va_end(a);
-                return out;
+            out += printed_conversion(c);
         }
     }
     va_end(a);
