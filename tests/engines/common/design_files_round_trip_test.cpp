@@ -507,7 +507,10 @@ TEST(DesignFilesRoundTrip, AnOptionOrCountBeyondItsValuesIsRefusedByTheWindowAsB
             opened->cst_value = d->cst_value;
             kova::ReadProjectFiles(*opened, (folder / "P").string(), prompt);
             if (!within) {
-                ASSERT_EQ(prompt.boxes.size(), 1u);
+                if (prompt.boxes.size() != 1u) {
+                    ADD_FAILURE() << "the window opened it, or said more than once that it could not";
+                    continue;
+                }
                 EXPECT_EQ(prompt.boxes[0].text, r.in_blocks ? "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"
                                                             : "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
                 // The engines, reading the calculation files the window would have written for it.
