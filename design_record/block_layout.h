@@ -5,7 +5,8 @@
 // it; everything after those three lines is described here, with the calls of conditions_layout.h and:
 //   exact_text (s, room)            a whole line, neither trimmed nor filled with blanks
 //   count (v, capacity)             a count both sides check against its capacity
-//   engines_check (v, capacity)     a count the engines check; the window takes it as it stands
+//   engines_check (v, capacity)     a count the engines check; the window checks it in a project and
+//                                   takes it as it stands in an imported design
 //   window_checks (v, capacity)     a count the window checks; the engines take it as it stands
 //   fixed3 ({&a, &b, ...})          values of one line, written with three decimals
 //   single_run (p, n, per)          like drun; the engines read these values in single precision

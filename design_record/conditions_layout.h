@@ -1,7 +1,8 @@
 #pragma once
 // The line layout of the conditions file from line 3 on, described once for the windowed program's
 // writer and reader and for the engines' reader. Line 25 (ClayZoneMethod) is each side's own: the
-// writer may force it, the readers take it as it stands.
+// writer of the work files may force it to 1, so the engines hold it to 0 .. 3 as they read it and the
+// window refuses a project whose calculation file would hold another value.
 //
 // An IO is one of them and gives each call its own rules. A call is one line unless it says otherwise:
 //   i, d                      one number
@@ -9,7 +10,7 @@
 //   irun, drun (p, n, per)    n numbers, per to a line (0: all on one line)
 //   text (s, blanks, room)    a whole line; the writer writes `blanks` blanks for an empty text, the
 //                             engines keep room - 1 bytes of it
-//   option (v, low, high)     a switch or option with its listed values (the engines refuse others)
+//   option (v, low, high)     a switch or option with its listed values (both readers refuse others)
 //   count (v, capacity)       a count of entries of a list of that capacity
 //   counts (a, b, capacity)   two counts on one line
 //   computed (value, item...) a value the writer derives: the window reads past it, the engines read

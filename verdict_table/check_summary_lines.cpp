@@ -1,9 +1,7 @@
 #include "verdict_table/check_summary_lines.h"
 
-#include <cmath>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/number_items.h"
 #include "platform/text_lines.h"
@@ -32,7 +30,7 @@ CheckRowView row_of(const double* values, int row, int32_t flag) {
 }
 
 // The values of the line before its last ",", the flag after it: exactly those items, the flag 0 or 1.
-bool read_engine_line(std::string_view line, int row, CheckSummary& s) {
+bool read_line(std::string_view line, int row, CheckSummary& s) {
     const std::size_t last = line.rfind(',');
     if (last == std::string_view::npos) return false;
     const int count = values_on_line(row);
@@ -50,53 +48,12 @@ bool read_engine_line(std::string_view line, int row, CheckSummary& s) {
     return true;
 }
 
-bool read_engine_lines(std::FILE* file, CheckSummary read[2]) {
+bool read_lines(std::FILE* file, CheckSummary read[2]) {
     LineReader lines(file);
     std::string line;
     for (int c = 0; c < 2; ++c)
         for (int row = 0; row < kCheckRows; ++row)
-            if (!lines.next(line) || !read_engine_line(line, row, read[c])) return false;
-    return true;
-}
-
-bool read_window_items(std::FILE* file, CheckSummary read[2]) {
-    std::vector<std::string> items;
-    LineReader reader(file);
-    std::string line;
-    // Far more lines than the table holds: whatever follows them is never read.
-    constexpr long kLinesRead = 1000;
-    while (reader.lines_read() < kLinesRead && reader.next(line)) {
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t comma = line.find(',', start);
-            items.push_back(
-                line.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-    }
-
-    std::size_t next = 0;
-    auto number = [&](double& out) {
-        return next < items.size() && read_padded_real_item(items[next++], out);
-    };
-    auto flag = [&](int32_t& out) {
-        double v = 0;
-        if (!number(v) || v != std::floor(v) || std::fabs(v) > 32767) return false;
-        out = static_cast<int32_t>(v);
-        return true;
-    };
-    for (int c = 0; c < 2; ++c) {
-        for (int row = 0; row < kCheckRows; ++row) {
-            const int count = values_on_line(row);
-            double values[4];
-            int32_t f = 0;
-            for (int k = 0; k < count; ++k)
-                if (!number(values[k])) return false;
-            if (!flag(f)) return false;
-            set_check_row(read[c], row, row_of(values, row, f));
-        }
-    }
+            if (!lines.next(line) || !read_line(line, row, read[c])) return false;
     return true;
 }
 
@@ -115,11 +72,9 @@ void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]) {
     }
 }
 
-bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2], CheckSummaryReading reading) {
+bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2]) {
     CheckSummary read[2] = {cases[0], cases[1]};
-    const bool complete = reading == CheckSummaryReading::engines ? read_engine_lines(file, read)
-                                                                  : read_window_items(file, read);
-    if (!complete) return false;
+    if (!read_lines(file, read)) return false;
     cases[0] = read[0];
     cases[1] = read[1];
     return true;

@@ -13,19 +13,11 @@ namespace kova {
 // Writes the 16 lines of both cases onto an open text stream.
 void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]);
 
-// Each reader keeps the strictness its use calls for.
-enum class CheckSummaryReading {
-    // QUESTAL reading back what DORIVEX wrote: each of the 16 lines exactly its row's items, in the forms
-    // of the calculation files (platform/number_items.h), the flag 0 or 1; what follows is not read.
-    engines,
-    // The results window: items separated by commas and line ends alike, blanks around an item allowed,
-    // an exponent also marked by "D", the flag any whole number from -32767 to 32767 (not 0: the check
-    // failed); items beyond the 16 records, and lines past the first 1000, are never read.
-    results_window,
-};
-
-// Reads both cases from an open text stream. False when the items are too few or one is not in its
-// form; cases is then left as it was.
-bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2], CheckSummaryReading reading);
+// Reads both cases from an open text stream, as QUESTAL reads back what DORIVEX wrote and as the
+// results window reads the table of the last run: each of the 16 lines exactly its row's items, in the
+// forms of the calculation files (platform/number_items.h), the flag 0 or 1; what follows the 16th line is
+// not read; a line may end in LF alone, the last one also without its end. False when a line is missing
+// or does not hold its items so; cases is then left as it was.
+bool read_check_summary_lines(std::FILE* file, CheckSummary cases[2]);
 
 }  // namespace kova

@@ -57,7 +57,7 @@ int write_check_summary(const CheckSummary (&cases)[2]) {
 
 int read_check_summary(CheckSummary (&cases)[2]) {
     std::FILE* file = open_input_file(kSummaryFileName, "計算結果ファイル (CAL_ANZ.DAT)");
-    bool complete = kova::read_check_summary_lines(file, cases, kova::CheckSummaryReading::engines);
+    bool complete = kova::read_check_summary_lines(file, cases);
     std::fclose(file);
     if (!complete) fail_damaged_file("計算結果ファイル (CAL_ANZ.DAT)");
     return 0;

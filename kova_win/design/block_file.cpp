@@ -26,11 +26,11 @@ class BlockWriter : public LayoutWriter {
     }
     void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
     template <class T>
-    void engines_check(T& v, int) {
+    void window_checks(T& v, int) {
         i(v);
     }
     template <class T>
-    void window_checks(T& v, int) {
+    void engines_check(T& v, int) {
         i(v);
     }
     void catalogue_count(int& v, int, int) { i(v); }
@@ -45,7 +45,10 @@ class BlockWriter : public LayoutWriter {
 // count beyond its array makes the file unreadable, and nothing is stored after a damaged field.
 class BlockReader : public LayoutReader {
   public:
-    using LayoutReader::LayoutReader;
+    // engines_counts: the counts the engines check are checked too (a project, whose calculation file
+    // the engines would refuse); else they are taken as they stand (an imported design).
+    explicit BlockReader(FieldReader& in, bool engines_counts = true)
+        : LayoutReader(in), engines_counts_(engines_counts) {}
 
     void exact_text(std::string& s, int) {
         std::string t;
@@ -57,8 +60,11 @@ class BlockReader : public LayoutReader {
     }
     void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
     template <class T>
-    void engines_check(T& v, int) {
-        i(v);
+    void engines_check(T& v, int capacity) {
+        if (engines_counts_)
+            count(v, capacity);
+        else
+            i(v);
     }
     template <class T>
     void window_checks(T& v, int capacity) {
@@ -87,6 +93,9 @@ class BlockReader : public LayoutReader {
         }
     }
     bool ok() const { return !in_.failed(); }
+
+  private:
+    bool engines_counts_;
 };
 
 // Caisson and L-shaped parts from their name on.
@@ -175,8 +184,10 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
     return BlockWriteResult::Complete;
 }
 
-void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outline_values) {
-    BlockReader io(in);
+namespace {
+
+void read_section(FieldReader& in, WallBlock& b, int type, int caisson_outline_values, bool engines_counts) {
+    BlockReader io(in, engines_counts);
     b.type = type;
     switch (type) {
         case kBlockCaisson:
@@ -222,6 +233,12 @@ void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outli
     }
 }
 
+}  // namespace
+
+void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outline_values) {
+    read_section(in, b, type, caisson_outline_values, false);
+}
+
 void ReadShapeEntry(FieldReader& in, ShapeCatalogEntry& c) {
     BlockReader io(in);
     shape_entry_lines(io, c);
@@ -236,8 +253,8 @@ bool ReadBlockFile(FieldReader& in, DesignData& d, int version) {
         int type = 0;
         in.line_of(1);
         if (!in.integer(type)) break;
-        ReadBlockSection(in, d.wall_blk[s], type,
-                         version >= 3 ? kCaissonOutlineValues : kLBlockOutlineValues);
+        read_section(in, d.wall_blk[s], type, version >= 3 ? kCaissonOutlineValues : kLBlockOutlineValues,
+                     true);
     }
     if (in.failed()) return false;
 

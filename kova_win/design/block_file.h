@@ -20,12 +20,14 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
 
 // Reads a block file over the design with the version of its conditions file. A section of an
 // unknown block type is read past and leaves the slot empty. On a damaged field or a count beyond
-// its array it stops there; what was read stays. Read by lines, every line must hold the items of the
+// its array (a caisson's cells beyond its eight, as the engines count them, included) it stops there;
+// what was read stays. Read by lines, every line must hold the items of the
 // layout and the file end after them.
 bool ReadBlockFile(FieldReader& in, DesignData& d, int version);
 
-// One slot section after its type line, read into b as ReadBlockFile reads it (b.type included);
-// caisson_outline_values is 148 or 74. Also serves the block file of an imported quay wall design.
+// One slot section of the block file of an imported quay wall design after its type line, read into b
+// as ReadBlockFile reads it (b.type included) but for a caisson's cell counts, which are taken as they
+// stand; caisson_outline_values is 148 or 74.
 void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outline_values);
 
 // One catalogue entry as ReadBlockFile reads it. A failure shows in `in`.

@@ -65,6 +65,17 @@ class ConditionsReader : public LayoutReader {
         in_.line_of(2);
         counted(a, capacity), counted(b, capacity);
     }
+    // An option or switch beyond its values is refused, as the engines refuse the calculation file that
+    // would carry it; the item keeps its old value.
+    void option(int& v, int low, int high) {
+        in_.line_of(1);
+        int t = 0;
+        if (!in_.integer(t)) return;
+        if (t < low || t > high)
+            in_.fail();
+        else
+            v = t;
+    }
 
   private:
     int version_;

@@ -18,7 +18,9 @@ void WriteConditionsLines1To56(DesignData& d, LineSink& out, bool clay_zone_forc
 void WriteConditionsLines57To521(DesignData& d, LineSink& out);
 
 // Reads a conditions file over the design, filling what an older version lacks. Sets file_ver. On a
-// damaged field it stops there: items read before keep their new values, the others their old ones.
+// damaged field, or an option or count beyond its values, it stops there: items read before keep their
+// new values, the others their old ones. Line 25 is taken as it stands: whether the calculation file
+// would hold it within its values depends on the installation's custom data (ReadProjectFiles).
 // Read by lines, every line must hold the items of its version's layout and the file end after them.
 bool ReadConditionsFile(FieldReader& in, DesignData& d);
 

@@ -45,6 +45,13 @@ bool clay_zone_forced(const DesignData& d, const fs::path& folder) {
     return custom.SurchargeLoadMethod != 0 && d.grd_arb == 1 && d.seismic_opt[kClayZoneMethod] != 1;
 }
 
+// Line 25 as the calculation file will hold it lies within the engines' four methods: either the
+// design's own ClayZoneMethod does, or the work files hold 1 in its place.
+bool clay_zone_method_reaches_engines(const DesignData& d) {
+    const int method = d.seismic_opt[kClayZoneMethod];
+    return (method >= 0 && method <= 3) || clay_zone_forced(d, fs::path(d.app_path));
+}
+
 // The pair is written as a pair: both files are complete in their temporary files before either
 // replaces its old file, and a failure on either keeps both old files as they were. A refused
 // calculation is no failure: its shortened files stand as the engines would find them.
@@ -158,7 +165,7 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
         return;
     }
     FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
-    if (!ReadConditionsFile(conditions, d)) {
+    if (!ReadConditionsFile(conditions, d) || !clay_zone_method_reaches_engines(d)) {
         prompt.show("条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
         return;
     }

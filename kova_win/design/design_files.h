@@ -27,7 +27,8 @@ int WriteCalculationFiles(DesignData& d, const std::filesystem::path& folder, Us
 // Reads a project pair into the design, which is first reset to its defaults (the custom data are
 // kept: they belong to the installation). `base` is the project path without extension; each
 // extension is found in any letter case. A failure is reported through `prompt`; what was read stays.
-// Sets file_ver.
+// A pair whose calculation files the engines would refuse for an option or count beyond its values is
+// refused so; line 25 is judged as the work files in the design's app_path would hold it. Sets file_ver.
 void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt);
 
 // Whether the work-file pair of tag_a differs line by line from the pair of tag_b in d.app_path.

@@ -64,7 +64,7 @@ std::string comparison(const RowRule& rule, const CheckRowView& rec) {
 bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summary) {
     std::FILE* f = open_regular_file(file.c_str());
     if (!f) return false;
-    const bool read = read_check_summary_lines(f, summary.data(), CheckSummaryReading::engines);
+    const bool read = read_check_summary_lines(f, summary.data());
     std::fclose(f);
     return read;
 }

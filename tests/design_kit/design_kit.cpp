@@ -248,7 +248,9 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
         for (double& x : c) x = v();
     for (int k = 0; k < 3; ++k)
         for (int c = 0; c < 2; ++c) d.allow_stress[k][c] = v();
-    for (int& x : d.seismic_opt) x = n() % 4;
+    // Switches and options within their values, as the engines accept them.
+    for (int& x : d.seismic_opt) x = n() % 2;
+    d.seismic_opt[kova::kApparentSeismicMethod] = 3;
     d.seismic_opt[kova::kClayZoneMethod] = 2;
     d.seismic_coef.design_ep = v();
     d.seismic_coef.apparent = v();

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,15 +73,10 @@ TEST(CheckSummaryLines, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
     EXPECT_EQ(text, file_of(with(kLines, 4, "5.000000,6.500000,0")));
 }
 
-// The engines read no file that the window refuses.
-enum Reads { neither, both, window_only };
-
 struct File {
     const char* what;
     std::string text;
-    Reads reads;
-    // How what the window reads differs from kLines.
-    std::function<void(CheckSummary (&)[2])> window_differs = nullptr;
+    bool reads;
 };
 
 std::vector<File> files() {
@@ -96,78 +90,67 @@ std::vector<File> files() {
     std::vector<std::string> blank_inside = kLines;
     blank_inside.insert(blank_inside.begin() + 3, "");
     return {
-        {"as written", good, both},
-        {"LF alone, the last line without its end", lf_only.substr(0, lf_only.size() - 1), both},
+        {"as written", good, true},
+        {"LF alone, the last line without its end", lf_only.substr(0, lf_only.size() - 1), true},
         {"blanks before the items and after the last", file_of(with(kLines, 0, " 1.234000,\t1.200000, 0 ")),
-         both},
-        {"exponent forms", file_of(with(kLines, 6, "8e0,-9.5E+0,-1025e-2,1.5,1")), both},
-        {"lines after the table", good + "1,2,3\r\nnot read\r\n" + std::string(70000, '9'), both},
-        {"a record over two lines", file_of(with(kLines, 0, "1.234000,1.200000\r\n0")), window_only},
-        {"two records on one line", file_of(joined), window_only},
-        {"a blank before a \",\"", file_of(with(kLines, 0, "1.234000 ,1.200000,0")), window_only},
-        {"a \"D\" exponent", file_of(with(kLines, 0, "1234D-3,1.2,0")), window_only},
-        {"an item too many on the last line", file_of(with(kLines, 15, "13.0,14.0,0,5")), window_only},
-        {"a flag written as a decimal", file_of(with(kLines, 1, "1.099,1.1,1.0")), window_only},
-        {"a flag that is neither verdict", file_of(with(kLines, 1, "1.099,1.1,-32767")), window_only,
-         [](CheckSummary(&c)[2]) { c[0].flag[1] = -32767; }},
-        {"a flag beyond 16 bits", file_of(with(kLines, 1, "1.099,1.1,32768")), neither},
-        {"a flag that is not whole", file_of(with(kLines, 0, "1.5,1.2,0.5")), neither},
-        {"fifteen lines", file_of(fifteen), neither},
-        {"nothing", "", neither},
-        {"the pull-out line an item short", file_of(with(kLines, 6, "8.0,-9.5,1.5,1")), neither},
-        {"the pull-out line without its flag", file_of(with(kLines, 14, "9999.999,0,0,0")), neither},
-        {"a line without its flag", file_of(with(kLines, 0, "1.234,1.2")), neither},
-        {"an item too many on the first line", file_of(with(kLines, 0, "1.234,1.2,0,0")), neither},
-        {"an empty line inside", file_of(blank_inside), neither},
-        {"a text for a number", file_of(with(kLines, 3, "abc,4.0,0")), neither},
-        {"a value never computed", file_of(with(kLines, 0, "nan,1.2,0")), neither},
-        {"a limit beyond the doubles", file_of(with(kLines, 8, "0.5,-inf,1")), neither},
-        {"a value that only underflows to zero", file_of(with(kLines, 9, "1e-400,0,0")), neither},
+         true},
+        {"exponent forms", file_of(with(kLines, 6, "8e0,-9.5E+0,-1025e-2,1.5,1")), true},
+        {"lines after the table", good + "1,2,3\r\nnot read\r\n" + std::string(70000, '9'), true},
+        {"a record over two lines", file_of(with(kLines, 0, "1.234000,1.200000\r\n0")), false},
+        {"two records on one line", file_of(joined), false},
+        {"a blank before a \",\"", file_of(with(kLines, 0, "1.234000 ,1.200000,0")), false},
+        {"a \"D\" exponent", file_of(with(kLines, 0, "1234D-3,1.2,0")), false},
+        {"an item too many on the last line", file_of(with(kLines, 15, "13.0,14.0,0,5")), false},
+        {"a flag written as a decimal", file_of(with(kLines, 1, "1.099,1.1,1.0")), false},
+        {"a flag that is neither verdict", file_of(with(kLines, 1, "1.099,1.1,-32767")), false},
+        {"a flag beyond 16 bits", file_of(with(kLines, 1, "1.099,1.1,32768")), false},
+        {"a flag that is not whole", file_of(with(kLines, 0, "1.5,1.2,0.5")), false},
+        {"fifteen lines", file_of(fifteen), false},
+        {"nothing", "", false},
+        {"the pull-out line an item short", file_of(with(kLines, 6, "8.0,-9.5,1.5,1")), false},
+        {"the pull-out line without its flag", file_of(with(kLines, 14, "9999.999,0,0,0")), false},
+        {"a line without its flag", file_of(with(kLines, 0, "1.234,1.2")), false},
+        {"an item too many on the first line", file_of(with(kLines, 0, "1.234,1.2,0,0")), false},
+        {"an empty line inside", file_of(blank_inside), false},
+        {"a text for a number", file_of(with(kLines, 3, "abc,4.0,0")), false},
+        {"a value never computed", file_of(with(kLines, 0, "nan,1.2,0")), false},
+        {"a limit beyond the doubles", file_of(with(kLines, 8, "0.5,-inf,1")), false},
+        {"a value that only underflows to zero", file_of(with(kLines, 9, "1e-400,0,0")), false},
         {"a NUL inside a number", file_of(with(kLines, 2, std::string("250.5\0", 6) + "1,-9999.99,1")),
-         neither},
-        {"an overlong line inside", file_of(with(kLines, 4, std::string(70000, '5') + ",6,0")), neither},
+         false},
+        {"an overlong line inside", file_of(with(kLines, 4, std::string(70000, '5') + ",6,0")), false},
     };
 }
 
-TEST(CheckSummaryLines, EachReaderTakesTheFilesOfItsOwnStrictnessAndRefusedOnesChangeNothing) {
+TEST(CheckSummaryLines, EachLineIsReadAsExactlyItsRowsItemsAndARefusedFileChangesNothing) {
     for (const File& file : files()) {
-        for (CheckSummaryReading reading :
-             {CheckSummaryReading::engines, CheckSummaryReading::results_window}) {
-            const bool window = reading == CheckSummaryReading::results_window;
-            SCOPED_TRACE(std::string(file.what) +
-                         (window ? ", the window's reading" : ", the engines' reading"));
-            const bool reads = file.reads == both || (window && file.reads == window_only);
-            CheckSummary before[2] = {};
-            before[1].value[2] = 42;
-            CheckSummary cases[2] = {before[0], before[1]};
-            std::FILE* f = stream_of(file.text);
-            ASSERT_EQ(read_check_summary_lines(f, cases, reading), reads);
-            std::fclose(f);
-            CheckSummary expected[2];
-            if (reads) {
-                lines_read(expected);
-                if (window && file.window_differs) file.window_differs(expected);
-            } else {
-                std::memcpy(expected, before, sizeof expected);
-            }
-            EXPECT_EQ(std::memcmp(cases, expected, sizeof cases), 0);
-        }
+        SCOPED_TRACE(file.what);
+        CheckSummary before[2] = {};
+        before[1].value[2] = 42;
+        CheckSummary cases[2] = {before[0], before[1]};
+        std::FILE* f = stream_of(file.text);
+        ASSERT_EQ(read_check_summary_lines(f, cases), file.reads);
+        std::fclose(f);
+        CheckSummary expected[2];
+        if (file.reads)
+            lines_read(expected);
+        else
+            std::memcpy(expected, before, sizeof expected);
+        EXPECT_EQ(std::memcmp(cases, expected, sizeof cases), 0);
     }
 }
 
-TEST(CheckSummaryLines, WhatTheWriterWritesEitherReaderReadsBack) {
+TEST(CheckSummaryLines, WhatTheWriterWritesTheReaderReadsBack) {
     CheckSummary cases[2];
     lines_read(cases);
     cases[1].flag[3] = 1;
     cases[1].value[4] = -120.125;
     const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
-    for (CheckSummaryReading reading : {CheckSummaryReading::engines, CheckSummaryReading::results_window}) {
-        CheckSummary back[2] = {};
-        std::FILE* f = stream_of(text);
-        ASSERT_TRUE(read_check_summary_lines(f, back, reading));
-        std::fclose(f);
-        EXPECT_EQ(std::memcmp(back, cases, sizeof back), 0);
-    }
+    CheckSummary back[2] = {};
+    std::FILE* f = stream_of(text);
+    ASSERT_TRUE(read_check_summary_lines(f, back));
+    std::fclose(f);
+    EXPECT_EQ(std::memcmp(back, cases, sizeof back), 0);
 }
 
 }  // namespace

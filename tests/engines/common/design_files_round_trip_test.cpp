@@ -4,6 +4,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "design_record/design_items.h"
@@ -28,6 +29,7 @@ using namespace kova::engine;
 namespace {
 using calc_files_test::InFolder;
 using kova::test::cp932;
+using kova::test::failure_of;
 using kova::test::lines_of;
 
 // The kit's full design with each seismic option and catalogue count within what the engines accept,
@@ -438,6 +440,136 @@ TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramR
     EXPECT_EQ(design.shape_cnt, 0);
     EXPECT_EQ(design.blk_label[9], 0);  // empty slots keep their label; used slots are numbered in slot order
     EXPECT_EQ(design.blk_label[10], 9);
+}
+
+// ---- Options and counts beyond their values: the window refuses at open the projects whose calculation
+// files the engines refuse, and opens the ones they accept.
+
+struct RangedItem {
+    const char* what;
+    int low, high;
+    void (*set)(kova::DesignRecord&, int);
+    int (*get)(kova::DesignRecord&);
+    bool in_blocks = false;
+};
+
+#define KOVA_ITEM(expr)                                                                        \
+    [](kova::DesignRecord& d, int v) { expr = static_cast<std::decay_t<decltype(expr)>>(v); }, \
+        [](kova::DesignRecord& d) { return static_cast<int>(expr); }
+
+const RangedItem kRangedItems[] = {
+    {"seismic switch", 0, 2, KOVA_ITEM(d.seismic_sw)},
+    {"improvement shape", 0, 3, KOVA_ITEM(d.improve_type)},
+    {"clay formula", 0, 1, KOVA_ITEM(d.clay_formula)},
+    {"seismic coefficient mode", 0, 1, KOVA_ITEM(d.seismic_opt[kova::kSeismicCoefMode])},
+    {"apparent seismic method", 0, 3, KOVA_ITEM(d.seismic_opt[kova::kApparentSeismicMethod])},
+    {"R.W.L. coefficient", 0, 1, KOVA_ITEM(d.seismic_opt[kova::kRwlCoefficientOption])},
+    {"clay formula choice", 0, 1, KOVA_ITEM(d.seismic_opt[kova::kClayFormulaChoice])},
+    {"clay zone method", 0, 3, KOVA_ITEM(d.seismic_opt[kova::kClayZoneMethod])},
+    {"clay top comparison", 0, 1, KOVA_ITEM(d.seismic_opt[kova::kClayTopComparison])},
+    {"clay deep comparison", 0, 1, KOVA_ITEM(d.seismic_opt[kova::kClayDeepComparison])},
+    {"liquefaction option", 0, 2, KOVA_ITEM(d.liquefy_opt)},
+    {"seabed option", 0, 1, KOVA_ITEM(d.seabed_opt)},
+    {"arbitrary ground surface", 0, 1, KOVA_ITEM(d.grd_arb)},
+    {"collapse option", 0, 1, KOVA_ITEM(d.collapse_opt)},
+    {"body-top load switch", 0, 1, KOVA_ITEM(d.top_load_sw)},
+    {"bearing ground", 0, 1, KOVA_ITEM(d.bear_layer.bear_type)},
+    {"friction angle formula", 0, 5, KOVA_ITEM(d.bear_layer.phi_formula)},
+    {"friction coefficient option", 0, 1, KOVA_ITEM(d.bear_layer.mu_opt)},
+    {"landing", 0, 1, KOVA_ITEM(d.bear_layer.landing)},
+    {"inclined width", 0, 1, KOVA_ITEM(d.bear_layer.incl_width)},
+    {"clay flag", 0, 1, KOVA_ITEM(d.soil_layer[kPassiveSide][3].clay)},
+    {"liquefied flag", 0, 1, KOVA_ITEM(d.soil_layer[kActiveSide][14].liquefied)},
+    {"caisson cells across", 0, kova::kCaissonCellCapacity, KOVA_ITEM(d.wall_blk[2].cais.count_a), true},
+    {"caisson cells along", 0, kova::kCaissonCellCapacity, KOVA_ITEM(d.wall_blk[3].cais.count_b), true},
+};
+
+#undef KOVA_ITEM
+
+TEST(DesignFilesRoundTrip, AnOptionOrCountBeyondItsValuesIsRefusedByTheWindowAsByTheEngines) {
+    for (const RangedItem& r : kRangedItems) {
+        for (int value : {r.low - 1, r.low, r.high, r.high + 1}) {
+            SCOPED_TRACE(std::string(r.what) + " " + std::to_string(value));
+            const bool within = value >= r.low && value <= r.high;
+            InFolder f;
+            const std::filesystem::path folder = f.folder().path();
+            std::unique_ptr<kova::DesignData> d = design_past_the_rooms();
+            d->grd_arb = 0;  // line 25 as the design holds it
+            r.set(*d, value);
+            kova::RecordingPrompt prompt;
+            int status = -1;
+            kova::WriteDesignFiles(*d, (folder / "P").string(), 0, status, prompt);
+            ASSERT_EQ(status, 0);
+
+            // The window, opening the project.
+            auto opened = std::make_unique<kova::DesignData>();
+            opened->app_path = folder.string();
+            opened->cst_value = d->cst_value;
+            kova::ReadProjectFiles(*opened, (folder / "P").string(), prompt);
+            if (!within) {
+                if (prompt.boxes.size() != 1u) {
+                    ADD_FAILURE() << "the window opened it, or said more than once that it could not";
+                    continue;
+                }
+                EXPECT_EQ(prompt.boxes[0].text, r.in_blocks ? "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"
+                                                            : "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
+                // The engines, reading the calculation files the window would have written for it.
+                ASSERT_NO_FATAL_FAILURE(kova::test::write_calc_files(*d, folder, kova::test::Refusals::none));
+                const kova::test::FailureSeen seen = failure_of([&] {
+                    read_condition_files();
+                    read_block_file();
+                });
+                EXPECT_TRUE(seen.says(r.in_blocks ? "(KOVABLK.CAL) の内容が正しくありません。"
+                                                  : "(KOVAJKN.CAL) の内容が正しくありません。"))
+                    << seen.box();
+                continue;
+            }
+            ASSERT_TRUE(prompt.boxes.empty()) << prompt.boxes[0].text;
+            EXPECT_EQ(r.get(*opened), value);
+            // The engines, reading the calculation files the window writes for the design it opened.
+            ASSERT_NO_FATAL_FAILURE(
+                kova::test::write_calc_files(*opened, folder, kova::test::Refusals::none));
+            read_condition_files();
+            read_block_file();
+            EXPECT_EQ(r.get(design), value);
+        }
+    }
+}
+
+// Line 25 is judged as the calculation file holds it: under a surcharge method from each layer's angle
+// and an arbitrary ground surface the work files hold 1 there, so the engines accept what the project
+// holds and the window opens it; with the method from the seabed's angle both refuse it.
+TEST(DesignFilesRoundTrip, AClayZoneMethodBeyondItsValuesOpensWhereTheCalculationFileHoldsOne) {
+    for (int surcharge_method : {1, 0}) {
+        SCOPED_TRACE(surcharge_method);
+        InFolder f;
+        const std::filesystem::path folder = f.folder().path();
+        std::unique_ptr<kova::DesignData> d = design_past_the_rooms();
+        d->grd_arb = 1;
+        d->seismic_opt[kova::kClayZoneMethod] = 4;
+        d->cst_value.SurchargeLoadMethod = surcharge_method;
+        ASSERT_TRUE(kova::WriteCustomDataFile(folder / kova::kCustomDataFileName, d->cst_value));
+        kova::RecordingPrompt prompt;
+        int status = -1;
+        kova::WriteDesignFiles(*d, (folder / "P").string(), 0, status, prompt);
+        ASSERT_EQ(status, 0);
+        auto opened = std::make_unique<kova::DesignData>();
+        opened->app_path = folder.string();
+        opened->cst_value = d->cst_value;
+        kova::ReadProjectFiles(*opened, (folder / "P").string(), prompt);
+        ASSERT_NO_FATAL_FAILURE(kova::test::write_calc_files(*d, folder, kova::test::Refusals::none));
+        if (surcharge_method == 0) {
+            ASSERT_EQ(prompt.boxes.size(), 1u);
+            EXPECT_EQ(prompt.boxes[0].text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
+            EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                      "error: 条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（25 行目）");
+            continue;
+        }
+        ASSERT_TRUE(prompt.boxes.empty()) << prompt.boxes[0].text;
+        EXPECT_EQ(opened->seismic_opt[kova::kClayZoneMethod], 4);  // the design keeps its own value
+        read_condition_files();
+        EXPECT_EQ(design.seismic_opt[kova::kClayZoneMethod], 1);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 #include "design_record/design_items.h"
 #include "design_test_kit.h"
@@ -202,6 +203,18 @@ int I(int line, int k = 0) {
 double B(int slot, int m, int k = 0) {
     return value_of(slot * 1000 + m + k / 100, k % 100);
 }
+// The options and switches hold values within what they may take, each other than a version that
+// lacks its line fills in; a soil layer's clay and liquefied flags alternate with the layer.
+int O(int line) {
+    static const std::map<int, int> options = {
+        {6, 2},  {7, 3},  {12, 1}, {20, 1}, {21, 3},  {23, 1},  {24, 1},  {25, 2},  {26, 0},  {27, 0},
+        {35, 2}, {37, 1}, {77, 1}, {78, 1}, {142, 1}, {143, 1}, {147, 5}, {153, 0}, {155, 0}, {156, 1}};
+    if (line >= 187 && line <= 486) {
+        const int layer = (line - 187) / 10;
+        return (line - 187) % 10 == 4 ? layer % 2 : (layer + 1) % 2;
+    }
+    return options.at(line);
+}
 
 class ConditionsVersion : public testing::TestWithParam<int> {};
 
@@ -224,16 +237,21 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->allow_stress[kAllowShear][kSeismicCase], D(18, 1));
     EXPECT_EQ(d->allow_stress[kDesignStrength][kNormalCase], v <= 4 ? 0 : D(19, 0));
     EXPECT_EQ(d->allow_stress[kDesignStrength][kSeismicCase], v <= 4 ? 0 : D(19, 1));
-    EXPECT_EQ(d->seismic_opt[kClayFormulaChoice], I(24));
-    EXPECT_EQ(d->seismic_opt[kClayZoneMethod], I(25));
-    EXPECT_EQ(d->seismic_opt[kClayTopComparison], v <= 8 ? 1 : I(26));
-    EXPECT_EQ(d->seismic_opt[kClayDeepComparison], v <= 8 ? 1 : I(27));
+    EXPECT_EQ(d->seismic_sw, O(6));
+    EXPECT_EQ(d->improve_type, O(7));
+    EXPECT_EQ(d->clay_formula, O(12));
+    EXPECT_EQ(d->seismic_opt[kApparentSeismicMethod], O(21));
+    EXPECT_EQ(d->seismic_opt[kSeismicOptUnset], I(22));  // no option: taken as it stands
+    EXPECT_EQ(d->seismic_opt[kClayFormulaChoice], O(24));
+    EXPECT_EQ(d->seismic_opt[kClayZoneMethod], O(25));
+    EXPECT_EQ(d->seismic_opt[kClayTopComparison], v <= 8 ? 1 : O(26));
+    EXPECT_EQ(d->seismic_opt[kClayDeepComparison], v <= 8 ? 1 : O(27));
     EXPECT_EQ(d->seismic_coef.design_ep, D(28));
     EXPECT_EQ(d->seismic_coef.importance[kForInertia], D(33, 1));
     EXPECT_EQ(d->liquefy_coef, v <= 3 ? 1.0 : D(34));
-    EXPECT_EQ(d->liquefy_opt, v <= 3 ? 1 : I(35));
+    EXPECT_EQ(d->liquefy_opt, v <= 3 ? 1 : O(35));
     EXPECT_EQ(d->seabed_level, v <= 10 ? 0 : D(36));
-    EXPECT_EQ(d->seabed_opt, v <= 10 ? 0 : I(37));
+    EXPECT_EQ(d->seabed_opt, v <= 10 ? 0 : O(37));
     EXPECT_EQ(d->quay_ref.lead_code, I(38));
     EXPECT_EQ(d->quay_ref.origin, (std::array<double, 2>{D(39), D(40)}));
     EXPECT_EQ(d->quay_ref.third_value, D(41));
@@ -249,8 +267,8 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->emb_cnt, 2);
     EXPECT_EQ(d->load_cnt, 3);
     EXPECT_EQ(d->force_cnt, (std::array<int, 2>{1, 2}));
-    EXPECT_EQ(d->grd_arb, I(77));
-    EXPECT_EQ(d->collapse_opt, v <= 7 ? 0 : I(78));
+    EXPECT_EQ(d->grd_arb, O(77));
+    EXPECT_EQ(d->collapse_opt, v <= 7 ? 0 : O(78));
     EXPECT_EQ(d->surf_angle, D(79));
     EXPECT_EQ(d->emb_layer[2][kEmbTop], D(81, 2));
     EXPECT_EQ(d->emb_layer[0][kEmbGammaSub], D(83, 0));
@@ -263,14 +281,14 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->load_strip[0][kLoadXmin], D(134, 0));
     EXPECT_EQ(d->load_strip[4][kLoadSeismic], D(137, 4));
     EXPECT_EQ(d->top_load[3][kLoadXmax], D(139, 3));
-    EXPECT_EQ(d->top_load_sw, I(142));
-    EXPECT_EQ(d->bear_layer.bear_type, I(143));
-    EXPECT_EQ(d->bear_layer.phi_formula, I(147));
+    EXPECT_EQ(d->top_load_sw, O(142));
+    EXPECT_EQ(d->bear_layer.bear_type, O(143));
+    EXPECT_EQ(d->bear_layer.phi_formula, O(147));
     EXPECT_EQ(d->bear_layer.k_grad, D(152));
-    EXPECT_EQ(d->bear_layer.mu_opt, v <= 6 ? 1 : I(153));
+    EXPECT_EQ(d->bear_layer.mu_opt, v <= 6 ? 1 : O(153));
     EXPECT_EQ(d->bear_layer.mu, v <= 6 ? 0 : D(154));
-    EXPECT_EQ(d->bear_layer.landing, v <= 9 ? 1 : I(155));
-    EXPECT_EQ(d->bear_layer.incl_width, v <= 11 ? 0 : I(156));
+    EXPECT_EQ(d->bear_layer.landing, v <= 9 ? 1 : O(155));
+    EXPECT_EQ(d->bear_layer.incl_width, v <= 11 ? 0 : O(156));
     EXPECT_EQ(d->ext_force[kNormalCase][0].name, "外力157");
     EXPECT_EQ(d->ext_force[kNormalCase][0].v, D(158));
     EXPECT_EQ(d->ext_force[kNormalCase][1].name, "");
@@ -279,9 +297,9 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(d->ext_force[kSeismicCase][2].y, D(186));
     const SoilLayerProps& first = d->soil_layer[kPassiveSide][0];
     EXPECT_EQ(first.top, D(187));
-    EXPECT_EQ(first.clay, I(191));
+    EXPECT_EQ(first.clay, O(191));
     EXPECT_EQ(first.cohesion_grad, D(194));
-    EXPECT_EQ(first.liquefied, v <= 3 ? 0 : I(195));
+    EXPECT_EQ(first.liquefied, v <= 3 ? 0 : O(195));
     EXPECT_EQ(first.mud_gamma, v <= 3 ? 0 : D(196));
     const SoilLayerProps& last = d->soil_layer[kActiveSide][14];  // layer 29 of the file: lines 477 to 486
     EXPECT_EQ(last.top, D(477));
@@ -304,7 +322,8 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(w[0].cais.name, "函0");
     EXPECT_EQ(w[0].cais.unit_weight[5], B(0, 8, 5));
     EXPECT_EQ(w[0].cais.aux_y, B(0, 10, 1));
-    EXPECT_EQ(w[0].cais.count_b, 12);
+    EXPECT_EQ(w[0].cais.count_a, 7);
+    EXPECT_EQ(w[0].cais.count_b, 8);
     EXPECT_EQ(w[0].cais.dim_table[3][3], B(0, 16, 3));
     EXPECT_EQ(w[0].cais.dim_rows[1][7], B(0, 18, 7));
     EXPECT_EQ(w[0].cais.part_count, 3);
