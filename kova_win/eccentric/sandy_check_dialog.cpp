@@ -145,12 +145,16 @@ void Form7::PhiChosen(int c) {
     ShowOutsideNote();
 }
 
-ChartNote Form7::RowChartNote(int c) const {
-    // A row whose base carries no check is not invited to enter N, nor is the seismic row of a design
-    // without it.
-    if (!outside_[c] || (c == 1 && design_.seismic_sw == 0) || !BaseNotBearingReason(values_.data, c).empty())
-        return ChartNote::kInside;
+ChartNote Form7::ReportChartNote(int c) const {
+    // The seismic row of a design without it has no point.
+    if (!outside_[c] || (c == 1 && design_.seismic_sw == 0)) return ChartNote::kInside;
     return typed_[c] ? ChartNote::kEntered : ChartNote::kNotRead;
+}
+
+ChartNote Form7::RowChartNote(int c) const {
+    // A row whose base carries no check is not invited to enter N; its report still says where N came from.
+    if (!BaseNotBearingReason(values_.data, c).empty()) return ChartNote::kInside;
+    return ReportChartNote(c);
 }
 
 void Form7::ShowOutsideNote() {
@@ -191,7 +195,7 @@ void Form7::cmd_ok_Click() {
     values_.phi[1] = cb_2->currentIndex();
     values_.Fa[0] = ReadNumber(txt_f1);
     values_.Fa[1] = ReadNumber(txt_f2);
-    values_.chart_note = {RowChartNote(0), RowChartNote(1)};
+    values_.chart_note = {ReportChartNote(0), ReportChartNote(1)};
     if (WriteCheckReport()) accept();
 }
 

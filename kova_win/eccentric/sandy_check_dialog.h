@@ -77,7 +77,9 @@ class Form7 : public QDialog {
     std::array<bool, 2> typed_{};
     // Set while the chart reading writes N into its box.
     bool reading_chart_ = false;
-    // How N of the row came about, for the note and the report.
+    // How N of the row came about: for the report, whatever the base carries; for the dialog's note,
+    // which invites no N for a row whose base carries no check.
+    ChartNote ReportChartNote(int c) const;
     ChartNote RowChartNote(int c) const;
 };
 

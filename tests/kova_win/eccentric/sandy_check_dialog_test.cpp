@@ -159,12 +159,19 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
     f->cmd_ok_Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
-    ASSERT_EQ(seismic.size(), 17u);
+    ASSERT_EQ(seismic.size(), 18u);
     EXPECT_EQ(seismic[9], "06   50.00");
     EXPECT_EQ(seismic[12], "09  算定できません");
     EXPECT_EQ(seismic[14], "11  ＯＵＴ");
-    EXPECT_EQ(seismic[15], "14  ※合力が底面の外（|ε|≧1）");
+    // The point lies off the chart: the page says beside N where it came from, not "from the figure".
+    EXPECT_EQ(seismic[15], "12  ※図表の範囲外の為、入力されたＮ");
+    EXPECT_EQ(seismic[16], "14  ※合力が底面の外（|ε|≧1）");
     EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[15], "11  ＯＫ");
+    // Left as read, N 0 is said to be so.
+    auto g = open();
+    g->cmd_ok_Click();
+    EXPECT_EQ(g->lbl_note->text().toStdString(), "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
+    EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[15], "12  ※図表の範囲外の為、Ｎを0とした");
 
     // A file of eleven lines tells no reaction: only |ε| counts.
     lines.pop_back();
