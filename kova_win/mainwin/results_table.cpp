@@ -19,6 +19,7 @@ const std::string kLiftedText = "算定できません（浮き上がり）";
 const std::string kNoReactionText = "地盤反力を算定できません";
 const std::string kNeedsReactionText = "算定できません（地盤反力）";
 const std::string kNoFactorText = "算定できません 所要";
+const std::string kNotMadeText = "検討なし";
 
 // Places in the chain of the engines that write the verdict table.
 constexpr int kDorivexPosition = 6;
@@ -99,7 +100,7 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
                 value = "中断のため未計算";
                 verdict = "×";
             } else if (not_made(rules[r], rec)) {
-                value = "検討なし";
+                value = kNotMadeText;
                 verdict = kNone;
             } else if (rec.flag != 0 && same(rec.value, kNoCheckValue)) {
                 if (r == 0) {
@@ -150,6 +151,9 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
         t.notes.push_back(
             "地盤反力を算定できません：合力の作用位置が底面外か、底面が浮き上がるため、"
             "底面に地盤反力が分布しません（地盤反力の帳票を参照）。");
+    // Only a shear check that found no plane in the body is shown as not made.
+    if (shows(kNotMadeText))
+        t.notes.push_back("せん断：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。");
     if (shows(kNoFactorText, true))
         t.notes.push_back(
             "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。");

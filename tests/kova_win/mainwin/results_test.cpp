@@ -161,14 +161,23 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
         "（地盤反力の帳票を参照）。";
     const std::string pull_out =
         "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。";
+    const std::string no_plane = "せん断：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。";
 
     ResultsTable t = BuildResultsTable(&s, 1, 2);
     EXPECT_EQ(t.value[0][0], "算定できません（浮き上がり）");
     EXPECT_EQ(t.verdict[0][0], "×");
     EXPECT_EQ(t.value[2][0], "地盤反力を算定できません");
-    EXPECT_EQ(t.notes, (std::vector<std::string>{lifted, reaction, pull_out}));
+    // The wall form's shear rows hold zeros: no plane in the body, so not made.
+    EXPECT_EQ(t.value[4][0], "検討なし");
+    EXPECT_EQ(t.notes, (std::vector<std::string>{lifted, reaction, no_plane, pull_out}));
     // Without the seismic case its pull-out row is not shown, nor its note.
-    EXPECT_EQ(BuildResultsTable(&s, 1, 0).notes, (std::vector<std::string>{lifted, reaction}));
+    EXPECT_EQ(BuildResultsTable(&s, 1, 0).notes, (std::vector<std::string>{lifted, reaction, no_plane}));
+    // A shear row with its numbers has nothing to explain.
+    lines[4] = lines[12] = "120.000000,300.000000,0";
+    lines[5] = lines[13] = "80.000000,300.000000,0";
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    EXPECT_EQ(BuildResultsTable(&s, 1, 2).notes, (std::vector<std::string>{lifted, reaction, pull_out}));
 
     // A run stopped at QUESTAL: its rows were not reached, whatever the table holds there.
     const RunStop questal{"QUESTAL", 7};
