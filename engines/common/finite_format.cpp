@@ -18,7 +18,7 @@ struct Conversion {
     enum class Kind { floating, long_floating, integer, long_integer, long_long, text, pointer };
     Kind kind = Kind::integer;
     char letter = 0;   // 'f', 'd', 's', ...
-    std::string spec;  // the conversion as written, "%8.3lf"
+    std::string written;  // the conversion as written, "%8.3lf"
     int stars[2] = {0, 0};
     int star_count = 0;
     double d = 0;
@@ -108,7 +108,7 @@ bool read_conversion(const char*& p, va_list& a, Conversion& c) {
             return false;
     }
     ++p;
-    c.spec.assign(start, p);
+    c.written.assign(start, p);
     return true;
 }
 
@@ -143,19 +143,19 @@ namespace {
 // One conversion of printf with up to two '*' arguments before its value.
 template <typename T>
 std::string one_conversion(const Conversion& c, T value) {
-    const std::string& spec = c.spec;
+    const char* format = c.written.c_str();
     const int* stars = c.stars;
     const int star_count = c.star_count;
     char small[128];
-    int n = star_count == 0   ? std::snprintf(small, sizeof small, spec.c_str(), value)
-            : star_count == 1 ? std::snprintf(small, sizeof small, spec.c_str(), stars[0], value)
-                              : std::snprintf(small, sizeof small, spec.c_str(), stars[0], stars[1], value);
+    int n = star_count == 0   ? std::snprintf(small, sizeof small, format, value)
+            : star_count == 1 ? std::snprintf(small, sizeof small, format, stars[0], value)
+                              : std::snprintf(small, sizeof small, format, stars[0], stars[1], value);
     if (n < 0) return {};
     if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    if (star_count == 0) std::snprintf(big.data(), big.size(), spec.c_str(), value);
-    if (star_count == 1) std::snprintf(big.data(), big.size(), spec.c_str(), stars[0], value);
-    if (star_count == 2) std::snprintf(big.data(), big.size(), spec.c_str(), stars[0], stars[1], value);
+    if (star_count == 0) std::snprintf(big.data(), big.size(), format, value);
+    if (star_count == 1) std::snprintf(big.data(), big.size(), format, stars[0], value);
+    if (star_count == 2) std::snprintf(big.data(), big.size(), format, stars[0], stars[1], value);
     big.resize(static_cast<std::size_t>(n));
     return big;
 }

@@ -105,6 +105,11 @@ void put_linev(std::FILE* file, const char* format, va_list args) {
     kova::write_formatted_line_v(file, format, args);
 }
 
+void put_printed_linev(std::FILE* file, const char* format, va_list args) {
+    require_finite_arguments(format, args, output_name(file));
+    put_line(file, printed_text(format, args));
+}
+
 void put_linef(std::FILE* file, const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -35,5 +35,8 @@ void put_line(std::FILE* file, std::string_view text);
 // A formatted text line (C locale) followed by CR LF; the line is formatted whole, whatever its length.
 void put_linef(std::FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 void put_linev(std::FILE* file, const char* format, va_list args);
+// The same for a line of a printed page: a value that prints as zero carries no minus sign
+// (printed_text, finite_format.h).
+void put_printed_linev(std::FILE* file, const char* format, va_list args);
 
 }  // namespace kova::engine

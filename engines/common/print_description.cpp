@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engines/common/engine_design_data.h"
-#include "engines/common/finite_format.h"
 #include "engines/common/output_file.h"
 #include "report_records/print_description_lines.h"
 
@@ -68,8 +67,7 @@ void pdt_value(std::FILE* file, int field, const char* format, ...) {
     va_list args;
     va_start(args, format);
     std::string fmt = pdt_value_key(field) + format;
-    require_finite_arguments(fmt.c_str(), args);
-    put_line(file, printed_text(fmt.c_str(), args));
+    put_printed_linev(file, fmt.c_str(), args);
     va_end(args);
 }
 

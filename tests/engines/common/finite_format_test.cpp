@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/common/output_file.h"
+#include "engines/common/print_description.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
@@ -72,6 +73,9 @@ TEST(FiniteFormat, AReportLineWithAValueNeverComputedFailsTheRunWithABox) {
     kova::test::InFolder in;
     std::FILE* f = create_output_file("DM003KAT.PDT");
     EXPECT_EQ(failure_of([&] { put_linef(f, "14  %6.3lf", NAN); }).box(),
+              "error: 出力する値が計算できません。\\n（DM003KAT.PDT）");
+    // A value line of a printed page names its file too.
+    EXPECT_EQ(failure_of([&] { pdt_value(f, 14, "%6.3lf", NAN); }).box(),
               "error: 出力する値が計算できません。\\n（DM003KAT.PDT）");
     std::fclose(f);
     EXPECT_EQ(in.folder().read("DM003KAT.PDT"), "");
