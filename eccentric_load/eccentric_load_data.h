@@ -20,9 +20,6 @@ namespace kova {
 
 inline constexpr const char* kEccentricLoadFile = "CAL_HEN.DAT";
 inline constexpr int kEccentricLoadLines = 12;
-// The ground reaction of line 12 where the run could not compute one (the resultant outside the base, a
-// base that lifts): the verdict table's value without a number.
-inline constexpr double kReactionNotComputed = -9999.99;
 
 struct EccentricLoadData {
     std::array<int, 6> stamp{};     // run year (two digits), month, day, hour, minute, second
@@ -37,7 +34,9 @@ struct EccentricLoadData {
     double Co = 0;                  // cohesion at the base
     double gamma = 0;               // unit weight of the bearing ground
     double overburden = 0;          // Σγh of the sea-side layers
-    std::array<double, 2> q1{};     // ground reaction (line 12), or kReactionNotComputed
+    // The ground reaction (line 12); where the run could not compute one (the resultant outside the
+    // base, a base that lifts), the verdict table's value without a number (kNoCheckValue, -9999.99).
+    std::array<double, 2> q1{};
 };
 
 // Writes the 12 lines onto an open text stream; the caller checks the stream when it closes it.

@@ -14,9 +14,6 @@
 
 namespace kova::engine {
 
-// The eccentric check reads a ground reaction that the run could not compute by the verdict table's mark.
-static_assert(kova::kReactionNotComputed == kNoCheckValue);
-
 namespace {
 
 const char* const kVertical = "偏心荷重の鉛直力 Ｖ";

@@ -150,6 +150,10 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
     pdt_value(f, 7, "%s", lv.pass ? "Ｏ.Ｋ." : "ＯＵＴ");
 }
 
+const char* report_name(int c) {
+    return c == 0 ? "DM009NUK.PDT" : "DM109NUK.PDT";
+}
+
 // A case whose check found no safety factor: not satisfied, against the factor it required, and why,
 // in the verdict table and on its page.
 void given_up(QuestalRun& run, const PullOutInput& in, const char* why) {
@@ -159,7 +163,7 @@ void given_up(QuestalRun& run, const PullOutInput& in, const char* why) {
     set_check_row(run.check_summary[in.load_case], kPullOutRow, row);
     run.row_state[in.load_case][kPullOutRow].note = RowNote::not_completed;
     run.row_state[in.load_case][kPullOutRow].reason = why;
-    const char* name = in.load_case == 0 ? "DM009NUK.PDT" : "DM109NUK.PDT";
+    const char* name = report_name(in.load_case);
     std::FILE* f = open_print_description(name);
     write_pull_out_given_up(f, in, why);
     close_print_description(f, name);
@@ -393,7 +397,7 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
             continue;
         }
 
-        const char* name = c == 0 ? "DM009NUK.PDT" : "DM109NUK.PDT";
+        const char* name = report_name(c);
         std::FILE* f = open_print_description(name);
         write_pull_out_report(f, in, rows, levels);
         close_print_description(f, name);

@@ -18,8 +18,8 @@ namespace kova::engine {
 
 namespace {
 
-// Whether the base of each case bears, and why row 2 fails when it does not or when its numbers do not
-// show it.
+// Whether the base of each case bears, and why the ground reaction's row fails when it does not or when
+// its numbers do not show it; a sliding row without a number is one of a base that lifts.
 void judge_bearing(QuestalRun& run) {
     bool block_form = design.improve_type == 0 || design.improve_type == 2;
     for (int c = 0; c < computed_cases(); ++c) {

@@ -88,9 +88,14 @@ std::string template_name(ShearVariant v, int number) {
     return form_text("JJ_SEN%02d.PFM", number);
 }
 
-void write_head(std::FILE* f, const ShearCase& s, int page, const char* drawing) {
-    put_line(f, s.load_case == 0 ? "改良地盤のせん断応力度〈常  時〉" : "改良地盤のせん断応力度〈地震時〉");
+// The title and header lines of a case's page.
+void write_shear_title(std::FILE* f, int load_case) {
+    put_line(f, load_case == 0 ? "改良地盤のせん断応力度〈常  時〉" : "改良地盤のせん断応力度〈地震時〉");
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
+}
+
+void write_head(std::FILE* f, const ShearCase& s, int page, const char* drawing) {
+    write_shear_title(f, s.load_case);
     pdt_template_with_drawing(f, 1, template_name(s.variant, page).c_str(), drawing);
     pdt_template(f, 1, "DUZ_BW00.PFM");
     pdt_value(f, 0, "%s", "Ｂ$SＬ$Z間の有効重量（Ｗ）");
@@ -172,8 +177,7 @@ void tell_no_plane(QuestalRun& run, int c, std::initializer_list<int> rows) {
     double L = run.shear_check_data.plane_distance[c];
     double B = design.body_dim[kova::kBodyB];
     std::FILE* f = open_print_description(report_name(c));
-    put_line(f, c == 0 ? "改良地盤のせん断応力度〈常  時〉" : "改良地盤のせん断応力度〈地震時〉");
-    write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
+    write_shear_title(f, c);
     pdt_template(f, 1, "JJ_SEN07.PFM");
     pdt_value(f, 3, "%8.3lf", L);
     pdt_value(f, 4, "%8.3lf", B);

@@ -144,8 +144,6 @@ void Form2::Accept() {
     v.unit_weight[kSaturatedUnitWeight] = sat;
     v.unit_weight[kWetUnitWeight] = wet;
     v.unit_weight[kSubmergedUnitWeight] = sub;
-    v.origin_x = body.ref_x;
-    v.origin_y = body.ref_y;
 
     vtx_buf_[0] = {0, sea};
     vtx_buf_[1] = {body.width, harbour};

@@ -187,8 +187,6 @@ void RebuildImprovedSoilLayers(DesignData& d, const ImprovedBodyFields& body, Ve
         vtx_cnt = 4;
         b.type = kBlockEmpty;
         clear_geometry(b.vtx);
-        b.vtx.origin_x = body.ref_x;
-        b.vtx.origin_y = body.ref_y;
         b.vtx.vertex_count = 4;
         if (below) {
             vtx_buf[3].Y = below_sea;

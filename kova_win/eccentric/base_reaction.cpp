@@ -1,6 +1,7 @@
 #include "kova_win/eccentric/base_reaction.h"
 
 #include "kova_win/eccentric/not_computed.h"
+#include "verdict_table/check_summary.h"
 
 namespace kova {
 
@@ -9,7 +10,7 @@ std::string BaseNotBearingReason(const EccentricLoadData& d, int c) {
     // the toe.
     const std::optional<double> eps = RoundedQuotient(2 * d.e[c], d.B);
     if ((eps && *eps >= 1) || d.ratio[c] >= 1) return "合力が底面の外（|ε|≧1）";
-    if (d.q1[c] == kReactionNotComputed) return "地盤反力を算定できません";
+    if (d.q1[c] == kNoCheckValue) return "地盤反力を算定できません";
     return {};
 }
 

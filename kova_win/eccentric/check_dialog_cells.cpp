@@ -32,6 +32,16 @@ Label* ValueCell(QWidget* parent, const char* name, const TwipsRect& place) {
     return l;
 }
 
+QLabel* NoteCell(QWidget* parent, const char* name, const TwipsRect& place) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
+    SetTwips(l, place);
+    return l;
+}
+
 QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text, const TwipsRect& place) {
     QLineEdit* b = NumberEntry(parent, QString::fromLatin1(name), place);
     b->setText(text);

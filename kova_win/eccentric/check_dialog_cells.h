@@ -18,6 +18,8 @@ namespace kova {
 QLabel* CaptionCell(QWidget* parent, const QString& text, const TwipsRect& place);
 // A value label, starting as "***".
 Label* ValueCell(QWidget* parent, const char* name, const TwipsRect& place);
+// A note of several lines, wrapped between words, from the top left.
+QLabel* NoteCell(QWidget* parent, const char* name, const TwipsRect& place);
 QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text, const TwipsRect& place);
 // A drop-down list of the items, with no item chosen.
 QComboBox* ClassList(QWidget* parent, const char* name, const QStringList& items, const TwipsRect& place);

@@ -89,13 +89,8 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
     connect(cb2, &QComboBox::currentIndexChanged, this, [this] { cb2_Click(); });
     connect(cb3, &QComboBox::currentIndexChanged, this, [this] { cb3_Click(); });
 
-    lbl_note = new QLabel(this);
-    lbl_note->setObjectName("lbl_note");
-    lbl_note->setWordWrap(true);
-    lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbl_note->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
     // Under the rows, a line for each case.
-    SetTwips(lbl_note, {120, 2460, 7140, 600});
+    lbl_note = NoteCell(this, "lbl_note", {120, 2460, 7140, 600});
 
     Command2 = DialogButton(this, "Command2", QStringLiteral("OK"), {4560, 3120, 1200, 375});
     Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {5880, 3120, 1200, 375});
@@ -114,7 +109,7 @@ void Form8::Form_Load() {
 
     values_.active = 0;
     const std::filesystem::path folder(design_.app_path);
-    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, 12, values_.data)) {
+    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, kEccentricLoadLines, values_.data)) {
         // No value of an earlier reading may stand in for the run's own.
         values_.data = EccentricLoadData{};
         values_.tan = {};

@@ -11,7 +11,8 @@ namespace kova {
 
 inline constexpr const char* kEccentricLoadUnreadable = "計算結果ﾌｧｲﾙ(CAL_HEN.DAT)が読み込み出来ません。";
 
-// Reads the first `lines` lines of the file (11 for the sandy check, 12 for the cohesive one). False
+// Reads the first `lines` lines of the file (all 12; the sandy check takes a file without line 12 as
+// well, then reading 11). False
 // when the file is missing or shorter, or a line does not hold its numbers; `data` is then untouched.
 bool ReadEccentricLoadData(const std::filesystem::path& file, int lines, EccentricLoadData& data);
 

@@ -56,13 +56,8 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     lbl_6 = ValueCell(this, "lbl_6", cell(5, 2));
     txt_f2 = NumberBox(this, "txt_f2", QStringLiteral("1.000"), cell(6, 2));
 
-    lbl_note = new QLabel(this);
-    lbl_note->setObjectName("lbl_note");
-    lbl_note->setWordWrap(true);
-    lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbl_note->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
     // Room for three lines: the notes of both rows.
-    SetTwips(lbl_note, {240, 1380, 7080, 840});
+    lbl_note = NoteCell(this, "lbl_note", {240, 1380, 7080, 840});
 
     cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4800, 2280, 1200, 375});
     Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6120, 2280, 1200, 375});

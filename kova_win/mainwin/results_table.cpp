@@ -73,7 +73,11 @@ bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summ
 ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw,
                                const RunStop* stop) {
     ResultsTable t;
-    if (!summary) return t;
+    if (!summary) {
+        // Without a table the stop is still worth saying.
+        if (stop) t.notes.push_back(RunStopText(*stop));
+        return t;
+    }
 
     const bool circles = improve_type == 2;
     const RowRule rules[7] = {

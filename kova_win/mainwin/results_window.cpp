@@ -130,8 +130,6 @@ void Form6::Form_Load() {
                                              design_.seismic_sw, stop ? &*stop : nullptr);
     std::string notes;
     for (const std::string& n : t.notes) notes += (notes.empty() ? "" : "\n") + n;
-    // Without a table the stop is still worth saying.
-    if (!summary_ && stop) notes = RunStopText(*stop);
     if (!notes.empty()) {
         Label13->setText(QString::fromStdString(notes));
         Label13->show();

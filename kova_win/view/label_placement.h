@@ -5,6 +5,7 @@
 // reckoned from its characters in the picture's font: a figure 100 twips wide, a blank 40, the
 // letters 135 high below the text's top-left corner, and one pixel (15 twips) kept clear around.
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +37,17 @@ int LabelWidth(const std::string& text);
 LabelRoom LabelRoomAt(double x, double y, const std::string& text);
 // Whether the segment touches the room (ends inside, or crossing it).
 bool SegmentMeetsRoom(const PictureSegment& s, const LabelRoom& room);
+
+// The places of a point's number, in the order they are tried: at dx_first from the point level with it,
+// above it and below it, then the same at dx_second.
+inline std::array<LabelOffset, 6> PointNumberPlaces(int dx_first, int dx_second) {
+    return {{{dx_first, -75},
+             {dx_first, -170},
+             {dx_first, 40},
+             {dx_second, -75},
+             {dx_second, -170},
+             {dx_second, 40}}};
+}
 
 // The first of the places (at least one) where the text at point (x, y) meets none of the lines;
 // the first place when it meets one everywhere.

@@ -283,9 +283,7 @@ void SectionDrawing::DrawGroundLine() {
         const std::string number = format_pattern(static_cast<double>(i + 1), "###0");
         // Right of the point level with it; where the line runs on there, above or below it, or else
         // the same left of the point.
-        const int left = -100 - LabelWidth(number);
-        const LabelOffset places[] = {{100, -75}, {100, -170}, {100, 40},
-                                      {left, -75}, {left, -170}, {left, 40}};
+        const auto places = PointNumberPlaces(100, -100 - LabelWidth(number));
         const LabelOffset o = PlaceLabel(pts[i].x, pts[i].y, number, places, lines_);
         c_.text(pts[i].x + o.dx, pts[i].y + o.dy, number, kLightGreen);
     }
@@ -301,9 +299,7 @@ void SectionDrawing::DrawActionPoints() {
             const std::string number = format_pattern(j + 1, "###0");
             // Right of the box level with the point; on a block's corner above or below the edge
             // there, or else left of the box.
-            const int left = -100 - LabelWidth(number);
-            const LabelOffset places[] = {{100, -75}, {100, -170}, {100, 40},
-                                          {left, -75}, {left, -170}, {left, 40}};
+            const auto places = PointNumberPlaces(100, -100 - LabelWidth(number));
             const LabelOffset o = PlaceLabel(p.x, p.y, number, places, lines_);
             c_.text(p.x + o.dx, p.y + o.dy, number, kLightCyan);
         }
@@ -328,9 +324,7 @@ void SectionDrawing::DrawDimPoints() {
             const std::string text = std::string(1, ' ').append(std::to_string(number));
             // Left of the strokes level with the point; on a block's corner above or below the edge
             // there, or else right of the strokes.
-            const int left = number < 10 ? -190 : -290;
-            const LabelOffset places[] = {{left, -75}, {left, -170}, {left, 40},
-                                          {20, -75},   {20, -170},   {20, 40}};
+            const auto places = PointNumberPlaces(number < 10 ? -190 : -290, 20);
             const LabelOffset o = PlaceLabel(p.x, p.y, text, places, lines_);
             c_.text(p.x + o.dx, p.y + o.dy, text, colours[l]);
         }
