@@ -69,12 +69,7 @@ class ConditionsReader : public LayoutReader {
     // would carry it; the item keeps its old value.
     void option(int& v, int low, int high) {
         in_.line_of(1);
-        int t = 0;
-        if (!in_.integer(t)) return;
-        if (t < low || t > high)
-            in_.fail();
-        else
-            v = t;
+        within(v, low, high);
     }
 
   private:

@@ -53,10 +53,13 @@ void run(std::vector<std::string>& lines, const T* first, int count, int per_lin
 }  // namespace
 
 void LineSink::int_run(const int* first, int count, int per_line) {
-    // Every reader of these files takes a whole number within the signed 16-bit range only.
+    // A whole number whose text would not read back (beyond the signed 16-bit range that every reader of
+    // these files takes) is never written: the sink fails, and the file is not saved.
     run(lines_, first, count, per_line, [this](int v) {
-        if (v < -32768 || v > 32767) ok_ = false;
-        return std::to_string(v);
+        std::string text = std::to_string(v);
+        int back = 0;
+        if (!read_whole_item(text, back)) ok_ = false;
+        return text;
     });
 }
 

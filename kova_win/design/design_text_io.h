@@ -162,11 +162,17 @@ class LayoutReader {
     }
     template <class T>
     void counted(T& v, int capacity) {
-        int t = 0;
-        if (!in_.integer(t)) return;
         // A count is never negative: the engines refuse it, and a count derived from it (the soil layers,
         // one less than their action points) would leave the range this reader takes back.
-        if (t < 0 || t > capacity)
+        within(v, 0, capacity);
+    }
+    // One whole number of the current line that must lie in low .. high: beyond them the file is
+    // refused, and the item keeps its old value.
+    template <class T>
+    void within(T& v, int low, int high) {
+        int t = 0;
+        if (!in_.integer(t)) return;
+        if (t < low || t > high)
             in_.fail();
         else
             v = static_cast<T>(t);

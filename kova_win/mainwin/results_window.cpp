@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 #include "kova_win/forms/controls.h"
 #include "kova_win/forms/design_fonts.h"
@@ -31,8 +32,17 @@ QLabel* cell(QWidget* parent, const char* name, const QString& caption, TwipsRec
     return l;
 }
 
-// The height of the notes below the table: three lines.
+// The window without notes, and its buttons; notes push the buttons down and the window's foot with them.
+constexpr int kFrameWidth = 8940, kFrameHeight = 3255;
+constexpr TwipsRect kCommand1Place{3600, 2640, 1575, 375};
+constexpr TwipsRect kCommand2Place{360, 2400, 975, 615};
+// The least height of the notes below the table: three lines.
 constexpr int kNoteHeight = 840;
+
+TwipsRect moved_down(TwipsRect r, int by) {
+    r.top += by;
+    return r;
+}
 
 QIcon export_picture() {
     QPixmap pm(24, 24);
@@ -53,7 +63,7 @@ Form6::Form6(const DesignData& design, WindowServices& services, QWidget* owner)
     setWindowTitle(QStringLiteral("安定計算結果"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(8940 / kTwipsPerPixel, 3255 / kTwipsPerPixel);
+    setFixedSize(kFrameWidth / kTwipsPerPixel, kFrameHeight / kTwipsPerPixel);
 
     Label9 = cell(this, "Label9", QStringLiteral("検討項目"), {360, 360, 2175, 255});
     Label10 = cell(this, "Label10", QStringLiteral("常    時"), {2520, 360, 3015, 255});
@@ -94,7 +104,7 @@ Form6::Form6(const DesignData& design, WindowServices& services, QWidget* owner)
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);
     Command1->setObjectName("Command1");
-    SetTwips(Command1, {3600, 2640, 1575, 375});
+    SetTwips(Command1, kCommand1Place);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     Command2 = new QToolButton(this);
     Command2->setObjectName("Command2");
@@ -104,7 +114,7 @@ Form6::Form6(const DesignData& design, WindowServices& services, QWidget* owner)
     Command2->setIconSize(QSize(16, 16));
     Command2->setFont(DesignFont("ＭＳ Ｐゴシック", 9));
     Command2->setToolTip(QStringLiteral("検討結果をﾃｷｽﾄ形式で保存します"));
-    SetTwips(Command2, {360, 2400, 975, 615});
+    SetTwips(Command2, kCommand2Place);
     Command2->hide();
     connect(Command2, &QToolButton::clicked, this, [this] { Command2_Click(); });
 
@@ -133,9 +143,15 @@ void Form6::Form_Load() {
     if (!notes.empty()) {
         Label13->setText(QString::fromStdString(notes));
         Label13->show();
-        setFixedSize(8940 / kTwipsPerPixel, (3255 + kNoteHeight) / kTwipsPerPixel);
-        SetTwips(Command1, {3600, 2640 + kNoteHeight, 1575, 375});
-        SetTwips(Command2, {360, 2400 + kNoteHeight, 975, 615});
+        // Three lines at the least; more when the notes wrap to more, so that none is cut off.
+        const int wrapped = Label13->heightForWidth(Label13->width()) * kTwipsPerPixel;
+        const int height = std::max(kNoteHeight, (wrapped + kTwipsPerPixel - 1) / kTwipsPerPixel * kTwipsPerPixel);
+        TwipsRect place = TwipsOf(Label13);
+        place.height = height;
+        SetTwips(Label13, place);
+        setFixedSize(kFrameWidth / kTwipsPerPixel, (kFrameHeight + height) / kTwipsPerPixel);
+        SetTwips(Command1, moved_down(kCommand1Place, height));
+        SetTwips(Command2, moved_down(kCommand2Place, height));
     }
     const QSize screen = services_.screen.screen_pixels();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);

@@ -344,6 +344,19 @@ TEST_F(ResultsWindow, NotesBelowTheTable) {
     // Three lines of notes fit their place.
     EXPECT_LE(3 * w->Label13->fontMetrics().lineSpacing(), w->Label13->height());
 
+    // Notes of more lines than three grow their place, and the window with it: none is cut off.
+    std::vector<std::string> many = kSummaryLines;
+    many[0] = "-9999.990000,1.200000,1";
+    many[2] = "-9999.990000,300.000000,1";
+    many[4] = many[5] = "0.000000,0.000000,0";
+    many[6] = "9999.999000,0.000000,0.000000,1.200000,1";
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(many));
+    auto tall = std::make_unique<Form6>(form->design(), svc.services, form.get());
+    EXPECT_GE(tall->Label13->height(), tall->Label13->heightForWidth(tall->Label13->width()));
+    EXPECT_GT(tall->Label13->height(), w->Label13->height());
+    EXPECT_EQ(tall->height() - w->height(), tall->Label13->height() - w->Label13->height());
+    EXPECT_EQ(TwipsOf(tall->Command1).top, TwipsOf(tall->Label13).top + TwipsOf(tall->Label13).height + 300);
+
     fs::remove(folder / "CAL_ANZ.DAT");
     write_bytes(folder / "CAL_STOP.DAT", "HEMIRON\r\n");
     auto none = std::make_unique<Form6>(form->design(), svc.services, form.get());
