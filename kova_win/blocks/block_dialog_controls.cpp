@@ -29,6 +29,12 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, const TwipsRect& place,
     return box;
 }
 
+QLineEdit* NumberTextBox(QWidget* parent, const QString& name, const TwipsRect& place, int typing_length) {
+    QLineEdit* box = NumberEntry(parent, name, place);
+    SetNumberShape(box, {typing_length, kFieldPattern});
+    return box;
+}
+
 CanvasPicture::CanvasPicture(int background, std::function<void(Canvas&)> paint, QWidget* parent)
     : QWidget(parent), background_(background), paint_(std::move(paint)) {
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -29,8 +29,8 @@ Form2::Form2(DesignData& design, int sel_blk, bool editing, const std::array<QSt
     blk_sw = editing ? 1 : 0;
 
     Caption(this, QStringLiteral("名   称"), {240, 220, 1500, 270});
-    Caption(this, QStringLiteral("港外側"), {1980, 760, 1200, 270})->setAlignment(Qt::AlignCenter);
-    Caption(this, QStringLiteral("港内側"), {3360, 760, 1200, 270})->setAlignment(Qt::AlignCenter);
+    Caption(this, QStringLiteral("港外側"), {1980, 760, 1365, 270})->setAlignment(Qt::AlignCenter);
+    Caption(this, QStringLiteral("港内側"), {3465, 760, 1365, 270})->setAlignment(Qt::AlignCenter);
     Caption(this, QStringLiteral("改良土層上限 Y"), {240, 1100, 1700, 270});
     Caption(this, QStringLiteral("改良土層下限 Y"), {240, 1520, 1700, 270});
     Caption(this, QStringLiteral("単位体積重量（kN/m<sup>3</sup>）"), {240, 2080, 3600, 300});
@@ -38,18 +38,20 @@ Form2::Form2(DesignData& design, int sel_blk, bool editing, const std::array<QSt
     Caption(this, QStringLiteral("湿潤"), {600, 2880, 1200, 270});
     Caption(this, QStringLiteral("水中"), {600, 3280, 1200, 270});
 
-    const TwipsRect places[10] = {{1980, 1060, 1200, 330},
-                                  {3360, 1060, 1200, 330},
-                                  {1980, 1480, 1200, 330},
-                                  {3360, 1480, 1200, 330},
-                                  {1980, 2440, 1200, 330},
-                                  {1980, 2840, 1200, 330},
-                                  {1980, 3240, 1200, 330},
+    // The number boxes hold the longest number of their ten characters (NumberTextBox).
+    const TwipsRect places[10] = {{1980, 1060, 1365, 330},
+                                  {3465, 1060, 1365, 330},
+                                  {1980, 1480, 1365, 330},
+                                  {3465, 1480, 1365, 330},
+                                  {1980, 2440, 1365, 330},
+                                  {1980, 2840, 1365, 330},
+                                  {1980, 3240, 1365, 330},
                                   {},
                                   {},
                                   {1980, 180, 2580, 330}};
     for (int i : {0, 1, 2, 3, 4, 5, 6, 9}) {
-        txt_gm[i] = TextBox(this, QStringLiteral("txt_gm(%1)").arg(i), places[i], 10);
+        const QString name = QStringLiteral("txt_gm(%1)").arg(i);
+        txt_gm[i] = i == 9 ? TextBox(this, name, places[i], 10) : NumberTextBox(this, name, places[i], 10);
         focus_->watch(
             txt_gm[i], [this, i] { txt_gm_GotFocus(i); }, [this, i] { txt_gm_LostFocus(i); });
     }

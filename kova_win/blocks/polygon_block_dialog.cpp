@@ -47,7 +47,9 @@ Form4::Form4(DesignData& design, int sel_blk, bool registering, UserPrompt& prom
                                  {2520, 1340, 1140, 330}, {420, 2100, 1260, 330}, {2160, 2100, 1260, 330}};
     const int lengths[6] = {16, 6, 6, 6, 7, 7};
     for (int i = 0; i < 6; ++i) {
-        txt_NB[i] = TextBox(fra_NB, QStringLiteral("txt_NB(%1)").arg(i), places[i], lengths[i]);
+        const QString name = QStringLiteral("txt_NB(%1)").arg(i);
+        txt_NB[i] = i == 0 ? TextBox(fra_NB, name, places[i], lengths[i])
+                           : NumberTextBox(fra_NB, name, places[i], lengths[i]);
         focus_->watch(
             txt_NB[i], [this, i] { txt_NB_GotFocus(i); }, [this, i] { txt_NB_LostFocus(i); });
     }

@@ -32,7 +32,9 @@ Form5::Form5(DesignData& design, int sel_blk, bool registering, UserPrompt& prom
         const Field& f = fields[i];
         Caption(fra_gm0, QString::fromUtf8(f.label), {f.label_x, f.y + 40, 1200, 270});
         const TwipsRect box = i == 0 ? TwipsRect{1320, f.y, 2235, 330} : TwipsRect{1800, f.y, 1200, 330};
-        txt_RA[i] = TextBox(fra_gm0, QStringLiteral("txt_RA(%1)").arg(i), box, f.max_length);
+        const QString name = QStringLiteral("txt_RA(%1)").arg(i);
+        txt_RA[i] = i == 0 ? TextBox(fra_gm0, name, box, f.max_length)
+                           : NumberTextBox(fra_gm0, name, box, f.max_length);
         if (i == 0) txt_RA[i]->setAlignment(Qt::AlignLeft);
         focus_->watch(
             txt_RA[i], [this, i] { txt_RA_GotFocus(i); }, [this, i] { txt_RA_LostFocus(i); });

@@ -42,10 +42,12 @@ QLabel* NoteCell(QWidget* parent, const char* name, const TwipsRect& place) {
     return l;
 }
 
-QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text, const TwipsRect& place) {
+QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text, const TwipsRect& place,
+                     const char* pattern) {
     QLineEdit* b = NumberEntry(parent, QString::fromLatin1(name), place);
     b->setText(text);
     b->setFont(DesignFont("ＭＳ ゴシック", 9));
+    if (pattern) SetNumberShape(b, {kNumberTypingLength, pattern});
     return b;
 }
 

@@ -20,7 +20,9 @@ QLabel* CaptionCell(QWidget* parent, const QString& text, const TwipsRect& place
 Label* ValueCell(QWidget* parent, const char* name, const TwipsRect& place);
 // A note of several lines, wrapped between words, from the top left.
 QLabel* NoteCell(QWidget* parent, const char* name, const TwipsRect& place);
-QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text, const TwipsRect& place);
+// A text box in the fixed-pitch font; with a pattern, a number field of that pattern (SetNumberShape).
+QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& text, const TwipsRect& place,
+                     const char* pattern = nullptr);
 // A drop-down list of the items, with no item chosen.
 QComboBox* ClassList(QWidget* parent, const char* name, const QStringList& items, const TwipsRect& place);
 QPushButton* DialogButton(QWidget* parent, const char* name, const QString& caption, const TwipsRect& place);

@@ -67,7 +67,8 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
         CaptionCell(this, QStringLiteral("ｂ"), at(5640, row, 420));
         lbl_b[c] = ValueCell(this, name("lbl_b").constData(), at(6060, row, 960));
         CaptionCell(this, QStringLiteral("Ｎｃ"), at(4140, row + 1, 420));
-        txt_2[c] = NumberBox(this, name("txt_2").constData(), QStringLiteral("0.00"), at(4560, row + 1, 960));
+        txt_2[c] = NumberBox(this, name("txt_2").constData(), QStringLiteral("0.00"), at(4560, row + 1, 960),
+                             "###0.00");
         CaptionCell(this, QStringLiteral("ｑａ"), at(4140, row + 2, 420));
         lbl_q[c] = ValueCell(this, name("lbl_q").constData(), at(4560, row + 2, 1500));
         auto* unit = new QLabel(QStringLiteral("kN/m2"), this);

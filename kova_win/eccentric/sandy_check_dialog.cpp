@@ -17,9 +17,10 @@
 namespace kova {
 namespace {
 
-// Columns of the table, twips: caption, tanθ, |ε|, φ, N, F, design safety factor.
-constexpr int kColumnLeft[7] = {240, 1140, 2160, 3180, 4080, 5100, 6120};
-constexpr int kColumnWidth[7] = {900, 1020, 1020, 900, 1020, 1020, 1200};
+// Columns of the table, twips: caption, tanθ, |ε|, φ, N, F, design safety factor. N holds the longest
+// number it takes (SetNumberShape).
+constexpr int kColumnLeft[7] = {240, 1140, 2160, 3180, 4080, 5175, 6195};
+constexpr int kColumnWidth[7] = {900, 1020, 1020, 900, 1095, 1020, 1200};
 constexpr int kRowTop[3] = {240, 600, 960};
 constexpr int kRowHeight = 330;
 
@@ -33,7 +34,7 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     : QDialog(owner), design_(design), values_(values), services_(services) {
     setObjectName("Form7");
     setWindowTitle(QStringLiteral("偏心傾斜荷重の検討"));
-    SetDialogFrame(this, 7560, 2880);
+    SetDialogFrame(this, 7635, 2880);
     focus_ = new FocusHandlers(this);
 
     const char* const captions[7] = {"検討", "tanθ", "|ε|", "φ", "Ｎ", "Ｆ", "設計安全率"};
@@ -46,21 +47,21 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     lbl_1 = ValueCell(this, "lbl_1", cell(1, 1));
     lbl_3 = ValueCell(this, "lbl_3", cell(2, 1));
     cb_1 = ClassList(this, "cb_1", phis, cell(3, 1));
-    txt_N1 = NumberBox(this, "txt_N1", QString(), cell(4, 1));
+    txt_N1 = NumberBox(this, "txt_N1", QString(), cell(4, 1), "###0.00");
     lbl_5 = ValueCell(this, "lbl_5", cell(5, 1));
-    txt_f1 = NumberBox(this, "txt_f1", QStringLiteral("1.000"), cell(6, 1));
+    txt_f1 = NumberBox(this, "txt_f1", QStringLiteral("1.000"), cell(6, 1), "###0.000");
     lbl_2 = ValueCell(this, "lbl_2", cell(1, 2));
     lbl_4 = ValueCell(this, "lbl_4", cell(2, 2));
     cb_2 = ClassList(this, "cb_2", phis, cell(3, 2));
-    txt_N2 = NumberBox(this, "txt_N2", QString(), cell(4, 2));
+    txt_N2 = NumberBox(this, "txt_N2", QString(), cell(4, 2), "###0.00");
     lbl_6 = ValueCell(this, "lbl_6", cell(5, 2));
-    txt_f2 = NumberBox(this, "txt_f2", QStringLiteral("1.000"), cell(6, 2));
+    txt_f2 = NumberBox(this, "txt_f2", QStringLiteral("1.000"), cell(6, 2), "###0.000");
 
     // Room for three lines: the notes of both rows.
-    lbl_note = NoteCell(this, "lbl_note", {240, 1380, 7080, 840});
+    lbl_note = NoteCell(this, "lbl_note", {240, 1380, 7155, 840});
 
-    cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4800, 2280, 1200, 375});
-    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6120, 2280, 1200, 375});
+    cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4875, 2280, 1200, 375});
+    Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6195, 2280, 1200, 375});
 
     connect(cb_1, &QComboBox::currentIndexChanged, this, [this] { cb_1_Click(); });
     connect(cb_2, &QComboBox::currentIndexChanged, this, [this] { cb_2_Click(); });
@@ -169,8 +170,8 @@ void Form7::NChanged(int c) {
     values_.N[c] = HeldValue((c == 0 ? txt_N1 : txt_N2)->text());
     values_.qa[c] = SandyBearingCapacity(d.gamma, d.B, values_.N[c]);
     // A base that carries no check has no safety factor, whatever N is entered.
-    values_.F[c] = BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B)
-                                                      : std::nullopt;
+    values_.F[c] =
+        BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B) : std::nullopt;
     (c == 0 ? lbl_5 : lbl_6)->setCaption(ShownValue(values_.F[c], "##0.000"));
 }
 

@@ -4,12 +4,17 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <QVariant>
 #include <cmath>
+#include <string>
 
 #include "kova_win/forms/control_numbers.h"
+#include "kova_win/forms/design_fonts.h"
 #include "kova_win/forms/grid_control.h"
 
 namespace kova {
@@ -155,6 +160,105 @@ TwipsRect TwipsOf(const QWidget* widget) {
     const QRect g = widget->geometry();
     return {get("twips_left", g.x() * kTwipsPerPixel), get("twips_top", g.y() * kTwipsPerPixel),
             get("twips_width", g.width() * kTwipsPerPixel), get("twips_height", g.height() * kTwipsPerPixel)};
+}
+
+namespace {
+
+constexpr const char* kTypingLengthProperty = "kova_typing_length";
+constexpr const char* kPatternProperty = "kova_pattern";
+
+// The margin QLineEdit keeps between its contents and its text at each side.
+constexpr int kLineEditTextMargin = 2;
+
+// The text with every digit made the widest digit of the font: the widest a number of that shape can be.
+QString widest_digits(const QFontMetricsF& fm, const std::string& text) {
+    QChar widest = QLatin1Char('0');
+    for (char c = '1'; c <= '9'; ++c)
+        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(widest)) widest = QLatin1Char(c);
+    QString out = QString::fromStdString(text);
+    for (QChar& c : out)
+        if (c.isDigit()) c = widest;
+    return out;
+}
+
+}  // namespace
+
+QString LongestNumberText(const QFont& font, const NumberShape& shape) {
+    const QFontMetricsF fm(font);
+    QString longest;
+    double longest_width = -1;
+    auto consider = [&](const std::string& text) {
+        const QString shown = widest_digits(fm, text);
+        const double width = fm.horizontalAdvance(shown);
+        if (width > longest_width) {
+            longest = shown;
+            longest_width = width;
+        }
+    };
+    const int n = shape.typing_length;
+    // Every plain decimal of n characters: an optional sign, k integer digits, the decimals after a point.
+    for (int sign = 0; sign <= 1; ++sign) {
+        for (int k = 1; k <= n - sign; ++k) {
+            const int decimals = n - sign - k - 1;
+            std::string typed = (sign ? "-" : "") + std::string(static_cast<std::size_t>(k), '9');
+            if (decimals > 0) typed += "." + std::string(static_cast<std::size_t>(decimals), '9');
+            consider(typed);
+            if (!shape.pattern.empty()) consider(format_pattern(leading_number(typed), shape.pattern));
+        }
+    }
+    return longest;
+}
+
+int TextWidth(const QLineEdit* box, const QString& text) {
+    // As the line edit lays the text out: its natural width, rounded.
+    return static_cast<int>(std::lround(QFontMetricsF(box->font()).horizontalAdvance(text)));
+}
+
+int TextRoom(const QLineEdit* box) {
+    // The panel option as the line edit makes it for its own painting.
+    QStyleOptionFrame panel;
+    panel.initFrom(box);
+    panel.rect = box->contentsRect();
+    panel.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, box) : 0;
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken;
+    if (box->isReadOnly()) panel.state |= QStyle::State_ReadOnly;
+    panel.features = QStyleOptionFrame::None;
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, box)
+                               .marginsRemoved(box->textMargins());
+    // One pixel for the cursor after the text: a text that fills the room exactly is scrolled.
+    return contents.width() - 2 * kLineEditTextMargin - 1;
+}
+
+QFont NumberFieldFont() {
+    return DesignFont("ＭＳ ゴシック", 9);
+}
+
+int SetNumberShape(QLineEdit* box, const NumberShape& shape) {
+    const bool placed = box->property("twips_width").isValid();
+    // A box of a layout keeps the height it had in the window's font, so that its rows stand as they did.
+    if (!placed) box->setFixedHeight(box->sizeHint().height());
+    box->setFont(NumberFieldFont());
+    SetTypingMaxLength(box, shape.typing_length);
+    box->setProperty(kTypingLengthProperty, shape.typing_length);
+    box->setProperty(kPatternProperty, QString::fromStdString(shape.pattern));
+    const int short_by = TextWidth(box, LongestNumberText(box->font(), shape)) - TextRoom(box);
+    if (short_by <= 0) return 0;
+    if (placed) {
+        const TwipsRect r = TwipsOf(box);
+        SetTwipsSize(box, r.width + short_by * kTwipsPerPixel, r.height);
+    } else {
+        box->setFixedWidth(box->width() + short_by);
+    }
+    return short_by;
+}
+
+NumberShape NumberShapeOf(const QLineEdit* box) {
+    const QVariant length = box->property(kTypingLengthProperty);
+    if (!length.isValid()) return {};
+    return {length.toInt(), box->property(kPatternProperty).toString().toStdString()};
 }
 
 namespace {

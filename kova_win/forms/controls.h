@@ -17,8 +17,10 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <string>
 
 class QAbstractButton;
+class QFont;
 class QLineEdit;
 class QWidget;
 
@@ -85,6 +87,36 @@ TwipsRect TwipsOf(const QWidget* widget);
 // A plain caption and a right-aligned number box, placed by twips as the fixed forms lay them out.
 QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& place);
 QLineEdit* NumberEntry(QWidget* parent, const QString& name, const TwipsRect& place);
+
+// --- number fields -------------------------------------------------------------------------------
+// A number field never hides the sign or a digit of what it holds. Its shape, the characters the user
+// may type and the pattern its number is shown through, gives the longest text it can come to hold;
+// the field shows it in the forms' fixed-pitch font, whose digits are narrow and line up, and is
+// widened where its room is still too small. A field whose form names no typing limit takes that of
+// the external forces' fields, as many characters as the pattern "###0.000" has.
+inline constexpr int kNumberTypingLength = 8;
+
+struct NumberShape {
+    int typing_length = 0;
+    std::string pattern;  // empty: the field keeps its text as typed
+};
+// Limits typing to the shape's length, keeps the shape on the box, gives it the number font and widens
+// it, if it must, to show its longest text: a box placed by twips grows to the right (its twips follow),
+// a box of a layout gets a fixed width, and keeps the height it had. Returns the pixels the box grew by.
+int SetNumberShape(QLineEdit* box, const NumberShape& shape);
+// The font of the number fields.
+QFont NumberFieldFont();
+// The shape given to the box, or a typing length of 0 when it has none.
+NumberShape NumberShapeOf(const QLineEdit* box);
+// The longest text a field of that shape can come to hold, in pixels of `font`: every number of at most
+// the typing length's characters in plain decimal form, as typed and as written through the pattern,
+// each digit counted as the widest digit of the font.
+QString LongestNumberText(const QFont& font, const NumberShape& shape);
+// The pixels in which the box lays its text out: its contents less the frame, the text margins, the
+// margin the line edit keeps at each side, and the pixel of the cursor after the text.
+int TextRoom(const QLineEdit* box);
+// The pixels the text takes in the box's font, as the box measures it.
+int TextWidth(const QLineEdit* box, const QString& text);
 
 // --- focus ---------------------------------------------------------------------------------------
 // One event filter per form: the focus handlers of its controls are plain methods it calls.

@@ -3,9 +3,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "kova_win/forms/controls.h"
@@ -42,6 +45,38 @@ class EditableTable : public QTableWidget {
     }
 };
 
+// The editor of a cell: a number of at most kNumberTypingLength characters, right-aligned as the cells
+// are, and as wide as its text needs. It grows to the left over the cells before it, so that the last
+// column's editor, which has no room to its right, never scrolls the start of the number away.
+class CellDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        SetTypingMaxLength(editor, kNumberTypingLength);
+        QObject::connect(editor, &QLineEdit::textChanged, editor, [editor] { fit(editor); });
+        return editor;
+    }
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex&) const override {
+        editor->setProperty(kCellProperty, option.rect);
+        fit(static_cast<QLineEdit*>(editor));
+    }
+
+  private:
+    static constexpr const char* kCellProperty = "kova_cell";
+    static void fit(QLineEdit* editor) {
+        const QRect cell = editor->property(kCellProperty).toRect();
+        if (cell.isNull()) return;
+        const int needed = TextWidth(editor, editor->text()) + editor->width() - TextRoom(editor);
+        const int width = std::max(cell.width(), std::min(needed, cell.right() + 1));
+        editor->setGeometry(cell.right() + 1 - width, cell.top(), width, cell.height());
+    }
+};
+
 }  // namespace
 
 GridControl::GridControl(QWidget* parent) : QWidget(parent), table_(new EditableTable(this)) {
@@ -62,6 +97,7 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent), table_(new Editable
     auto* prototype = new QTableWidgetItem;
     prototype->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table_->setItemPrototype(prototype);
+    table_->setItemDelegate(new CellDelegate(table_));
     table_->installEventFilter(this);
 
     connect(table_->model(), &QAbstractItemModel::dataChanged, this, [this] {

@@ -19,8 +19,10 @@ namespace {
 constexpr const char* kFieldPattern = "###0.000";
 constexpr int kFrameLeft = 90;
 constexpr int kFrameWidth = 4080;
-constexpr int kFieldLeft = 2880;
-constexpr int kFieldWidth = 1080;
+// The fields hold the longest number they take (SetNumberShape); the captions end before them.
+constexpr int kFieldLeft = 2760;
+constexpr int kFieldWidth = 1200;
+constexpr int kCaptionWidth = 2580;
 constexpr int kRowHeight = 255;
 
 // A check box whose caption wraps over as many lines as its height gives, as the page's long caption
@@ -83,6 +85,7 @@ BearingLayerPage::BearingLayerPage(PageHost& host, QWidget* parent)
     for (int i = 0; i < 11; ++i) {
         OnChange(txt_gm11[i], [this, i] { txt_gm11_Change(i); });
         if (i != 6) NumberField(txt_gm11[i], nullptr, {}, {}, [this, i] { txt_gm11_LostFocus(i); });
+        SetNumberShape(txt_gm11[i], {kNumberTypingLength, kFieldPattern});
     }
     connect(cbo_gm11, &QComboBox::currentIndexChanged, this, [this] { cbo_gm11_Click(); });
     for (int i = 0; i < 3; ++i) OnClick(cmd_gm11[i], [this, i] { cmd_gm11_Click(i); });
@@ -101,11 +104,11 @@ void BearingLayerPage::BuildSandFrame() {
         txt_gm11[index] = NumberEntry(f, QStringLiteral("txt_gm11(%1)").arg(index),
                                       {kFieldLeft, row(k) - 30, kFieldWidth, 300});
     };
-    Caption(f, QStringLiteral("単位体積重量 （kN/m3）  水中"), {120, row(0), 2700, kRowHeight});
+    Caption(f, QStringLiteral("単位体積重量 （kN/m3）  水中"), {120, row(0), kCaptionWidth, kRowHeight});
     txt(0, 0);
-    Caption(f, QStringLiteral("形状係数 β"), {120, row(1), 2700, kRowHeight});
+    Caption(f, QStringLiteral("形状係数 β"), {120, row(1), kCaptionWidth, kRowHeight});
     txt(1, 1);
-    Caption(f, QStringLiteral("平均Ｎ値"), {120, row(2), 2700, kRowHeight});
+    Caption(f, QStringLiteral("平均Ｎ値"), {120, row(2), kCaptionWidth, kRowHeight});
     txt(2, 2);
     Caption(f, QStringLiteral("φを求める式"), {120, row(3), 1260, kRowHeight});
     cbo_gm11 = new QComboBox(f);
@@ -129,16 +132,17 @@ void BearingLayerPage::BuildSandFrame() {
         SetTwips(lbl_gm11[14 + i], {1470, row(k), 870, kRowHeight});
         cmd_gm11[i] = new QPushButton(QStringLiteral("→"), f);
         cmd_gm11[i]->setObjectName(QStringLiteral("cmd_gm11(%1)").arg(i));
-        SetTwips(cmd_gm11[i], {2430, row(k) - 30, 360, 300});
+        SetTwips(cmd_gm11[i], {2370, row(k) - 30, 360, 300});
         txt(3 + i, k);
     }
     // Po passes through show and store; no one enters it here.
-    Caption(f, QStringLiteral("支持砂層の有効土かぶり圧 Ｐｏ"), {120, row(7), 2700, kRowHeight})->hide();
+    Caption(f, QStringLiteral("支持砂層の有効土かぶり圧 Ｐｏ"), {120, row(7), kCaptionWidth, kRowHeight})
+        ->hide();
     txt(6, 7);
     txt_gm11[6]->hide();
 
     fra_gm11[4] = frame("滑動検討において", 4, tab, {kFrameLeft, 4200, kFrameWidth, 900});
-    Caption(fra_gm11[4], QStringLiteral("摩擦係数　μ"), {120, 300, 2700, kRowHeight});
+    Caption(fra_gm11[4], QStringLiteral("摩擦係数　μ"), {120, 300, kCaptionWidth, kRowHeight});
     txt_gm11[10] =
         NumberEntry(fra_gm11[4], QStringLiteral("txt_gm11(10)"), {kFieldLeft, 270, kFieldWidth, 300});
     opt_gm11[2] = option("入力値", 2, fra_gm11[4], {240, 600, 1200, kRowHeight});
@@ -149,7 +153,7 @@ void BearingLayerPage::BuildClayFrames() {
     QWidget* tab = sub_tab(0);
     fra_gm11[2] = frame("粘性土地盤", 2, tab, {kFrameLeft, 960, kFrameWidth, 1380});
     QGroupBox* f = fra_gm11[2];
-    Caption(f, QStringLiteral("単位体積重量 （kN/m3）  水中"), {120, 300, 2700, kRowHeight});
+    Caption(f, QStringLiteral("単位体積重量 （kN/m3）  水中"), {120, 300, kCaptionWidth, kRowHeight});
     txt_gm11[9] = NumberEntry(f, QStringLiteral("txt_gm11(9)"), {kFieldLeft, 270, kFieldWidth, 300});
     Caption(f, QStringLiteral("基準面での粘着力"), {120, 660, 1800, kRowHeight});
     Caption(f, QStringLiteral("Ｃｏ"), {2160, 660, 600, kRowHeight});

@@ -42,8 +42,13 @@ constexpr int kTideField = 22;  // + TideLevelItem
 constexpr int kImproveRatioField = 25;
 constexpr int kLiquefyCoefField = 26;
 
-constexpr int kNumberWidth = 72;  // pixels: ten characters of a number
-constexpr int kForceWidth = 64;   // eight characters, on the crowded sub-tab of the external forces
+// The fields' widths as the forms give them; a field whose longest text needs more grows to it.
+constexpr int kNumberWidth = 72;
+constexpr int kForceWidth = 64;
+constexpr int kForceTypingLength = 8;  // the forces' values, on the crowded sub-tab of the external forces
+constexpr int kSeismicTypingLength = 10;
+// The row captions of the stresses and the safety factors, so that their fields stand in line.
+constexpr int kRowCaptionWidth = 100;
 
 // Raises a handler on every mouse move over a control, the way the pictures of the page follow
 // the pointer. A move belongs to the control under the pointer alone: a check box or option button
@@ -132,7 +137,7 @@ struct Columns {
 
 // Two columns of frames side by side, kept to the left of the tab.
 Columns add_columns(QHBoxLayout* columns) {
-    columns->setSpacing(8);
+    columns->setSpacing(6);
     Columns c{new QVBoxLayout, new QVBoxLayout};
     c.left->setSpacing(4);
     c.right->setSpacing(4);
@@ -183,17 +188,17 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
     txt_gm1[kProjectNameField]->setMaximumWidth(QWIDGETSIZE_MAX);
     NumberField(txt_gm1[kProjectNameField], nullptr);
     for (int i : {kCompressiveNormalField, kCompressiveSeismicField, kShearNormalField, kShearSeismicField})
-        NumberField(txt_gm1[i], "###0.00");
+        PatternField(txt_gm1[i], "###0.00");
     for (int k = 0; k < 4; ++k) {
-        NumberField(txt_gm1[kSafetyNormalField + 2 * k], "###0.0");
-        NumberField(txt_gm1[kSafetySeismicField + 2 * k], "###0.0");
+        PatternField(txt_gm1[kSafetyNormalField + 2 * k], "###0.0");
+        PatternField(txt_gm1[kSafetySeismicField + 2 * k], "###0.0");
     }
-    for (int i : {kImproveRatioField, kLiquefyCoefField}) NumberField(txt_gm1[i], "###0.0");
-    for (int i : {kWaterGammaField, kCohDatumField}) NumberField(txt_gm1[i], "###0.000");
-    for (int k = 0; k < 3; ++k) NumberField(txt_gm1[kTideField + k], "###0.000");
+    for (int i : {kImproveRatioField, kLiquefyCoefField}) PatternField(txt_gm1[i], "###0.0");
+    for (int i : {kWaterGammaField, kCohDatumField}) PatternField(txt_gm1[i], "###0.000");
+    for (int k = 0; k < 3; ++k) PatternField(txt_gm1[kTideField + k], "###0.000");
 
     auto* page = new QVBoxLayout(tab);
-    page->setContentsMargins(6, 6, 6, 6);
+    page->setContentsMargins(4, 6, 4, 6);  // the two columns take the tab's whole width
     page->setSpacing(4);
     auto* name_row = new QHBoxLayout;
     name_row->addWidget(caption(QStringLiteral("業務名称"), tab));
@@ -240,7 +245,7 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
         g->addWidget(lbl_gm1[2], 2, 0);
         g->addWidget(txt_gm1[kShearNormalField], 2, 1);
         g->addWidget(txt_gm1[kShearSeismicField], 2, 2);
-        g->setColumnMinimumWidth(0, 120);
+        g->setColumnMinimumWidth(0, kRowCaptionWidth);
     }
     left->addWidget(fra_gm1[2]);
 
@@ -255,7 +260,7 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
             g->addWidget(txt_gm1[kSafetyNormalField + 2 * k], k + 1, 1);
             g->addWidget(txt_gm1[kSafetySeismicField + 2 * k], k + 1, 2);
         }
-        g->setColumnMinimumWidth(0, 120);
+        g->setColumnMinimumWidth(0, kRowCaptionWidth);
     }
     left->addWidget(fra_gm1[1]);
     left->addStretch(1);
@@ -278,6 +283,7 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
     right->addWidget(fra_gm1[4]);
 
     auto* water_row = new QHBoxLayout;
+    water_row->setSpacing(4);  // the widest row of the column: the tide fields hold eight characters
     {
         auto* g = new QGridLayout;
         g->setSpacing(2);
@@ -290,6 +296,7 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
     fra_gm1[5] = group(QStringLiteral("潮位(m)"), name_of("fra_gm1", 5), tab);
     {
         auto* g = compact(new QGridLayout(fra_gm1[5]));
+        g->setContentsMargins(4, 2, 4, 4);
         const char* const tides[] = {"Ｈ．Ｗ．Ｌ", "Ｌ．Ｗ．Ｌ", "Ｒ．Ｗ．Ｌ"};
         for (int k = 0; k < 3; ++k) {
             g->addWidget(caption(QString::fromUtf8(tides[k]), fra_gm1[5], Qt::AlignHCenter), 0, k);
@@ -333,9 +340,8 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
 void DesignConditionsPage::BuildSeismicConditions(QWidget* tab) {
     for (int i = 0; i < 9; ++i) {
         txt_gm2[i] = number_box(name_of("txt_gm2", i), tab);
-        SetTypingMaxLength(txt_gm2[i], 10);
         const bool one_decimal = i == 1 || i == 2 || i == 7 || i == 8;
-        NumberField(txt_gm2[i], one_decimal ? "###0.0" : "###0.00");
+        PatternField(txt_gm2[i], one_decimal ? "###0.0" : "###0.00", kSeismicTypingLength);
     }
     auto* mouse = new MouseMoves(this);
 
@@ -472,8 +478,7 @@ void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
                     SetTypingMaxLength(txt_gm19[i], 20);
                     NumberField(txt_gm19[i], nullptr);
                 } else {
-                    SetTypingMaxLength(txt_gm19[i], 8);
-                    NumberField(txt_gm19[i], "###0.000");
+                    PatternField(txt_gm19[i], "###0.000", kForceTypingLength);
                 }
                 g->addWidget(txt_gm19[i], r + 1, k + 1);
             }
@@ -502,6 +507,7 @@ void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
                 const int i = 4 * r + k;
                 txt_gm20[i] = number_box(name_of("txt_gm20", i), fra_gm2[6], kForceWidth);
                 NumberField(txt_gm20[i], "###0.000", k == 1 ? xmax_hint : QString());
+                SetNumberShape(txt_gm20[i], {kNumberTypingLength, "###0.000"});
                 g->addWidget(txt_gm20[i], r + 2, k + 1);
             }
         }
@@ -514,7 +520,7 @@ void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
 
     for (int i = 0; i < 8; ++i) {
         txt_gm21[i] = number_box(name_of("txt_gm21", i), tab, kForceWidth);
-        NumberField(txt_gm21[i], "###0.000");
+        PatternField(txt_gm21[i], "###0.000");
     }
     auto* reaction = group(QStringLiteral("本体工の地盤反力"), QStringLiteral("fra_gm21_reaction"), tab);
     {
@@ -531,11 +537,12 @@ void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
     lower->addWidget(reaction, 0, Qt::AlignTop);
     auto* dynamic = group(QStringLiteral("動水圧"), QStringLiteral("fra_gm21_dynamic"), tab);
     {
+        // Each caption over its field: beside them the frame would not fit the tab with its neighbours.
         auto* g = compact(new QGridLayout(dynamic));
         g->addWidget(caption(QStringLiteral("動水圧合力(kN/m)"), dynamic), 0, 0);
-        g->addWidget(txt_gm21[6], 0, 1);
-        g->addWidget(caption(QStringLiteral("作用位置  標高(m)"), dynamic), 1, 0);
-        g->addWidget(txt_gm21[7], 1, 1);
+        g->addWidget(txt_gm21[6], 1, 0, Qt::AlignRight);
+        g->addWidget(caption(QStringLiteral("作用位置  標高(m)"), dynamic), 2, 0);
+        g->addWidget(txt_gm21[7], 3, 0, Qt::AlignRight);
     }
     lower->addWidget(dynamic, 0, Qt::AlignTop);
     lower->addStretch(1);

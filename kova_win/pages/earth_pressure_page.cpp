@@ -19,7 +19,8 @@
 namespace kova {
 namespace {
 
-constexpr int kFieldWidth = 80;  // pixels: ten characters of a number
+constexpr int kFieldWidth = 80;  // pixels, as the form gives it; a longer text widens the field
+constexpr int kFieldTypingLength = 10;
 
 QAbstractButton* side_button(const char* caption, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -45,12 +46,13 @@ Label* number_label(const QString& name, QWidget* parent) {
     return l;
 }
 
-QLineEdit* field(const QString& name, QWidget* parent) {
+// A number field shown through the pattern.
+QLineEdit* field(const QString& name, QWidget* parent, const char* pattern = "###0.000") {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
     box->setAlignment(Qt::AlignRight);
     box->setFixedWidth(kFieldWidth);
-    SetTypingMaxLength(box, 10);
+    SetNumberShape(box, {kFieldTypingLength, pattern});
     return box;
 }
 
@@ -189,7 +191,8 @@ void EarthPressurePage::BuildLayersTab(QWidget* tab) {
         const char* const rows[] = {"内部摩擦角 （度）", "基準面での粘着力 （kN/m2）", "粘着勾配"};
         for (int k = 0; k < 3; ++k) {
             g->addWidget(caption(QString::fromUtf8(rows[k]), fra_gm5), k + 1, 0, 1, 2);
-            txt_gm5[k] = field(QStringLiteral("txt_gm5(%1)").arg(k), fra_gm5);
+            txt_gm5[k] =
+                field(QStringLiteral("txt_gm5(%1)").arg(k), fra_gm5, k == 0 ? "###0.00" : "###0.000");
             g->addWidget(txt_gm5[k], k + 1, 2);
         }
         g->addWidget(caption(QStringLiteral("単位体積重量 （kN/m3）"), fra_gm5), 4, 0, 1, 3);

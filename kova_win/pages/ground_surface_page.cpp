@@ -86,10 +86,14 @@ GroundSurfacePage::GroundSurfacePage(PageHost& host, QWidget* parent)
     BuildLoadTab();
 
     for (int i = 0; i < 4; ++i) OnClick(opt_gm8[i], [this, i] { opt_gm8_Click(i); });
-    for (int i = 5; i <= 7; ++i)
+    for (int i = 5; i <= 7; ++i) {
         NumberField(txt_gm9[i], nullptr, {}, {}, [this, i] { txt_gm9_LostFocus(i); });
-    for (int i = 2; i <= 7; ++i)
+        SetNumberShape(txt_gm9[i], {kNumberTypingLength, kFieldPattern});
+    }
+    for (int i = 2; i <= 7; ++i) {
         NumberField(txt_gm10[i], nullptr, {}, {}, [this, i] { txt_gm10_LostFocus(i); });
+        SetNumberShape(txt_gm10[i], {kNumberTypingLength, kFieldPattern});
+    }
     connect(Aflg_KJ, &GridControl::Edited, this, &GroundSurfacePage::Aflg_KJ_Edited);
     connect(Aflg_TJ, &GridControl::Edited, this, &GroundSurfacePage::Aflg_TJ_Edited);
     connect(Aflg_JK, &GridControl::Edited, this, &GroundSurfacePage::Aflg_JK_Edited);

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QTabBar>
-
 #include <cmath>
 
 #include "design_record/design_items.h"
@@ -82,6 +81,7 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
         txt_gm6[i] = NumberEntry(body, QStringLiteral("txt_gm6(%1)").arg(i), {2220, tops[i], 1200, 330});
         // Entering selects the text; the number it held is kept in inp_dt already.
         NumberField(txt_gm6[i], kPattern, QString(), {}, [this, i] { txt_gm6_LostFocus(i); });
+        SetNumberShape(txt_gm6[i], {kNumberTypingLength, kPattern});
     }
     // The reference Y is kept, not shown: the layers take it, and the files carry it.
     txt_gm6[1]->hide();
@@ -124,6 +124,7 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
             txt_gm7[i] = NumberEntry(fra_shape[f], QStringLiteral("txt_gm7(%1)").arg(i),
                                      {1560, shape_tops[k], 1200, 330});
             NumberField(txt_gm7[i], kPattern, QString(), {}, [this, i] { txt_gm7_LostFocus(i); });
+            SetNumberShape(txt_gm7[i], {kNumberTypingLength, kPattern});
         }
         Caption(fra_shape[f], QStringLiteral("Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２）"), {240, 3120, 3900, 300});
         Caption(fra_shape[f], QStringLiteral("Ｄｌ＝改良高－Ｄｓ"), {240, 3480, 3900, 300});

@@ -31,4 +31,9 @@ void InputPage::NumberField(QLineEdit* box, const char* pattern, const QString& 
         });
 }
 
+void InputPage::PatternField(QLineEdit* box, const char* pattern, int typing_length) {
+    NumberField(box, pattern);
+    SetNumberShape(box, {typing_length, pattern});
+}
+
 }  // namespace kova

@@ -52,6 +52,9 @@ class InputPage : public QTabWidget {
     // Further handlers of the field run after these.
     void NumberField(QLineEdit* box, const char* pattern, const QString& hint = QString(),
                      std::function<void()> got_focus = {}, std::function<void()> lost_focus = {});
+    // NumberField with a pattern, on a field of that shape (SetNumberShape): at most `typing_length`
+    // characters typed, and room for the longest text they come to.
+    void PatternField(QLineEdit* box, const char* pattern, int typing_length = kNumberTypingLength);
 
   private:
     PageHost& host_;

@@ -71,7 +71,7 @@ SuperstructurePage::SuperstructurePage(PageHost& host, QWidget* parent)
         txt_gm3[i]->setObjectName(QStringLiteral("txt_gm3(%1)").arg(i));
         txt_gm3[i]->setAlignment(Qt::AlignRight);
         SetTwips(txt_gm3[i], {540 + 1860 * i, 400, 1200, 330});
-        NumberField(txt_gm3[i], kPattern);
+        PatternField(txt_gm3[i], kPattern);
     }
 
     lbl_gm3_0 = new Label(QStringLiteral("異なる土質をブロックに分けて登録します"), tab);

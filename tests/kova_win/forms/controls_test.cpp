@@ -201,5 +201,75 @@ TEST(ControlRules, PlacesAreKeptInTwips) {
     EXPECT_EQ(TwipsOf(never), (TwipsRect{30, 45, 60, 75}));
 }
 
+// Where the box shows the start of its text while it lays the text out for the cursor at `cursor`: a
+// paint settles its scrolling, then the cursor goes to the start without one.
+int start_x(QLineEdit& box, int cursor) {
+    box.setCursorPosition(cursor);
+    box.grab();
+    box.setCursorPosition(0);
+    return box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+// The text shows whole when the box does not scroll it: it stands in the same place wherever the
+// cursor is.
+bool shown_whole(QLineEdit& box) {
+    return start_x(box, static_cast<int>(box.text().size())) == start_x(box, 0);
+}
+
+TEST(NumberFields, TheRoomIsWhereTheLineEditBeginsToScrollItsText) {
+    test_app();
+    const QString text = QStringLiteral("-40000.000");
+    for (const QFont& font : {QFont(), NumberFieldFont()}) {
+        QLineEdit box;
+        box.setFont(font);
+        box.setAlignment(Qt::AlignRight);
+        box.setText(text);
+        const int overhead = box.width() - TextRoom(&box);
+        box.setFixedWidth(TextWidth(&box, text) + overhead);
+        ASSERT_EQ(TextRoom(&box), TextWidth(&box, text));
+        EXPECT_TRUE(shown_whole(box));
+        box.setFixedWidth(box.width() - 1);
+        EXPECT_FALSE(shown_whole(box));
+    }
+}
+
+TEST(NumberFields, AShapeLimitsTypingAndWidensOnlyTheBoxThatIsTooNarrow) {
+    test_app();
+    QWidget form;
+    QLineEdit* narrow = NumberEntry(&form, "narrow", {120, 300, 600, 300});
+    QLineEdit* wide = NumberEntry(&form, "wide", {1200, 300, 3000, 300});
+    const NumberShape shape{8, "###0.000"};
+    EXPECT_GT(SetNumberShape(narrow, shape), 0);
+    EXPECT_EQ(SetNumberShape(wide, shape), 0);
+    EXPECT_EQ(NumberShapeOf(narrow).typing_length, 8);
+    EXPECT_EQ(NumberShapeOf(narrow).pattern, "###0.000");
+    EXPECT_EQ(NumberShapeOf(new QLineEdit(&form)).typing_length, 0);
+    // The narrow box grows to the right by whole pixels, its twips with it; the wide one keeps its place.
+    const TwipsRect grown = TwipsOf(narrow);
+    EXPECT_EQ(grown.left, 120);
+    EXPECT_GT(grown.width, 600);
+    EXPECT_EQ(grown.width % kTwipsPerPixel, 0);
+    EXPECT_EQ(narrow->width() * kTwipsPerPixel, grown.width);
+    EXPECT_EQ(TwipsOf(wide), (TwipsRect{1200, 300, 3000, 300}));
+    for (QLineEdit* box : {narrow, wide}) {
+        EXPECT_EQ(box->font(), NumberFieldFont());
+        EXPECT_LE(TextWidth(box, LongestNumberText(box->font(), shape)), TextRoom(box));
+    }
+    // A box of a layout gets the width fixed.
+    QLineEdit loose;
+    loose.setFixedWidth(20);
+    SetNumberShape(&loose, shape);
+    EXPECT_EQ(loose.minimumWidth(), loose.maximumWidth());
+    EXPECT_LE(TextWidth(&loose, LongestNumberText(loose.font(), shape)), TextRoom(&loose));
+    // Eight characters typed; the longest of them written back shows in full.
+    narrow->setText(QString());
+    for (const char* key : {"-", "4", "0", "0", "0", "0", "0", "0", "0"})
+        narrow->insert(QString::fromLatin1(key));
+    EXPECT_EQ(narrow->text(), QStringLiteral("-4000000"));
+    ReformatField(narrow, "###0.000");
+    EXPECT_EQ(narrow->text(), QStringLiteral("-4000000.000"));
+    EXPECT_LE(TextWidth(narrow, narrow->text()), TextRoom(narrow));
+}
+
 }  // namespace
 }  // namespace kova::test

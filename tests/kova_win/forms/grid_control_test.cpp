@@ -149,5 +149,44 @@ TEST(GridControl, TheNumberColumnIsNotEditable) {
     EXPECT_TRUE(g.table()->item(0, 1)->flags() & Qt::ItemIsEditable);
 }
 
+// Where the editor shows the start of its text while it lays the text out for the cursor at `cursor`.
+int editor_start_x(QLineEdit* editor, int cursor) {
+    editor->setCursorPosition(cursor);
+    editor->grab();
+    editor->setCursorPosition(0);
+    return editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+}
+
+TEST(GridControl, ACellEditorShowsTheWholeNumberItIsTyped) {
+    test_app();
+    GridControl g;
+    // The surcharge grid's narrow columns, the last one at the right edge of the control.
+    g.setRows(6);
+    g.setCols(5);
+    for (int c = 0; c < 5; ++c) g.setColWidthTwips(c, c == 0 ? 500 : 800);
+    g.setControlWidthTwips(3780);
+    g.resize(g.width(), 150);
+    g.show();
+    QTableWidget* t = g.table();
+    for (int col : {1, 4}) {
+        const QModelIndex index = t->model()->index(0, col);
+        t->setCurrentIndex(index);
+        t->edit(index);
+        auto* editor = t->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        // The user types a number of eight characters; a ninth is refused.
+        for (const char* key : {"-", "4", "4", "4", "4", "4", "4", "4", "4"})
+            editor->insert(QString::fromLatin1(key));
+        EXPECT_EQ(editor->text(), QStringLiteral("-4444444"));
+        EXPECT_EQ(editor_start_x(editor, 8), editor_start_x(editor, 0)) << "column " << col;
+        EXPECT_GE(editor->geometry().left(), 0) << "column " << col;
+        EXPECT_LE(editor->geometry().right(), t->viewport()->width() - 1) << "column " << col;
+        EXPECT_EQ(editor->geometry().right(), t->visualRect(index).right()) << "column " << col;
+        g.FinishEdit();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(g.textMatrix(1, col), QStringLiteral("-4444444"));
+    }
+}
+
 }  // namespace
 }  // namespace kova::test
