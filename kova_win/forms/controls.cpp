@@ -200,8 +200,12 @@ QString LongestNumberText(const QFont& font, const NumberShape& shape) {
     for (int sign = 0; sign <= 1; ++sign) {
         for (int k = 1; k <= n - sign; ++k) {
             const int decimals = n - sign - k - 1;
-            std::string typed = (sign ? "-" : "") + std::string(static_cast<std::size_t>(k), '9');
-            if (decimals > 0) typed += "." + std::string(static_cast<std::size_t>(decimals), '9');
+            std::string typed(sign ? "-" : "");
+            typed.append(static_cast<std::size_t>(k), '9');
+            if (decimals > 0) {
+                typed += '.';
+                typed.append(static_cast<std::size_t>(decimals), '9');
+            }
             consider(typed);
             if (!shape.pattern.empty()) consider(format_pattern(leading_number(typed), shape.pattern));
         }
