@@ -90,10 +90,9 @@ void Form7::Form_Load() {
     values_.qa = {};
     values_.F = {};
     const std::filesystem::path folder(design_.app_path);
-    // Line 12, the ground reaction, tells a base that carries no check; a file without it is read as
-    // far as the check's own values go.
-    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, kEccentricLoadLines, values_.data) &&
-        !ReadEccentricLoadData(folder / kEccentricLoadFile, kEccentricLoadLines - 1, values_.data)) {
+    // Line 12, the ground reaction, tells a base that carries no check; only a file that ends after
+    // line 11 is read without it, never one whose reaction is damaged.
+    if (ReadEccentricLoadData(folder / kEccentricLoadFile, values_.data) == EccentricLoadReading::kDamaged) {
         // No value of an earlier reading may stand in for the run's own.
         values_.data = EccentricLoadData{};
         services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
@@ -169,8 +168,8 @@ void Form7::NChanged(int c) {
     values_.N[c] = HeldValue((c == 0 ? txt_N1 : txt_N2)->text());
     values_.qa[c] = SandyBearingCapacity(d.gamma, d.B, values_.N[c]);
     // A base that carries no check has no safety factor, whatever N is entered.
-    values_.F[c] = BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B)
-                                                      : std::nullopt;
+    values_.F[c] =
+        BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B) : std::nullopt;
     (c == 0 ? lbl_5 : lbl_6)->setCaption(ShownValue(values_.F[c], "##0.000"));
 }
 
