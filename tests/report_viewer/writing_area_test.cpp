@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "report_viewer/page_renderer.h"
 #include "report_viewer/report_pages.h"
@@ -176,7 +177,8 @@ TEST(DamagedReportLines, ANoteIsCutIntoRowsOnCharacterBoundaries) {
     EXPECT_EQ(note_rows("abcdefghij", 10), (std::vector<std::string>{"abcdefghij"}));
     EXPECT_EQ(note_rows("abcdefghijk", 10), (std::vector<std::string>{"abcdefghij", "k"}));
     // double-byte characters are two cells and never split
-    EXPECT_EQ(note_rows("abc行目です", 6), (std::vector<std::string>{"abc", "行目で", "す"}));
+    EXPECT_EQ(note_rows("abc行目です", 6), (std::vector<std::string>{"abc行", "目です"}));
+    EXPECT_EQ(note_rows("abcd行目", 5), (std::vector<std::string>{"abcd", "行目"}));
     EXPECT_EQ(note_row_cells(), 117u);
 }
 
