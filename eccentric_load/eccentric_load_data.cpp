@@ -31,7 +31,7 @@ bool numbers(std::string_view line, std::initializer_list<double*> out) {
     if (items.size() != out.size()) return false;
     std::size_t k = 0;
     for (double* v : out)
-        if (!read_padded_real_item(items[k++], *v)) return false;
+        if (!read_padded_real_item(items[k++], *v) || beyond_any_design_quantity(*v)) return false;
     return true;
 }
 
@@ -66,8 +66,8 @@ bool stamp_and_title(std::string_view line, EccentricLoadData& d) {
 }  // namespace
 
 void write_eccentric_load_lines(std::FILE* f, const EccentricLoadData& d) {
-    write_formatted_line(f, "%d,%d,%d,%d,%d,%d,%s", d.stamp[0], d.stamp[1], d.stamp[2], d.stamp[3], d.stamp[4],
-                         d.stamp[5], d.title.c_str());
+    write_formatted_line(f, "%d,%d,%d,%d,%d,%d,%s", d.stamp[0], d.stamp[1], d.stamp[2], d.stamp[3],
+                         d.stamp[4], d.stamp[5], d.title.c_str());
     write_formatted_line(f, "%lf,%lf", d.V[0], d.V[1]);
     write_formatted_line(f, "%lf,%lf", d.H[0], d.H[1]);
     write_formatted_line(f, "%lf,%lf", d.Mr[0], d.Mr[1]);
@@ -81,8 +81,11 @@ void write_eccentric_load_lines(std::FILE* f, const EccentricLoadData& d) {
     write_formatted_line(f, "%lf,%lf", d.q1[0], d.q1[1]);
 }
 
-bool read_eccentric_load_lines(const std::vector<std::string>& text, int count, EccentricLoadData& data) {
-    if (count < kEccentricLoadLines - 1 || text.size() < static_cast<std::size_t>(count)) return false;
+EccentricLoadReading read_eccentric_load_lines(const std::vector<std::string>& text,
+                                               EccentricLoadData& data) {
+    constexpr auto kAllLines = static_cast<std::size_t>(kEccentricLoadLines);
+    const std::size_t count = text.size();
+    if (count != kAllLines && count != kAllLines - 1) return EccentricLoadReading::kDamaged;
     EccentricLoadData d;
     const bool ok = stamp_and_title(text[0], d) && numbers(text[1], {&d.V[0], &d.V[1]}) &&
                     numbers(text[2], {&d.H[0], &d.H[1]}) && numbers(text[3], {&d.Mr[0], &d.Mr[1]}) &&
@@ -90,10 +93,10 @@ bool read_eccentric_load_lines(const std::vector<std::string>& text, int count, 
                     numbers(text[6], {&d.ratio[0], &d.ratio[1]}) && numbers(text[7], {&d.k}) &&
                     numbers(text[8], {&d.Co}) && numbers(text[9], {&d.gamma}) &&
                     numbers(text[10], {&d.overburden}) &&
-                    (count < kEccentricLoadLines || numbers(text[11], {&d.q1[0], &d.q1[1]}));
-    if (!ok) return false;
+                    (count < kAllLines || numbers(text[11], {&d.q1[0], &d.q1[1]}));
+    if (!ok) return EccentricLoadReading::kDamaged;
     data = d;
-    return true;
+    return count == kAllLines ? EccentricLoadReading::kWhole : EccentricLoadReading::kWithoutReaction;
 }
 
 }  // namespace kova

@@ -42,10 +42,21 @@ struct EccentricLoadData {
 // Writes the 12 lines onto an open text stream; the caller checks the stream when it closes it.
 void write_eccentric_load_lines(std::FILE* file, const EccentricLoadData& data);
 
-// Reads the first `count` lines (11 or 12) of the file's lines. False when there are fewer, or a line
-// does not hold exactly its numbers (blanks around an item allowed, "D" also marking an exponent, the
-// stamp whole numbers of the signed 16-bit range to the nearest); `data` is then untouched. The title
-// is the rest of line 1 after its sixth comma, commas and all; with count 11, q1 is left 0.
-bool read_eccentric_load_lines(const std::vector<std::string>& lines, int count, EccentricLoadData& data);
+// What a reading of the file's lines found. The file is read one way by every reader: all 12 lines,
+// or, from a file of exactly 11, lines 1 to 11 without the reaction. A file of any other length, or
+// a line that does not hold exactly its numbers (blanks around an item allowed, "D" also marking an
+// exponent, the stamp whole numbers of the signed 16-bit range to the nearest) or holds one beyond any
+// design quantity, is damaged: read as 11 lines, a damaged reaction would drop the check it carries,
+// and a line written twice would shift every value after it.
+enum class EccentricLoadReading {
+    kDamaged,          // `data` untouched
+    kWithoutReaction,  // exactly 11 lines: q1 is left 0
+    kWhole,
+};
+
+// Reads the lines of the whole file. The title is the rest of line 1 after its sixth comma, commas
+// and all.
+EccentricLoadReading read_eccentric_load_lines(const std::vector<std::string>& lines,
+                                               EccentricLoadData& data);
 
 }  // namespace kova

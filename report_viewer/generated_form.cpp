@@ -98,6 +98,7 @@ class TableReader {
             second = row_items(lines_[next++], columns_);
 
         TableRow row;
+        row.text_line = static_cast<long>(at) + 2;
         for (std::size_t c = 0; c < columns_; ++c) {
             const bool joined = c > 0 && c < align.size() && align[c] == "@";
             if (joined && !row.cells.empty()) {

@@ -25,6 +25,7 @@ struct TableCell {
 
 struct TableRow {
     std::vector<TableCell> cells;  // their spans add up to the number of columns
+    long text_line = 0;            // the file's line of the cell texts, from 1
 };
 
 struct GeneratedForm {

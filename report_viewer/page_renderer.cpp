@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
-#include "platform/cp932_clip.h"
 #include "report_viewer/template_drawing.h"
 
 namespace kova::report {
@@ -16,27 +17,29 @@ void sheet_text(ReportCanvas& c, double x, double base, double size, int pen, co
 }
 
 void draw_band(ReportCanvas& c, const ReportPage& page) {
-    const TextRuns stamp = plain_runs(page.stamp);
+    // The stamp and job title take half the band at most, the title the rest.
+    const TextRuns stamp =
+        plain_runs(fitted_text(page.stamp, static_cast<std::size_t>(kWidth / 2 / (kSmallHeight / 2))));
     const double stamp_width = runs_cells(stamp) * kSmallHeight / 2;
     // A title longer than the band is cut on a character boundary and marked.
     const auto room =
         static_cast<std::size_t>(std::max(0.0, (kWidth - stamp_width - 4) / (kTitleHeight / 2)));
-    std::string title = page.title;
-    if (title.size() > room)
-        title = std::string(clip_cp932(title, room > 2 ? room - 2 : 0)) + "\x81\x63";  // "…"
-    sheet_text(c, kLeft, kTitleBase, kTitleHeight, 3, plain_runs(title));
+    sheet_text(c, kLeft, kTitleBase, kTitleHeight, 3, plain_runs(fitted_text(page.title, room)));
     sheet_text(c, kRight - stamp_width, kTitleBase, kSmallHeight, 2, stamp);
     c.line({kLeft, kRuleY}, {kRight, kRuleY}, 0, 2);
     char number[48];
     std::snprintf(number, sizeof number, "   %d / %d", page.number, page.count);
-    const TextRuns footer = plain_runs(page.file_name + number);
+    const auto footer_cells = static_cast<std::size_t>(kWidth / (kSmallHeight / 2));
+    const std::size_t name_cells =
+        footer_cells > std::strlen(number) ? footer_cells - std::strlen(number) : 0;
+    const TextRuns footer = plain_runs(fitted_text(page.file_name, name_cells) + number);
     sheet_text(c, (kLeft + kRight) / 2 - runs_cells(footer) * kSmallHeight / 4, kFooterBase, kSmallHeight, 2,
                footer);
 }
 
 void draw_template(ReportCanvas& c, const PageItem& item) {
     const double base = item.box.y + 4.2;
-    const double size = 3.5;
+    const double size = kHeadingTextHeight;
     const TextRuns name = plain_runs(item.name);
     sheet_text(c, item.box.x, base, size, 3, name);
     double x = item.box.x + runs_cells(name) * size / 2;
@@ -128,7 +131,11 @@ void draw_figure(ReportCanvas& c, const PageItem& item) {
 
 void draw_note(ReportCanvas& c, const PageItem& item) {
     c.set_ink(Ink::Warning);
-    sheet_text(c, item.box.x, item.box.y + 3.4, kSmallHeight, 2, own_text_runs("※ " + item.note));
+    // A row going on from the one above stands under its text, not under the mark.
+    const double x =
+        item.continued ? item.box.x + own_text_runs("※ ")[0].cells * kSmallHeight / 2 : item.box.x;
+    sheet_text(c, x, item.box.y + 3.4, kSmallHeight, 2,
+               own_text_runs(item.continued ? item.note : "※ " + item.note));
     c.set_ink(Ink::Normal);
 }
 

@@ -9,13 +9,4 @@ namespace kova::report {
 
 void draw_page(ReportCanvas& canvas, const ReportPage& page);
 
-// The note beside the name of a template that is not in the folder.
-inline constexpr const char* kMissingTemplate = "（テンプレートがこのフォルダにありません）";
-inline constexpr const char* kContinued = "（続き）";
-// The note beside the name of a template whose file is there but cannot be read.
-inline constexpr const char* kUnreadableTemplate = "（ファイルが読み込めません）";
-// The note beside the name of a file that is neither one of our templates nor a generated form.
-inline constexpr const char* kForeignTemplate =
-    "（このシステムのテンプレートでも生成された帳票でもありません）";
-
 }  // namespace kova::report

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "report_viewer/line_fields.h"
+#include "report_viewer/report_text.h"
 
 namespace kova::report {
 namespace {
@@ -122,7 +123,9 @@ class Reader {
         v.field = (text[0] - '0') * 10 + (text[1] - '0');
         v.text = text.size() > 4 ? text.substr(4) : std::string();
         v.line = number;
+        const bool damaged = !shown_as_written(v.text);
         d_.entries[current_].values.push_back(std::move(v));
+        if (damaged) problem(number, "値に文字でないバイトがあり、「?」で示しています" + quoted_line(text));
     }
 
     void problem(long number, std::string what) {

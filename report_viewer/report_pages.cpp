@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/cp932_clip.h"
+#include "report_viewer/report_text.h"
 #include "report_viewer/template_drawing.h"
 
 namespace kova::report {
@@ -148,8 +149,31 @@ std::shared_ptr<const GeneratedForm> cut_table(const GeneratedForm& form, std::s
     return cut;
 }
 
+// The start of a text of a file for a note, clipped on a character boundary and marked when cut, so
+// that no name or value of a damaged file makes a note of many rows.
+std::string shown_start(std::string_view cp932, std::size_t bytes = 40) {
+    std::string shown = display_text(clip_cp932(cp932, bytes));
+    if (cp932.size() > bytes) shown += "…";
+    return shown;
+}
+
 std::string shown_name(const std::string& cp932_name) {
-    return "「" + display_text(cp932_name) + "」";
+    return "「" + shown_start(cp932_name) + "」";
+}
+
+// Cells of one of the viewer's own texts.
+std::size_t own_cells(std::string_view utf8) {
+    const TextRuns runs = own_text_runs(utf8);
+    return runs.empty() ? 0 : static_cast<std::size_t>(runs[0].cells);
+}
+
+// The cells of a field's value: from after "NN  " to the right edge of the sheet.
+constexpr std::size_t kFieldValueCells =
+    static_cast<std::size_t>((kWidth - 4 * kFieldHeight / 2) / (kFieldHeight / 2) + 1e-9);
+
+std::string value_cut_note(long line_number, std::size_t cells) {
+    return std::to_string(line_number) + "行目: 値が長すぎるため、半角" + std::to_string(cells) +
+           "文字分で切っています";
 }
 
 constexpr const char* kNoPlaceFor = "に場所のない値:";
@@ -237,12 +261,18 @@ class Layout {
         return std::max(fit, 1);
     }
 
+    // A note in as many rows as its width takes, each inside the sheet's width.
     void note(const std::string& text) {
-        units_that_fit(0, kNoteRow);
-        PageItem item;
-        item.kind = ItemKind::Note;
-        item.note = text;
-        place(std::move(item), kNoteRow);
+        bool continued = false;
+        for (std::string& row : note_rows(text, note_row_cells())) {
+            units_that_fit(0, kNoteRow);
+            PageItem item;
+            item.kind = ItemKind::Note;
+            item.note = std::move(row);
+            item.continued = continued;
+            place(std::move(item), kNoteRow);
+            continued = true;
+        }
     }
 
     void problems_of(const std::string& name, const std::vector<std::string>& problems) {
@@ -260,20 +290,19 @@ class Layout {
             return;
         }
         if (installed.unreadable) {
-            fields(e.name, Naming::unreadable, e.values, repeated);
+            fields(e, Naming::unreadable, repeated);
             return;
         }
         const std::shared_ptr<const GeneratedForm> form = files_.form(e.name);
         if (!form) {
-            fields(e.name, installed.foreign ? Naming::foreign : Naming::missing, e.values, repeated);
+            fields(e, installed.foreign ? Naming::foreign : Naming::missing, repeated);
             return;
         }
         const bool unreadable = form->kind == GeneratedForm::Kind::Unreadable;
         std::vector<std::string> problems;
         if (form->kind == GeneratedForm::Kind::Table) problems = table(form);
         if (form->kind == GeneratedForm::Kind::Text) problems = text_page(form);
-        if (!e.values.empty() || unreadable)
-            fields(e.name, unreadable ? Naming::foreign : Naming::none, e.values, repeated);
+        if (!e.values.empty() || unreadable) fields(e, unreadable ? Naming::foreign : Naming::none, repeated);
         // The form's own problems first: among them that it was not read whole.
         problems.insert(problems.begin(), form->problems.begin(), form->problems.end());
         problems_of(e.name, problems);
@@ -341,7 +370,7 @@ class Layout {
             for (std::size_t i = 0; i < unplaced.size() && i < kNotesPerFile; ++i) {
                 char field[8];
                 std::snprintf(field, sizeof field, "%02d", unplaced[i].field);
-                text += std::string(" ") + field + "＝" + display_text(unplaced[i].text);
+                text += std::string(" ") + field + "＝" + shown_start(unplaced[i].text);
             }
             if (unplaced.size() > kNotesPerFile)
                 text += " ほか" + std::to_string(unplaced.size() - kNotesPerFile) + "件";
@@ -352,16 +381,40 @@ class Layout {
     // What is said beside the name of a template whose values are listed as fields.
     enum class Naming { none, missing, foreign, unreadable };
 
-    // A template's name and its values in a grid of columns, split over sheets by rows.
-    void fields(const std::string& name, Naming naming, const std::vector<FieldValue>& values,
-                bool repeated) {
+    // A template's name and its values in a grid of columns, split over sheets by rows. A name or a
+    // value too long for the sheet's width is cut and noted (once, not on a repeated header).
+    void fields(const PdtEntry& e, Naming naming, bool repeated) {
         PageItem item;
         item.kind = ItemKind::Template;
-        item.name = name;
         item.missing = naming == Naming::missing;
         item.foreign = naming == Naming::foreign;
         item.unreadable = naming == Naming::unreadable;
         item.repeated = repeated;
+        std::vector<std::string> problems;
+        // Room for the name beside what is said of it, "（続き）" included, on every sheet alike.
+        const auto heading_cells = static_cast<std::size_t>(kWidth / (kHeadingTextHeight / 2) + 1e-9);
+        const std::size_t said = own_cells(item.missing      ? kMissingTemplate
+                                           : item.unreadable ? kUnreadableTemplate
+                                           : item.foreign    ? kForeignTemplate
+                                                             : "") +
+                                 own_cells(kContinued);
+        const std::size_t name_cells = heading_cells > said ? heading_cells - said : 0;
+        item.name = fitted_text(e.name, name_cells);
+        if (item.name != e.name)
+            problems.push_back(std::to_string(e.line) + "行目: 名前が長すぎるため、半角" +
+                               std::to_string(name_cells) + "文字分で切っています");
+        std::vector<FieldValue> values = e.values;
+        for (FieldValue& v : values) {
+            if (v.text.size() <= kFieldValueCells) continue;
+            v.text = std::string(clip_cp932(v.text, kFieldValueCells));
+            problems.push_back(value_cut_note(v.line, kFieldValueCells));
+        }
+        fields_grid(std::move(item), values);
+        if (!repeated) problems_of(e.name, problems);
+    }
+
+    void fields_grid(PageItem item, const std::vector<FieldValue>& values) {
+        const bool repeated = item.repeated;
         item.column_width = field_column_width(values);
         item.columns = std::max(1, static_cast<int>(std::floor(kWidth / item.column_width)));
         const int columns = item.columns;
@@ -403,18 +456,53 @@ class Layout {
         }
     }
 
-    // A table form laid out; the note of its cut, if it is cut.
+    // A table form laid out; the notes of its cut, if it is cut, and of the cells whose text would
+    // run out of the sheet's width.
     std::vector<std::string> table(const std::shared_ptr<const GeneratedForm>& form) {
         std::size_t width = 0;
         for (int w : form->widths) width += static_cast<std::size_t>(w);
         const double cell = cell_fitting(static_cast<double>(width));
         const std::size_t cells = cells_across(cell);
-        if (width <= cells) {
-            chunks(form, ItemKind::Table, static_cast<int>(form->rows.size()), cell);
-            return {};
+        std::vector<std::string> problems;
+        std::shared_ptr<const GeneratedForm> shown = form;
+        if (width > cells) {
+            shown = cut_table(*form, cells);
+            problems.push_back("表の幅が長すぎるため、半角" + std::to_string(cells) + "文字分で切っています");
         }
-        chunks(cut_table(*form, cells), ItemKind::Table, static_cast<int>(form->rows.size()), cell);
-        return {"表の幅が長すぎるため、半角" + std::to_string(cells) + "文字分で切っています"};
+        if (auto kept = texts_kept_inside(*shown, cell, problems)) shown = std::move(kept);
+        chunks(shown, ItemKind::Table, static_cast<int>(form->rows.size()), cell);
+        return problems;
+    }
+
+    // The form with every cell text that would reach past the sheet's edges cut to its own cell, or
+    // null when none does. A text that overruns its cell but stays on the sheet is left as written.
+    static std::shared_ptr<const GeneratedForm> texts_kept_inside(const GeneratedForm& form, double cell,
+                                                                  std::vector<std::string>& problems) {
+        std::shared_ptr<GeneratedForm> cut;
+        for (std::size_t r = 0; r < form.rows.size(); ++r) {
+            std::size_t column = 0;
+            double left = kLeft;
+            for (std::size_t k = 0; k < form.rows[r].cells.size(); ++k) {
+                const TableCell& tc = form.rows[r].cells[k];
+                std::size_t room = 0;
+                for (int s = 0; s < tc.span && column < form.widths.size(); ++s)
+                    room += static_cast<std::size_t>(form.widths[column++]);
+                const double right = left + static_cast<double>(room) * cell;
+                const double text_width = runs_cells(form_text_runs(tc.text)) * cell;
+                double x = left + cell / 2;
+                if (tc.align == Align::Right) x = right - cell / 2 - text_width;
+                if (tc.align == Align::Centre) x = (left + right - text_width) / 2;
+                left = right;
+                if (x >= kLeft - 1e-9 && x + text_width <= kRight + 1e-9) continue;
+                if (!cut) cut = std::make_shared<GeneratedForm>(form);
+                const std::size_t fits = room > 0 ? room - 1 : 0;
+                cut->rows[r].cells[k].text = std::string(clip_cp932(tc.text, fits));
+                problems.push_back(std::to_string(form.rows[r].text_line) +
+                                   "行目: 欄の文字が長すぎるため、半角" + std::to_string(fits) +
+                                   "文字分で切っています");
+            }
+        }
+        return cut;
     }
 
     // A text form laid out; the notes of its cut lines.
@@ -470,6 +558,31 @@ class Layout {
 };
 
 }  // namespace
+
+std::size_t note_row_cells() {
+    return static_cast<std::size_t>(kWidth / (kSmallHeight / 2) + 1e-9) - own_cells("※ ");
+}
+
+std::vector<std::string> note_rows(const std::string& note, std::size_t cells) {
+    std::vector<std::string> rows;
+    std::string row;
+    for (std::size_t at = 0; at < note.size();) {
+        // One UTF-8 character: its lead byte gives its length.
+        const auto lead = static_cast<unsigned char>(note[at]);
+        std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        n = std::min(n, note.size() - at);
+        const std::string next = row + note.substr(at, n);
+        if (!row.empty() && own_cells(next) > cells) {
+            rows.push_back(std::move(row));
+            row = note.substr(at, n);
+        } else {
+            row = next;
+        }
+        at += n;
+    }
+    if (!row.empty() || rows.empty()) rows.push_back(std::move(row));
+    return rows;
+}
 
 std::vector<ReportPage> lay_out_description(const PrintDescription& description, FolderFiles& files) {
     return Layout(description, files).run();

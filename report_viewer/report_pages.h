@@ -38,7 +38,22 @@ inline constexpr double kNarrowestCell = kFormCell / 2;
 inline constexpr double kNoteRow = 4.5;
 inline constexpr double kFigureMinHeight = 90, kFigureInset = 2;
 inline constexpr std::size_t kNotesPerFile = kProblemsNoted;
+inline constexpr double kHeadingTextHeight = 3.5;  // a template's name over its fields
 }  // namespace sheet
+
+// The note beside the name of a template that is not in the folder.
+inline constexpr const char* kMissingTemplate = "（テンプレートがこのフォルダにありません）";
+inline constexpr const char* kContinued = "（続き）";
+// The note beside the name of a template whose file is there but cannot be read.
+inline constexpr const char* kUnreadableTemplate = "（ファイルが読み込めません）";
+// The note beside the name of a file that is neither one of our templates nor a generated form.
+inline constexpr const char* kForeignTemplate =
+    "（このシステムのテンプレートでも生成された帳票でもありません）";
+
+// The half-width cells of a note's row after its mark "※ ": a longer note goes on in the rows below.
+std::size_t note_row_cells();
+// A note (UTF-8) cut into rows of at most `cells` half-width cells, each measured as it is drawn.
+std::vector<std::string> note_rows(const std::string& note, std::size_t cells);
 
 // Template: the values of a template as a field list; Filled: the lines of an installed template.
 enum class ItemKind { Template, Filled, Table, Text, Figure, Note };
@@ -60,6 +75,7 @@ struct PageItem {
     std::vector<TemplateLine> lines;             // Filled: the lines on this sheet, places filled
     std::shared_ptr<const DrawingFile> drawing;  // Figure
     std::string note;                            // Note, UTF-8
+    bool continued = false;                      // Note: a row going on from the one above
 };
 
 struct ReportPage {

@@ -22,6 +22,24 @@ std::string display_text(std::string_view cp932) {
     return out;
 }
 
+bool shown_as_written(std::string_view cp932) {
+    for (char c : cp932) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t') || u == 0x7F) return false;
+    }
+    try {
+        utf8_from_cp932(cp932);
+    } catch (const CodecError&) {
+        return false;
+    }
+    return true;
+}
+
+std::string fitted_text(std::string_view cp932, std::size_t cells) {
+    if (cp932.size() <= cells) return std::string(cp932);
+    return std::string(clip_cp932(cp932, cells > 2 ? cells - 2 : 0)) + "\x81\x63";
+}
+
 namespace {
 
 // Collects characters into runs; a run is closed when the shift changes.

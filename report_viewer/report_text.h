@@ -21,6 +21,14 @@ using TextRuns = std::vector<TextRun>;
 // characters '?' and a tab a blank, so that a damaged file never puts garbage on a page.
 std::string display_text(std::string_view cp932);
 
+// Whether display_text shows the text as it is written: every byte part of a character, and no
+// control character but a tab. A NUL or a stray byte in a value is damage that a page notes.
+bool shown_as_written(std::string_view cp932);
+
+// A text of at most `cells` half-width cells: one longer is cut on a character boundary and marked
+// "…" (two cells) where cut.
+std::string fitted_text(std::string_view cp932, std::size_t cells);
+
 // The whole text as one run on the base line.
 TextRuns plain_runs(std::string_view cp932);
 

@@ -18,6 +18,7 @@
 #include "engines/common/engine_frame.h"
 #include "engines/common/input_file.h"
 #include "platform/cp932_clip.h"
+#include "platform/number_items.h"
 
 namespace kova::engine {
 
@@ -214,8 +215,7 @@ void refuse_input_value(const void* item) {
 }
 
 const void* input_beyond_any_design() {
-    constexpr double kBeyondAnyDesign = 1e100;
-    LineFinder conditions(kBeyondAnyDesign), custom(kBeyondAnyDesign);
+    LineFinder conditions(kBeyondAnyDesignQuantity), custom(kBeyondAnyDesignQuantity);
     walk_inputs(conditions, custom);
     const void* item =
         custom.largest() > conditions.largest() ? custom.found_item() : conditions.found_item();

@@ -16,8 +16,8 @@ void read_condition_files();
 [[noreturn]] void refuse_input_value(const void* item);
 
 // The number of the conditions file, the custom data or the block file of the largest magnitude beyond
-// 1e100, far beyond any design quantity, or null when there is none: the input to name when a value
-// written turns out not to be finite.
+// kBeyondAnyDesignQuantity (platform/number_items.h), or null when there is none: the input to name when a
+// value written turns out not to be finite.
 const void* input_beyond_any_design();
 
 // Turns every line feed among the first length bytes of buffer into a terminator and terminates the

@@ -110,13 +110,16 @@ void Form8::Form_Load() {
 
     values_.active = 0;
     const std::filesystem::path folder(design_.app_path);
-    if (!ReadEccentricLoadData(folder / kEccentricLoadFile, kEccentricLoadLines, values_.data)) {
+    // The verdict needs the reaction of line 12: a file without it is as unreadable as a damaged one.
+    EccentricLoadData read;
+    if (ReadEccentricLoadData(folder / kEccentricLoadFile, read) != EccentricLoadReading::kWhole) {
         // No value of an earlier reading may stand in for the run's own.
         values_.data = EccentricLoadData{};
         values_.tan = {};
         services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    values_.data = read;
     data_read_ = true;
     if (!LoadCoefficientTable(folder, values_.table))
         services_.prompt.show(kCoefficientUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);

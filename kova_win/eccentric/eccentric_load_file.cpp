@@ -7,10 +7,10 @@
 
 namespace kova {
 
-bool ReadEccentricLoadData(const std::filesystem::path& file, int lines, EccentricLoadData& data) {
+EccentricLoadReading ReadEccentricLoadData(const std::filesystem::path& file, EccentricLoadData& data) {
     std::vector<std::string> text;
-    if (!read_file_lines(file, text)) return false;
-    return read_eccentric_load_lines(text, lines, data);
+    if (!read_file_lines(file, text)) return EccentricLoadReading::kDamaged;
+    return read_eccentric_load_lines(text, data);
 }
 
 std::string EccentricLoadTitle(const EccentricLoadData& data) {

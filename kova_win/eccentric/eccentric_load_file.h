@@ -11,10 +11,10 @@ namespace kova {
 
 inline constexpr const char* kEccentricLoadUnreadable = "計算結果ﾌｧｲﾙ(CAL_HEN.DAT)が読み込み出来ません。";
 
-// Reads the first `lines` lines of the file (all 12; the sandy check takes a file without line 12 as
-// well, then reading 11). False
-// when the file is missing or shorter, or a line does not hold its numbers; `data` is then untouched.
-bool ReadEccentricLoadData(const std::filesystem::path& file, int lines, EccentricLoadData& data);
+// Reads the file as every reader of it does (eccentric_load/): all 12 lines, or a file of exactly 11
+// without the reaction. kDamaged also when the file is missing or cannot be read; `data` is then
+// untouched.
+EccentricLoadReading ReadEccentricLoadData(const std::filesystem::path& file, EccentricLoadData& data);
 
 // The job title in UTF-8. The title only goes back into the report: an odd byte must not cost the check.
 std::string EccentricLoadTitle(const EccentricLoadData& data);

@@ -1,9 +1,12 @@
 #include "kova_win/mainwin/run_state.h"
 
+#include <cstdio>
+#include <memory>
 #include <system_error>
-#include <vector>
 
 #include "kova_win/design/design_text_io.h"
+#include "platform/regular_file.h"
+#include "platform/text_lines.h"
 
 namespace kova {
 
@@ -21,13 +24,17 @@ std::optional<RunStop> LastRunStop(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec) && !ec) return std::nullopt;
     RunStop stop;
-    std::vector<std::string> lines;
-    if (read_file_lines(file, lines) && lines.size() == 1) {
-        for (std::size_t i = 0; i < kCalculationChain.size(); ++i) {
-            if (lines[0] == kCalculationChain[i]) {
-                stop.engine = kCalculationChain[i];
-                stop.position = static_cast<int>(i);
-            }
+    // The file holds one engine's name: only its first line is read, so that a huge file left in its
+    // place costs no more than a sound one. Anything after that line makes it damaged.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(open_regular_file(file.c_str()), &std::fclose);
+    if (!in) return stop;
+    LineReader reader(in.get());
+    std::string line;
+    if (!reader.next(line) || std::fgetc(in.get()) != EOF || std::ferror(in.get())) return stop;
+    for (std::size_t i = 0; i < kCalculationChain.size(); ++i) {
+        if (line == kCalculationChain[i]) {
+            stop.engine = kCalculationChain[i];
+            stop.position = static_cast<int>(i);
         }
     }
     return stop;

@@ -69,22 +69,85 @@ TEST(EccentricLoadLines, TheWriterPutsTwelveLinesThatTheReaderTakesBackWhole) {
     EXPECT_EQ(written([](std::FILE* f) { write_eccentric_load_lines(f, record()); }), expected);
 
     EccentricLoadData back;
-    ASSERT_TRUE(read_eccentric_load_lines(kLines, kEccentricLoadLines, back));
+    ASSERT_EQ(read_eccentric_load_lines(kLines, back), EccentricLoadReading::kWhole);
     expect_same(back, record());
 }
 
-TEST(EccentricLoadLines, ElevenLinesLeaveTheReactionUnreadAndFewerAreRefused) {
+TEST(EccentricLoadLines, OnlyAFileOfExactlyElevenLinesIsReadWithoutTheReaction) {
     std::vector<std::string> lines = kLines;
     lines.pop_back();
     EccentricLoadData d;
-    d.B = 99;
-    EXPECT_FALSE(read_eccentric_load_lines(lines, kEccentricLoadLines, d));
-    EXPECT_EQ(d.B, 99);
-    ASSERT_TRUE(read_eccentric_load_lines(lines, kEccentricLoadLines - 1, d));
+    ASSERT_EQ(read_eccentric_load_lines(lines, d), EccentricLoadReading::kWithoutReaction);
     EXPECT_EQ(d.B, 10);
     EXPECT_EQ(d.q1, (std::array<double, 2>{0, 0}));
-    lines.pop_back();
-    EXPECT_FALSE(read_eccentric_load_lines(lines, kEccentricLoadLines - 1, d));
+
+    // Any other length is damaged, whatever its first lines hold: the reaction of a twelfth line is
+    // never passed over, nor a thirteenth line after it.
+    std::vector<std::vector<std::string>> others;
+    others.push_back(std::vector<std::string>(kLines.begin(), kLines.begin() + 10));
+    others.push_back(kLines);
+    others.back().push_back("");
+    others.push_back(kLines);
+    others.back().push_back("234.745000,-9999.990000");
+    others.push_back({});
+    for (const std::vector<std::string>& other : others) {
+        d = record();
+        d.B = 99;
+        EXPECT_EQ(read_eccentric_load_lines(other, d), EccentricLoadReading::kDamaged) << other.size();
+        EXPECT_EQ(d.B, 99);
+    }
+}
+
+// A damaged line of a 12-line file is never read as a file of 11: the reaction "no reaction" damaged
+// in its last digit, or a line 8 to 11 written twice so that Co would pass for γ.
+TEST(EccentricLoadLines, ADamagedLineRefusesTheFileWhereverItIs) {
+    struct Case {
+        const char* what;
+        std::size_t line;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the reaction's last digit", 11, "-9999.990000,-9999.99000x"},
+        {"the reaction short of its seismic value", 11, "234.745000"},
+        {"a NUL inside the reaction", 11,
+         std::string("-9999.99\0\0"
+                     "0000,300.000000",
+                     25)},
+        {"B with a value too many", 4, "10.000000,2.000000"},
+        {"e with a letter", 5, "1.750000,2.2S0000"},
+        {"a stamp of five numbers", 0, "5,11,25,9,7"},
+        {"a stamp beyond its range", 0, "5,11,25,9,7,99999,title"},
+        {"an empty Σγh", 10, ""},
+        {"V beyond any design quantity", 1, "1000.500000,1e101"},
+        {"H of 1e308", 2, "1e308,200.500000"},
+        {"B of -1e200", 4, "-1e200"},
+        {"q1 beyond any design quantity", 11, "1.0e+101,300.000000"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = kLines;
+        lines[c.line] = c.text;
+        EccentricLoadData d;
+        d.B = 99;
+        EXPECT_EQ(read_eccentric_load_lines(lines, d), EccentricLoadReading::kDamaged) << c.what;
+        EXPECT_EQ(d.B, 99) << c.what;
+    }
+
+    // Each of lines 8 to 11 written twice, the reaction pushed off the end or lost.
+    for (std::size_t line = 7; line <= 10; ++line) {
+        std::vector<std::string> twice = kLines;
+        twice.insert(twice.begin() + static_cast<long>(line), kLines[line]);
+        EccentricLoadData d;
+        EXPECT_EQ(read_eccentric_load_lines(twice, d), EccentricLoadReading::kDamaged) << line + 1;
+        twice.pop_back();
+        EXPECT_EQ(read_eccentric_load_lines(twice, d), EccentricLoadReading::kDamaged) << line + 1;
+    }
+
+    // The bound itself is a value: 1e100 is read, as the engines' readers leave it.
+    std::vector<std::string> edge = kLines;
+    edge[2] = "1e100,-1e100";
+    EccentricLoadData d;
+    ASSERT_EQ(read_eccentric_load_lines(edge, d), EccentricLoadReading::kWhole);
+    EXPECT_EQ(d.H, (std::array<double, 2>{1e100, -1e100}));
 }
 
 TEST(EccentricLoadLines, ItemsAsOtherProgramsWriteThemAreRead) {
@@ -92,7 +155,7 @@ TEST(EccentricLoadLines, ItemsAsOtherProgramsWriteThemAreRead) {
     lines[0] = " 5, 11,25.0,9,7,3,";  // a stamp of blanks and a decimal point, an empty title
     lines[4] = " 1.0D1 ";
     EccentricLoadData d;
-    ASSERT_TRUE(read_eccentric_load_lines(lines, kEccentricLoadLines, d));
+    ASSERT_EQ(read_eccentric_load_lines(lines, d), EccentricLoadReading::kWhole);
     EXPECT_EQ(d.stamp, (std::array<int, 6>{5, 11, 25, 9, 7, 3}));
     EXPECT_EQ(d.title, "");
     EXPECT_EQ(d.B, 10);

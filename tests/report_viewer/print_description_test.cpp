@@ -164,10 +164,11 @@ TEST(PrintDescription, AFileCutOffInItsLastLineIsNoted) {
         cp932_lines({"t", "  26   3   7   9   5   3        untitled", "$1  A.PFM", "00  《壁体》"});
     const PrintDescription d =
         parse_print_description("X.PDT", split_lines(whole.substr(0, whole.size() - 5)));
-    ASSERT_EQ(d.entries.size(), 2u);
-    // noted first; the value is shown as far as it goes
+    ASSERT_EQ(d.entries.size(), 3u);
+    // noted first; the value is shown as far as it goes, its half character noted as well
     EXPECT_EQ(d.entries[0].problem, std::string("4行目: ") + kUnendedNote);
     EXPECT_EQ(d.entries[1].values, (std::vector<FieldValue>{{0, cp932("《壁体》").substr(0, 5), 4}}));
+    EXPECT_EQ(d.entries[2].problem, "4行目: 値に文字でないバイトがあり、「?」で示しています「00  《壁?」");
     EXPECT_TRUE(parse_print_description("X.PDT", split_lines(whole)).entries.size() == 1);
 }
 

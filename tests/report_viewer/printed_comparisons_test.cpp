@@ -464,7 +464,8 @@ TEST(PrintedComparisons, AReactionWithoutDistributionIsNoResult) {
 TEST(PrintedComparisons, ChecksNotMadeAndGivenUpSaySo) {
     const std::string block = joined(printed_lines(run_named("block without shear plane"), "DMMCALAS.PDT"));
     EXPECT_NE(block.find("検討なし"), std::string::npos) << block;
-    const std::string no_plane = joined(printed_lines(run_named("block without shear plane"), "DM008SEN.PDT"));
+    const std::string no_plane =
+        joined(printed_lines(run_named("block without shear plane"), "DM008SEN.PDT"));
     EXPECT_NE(no_plane.find("検討なし（改良体内にせん断面がない）"), std::string::npos) << no_plane;
     const std::string wall = joined(printed_lines(run_named("wall without shear plane"), "DMMCALAS.PDT"));
     EXPECT_NE(wall.find("検討なし"), std::string::npos) << wall;

@@ -150,8 +150,12 @@ TEST(ReportPages, AWideFormNarrowsToHalfTheCellAtMostAndBeyondThatIsCutAndNoted)
             ASSERT_EQ(pages[0].items.size(), 2u);
             EXPECT_EQ(pages[0].items[1].note, "「T.PFM」 表の幅が長すぎるため、半角200文字分で切っています");
         } else {
-            EXPECT_EQ(table.form->rows.at(1).cells.at(1).text, std::string(100, 'y'));
-            EXPECT_EQ(pages[0].items.size(), 1u);
+            // The long text would run past the sheet's right edge: it is cut to its own cell.
+            const std::size_t fits = static_cast<std::size_t>(c.shown[1]) - 1;
+            EXPECT_EQ(table.form->rows.at(1).cells.at(1).text, std::string(fits, 'y'));
+            ASSERT_EQ(pages[0].items.size(), 2u);
+            EXPECT_EQ(pages[0].items[1].note, "「T.PFM」 8行目: 欄の文字が長すぎるため、半角" +
+                                                  std::to_string(fits) + "文字分で切っています");
         }
     }
 }

@@ -165,7 +165,8 @@ void eccentric_check(const EngineFolder& folder, bool sandy, int cases) {
     const fs::path program = program_folder_of_build();
     if (sandy) {
         auto v = std::make_unique<SandyCheckValues>();
-        ASSERT_TRUE(ReadEccentricLoadData(folder.path() / kEccentricLoadFile, 11, v->data));
+        ASSERT_EQ(ReadEccentricLoadData(folder.path() / kEccentricLoadFile, v->data),
+                  EccentricLoadReading::kWhole);
         ASSERT_EQ(ReadPhiChartFile(program / kPhiChartFiles[0], v->charts[0]), ChartFileStatus::kRead);
         for (int c = 0; c < cases; ++c) {
             v->tan[c] = v->data.H[c] / v->data.V[c];
@@ -180,7 +181,8 @@ void eccentric_check(const EngineFolder& folder, bool sandy, int cases) {
         return;
     }
     auto v = std::make_unique<CohesiveCheckValues>();
-    ASSERT_TRUE(ReadEccentricLoadData(folder.path() / kEccentricLoadFile, 12, v->data));
+    ASSERT_EQ(ReadEccentricLoadData(folder.path() / kEccentricLoadFile, v->data),
+              EccentricLoadReading::kWhole);
     ASSERT_TRUE(LoadCoefficientTable(program, v->table));
     for (int c = 0; c < cases; ++c) {
         v->tan[c] = v->data.H[c] / v->data.V[c];
@@ -195,7 +197,7 @@ void eccentric_check(const EngineFolder& folder, bool sandy, int cases) {
 // another folder: the page of a base that carries no check.
 void cohesive_check_beyond_the_toe(const EngineFolder& run, const EngineFolder& folder) {
     auto v = std::make_unique<CohesiveCheckValues>();
-    ASSERT_TRUE(ReadEccentricLoadData(run.path() / kEccentricLoadFile, 12, v->data));
+    ASSERT_EQ(ReadEccentricLoadData(run.path() / kEccentricLoadFile, v->data), EccentricLoadReading::kWhole);
     v->data.ratio[1] = 1.2;
     ASSERT_EQ(WriteCohesiveCaseReport(folder.path(), *v, 1, 1.5), "");
 }

@@ -119,7 +119,8 @@ TEST_F(CohesiveDialog, ABaseThatCarriesNoCheckFailsWhateverNcAndNoClassOfItIsQue
     lines[11] = "234.745000,-9999.990000";
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
     auto f = open();
-    EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
+    EXPECT_EQ(f->lbl_note->text().toStdString(),
+              "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
     f->txt_2[1]->setText("500");
     svc.prompt.answers = {IDYES};
     f->Command2_Click();
@@ -216,6 +217,29 @@ TEST_F(CohesiveDialog, ATableThatIsNoRegularFileIsReportedAndTheLoadingGoesOn) {
         ASSERT_EQ(svc.prompt.boxes.size(), 1u);
         EXPECT_EQ(svc.prompt.boxes[0].text, "係数ﾌｧｲﾙ(KS_AB.CSV)が読み込み出来ません。");
         EXPECT_EQ(f->lbl_a[0]->text(), "4.00");
+    }
+}
+
+// The same reading as the sandy dialog's; a file of 11 lines, which the sandy check reads, lacks the
+// reaction that this verdict needs.
+TEST_F(CohesiveDialog, ADamagedFileOrOneWithoutTheReactionIsRefused) {
+    std::vector<DamagedEccentricLoadFile> files = damaged_eccentric_load_files();
+    std::vector<std::string> eleven = eccentric_load_lines();
+    eleven.pop_back();
+    files.push_back({"eleven lines", eleven});
+    for (const DamagedEccentricLoadFile& file : files) {
+        SCOPED_TRACE(file.what);
+        write_bytes(folder / "CAL_HEN.DAT", cp932_file(file.lines));
+        svc.prompt.boxes.clear();
+        auto f = open();
+        ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+        EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
+        EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+        EXPECT_EQ(f->lbl_1->text(), "***");
+        EXPECT_EQ(values.data.V, (std::array<double, 2>{0, 0}));
+        f->Command2_Click();
+        EXPECT_NE(f->result(), QDialog::Accepted);
+        EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
     }
 }
 

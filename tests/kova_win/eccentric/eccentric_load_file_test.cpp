@@ -11,7 +11,7 @@ TEST(EccentricLoadFile, ReadsEveryLineAndTheTitleWithItsCommas) {
     TempFolder folder;
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(eccentric_load_lines()));
     EccentricLoadData d;
-    ASSERT_TRUE(ReadEccentricLoadData(folder / "CAL_HEN.DAT", 12, d));
+    ASSERT_EQ(ReadEccentricLoadData(folder / "CAL_HEN.DAT", d), EccentricLoadReading::kWhole);
     EXPECT_EQ(d.stamp, (std::array<int, 6>{5, 11, 25, 9, 7, 3}));
     EXPECT_EQ(EccentricLoadTitle(d), "岸壁Ａ,第2案");
     EXPECT_EQ(d.V, (std::array<double, 2>{1000.5, 800.25}));
@@ -27,16 +27,13 @@ TEST(EccentricLoadFile, ReadsEveryLineAndTheTitleWithItsCommas) {
     EXPECT_EQ(d.q1, (std::array<double, 2>{234.745, 300}));
 }
 
-TEST(EccentricLoadFile, TheSandyCheckNeedsElevenLinesTheCohesiveTwelve) {
+TEST(EccentricLoadFile, AFileOfElevenLinesIsReadWithoutTheReaction) {
     TempFolder folder;
     std::vector<std::string> lines = eccentric_load_lines();
     lines.pop_back();
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
     EccentricLoadData d;
-    d.B = 99;
-    EXPECT_FALSE(ReadEccentricLoadData(folder / "CAL_HEN.DAT", 12, d));
-    EXPECT_EQ(d.B, 99);
-    ASSERT_TRUE(ReadEccentricLoadData(folder / "CAL_HEN.DAT", 11, d));
+    ASSERT_EQ(ReadEccentricLoadData(folder / "CAL_HEN.DAT", d), EccentricLoadReading::kWithoutReaction);
     EXPECT_EQ(d.B, 10);
     EXPECT_EQ(d.q1, (std::array<double, 2>{0, 0}));
 }
@@ -61,15 +58,15 @@ TEST(EccentricLoadFile, DamagedLinesMakeTheFileUnreadable) {
         lines[c.line] = c.text;
         write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
         EccentricLoadData d;
-        EXPECT_FALSE(ReadEccentricLoadData(folder / "CAL_HEN.DAT", 12, d)) << c.what;
+        EXPECT_EQ(ReadEccentricLoadData(folder / "CAL_HEN.DAT", d), EccentricLoadReading::kDamaged) << c.what;
     }
     EccentricLoadData d;
-    EXPECT_FALSE(ReadEccentricLoadData(folder / "missing.DAT", 11, d));
+    EXPECT_EQ(ReadEccentricLoadData(folder / "missing.DAT", d), EccentricLoadReading::kDamaged);
     // Six numbers and nothing after them: an empty title.
     std::vector<std::string> lines = eccentric_load_lines();
     lines[0] = "5,11,25,9,7,3";
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
-    ASSERT_TRUE(ReadEccentricLoadData(folder / "CAL_HEN.DAT", 12, d));
+    ASSERT_EQ(ReadEccentricLoadData(folder / "CAL_HEN.DAT", d), EccentricLoadReading::kWhole);
     EXPECT_EQ(EccentricLoadTitle(d), "");
 }
 

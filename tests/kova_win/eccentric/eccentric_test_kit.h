@@ -31,6 +31,39 @@ inline std::vector<std::string> eccentric_load_lines() {
             "234.745000,300.000000"};
 }
 
+// "CAL_HEN.DAT" files that both dialogs refuse, each with what is wrong with it: damage of any line,
+// the reaction's included, a line written twice, a value beyond any design quantity, a line too many.
+struct DamagedEccentricLoadFile {
+    std::string what;
+    std::vector<std::string> lines;
+};
+inline std::vector<DamagedEccentricLoadFile> damaged_eccentric_load_files() {
+    std::vector<DamagedEccentricLoadFile> files;
+    auto with = [&](const std::string& what, std::size_t line, const std::string& text) {
+        std::vector<std::string> lines = eccentric_load_lines();
+        lines[line] = text;
+        files.push_back({what, lines});
+    };
+    with("the reaction's last digit damaged", 11, "-9999.990000,-9999.99000x");
+    with("the reaction short of its seismic value", 11, "234.745000");
+    with("H of 1e308", 2, "1e308,200.500000");
+    with("Σγh beyond any design quantity", 10, "-2e100");
+    with("γ that is no number", 9, "l0.000000");
+    for (std::size_t line = 7; line <= 10; ++line) {
+        std::vector<std::string> lines = eccentric_load_lines();
+        lines.insert(lines.begin() + static_cast<long>(line), lines[line]);
+        files.push_back({"line " + std::to_string(line + 1) + " written twice", lines});
+        lines.pop_back();
+        files.push_back({"line " + std::to_string(line + 1) + " written twice, the reaction lost", lines});
+    }
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines.push_back("0.000000");
+    files.push_back({"a line after the reaction", lines});
+    lines.resize(10);
+    files.push_back({"ten lines", lines});
+    return files;
+}
+
 // Three vertical curves from tanθ 1.0 down to 0 at |ε| 0.2, 0.4 and 0.6 + shift, with N 30, 20 and 10;
 // the line layout is free, and here it is mixed.
 inline std::string vertical_curves_chart(int shift = 0) {

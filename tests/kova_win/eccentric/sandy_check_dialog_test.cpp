@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <memory>
 
 #include "tests/engine_kit/unreadable_files.h"
@@ -114,7 +115,8 @@ TEST_F(SandyDialog, APointOutsideTheChartIsNotReadAndTheDialogSaysSo) {
     f->txt_N2->setText("12.5");
     // qa = 10·10·12.5/2 = 625, F = 625/80.025 = 7.8100…
     EXPECT_EQ(f->lbl_6->text(), "7.810");
-    EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎは入力された値です。");
+    EXPECT_EQ(f->lbl_note->text().toStdString(),
+              "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎは入力された値です。");
     f->cmd_ok_Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
@@ -152,7 +154,8 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
     EXPECT_EQ(f->lbl_4->text(), "1.286");
     EXPECT_EQ(f->lbl_6->text(), "***");
     // The note gives the reason and invites no N.
-    EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
+    EXPECT_EQ(f->lbl_note->text().toStdString(),
+              "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
     f->txt_N2->setText("50");
     EXPECT_EQ(f->lbl_6->text(), "***");
     EXPECT_EQ(f->lbl_5->text(), "11.244");
@@ -170,7 +173,8 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
     // Left as read, N 0 is said to be so.
     auto g = open();
     g->cmd_ok_Click();
-    EXPECT_EQ(g->lbl_note->text().toStdString(), "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
+    EXPECT_EQ(g->lbl_note->text().toStdString(),
+              "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
     EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[15], "12  ※図表の範囲外の為、Ｎを0とした");
 
     // A file of eleven lines tells no reaction: only |ε| counts.
@@ -267,6 +271,72 @@ TEST_F(SandyDialog, UnreadableDataIsReportedAndNothingIsWritten) {
     f->cmd_ok_Click();
     EXPECT_EQ(svc.prompt.boxes.size(), 2u);
     EXPECT_NE(f->result(), QDialog::Accepted);
+    EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
+}
+
+// Only a file of exactly 11 lines is read without the reaction: a damaged one is refused, never read as
+// 11 lines that would pass a base whose reaction the run could not compute.
+TEST_F(SandyDialog, ADamagedFileIsRefusedWhateverLineIsDamaged) {
+    for (const DamagedEccentricLoadFile& file : damaged_eccentric_load_files()) {
+        SCOPED_TRACE(file.what);
+        write_bytes(folder / "CAL_HEN.DAT", cp932_file(file.lines));
+        svc.prompt.boxes.clear();
+        auto f = open();
+        ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+        EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
+        EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+        EXPECT_EQ(f->lbl_1->text(), "***");
+        EXPECT_EQ(f->lbl_5->text(), "***");
+        EXPECT_EQ(values->data.V, (std::array<double, 2>{0, 0}));
+        f->cmd_ok_Click();
+        EXPECT_NE(f->result(), QDialog::Accepted);
+        EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
+    }
+}
+
+// SAMPLE1's run with the installed charts, its reaction the mark of one the run could not compute: the
+// check fails in both cases. The same file with that mark damaged in its last digit is refused, not
+// read as 11 lines that would pass the normal case.
+TEST_F(SandyDialog, Sample1WithoutAReactionFailsAndWithItDamagedIsRefused) {
+    for (const char* chart : {"FAI30.CSV", "FAI35.CSV", "FAI40.CSV", "FAI45.CSV"})
+        fs::copy_file(fs::path(KOVA_DATA_SOURCE) / "files" / chart, folder / chart,
+                      fs::copy_options::overwrite_existing);
+    std::vector<std::string> lines = {"23,11,14,22,13,20,サンプル1 ブロック式",
+                                      "2850.000000,2850.000000",
+                                      "933.260000,2108.241000",
+                                      "27960.699000,26597.668000",
+                                      "14.000000",
+                                      "0.080000,4.730000",
+                                      "0.011000,0.676000",
+                                      "0.000000",
+                                      "0.000000",
+                                      "10.000000",
+                                      "100.000000",
+                                      "-9999.990000,-9999.990000"};
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto f = open();
+    ASSERT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_EQ(f->lbl_1->text(), "0.327");
+    EXPECT_EQ(f->lbl_3->text(), "0.011");
+    EXPECT_EQ(f->lbl_5->text(), "***");
+    EXPECT_EQ(f->lbl_note->text().toStdString(),
+              "※常時：地盤反力を算定できません。支持力の検討はＯＵＴです。\n"
+              "※地震時：地盤反力を算定できません。支持力の検討はＯＵＴです。");
+    f->cmd_ok_Click();
+    ASSERT_EQ(f->result(), QDialog::Accepted);
+    const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
+    EXPECT_NE(std::find(normal.begin(), normal.end(), "09  算定できません"), normal.end());
+    EXPECT_NE(std::find(normal.begin(), normal.end(), "11  ＯＵＴ"), normal.end());
+
+    fs::remove(folder / "DM006SHK.PDT");
+    lines[11] = "-9999.990000,-9999.99000x";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto g = open();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
+    EXPECT_EQ(g->lbl_5->text(), "***");
+    g->cmd_ok_Click();
+    EXPECT_NE(g->result(), QDialog::Accepted);
     EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
 }
 
