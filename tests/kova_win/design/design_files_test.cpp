@@ -74,12 +74,15 @@ TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheWorkPair) {
     EXPECT_TRUE(*back == *original);
 }
 
-// The kit's full design with its catalogue within what the engines read.
+// The kit's full design with its catalogue within what the engines read, nothing held past the counts.
 std::unique_ptr<DesignData> full_design_for_the_engines(const fs::path& app_path) {
     auto d = full_design(app_path);
     for (int e = 0; e < d->shape_cnt; ++e) {
-        d->shape_cat[e].point_count = kEngineShapeRows;
-        d->shape_cat[e].pair_count = kEngineShapePairs;
+        ShapeCatalogEntry& c = d->shape_cat[e];
+        c.point_count = kEngineShapeRows;
+        c.point_x[kEngineShapeRows] = c.point_y[kEngineShapeRows] = c.point_z[kEngineShapeRows] = 0;
+        c.pair_count = kEngineShapePairs;
+        c.pair_a[kShapePairs] = c.pair_b[kShapePairs] = 0;
     }
     return d;
 }
