@@ -180,7 +180,7 @@ inline constexpr int kShapeRows = 51;
 inline constexpr int kShapePairs = 100;
 
 // The engines use less of the catalogue than the windowed program holds: a count beyond these makes a
-// calculation file damaged.
+// calculation file damaged, and the windowed program refuses to write one, saying the limit.
 inline constexpr int kEngineShapeEntries = 20;
 inline constexpr int kEngineShapeRows = 50;
 inline constexpr int kEngineShapePairs = 99;

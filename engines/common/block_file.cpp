@@ -24,9 +24,6 @@ const char kBlockFileMissing[] =
 
 const char kBlockFile[] = "初期条件設定ファイル (KOVABLK.CAL)";
 
-// Lines of a section after its type line, as the windowed program writes any type it does not know.
-constexpr int kGenericSectionRest = 36;
-
 static_assert(kShapeCatalogCapacity <= kShapeEntries);
 
 // The engines' reading of the block layout (block_layout.h): every line read as exactly its numbers,
@@ -105,14 +102,10 @@ void block_section_lines(IO& io, WallBlock& block, int type) {
 }
 
 void read_slot(BlockLayoutReader& io, CalcFileInput& in, WallBlock& block) {
+    // A type beyond the known codes is damage, like an option beyond its values: passing its section
+    // over would drop a block of the design without a word.
     std::int32_t type = 0;
-    in.int_item(type);
-    if (type < kBlockEmpty || type > kBlockCatalogue) {
-        // A type the program does not know: its section is passed over and the slot stays empty.
-        in.skip(kGenericSectionRest);
-        block.type = kBlockEmpty;
-        return;
-    }
+    in.bounded_int(type, kBlockEmpty, kBlockCatalogue);
     block.type = static_cast<std::int16_t>(type);
     // The L-shaped block holds its variant in its own part, the caissons their footing form in the slot.
     io.i(type == kBlockLShaped ? block.lblk.sub_kind : block.sub_kind);
@@ -213,8 +206,7 @@ class BlockLineFinder {
     const double* largest_item_ = nullptr;
 };
 
-// The file as read_blocks reads it. A slot of a type the engines do not know was passed over as 36 lines,
-// as many as an empty slot's section holds.
+// The file as read_blocks reads it.
 void walk_block_file(BlockLineFinder& io) {
     io.line(2);  // the file's code and the block count
     for (WallBlock& block : block_slots(design)) {
@@ -226,8 +218,6 @@ void walk_block_file(BlockLineFinder& io) {
     }
     block_catalogue_lines(io, design.blk_label.data(), kWallBlockSlots, design.shape_cnt, design.shape_cat);
 }
-
-static_assert(kGenericSectionRest == 36, "an unknown slot is passed over as an empty slot's section");
 
 }  // namespace
 

@@ -6,8 +6,7 @@ namespace kova::engine {
 
 // Reads the whole file. A missing file ends the engine with its "error" box and exit code 1; so does a
 // damaged one (a count beyond its array, a line that does not read as its numbers, a number that is not
-// finite, a file that ends early). A slot of a type the program does not know is passed over and left
-// empty.
+// finite, a file that ends early, a slot's type outside -1 to 8).
 void read_block_file();
 
 // The line from which read_block_file read `item`, an item of the block data; 0 for any other.

@@ -299,23 +299,4 @@ void EmptyBlockSlot(WallBlock& b) {
     v.vertex_count = 0;
 }
 
-void ImprovementTopAndBottom(const DesignData& d, double& top, double& bottom) {
-    top = -9999.999;
-    bottom = 9999.999;
-    for (int s = 0; s < kBlockSlots; ++s) {
-        const WallBlock& b = d.wall_blk[s];
-        const VertexLayout& v = b.vtx;
-        if (b.type == kBlockImprovedPolygon) {
-            for (int k = 0; k < used_vertices(v); ++k) {
-                const double y = v.y[k] + v.origin_y;
-                if (y > top) top = y;
-                if (y < bottom) bottom = y;
-            }
-        } else if (b.type == kBlockImprovedRectangle) {
-            if (v.y[0] + v.origin_y > top) top = v.y[0] + v.origin_y;
-            if (v.origin_y < bottom) bottom = v.origin_y;
-        }
-    }
-}
-
 }  // namespace kova

@@ -9,6 +9,7 @@
 // point, which is the body's reference point (its Y hidden on the page, not always 0).
 
 #include "kova_win/blocks/vertex_buffer.h"
+#include "kova_win/design/body_derivation.h"
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/user_prompt.h"
 
@@ -80,8 +81,5 @@ bool ExtendLowestLayerToLimits(DesignData& d, const ImprovedBodyFields& body, Ve
 
 // Empties a slot whole but its label number: type -1, no name, weights and points 0, no vertices.
 void EmptyBlockSlot(WallBlock& b);
-
-// Top and bottom elevation over all improved-soil blocks; -9999.999 and 9999.999 when there is none.
-void ImprovementTopAndBottom(const DesignData& d, double& top, double& bottom);
 
 }  // namespace kova

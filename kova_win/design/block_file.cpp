@@ -112,16 +112,8 @@ void make_empty(WallBlock& b) {
         for (int e = 0; e < 8; ++e) row[e] = kNoVertex;
 }
 
-// Lines of a vertex section after its type line.
-constexpr int kVertexSectionRest = 36;
-
 bool is_polygon(int type) {
     return type == kBlockPolygon || type == kBlockImprovedPolygon;
-}
-
-bool is_vertex_type(int type) {
-    return type == kBlockEmpty || type == kBlockPolygon || type == kBlockRectangle ||
-           type == kBlockImprovedPolygon || type == kBlockImprovedRectangle;
 }
 
 bool catalogue_fits(const DesignData& d) {
@@ -135,6 +127,21 @@ bool catalogue_fits(const DesignData& d) {
 }
 
 }  // namespace
+
+std::string CatalogueBeyondEngines(const DesignData& d) {
+    const auto beyond = [](const std::string& what, int limit) {
+        return what + "が計算できる最大値(" + std::to_string(limit) + ")を超えています。";
+    };
+    if (d.shape_cnt > kEngineShapeEntries) return beyond("形状ｶﾀﾛｸﾞの形状数", kEngineShapeEntries);
+    for (int e = 0; e < d.shape_cnt && e < kShapeEntries; ++e) {
+        const ShapeCatalogEntry& s = d.shape_cat[e];
+        const std::string entry = "形状ｶﾀﾛｸﾞ(" + std::to_string(e + 1) + ")の";
+        if (s.point_count > kEngineShapeRows) return beyond(entry + "水没容積表の行数", kEngineShapeRows);
+        if (s.pair_count > kEngineShapePairs) return beyond(entry + "外形の頂点数", kEngineShapePairs);
+        if (s.int_pair_count > kEngineShapePairs) return beyond(entry + "作図線分数", kEngineShapePairs);
+    }
+    return std::string();
+}
 
 BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_polygon) {
     if (!catalogue_fits(d)) return BlockWriteResult::CapacityExceeded;
@@ -187,6 +194,11 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
 namespace {
 
 void read_section(FieldReader& in, WallBlock& b, int type, int caisson_outline_values, bool engines_counts) {
+    // A type beyond the known codes is damage, as the engines judge it: the slot is left as it was.
+    if (type < kBlockEmpty || type > kBlockCatalogue) {
+        in.fail();
+        return;
+    }
     BlockReader io(in, engines_counts);
     b.type = type;
     switch (type) {
@@ -213,19 +225,6 @@ void read_section(FieldReader& in, WallBlock& b, int type, int caisson_outline_v
             break;
         default:
             if (type == kBlockEmpty) make_empty(b);
-            if (!is_vertex_type(type)) {
-                // An unknown type: its section is passed over as it is written and the slot is empty.
-                make_empty(b);
-                if (in.by_lines()) {
-                    in.skip_lines(kVertexSectionRest);
-                    break;
-                }
-                io.passed(2);
-                VertexLayout ignored;
-                block_head_lines(io, ignored);
-                vertex_block_lines(io, ignored, false);
-                break;
-            }
             io.passed(2);
             block_head_lines(io, b.vtx);
             vertex_block_lines(io, b.vtx, is_polygon(type));

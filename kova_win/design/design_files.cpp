@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "design_record/design_items.h"
 #include "kova_win/design/block_file.h"
+#include "kova_win/design/body_derivation.h"
 #include "kova_win/design/conditions_file.h"
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_text_io.h"
@@ -17,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr unsigned kFileBoxStyle = MB_OK | MB_ICONEXCLAMATION;
+const char* const kConditionsUnreadable = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。";
+const char* const kBlocksUnreadable = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。";
 
 struct PairNames {
     fs::path conditions;
@@ -57,6 +61,14 @@ bool clay_zone_method_reaches_engines(const DesignData& d) {
 // calculation is no failure: its shortened files stand as the engines would find them.
 int write_pair(DesignData& d, const PairNames& names, bool work, bool calculation, const fs::path& folder,
                UserPrompt& prompt) {
+    if (calculation) {
+        // A catalogue the engines cannot hold refuses the run before anything is written: the run
+        // says the limit, where the engines would find the calculation file damaged.
+        if (const std::string beyond = CatalogueBeyondEngines(d); !beyond.empty()) {
+            prompt.show(beyond, kApplicationTitle, kFileBoxStyle);
+            return -1;
+        }
+    }
     bool forced = work && clay_zone_forced(d, folder);
     if (forced && calculation) {
         prompt.show(
@@ -161,12 +173,12 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
 
     std::vector<std::string> lines;
     if (!read_file_lines(find_project_file(base, ".MSJ"), lines)) {
-        prompt.show("条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
+        prompt.show(kConditionsUnreadable, kApplicationTitle, kFileBoxStyle);
         return;
     }
     FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
     if (!ReadConditionsFile(conditions, d) || !clay_zone_method_reaches_engines(d)) {
-        prompt.show("条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
+        prompt.show(kConditionsUnreadable, kApplicationTitle, kFileBoxStyle);
         return;
     }
 
@@ -177,10 +189,18 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
         blocks_ok = ReadBlockFile(blocks, d, d.file_ver);
     }
     if (!blocks_ok) {
-        prompt.show("壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。", kApplicationTitle, kFileBoxStyle);
+        prompt.show(kBlocksUnreadable, kApplicationTitle, kFileBoxStyle);
         return;
     }
     if (NeedsDynamicWaterConversion(d)) d.dyn_water[kDynWaterElevation] += d.check_pt[kSeismicCase][kCheckY];
+
+    // Values whose derived quantities have no number are damage, as their fields refuse them when
+    // typed: the pages could not store them, nor a save write them.
+    const UncomputableBody body = FindUncomputableBody(d);
+    if (body == UncomputableBody::blocks)
+        prompt.show(kBlocksUnreadable, kApplicationTitle, kFileBoxStyle);
+    else if (body == UncomputableBody::conditions || !std::isfinite(d.dyn_water[kDynWaterElevation]))
+        prompt.show(kConditionsUnreadable, kApplicationTitle, kFileBoxStyle);
 }
 
 bool DesignFilesDiffer(const DesignData& d, const std::string& tag_a, const std::string& tag_b) {

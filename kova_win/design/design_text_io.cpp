@@ -154,15 +154,6 @@ bool FieldReader::line_item(std::string_view& out) {
     return true;
 }
 
-bool FieldReader::skip_lines(int count) {
-    if (failed_ || mid_line_ || lines_.size() - line_ < static_cast<std::size_t>(count)) {
-        failed_ = true;
-        return false;
-    }
-    line_ += static_cast<std::size_t>(count);
-    return true;
-}
-
 bool FieldReader::field(std::string_view& out) {
     if (failed_) return false;
     if (!mid_line_) {

@@ -74,8 +74,6 @@ class FieldReader {
     // By lines: the next line must begin here and hold exactly count items, else the file fails; the
     // numbers read next are its items. In a stream, nothing.
     void line_of(int count);
-    // By lines: passes over count lines whatever they hold.
-    bool skip_lines(int count);
     bool by_lines() const { return by_lines_; }
 
     bool number(double& value);

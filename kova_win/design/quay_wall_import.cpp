@@ -216,7 +216,7 @@ bool read_blocks(const fs::path& path, int version, DesignData& d) {
     d.blk_cnt = count;
 
     // Used records fill the slots from 0 upwards in file order, empty ones from 19 downwards. A record
-    // of a type no block has is read past as the block file does it and counts as empty.
+    // of a type no block has makes the file unreadable, as it does a block file.
     const int outline_values = version >= kQuayLongCaissonOutline ? 148 : 74;
     std::array<bool, kBlockSlots> used{};
     int u = 0;

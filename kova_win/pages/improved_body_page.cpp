@@ -9,6 +9,7 @@
 #include "kova_win/blocks/block_slots.h"
 #include "kova_win/blocks/improved_soil_layer_dialog.h"
 #include "kova_win/blocks/improved_soil_layers.h"
+#include "kova_win/design/body_derivation.h"
 #include "kova_win/forms/canvas.h"
 #include "kova_win/forms/window_services.h"
 
@@ -164,16 +165,14 @@ void ImprovedBodyPage::StoreImprovedBodyPage() {
     for (int i = 0; i < 5; ++i) dim[i] = field(i);
     const int first = design().improve_type == kImproveGrid ? 5 : 0;
     for (int k = 0; k < 5; ++k) dim[kWallItems[k]] = ReadNumber(txt_gm7[first + k]);
-    dim[kBodyBs] = dim[kBodyB] - (dim[kBodyBl1] + dim[kBodyBl2]);
-    double top = 0, bottom = 0;
-    ImprovementTopAndBottom(design(), top, bottom);
-    dim[kBodyDl] = (top - bottom) - dim[kBodyDs];
+    dim[kBodyBs] = BodyBs(dim[kBodyB], dim[kBodyBl1], dim[kBodyBl2]);
+    dim[kBodyDl] = BodyDl(design(), dim[kBodyDs]);
 }
 
 bool ImprovedBodyPage::RefuseUncomputableShape(QLineEdit* box, double accepted) {
     // As StoreImprovedBodyPage derives them.
     const int first = design().improve_type == kImproveGrid ? 5 : 0;
-    const double bs = field(2) - (ReadNumber(txt_gm7[first + 3]) + ReadNumber(txt_gm7[first + 4]));
+    const double bs = BodyBs(field(2), ReadNumber(txt_gm7[first + 3]), ReadNumber(txt_gm7[first + 4]));
     if (std::isfinite(bs)) return false;
     host().prompt().show("値が大きすぎるため、Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２） が計算できません。",
                          kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);

@@ -206,7 +206,8 @@ TEST(DamagedInputs, EveryEngineThatReadsADamagedFileEndsWithItsTextAndNoVerdict)
 }
 
 // Every engine of a run reads the calculation files and the custom data the same way: a sample with a
-// NUL in a number or a whole number beyond its range stops each of them at that line.
+// NUL in a number, a whole number beyond its range or a block type beyond the known codes stops each of
+// them at that line.
 TEST(DamagedInputs, EveryEngineOfTheRunRefusesANulInANumberAndAWholeNumberBeyondItsRange) {
     struct Case {
         const char* file;
@@ -219,6 +220,8 @@ TEST(DamagedInputs, EveryEngineOfTheRunRefusesANulInANumberAndAWholeNumberBeyond
         {"KOVAJKN.CAL", 191, std::string("9\0.6", 4), damaged(kConditions, 191)},
         {"KOVAJKN.CAL", 6, "4294967298", damaged(kConditions, 6)},
         {"KOVABLK.CAL", 2, "-4294967294", damaged(kBlocks, 2)},
+        // the body's type 7 made 99: passed over, it left the run without its body
+        {"KOVABLK.CAL", 3, "99", damaged(kBlocks, 3)},
     };
     for (const Case& c : cases) {
         for (const std::string& engine : run_order()) {

@@ -132,7 +132,8 @@ TEST_P(OneReading, TheEnginesRefuseAFileExactlyWhenTheWindowDoesAndReadWhatBothT
 // SAMPLE1: line 6 of the conditions the seismic switch 2, 10 the unit weight of water 10.1, 13 the sliding
 // factors "1.2,1", 76 the used slot count 3, 84 the first five ground point numbers -1; line 2 of the
 // block file the block count 3, 5 slot 0's code line 0, 10 its unit weights "18,8,18,0,0,0", 39 its tail
-// codes "0,0,0"; line 1 of the custom data 15, 6 the option 0.
+// codes "0,0,0", 40 and 77 the types of slots 1 and 2 (1), 114 that of the empty slot 3; line 1 of the
+// custom data 15, 6 the option 0.
 INSTANTIATE_TEST_SUITE_P(
     Edges, OneReading,
     ::testing::Values(
@@ -167,7 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         Edge{"a version with a fraction", "KOVAJKN.CAL", 1, "*13.0", true},
         Edge{"a version of two numbers", "KOVAJKN.CAL", 1, "*1 3", true},
         Edge{"a version with blanks around it", "KOVAJKN.CAL", 1, "* 13\t", false},
-        Edge{"a version with a sign", "KOVAJKN.CAL", 1, "*+13", false}),
+        Edge{"a version with a sign", "KOVAJKN.CAL", 1, "*+13", false},
+        // a block type beyond the known codes, on the body, a wall block and an empty slot
+        Edge{"the body of type 99", "KOVABLK.CAL", 3, "99", true},
+        Edge{"a wall block of type 9", "KOVABLK.CAL", 40, "9", true},
+        Edge{"an empty slot of type -2", "KOVABLK.CAL", 114, "-2", true}),
     [](const ::testing::TestParamInfo<Edge>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)

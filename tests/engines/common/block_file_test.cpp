@@ -337,24 +337,33 @@ TEST(BlockFile, NamesAreClippedToTheirRoomsAndBlankNamesKeepTheirBlanks) {
     EXPECT_EQ(design.shape_cat[1].point_count, 0);
 }
 
-TEST(BlockFile, ASectionOfAnUnknownTypeIsPassedOverAndItsSlotIsEmpty) {
-    InFolder f;
-    Lines lines = {"0", "1"};
-    Lines unknown = generic_section(0, 9, 5);
-    lines.insert(lines.end(), unknown.begin(), unknown.end());
-    Lines polygon = generic_section(1, 0, 3);
-    lines.insert(lines.end(), polygon.begin(), polygon.end());
-    for (int slot = 2; slot < 20; ++slot) {
-        Lines empty = generic_section(slot, -1, 0);
-        lines.insert(lines.end(), empty.begin(), empty.end());
+std::string damaged_box(std::size_t line) {
+    return "error: 初期条件設定ファイル (KOVABLK.CAL) の内容が正しくありません。\\n（" +
+           std::to_string(line) + " 行目）";
+}
+
+// A slot's type beyond the known codes is damage, wherever the slot stands: passing its section over
+// would drop a block of the design without a word.
+TEST(BlockFile, ATypeBeyondTheKnownCodesIsDamageAtItsLine) {
+    struct Case {
+        int slot;
+        int type;
+    };
+    for (const Case c :
+         {Case{0, 9}, Case{0, -2}, Case{0, 99}, Case{1, 9}, Case{19, 32767}, Case{7, -32768}}) {
+        SCOPED_TRACE(testing::Message() << "slot " << c.slot << ", type " << c.type);
+        InFolder f;
+        Lines lines = {"0", "1"};
+        for (int slot = 0; slot < 20; ++slot) {
+            // The section as the windowed program wrote a type it did not know: a vertex section.
+            Lines section = generic_section(slot, slot == c.slot ? c.type : slot == 1 ? 0 : -1, 3);
+            lines.insert(lines.end(), section.begin(), section.end());
+        }
+        lines.push_back("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19");
+        lines.push_back("0");
+        f.put("KOVABLK.CAL", cp932_lines(lines));
+        EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), damaged_box(3 + 37 * c.slot));
     }
-    lines.push_back("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19");
-    lines.push_back("0");
-    read_file(f, lines);
-    EXPECT_EQ(design.wall_blk[0].type, -1);
-    expect_head(1, 0, 0);
-    expect_generic(1, 3);
-    EXPECT_EQ(design.blk_label[19], 19);
 }
 
 struct CapacityCase {
@@ -365,11 +374,6 @@ struct CapacityCase {
 };
 
 class BlockFileFailure : public ::testing::TestWithParam<CapacityCase> {};
-
-std::string damaged_box(std::size_t line) {
-    return "error: 初期条件設定ファイル (KOVABLK.CAL) の内容が正しくありません。\\n（" +
-           std::to_string(line) + " 行目）";
-}
 
 TEST_P(BlockFileFailure, ADamagedLineEndsTheEngineNamingTheFileAndTheLine) {
     const CapacityCase& c = GetParam();

@@ -364,7 +364,7 @@ TEST_P(ConditionsVersion, ReadsToTheValuesTheLayoutPrescribes) {
     EXPECT_EQ(w[5].cat.quad_extra, B(5, 17));
     EXPECT_EQ(w[5].cat.shape_index, 518);
     EXPECT_EQ(w[5].cat.mirror, 519);
-    // A section of an unknown type (9) is read past; the slot is empty and the next one reads right.
+    // An empty slot between used ones keeps its label and lets the next one read right.
     EXPECT_EQ(w[6].type, -1);
     EXPECT_EQ(w[6].vtx.name, "");
     EXPECT_EQ(w[7].type, 7);

@@ -74,10 +74,23 @@ TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheWorkPair) {
     EXPECT_TRUE(*back == *original);
 }
 
+// The kit's full design with its catalogue within what the engines read, nothing held past the counts.
+std::unique_ptr<DesignData> full_design_for_the_engines(const fs::path& app_path) {
+    auto d = full_design(app_path);
+    for (int e = 0; e < d->shape_cnt; ++e) {
+        ShapeCatalogEntry& c = d->shape_cat[e];
+        c.point_count = kEngineShapeRows;
+        c.point_x[kEngineShapeRows] = c.point_y[kEngineShapeRows] = c.point_z[kEngineShapeRows] = 0;
+        c.pair_count = kEngineShapePairs;
+        c.pair_a[kShapePairs] = c.pair_b[kShapePairs] = 0;
+    }
+    return d;
+}
+
 TEST(DesignFiles, TheCalculationPairForToolsIsTheRunsPair) {
     TempFolder dir;
     TempFolder other;
-    auto d = full_design(dir.path());
+    auto d = full_design_for_the_engines(dir.path());
     RecordingPrompt prompt;
     int status = 1;
     WriteDesignFiles(*d, "CAL", 1, status, prompt);
@@ -85,6 +98,66 @@ TEST(DesignFiles, TheCalculationPairForToolsIsTheRunsPair) {
     EXPECT_EQ(WriteCalculationFiles(*d, other.path()), 0);
     EXPECT_EQ(read_bytes(other / "KOVAJKN.CAL"), read_bytes(dir / "KOVAJKN.CAL"));
     EXPECT_EQ(read_bytes(other / "KOVABLK.CAL"), read_bytes(dir / "KOVABLK.CAL"));
+}
+
+// A project holds the window's catalogue (21 entries of 51 rows and 100 vertices and segments); the
+// engines read 20 of 50 and 99. A calculation beyond them is refused saying the limit, before anything
+// is written, where the engines would have called the calculation file damaged.
+TEST(DesignFiles, ACatalogueBeyondTheEnginesRefusesTheCalculationSayingTheLimit) {
+    struct Case {
+        const char* what;
+        std::function<void(DesignData&)> grow;
+        const char* box;  // empty: within the engines' limits
+    };
+    const Case cases[] = {
+        {"at every limit",
+         [](DesignData& d) {
+             d.shape_cnt = kEngineShapeEntries;
+             d.shape_cat[19].point_count = kEngineShapeRows;
+             d.shape_cat[19].pair_count = kEngineShapePairs;
+             d.shape_cat[19].int_pair_count = kEngineShapePairs;
+         },
+         ""},
+        {"21 entries", [](DesignData& d) { d.shape_cnt = kShapeEntries; },
+         "形状ｶﾀﾛｸﾞの形状数が計算できる最大値(20)を超えています。"},
+        {"51 rows", [](DesignData& d) { d.shape_cat[1].point_count = kShapeRows; },
+         "形状ｶﾀﾛｸﾞ(2)の水没容積表の行数が計算できる最大値(50)を超えています。"},
+        {"100 vertices", [](DesignData& d) { d.shape_cat[0].pair_count = kShapePairs; },
+         "形状ｶﾀﾛｸﾞ(1)の外形の頂点数が計算できる最大値(99)を超えています。"},
+        {"100 segments", [](DesignData& d) { d.shape_cat[1].int_pair_count = kShapePairs; },
+         "形状ｶﾀﾛｸﾞ(2)の作図線分数が計算できる最大値(99)を超えています。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        auto d = full_design_for_the_engines(dir.path());
+        c.grow(*d);
+        write_bytes(dir / "KOVAJKN.CAL", "old conditions\r\n");
+        write_bytes(dir / "KOVABLK.CAL", "old blocks\r\n");
+        RecordingPrompt prompt;
+        int status = 1;
+        WriteDesignFiles(*d, "CAL", 1, status, prompt);
+        if (*c.box == '\0') {
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(prompt.boxes.empty());
+            continue;
+        }
+        EXPECT_EQ(status, -1);
+        expect_one_box(prompt, c.box);
+        EXPECT_EQ(read_bytes(dir / "KOVAJKN.CAL"), "old conditions\r\n");
+        EXPECT_EQ(read_bytes(dir / "KOVABLK.CAL"), "old blocks\r\n");
+
+        // The project and the work files hold it, and it reads back whole.
+        prompt.boxes.clear();
+        WriteDesignFiles(*d, "EDT", 1, status, prompt);
+        EXPECT_EQ(status, 0);
+        WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+        EXPECT_EQ(status, 0);
+        auto back = new_design(dir.path());
+        ReadProjectFiles(*back, (dir / "P").string(), prompt);
+        EXPECT_TRUE(prompt.boxes.empty());
+        EXPECT_TRUE(*back == *d);
+    }
 }
 
 TEST(DesignFiles, ASlopingBearingSurfaceRefusesTheCalculation) {
@@ -480,6 +553,10 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         {"the last block line written twice", ".MBJ",
          [](std::vector<std::string>& l) { l.push_back(l.back()); }},
         {"a block type beyond the range", ".MBJ", set(3, "65537")},
+        // a block type beyond the known codes, which the engines refuse: passed over, a block was lost
+        {"a block type of 9", ".MBJ", set(3, "9")},
+        {"a block type of 99", ".MBJ", set(3, "99")},
+        {"a block type of -2", ".MBJ", set(3, "-2")},
         // forms the engines refuse: one file, one reading
         {"a whole number with a fraction", ".MSJ", set(6, "2.5")},
         {"a whole number with a zero fraction", ".MSJ", set(6, "2.0")},
@@ -549,6 +626,93 @@ TEST(ReadProjectFiles, EveryProjectOfTheSuiteAndTheSamplesReadsByLinesAsItReadBy
     }
 }
 
+// Values that the fields would refuse when typed, because a quantity derived from them has no number,
+// refuse the project at open: the pages could neither store it nor a save write it. Bs = B - (Bl1 + Bl2)
+// from the conditions file, Dl = (top - bottom) - Ds over the improved-soil blocks of the block file.
+TEST(ReadProjectFiles, ValuesWhoseDerivedQuantitiesHaveNoNumberRefuseTheProject) {
+    const char* const conditions = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。";
+    const char* const blocks = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。";
+    auto improved_rectangle = [](DesignData& d, int slot, double bottom, double height) {
+        WallBlock& b = d.wall_blk[slot];
+        b.type = kBlockImprovedRectangle;
+        b.vtx.origin_y = bottom;
+        b.vtx.y[0] = height;
+    };
+    struct Case {
+        const char* what;
+        std::function<void(DesignData&)> make;
+        const char* box;  // null: it opens
+    };
+    const Case cases[] = {
+        {"Bl1 and Bl2 of 1e308", [](DesignData& d) { d.body_dim[kBodyBl1] = d.body_dim[kBodyBl2] = 1e308; },
+         conditions},
+        {"B of -1e308 and Bl1 of 1e308",
+         [](DesignData& d) { d.body_dim[kBodyB] = -1e308, d.body_dim[kBodyBl1] = 1e308; }, conditions},
+        {"Bl1 and Bl2 of 1e308 and -1e308",
+         [](DesignData& d) { d.body_dim[kBodyBl1] = 1e308, d.body_dim[kBodyBl2] = -1e308; }, nullptr},
+        {"a body whose top is beyond any number",
+         [&](DesignData& d) { improved_rectangle(d, 0, 1e308, 1e308); }, blocks},
+        {"two bodies 2e308 apart",
+         [&](DesignData& d) {
+             improved_rectangle(d, 0, 1e308, 1);
+             improved_rectangle(d, 4, -1e308, 1);
+         },
+         blocks},
+        {"a tall body less a Ds of -1e308",
+         [&](DesignData& d) {
+             improved_rectangle(d, 0, 0, 1e308);
+             d.body_dim[kBodyDs] = -1e308;
+         },
+         conditions},
+        {"a tall body less a Ds of 1e308",
+         [&](DesignData& d) {
+             improved_rectangle(d, 0, 0, 1e308);
+             d.body_dim[kBodyDs] = 1e308;
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        auto d = new_design(dir.path());
+        c.make(*d);
+        RecordingPrompt prompt;
+        int status = 1;
+        WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+        ASSERT_EQ(status, 0);
+        auto back = new_design(dir.path());
+        ReadProjectFiles(*back, (dir / "P").string(), prompt);
+        if (c.box)
+            expect_one_box(prompt, c.box);
+        else
+            EXPECT_TRUE(prompt.boxes.empty());
+    }
+}
+
+// A version-0 project holds the elevation of the hydrodynamic force from the seismic check point; the
+// sum it is converted to must be a number.
+TEST(ReadProjectFiles, AVersion0HydrodynamicElevationConvertedBeyondAnyNumberRefusesTheProject) {
+    const fs::path fixtures(KOVA_DESIGN_FIXTURES);
+    for (const char* point : {"1e308", "-1e308"}) {
+        SCOPED_TRACE(point);
+        TempFolder dir;
+        std::vector<std::string> lines = file_lines(fixtures / "V00.MSJ");
+        ASSERT_EQ(lines[lines.size() - 1], "521");  // dyn_water [1]
+        ASSERT_EQ(lines[lines.size() - 7], "515");  // check_pt of the seismic case, its Y
+        lines[lines.size() - 1] = "1e308";
+        lines[lines.size() - 7] = point;
+        write_bytes(dir / "P.MSJ", cp932_file(lines));
+        fs::copy_file(fixtures / "V00.MBJ", dir / "P.MBJ");
+        auto d = new_design(dir.path());
+        RecordingPrompt prompt;
+        ReadProjectFiles(*d, (dir / "P").string(), prompt);
+        if (std::string(point) == "1e308")
+            expect_one_box(prompt, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
+        else
+            EXPECT_TRUE(prompt.boxes.empty());
+    }
+}
+
 TEST(ReadProjectFiles, ABlockCountBeyondItsArrayMakesTheBlockFileUnreadable) {
     TempFolder dir;
     auto d = new_design(dir.path());
@@ -579,7 +743,7 @@ TEST(ReadProjectFiles, AVersion0PairWithADamagedBlockFileIsNotConverted) {
     ReadProjectFiles(*d, (dir / "P").string(), prompt);
     expect_one_box(prompt, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。");
     EXPECT_EQ(d->dyn_water[kDynWaterElevation], 521);  // as the file holds it
-    EXPECT_EQ(d->wall_blk[0].type, 2);  // the slots read before the damage stay
+    EXPECT_EQ(d->wall_blk[0].type, 2);                 // the slots read before the damage stay
 }
 
 }  // namespace

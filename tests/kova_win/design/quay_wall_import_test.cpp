@@ -412,17 +412,20 @@ TEST(QuayWallImport, FindsTheFilesWhateverTheLetterCaseOfTheirExtensions) {
     EXPECT_EQ(im.d->quay_ref.tail_code, 103);
 }
 
-TEST(QuayWallImport, RecordOfAnUnknownTypeIsReadPastAsAnEmptySlot) {
+// A record of a type no block has is damage, as it is in a block file: read past, it would drop a block of
+// the design without a word. The records before it stay.
+TEST(QuayWallImport, RecordOfATypeNoBlockHasMakesTheBlockFileUnreadable) {
     Import im;
     im.stage("v2129", {{".TB2", "unknown.TB2"}});
     im.run();
     const DesignData& d = *im.d;
-    EXPECT_TRUE(im.prompt.boxes.empty());
-    EXPECT_EQ(d.wall_blk[18].type, kBlockEmpty);
+    expect_single_box(im.prompt, kTb2Message);
+    EXPECT_EQ(d.wall_blk[2].type, kBlockLShaped);
+    EXPECT_EQ(d.wall_blk[2].lblk.name, "Ｌ型");
+    EXPECT_EQ(d.wall_blk[19].vtx.name, "空き2");
+    EXPECT_EQ(d.wall_blk[3].type, kBlockEmpty);
     EXPECT_EQ(d.wall_blk[18].vtx.name, "");  // its section was not taken
-    EXPECT_EQ(d.wall_blk[17].vtx.name, "空き5");
-    EXPECT_EQ(d.wall_blk[3].vtx.name, "空き19");
-    EXPECT_EQ(d.quay_ref.tail_code, 103);
+    EXPECT_EQ(d.quay_ref.tail_code, 0);      // the check points were not read
 }
 
 // Drops the last `count` lines of a staged file.

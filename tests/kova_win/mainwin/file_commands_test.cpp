@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include "design_record/design_items.h"
 #include "kova_win/design/design_files.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/pages/design_conditions_page.h"
@@ -76,6 +77,51 @@ TEST_F(FileCommands, OpenReadsTheProjectAndReturnsToTheFirstPage) {
     expect_results_gone();
     EXPECT_TRUE(svc.prompt.boxes.empty());
     expect_unchanged();
+}
+
+// A sample whose values the pages could not take, or whose block of a type beyond the known codes the
+// engines would refuse, is refused at open with the file's read message alone, and the design open
+// before stays; before, the open went on into a write error of the work files, or dropped the block.
+TEST_F(FileCommands, ASampleWithValuesOrABlockThatCannotBeTakenIsRefusedAtOpen) {
+    ASSERT_TRUE(load());
+    const fs::path a = project("a", 10.25);
+    open(a);
+    const std::string org = read_bytes(folder / "KOVAJKN.ORG");
+    const fs::path samples = fs::path(KOVA_DATA_SOURCE) / "samples";
+    struct Case {
+        const char* extension;
+        std::vector<std::pair<int, std::string>> lines;
+        const char* box;  // null: it opens
+    };
+    const Case cases[] = {
+        {".MSJ", {{67, "1e308"}, {68, "1e308"}}, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。"},   // Bl1, Bl2
+        {".MSJ", {{59, "-1e308"}, {67, "1e308"}}, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。"},  // B, Bl1
+        {".MBJ", {{3, "99"}}, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"},             // the body
+        {".MBJ", {{40, "9"}}, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"},             // a wall block
+        {".MSJ", {{67, "1e308"}, {68, "-1e308"}}, nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(n);
+        const std::string name = "s" + std::to_string(n++);
+        for (const char* extension : {".MSJ", ".MBJ"}) {
+            std::vector<std::string> lines = file_lines(samples / (std::string("SAMPLE1") + extension));
+            if (std::string(extension) == c.extension)
+                for (const auto& [line, text] : c.lines) lines.at(static_cast<std::size_t>(line - 1)) = text;
+            write_bytes(folder / (name + extension), cp932_file(lines));
+        }
+        svc.prompt.boxes.clear();
+        open(folder / (name + ".msj"));
+        if (!c.box) {
+            EXPECT_TRUE(svc.prompt.boxes.empty());
+            EXPECT_EQ(form->design().body_dim[kBodyBs], 14);  // B less 1e308 - 1e308
+            open(a);
+            continue;
+        }
+        EXPECT_EQ(texts(), std::vector<std::string>{c.box});
+        EXPECT_EQ(form->design().file_path, a.string());
+        EXPECT_EQ(read_bytes(folder / "KOVAJKN.ORG"), org);
+    }
 }
 
 TEST_F(FileCommands, CaptionsOfEachCommand) {

@@ -134,6 +134,28 @@ TEST_F(RunChain, APreRunRefusalDeletesNothing) {
     EXPECT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
 }
 
+// A project may hold a catalogue larger than the engines read; its run is refused saying the limit, and
+// a catalogue at the limit runs.
+TEST_F(RunChain, ACatalogueBeyondTheEnginesIsRefusedSayingTheLimit) {
+    install(kEight);
+    put_results();
+    form->design().shape_cnt = 1;
+    form->design().shape_cat[0].point_count = kShapeRows;
+    svc.prompt.answers = {IDNO};
+    form->cal_Click();
+    EXPECT_EQ(svc.prompt.boxes.back().text,
+              "形状ｶﾀﾛｸﾞ(1)の水没容積表の行数が計算できる最大値(50)を超えています。");
+    EXPECT_EQ(svc.prompt.boxes.back().style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_TRUE(log().empty());
+    EXPECT_TRUE(results_kept());
+    EXPECT_TRUE(form->WindowEnabled());
+
+    form->design().shape_cat[0].point_count = kEngineShapeRows;
+    svc.prompt.answers = {IDNO};
+    form->cal_Click();
+    EXPECT_EQ(log(), kEight);
+}
+
 TEST_F(RunChain, ADesignWithoutAWallOrAnImprovedSoilBlockIsRefusedSayingWhatIsMissing) {
     install(kEight);
     const std::string no_wall = "壁体ブロックが登録されていません。上部工で壁体ブロックを登録して下さい。";
