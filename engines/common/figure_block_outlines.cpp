@@ -5,6 +5,7 @@
 #include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/figure_labels.h"
 
 namespace kova::engine {
 
@@ -166,8 +167,13 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
         }
         const char letter[2] = {block_letter(design.blk_label[slot]), '\0'};
         const int L = page.label_size;
-        put_figure_text(file, page.page_x(head.label_y) + L / 2, page.page_y(head.label_x) + (1 * L) / 4, L,
-                        letter);
+        // A letter on a line (an inner line, an improvement line, another block's edge) moves to the
+        // nearest place around its point where it meets none.
+        LabelLeeway around;
+        around.ring = L / 2;
+        around.rings = 4;
+        put_figure_label(file, page, page.page_x(head.label_y) + L / 2,
+                         page.page_y(head.label_x) + (1 * L) / 4, L, letter, around);
     }
 }
 

@@ -9,6 +9,8 @@
 
 namespace kova::engine {
 
+class FigureLabels;
+
 // Page state of the figure being drawn; each figure starts from a fresh one.
 struct FigurePage {
     // Extent of the section (m): start values that any point replaces.
@@ -20,6 +22,8 @@ struct FigurePage {
     std::int32_t number_size = 50;  // piece numbers
     // Highest and lowest outline vertex elevation of all used blocks.
     double zt = -999.999, zb = 999.999;
+    // Where the figure's labels are collected to keep clear of its lines; none: they stay as drawn.
+    FigureLabels* labels = nullptr;
 
     // Page x of an elevation: higher lies at smaller page x.
     std::int32_t page_x(double elevation) const;

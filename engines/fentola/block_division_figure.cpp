@@ -7,6 +7,7 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/figure_labels.h"
 #include "engines/common/finite_format.h"
 #include "engines/common/outline_clip.h"
 #include "engines/common/polygon_division.h"
@@ -107,7 +108,13 @@ void draw_plane_dimension(DrawingFile& file, const FigurePage& page, const Shear
                   finite_output(round_to_unit(plane.sx - page.xmin, 0.001, 0), "せん断面の位置"));
     const int length = static_cast<int>(std::strlen(text));
     const int y = page_trunc((q0 + q1) / 2.0 + (length * kDimensionSize) / 4);
-    put_figure_text(file, p - static_cast<int>(0.4 * kDimensionSize), y, kDimensionSize, text);
+    // A text on a line slides along its arrow, within it, or stands on the arrow's other side.
+    LabelLeeway leeway;
+    leeway.step_y = kLabelStep;
+    leeway.forward = std::max(0, (std::max(q0, q1) - y) / kLabelStep);
+    leeway.back = std::max(0, (y - (length * kDimensionSize) / 2 - std::min(q0, q1)) / kLabelStep);
+    leeway.across_x = static_cast<int>(1.4 * kDimensionSize) + static_cast<int>(0.4 * kDimensionSize);
+    put_figure_label(file, page, p - static_cast<int>(0.4 * kDimensionSize), y, kDimensionSize, text, leeway);
 }
 
 }  // namespace

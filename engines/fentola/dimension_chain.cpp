@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/figure_labels.h"
 #include "engines/common/finite_format.h"
 
 namespace kova::engine {
@@ -34,6 +35,16 @@ void dimension_line(DrawingFile& file, int d, int y1, int y2) {
 
 void tick(DrawingFile& file, int d, int y) {
     file.line(d - kTick, y, d + kTick, y, 0, 2);
+}
+
+// A dimension text on a line slides along its dimension line, or stands in the column on the line's
+// other side (side 1 from column A to column B, -1 back).
+LabelLeeway along_dimension(int side) {
+    LabelLeeway leeway;
+    leeway.step_y = kLabelStep;
+    leeway.forward = leeway.back = kSize * 2 / kLabelStep;
+    leeway.across_x = side * (kOuter + kInner);
+    return leeway;
 }
 
 }  // namespace
@@ -80,7 +91,7 @@ int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
             m = free_a - 30;
             free_a = m - 2 * h;
         }
-        put_figure_text(file, column, m, kSize, text);
+        put_figure_label(file, page, column, m, kSize, text, along_dimension(column == column_a ? 1 : -1));
         yp = yk;
         ++count;
         last = k;
@@ -94,7 +105,7 @@ int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
         char text[64];
         int h = 0;
         dimension_text(v[last] - v[f], text, h);
-        put_figure_text(file, d2 - kInner, (y1 + y2) / 2 + h, kSize, text);
+        put_figure_label(file, page, d2 - kInner, (y1 + y2) / 2 + h, kSize, text, along_dimension(1));
     }
     return 0;
 }

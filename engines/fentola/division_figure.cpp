@@ -1,5 +1,6 @@
 #include "engines/fentola/division_figure.h"
 
+#include "engines/common/figure_labels.h"
 #include "engines/common/figure_page.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
@@ -42,7 +43,9 @@ int write_division_figure(std::FILE* pdt, int t) {
 
     pdt_drawing(pdt, 1, name);
     std::FILE* stream = create_output_file(name);
-    DrawingFile file(stream, DrawingWriter::Division);
+    FigureLabels labels;
+    page.labels = &labels;
+    DrawingFile file(labels.stream(), DrawingWriter::Division);
     write_figure_head(file, name, kFigures[t].title);
     fit_division_scale(page);
     find_blocks_extent(page);
@@ -55,6 +58,7 @@ int write_division_figure(std::FILE* pdt, int t) {
     draw_level_marks(file, page, 0);
     draw_level_marks(file, page, 1);
     draw_elevation_labels(file, page, t);
+    labels.write(stream, DrawingWriter::Division);
     close_output_file(stream, name);
     return 0;
 }

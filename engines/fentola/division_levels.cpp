@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/figure_labels.h"
 #include "engines/common/finite_format.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/round_to_unit.h"
@@ -33,10 +35,30 @@ int land_base(const FigurePage& page) {
     return page.Y0 - page_trunc((page.xmax - page.xmin) * page.s) - 100;
 }
 
-void label_text(DrawingFile& file, const FigurePage& page, int x, int y, double shown) {
+// A text beside its leader that meets a line slides along the leader, within it, the end away from the
+// section first (away: the direction of the leader from the section, +1 or -1 in page y); or it stands on
+// the leader's other side.
+LabelLeeway along_leader(const FigurePage& page, int away, int room_away, int room_back) {
+    const int L = page.label_size;
+    LabelLeeway leeway;
+    leeway.step_y = away * kLabelStep;
+    leeway.forward = std::max(0, room_away / kLabelStep);
+    leeway.back = std::max(0, room_back / kLabelStep);
+    leeway.across_x = L + 2 * static_cast<int>(0.2 * L);
+    return leeway;
+}
+
+// An elevation label's text with its anchor at (x, y), its leader running from the row `from` to the
+// row `to` (the far end).
+void label_text(DrawingFile& file, const FigurePage& page, int x, int y, double shown, int from, int to) {
     char text[64];
     std::snprintf(text, sizeof text, "%+8.3f", finite_output(shown, "分割図の標高"));
-    put_figure_text(file, x, y, page.label_size, text);
+    const int length = static_cast<int>(std::strlen(text)) * page.label_size / 2;
+    const int away = to > from ? 1 : -1;
+    // The text stands along the leader: its anchor end no farther than the far end, its other end no
+    // nearer than the leader's start.
+    const int room_away = away * (to - y), room_back = away * (y - from) - length;
+    put_figure_label(file, page, x, y, page.label_size, text, along_leader(page, away, room_away, room_back));
 }
 
 // An elevation on the sea side; the text may show a rounded value.
@@ -44,14 +66,23 @@ void sea_label(DrawingFile& file, const FigurePage& page, double z, double shown
     const int L = page.label_size, half = L / 2;
     const int ys = sea_base(page), a = page.page_x(z);
     file.line(a, ys, a, ys + L + half * 11, 0, 2);
-    label_text(file, page, a - static_cast<int>(0.2 * L), ys + L + half * 11 - half, shown);
+    label_text(file, page, a - static_cast<int>(0.2 * L), ys + L + half * 11 - half, shown, ys,
+               ys + L + half * 11);
 }
 
 void land_label(DrawingFile& file, const FigurePage& page, double z) {
     const int L = page.label_size, half = L / 2;
     const int yl = land_base(page), a = page.page_x(z);
     file.line(a, yl, a, yl - (L + half * 11), 0, 2);
-    label_text(file, page, a - static_cast<int>(0.2 * L), yl - (L + half * 11) + half * 9, z);
+    // The text runs toward smaller page y from its anchor: on the land side its anchor is the end
+    // nearer the section.
+    const int y = yl - (L + half * 11) + half * 9;
+    char text[64];
+    std::snprintf(text, sizeof text, "%+8.3f", finite_output(z, "分割図の標高"));
+    const int length = static_cast<int>(std::strlen(text)) * L / 2;
+    const int far_end = yl - (L + half * 11);
+    put_figure_label(file, page, a - static_cast<int>(0.2 * L), y, L, text,
+                     along_leader(page, -1, (y - length) - far_end, yl - y));
 }
 
 // The highest point of the improved bodies.
@@ -129,7 +160,10 @@ int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
         }
         char text[64];
         std::snprintf(text, sizeof text, "%s%+8.3f", level.name, finite_output(level.value, "分割図の標高"));
-        put_figure_text(file, c - static_cast<int>(0.2 * L), ys + L + half, L, text);
+        // Beside its leader, beyond the bend, up to the leader's end; the symbol keeps its own room.
+        const int anchor = ys + L + half;
+        put_figure_label(file, page, c - static_cast<int>(0.2 * L), anchor, L, text,
+                         along_leader(page, 1, end - anchor, 0));
         if (level.kind == kWaterLevel) put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }

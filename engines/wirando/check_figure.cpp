@@ -2,6 +2,7 @@
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/figure_block_outlines.h"
+#include "engines/common/figure_labels.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/common/surcharge_flags.h"
@@ -35,7 +36,9 @@ int write_check_condition_figure(std::FILE* pdt, int load_case) {
 
     pdt_drawing(pdt, 1, kNames[c]);
     std::FILE* stream = create_output_file(kNames[c]);
-    DrawingFile file(stream, DrawingWriter::Division);
+    FigureLabels labels;
+    check.page.labels = &labels;
+    DrawingFile file(labels.stream(), DrawingWriter::Division);
     write_figure_head(file, kNames[c], kTitles[c]);
     fit_check_scale(check);
     find_blocks_extent(check.page);
@@ -54,6 +57,7 @@ int write_check_condition_figure(std::FILE* pdt, int load_case) {
     else if (design.grd_arb == 0)
         draw_surface_load(file, check);
     draw_seabed_load(file, check);
+    labels.write(stream, DrawingWriter::Division);
     close_output_file(stream, kNames[c]);
     return 0;
 }

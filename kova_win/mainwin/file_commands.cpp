@@ -83,6 +83,7 @@ bool Form1::ReadIntoDesign(const QString& base, bool import) {
 }
 
 void Form1::ReturnToFirstPage(bool update_file_menu) {
+    SetStatusText(QString());  // the prompt of the page left ends with it
     tab_gm[tab_no]->hide();
     tab_gm[tab_no]->setEnabled(false);
     tab_no = 0;

@@ -19,6 +19,8 @@ void Form1::opt_menu_Click(int index) {
     if (index < 0 || index >= tabs) return;
     // The page buttons take no focus: the field left is finished here, before its page is stored.
     FinishEdit(this);
+    // A page's prompt describes a mode of that page: it ends with the page.
+    SetStatusText(QString());
     InputPage* left = tab_gm[tab_no];
     if (ShownFlag(left)) left->StorePage();  // page 5 stores nothing
     left->hide();

@@ -7,7 +7,20 @@ namespace kova {
 
 int LabelWidth(const std::string& text) {
     int width = 0;
-    for (char c : text) width += c == ' ' ? kLabelBlankWidth : kLabelFigureWidth;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == ' ') {
+            width += kLabelBlankWidth;
+        } else if (byte == '.') {
+            width += kLabelPointWidth;
+        } else if (byte == '-') {
+            width += kLabelMinusWidth;
+        } else if (byte < 0x80) {
+            width += kLabelFigureWidth;
+        } else if (byte >= 0xC0) {  // the first byte of a multi-byte character: a full-width one
+            width += kLabelFullWidth;
+        }
+    }
     return width;
 }
 
@@ -43,15 +56,21 @@ bool SegmentMeetsRoom(const PictureSegment& s, const LabelRoom& room) {
     return true;
 }
 
+bool RoomsMeet(const LabelRoom& a, const LabelRoom& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
 LabelOffset PlaceLabel(int x, int y, const std::string& text, std::span<const LabelOffset> places,
-                       const std::vector<PictureSegment>& lines) {
+                       const std::vector<PictureSegment>& lines, std::span<const LabelRoom> texts) {
     if (places.empty()) return {};
     for (const LabelOffset& place : places) {
         const LabelRoom room =
             LabelRoomAt(static_cast<double>(x) + place.dx, static_cast<double>(y) + place.dy, text);
-        const bool clear = std::none_of(lines.begin(), lines.end(), [&room](const PictureSegment& s) {
-            return SegmentMeetsRoom(s, room);
-        });
+        const bool clear =
+            std::none_of(lines.begin(), lines.end(),
+                         [&room](const PictureSegment& s) { return SegmentMeetsRoom(s, room); }) &&
+            std::none_of(texts.begin(), texts.end(),
+                         [&room](const LabelRoom& t) { return RoomsMeet(t, room); });
         if (clear) return place;
     }
     return places.front();

@@ -1,9 +1,10 @@
 #pragma once
 // Where the section view puts the number of a point it marks (an action point, a dimension point):
 // at the first of its places where the number crosses none of the lines drawn, so that a number
-// never sits on the edge of a block through or beside its point. The room a number takes is
-// reckoned from its characters in the picture's font: a figure 100 twips wide, a blank 40, the
-// letters 135 high below the text's top-left corner, and one pixel (15 twips) kept clear around.
+// never sits on the edge of a block through or beside its point, nor on a level label. The room a text
+// takes is reckoned from its characters in the picture's font: a figure or a letter 100 twips wide, a
+// point 45, a minus 60, a blank 40, a full-width character 165 (the font's size), the letters 135 high
+// below the text's top-left corner, and one pixel (15 twips) kept clear around.
 
 #include <array>
 #include <span>
@@ -29,14 +30,19 @@ struct LabelRoom {
 
 inline constexpr int kLabelFigureWidth = 100;
 inline constexpr int kLabelBlankWidth = 40;
+inline constexpr int kLabelPointWidth = 45;
+inline constexpr int kLabelMinusWidth = 60;
+inline constexpr int kLabelFullWidth = 165;
 inline constexpr int kLabelHeight = 135;
 inline constexpr int kLabelClearance = 15;
 
-// The width of the text in the picture's font, blanks included.
+// The width of the (UTF-8) text in the picture's font, blanks included.
 int LabelWidth(const std::string& text);
 LabelRoom LabelRoomAt(double x, double y, const std::string& text);
 // Whether the segment touches the room (ends inside, or crossing it).
 bool SegmentMeetsRoom(const PictureSegment& s, const LabelRoom& room);
+// Whether two rooms share a point.
+bool RoomsMeet(const LabelRoom& a, const LabelRoom& b);
 
 // The places of a point's number, in the order they are tried: at dx_first from the point level with it,
 // above it and below it, then the same at dx_second.
@@ -49,9 +55,9 @@ inline std::array<LabelOffset, 6> PointNumberPlaces(int dx_first, int dx_second)
              {dx_second, 40}}};
 }
 
-// The first of the places (at least one) where the text at point (x, y) meets none of the lines;
-// the first place when it meets one everywhere.
+// The first of the places (at least one) where the text at point (x, y) meets none of the lines and
+// none of the texts' rooms; the first place when it meets one everywhere.
 LabelOffset PlaceLabel(int x, int y, const std::string& text, std::span<const LabelOffset> places,
-                       const std::vector<PictureSegment>& lines);
+                       const std::vector<PictureSegment>& lines, std::span<const LabelRoom> texts = {});
 
 }  // namespace kova

@@ -241,7 +241,8 @@ void SectionDrawing::level_label(const std::string& text, double level, int text
     const int e = PictureX(v_, v_.sect_xmin);
     const int h = PictureY(v_, level);
     c_.text(e - step - 45, h - 170, text, text_colour);
-    c_.line(e - step - 60, h, e - 45, h, kLightRed);
+    texts_.push_back(LabelRoomAt(e - step - 45, h - 170, text));
+    seg({e - step - 60, h}, {e - 45, h}, kLightRed);
 }
 
 void SectionDrawing::DrawLevelLabels() {
@@ -284,7 +285,7 @@ void SectionDrawing::DrawGroundLine() {
         // Right of the point level with it; where the line runs on there, above or below it, or else
         // the same left of the point.
         const auto places = PointNumberPlaces(100, -100 - LabelWidth(number));
-        const LabelOffset o = PlaceLabel(pts[i].x, pts[i].y, number, places, lines_);
+        const LabelOffset o = PlaceLabel(pts[i].x, pts[i].y, number, places, lines_, texts_);
         c_.text(pts[i].x + o.dx, pts[i].y + o.dy, number, kLightGreen);
     }
 }
@@ -300,7 +301,7 @@ void SectionDrawing::DrawActionPoints() {
             // Right of the box level with the point; on a block's corner above or below the edge
             // there, or else left of the box.
             const auto places = PointNumberPlaces(100, -100 - LabelWidth(number));
-            const LabelOffset o = PlaceLabel(p.x, p.y, number, places, lines_);
+            const LabelOffset o = PlaceLabel(p.x, p.y, number, places, lines_, texts_);
             c_.text(p.x + o.dx, p.y + o.dy, number, kLightCyan);
         }
     }
@@ -322,10 +323,10 @@ void SectionDrawing::DrawDimPoints() {
             three_strokes(p, colours[l]);
             const int number = i + 1;
             const std::string text = std::string(1, ' ').append(std::to_string(number));
-            // Left of the strokes level with the point; on a block's corner above or below the edge
-            // there, or else right of the strokes.
+            // Left of the strokes level with the point; on a block's corner, or on the line and text
+            // of a level label, above or below it, or else right of the strokes.
             const auto places = PointNumberPlaces(number < 10 ? -190 : -290, 20);
-            const LabelOffset o = PlaceLabel(p.x, p.y, text, places, lines_);
+            const LabelOffset o = PlaceLabel(p.x, p.y, text, places, lines_, texts_);
             c_.text(p.x + o.dx, p.y + o.dy, text, colours[l]);
         }
     }

@@ -72,6 +72,8 @@ class SectionDrawing {
     bool block_exists_;
     // Every line drawn so far in this paint: the numbers of points are placed clear of them.
     std::vector<PictureSegment> lines_;
+    // The rooms of the level labels' texts, which the numbers keep clear of too.
+    std::vector<LabelRoom> texts_;
 };
 
 }  // namespace kova

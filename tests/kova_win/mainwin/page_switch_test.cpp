@@ -8,6 +8,7 @@
 #include "kova_win/pages/design_conditions_page.h"
 #include "kova_win/pages/dimension_line_page.h"
 #include "kova_win/pages/earth_pressure_page.h"
+#include "kova_win/pages/superstructure_page.h"
 #include "main_window_test_kit.h"
 
 namespace kova::test {
@@ -170,6 +171,33 @@ TEST_F(PageSwitch, DimensionPagePromptsInTheStatusBar) {
     form->dimension_line_page->opt_gm12_GotFocus(1);
     EXPECT_EQ(form->status_text(1),
               QStringLiteral("ブロック分割図の上部に表示する寸法線の変化点を解除してください。"));
+}
+
+// A page's prompt describes a mode of that page: it goes with the page, whether another page is chosen or
+// a file command returns the window to its first page; the pointer read-out of panel 2 is not a prompt.
+TEST_F(PageSwitch, APromptEndsWithItsPage) {
+    ASSERT_TRUE(load());
+    const auto prompt_on_page = [&](int page) {
+        form->opt_menu_Click(page);
+        if (page == 5) form->dimension_line_page->opt_gm12_GotFocus(2);
+        if (page == 1) form->superstructure_page->opt_gm3_GotFocus(2);
+        ASSERT_FALSE(form->status_text(1).isEmpty());
+    };
+    for (int page : {5, 1}) {
+        for (int other : {0, 3, 6}) {
+            prompt_on_page(page);
+            form->opt_menu_Click(other);
+            EXPECT_EQ(form->status_text(1), QString()) << page << " to " << other;
+        }
+        prompt_on_page(page);
+        form->new_Click();
+        EXPECT_EQ(form->status_text(1), QString()) << page << " then New";
+    }
+    // A prompt set on the page being entered stays.
+    form->opt_menu_Click(5);
+    form->dimension_line_page->opt_gm12_GotFocus(0);
+    EXPECT_EQ(form->status_text(1),
+              QStringLiteral("ブロック分割図の上部に表示する寸法線の変化点を登録してください。"));
 }
 
 // A page with one field of the framework's kind.

@@ -499,6 +499,35 @@ TEST_F(PointNumbersTest, DimensionPointNumbersStandClearOfTheBlocksTopEdge) {
     EXPECT_EQ(texts(), (Ops{"text 11 -90 325  1", "text 11 210 230  2", "text 10 -90 725  1"}));
 }
 
+// A lower dimension point at the body's bottom-left corner, where the label 下限高 stands left of the
+// section: its number keeps clear of the label's red line and of its text, whose length follows the
+// bottom's elevation (the three full-width characters take 165 twips each, a point 45, a minus 60).
+TEST_F(SectionDrawingTest, ADimensionPointNumberStandsClearOfTheBottomLevelLabel) {
+    page.visible_page = 5;
+    const struct {
+        double bottom;
+        const char* label;
+        const char* number;
+    } cases[] = {
+        // The text ends 245 twips left of the point: the number goes above the line.
+        {2, "text 11 -1125 630 下限高 2.000", "text 10 -90 630  1"},
+        // A longer text reaches the place above the line too: the number goes below it.
+        {-12.5, "text 11 -1125 2080 下限高 -12.500", "text 10 -90 2290  1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bottom);
+        kova::WallBlock& b = block(0, kova::kBlockRectangle, {1, c.bottom}, {2.5, 4});
+        points(b.vtx.x, b.vtx.y, 10, {{1, c.bottom}, {1, 6}, {4, 6}, {4, c.bottom}});
+        v.sect_xmin = 1;
+        v.sect_ymin = c.bottom;
+        d->dim_cnt = {0, 1};
+        d->dim_x[1][0] = 1, d->dim_y[1][0] = c.bottom;
+        const Ops ops = paint();
+        EXPECT_NE(std::find(ops.begin(), ops.end(), c.label), ops.end());
+        EXPECT_EQ(ops.back(), c.number);
+    }
+}
+
 TEST_F(PointNumbersTest, GroundPointNumbersStandClearOfTheGroundLineAndTheBlock) {
     page.visible_page = 3;
     page.arbitrary_ground = true;
