@@ -93,6 +93,16 @@ const ChainDesign kChainDesigns[] = {
          test::ground_by_points(*d);
          return d;
      }},
+    {"wall, nothing pushing the soil out in either case",
+     [] {
+         auto d = test::quay_without_pull_out_force("抜け出す力なし");
+         d->seismic_coef.design_inertia = 0;
+         return d;
+     }},
+    {"block on clay beyond the bearing formula",
+     [] { return test::quay_beyond_bearing_formula("範囲外", 0, 1); }},
+    {"wall on clay without cohesion at the base",
+     [] { return test::quay_beyond_bearing_formula("c0", 1, 0); }},
 };
 
 // One block of each type that only block files bring, and a polygon, for the block-condition pages.
