@@ -27,7 +27,10 @@ enum CheckRow : int {
 inline constexpr int kCheckRows = 8;
 
 // What a row holds in place of a number, with the flag 1: a value that needs a ground reaction the base
-// does not give, and the pull-out row's least safety factor when none was found.
+// does not give, an allowable bearing capacity beyond the practical formula (the limit of the ground
+// reaction's row, beside the reaction), and the pull-out row's least safety factor when none was found.
+// With the flag 0 in a computed case the pull-out row's 9999.999 says that nothing pushes the soil out
+// at any depth: there is no factor, and the check is satisfied.
 inline constexpr double kNoCheckValue = -9999.99;
 inline constexpr double kNoSafetyFactorFound = 9999.999;
 

@@ -19,4 +19,8 @@ int write_check_summary(const CheckSummary (&cases)[2]);
 // satisfied. Returns 0.
 int read_check_summary(CheckSummary (&cases)[2]);
 
+// Why an allowable bearing capacity has no number (code page 932): the practical formula does not reach
+// the ratio k·B'/c of the base. DORIVEX says it on its page, QUESTAL in the summary.
+inline constexpr const char kBeyondBearingFormula[] = "実用式の適用範囲外";
+
 }  // namespace kova::engine

@@ -1,5 +1,6 @@
 #include "engines/dorivex/bearing_capacity.h"
 
+#include "engines/common/check_summary.h"
 #include "engines/common/form_text.h"
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
@@ -65,11 +66,17 @@ BearingResult compute_bearing_capacity(const BearingInput& in) {
         b.overburden = compute_overburden(in.rows, in.seabed, in.lwl);
         double s = b.overburden.sum;
         // Without cohesion at the base the range of the formula cannot be judged: taken as beyond it.
-        b.beyond_range = b.c == 0.0 || rnd(b.k * Bp / b.c) > 4.0;
-        b.qa = b.beyond_range ? 0.0 : rnd((1.0 / Fs) * (1.018 * b.k * Bp + 5.14 * b.c) + s);
+        if (b.c != 0.0) b.range_ratio = rnd(b.k * Bp / b.c);
+        b.beyond_range = b.c == 0.0 || b.range_ratio > 4.0;
+        if (b.beyond_range) {
+            // The formula gives no capacity there: not a pass, whatever the reaction.
+            b.qa = kResultNotComputed;
+            return b;
+        }
+        b.qa = rnd((1.0 / Fs) * (1.018 * b.k * Bp + 5.14 * b.c) + s);
     }
     checked_value(b.qa, kBearing);
-    b.pass = passes(in, b.qa) && !(b.beyond_range && b.c == 0.0);
+    b.pass = passes(in, b.qa);
     return b;
 }
 
@@ -109,8 +116,8 @@ namespace {
 std::string bearing_reason(const BearingInput& in, const BearingResult& b) {
     if (in.bearing != BaseBearing::bears) return base_bearing_reason(in.bearing);
     if (b.pass) return {};
+    if (b.beyond_range) return kBeyondBearingFormula;
     if (in.q1 < 0.0) return base_bearing_reason(BaseBearing::toe_lifts);
-    if (b.beyond_range) return "実用式の適用範囲外";
     return {};
 }
 
@@ -159,6 +166,18 @@ void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingRes
             verdict(11);
             break;
         case BearingFormula::cohesive:
+            if (b.beyond_range) {
+                // No formula line: the ratio that leaves the formula's range, and the reaction that
+                // stands without a capacity to hold it against (JJ_SIJ04, or JJ_SIJ05 without c).
+                pdt_template(f, 1, b.c == 0.0 ? "JJ_SIJ05.PFM" : "JJ_SIJ04.PFM");
+                pdt_value(f, 8, "%6.3lf", b.k);
+                pdt_value(f, 9, "%6.3lf", in.reaction_width);
+                pdt_value(f, 11, "%6.3lf", b.c);
+                if (b.c != 0.0) pdt_value(f, 21, "%6.3lf", b.range_ratio);
+                pdt_value(f, 19, "%8.3lf", in.q1);
+                put_verdict(f, 20, false, reason);
+                break;
+            }
             pdt_template(f, 1, "JJ_SIJ02.PFM");
             formula_lines();
             pdt_value(f, 8, "%6.3lf", b.k);

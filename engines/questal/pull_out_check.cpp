@@ -29,6 +29,7 @@ const char* const kSafetyFactor = "無改良土の抜け出しの安全率 Fs";
 const char* const kShortWallBottom = "短壁下端の標高";
 const char* const kLayersDoNotMatch = "受働と主働の土層が合わない";
 const char* const kNoLevelBelowShortWall = "短壁下端より下に検討深さがない";
+const char* const kNothingPulls = "押し出す力がない";
 
 // The merged table grows with the pitch; past this many rows the depth is not divided further.
 constexpr std::size_t kPullOutRowLimit = 1000;
@@ -104,16 +105,17 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
                  const PullOutLevel& lv, const PullOutLayerRow& first) {
     bool seismic = in.load_case == 1;
     const PullOutLayerRow& row = rows[static_cast<std::size_t>(lv.row)];
-    const char* name =
-        seismic ? (lv.first ? "JJ_NUK16.PFM" : "JJ_NUK17.PFM") : (lv.first ? "JJ_NUK06.PFM" : "JJ_NUK07.PFM");
-    pdt_template(f, 0, name);
+    // A level that nothing pushes out has no safety factor: its block ends with the driving sum instead.
+    const char* const names[2][2][2] = {{{"JJ_NUK07.PFM", "JJ_NUK06.PFM"}, {"JJ_NUK09.PFM", "JJ_NUK08.PFM"}},
+                                        {{"JJ_NUK17.PFM", "JJ_NUK16.PFM"}, {"JJ_NUK19.PFM", "JJ_NUK18.PFM"}}};
+    pdt_template(f, 0, names[seismic][!lv.driven][lv.first]);
     pdt_value(f, 0, "%d", lv.row);
     pdt_value(f, 1, "%8.3lf", lv.R);
     pdt_value(f, 2, "%8.3lf", lv.sum_pp);
     pdt_value(f, 3, "%8.3lf", lv.sum_pa);
     if (seismic) pdt_value(f, 13, "%8.3lf", lv.H);
     pdt_value(f, 12, "%8.3lf", lv.sum_pw);
-    pdt_value(f, 4, "%8.3lf", lv.fs);
+    if (lv.driven) pdt_value(f, 4, "%8.3lf", lv.fs);
     pdt_value(f, 10, "%7.3f", in.z_s);
     pdt_value(f, 11, "%7.3f", row.bottom);
     pdt_value(f, 20, "%7.3lf", first.cohesion_top);
@@ -142,6 +144,11 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
         if (!lv.first) pdt_value(f, 41, "%9.3lf", rnd(lv.sum_w - lv.W));
         pdt_value(f, 43, "%9.3lf", lv.sum_w);
         pdt_value(f, 42, "%4.2lf", in.kh);
+    }
+    if (!lv.driven) {
+        pdt_value(f, 14, "%8.3lf", lv.driving);
+        pdt_value(f, 7, "%s", "Ｏ.Ｋ.");
+        return;
     }
     std::string required = exact_number(in.required_fs, 1, 1);
     pdt_value(f, 5, "%s",
@@ -301,8 +308,16 @@ std::vector<PullOutLevel> compute_pull_out_levels(const std::vector<PullOutLayer
         lv.sum_pw = sum_pw;
         lv.sum_w = sum_w;
         lv.H = H;
-        lv.fs = round_to_unit(checked_quotient(lv.R + sum_pp, sum_pa + sum_pw + H, kSafetyFactor), 0.001, 1);
-        lv.pass = lv.fs >= in.required_fs;
+        const double driving = sum_pa + sum_pw + H;
+        lv.driving = rnd(driving);
+        if (lv.driving <= 0.0) {
+            // Nothing pushes the soil out here: it cannot be pulled out at this level.
+            lv.driven = false;
+            lv.pass = true;
+        } else {
+            lv.fs = round_to_unit(checked_quotient(lv.R + sum_pp, driving, kSafetyFactor), 0.001, 1);
+            lv.pass = lv.fs >= in.required_fs;
+        }
         levels.push_back(lv);
     }
     return levels;
@@ -341,6 +356,11 @@ void write_pull_out_report(std::FILE* f, const PullOutInput& in, const std::vect
     for (const PullOutLevel& lv : levels) {
         write_level(f, in, rows, lv, rows[static_cast<std::size_t>(levels.front().row)]);
     }
+    for (const PullOutLevel& lv : levels)
+        if (lv.driven) return;
+    pdt_template(f, 0, "JJ_NUK10.PFM");
+    pdt_value(f, 6, "%s", exact_number(in.required_fs, 1, 1).c_str());
+    pdt_value(f, 7, "%s", "Ｏ.Ｋ.");
 }
 
 int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_layers)[kLayerTableRows],
@@ -402,21 +422,32 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
         write_pull_out_report(f, in, rows, levels);
         close_print_description(f, name);
 
-        CheckSummary& summary = run.check_summary[c];
+        // The least factor of the levels that have one governs, the shallowest of equal minima; a level
+        // that nothing pushes out has none and keeps its factor's slot without a number.
+        const PullOutLevel* least = nullptr;
         for (const PullOutLevel& lv : levels) {
+            if (!lv.driven) continue;
             std::size_t index = static_cast<std::size_t>(lv.row - levels.front().row);
             if (index < kLayerTableRows) pull_out_fs[c][index] = lv.fs;
-            // The shallowest of equal minima stays.
-            CheckRowView least = check_row(summary, kPullOutRow);
-            if (lv.fs < least.value) {
-                least.value = lv.fs;
-                least.elevation1 = in.z_s;
-                least.elevation2 = rows[static_cast<std::size_t>(lv.row)].bottom;
-                least.limit = in.required_fs;
-                least.flag = lv.pass ? 0 : 1;
-                set_check_row(summary, kPullOutRow, least);
-            }
+            if (!least || lv.fs < least->fs) least = &lv;
         }
+        CheckSummary& summary = run.check_summary[c];
+        CheckRowView row = check_row(summary, kPullOutRow);
+        row.elevation1 = in.z_s;
+        row.limit = in.required_fs;
+        if (least) {
+            row.value = least->fs;
+            row.elevation2 = rows[static_cast<std::size_t>(least->row)].bottom;
+            row.flag = least->pass ? 0 : 1;
+        } else {
+            // Nothing pulls the soil out at any depth: satisfied, with the value that stands for no
+            // factor and the depth the check went down to.
+            row.value = kNoSafetyFactorFound;
+            row.elevation2 = rows[static_cast<std::size_t>(levels.back().row)].bottom;
+            row.flag = 0;
+            run.row_state[c][kPullOutRow] = {RowNote::nothing_acts, kNothingPulls};
+        }
+        set_check_row(summary, kPullOutRow, row);
     }
     return result;
 }

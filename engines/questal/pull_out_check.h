@@ -74,6 +74,10 @@ struct PullOutLevel {
     double Ct = 0, side = 0, sum_c = 0, Cb = 0, R = 0;
     double Pa = 0, Pp = 0, Pw = 0, sum_pa = 0, sum_pp = 0, sum_pw = 0;
     double W = 0, sum_w = 0, H = 0;
+    double driving = 0;  // ΣPa + ΣPw + H, rounded as printed
+    // false: nothing pushes the prism out at this level (driving 0 or less); it cannot be pulled out,
+    // has no safety factor and does not govern.
+    bool driven = true;
     double fs = 0;
     bool pass = false;
 };
@@ -81,7 +85,8 @@ struct PullOutLevel {
 std::vector<PullOutLevel> compute_pull_out_levels(const std::vector<PullOutLayerRow>& rows,
                                                   const PullOutInput& in);
 
-// "DM009NUK.PDT" / "DM109NUK.PDT", whole.
+// "DM009NUK.PDT" / "DM109NUK.PDT", whole; when no level is driven, closed by the check's verdict that
+// nothing pulls the soil out.
 void write_pull_out_report(std::FILE* file, const PullOutInput& in, const std::vector<PullOutLayerRow>& rows,
                            const std::vector<PullOutLevel>& levels);
 

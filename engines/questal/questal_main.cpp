@@ -38,9 +38,13 @@ void judge_bearing(QuestalRun& run) {
         row.reason = base_bearing_reason(b);
         // A reaction below 0 at the toe is still the reaction the capacity is held against; where the
         // base gives none, the external check left the row without a number.
-        if (b != BaseBearing::bears && b != BaseBearing::toe_lifts &&
-            check_row(run.check_summary[c], kGroundReactionRow).value == kNoCheckValue)
+        const CheckRowView reaction = check_row(run.check_summary[c], kGroundReactionRow);
+        if (b != BaseBearing::bears && b != BaseBearing::toe_lifts && reaction.value == kNoCheckValue)
             row.note = RowNote::not_computable;
+        // A reaction held against no capacity where the base bears: the formula could not give one.
+        else if ((b == BaseBearing::bears || b == BaseBearing::toe_lifts) && reaction.flag != 0 &&
+                 reaction.limit == kNoCheckValue)
+            row = {RowNote::limit_not_computable, kBeyondBearingFormula};
     }
 }
 

@@ -12,8 +12,10 @@ namespace kova::engine {
 
 // How a row of the verdict table came about, for the summary: its numbers as the check computed them,
 // a check not made (the shape does not call for it, no shear plane in the body), one given up before
-// it found a value, or one whose value needs a ground reaction that has no distribution.
-enum class RowNote { computed, not_made, not_completed, not_computable };
+// it found a value, one whose value needs a ground reaction that has no distribution, one satisfied
+// without a value because nothing acts that it guards against (no force pushes the soil out), or one
+// whose limit the formula could not give (the bearing capacity beyond the practical formula's range).
+enum class RowNote { computed, not_made, not_completed, not_computable, nothing_acts, limit_not_computable };
 
 struct RowState {
     RowNote note = RowNote::computed;

@@ -134,10 +134,12 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryR
     RowTexts t;
     for (const ValueField* e : elevations) {
         const bool first = e->slot == Slot::elevation1;
+        // Where nothing pulls the soil out the short-wall bottom stands, but no level gave a least factor.
+        const bool shown_elevation =
+            state.note == RowNote::computed || (state.note == RowNote::nothing_acts && first);
         t.elevation[first ? 0 : 1] =
-            state.note == RowNote::computed
-                ? printed_number(e->format, first ? shown.elevation1 : shown.elevation2)
-                : in_field(kNone, 8);
+            shown_elevation ? printed_number(e->format, first ? shown.elevation1 : shown.elevation2)
+                            : in_field(kNone, 8);
     }
     switch (state.note) {
         case RowNote::not_made:
@@ -151,6 +153,16 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryR
             t.value = kNotComputed;
             t.limit = lim == kResultNotComputed ? in_field(kNone, lw) : exact_number(lim, lw, ld);
             t.verdict = state.reason.empty() ? "OUT" : "OUT " + state.reason;
+            return t;
+        case RowNote::nothing_acts:
+            t.value = in_field(kNone, vw);
+            t.limit = exact_number(lim, lw, ld);
+            t.verdict = state.reason;
+            return t;
+        case RowNote::limit_not_computable:
+            t.value = printed_number(value->format, v);
+            t.limit = kNotComputed;
+            t.verdict = "OUT " + state.reason;
             return t;
         case RowNote::computed:
             break;

@@ -20,6 +20,8 @@ const std::string kNoReactionText = "地盤反力を算定できません";
 const std::string kNeedsReactionText = "算定できません（地盤反力）";
 const std::string kNoFactorText = "算定できません 所要";
 const std::string kNotMadeText = "検討なし";
+const std::string kBeyondFormulaText = "算定できません（適用範囲外）";
+const std::string kNothingPullsText = "押し出す力なし";
 
 // Places in the chain of the engines that write the verdict table.
 constexpr int kDorivexPosition = 6;
@@ -116,6 +118,12 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
                 }
             } else if (rec.flag != 0 && r == 6 && same(rec.value, kNoSafetyFactorFound)) {
                 value = kNoFactorText + format_pattern(rec.limit, "###0.000###");
+            } else if (rec.flag != 0 && r == 2 && same(rec.limit, kNoCheckValue)) {
+                // A reaction without a capacity: the bearing formula gives none for this base.
+                value = kBeyondFormulaText;
+            } else if (rec.flag == 0 && r == 6 && same(rec.value, kNoSafetyFactorFound)) {
+                // Satisfied without a factor: no level has a force that pushes the soil out.
+                value = kNothingPullsText;
             } else {
                 value = comparison(rules[r], rec);
             }
@@ -158,6 +166,14 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
     // Only a shear check that found no plane in the body is shown as not made.
     if (shows(kNotMadeText))
         t.notes.push_back("せん断：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。");
+    if (shows(kBeyondFormulaText))
+        t.notes.push_back(
+            "支持力：ｋ・Ｂ'／ｃ が４を超えるか改良体下端の粘着力 ｃ が０のため、実用式の適用範囲外で"
+            "許容支持力を算定できません（支持力の帳票を参照）。");
+    if (shows(kNothingPullsText))
+        t.notes.push_back(
+            "抜け出し：どの検討深さにも無改良土を押し出す力がないため、抜け出しません（抜け出しの帳票を参照）"
+            "。");
     if (shows(kNoFactorText, true))
         t.notes.push_back(
             "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。");

@@ -210,6 +210,24 @@ std::unique_ptr<DesignData> quay_with_mismatched_layers(const char* title) {
     return d;
 }
 
+std::unique_ptr<DesignData> quay_without_pull_out_force(const char* title) {
+    auto d = layered_quay(title, 1, 2);
+    d->tide_level[kRwl] = d->tide_level[kLwl];
+    d->cst_value.ConsolidationCoefficient = 0;
+    d->soil_layer[kActiveSide][1] = clay(-5.0, 19.0, 10.0, 400.0, 0.0);
+    d->soil_layer[kActiveSide][2] = clay(-18.0, 17.0, 7.0, 400.0, 0.0);
+    return d;
+}
+
+std::unique_ptr<DesignData> quay_beyond_bearing_formula(const char* title, int improve_type, double co) {
+    auto d = layered_quay(title, improve_type, 2);
+    d->coh_datum = -20.0;
+    d->bear_layer.bear_type = 1;
+    d->bear_layer.co = co;
+    d->bear_layer.k_grad = 2.0;
+    return d;
+}
+
 void ground_by_points(DesignRecord& d) {
     d.grd_arb = 1;
     d.grd_cnt = 3;

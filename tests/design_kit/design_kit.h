@@ -46,6 +46,15 @@ std::unique_ptr<DesignData> quay_pushed_over(const char* title, int improve_type
 std::unique_ptr<DesignData> quay_lifted(const char* title, int improve_type);
 std::unique_ptr<DesignData> quay_without_shear_plane(const char* title, int improve_type);
 std::unique_ptr<DesignData> quay_with_mismatched_layers(const char* title);
+// A wall-form layered quay whose normal case has nothing that pushes the soil between the walls out: no
+// residual water (R.W.L. at the L.W.L.) and stiff clay of c 400 without gradient from -5 down, whose
+// active pressure does not come above 0 (consolidation coefficient 0); the seismic case's inertia still
+// pushes.
+std::unique_ptr<DesignData> quay_without_pull_out_force(const char* title);
+// A layered quay on cohesive bearing ground whose cohesion at the base (the datum there) is co, with a
+// gradient of 2 kN/m3: with co 1, k·B'/c lies beyond the practical formula in both cases; with co 0
+// there is no cohesion to judge the range by.
+std::unique_ptr<DesignData> quay_beyond_bearing_formula(const char* title, int improve_type, double co);
 // A ground given point by point behind the wall (+2 rising to +4), two embankment layers on it and two
 // surcharge strips; the top land layer starts at +2.
 void ground_by_points(DesignRecord& d);

@@ -242,6 +242,10 @@ std::vector<std::pair<std::string, DesignMaker>> designs_run() {
         {"wall without shear plane", [] { return test::quay_without_shear_plane("せん断面なし", 1); }},
         {"grid", [] { return test::layered_quay("格子式", 3, 2); }},
         {"pull-out given up", [] { return test::quay_with_mismatched_layers("抜け出し中止"); }},
+        {"nothing pulls out", [] { return test::quay_without_pull_out_force("抜け出す力なし"); }},
+        {"bearing beyond its formula",
+         [] { return test::quay_beyond_bearing_formula("支持力 範囲外", 0, 1); }},
+        {"bearing without cohesion", [] { return test::quay_beyond_bearing_formula("支持力 c0", 1, 0); }},
         {"K0 of two decimals", restrained_toe},
     };
     return designs;
@@ -481,6 +485,53 @@ TEST(PrintedComparisons, ChecksNotMadeAndGivenUpSaySo) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(summary, m, row)) << summary;
     EXPECT_EQ(std::stod(m[1].str()), given_up.design->safety_fs[kNormalCase][kFsPullOut]);
+    EXPECT_EQ(summary.find("9999.999"), std::string::npos) << summary;
+}
+
+// A capacity beyond the bearing formula's range prints the ratio that leaves it, recomputed from its own
+// numbers, and no formula line; the summary gives the reason beside the verdict.
+TEST(PrintedComparisons, ACapacityBeyondTheFormulaGivesItsRatioAndNoFormulaLine) {
+    for (const char* name : {"bearing beyond its formula", "bearing without cohesion"}) {
+        SCOPED_TRACE(name);
+        const ChainRun& run = run_named(name);
+        const bool no_cohesion = std::string(name) == "bearing without cohesion";
+        for (const char* page : {"DM006SIJ.PDT", "DM106SIJ.PDT"}) {
+            const std::string text = joined(printed_lines(run, page));
+            SCOPED_TRACE(text);
+            EXPECT_EQ(text.find("×（1.018×"), std::string::npos);  // no formula line with numbers
+            EXPECT_NE(text.find("ＯＵＴ（実用式の適用範囲外）"), std::string::npos);
+            std::smatch m;
+            if (no_cohesion) {
+                EXPECT_NE(text.find("ｃ が ０ のため"), std::string::npos);
+                continue;
+            }
+            const std::regex ratio(
+                R"(ｋ・Ｂ'／ｃ ＝ +([0-9.]+)× *([0-9.]+)／ *([0-9.]+) ＝ +([0-9.]+) +＞ +４)");
+            ASSERT_TRUE(std::regex_search(text, m, ratio));
+            const double k = std::stod(m[1]), b = std::stod(m[2]), c = std::stod(m[3]), r = std::stod(m[4]);
+            EXPECT_NEAR(k * b / c, r, 0.0005);
+            EXPECT_GT(r, 4.0);
+        }
+        const std::string summary = joined(printed_lines(run, "DMMCALAS.PDT"));
+        const std::regex row(R"(支持力 ｑａ +-?[0-9.]+ +算定できません +OUT 実用式の適用範囲外)");
+        EXPECT_TRUE(std::regex_search(summary, row)) << summary;
+    }
+}
+
+// Where nothing pushes the soil out, each level says so without a factor, the check is satisfied and the
+// summary says why; the seismic case, which the inertia pushes, keeps its factors.
+TEST(PrintedComparisons, NothingPushingTheSoilOutSatisfiesThePullOutCheck) {
+    const ChainRun& run = run_named("nothing pulls out");
+    const std::string page = joined(printed_lines(run, "DM009NUK.PDT"));
+    EXPECT_NE(page.find("押し出す力が０以下のため、この深さでは抜け出さない"), std::string::npos) << page;
+    EXPECT_NE(page.find("無改良土は抜け出さない。"), std::string::npos) << page;
+    EXPECT_EQ(page.find("ＯＵＴ"), std::string::npos) << page;
+    EXPECT_EQ(page.find("（Ｒ＋ΣＰｐ）／"), std::string::npos) << page;
+    const std::string seismic = joined(printed_lines(run, "DM109NUK.PDT"));
+    EXPECT_NE(seismic.find("（Ｒ＋ΣＰｐ）／（ΣＰａ＋ΣＰｗ＋Ｈ）"), std::string::npos) << seismic;
+    const std::string summary = joined(printed_lines(run, "DMMCALAS.PDT"));
+    const std::regex row(R"(抜け出しの最小安全率 Ｆｓ +― +[0-9.]+ +押し出す力がない)");
+    EXPECT_TRUE(std::regex_search(summary, row)) << summary;
     EXPECT_EQ(summary.find("9999.999"), std::string::npos) << summary;
 }
 

@@ -47,6 +47,7 @@ std::unique_ptr<DesignData> quay(int improve_type, int seismic_sw) {
 struct ChainDesign {
     const char* name;
     std::function<std::unique_ptr<DesignData>()> make;
+    bool notice = false;  // DORIVEX tells of the bearing formula's range in a box
 };
 
 const ChainDesign kChainDesigns[] = {
@@ -93,6 +94,16 @@ const ChainDesign kChainDesigns[] = {
          test::ground_by_points(*d);
          return d;
      }},
+    {"wall, nothing pushing the soil out in either case",
+     [] {
+         auto d = test::quay_without_pull_out_force("抜け出す力なし");
+         d->seismic_coef.design_inertia = 0;
+         return d;
+     }},
+    {"block on clay beyond the bearing formula",
+     [] { return test::quay_beyond_bearing_formula("範囲外", 0, 1); }, true},
+    {"wall on clay without cohesion at the base",
+     [] { return test::quay_beyond_bearing_formula("c0", 1, 0); }, true},
 };
 
 // One block of each type that only block files bring, and a polygon, for the block-condition pages.
@@ -224,7 +235,12 @@ const std::vector<RunFolder>& runs() {
         SCOPED_TRACE(c.name);
         auto d = c.make();
         const EngineFolder& f = add(c.name);
-        test::run_chain(*d, f);
+        if (c.notice) {
+            test::write_calc_files(*d, f.path());
+            test::run_engines(f);
+        } else {
+            test::run_chain(*d, f);
+        }
         if (::testing::Test::HasFatalFailure()) return all;
         // the eccentric check of the ground each design stands on, in the cases it computes
         eccentric_check(f, d->bear_layer.bear_type == 0, d->seismic_sw != 0 ? 2 : 1);

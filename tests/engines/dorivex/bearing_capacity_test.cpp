@@ -186,19 +186,34 @@ TEST(Bearing, CohesiveGroundWithinAndBeyondThePracticalFormula) {
                                      "20  Ｏ.Ｋ.",
                                  })));
 
+    // Beyond the formula's range the capacity has no number and the check is not satisfied, whatever
+    // the reaction (0 included); the page prints the ratio that leaves the range and no formula line.
     in.reaction_width = 80.02;  // 4.001
+    for (double q1 : {200.0, 0.0}) {
+        in.q1 = q1;
+        b = compute_bearing_capacity(in);
+        EXPECT_TRUE(b.beyond_range);
+        EXPECT_DOUBLE_EQ(b.range_ratio, 4.001);
+        EXPECT_EQ(b.qa, kResultNotComputed);
+        EXPECT_FALSE(b.pass);
+    }
+    in.q1 = 200;
     b = compute_bearing_capacity(in);
-    EXPECT_TRUE(b.beyond_range);
-    EXPECT_DOUBLE_EQ(b.qa, 0.0);
-    EXPECT_FALSE(b.pass);
+    EXPECT_TRUE(same_bytes(written([&](std::FILE* f) { write_bearing_report(f, in, b); }),
+                           cp932_lines({"$1  JJ_SIJ04.PFM", "08   2.000", "09  80.020", "11  40.000",
+                                        "21   4.001", "19   200.000", "20  ＯＵＴ（実用式の適用範囲外）"})));
 
-    // No cohesion at the base: the range cannot be judged and the check is not satisfied.
+    // No cohesion at the base: the range cannot be judged, nor the capacity given.
     in.bear.co = 0;
     in.bear.k_grad = 0;
     in.q1 = -1;
     b = compute_bearing_capacity(in);
     EXPECT_TRUE(b.beyond_range);
+    EXPECT_EQ(b.qa, kResultNotComputed);
     EXPECT_FALSE(b.pass);
+    EXPECT_TRUE(same_bytes(written([&](std::FILE* f) { write_bearing_report(f, in, b); }),
+                           cp932_lines({"$1  JJ_SIJ05.PFM", "08   0.000", "09  80.020", "11   0.000",
+                                        "19    -1.000", "20  ＯＵＴ（実用式の適用範囲外）"})));
 }
 
 TEST(Bearing, WallFormBetweenTheStripsOverTheLongWallsAndOverTheWidth) {

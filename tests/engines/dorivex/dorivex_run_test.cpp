@@ -395,10 +395,15 @@ TEST(DorivexRun, CohesiveGroundBeyondThePracticalFormulaShowsItsNoticeAndGoesOn)
     ASSERT_EQ(run.boxes.size(), 1u);
     EXPECT_EQ(run.boxes[0].caption, "error");
     EXPECT_EQ(run.boxes[0].text, "支持力：実用式の適用範囲を超えました ");
+    // The page gives the ratio and the reason, no capacity; the verdict table and the resultants hold
+    // the capacity as one without a number.
     std::string sij = folder.read("DM006SIJ.PDT");
-    EXPECT_NE(sij.find(cp932_lines({"11   1.100", "14   3.00", "15    47.000", "16     0.000", "17  ＜ "})),
-              std::string::npos);
-    EXPECT_NE(folder.read("CAL_ANZ.DAT").find("151.009000,0.000000,1\r\n"), std::string::npos);
+    EXPECT_NE(sij.find(cp932_lines({"$1  JJ_SIJ04.PFM", "08   1.000", "09  10.000", "11   1.100",
+                                    "21   9.091", "19   151.009", "20  ＯＵＴ（実用式の適用範囲外）"})),
+              std::string::npos)
+        << sij;
+    EXPECT_NE(folder.read("CAL_ANZ.DAT").find("151.009000,-9999.990000,1\r\n"), std::string::npos);
+    EXPECT_DOUBLE_EQ(double_at(folder.read("CAL_ANS.DAT"), 5104), -9999.99);
 }
 
 TEST(DorivexRun, AShapeOutsideTheFourIsADamagedFileNotAStartValuePass) {

@@ -21,6 +21,7 @@
 using namespace kova::engine;
 
 namespace {
+using kova::test::cp932;
 using kova::test::cp932_lines;
 using kova::test::CurrentFolder;
 using kova::test::same_bytes;
@@ -421,6 +422,90 @@ TEST_F(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsThe
     EXPECT_EQ(run.check_summary[0].flag[6], 0);
     EXPECT_DOUBLE_EQ(run.check_summary[1].value[6], 9999.999);
     EXPECT_EQ(run.check_summary[1].flag[6], 1);
+}
+
+// A level that nothing pushes out (its driving sum 0 or below) has no safety factor and does not govern,
+// however its quotient would come out; the levels that have one give the least.
+TEST_F(PullOut, ALevelWithoutADrivingForceHasNoFactorAndDoesNotGovern) {
+    pull_out_design(run);
+    // The clay pushes landward (pa -30, no residual water): the level down to -14 has a driving sum of
+    // (-30 - 30) x 0.5 x 3 x 2 = -180, which would give a factor of -3580 / 180.
+    const std::vector<ProfileLandEntry> land = {
+        {0, 3, -8, 0, 30, 10, 10}, {1, -8, -14, -30, -30, 0, 0}, {2, -14, -20, 60, 90, 10, 10}};
+    kova::test::EngineFolder folder;
+    CurrentFolder in_folder(folder);
+    folder.put("DAT_ANS.DAT", pressure_profile_block(land, kSea));
+    double fs[2][kLayerTableRows];
+    for (auto& c : fs)
+        for (double& v : c) v = -9999.99;
+    EXPECT_EQ(run_pull_out_check(run, 10, land_layers, fs), 0);
+
+    // Down to -20: ΣPa -180 + 900 = 720, ΣPw 120, R 2570, ΣPp 1890: 4460 / 840 = 5.309.
+    const kova::CheckRowView row = kova::check_row(run.check_summary[0], kova::kPullOutRow);
+    EXPECT_DOUBLE_EQ(row.value, 5.309);
+    EXPECT_DOUBLE_EQ(row.elevation2, -20.0);
+    EXPECT_EQ(row.flag, 0);
+    EXPECT_EQ(run.row_state[0][kova::kPullOutRow].note, RowNote::computed);
+    EXPECT_DOUBLE_EQ(fs[0][0], -9999.99);  // no factor at the first level
+    EXPECT_DOUBLE_EQ(fs[0][1], 5.309);
+
+    // Its block gives the sums and the driving sum instead of a factor, and no comparison.
+    const std::string report = folder.read("DM009NUK.PDT");
+    const std::size_t first =
+        report.find(cp932_lines({"$0  JJ_NUK08.PFM", "00  1", "01  3250.000", "02   330.000", "03  -180.000",
+                                 "12     0.000", "10  -11.000"}));
+    ASSERT_NE(first, std::string::npos) << report;
+    const std::size_t second = report.find(cp932("$0  JJ_NUK07.PFM"));
+    ASSERT_NE(second, std::string::npos);
+    const std::string block = report.substr(first, second - first);
+    EXPECT_NE(block.find(cp932_lines({"35    0.000", "14  -180.000", "07  Ｏ.Ｋ."})), std::string::npos)
+        << block;
+    for (const char* field : {"\r\n04  ", "\r\n05  ", "\r\n06  "})
+        EXPECT_EQ(block.find(field), std::string::npos) << field;
+    EXPECT_NE(report.find(cp932_lines({"04     5.309"})), std::string::npos);
+    EXPECT_EQ(report.find(cp932("JJ_NUK10")), std::string::npos);
+}
+
+// Where nothing pushes the soil out at any level, the check is satisfied without a factor: every level
+// says so, the page ends with the verdict, and the summary row holds the value that stands for no factor
+// with the flag 0 and the depth the check went down to.
+TEST_F(PullOut, NothingPushingAtAnyLevelSatisfiesTheCheckWithoutAFactor) {
+    pull_out_design(run);
+    design.seismic_sw = 2;
+    const std::vector<ProfileLandEntry> land = {
+        {0, 3, -8, 0, 0, 0, 0}, {1, -8, -14, 0, 0, 0, 0}, {2, -14, -20, 0, 0, 0, 0}};
+    kova::test::EngineFolder folder;
+    CurrentFolder in_folder(folder);
+    folder.put("DAT_ANS.DAT", pressure_profile_block(land, kSea) + pressure_profile_block(land, kSea));
+    double fs[2][kLayerTableRows];
+    for (auto& c : fs)
+        for (double& v : c) v = -9999.99;
+    EXPECT_EQ(run_pull_out_check(run, 10, land_layers, fs), 0);
+
+    const std::string report = folder.read("DM009NUK.PDT");
+    const std::size_t levels = report.find(cp932("$0  JJ_NUK08.PFM"));
+    ASSERT_NE(levels, std::string::npos) << report;
+    EXPECT_NE(report.find(cp932("$0  JJ_NUK09.PFM")), std::string::npos);
+    EXPECT_EQ(report.find("\r\n04  ", levels), std::string::npos);  // no factor at any level
+    EXPECT_TRUE(report.ends_with(
+        cp932_lines({"14     0.000", "07  Ｏ.Ｋ.", "$0  JJ_NUK10.PFM", "06  1.2", "07  Ｏ.Ｋ."})))
+        << report;
+    const kova::CheckRowView normal = kova::check_row(run.check_summary[0], kova::kPullOutRow);
+    EXPECT_DOUBLE_EQ(normal.value, kova::kNoSafetyFactorFound);
+    EXPECT_DOUBLE_EQ(normal.elevation1, -11.0);
+    EXPECT_DOUBLE_EQ(normal.elevation2, -20.0);
+    EXPECT_DOUBLE_EQ(normal.limit, 1.2);
+    EXPECT_EQ(normal.flag, 0);
+    EXPECT_EQ(run.row_state[0][kova::kPullOutRow].note, RowNote::nothing_acts);
+    EXPECT_EQ(fs[0][0], -9999.99);
+    EXPECT_EQ(fs[0][1], -9999.99);
+
+    // The seismic case: the prism's inertia pushes it out, so its levels have factors, R + ΣPp over H.
+    const std::string seismic = folder.read("DM109NUK.PDT");
+    EXPECT_NE(seismic.find(cp932("$0  JJ_NUK16.PFM")), std::string::npos);
+    EXPECT_EQ(seismic.find(cp932("JJ_NUK10")), std::string::npos);
+    EXPECT_EQ(run.row_state[1][kova::kPullOutRow].note, RowNote::computed);
+    EXPECT_DOUBLE_EQ(fs[1][0], 22.098);  // 3580 / 162, cut
 }
 
 class PullOutFailure : public QuestalTest {};

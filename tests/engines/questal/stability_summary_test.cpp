@@ -207,4 +207,59 @@ TEST(StabilitySummary, RowsNotMadeGivenUpOrNotComputableSaySo) {
                                                                         "44  "})));
 }
 
+// A reaction held against a capacity the bearing formula could not give, and a pull-out check that
+// nothing pushes: the one fails with its reason and no sign, the other is satisfied and says why.
+TEST(StabilitySummary, ACapacityWithoutANumberAndNothingPullingOutSaySo) {
+    CheckSummary cases[2] = {normal_case(), zero()};
+    CheckSummary& n = cases[0];
+    n.value[2] = 264.519;
+    n.limit[2] = -9999.99;
+    n.flag[2] = 1;
+    n.value[6] = 9999.999;
+    n.value[7] = -11;
+    n.value[8] = -20;
+    n.limit[5] = 1.2;
+    RowState states[2][8];
+    states[0][2] = {RowNote::limit_not_computable, kova::test::cp932("実用式の適用範囲外")};
+    states[0][4].note = RowNote::not_made;
+    states[0][5].note = RowNote::not_made;
+    states[0][6] = {RowNote::nothing_acts, kova::test::cp932("押し出す力がない")};
+    const std::vector<std::string> seismic_fields = {"23  ", "24  ", "26  ", "27  ", "29  ", "30  ",
+                                                     "32  ", "33  ", "35  ", "36  ", "38  ", "39  ",
+                                                     "42  ", "43  ", "41  ", "44  "};
+    EXPECT_TRUE(same_bytes(summary(SummaryForm::wall, cases, false, states),
+                           cp932_lines(head("$1  CAL_ANS2.PFM") +
+                                       std::vector<std::string>{"00     1.500",
+                                                                "01   1.2",
+                                                                "03     1.100",
+                                                                "04   1.2",
+                                                                "06   264.519",
+                                                                "07  算定できません",
+                                                                "09   126.750",
+                                                                "10    200",
+                                                                "12        ―",
+                                                                "13     ―",
+                                                                "15        ―",
+                                                                "16     ―",
+                                                                "19   -11.000",
+                                                                "20        ―",
+                                                                "18        ―",
+                                                                "21   1.2",
+                                                                "02  ",
+                                                                "05  OUT",
+                                                                "08  OUT 実用式の適用範囲外",
+                                                                "11  ",
+                                                                "14  検討なし",
+                                                                "17  検討なし",
+                                                                "22  押し出す力がない",
+                                                                "50   ≧",
+                                                                "51   ＜",
+                                                                "52   ",
+                                                                "53   ＜",
+                                                                "54   ―",
+                                                                "55   ―",
+                                                                "56   "} +
+                                       seismic_fields)));
+}
+
 }  // namespace

@@ -38,8 +38,9 @@ void expect_true_cell(const std::string& cell, const std::string& mark, int r) {
     if (!std::regex_match(cell, m, comparison)) {
         EXPECT_TRUE(cell == "－" || cell == "検討なし" || cell == "地盤反力を算定できません" ||
                     cell == "算定できません（地盤反力）" || cell == "算定できません（浮き上がり）" ||
+                    cell == "算定できません（適用範囲外）" || cell == "押し出す力なし" ||
                     cell.rfind("算定できません 所要", 0) == 0);
-        EXPECT_EQ(mark, cell == "－" || cell == "検討なし" ? "－" : "×");
+        EXPECT_EQ(mark, cell == "－" || cell == "検討なし" ? "－" : cell == "押し出す力なし" ? "○" : "×");
         return;
     }
     const double v = std::stod(m[1].str()), l = std::stod(m[3].str());
@@ -202,6 +203,8 @@ TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
         d.emplace_back("block without a plane", quay_without_shear_plane("せん断面なし", 0));
         d.emplace_back("wall without a plane", quay_without_shear_plane("せん断面なし", 1));
         d.emplace_back("pull-out given up", quay_with_mismatched_layers("抜け出し中止"));
+        d.emplace_back("nothing pulls out", quay_without_pull_out_force("抜け出す力なし"));
+        d.emplace_back("bearing beyond its formula", quay_beyond_bearing_formula("支持力 範囲外", 0, 1));
         d.emplace_back("grid, its reaction below 0 at the toe", layered_quay("格子式", 3, 2));
         return d;
     }();
@@ -226,9 +229,9 @@ TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
             }
     }
     // every kind of cell is among them
-    for (const char* kind :
-         {"comparison", "－", "検討なし", "地盤反力を算定できません", "算定できません（地盤反力）",
-          "算定できません（浮き上がり）", "given up", "negative"})
+    for (const char* kind : {"comparison", "－", "検討なし", "地盤反力を算定できません",
+                             "算定できません（地盤反力）", "算定できません（浮き上がり）",
+                             "算定できません（適用範囲外）", "押し出す力なし", "given up", "negative"})
         EXPECT_GT(seen[kind], 0) << kind;
 }
 

@@ -161,7 +161,8 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
         "（地盤反力の帳票を参照）。";
     const std::string pull_out =
         "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。";
-    const std::string no_plane = "せん断：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。";
+    const std::string no_plane =
+        "せん断：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。";
 
     ResultsTable t = BuildResultsTable(&s, 1, 2);
     EXPECT_EQ(t.value[0][0], "算定できません（浮き上がり）");
@@ -198,6 +199,43 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     EXPECT_EQ(t.value[6][0], "－");
     EXPECT_EQ(t.notes, (std::vector<std::string>{
                            "前回の計算は途中で中断しました。中断のため未計算の検討は × で示します。"}));
+}
+
+// A ground reaction held against no capacity (the bearing formula beyond its range) fails with the
+// reason; a pull-out check that nothing pushes is satisfied without a factor: each says so in its cell
+// and below the table, where the case was computed.
+TEST(ResultsTable, ACapacityBeyondItsFormulaAndNothingPullingOutSaySo) {
+    TempFolder folder;
+    std::vector<std::string> lines(16, "0.000000,0.000000,0");
+    lines[4] = lines[12] = "120.000000,300.000000,0";
+    lines[5] = lines[13] = "80.000000,300.000000,0";
+    lines[2] = "264.519000,-9999.990000,1";
+    lines[6] = "9999.999000,-11.000000,-20.000000,1.200000,0";
+    lines[14] = "2.000000,-11.000000,-20.000000,1.000000,0";
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+    CheckSummaryCases s{};
+    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    const std::string beyond =
+        "支持力：ｋ・Ｂ'／ｃ が４を超えるか改良体下端の粘着力 ｃ が０のため、実用式の適用範囲外で"
+        "許容支持力を算定できません（支持力の帳票を参照）。";
+    const std::string nothing_pulls =
+        "抜け出し：どの検討深さにも無改良土を押し出す力がないため、抜け出しません（抜け出しの帳票を参照）。";
+
+    ResultsTable t = BuildResultsTable(&s, 1, 2);
+    EXPECT_EQ(t.value[2][0], "算定できません（適用範囲外）");
+    EXPECT_EQ(t.verdict[2][0], "×");
+    EXPECT_EQ(t.value[6][0], "押し出す力なし");
+    EXPECT_EQ(t.verdict[6][0], "○");
+    EXPECT_EQ(t.value[6][1], "2.000 ≧ 1.000");
+    EXPECT_EQ(t.notes, (std::vector<std::string>{beyond, nothing_pulls}));
+    // The seismic case's start value is not a check made; nor is the pull-out of the grid form.
+    lines[6] = "1.500000,-11.000000,-20.000000,1.200000,0";
+    lines[14] = "9999.999000,0.000000,0.000000,0.000000,0";
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    t = BuildResultsTable(&s, 1, 0);
+    EXPECT_EQ(t.value[6][1], "－");
+    EXPECT_EQ(t.notes, (std::vector<std::string>{beyond}));
 }
 
 // The window reads the table as the engines do: what they would refuse shows no verdict at all.
