@@ -22,18 +22,20 @@ inline constexpr const char* kEccentricLoadFile = "CAL_HEN.DAT";
 inline constexpr int kEccentricLoadLines = 12;
 
 struct EccentricLoadData {
-    std::array<int, 6> stamp{};     // run year (two digits), month, day, hour, minute, second
-    std::string title;              // the job title as the file holds it (code page 932)
-    std::array<double, 2> V{};      // total vertical force (kN/m)
-    std::array<double, 2> H{};      // total horizontal force
-    std::array<double, 2> Mr{};     // resisting moments (read, not used by the check)
-    double B = 0;                   // width of the base (m)
-    std::array<double, 2> e{};      // eccentricity (m), never negative
-    std::array<double, 2> ratio{};  // 2e/B
-    double k = 0;                   // rate of increase of the cohesion with depth
-    double Co = 0;                  // cohesion at the base
-    double gamma = 0;               // unit weight of the bearing ground
-    double overburden = 0;          // Σγh of the sea-side layers
+    std::array<int, 6> stamp{};  // run year (two digits), month, day, hour, minute, second
+    std::string title;           // the job title as the file holds it (code page 932)
+    std::array<double, 2> V{};   // total vertical force (kN/m)
+    std::array<double, 2> H{};   // total horizontal force
+    std::array<double, 2> Mr{};  // resisting moments (read, not used by the check)
+    double B = 0;                // width of the base (m)
+    // Eccentricity (m), never negative, and 2e/B; where no vertical force places the resultant (V = 0),
+    // both carry the verdict table's mark of a value without a number (kNoCheckValue, -9999.99).
+    std::array<double, 2> e{};
+    std::array<double, 2> ratio{};
+    double k = 0;           // rate of increase of the cohesion with depth
+    double Co = 0;          // cohesion at the base
+    double gamma = 0;       // unit weight of the bearing ground
+    double overburden = 0;  // Σγh of the sea-side layers
     // The ground reaction (line 12); where the run could not compute one (the resultant outside the
     // base, a base that lifts), the verdict table's value without a number (kNoCheckValue, -9999.99).
     std::array<double, 2> q1{};

@@ -102,10 +102,10 @@ void Form7::Form_Load() {
     data_read_ = true;
     const EccentricLoadData& d = values_.data;
     lbl_1->setCaption(ShownValue(RoundedQuotient(d.H[0], d.V[0]), "##0.000"));
-    lbl_3->setCaption(ShownValue(RoundedQuotient(2 * d.e[0], d.B), "##0.000"));
+    lbl_3->setCaption(ShownValue(ShownEpsilon(d, 0), "##0.000"));
     if (design_.seismic_sw != 0) {
         lbl_2->setCaption(ShownValue(RoundedQuotient(d.H[1], d.V[1]), "##0.000"));
-        lbl_4->setCaption(ShownValue(RoundedQuotient(2 * d.e[1], d.B), "##0.000"));
+        lbl_4->setCaption(ShownValue(ShownEpsilon(d, 1), "##0.000"));
     }
 
     switch (LoadPhiCharts(folder, values_.charts, services_.prompt)) {
@@ -169,8 +169,8 @@ void Form7::NChanged(int c) {
     values_.N[c] = HeldValue((c == 0 ? txt_N1 : txt_N2)->text());
     values_.qa[c] = SandyBearingCapacity(d.gamma, d.B, values_.N[c]);
     // A base that carries no check has no safety factor, whatever N is entered.
-    values_.F[c] = BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B)
-                                                      : std::nullopt;
+    values_.F[c] =
+        BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B) : std::nullopt;
     (c == 0 ? lbl_5 : lbl_6)->setCaption(ShownValue(values_.F[c], "##0.000"));
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <memory>
 
 #include "tests/engine_kit/unreadable_files.h"
@@ -114,7 +115,8 @@ TEST_F(SandyDialog, APointOutsideTheChartIsNotReadAndTheDialogSaysSo) {
     f->txt_N2->setText("12.5");
     // qa = 10·10·12.5/2 = 625, F = 625/80.025 = 7.8100…
     EXPECT_EQ(f->lbl_6->text(), "7.810");
-    EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎは入力された値です。");
+    EXPECT_EQ(f->lbl_note->text().toStdString(),
+              "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎは入力された値です。");
     f->cmd_ok_Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
@@ -152,7 +154,8 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
     EXPECT_EQ(f->lbl_4->text(), "1.286");
     EXPECT_EQ(f->lbl_6->text(), "***");
     // The note gives the reason and invites no N.
-    EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
+    EXPECT_EQ(f->lbl_note->text().toStdString(),
+              "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
     f->txt_N2->setText("50");
     EXPECT_EQ(f->lbl_6->text(), "***");
     EXPECT_EQ(f->lbl_5->text(), "11.244");
@@ -170,7 +173,8 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
     // Left as read, N 0 is said to be so.
     auto g = open();
     g->cmd_ok_Click();
-    EXPECT_EQ(g->lbl_note->text().toStdString(), "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
+    EXPECT_EQ(g->lbl_note->text().toStdString(),
+              "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
     EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[15], "12  ※図表の範囲外の為、Ｎを0とした");
 
     // A file of eleven lines tells no reaction: only |ε| counts.
@@ -179,6 +183,39 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
     lines[6] = "0.350000,0.450000";
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
     EXPECT_EQ(open()->lbl_6->text(), "10.934");
+}
+
+// A seismic vertical force of 0: the run marks its e and 2e/B as without a number, and its ground
+// reaction as well where the base lifts. Neither |ε| nor F is shown, the case fails whatever N is typed,
+// and the note and the report give the reason: the reaction's where it has none, else the eccentricity's.
+TEST_F(SandyDialog, ABaseWithoutVerticalForceHasNoEccentricityAndFails) {
+    for (const char* q1 : {"234.745000,-9999.990000", "234.745000,300.000000"}) {
+        SCOPED_TRACE(q1);
+        const std::string reason = q1[12] == '-' ? "地盤反力を算定できません" : "偏心量を算定できません";
+        std::vector<std::string> lines = eccentric_load_lines();
+        lines[1] = "1000.500000,0.000000";
+        lines[5] = "1.750000,-9999.990000";
+        lines[6] = "0.350000,-9999.990000";
+        lines[11] = q1;
+        write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+        auto f = open();
+        EXPECT_EQ(f->lbl_2->text(), "***");
+        EXPECT_EQ(f->lbl_4->text(), "***");
+        EXPECT_EQ(f->lbl_3->text(), "0.350");
+        EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：" + reason + "。支持力の検討はＯＵＴです。");
+        f->txt_N2->setText("50");
+        EXPECT_EQ(f->lbl_6->text(), "***");
+        f->cmd_ok_Click();
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+        const std::vector<std::string> expected = {"03     ***", "05     ***", "09  算定できません",
+                                                   "11  ＯＵＴ", "14  ※" + reason};
+        for (const std::string& line : expected)
+            EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
+        // No number of the mark is printed as a value.
+        for (const std::string& line : seismic) EXPECT_EQ(line.find("9999"), std::string::npos) << line;
+        EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[6], "03   1.750");
+    }
 }
 
 TEST_F(SandyDialog, AMissingChartClosesTheDialogAfterItsBox) {
