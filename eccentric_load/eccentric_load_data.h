@@ -6,7 +6,8 @@
 //      and all: "%d,%d,%d,%d,%d,%d,%s"
 //   2  V, 3 H, 4 Mr: a pair each, the normal case first ("%lf,%lf")
 //   5  B
-//   6  e, 7 2e/B: a pair each
+//   6  e, 7 2e/B: a pair each; -9999.99, the verdict table's mark of a value without a number, where
+//      no vertical force places the resultant (V = 0)
 //   8  k, 9 Co at the base, 10 γ, 11 Σγh: one value each
 //   12 q1, the ground reaction of the verdict table: a pair
 // The seismic value of a pair means something only when the seismic case was computed.
@@ -22,20 +23,18 @@ inline constexpr const char* kEccentricLoadFile = "CAL_HEN.DAT";
 inline constexpr int kEccentricLoadLines = 12;
 
 struct EccentricLoadData {
-    std::array<int, 6> stamp{};  // run year (two digits), month, day, hour, minute, second
-    std::string title;           // the job title as the file holds it (code page 932)
-    std::array<double, 2> V{};   // total vertical force (kN/m)
-    std::array<double, 2> H{};   // total horizontal force
-    std::array<double, 2> Mr{};  // resisting moments (read, not used by the check)
-    double B = 0;                // width of the base (m)
-    // Eccentricity (m), never negative, and 2e/B; where no vertical force places the resultant (V = 0),
-    // both carry the verdict table's mark of a value without a number (kNoCheckValue, -9999.99).
-    std::array<double, 2> e{};
-    std::array<double, 2> ratio{};
-    double k = 0;           // rate of increase of the cohesion with depth
-    double Co = 0;          // cohesion at the base
-    double gamma = 0;       // unit weight of the bearing ground
-    double overburden = 0;  // Σγh of the sea-side layers
+    std::array<int, 6> stamp{};     // run year (two digits), month, day, hour, minute, second
+    std::string title;              // the job title as the file holds it (code page 932)
+    std::array<double, 2> V{};      // total vertical force (kN/m)
+    std::array<double, 2> H{};      // total horizontal force
+    std::array<double, 2> Mr{};     // resisting moments (read, not used by the check)
+    double B = 0;                   // width of the base (m)
+    std::array<double, 2> e{};      // eccentricity (m), never negative, or the mark
+    std::array<double, 2> ratio{};  // 2e/B, or the mark
+    double k = 0;                   // rate of increase of the cohesion with depth
+    double Co = 0;                  // cohesion at the base
+    double gamma = 0;               // unit weight of the bearing ground
+    double overburden = 0;          // Σγh of the sea-side layers
     // The ground reaction (line 12); where the run could not compute one (the resultant outside the
     // base, a base that lifts), the verdict table's value without a number (kNoCheckValue, -9999.99).
     std::array<double, 2> q1{};

@@ -169,8 +169,8 @@ void Form7::NChanged(int c) {
     values_.N[c] = HeldValue((c == 0 ? txt_N1 : txt_N2)->text());
     values_.qa[c] = SandyBearingCapacity(d.gamma, d.B, values_.N[c]);
     // A base that carries no check has no safety factor, whatever N is entered.
-    values_.F[c] =
-        BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B) : std::nullopt;
+    values_.F[c] = BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B)
+                                                      : std::nullopt;
     (c == 0 ? lbl_5 : lbl_6)->setCaption(ShownValue(values_.F[c], "##0.000"));
 }
 
