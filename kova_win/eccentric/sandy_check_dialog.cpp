@@ -123,13 +123,14 @@ void Form7::Form_Load() {
 
 void Form7::PhiChosen(int c) {
     QComboBox* list = c == 0 ? cb_1 : cb_2;
-    const double eps = ReadNumber(c == 0 ? lbl_3 : lbl_4);
-    const double tan = ReadNumber(c == 0 ? lbl_1 : lbl_2);
+    // A point whose |ε| or tanθ has no number lies nowhere on the chart.
+    const std::optional<double> eps = HeldValue((c == 0 ? lbl_3 : lbl_4)->text());
+    const std::optional<double> tan = HeldValue((c == 0 ? lbl_1 : lbl_2)->text());
     const int phi = list->currentIndex();
     double N = 0;
     QLineEdit* box = c == 0 ? txt_N1 : txt_N2;
-    const bool read = ReadChartN(values_.charts, phi, eps, tan, N);
-    outside_[c] = read && LiesOutsideChart(values_.charts[phi], eps, tan);
+    const bool read = eps && tan && ReadChartN(values_.charts, phi, *eps, *tan, N);
+    outside_[c] = read && LiesOutsideChart(values_.charts[phi], *eps, *tan);
     typed_[c] = false;
     reading_chart_ = true;
     if (read)

@@ -202,6 +202,8 @@ TEST_F(SandyDialog, ABaseWithoutVerticalForceHasNoEccentricityAndFails) {
         EXPECT_EQ(f->lbl_2->text(), "***");
         EXPECT_EQ(f->lbl_4->text(), "***");
         EXPECT_EQ(f->lbl_3->text(), "0.350");
+        // No point to read the chart at: no N either.
+        EXPECT_EQ(f->txt_N2->text(), "***");
         EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：" + reason + "。支持力の検討はＯＵＴです。");
         f->txt_N2->setText("50");
         EXPECT_EQ(f->lbl_6->text(), "***");
