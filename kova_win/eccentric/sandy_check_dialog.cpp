@@ -123,14 +123,15 @@ void Form7::Form_Load() {
 
 void Form7::PhiChosen(int c) {
     QComboBox* list = c == 0 ? cb_1 : cb_2;
-    // A point whose |ε| or tanθ has no number lies nowhere on the chart.
-    const std::optional<double> eps = HeldValue((c == 0 ? lbl_3 : lbl_4)->text());
-    const std::optional<double> tan = HeldValue((c == 0 ? lbl_1 : lbl_2)->text());
+    const double eps = ReadNumber(c == 0 ? lbl_3 : lbl_4);
+    const double tan = ReadNumber(c == 0 ? lbl_1 : lbl_2);
     const int phi = list->currentIndex();
     double N = 0;
     QLineEdit* box = c == 0 ? txt_N1 : txt_N2;
-    const bool read = eps && tan && ReadChartN(values_.charts, phi, *eps, *tan, N);
-    outside_[c] = read && LiesOutsideChart(values_.charts[phi], *eps, *tan);
+    // A computed case whose eccentricity has no number has no point on the chart.
+    const bool point = (c == 1 && design_.seismic_sw == 0) || ShownEpsilon(values_.data, c).has_value();
+    const bool read = point && ReadChartN(values_.charts, phi, eps, tan, N);
+    outside_[c] = read && LiesOutsideChart(values_.charts[phi], eps, tan);
     typed_[c] = false;
     reading_chart_ = true;
     if (read)

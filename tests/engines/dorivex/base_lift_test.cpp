@@ -63,7 +63,10 @@ TEST(BaseLift, SlidingAndTheReactionTakeOneJudgementInEveryForm) {
             const bool block = form == BodyForm::block;
             // The block form weighs the unimproved soil with the rest: it lifts only when all of it does.
             ResultantRecord r = resultant(c.body);
-            if (block) r.eff_weight = c.body;
+            if (block) {
+                r.eff_weight = c.body;
+                r.eff_weight_moment = c.body * 12;
+            }
             const bool lifts = c.walls_lift;
             EXPECT_EQ(base_resultant(r, block, 0, 16).bearing == BaseBearing::lifted, lifts);
 

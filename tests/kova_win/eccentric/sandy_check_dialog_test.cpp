@@ -191,7 +191,7 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
 TEST_F(SandyDialog, ABaseWithoutVerticalForceHasNoEccentricityAndFails) {
     for (const char* q1 : {"234.745000,-9999.990000", "234.745000,300.000000"}) {
         SCOPED_TRACE(q1);
-        const std::string reason = q1[12] == '-' ? "地盤反力を算定できません" : "偏心量を算定できません";
+        const std::string reason = q1[11] == '-' ? "地盤反力を算定できません" : "偏心量を算定できません";
         std::vector<std::string> lines = eccentric_load_lines();
         lines[1] = "1000.500000,0.000000";
         lines[5] = "1.750000,-9999.990000";
