@@ -6,7 +6,8 @@
 //      and all: "%d,%d,%d,%d,%d,%d,%s"
 //   2  V, 3 H, 4 Mr: a pair each, the normal case first ("%lf,%lf")
 //   5  B
-//   6  e, 7 2e/B: a pair each
+//   6  e, 7 2e/B: a pair each; -9999.99, the verdict table's mark of a value without a number, where
+//      no vertical force places the resultant (V = 0)
 //   8  k, 9 Co at the base, 10 γ, 11 Σγh: one value each
 //   12 q1, the ground reaction of the verdict table: a pair
 // The seismic value of a pair means something only when the seismic case was computed.
@@ -28,8 +29,8 @@ struct EccentricLoadData {
     std::array<double, 2> H{};      // total horizontal force
     std::array<double, 2> Mr{};     // resisting moments (read, not used by the check)
     double B = 0;                   // width of the base (m)
-    std::array<double, 2> e{};      // eccentricity (m), never negative
-    std::array<double, 2> ratio{};  // 2e/B
+    std::array<double, 2> e{};      // eccentricity (m), never negative, or the mark
+    std::array<double, 2> ratio{};  // 2e/B, or the mark
     double k = 0;                   // rate of increase of the cohesion with depth
     double Co = 0;                  // cohesion at the base
     double gamma = 0;               // unit weight of the bearing ground

@@ -35,7 +35,10 @@ BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int pass
         b.x = rnd(checked_quotient(b.Mr - b.Mo, b.V, kPosition));
         b.x_known = true;
     }
-    if (!(b.V > 0.0)) {
+    // The base lifts when the force its reaction distributes does not press it down, as printed: V' of
+    // the walls in the wall and grid forms, whatever the unimproved soil adds to place the resultant.
+    // Every check of the case takes this one judgement.
+    if (rnd(b.V_body) <= 0.0 || !(b.V > 0.0)) {
         b.bearing = BaseBearing::lifted;
     } else if (b.x <= 0.0) {
         b.bearing = BaseBearing::behind_toe;

@@ -13,6 +13,8 @@ namespace kova::engine {
 // the resultant towards the heel); what is computed from that reaction is no result either. Only the
 // reaction tells it, so base_resultant never gives it.
 // behind_toe: the resultant at or seaward of the toe (x <= 0); behind_heel: landward of the heel (x > B).
+// lifted: the vertical force the reaction distributes (V_body, to 0.001) is 0 or less, or no vertical force
+// places the resultant (V <= 0); sliding takes the same judgement for its friction.
 enum class BaseBearing { bears, behind_toe, lifted, toe_lifts, behind_heel };
 
 struct BaseResultant {

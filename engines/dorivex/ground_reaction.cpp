@@ -219,7 +219,8 @@ void write_resultant_section(std::FILE* f, const GroundReactionInput& in, const 
 }
 
 // The base does not bear: the reason in place of a distribution.
-void write_no_distribution(std::FILE* f, const GroundReactionInput& in, const GroundReactionResult& g) {
+void write_no_distribution(std::FILE* f, const GroundReactionInput& in, const GroundReactionResult& g,
+                           BodyForm form) {
     if (g.bearing == BaseBearing::behind_toe) {
         pdt_template(f, 0, "JJ_HAN06.PFM");
         pdt_value(f, 0, "%8.3lf", g.x);
@@ -227,6 +228,11 @@ void write_no_distribution(std::FILE* f, const GroundReactionInput& in, const Gr
         pdt_template(f, 0, "JJ_HAN08.PFM");
         pdt_value(f, 0, "%8.3lf", g.x);
         pdt_value(f, 1, "%6.3lf", in.width);
+    } else if (form != BodyForm::block && g.V > 0.0) {
+        // The walls' V' lifts though the whole force places the resultant: the sum the reaction
+        // distributes says why.
+        pdt_template(f, 0, "JJ_HAN09.PFM");
+        pdt_value(f, 0, "%9.3lf", g.V_body);
     } else {
         pdt_template(f, 0, "JJ_HAN07.PFM");
         pdt_value(f, 0, "%9.3lf", g.V);
@@ -345,7 +351,7 @@ void write_ground_reaction_report(std::FILE* file, const GroundReactionInput& in
                                   const GroundReactionResult& g, BodyForm form) {
     write_resultant_section(file, in, g, form);
     if (g.distribution == Distribution::none) {
-        write_no_distribution(file, in, g);
+        write_no_distribution(file, in, g, form);
         return;
     }
     switch (form) {

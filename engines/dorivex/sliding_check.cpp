@@ -36,10 +36,7 @@ void compute_block(const SlidingInput& in, SlidingResult& s) {
     double B = in.width;
 
     s.V = rnd(r.eff_weight + r.active_v + r.other_v + r.adhesion_active + r.adhesion_passive + s.pv);
-    if (s.V <= 0.0) {
-        s.lifted = true;
-        return;
-    }
+    if (s.lifted) return;
     s.slope_width = B;
     if (inclined) {
         double slope = checked_quotient(std::fabs(in.dims.Dh1 - in.dims.Dh2), B, kSlope);
@@ -76,10 +73,7 @@ void compute_wall(const SlidingInput& in, BodyForm form, SlidingResult& s) {
     const BodyDims& d = in.dims;
     double B = in.width;
     s.V = rnd(r.eff_weight_body + r.active_v + r.other_v + r.adhesion_active + r.adhesion_passive + s.pv);
-    if (s.V <= 0.0) {
-        s.lifted = true;
-        return;
-    }
+    if (s.lifted) return;
     s.slope_width = B;
     if (b.bear_type == 0 || (b.bear_type == 1 && b.landing == 0)) {
         s.branch = SlidingBranch::level_friction;
@@ -117,6 +111,10 @@ SlidingResult compute_sliding(const SlidingInput& in, BodyForm form) {
     s.mu = in.bear.mu_opt == 1 ? std::tan(radians(in.bear.phi)) : in.bear.mu;
     s.pv = in.passive_vertical_option == 0 ? in.r.passive_v : 0.0;
     s.c = rnd((in.coh_datum - in.base_level) * in.bear.k_grad + in.bear.co);
+    // Whether the base lifts is the ground reaction's judgement, so that no check of the case finds
+    // friction on a base whose reaction has no distribution, nor the other way round.
+    s.lifted = base_resultant(in.r, form == BodyForm::block, in.passive_vertical_option, in.width).bearing ==
+               BaseBearing::lifted;
     if (form == BodyForm::block) {
         compute_block(in, s);
     } else {

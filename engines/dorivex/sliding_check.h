@@ -38,8 +38,8 @@ struct SlidingResult {
     double f1 = 0, f2 = 0, R3 = 0, R4 = 0, Ra = 0, Rb = 0;
     double fs = 0;
     bool pass = false;
-    // The vertical force does not press the base down (V <= 0): no friction resists, Fs is not
-    // computed (kResultNotComputed) and the check fails.
+    // The base lifts (BaseBearing::lifted, the ground reaction's judgement): no friction resists, Fs is
+    // not computed (kResultNotComputed) and the check fails.
     bool lifted = false;
 };
 

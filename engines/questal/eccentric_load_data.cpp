@@ -39,9 +39,15 @@ EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
         d.Mr[c] = checked_value(rnd(R.eff_weight_moment + R.active_v_moment + R.passive_h_moment +
                                     R.other_v_moment + R.adhesion_active_moment),
                                 kMoment);
-        const double Mo = checked_value(rnd(R.active_h_moment + R.residual_water_moment + R.hydrodynamic_moment +
-                                            R.other_h_moment + R.inertia_moment),
+        const double Mo = checked_value(rnd(R.active_h_moment + R.residual_water_moment +
+                                            R.hydrodynamic_moment + R.other_h_moment + R.inertia_moment),
                                         kOverturning);
+        if (d.V[c] == 0.0) {
+            // No vertical force places the resultant: a base that lifts, whose eccentricity has no
+            // number, as its ground reaction has none.
+            d.e[c] = d.ratio[c] = kNoCheckValue;
+            continue;
+        }
         double x = checked_quotient(d.Mr[c] - Mo, d.V[c], kEccentricity);
         d.e[c] = rnd(std::fabs(x - B / 2.0));
         d.ratio[c] = rnd(checked_quotient(2.0 * d.e[c], B, kEccentricity));

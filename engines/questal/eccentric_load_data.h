@@ -23,8 +23,9 @@ struct EccentricLoadInput {
 
 using kova::EccentricLoadData;
 
-// Every value but the run stamp and the title; the values of a case not computed stay 0. A zero V or B
-// leaves no eccentricity: refused by name with exit code 1, as is a value that is not finite.
+// Every value but the run stamp and the title; the values of a case not computed stay 0. A V of 0 (to
+// 0.001) leaves no eccentricity: e and 2e/B carry the mark of a value without a number (kNoCheckValue).
+// A zero B is refused by name with exit code 1, as is a value that is not finite.
 EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in);
 
 // Computes from the engine's data and writes "CAL_HEN.DAT". Returns 0.

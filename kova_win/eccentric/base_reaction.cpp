@@ -5,12 +5,30 @@
 
 namespace kova {
 
+std::optional<double> Eccentricity(const EccentricLoadData& d, int c) {
+    if (d.e[c] == kNoCheckValue) return std::nullopt;
+    return d.e[c];
+}
+
+std::optional<double> EccentricityRatio(const EccentricLoadData& d, int c) {
+    if (d.e[c] == kNoCheckValue || d.ratio[c] == kNoCheckValue) return std::nullopt;
+    return d.ratio[c];
+}
+
+std::optional<double> ShownEpsilon(const EccentricLoadData& d, int c) {
+    const std::optional<double> e = Eccentricity(d, c);
+    if (!e) return std::nullopt;
+    return RoundedQuotient(2 * *e, d.B);
+}
+
 std::string BaseNotBearingReason(const EccentricLoadData& d, int c) {
     // |ε| as the dialogs show it and as the engine wrote it: either at 1 puts the resultant at or beyond
     // the toe.
-    const std::optional<double> eps = RoundedQuotient(2 * d.e[c], d.B);
-    if ((eps && *eps >= 1) || d.ratio[c] >= 1) return "合力が底面の外（|ε|≧1）";
+    const std::optional<double> eps = ShownEpsilon(d, c);
+    const std::optional<double> ratio = EccentricityRatio(d, c);
+    if ((eps && *eps >= 1) || (ratio && *ratio >= 1)) return "合力が底面の外（|ε|≧1）";
     if (d.q1[c] == kNoCheckValue) return "地盤反力を算定できません";
+    if (!eps || !ratio) return "偏心量を算定できません";
     return {};
 }
 
@@ -19,7 +37,8 @@ std::string BaseNotBearingNote(const EccentricLoadData& d, bool seismic) {
     for (int c = 0; c < (seismic ? 2 : 1); ++c) {
         const std::string reason = BaseNotBearingReason(d, c);
         if (reason.empty()) continue;
-        note += std::string("※") + (c == 0 ? "常時" : "地震時") + "：" + reason + "。支持力の検討はＯＵＴです。\n";
+        note += std::string("※") + (c == 0 ? "常時" : "地震時") + "：" + reason +
+                "。支持力の検討はＯＵＴです。\n";
     }
     if (!note.empty()) note.pop_back();
     return note;

@@ -128,13 +128,13 @@ void Form8::Form_Load() {
     const std::optional<double> bkco = RoundedQuotient(d.B * d.k, d.Co);
     values_.tan[0] = RoundedQuotient(d.H[0], d.V[0]);
     lbl_1->setCaption(ShownValue(values_.tan[0], "##0.000"));
-    lbl_2->setCaption(ShownValue(RoundedQuotient(2 * d.e[0], d.B), "##0.000"));
+    lbl_2->setCaption(ShownValue(ShownEpsilon(d, 0), "##0.000"));
     lbl_3->setCaption(ShownValue(bkco, "##0.000"));
     values_.tan[1].reset();
     if (design_.seismic_sw != 0) {
         values_.tan[1] = RoundedQuotient(d.H[1], d.V[1]);
         lbl_4->setCaption(ShownValue(values_.tan[1], "##0.000"));
-        lbl_5->setCaption(ShownValue(RoundedQuotient(2 * d.e[1], d.B), "##0.000"));
+        lbl_5->setCaption(ShownValue(ShownEpsilon(d, 1), "##0.000"));
         lbl_6->setCaption(ShownValue(bkco, "##0.000"));
     }
 
@@ -227,7 +227,7 @@ bool Form8::ClassesAccepted() {
         // whose base carries no check.
         if (!classes_[c] || !values_.Nc[c] || !BaseNotBearingReason(d, c).empty()) continue;
         std::vector<UnsafeClass> found =
-            UnsafeClasses(*classes_[c], {values_.tan[c], RoundedQuotient(2 * d.e[c], d.B), bkco});
+            UnsafeClasses(*classes_[c], {values_.tan[c], ShownEpsilon(d, c), bkco});
         if (!found.empty()) unsafe.push_back({c, std::move(found)});
     }
     if (unsafe.empty()) return true;

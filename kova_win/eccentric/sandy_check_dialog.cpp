@@ -102,10 +102,10 @@ void Form7::Form_Load() {
     data_read_ = true;
     const EccentricLoadData& d = values_.data;
     lbl_1->setCaption(ShownValue(RoundedQuotient(d.H[0], d.V[0]), "##0.000"));
-    lbl_3->setCaption(ShownValue(RoundedQuotient(2 * d.e[0], d.B), "##0.000"));
+    lbl_3->setCaption(ShownValue(ShownEpsilon(d, 0), "##0.000"));
     if (design_.seismic_sw != 0) {
         lbl_2->setCaption(ShownValue(RoundedQuotient(d.H[1], d.V[1]), "##0.000"));
-        lbl_4->setCaption(ShownValue(RoundedQuotient(2 * d.e[1], d.B), "##0.000"));
+        lbl_4->setCaption(ShownValue(ShownEpsilon(d, 1), "##0.000"));
     }
 
     switch (LoadPhiCharts(folder, values_.charts, services_.prompt)) {
@@ -128,7 +128,9 @@ void Form7::PhiChosen(int c) {
     const int phi = list->currentIndex();
     double N = 0;
     QLineEdit* box = c == 0 ? txt_N1 : txt_N2;
-    const bool read = ReadChartN(values_.charts, phi, eps, tan, N);
+    // A computed case whose eccentricity has no number has no point on the chart.
+    const bool point = (c == 1 && design_.seismic_sw == 0) || ShownEpsilon(values_.data, c).has_value();
+    const bool read = point && ReadChartN(values_.charts, phi, eps, tan, N);
     outside_[c] = read && LiesOutsideChart(values_.charts[phi], eps, tan);
     typed_[c] = false;
     reading_chart_ = true;

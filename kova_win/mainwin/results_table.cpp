@@ -62,6 +62,37 @@ std::string comparison(const RowRule& rule, const CheckRowView& rec) {
     return text;
 }
 
+// Why the cells of a case that need a ground reaction have none, by the cause that case shows: its
+// sliding cell tells a base that lifts from a resultant outside the base; a reaction with a number left
+// its checks without one only by being below 0 at the toe. One note a cause, naming its cases.
+std::vector<std::string> reaction_notes(const ResultsTable& t) {
+    enum Cause { lifted, outside, toe_negative, causes };
+    static const char* const kCaseNames[2] = {"常時", "地震時"};
+    static const char* const kTexts[causes][2] = {
+        {"地盤反力を算定できません", "底面が浮き上がるため、底面に地盤反力が分布しません"},
+        {"地盤反力を算定できません", "合力の作用位置が底面外のため、底面に地盤反力が分布しません"},
+        {"端趾圧・せん断", "前趾の地盤反力が負のため、算定できません"},
+    };
+    std::string cases[causes];
+    for (int c = 0; c < 2; ++c) {
+        bool needs = false;
+        for (const auto& row : t.value) needs = needs || row[c] == kNeedsReactionText;
+        int cause = causes;
+        if (t.value[2][c] == kNoReactionText)
+            cause = t.value[0][c] == kLiftedText ? lifted : outside;
+        else if (needs)
+            cause = toe_negative;
+        if (cause == causes) continue;
+        cases[cause] += (cases[cause].empty() ? "" : "・") + std::string(kCaseNames[c]);
+    }
+    std::vector<std::string> notes;
+    for (int k = 0; k < causes; ++k)
+        if (!cases[k].empty())
+            notes.push_back(std::string(kTexts[k][0]) + "（" + cases[k] + "）：" + kTexts[k][1] +
+                            "（地盤反力の帳票を参照）。");
+    return notes;
+}
+
 }  // namespace
 
 bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summary) {
@@ -159,10 +190,7 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
     if (stop) t.notes.push_back(RunStopText(*stop) + "中断のため未計算の検討は × で示します。");
     if (shows(kLiftedText))
         t.notes.push_back("滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。");
-    if (shows(kNoReactionText) || shows(kNeedsReactionText))
-        t.notes.push_back(
-            "地盤反力を算定できません：合力の作用位置が底面外か、底面が浮き上がるため、"
-            "底面に地盤反力が分布しません（地盤反力の帳票を参照）。");
+    for (const std::string& note : reaction_notes(t)) t.notes.push_back(note);
     // Only a shear check that found no plane in the body is shown as not made.
     if (shows(kNotMadeText))
         t.notes.push_back("せん断：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。");

@@ -215,23 +215,37 @@ TEST(QuestalRun, PassiveToeOptionWithoutTheStateFileEndsTheRunBeforeTheReport) {
     EXPECT_TRUE(folder.read("CAL_ANS.DAT") == record_bytes(*stage));
 }
 
-TEST(QuestalRun, NoEccentricityWithoutVerticalForceOrWidth) {
-    for (int zero_width = 0; zero_width < 2; ++zero_width) {
-        EngineFolder folder;
-        auto stage = sample_third_stage();
-        if (zero_width) {
-            stage->second.first.improvement.improvement_width = 0;
-        } else {
-            // V = 1000 + 50 + 20 + 10 - 5 with the weight made -75: 0.
-            stage->second.first.record[0].eff_weight = -75;
-        }
-        put_files(folder, *conditions(2, true), *stage);
-        EngineRun run = run_engine(kQuestal, folder);
-        EXPECT_EQ(run.exit_code, 1);
-        ASSERT_EQ(run.boxes.size(), 1u);
-        EXPECT_EQ(run.boxes[0].text, "偏心量 ｅ が計算できません。");
-        EXPECT_FALSE(folder.exists("CAL_HEN.DAT"));
-    }
+TEST(QuestalRun, NoEccentricityWithoutWidth) {
+    EngineFolder folder;
+    auto stage = sample_third_stage();
+    stage->second.first.improvement.improvement_width = 0;
+    put_files(folder, *conditions(2, true), *stage);
+    EngineRun run = run_engine(kQuestal, folder);
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text, "偏心量 ｅ が計算できません。");
+    EXPECT_FALSE(folder.exists("CAL_HEN.DAT"));
+}
+
+// A vertical force of 0 is a base that lifts, as one below 0: the run goes on, and the eccentricity of
+// that case, which nothing places, carries the mark of a value without a number; the other case keeps
+// its own.
+TEST(QuestalRun, AVerticalForceOf0LeavesTheEccentricityWithoutANumber) {
+    EngineFolder folder;
+    auto stage = sample_third_stage();
+    // V = 1000 + 50 + 20 + 10 - 5 with the weight made -75: 0.
+    stage->second.first.record[0].eff_weight = -75;
+    put_files(folder, *conditions(2, true), *stage);
+    EngineRun run = run_engine(kQuestal, folder);
+    ASSERT_EQ(run.exit_code, 0) << run.out;
+    EXPECT_TRUE(run.boxes.empty());
+    const std::vector<std::string> lines = lines_of(folder.read("CAL_HEN.DAT"));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[1].rfind("0.000000,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[5].rfind("-9999.990000,", 0), 0u) << lines[5];
+    EXPECT_EQ(lines[6].rfind("-9999.990000,", 0), 0u) << lines[6];
+    EXPECT_EQ(lines[5].find("-9999.99", 1), std::string::npos) << lines[5];
+    EXPECT_EQ(lines[6].find("-9999.99", 1), std::string::npos) << lines[6];
 }
 
 }  // namespace

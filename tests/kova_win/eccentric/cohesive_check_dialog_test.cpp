@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 #include <memory>
 
 #include "kova_win/design/design_files.h"
@@ -134,6 +135,30 @@ TEST_F(CohesiveDialog, ABaseThatCarriesNoCheckFailsWhateverNcAndNoClassOfItIsQue
     // A base that carries the load leaves the note empty.
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(eccentric_load_lines()));
     EXPECT_EQ(open()->lbl_note->text(), "");
+}
+
+// A seismic vertical force of 0 on a base that lifts: |ε| has no number, the case fails whatever Nc is
+// typed, and the note and the report say why.
+TEST_F(CohesiveDialog, ABaseWithoutVerticalForceHasNoEccentricityAndFails) {
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[1] = "1000.500000,0.000000";
+    lines[5] = "1.750000,-9999.990000";
+    lines[6] = "0.350000,-9999.990000";
+    lines[11] = "234.745000,-9999.990000";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto f = open();
+    EXPECT_EQ(f->lbl_5->text(), "***");
+    EXPECT_EQ(f->lbl_4->text(), "***");
+    EXPECT_EQ(f->lbl_note->text().toStdString(),
+              "※地震時：地盤反力を算定できません。支持力の検討はＯＵＴです。");
+    f->txt_2[1]->setText("500");
+    svc.prompt.answers = {IDYES};
+    f->Command2_Click();
+    const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+    for (const char* line :
+         {"03     ***", "05     ***", "15  算定できません", "16  ＯＵＴ", "17  ※地盤反力を算定できません"})
+        EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
+    for (const std::string& line : seismic) EXPECT_EQ(line.find("9999"), std::string::npos) << line;
 }
 
 TEST_F(CohesiveDialog, TheSteepClassWithoutInclinationCannotBeComputed) {

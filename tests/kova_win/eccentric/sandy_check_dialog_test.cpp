@@ -185,6 +185,41 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
     EXPECT_EQ(open()->lbl_6->text(), "10.934");
 }
 
+// A seismic vertical force of 0: the run marks its e and 2e/B as without a number, and its ground
+// reaction as well where the base lifts. Neither |ε| nor F is shown, the case fails whatever N is typed,
+// and the note and the report give the reason: the reaction's where it has none, else the eccentricity's.
+TEST_F(SandyDialog, ABaseWithoutVerticalForceHasNoEccentricityAndFails) {
+    for (const char* q1 : {"234.745000,-9999.990000", "234.745000,300.000000"}) {
+        SCOPED_TRACE(q1);
+        const std::string reason = q1[11] == '-' ? "地盤反力を算定できません" : "偏心量を算定できません";
+        std::vector<std::string> lines = eccentric_load_lines();
+        lines[1] = "1000.500000,0.000000";
+        lines[5] = "1.750000,-9999.990000";
+        lines[6] = "0.350000,-9999.990000";
+        lines[11] = q1;
+        write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+        auto f = open();
+        EXPECT_EQ(f->lbl_2->text(), "***");
+        EXPECT_EQ(f->lbl_4->text(), "***");
+        EXPECT_EQ(f->lbl_3->text(), "0.350");
+        // No point to read the chart at: no N either.
+        EXPECT_EQ(f->txt_N2->text(), "***");
+        EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：" + reason + "。支持力の検討はＯＵＴです。");
+        f->txt_N2->setText("50");
+        EXPECT_EQ(f->lbl_6->text(), "***");
+        f->cmd_ok_Click();
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+        const std::vector<std::string> expected = {"03     ***", "05     ***", "09  算定できません",
+                                                   "11  ＯＵＴ", "14  ※" + reason};
+        for (const std::string& line : expected)
+            EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
+        // No number of the mark is printed as a value.
+        for (const std::string& line : seismic) EXPECT_EQ(line.find("9999"), std::string::npos) << line;
+        EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[6], "03   1.750");
+    }
+}
+
 TEST_F(SandyDialog, AMissingChartClosesTheDialogAfterItsBox) {
     fs::remove(folder / "FAI40.CSV");
     auto f = open();

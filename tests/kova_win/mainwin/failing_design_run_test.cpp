@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <regex>
+#include <utility>
 
 #include "kova_win/design/design_numbers.h"
+#include "kova_win/eccentric/cohesive_check_dialog.h"
+#include "kova_win/eccentric/sandy_check_dialog.h"
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
@@ -64,13 +67,36 @@ class FailingDesign : public MainWindowTest {
     void SetUp() override {
         test_app();
         install_real_engines(folder);
-        for (const char* name : {"SAMPLE1.MSJ", "SAMPLE1.MBJ"})
-            fs::copy_file(kData / "samples" / name, folder / name);
+        for (const char* ext : {".MSJ", ".MBJ"})
+            fs::copy_file(kData / "samples" / (sample() + ext), folder / (sample() + ext));
         form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), services);
         ASSERT_TRUE(load());
-        svc.files.answers = {QString::fromStdString((folder / "SAMPLE1.MSJ").string())};
+        svc.files.answers = {QString::fromStdString((folder / (sample() + ".MSJ")).string())};
         form->open_Click();
-        svc.dialogs.actions["Form6"] = keep_results(cells, marks);
+        svc.dialogs.actions["Form6"] = [this, keep = keep_results(cells, marks)](QDialog& d) {
+            notes = static_cast<Form6&>(d).Label13->text().toStdString();
+            return keep(d);
+        };
+    }
+
+    virtual std::string sample() const { return "SAMPLE1"; }
+
+    // Types an external force into row k of case cs on the design-conditions page.
+    void type_force(int cs, int k, const char* name, const char* v, const char* h, const char* x,
+                    const char* y) {
+        DesignConditionsPage& page = *form->design_conditions_page;
+        const int i = 15 * cs + 5 * k;
+        const char* texts[5] = {name, v, h, x, y};
+        for (int f = 0; f < 5; ++f) page.txt_gm19[i + f]->setText(texts[f]);
+    }
+
+    // Both eccentric checks opened on the run's "CAL_HEN.DAT": the note each gives below its rows.
+    std::pair<std::string, std::string> eccentric_notes() {
+        SandyCheckValues sandy;
+        Form7 f7(form->design(), sandy, services, nullptr);
+        CohesiveCheckValues cohesive;
+        Form8 f8(form->design(), cohesive, services, nullptr);
+        return {f7.lbl_note->text().toStdString(), f8.lbl_note->text().toStdString()};
     }
 
     // Runs the changed design (not saved) and reads the verdict table it leaves.
@@ -128,7 +154,13 @@ class FailingDesign : public MainWindowTest {
     QtProcessRunner runner;
     WindowServices services{svc.prompt, svc.dialogs, svc.files, runner, svc.settings, svc.help, svc.screen};
     ShownRows cells, marks;
+    std::string notes;  // below the results window's table
     CheckSummaryCases summary{};
+};
+
+class FailingSample2 : public FailingDesign {
+  protected:
+    std::string sample() const override { return "SAMPLE2"; }
 };
 
 // SAMPLE1 (block form) with its improved body narrowed from 14 m to 6 m: in the seismic case the ground
@@ -188,6 +220,103 @@ TEST_F(FailingDesign, ABodyLiftedByAnExternalForceFailsItsGroundReactionAndToePr
         EXPECT_EQ(report_field("DMMCALAS.PDT", 2 + 23 * c),
                   std::string(c == 0 ? "02" : "25") + "  OUT 底面が浮き上がる");
     }
+}
+
+// SAMPLE1 with one seismic vertical force of -2850 kN/m at x = 2.287425 m: the vertical forces sum to
+// exactly 0, a base that lifts as one below 0 does. The run reaches its end; the seismic case fails its
+// sliding, reaction, bearing, toe pressure and shear for that reason on every page, the normal case keeps
+// its passing checks, and the eccentric data mark the seismic eccentricity and reaction as without a
+// number, so both eccentric checks fail that case and say why.
+TEST_F(FailingDesign, AVerticalSumOf0IsABaseThatLifts) {
+    type_force(1, 0, "揚力", "-2850", "0", "2.287425", "0");
+    run();
+    ASSERT_NO_FATAL_FAILURE(expect_every_verdict_agrees());
+    EXPECT_FALSE(fs::exists(folder / "CAL_STOP.DAT"));
+    // The normal case keeps its passing checks; the seismic one overturns as well (0.997 < 1.1).
+    for (int r = 0; r < 5; ++r) {
+        EXPECT_EQ(marks[0][r], "○") << r;
+        EXPECT_EQ(marks[1][r], "×") << r;
+    }
+    EXPECT_EQ(cells[1][0], "算定できません（浮き上がり）");
+    EXPECT_EQ(cells[1][2], "地盤反力を算定できません");
+    EXPECT_EQ(cells[1][3], "算定できません（地盤反力）");
+    EXPECT_EQ(cells[1][4], "算定できません（地盤反力）");
+    EXPECT_EQ(report_field("DM103KAT.PDT", 40), "40      0.000");
+    EXPECT_EQ(report_field("DM103KAT.PDT", 17), "17  ＯＵＴ（底面が浮き上がる）");
+    EXPECT_EQ(file_lines(folder / "DM105HAN.PDT").back(), "00      0.000");
+    EXPECT_EQ(report_field("DM106SIJ.PDT", 0), "00  ＯＵＴ（底面が浮き上がる）");
+    EXPECT_EQ(report_field("DM107TAN.PDT", 3), "03  ＯＵＴ（底面が浮き上がる）");
+    EXPECT_EQ(report_field("DM108SEN.PDT", 24), "24  ＯＵＴ（底面が浮き上がる）");
+    for (int field : {25, 31, 34, 37})
+        EXPECT_EQ(report_field("DMMCALAS.PDT", field).substr(4), "OUT 底面が浮き上がる");
+    EXPECT_NE(notes.find("地盤反力を算定できません（地震時）：底面が浮き上がるため"), std::string::npos)
+        << notes;
+
+    const std::vector<std::string> hen = file_lines(folder / "CAL_HEN.DAT");
+    ASSERT_EQ(hen.size(), 12u);
+    EXPECT_TRUE(hen[1].ends_with(",0.000000")) << hen[1];
+    for (int line : {5, 6, 11}) {
+        EXPECT_TRUE(hen[line].ends_with(",-9999.990000")) << hen[line];
+        EXPECT_EQ(hen[line].find("-9999.99"), hen[line].find(',') + 1)
+            << hen[line];  // the normal case has its number
+    }
+    const auto [sandy, cohesive] = eccentric_notes();
+    EXPECT_EQ(sandy, "※地震時：地盤反力を算定できません。支持力の検討はＯＵＴです。");
+    EXPECT_EQ(cohesive, sandy);
+}
+
+// SAMPLE2 (wall form) with vertical forces that bring the walls' vertical sum V' to -100 kN/m in the
+// normal case and to 0 in the seismic case, while the unimproved soil (312 kN/m) still places the
+// resultant on the base: the walls lift. Sliding and the ground reaction judge it alike, and every check
+// that needs the reaction fails for that reason on its page, in the summary, the results window and its
+// notes, and both eccentric checks.
+TEST_F(FailingSample2, WallsWhoseVerticalSumIs0OrLessLiftForEveryCheck) {
+    type_force(0, 2, "揚力", "-2944", "0", "8.5", "3");
+    type_force(1, 1, "揚力", "-2844", "0", "1", "3");
+    run();
+    EXPECT_FALSE(fs::exists(folder / "CAL_STOP.DAT"));
+    const char* const lifted = "ＯＵＴ（底面が浮き上がる）";
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        for (int row : {kSlidingRow, kGroundReactionRow, kToePressureRow, kShearRow}) {
+            EXPECT_EQ(check_row(summary[c], row).value, -9999.99) << row;
+            EXPECT_EQ(check_row(summary[c], row).flag, 1) << row;
+        }
+        EXPECT_EQ(cells[c][0], "算定できません（浮き上がり）");
+        EXPECT_EQ(cells[c][2], "地盤反力を算定できません");
+        EXPECT_EQ(cells[c][3], "算定できません（地盤反力）");
+        EXPECT_EQ(cells[c][4], "算定できません（地盤反力）");
+        for (int r : {0, 2, 3, 4}) EXPECT_EQ(marks[c][r], "×") << r;
+        const std::string d = "DM" + std::to_string(c);
+        EXPECT_EQ(report_field((d + "03KAT.PDT").c_str(), 40), c == 0 ? "40   -100.000" : "40      0.000");
+        EXPECT_EQ(report_field((d + "03KAT.PDT").c_str(), 17), std::string("17  ") + lifted);
+        const std::vector<std::string> reaction = file_lines(folder / (d + "05HAN.PDT"));
+        ASSERT_GE(reaction.size(), 2u);
+        EXPECT_EQ(reaction[reaction.size() - 2], "$0  JJ_HAN09.PFM");
+        EXPECT_EQ(reaction.back(), c == 0 ? "00   -100.000" : "00      0.000");
+        // The wall form's capacity on sandy ground needs no reaction: it stands, with the reason beside
+        // its verdict.
+        EXPECT_EQ(report_field((d + "06SIJ.PDT").c_str(), 28), std::string("28  ") + lifted);
+        EXPECT_EQ(report_field((d + "07TAN.PDT").c_str(), 3), std::string("03  ") + lifted);
+        EXPECT_EQ(report_field((d + "08SEN.PDT").c_str(), 24), std::string("24  ") + lifted);
+        const int summary_shift = 23 * c;
+        for (int field : {2, 8, 11, 14})
+            EXPECT_EQ(report_field("DMMCALAS.PDT", field + summary_shift).substr(4), "OUT 底面が浮き上がる")
+                << field;
+    }
+    EXPECT_NE(notes.find("地盤反力を算定できません（常時・地震時）：底面が浮き上がるため"), std::string::npos)
+        << notes;
+    EXPECT_EQ(notes.find("底面外"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("前趾"), std::string::npos) << notes;
+
+    const std::vector<std::string> hen = file_lines(folder / "CAL_HEN.DAT");
+    ASSERT_EQ(hen.size(), 12u);
+    EXPECT_EQ(hen[11], "-9999.990000,-9999.990000");
+    const auto [sandy, cohesive] = eccentric_notes();
+    EXPECT_EQ(sandy,
+              "※常時：地盤反力を算定できません。支持力の検討はＯＵＴです。\n"
+              "※地震時：地盤反力を算定できません。支持力の検討はＯＵＴです。");
+    EXPECT_EQ(cohesive, sandy);
 }
 
 // Quays that fail for a reason their comparisons do not show, or whose checks are not all made: the

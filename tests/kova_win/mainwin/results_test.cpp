@@ -156,9 +156,9 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     const std::string lifted = "滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
     const std::string reaction =
-        "地盤反力を算定できません：合力の作用位置が底面外か、底面が浮き上がるため、底面に地盤反力が分布しませ"
-        "ん"
-        "（地盤反力の帳票を参照）。";
+        "地盤反力を算定できません（常時）：底面が浮き上がるため、底面に地盤反力が分布しません（地盤反力の帳票"
+        "を"
+        "参照）。";
     const std::string pull_out =
         "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。";
     const std::string no_plane =
@@ -236,6 +236,63 @@ TEST(ResultsTable, ACapacityBeyondItsFormulaAndNothingPullingOutSaySo) {
     t = BuildResultsTable(&s, 1, 0);
     EXPECT_EQ(t.value[6][1], "－");
     EXPECT_EQ(t.notes, (std::vector<std::string>{beyond}));
+}
+
+// The note on a case whose ground reaction, or the checks that need it, have no number names the cause
+// that case shows: its sliding cell tells a base that lifts from a resultant outside the base, and a
+// reaction with a number below 0 leaves only the checks after it without one. Cases of one cause share
+// a note.
+TEST(ResultsTable, NotesNameTheCauseOfEachCaseWithoutAReaction) {
+    const std::string lifted =
+        "地盤反力を算定できません（%s）：底面が浮き上がるため、底面に地盤反力が分布しません";
+    const std::string outside =
+        "地盤反力を算定できません（%s）：合力の作用位置が底面外のため、底面に地盤反力が分布しません";
+    const std::string toe = "端趾圧・せん断（%s）：前趾の地盤反力が負のため、算定できません";
+    auto note = [](std::string text, const std::string& cases) {
+        text.replace(text.find("%s"), 2, cases);
+        return text + "（地盤反力の帳票を参照）。";
+    };
+    const std::string slides = "1.500000,1.200000,0", lifts = "-9999.990000,1.200000,1";
+    const std::string no_reaction = "-9999.990000,500.000000,1", below_0 = "-8.333000,500.000000,1";
+    const std::string no_toe = "-9999.990000,600.000000,1", no_shear = "-9999.990000,300.000000,1";
+    struct Case {
+        const char* name;
+        std::string sliding[2], reaction[2];
+        std::vector<std::string> notes;
+    };
+    const std::string sliding_note =
+        "滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
+    const Case cases[] = {
+        {"lifted in both",
+         {lifts, lifts},
+         {no_reaction, no_reaction},
+         {sliding_note, note(lifted, "常時・地震時")}},
+        {"outside, then lifted",
+         {slides, lifts},
+         {no_reaction, no_reaction},
+         {sliding_note, note(lifted, "地震時"), note(outside, "常時")}},
+        {"below 0 at the toe, then outside",
+         {slides, slides},
+         {below_0, no_reaction},
+         {note(outside, "地震時"), note(toe, "常時")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        std::vector<std::string> lines(16, "0.000000,0.000000,0");
+        for (int k = 0; k < 2; ++k) {
+            lines[8 * k] = c.sliding[k];
+            lines[8 * k + 1] = "2.000000,1.200000,0";
+            lines[8 * k + 2] = c.reaction[k];
+            lines[8 * k + 3] = no_toe;
+            lines[8 * k + 4] = lines[8 * k + 5] = no_shear;
+            lines[8 * k + 6] = "1.500000,-3.000000,-4.000000,1.200000,0";
+        }
+        write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+        CheckSummaryCases s{};
+        ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+        EXPECT_EQ(BuildResultsTable(&s, 3, 2).notes, c.notes);
+    }
 }
 
 // The window reads the table as the engines do: what they would refuse shows no verdict at all.
