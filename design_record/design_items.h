@@ -1,6 +1,7 @@
 #pragma once
-// The items of the design arrays that hold different quantities side by side, by name. Their order is
-// the order of the calculation and project files, so the window and the engines address them alike.
+// The items of the design arrays that hold different quantities side by side, by name, and the codes of
+// the options the window and the engines switch on. Their order and values are those of the calculation
+// and project files, so the window and the engines address them alike.
 
 namespace kova {
 
@@ -20,6 +21,26 @@ enum BodyDimItem : int {
     kBodyBl2 = 11,  // width of the land-side long wall
 };
 
+// improve_type, the ImprovementShape: it selects the checks the stability engines make and the rows the
+// results window shows.
+enum ImprovementShape : int {
+    kBlockForm = 0,       // ブロック式
+    kWallForm = 1,        // 壁式: long walls on the sea and land sides, short walls between them
+    kTangentCircles = 2,  // 接円式, with an improvement ratio
+    kGridForm = 3,        // 格子式
+};
+
+// The block form and the tangent circles: the improved body is weighed and checked as one block.
+constexpr bool checked_as_one_block(int improve_type) {
+    return improve_type == kBlockForm || improve_type == kTangentCircles;
+}
+
+// The wall and grid forms: the body is built of long and short walls, and the short walls end above
+// the long walls' foot.
+constexpr bool built_of_walls(int improve_type) {
+    return improve_type == kWallForm || improve_type == kGridForm;
+}
+
 // The items of seismic_opt.
 enum SeismicOptItem : int {
     kSeismicCoefMode = 0,        // 0 design seismic coefficients entered, 1 computed from the factors
@@ -30,6 +51,22 @@ enum SeismicOptItem : int {
     kClayZoneMethod = 5,         // clay from the seabed to 10 m below it, 0 to 3
     kClayTopComparison = 6,      // 1: that clay compared with the intensity at the layer top or the seabed
     kClayDeepComparison = 7,     // 1: clay deeper down compared at its layer top with the lower limit
+};
+
+// seismic_opt[kApparentSeismicMethod]: how the apparent seismic coefficient is found.
+enum ApparentSeismicMethod : int {
+    kApparentEntered = 0,    // 直接入力
+    kApparentGeneral = 1,    // 一般式
+    kApparentNiken = 2,      // 二建の提案式
+    kApparentAraiYokoi = 3,  // 荒井・横井の提案式
+};
+
+// seismic_opt[kClayZoneMethod]: clay between the seabed and 10 m below it.
+enum ClayZoneMethod : int {
+    kClayZoneIntensityLower = 0,   // the intensity interpolated for the lower limit
+    kClayZoneApparentBoth = 1,     // the pressure from the apparent coefficient at both ends
+    kClayZoneIntensityBoth = 2,    // the intensity interpolated for both limits
+    kClayZoneCoefficientBoth = 3,  // the apparent coefficient interpolated for both limits
 };
 
 // The items of tide_level (elevations, m).

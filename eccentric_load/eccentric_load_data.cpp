@@ -1,7 +1,7 @@
 #include "eccentric_load/eccentric_load_data.h"
 
-#include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 
 #include "platform/number_items.h"
@@ -10,25 +10,12 @@
 namespace kova {
 namespace {
 
-std::vector<std::string_view> split_commas(std::string_view line) {
-    std::vector<std::string_view> items;
-    std::size_t pos = 0;
-    while (true) {
-        const std::size_t comma = line.find(',', pos);
-        if (comma == std::string_view::npos) {
-            items.push_back(line.substr(pos));
-            return items;
-        }
-        items.push_back(line.substr(pos, comma - pos));
-        pos = comma + 1;
-    }
-}
-
 // A line of exactly as many numbers as the layout gives it: a line with more would shift every value
 // after it.
 bool numbers(std::string_view line, std::initializer_list<double*> out) {
-    const std::vector<std::string_view> items = split_commas(line);
-    if (items.size() != out.size()) return false;
+    std::string_view items[2];
+    if (out.size() > std::size(items) || !split_number_line(line, static_cast<int>(out.size()), items))
+        return false;
     std::size_t k = 0;
     for (double* v : out)
         if (!read_padded_real_item(items[k++], *v) || beyond_any_design_quantity(*v)) return false;
@@ -38,11 +25,7 @@ bool numbers(std::string_view line, std::initializer_list<double*> out) {
 // A number of the stamp, to the nearest whole number (halves to the even neighbour).
 bool whole(std::string_view item, int& value) {
     double v = 0;
-    if (!read_padded_real_item(item, v)) return false;
-    const double r = std::nearbyint(v);
-    if (r < -32768 || r > 32767) return false;
-    value = static_cast<int>(r);
-    return true;
+    return read_padded_real_item(item, v) && nearest_whole_number(v, value);
 }
 
 bool stamp_and_title(std::string_view line, EccentricLoadData& d) {

@@ -62,6 +62,14 @@ bool read_whole_item(std::string_view item, int& value) {
     return true;
 }
 
+bool nearest_whole_number(double value, int& whole) {
+    if (!std::isfinite(value)) return false;
+    const double r = std::nearbyint(value);  // the default rounding mode sends halves to the even neighbour
+    if (r < -32768 || r > 32767) return false;
+    whole = static_cast<int>(r);
+    return true;
+}
+
 namespace {
 
 // The form of read_real_item, "D" and "d" also marking the exponent where exponent_d is set.

@@ -27,6 +27,10 @@ bool split_number_line(std::string_view line, int count, std::string_view* items
 // number of these files holds.
 bool read_whole_item(std::string_view item, int& value);
 
+// value to the nearest whole number, a half to the even neighbour, when that lies in the signed 16-bit
+// range of these files' whole numbers; false (whole untouched) otherwise or when value is not finite.
+bool nearest_whole_number(double value, int& whole);
+
 // A number: an optional sign, digits with an optional "." fraction (digits on either side), an optional
 // exponent ("E" or "e", optional sign, digits); its value finite, and not a non-zero text that only
 // underflows to zero.

@@ -1,6 +1,8 @@
 #include "platform/text_lines.h"
 
-#include <vector>
+#include <string>
+
+#include "platform/printf_text.h"
 
 namespace kova {
 
@@ -42,17 +44,8 @@ bool write_line(std::FILE* file, std::string_view text) {
 }
 
 bool write_formatted_line_v(std::FILE* file, const char* format, va_list args) {
-    va_list copy;
-    va_copy(copy, args);
-    char small[512];
-    const int n = std::vsnprintf(small, sizeof small, format, copy);
-    va_end(copy);
-    if (n < 0) return false;
-    if (static_cast<std::size_t>(n) < sizeof small)
-        return write_line(file, std::string_view(small, static_cast<std::size_t>(n)));
-    std::vector<char> big(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(big.data(), big.size(), format, args);
-    return write_line(file, std::string_view(big.data(), static_cast<std::size_t>(n)));
+    std::string text;
+    return vprintf_text(format, args, text) && write_line(file, text);
 }
 
 bool write_formatted_line(std::FILE* file, const char* format, ...) {

@@ -7,12 +7,6 @@
 
 namespace kova {
 
-struct CheckSummary {
-    double value[10];
-    double limit[7];
-    int32_t flag[8];
-};
-
 // The rows of a case, in the order of its lines in "CAL_ANZ.DAT".
 enum CheckRow : int {
     kSlidingRow = 0,
@@ -25,6 +19,39 @@ enum CheckRow : int {
     kInternalStressRow = 7,  // the tangent circles
 };
 inline constexpr int kCheckRows = 8;
+
+// The slots of CheckSummary::value: each row's value, the pull-out row's elevations after its value.
+enum ValueSlot : int {
+    kSlidingValue = 0,
+    kOverturningValue = 1,
+    kGroundReactionValue = 2,
+    kToePressureValue = 3,
+    kShearValue = 4,
+    kShortWallShearValue = 5,
+    kPullOutValue = 6,
+    kShortWallBottomValue = 7,  // the pull-out row's first elevation (m)
+    kPullOutLevelValue = 8,     // its second: the level of the least safety factor (m)
+    kInternalStressValue = 9,
+};
+inline constexpr int kValueSlots = 10;
+
+// The slots of CheckSummary::limit; the shear rows share one.
+enum LimitSlot : int {
+    kSlidingLimit = 0,
+    kOverturningLimit = 1,
+    kBearingLimit = 2,  // the allowable bearing capacity
+    kToePressureLimit = 3,
+    kShearLimit = 4,  // the shear row's and the short-wall row's
+    kPullOutLimit = 5,
+    kInternalStressLimit = 6,  // the design standard strength
+};
+inline constexpr int kLimitSlots = 7;
+
+struct CheckSummary {
+    double value[kValueSlots];
+    double limit[kLimitSlots];
+    int32_t flag[kCheckRows];  // by CheckRow
+};
 
 // What a row holds in place of a number, with the flag 1: a value that needs a ground reaction the base
 // does not give, an allowable bearing capacity beyond the practical formula (the limit of the ground
@@ -44,10 +71,15 @@ struct CheckRowView {
 };
 
 // Row `row` of a case from the slots that hold it.
-CheckRowView check_row(const CheckSummary& summary, int row);
+CheckRowView check_row(const CheckSummary& summary, CheckRow row);
 
 // Stores a row into its slots. The short-wall row's limit is the shear limit: storing it replaces the
 // shear row's; the elevations are stored only for the pull-out row.
-void set_check_row(CheckSummary& summary, int row, const CheckRowView& view);
+void set_check_row(CheckSummary& summary, CheckRow row, const CheckRowView& view);
+
+// The rows of a case in their order, for a loop over them.
+inline constexpr CheckRow kCheckRowOrder[kCheckRows] = {
+    kSlidingRow, kOverturningRow,    kGroundReactionRow, kToePressureRow,
+    kShearRow,   kShortWallShearRow, kPullOutRow,        kInternalStressRow};
 
 }  // namespace kova

@@ -10,12 +10,12 @@ namespace kova {
 namespace {
 
 // The number of values before the flag on a row's line.
-int values_on_line(int row) {
+int values_on_line(CheckRow row) {
     return row == kPullOutRow ? 4 : 2;
 }
 
 // The values of a line in file order into a row.
-CheckRowView row_of(const double* values, int row, int32_t flag) {
+CheckRowView row_of(const double* values, CheckRow row, int32_t flag) {
     CheckRowView view;
     view.value = values[0];
     if (row == kPullOutRow) {
@@ -30,7 +30,7 @@ CheckRowView row_of(const double* values, int row, int32_t flag) {
 }
 
 // The values of the line before its last ",", the flag after it: exactly those items, the flag 0 or 1.
-bool read_line(std::string_view line, int row, CheckSummary& s) {
+bool read_line(std::string_view line, CheckRow row, CheckSummary& s) {
     const std::size_t last = line.rfind(',');
     if (last == std::string_view::npos) return false;
     const int count = values_on_line(row);
@@ -52,7 +52,7 @@ bool read_lines(std::FILE* file, CheckSummary read[2]) {
     LineReader lines(file);
     std::string line;
     for (int c = 0; c < 2; ++c)
-        for (int row = 0; row < kCheckRows; ++row)
+        for (CheckRow row : kCheckRowOrder)
             if (!lines.next(line) || !read_line(line, row, read[c])) return false;
     return true;
 }
@@ -61,7 +61,7 @@ bool read_lines(std::FILE* file, CheckSummary read[2]) {
 
 void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]) {
     for (int c = 0; c < 2; ++c) {
-        for (int row = 0; row < kCheckRows; ++row) {
+        for (CheckRow row : kCheckRowOrder) {
             const CheckRowView r = check_row(cases[c], row);
             if (row == kPullOutRow)
                 write_formatted_line(file, "%lf,%lf,%lf,%lf,%d", r.value, r.elevation1, r.elevation2, r.limit,

@@ -33,7 +33,7 @@ constexpr RowComparison kRowComparisons[kCheckRows] = {
 };
 
 // The sign of a printed value against its printed limit: order < 0 below, 0 equal, > 0 above.
-constexpr const char* row_sign(int row, int order) {
+constexpr const char* row_sign(CheckRow row, int order) {
     const RowComparison& c = kRowComparisons[row];
     return order < 0 ? c.below : order > 0 ? c.above : c.equal;
 }

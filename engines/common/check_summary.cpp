@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "engines/common/damaged_file.h"
@@ -20,22 +21,42 @@ namespace {
 
 constexpr const char kSummaryFileName[] = "CAL_ANZ.DAT";
 
+template <typename Slot>
+struct SlotName {
+    Slot slot;
+    const char* name;
+};
+
+// Every slot by name, in slot order: the first that is not finite is named.
+constexpr SlotName<ValueSlot> kValueNames[] = {
+    {kSlidingValue, "滑動の安全率"},
+    {kOverturningValue, "転倒の安全率"},
+    {kGroundReactionValue, "地盤反力 q1"},
+    {kToePressureValue, "端趾圧"},
+    {kShearValue, "せん断応力度"},
+    {kShortWallShearValue, "短壁のせん断応力度"},
+    {kPullOutValue, "抜け出しの安全率"},
+    {kShortWallBottomValue, "短壁下端の標高"},
+    {kPullOutLevelValue, "抜け出しの検討位置"},
+    {kInternalStressValue, "内部応力"},
+};
+constexpr SlotName<LimitSlot> kLimitNames[] = {
+    {kSlidingLimit, "所要安全率（滑動）"},  {kOverturningLimit, "所要安全率（転倒）"},
+    {kBearingLimit, "許容支持力 qa"},       {kToePressureLimit, "許容圧縮応力度"},
+    {kShearLimit, "許容せん断応力度"},      {kPullOutLimit, "所要安全率（抜け出し）"},
+    {kInternalStressLimit, "設計基準強度"},
+};
+static_assert(std::size(kValueNames) == kValueSlots && std::size(kLimitNames) == kLimitSlots);
+
 // A check whose value or limit could not be computed is never written as a verdict.
 void require_finite_summary(const CheckSummary cases[2]) {
-    static const char* const kValueNames[10] = {"滑動の安全率",     "転倒の安全率",   "地盤反力 q1",
-                                                "端趾圧",           "せん断応力度",   "短壁のせん断応力度",
-                                                "抜け出しの安全率", "短壁下端の標高", "抜け出しの検討位置",
-                                                "内部応力"};
-    static const char* const kLimitNames[7] = {
-        "所要安全率（滑動）", "所要安全率（転倒）",     "許容支持力 qa", "許容圧縮応力度",
-        "許容せん断応力度",   "所要安全率（抜け出し）", "設計基準強度"};
     for (int c = 0; c < 2; ++c) {
         const char* name = nullptr;
-        for (int i = 0; i < 10 && !name; ++i) {
-            if (!std::isfinite(cases[c].value[i])) name = kValueNames[i];
+        for (const SlotName<ValueSlot>& v : kValueNames) {
+            if (!name && !std::isfinite(cases[c].value[v.slot])) name = v.name;
         }
-        for (int i = 0; i < 7 && !name; ++i) {
-            if (!std::isfinite(cases[c].limit[i])) name = kLimitNames[i];
+        for (const SlotName<LimitSlot>& l : kLimitNames) {
+            if (!name && !std::isfinite(cases[c].limit[l.slot])) name = l.name;
         }
         if (!name) continue;
         std::string text = std::string("計算結果ファイル (CAL_ANZ.DAT) の値（") +
@@ -46,21 +67,19 @@ void require_finite_summary(const CheckSummary cases[2]) {
 
 }  // namespace
 
-int write_check_summary(const CheckSummary (&cases)[2]) {
+void write_check_summary(const CheckSummary (&cases)[2]) {
     require_finite_summary(cases);
     const char* name = kSummaryFileName;
     std::FILE* file = create_output_file(name);
     kova::write_check_summary_lines(file, cases);
     close_output_file(file, name);
-    return 0;
 }
 
-int read_check_summary(CheckSummary (&cases)[2]) {
+void read_check_summary(CheckSummary (&cases)[2]) {
     std::FILE* file = open_input_file(kSummaryFileName, "計算結果ファイル (CAL_ANZ.DAT)");
     bool complete = kova::read_check_summary_lines(file, cases);
     std::fclose(file);
     if (!complete) fail_damaged_file("計算結果ファイル (CAL_ANZ.DAT)");
-    return 0;
 }
 
 }  // namespace kova::engine

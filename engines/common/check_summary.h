@@ -10,14 +10,14 @@ namespace kova::engine {
 using kova::CheckSummary;
 
 // Writes both cases (0 normal, 1 seismic; 16 lines) into "CAL_ANZ.DAT"; a value or limit that is not
-// finite, or a file that cannot be written, is fatal. Returns 0.
-int write_check_summary(const CheckSummary (&cases)[2]);
+// finite, or a file that cannot be written, is fatal.
+void write_check_summary(const CheckSummary (&cases)[2]);
 
 // Reads both cases from "CAL_ANZ.DAT" into cases. A missing file, or a damaged one (a line
 // missing or not read in full, a number that is not finite, a flag other than 0 and 1), ends the run
 // with an "error" box and exit code 1: a row lost or spoilt on the way would show a failed check as
-// satisfied. Returns 0.
-int read_check_summary(CheckSummary (&cases)[2]);
+// satisfied.
+void read_check_summary(CheckSummary (&cases)[2]);
 
 // Why an allowable bearing capacity has no number (code page 932): the practical formula does not reach
 // the ratio k·B'/c of the base. DORIVEX says it on its page, QUESTAL in the summary.

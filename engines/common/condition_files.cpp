@@ -243,12 +243,4 @@ void read_condition_files() {
     std::fclose(file);
 }
 
-void cut_line_end(char* buffer, int length) {
-    if (length <= 0) return;
-    for (int i = 0; i < length; ++i) {
-        if (buffer[i] == '\n') buffer[i] = '\0';
-    }
-    buffer[length - 1] = '\0';
-}
-
 }  // namespace kova::engine

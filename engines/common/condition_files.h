@@ -20,8 +20,4 @@ void read_condition_files();
 // value written turns out not to be finite.
 const void* input_beyond_any_design();
 
-// Turns every line feed among the first length bytes of buffer into a terminator and terminates the
-// buffer in its last byte (index length - 1).
-void cut_line_end(char* buffer, int length);
-
 }  // namespace kova::engine

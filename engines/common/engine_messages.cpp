@@ -59,12 +59,7 @@ std::string error_message_text(std::int32_t code, const char* text) {
     return unlisted;
 }
 
-int show_error_message(std::int32_t code, const char* text) {
-    kova::engine_message_box(error_message_text(code, text), "error", kova::MB_OK | kova::MB_ICONERROR);
-    return 0;
-}
-
-void fail_with_message(std::int32_t code, const char* text) {
+void show_error_message(std::int32_t code, const char* text) {
     throw EngineFailure(error_message_text(code, text), "error", kova::MB_OK | kova::MB_ICONERROR);
 }
 

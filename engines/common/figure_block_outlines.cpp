@@ -104,7 +104,7 @@ void improvement_lines(const Pen& pen, const WallBlock& block) {
     const double x12 = block.vtx.x[12], y12 = block.vtx.y[12];
     const double ds = design.body_dim[kBodyDs], dl = design.body_dim[kBodyDl];
     const double bl1 = design.body_dim[kBodyBl1], bl2 = design.body_dim[kBodyBl2];
-    if (design.improve_type == 1) {
+    if (design.improve_type == kWallForm) {
         pen.line(x11 + bl1, y11, x12 - bl2, y12, kDashed);
         pen.line(x12 - bl2, y12, x12 - bl2, y12 - ds, kDashed);
         pen.line(x11 + bl1, y11 - ds, x12 - bl2, y12 - ds, kDashed);
@@ -142,7 +142,7 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
                 closed_polygon(pen, block.vtx.x.data() + kRectangleCornerFirst,
                                block.vtx.y.data() + kRectangleCornerFirst, 4);
                 if (block.type == kBlockImprovedRectangle && !pattern_drawn &&
-                    (design.improve_type == 1 || design.improve_type == 3)) {
+                    built_of_walls(design.improve_type)) {
                     improvement_lines(pen, block);
                     pattern_drawn = true;
                 }

@@ -1,13 +1,13 @@
 #include "engines/common/finite_format.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/not_computable.h"
+#include "platform/printf_text.h"
 
 namespace kova::engine {
 
@@ -17,7 +17,7 @@ namespace {
 struct Conversion {
     enum class Kind { floating, long_floating, integer, long_integer, long_long, text, pointer };
     Kind kind = Kind::integer;
-    char letter = 0;   // 'f', 'd', 's', ...
+    char letter = 0;      // 'f', 'd', 's', ...
     std::string written;  // the conversion as written, "%8.3lf"
     int stars[2] = {0, 0};
     int star_count = 0;
@@ -145,19 +145,9 @@ template <typename T>
 std::string one_conversion(const Conversion& c, T value) {
     const char* format = c.written.c_str();
     const int* stars = c.stars;
-    const int star_count = c.star_count;
-    char small[128];
-    int n = star_count == 0   ? std::snprintf(small, sizeof small, format, value)
-            : star_count == 1 ? std::snprintf(small, sizeof small, format, stars[0], value)
-                              : std::snprintf(small, sizeof small, format, stars[0], stars[1], value);
-    if (n < 0) return {};
-    if (static_cast<std::size_t>(n) < sizeof small) return std::string(small, static_cast<std::size_t>(n));
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    if (star_count == 0) std::snprintf(big.data(), big.size(), format, value);
-    if (star_count == 1) std::snprintf(big.data(), big.size(), format, stars[0], value);
-    if (star_count == 2) std::snprintf(big.data(), big.size(), format, stars[0], stars[1], value);
-    big.resize(static_cast<std::size_t>(n));
-    return big;
+    return c.star_count == 0   ? printf_text(format, value)
+           : c.star_count == 1 ? printf_text(format, stars[0], value)
+                               : printf_text(format, stars[0], stars[1], value);
 }
 
 // Whether a printed floating-point number shows only zeros (its exponent aside).

@@ -1,9 +1,9 @@
 #include "engines/common/form_text.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 #include "engines/common/finite_format.h"
+#include "platform/printf_text.h"
 
 namespace kova::engine {
 
@@ -20,16 +20,8 @@ std::string data_text(const char* format, ...) {
     va_list args;
     va_start(args, format);
     require_finite_arguments(format, args);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
     std::string out;
-    if (n > 0) {
-        out.resize(static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(out.data(), out.size(), format, args);
-        out.resize(static_cast<std::size_t>(n));
-    }
+    vprintf_text(format, args, out);
     va_end(args);
     return out;
 }

@@ -54,7 +54,7 @@ bool read_exact_bytes(std::FILE* file, void* data, std::size_t size) {
 
 bool read_binary_bytes(const char* name, const char* kind, void* data, std::size_t size) {
     std::FILE* f = kova::open_regular_file(name);
-    if (!f) fail_with_message(-1, open_failure_text(kind, name).c_str());
+    if (!f) show_error_message(-1, open_failure_text(kind, name).c_str());
     const bool whole = read_exact_bytes(f, data, size);
     std::fclose(f);
     return whole;

@@ -71,7 +71,7 @@ std::FILE* create_output_file(const char* name) {
 
 std::FILE* create_binary_file(const char* name, const char* kind) {
     std::FILE* f = std::fopen(name, "wb");
-    if (!f) fail_with_message(-1, with_system_reason(open_failure_text(kind, name), errno).c_str());
+    if (!f) show_error_message(-1, with_system_reason(open_failure_text(kind, name), errno).c_str());
     return f;
 }
 

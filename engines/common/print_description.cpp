@@ -17,12 +17,11 @@ void close_print_description(std::FILE* file, const char* name) {
     close_output_file(file, name);
 }
 
-int write_pdt_header(std::FILE* file, const int run_date[3], const int run_time[3], const char* file_title) {
+void write_pdt_header(std::FILE* file, const int run_date[3], const int run_time[3], const char* file_title) {
     put_line(file, pdt_header_line(run_date, run_time, file_title));
-    return 0;
 }
 
-int write_pdt_header(std::FILE* file) {
+void write_pdt_header(std::FILE* file) {
     return write_pdt_header(file, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
 }
 

@@ -12,10 +12,10 @@ std::FILE* open_print_description(const char* name);
 // Closes it; a failed write is fatal.
 void close_print_description(std::FILE* file, const char* name);
 
-// "%4d%4d%4d%4d%4d%4d        %s": date, time, eight blanks, the title unchanged. Returns 0.
-int write_pdt_header(std::FILE* file, const int run_date[3], const int run_time[3], const char* file_title);
-// The same from the engine design data: run_date, run_time and file_title. Returns 0.
-int write_pdt_header(std::FILE* file);
+// "%4d%4d%4d%4d%4d%4d        %s": date, time, eight blanks, the title unchanged.
+void write_pdt_header(std::FILE* file, const int run_date[3], const int run_time[3], const char* file_title);
+// The same from the engine design data: run_date, run_time and file_title.
+void write_pdt_header(std::FILE* file);
 // "%4d%4d%4d%4d%4d%4d%15s": the title right-aligned in 15 columns; a longer one runs on.
 void write_pdt_header_right15(std::FILE* file, const int run_date[3], const int run_time[3],
                               const char* file_title);

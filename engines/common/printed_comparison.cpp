@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engines/common/form_text.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova::engine {
 
@@ -38,10 +39,22 @@ int printed_order(const std::string& left, const std::string& right) {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-const char* report_sign(int order, Need need) {
+namespace {
+
+const char* sign_asking(int order, bool at_least) {
     if (order > 0) return "＞ ";
     if (order < 0) return "＜ ";
-    return need == Need::at_least ? "≧ " : "≦ ";
+    return at_least ? "≧ " : "≦ ";
+}
+
+}  // namespace
+
+const char* report_sign(int order, CheckRow row) {
+    return sign_asking(order, kRowComparisons[row].at_least);
+}
+
+const char* report_sign_limit_first(int order, CheckRow row) {
+    return sign_asking(order, !kRowComparisons[row].at_least);
 }
 
 const char* plain_sign(int order) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "verdict_table/check_summary.h"
+
 namespace kova::engine {
 
 // "%*.*lf" with the width and at least `decimals` decimals, more (up to six) when the value needs them
@@ -17,12 +19,14 @@ std::string printed_number(const char* format, double value);
 // How the first printed number stands to the second: -1, 0 or 1.
 int printed_order(const std::string& left, const std::string& right);
 
-// What a check asks of its value against its limit.
-enum class Need { at_least, at_most };
+// The sign of a report's comparison of a verdict row's value against its limit, with its trailing blank:
+// "＞ " or "＜ ", and at equality "≧ " where the row asks at least or "≦ " where it asks at most, as the
+// verdict table's rows say (row_comparison.h).
+const char* report_sign(int order, CheckRow row);
 
-// The sign of a report's comparison, with its trailing blank: "＞ " or "＜ ", and at equality "≧ " where
-// at least is asked or "≦ " where at most is.
-const char* report_sign(int order, Need need);
+// The same where the page prints the limit before the value (the bearing capacity before the ground
+// reaction): order is the limit's against the value, so the row's direction turns.
+const char* report_sign_limit_first(int order, CheckRow row);
 
 // The sign of a comparison that is no verdict: "＞ ", "＝ " or "＜ ".
 const char* plain_sign(int order);

@@ -6,7 +6,7 @@
 
 namespace kova::engine {
 
-int flag_surcharge_loads(std::int32_t (&load_present)[3]) {
+void flag_surcharge_loads(std::int32_t (&load_present)[3]) {
     // Entry 3 is carried by the file but never entered.
     for (int i = 0; i < 3; ++i) {
         load_present[i] = 0;
@@ -14,7 +14,6 @@ int flag_surcharge_loads(std::int32_t (&load_present)[3]) {
             if (std::fabs(value) >= 0.0001) load_present[i] = 1;
         }
     }
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -43,7 +43,7 @@ void clear_strip(SurchargeStrips& st, int n) {
 
 }  // namespace
 
-int close_contour_slope(std::int32_t cur_case, const std::int32_t (&load_present)[3], WallContour& c) {
+void close_contour_slope(std::int32_t cur_case, const std::int32_t (&load_present)[3], WallContour& c) {
     const double slope = std::tan(radians(design.surf_angle));
     const SectionPoint rear_corner = c.rear_corner;
     if (c.contour_count == 0 || rear_corner.x < c.contour_x[0]) {
@@ -73,10 +73,9 @@ int close_contour_slope(std::int32_t cur_case, const std::int32_t (&load_present
     for (int e = 0; e < 3; ++e) {
         if (load_present[e] == 1) split_at(c, design.top_load[e][kLoadXmax], -1.0);
     }
-    return 0;
 }
 
-int build_surcharge_segments(std::int32_t cur_case, double improvement_width, SurchargeStrips& st) {
+void build_surcharge_segments(std::int32_t cur_case, double improvement_width, SurchargeStrips& st) {
     WallContour& c = st.contour;
     find_rear_top_corner(c);
     trace_wall_contour(st.load_present, c);
@@ -126,7 +125,6 @@ int build_surcharge_segments(std::int32_t cur_case, double improvement_width, Su
             break;
         }
     }
-    return 0;
 }
 
 int compute_surcharge_strips(std::int32_t cur_case, double improvement_width, SurchargeStrips& st) {

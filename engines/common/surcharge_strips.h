@@ -35,12 +35,12 @@ struct SurchargeStrips {
 
 // Continues the contour by the ground-surface slope to x 9999.0, gives every point the intensity of
 // cur_case (0 normal, 1 seismic) that covers the segment after it, and adds points at the present
-// surcharges' ends. Returns 0.
-int close_contour_slope(std::int32_t cur_case, const std::int32_t (&load_present)[3], WallContour& contour);
+// surcharges' ends.
+void close_contour_slope(std::int32_t cur_case, const std::int32_t (&load_present)[3], WallContour& contour);
 
 // Rear corner, contour, slope and the strips of loaded segments; strips from the one starting at
-// improvement_width right of the rear corner on are dropped. Returns 0.
-int build_surcharge_segments(std::int32_t cur_case, double improvement_width, SurchargeStrips& strips);
+// improvement_width right of the rear corner on are dropped.
+void build_surcharge_segments(std::int32_t cur_case, double improvement_width, SurchargeStrips& strips);
 
 // The strip loads of cur_case. Returns 0, or -1 (and no strips) when the body-top surcharges are switched
 // off; the contour is traced either way.

@@ -143,7 +143,7 @@ void insert_contour_point(WallContour& c, int after, double x, double y, double 
     ++c.contour_count;
 }
 
-int find_rear_top_corner(WallContour& contour) {
+void find_rear_top_corner(WallContour& contour) {
     SectionPoint& rear_corner = contour.rear_corner;
     rear_corner = {-9999.9, -9999.9};
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
@@ -160,7 +160,6 @@ int find_rear_top_corner(WallContour& contour) {
             }
         }
     }
-    return 0;
 }
 
 int find_contour_start(const std::int32_t (&load_present)[3], std::int32_t& slot, std::int32_t& index,

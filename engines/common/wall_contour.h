@@ -23,8 +23,8 @@ struct WallContour {
     std::int32_t traced_slot;  // the block last traced along, named when the contour outgrows its room
 };
 
-// Sets rear_corner from the outlines of all blocks. Returns 0.
-int find_rear_top_corner(WallContour& contour);
+// Sets rear_corner from the outlines of all blocks.
+void find_rear_top_corner(WallContour& contour);
 
 // The first contour point: where the vertical line at the start of the first present body-top
 // surcharge (load_present of flag_surcharge_loads) meets the top of the blocks, with the block on whose

@@ -144,7 +144,7 @@ void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingRes
         std::string qa = printed_number("%8.3lf", b.qa);
         std::string q1 = printed_number("%8.3lf", in.q1);
         int order = printed_order(qa, q1);
-        put_text(f, first, report_sign(order, Need::at_least));
+        put_text(f, first, report_sign_limit_first(order, kGroundReactionRow));
         put_text(f, first + 1, "1");
         put_text(f, first + 2, q1.c_str());
         // The numbers show a failure themselves when qa stands below q1.

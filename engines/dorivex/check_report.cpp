@@ -13,11 +13,11 @@ void put_required(std::FILE* file, int field, double required) {
     put_text(file, field, exact_number(required, 4, 1).c_str());
 }
 
-void put_safety_verdict(std::FILE* file, int first, double fs, double required, bool pass) {
+void put_safety_verdict(std::FILE* file, CheckRow row, int first, double fs, double required, bool pass) {
     std::string value = printed_number("%6.3lf", fs);
     std::string limit = exact_number(required, 6, 3);
     put_text(file, first, value.c_str());
-    put_text(file, first + 1, report_sign(printed_order(value, limit), Need::at_least));
+    put_text(file, first + 1, report_sign(printed_order(value, limit), row));
     put_text(file, first + 2, limit.c_str());
     put_verdict(file, first + 3, pass);
 }

@@ -221,20 +221,20 @@ int check_bearing_capacity_wall(DorivexRun& run) {
 
 void run_checks(DorivexRun& run) {
     switch (design.improve_type) {
-        case 0:
-        case 2:
+        case kBlockForm:
+        case kTangentCircles:
             check_sliding(run);
             check_overturning(run);
             compute_ground_reaction(run);
             check_bearing_capacity(run);
             break;
-        case 1:
+        case kWallForm:
             check_sliding_wall(run);
             check_overturning(run);
             compute_ground_reaction_wall(run);
             check_bearing_capacity_wall(run);
             break;
-        case 3:
+        case kGridForm:
             check_sliding_grid(run);
             check_overturning(run);
             compute_ground_reaction_grid(run);

@@ -33,7 +33,7 @@ void write_overturning_report(std::FILE* f, int load_case, const ResultantRecord
     pdt_value(f, n++, "%10.3lf", o.Mo);
     pdt_value(f, n++, "%10.3lf", o.Mr);
     pdt_value(f, n++, "%10.3lf", o.Mo);
-    put_safety_verdict(f, n, o.fs, required_fs, o.pass);
+    put_safety_verdict(f, kOverturningRow, n, o.fs, required_fs, o.pass);
 }
 
 }  // namespace kova::engine

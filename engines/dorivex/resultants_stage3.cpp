@@ -23,7 +23,7 @@ ResultantsThirdStage DorivexRun::start_stage() {
     return stage;
 }
 
-int read_cal_ans(DorivexRun& run) {
+void read_cal_ans(DorivexRun& run) {
     ResultantsThirdStage& cal_ans = run.cal_ans;
     std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)");
     bool complete = read_resultants_second_stage(file, cal_ans.second);
@@ -33,10 +33,9 @@ int read_cal_ans(DorivexRun& run) {
     if (!complete || cal_ans.second.sea_layer_cnt < 2) {
         fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
     }
-    return 0;
 }
 
-int write_cal_ans(const DorivexRun& run) {
+void write_cal_ans(const DorivexRun& run) {
     const ResultantsThirdStage& cal_ans = run.cal_ans;
     const ExternalStabilityBlock& x = cal_ans.external;
     const double(&reaction_width)[2] = cal_ans.reaction_width;
@@ -49,7 +48,6 @@ int write_cal_ans(const DorivexRun& run) {
     write_resultants_third_stage(file, kResultantsFileName, cal_ans);
     close_output_file(file, kResultantsFileName);
     write_resultants_text_file(cal_ans.second.first.record);
-    return 0;
 }
 
 }  // namespace kova::engine

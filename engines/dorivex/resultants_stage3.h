@@ -21,10 +21,10 @@ struct DorivexRun {
 };
 
 // Reads the second stage of "CAL_ANS.DAT". A missing file, one shorter than the second stage or a row
-// count outside its table ends the run with an "error" box and exit code 1. Returns 0.
-int read_cal_ans(DorivexRun& run);
+// count outside its table ends the run with an "error" box and exit code 1.
+void read_cal_ans(DorivexRun& run);
 
-// Writes the third stage into "CAL_ANS.DAT" and the text twin "CAL_ANS.TXT". Returns 0.
-int write_cal_ans(const DorivexRun& run);
+// Writes the third stage into "CAL_ANS.DAT" and the text twin "CAL_ANS.TXT".
+void write_cal_ans(const DorivexRun& run);
 
 }  // namespace kova::engine

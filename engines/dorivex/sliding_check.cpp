@@ -206,7 +206,7 @@ void put_safety_from_10(std::FILE* f, const SlidingInput& in, const SlidingResul
     pdt_value(f, 33, "%8.3lf", r.other_h);
     if (in.load_case == 0) {
         pdt_value(f, 13, "%8.3lf", r.residual_water);
-        put_safety_verdict(f, 14, s.fs, in.required_fs, s.pass);
+        put_safety_verdict(f, kSlidingRow, 14, s.fs, in.required_fs, s.pass);
         return;
     }
     if (s.branch == SlidingBranch::inclined_cohesion) {
@@ -217,7 +217,7 @@ void put_safety_from_10(std::FILE* f, const SlidingInput& in, const SlidingResul
         pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     }
     pdt_value(f, 14, "%6.3lf", r.inertia);
-    put_safety_verdict(f, 15, s.fs, in.required_fs, s.pass);
+    put_safety_verdict(f, kSlidingRow, 15, s.fs, in.required_fs, s.pass);
 }
 
 // Safety factor of the level-cohesion branch (all forms).
@@ -231,7 +231,7 @@ void put_safety_from_04(std::FILE* f, const SlidingInput& in, const SlidingResul
     if (in.load_case == 1) pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     pdt_value(f, n++, "%8.3lf", r.residual_water);
     if (in.load_case == 1) pdt_value(f, n++, "%6.3lf", r.inertia);
-    put_safety_verdict(f, n, s.fs, in.required_fs, s.pass);
+    put_safety_verdict(f, kSlidingRow, n, s.fs, in.required_fs, s.pass);
 }
 
 void write_block(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
@@ -324,7 +324,7 @@ void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
         pdt_value(f, n++, "%8.3lf", r.inertia);
         pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     }
-    put_safety_verdict(f, n, s.fs, in.required_fs, s.pass);
+    put_safety_verdict(f, kSlidingRow, n, s.fs, in.required_fs, s.pass);
 }
 
 // A base that lifts: the vertical forces and why nothing resists.

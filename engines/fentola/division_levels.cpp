@@ -172,7 +172,7 @@ int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
 
 int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
     const double zi = improved_top();
-    const bool pattern = design.improve_type == 1 || design.improve_type == 3;
+    const bool pattern = built_of_walls(design.improve_type);
     for (int i = 0; i < design.layer_cnt[kPassiveSide] && i < kSoilLayerCapacity; ++i) {
         const double top = design.soil_layer[kPassiveSide][i].top;
         sea_label(file, page, top, top);

@@ -12,7 +12,7 @@ namespace kova::engine {
 double require_finite(double value, const char* quantity) {
     if (std::isfinite(value)) return value;
     const std::string text = std::string("(ERROR)-") + quantity + "が計算できません.";
-    fail_with_message(-1, text.c_str());
+    show_error_message(-1, text.c_str());
 }
 
 void ask_to_continue_with_zero(const char* text) {

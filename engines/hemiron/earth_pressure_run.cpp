@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "design_record/design_items.h"
 #include "engines/common/block_file.h"
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_frame.h"
@@ -164,7 +165,7 @@ void run_cases(HemironRun& run) {
 void write_results(HemironRun& run) {
     run.cal_ans.first.improvement.improvement_width = run.base_width;
     write_cal_ans(run);
-    if (design.improve_type == 0 || design.improve_type == 2) {
+    if (checked_as_one_block(design.improve_type)) {
         write_force_summary(run);
     } else {
         write_force_summary_split(run);

@@ -19,7 +19,7 @@ struct Arm {
 
 ForcePiece& next_piece(HemironRun& run, std::int32_t count) {
     if (count < 0 || count >= kForcePieceRows) {
-        fail_with_message(-1, "(ERROR)-土圧の分割数が 50 を超えます.");
+        show_error_message(-1, "(ERROR)-土圧の分割数が 50 を超えます.");
     }
     return run.force_pieces[count];
 }
@@ -116,16 +116,6 @@ void split_pressure_polygon(HemironRun& run, const double x[4], const double y[4
 void split_vertical_polygon(HemironRun& run, const double x[4], const double y[4], double lever_arm,
                             std::int32_t& count) {
     split(run, x, y, Arm{false, lever_arm}, count);
-}
-
-void add_triangle_piece(HemironRun& run, std::int32_t flag, const double x[3], const double y[3],
-                        double base_level, std::int32_t& count) {
-    add_triangle(run, flag, x, y, Arm{true, base_level}, count);
-}
-
-void add_vertical_triangle_piece(HemironRun& run, std::int32_t flag, const double x[3], const double y[3],
-                                 double lever_arm, std::int32_t& count) {
-    add_triangle(run, flag, x, y, Arm{false, lever_arm}, count);
 }
 
 void triangle_centroid(const double x[3], const double y[3], double& cx, double& cy) {

@@ -19,11 +19,6 @@ void split_pressure_polygon(HemironRun& run, const double x[4], const double y[4
 // Vertical force: the lever arm is given.
 void split_vertical_polygon(HemironRun& run, const double x[4], const double y[4], double lever_arm,
                             std::int32_t& count);
-// flag 1: the triangle with its horizontal side at the top; 0: at the bottom.
-void add_triangle_piece(HemironRun& run, std::int32_t flag, const double x[3], const double y[3],
-                        double base_level, std::int32_t& count);
-void add_vertical_triangle_piece(HemironRun& run, std::int32_t flag, const double x[3], const double y[3],
-                                 double lever_arm, std::int32_t& count);
 
 void triangle_centroid(const double x[3], const double y[3], double& cx, double& cy);
 double piece_force(std::int32_t kind, double width, double height);

@@ -17,7 +17,7 @@ bool strip_used(int s) {
 
 void add_point(HemironRun& run, double dx, double elevation) {
     if (run.earth_pressure.ground_pt_cnt >= kGroundProfilePoints) {
-        fail_with_message(-1, "(ERROR)-地表面形状の点数が 80 を超えます.");
+        show_error_message(-1, "(ERROR)-地表面形状の点数が 80 を超えます.");
     }
     run.earth_pressure.ground_profile[run.earth_pressure.ground_pt_cnt++] =
         GroundProfilePoint{dx, elevation, 0.0, 0.0};
@@ -67,7 +67,7 @@ int build_ground_profile(HemironRun& run) {
             const double xs = design.load_strip[s][end];
             if (!(xs > design.grd_x[last])) continue;
             if (design.grd_x[last] == design.grd_x[before]) {
-                fail_with_message(-1, "(ERROR)-地表面の延長線の勾配が計算できません.");
+                show_error_message(-1, "(ERROR)-地表面の延長線の勾配が計算できません.");
             }
             double slope =
                 (design.grd_y[last] - design.grd_y[before]) / (design.grd_x[last] - design.grd_x[before]);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/round_to_unit.h"
@@ -45,7 +46,7 @@ void cohesion_of_table(LayerRow* rows, std::int32_t count) {
         if (row.clay == 0) continue;
         double top = cohesion_at(row, row.top);
         double bottom = cohesion_at(row, rows[i + 1].top);
-        if (top < 0.0 || bottom < 0.0) fail_with_message(61);
+        if (top < 0.0 || bottom < 0.0) show_error_message(61);
         row.coh_top = rnd(top);
         row.coh_bottom = rnd(bottom);
     }
@@ -53,7 +54,7 @@ void cohesion_of_table(LayerRow* rows, std::int32_t count) {
 
 // Room for one more row; the input limits keep every table below 25 rows.
 void make_room(std::int32_t count) {
-    if (count >= kLayerRows) fail_with_message(-1, "(ERROR)-土層の分割数が多すぎます.");
+    if (count >= kLayerRows) show_error_message(-1, "(ERROR)-土層の分割数が多すぎます.");
 }
 
 // Row i + 1 becomes a copy of row i starting at level; a clay row's cohesion is taken at the cut.
@@ -101,7 +102,7 @@ void offer_sea(BaseChoice& c, double x, double y) {
 void append_base_row(LayerRow* rows, std::int32_t& count, const BaseChoice& choice) {
     // Without a body, or with its base above the deepest layer top, the table would run upwards.
     if (!choice.found || (count > 0 && choice.y > rows[count - 1].top)) {
-        fail_with_message(-1, "(ERROR)-改良体の底面が土層内にありません.");
+        show_error_message(-1, "(ERROR)-改良体の底面が土層内にありません.");
     }
     make_room(count);
     rows[count].top = choice.y;
@@ -190,9 +191,9 @@ int insert_land_level(HemironRun& run, double level, std::int32_t kind) {
     std::int32_t i = row_holding(run.cal_ans.land_layers, run.cal_ans.land_layer_cnt, level);
     if (run.cal_ans.land_layers[i].top == level) return 0;
     if (i >= run.cal_ans.land_layer_cnt - 1) {
-        if (kind == kLandLevelSeabed) fail_with_message(19);
-        if (kind == kLandLevelWater) fail_with_message(20);
-        if (kind == kLandLevelGroundTop) fail_with_message(21);
+        if (kind == kLandLevelSeabed) show_error_message(19);
+        if (kind == kLandLevelWater) show_error_message(20);
+        if (kind == kLandLevelGroundTop) show_error_message(21);
         return -1;
     }
     split_row(run.cal_ans.land_layers, run.cal_ans.land_layer_cnt, i, level);
@@ -202,7 +203,7 @@ int insert_land_level(HemironRun& run, double level, std::int32_t kind) {
 int insert_sea_level(HemironRun& run, double level, std::int32_t kind) {
     std::int32_t i = row_holding(run.cal_ans.sea_layers, run.cal_ans.sea_layer_cnt, level);
     if (i >= run.cal_ans.sea_layer_cnt - 1) {
-        if (kind == kSeaLevelSeabed) fail_with_message(22);
+        if (kind == kSeaLevelSeabed) show_error_message(22);
         return -1;
     }
     if (run.cal_ans.sea_layers[i].top == level) return 0;
@@ -226,11 +227,11 @@ int insert_level_lines(HemironRun& run) {
     run.active_seabed_level = land_side_seabed_level();
 
     if ((design.grd_arb == 1 && design.cst_value.SurchargeLoadMethod != 1) ||
-        design.seismic_opt[kClayZoneMethod] != 1) {
+        design.seismic_opt[kClayZoneMethod] != kClayZoneApparentBoth) {
         insert_land_level(run, run.active_seabed_level, kLandLevelSeabed);
     }
     insert_land_level(run, rwl, kLandLevelWater);
-    if (lwl < run.active_seabed_level && design.improve_type == 1)
+    if (lwl < run.active_seabed_level && design.improve_type == kWallForm)
         insert_land_level(run, lwl, kLandLevelWater);
     insert_land_level(run, land_top, kLandLevelGroundTop);
     insert_land_level(run, run.active_seabed_level - 10.0, kLandLevelBelowSeabed);

@@ -14,7 +14,7 @@ static_assert(sizeof(LiquefactionWork) <= 65000, "cleared by zero_clear");
 
 std::unique_ptr<LiquefactionWork> allocate(const char* failure) {
     auto* w = new (std::nothrow) LiquefactionWork;
-    if (!w) fail_with_message(-1, failure);
+    if (!w) show_error_message(-1, failure);
     zero_clear(w, static_cast<std::int32_t>(sizeof *w));
     return std::unique_ptr<LiquefactionWork>(w);
 }

@@ -86,7 +86,8 @@ void clay_active_row(HemironRun& run, std::int32_t i) {
         const double q = round_half_even(w.surcharge[0], 2);
         double k, theta, factor;
         pressure_seismic_coefficient(run, w, 0, k, theta);
-        const bool zone = seismic && design.seismic_opt[kClayZoneMethod] == 2 && top_in_zone;
+        const bool zone =
+            seismic && design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth && top_in_zone;
         const double sigma = zone ? w.zone_overburden[0] : w.overburden[0];
         const double c = zone ? w.zone_cohesion[0] : w.cohesion[0];
         const double zeta = clay_active_angle(sigma, q, c, theta, factor);
@@ -96,8 +97,8 @@ void clay_active_row(HemironRun& run, std::int32_t i) {
 
         // The value at the top with the clay-zone coefficient, the lower bound of the zone rules.
         if (seismic && top_in_zone &&
-            (design.seismic_opt[kClayZoneMethod] == 2 ||
-             (design.seismic_opt[kClayZoneMethod] == 3 && zone_option_on()))) {
+            (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth ||
+             (design.seismic_opt[kClayZoneMethod] == kClayZoneCoefficientBoth && zone_option_on()))) {
             double zone_theta = round_angle(std::atan(w.zone_k[0]), 1);
             double zone_factor;
             const double zs = w.zone_overburden[0], zc = w.zone_cohesion[0];
@@ -112,15 +113,15 @@ void clay_active_row(HemironRun& run, std::int32_t i) {
         const double q = round_half_even(w.surcharge[1], 2);
         double k, theta, factor;
         pressure_seismic_coefficient(run, w, 1, k, theta);
-        const bool zone =
-            seismic &&
-            (design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2) &&
-            bottom3 < s && s - 10.0 <= bottom3;
+        const bool zone = seismic &&
+                          (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower ||
+                           design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth) &&
+                          bottom3 < s && s - 10.0 <= bottom3;
         double sigma = w.overburden[1], c = w.cohesion[1];
         if (zone) {
             sigma = w.zone_overburden[1];
             c = w.zone_cohesion[1];
-            w.zone_interp = design.seismic_opt[kClayZoneMethod] == 0 ? 1 : 2;
+            w.zone_interp = design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower ? 1 : 2;
         }
         const double zeta = clay_active_angle(sigma, q, c, theta, factor);
         w.fail_angle[1] = round_angle(zeta, 1);
@@ -168,10 +169,10 @@ double sand_pressure_intensity(double k, double sigma, double q, double /*delta*
 double clay_active_intensity(std::int32_t load_case, double z, double sigma, double q, double c, double zeta,
                              double theta, std::int32_t pos, double factor, double& p1, double& p2) {
     const std::int32_t option = load_case == 0 ? design.clay_formula : design.seismic_opt[kClayFormulaChoice];
-    const bool normal_formula =
-        load_case == 0 || z >= 10.0 ||
-        (z > 0.0001 && pos == 1 &&
-         (design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2));
+    const bool normal_formula = load_case == 0 || z >= 10.0 ||
+                                (z > 0.0001 && pos == 1 &&
+                                 (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower ||
+                                  design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth));
     double v1;
     if (normal_formula) {
         v1 = sigma + q - 2.0 * c;
@@ -218,14 +219,14 @@ void clay_zone_interpolation(HemironRun& run, double top, double thickness, doub
         return;
     }
     switch (design.seismic_opt[kClayZoneMethod]) {
-        case 0:
+        case kClayZoneIntensityLower:
             p[1] = round_half_even((p[1] - p[0]) * thickness / (top - deep) + p[0], 3);
             if (option7 && p[1] < p[0]) p[1] = p[0];
             break;
-        case 1:
+        case kClayZoneApparentBoth:
             if (std::fabs(bottom - deep) < 0.0001 && option7 && p[1] < p[0]) p[1] = p[0];
             break;
-        case 2: {
+        case kClayZoneIntensityBoth: {
             const double a = p[0], b = p[1];
             p[0] = round_half_even((b - a) * (s - top) / 10.0 + a, 3);
             p[1] = round_half_even((b - a) * (s - bottom) / 10.0 + a, 3);
@@ -235,7 +236,7 @@ void clay_zone_interpolation(HemironRun& run, double top, double thickness, doub
             }
             break;
         }
-        case 3:
+        case kClayZoneCoefficientBoth:
             if (option7) {
                 p[0] = std::max(p[0], p_zone);
                 p[1] = std::max(p[1], p_zone);

@@ -23,11 +23,11 @@ double apparent_by_method(double general_gamma_sat, double niken_sigma, double n
                           double arai_a, double arai_b, double arai_c, double arai_q, double arai_h,
                           double arai_gamma) {
     switch (design.seismic_opt[kApparentSeismicMethod]) {
-        case 1:
+        case kApparentGeneral:
             return apparent_seismic_general(general_gamma_sat);
-        case 2:
+        case kApparentNiken:
             return apparent_seismic_niken(niken_sigma, niken_hw, niken_q, general_gamma_sat);
-        case 3:
+        case kApparentAraiYokoi:
             return apparent_seismic_arai_yokoi(arai_a, arai_b, arai_c, arai_q, arai_h, general_gamma_sat,
                                                arai_gamma);
         default:
@@ -53,7 +53,7 @@ double seismic_angle(double k, double& theta, std::int32_t digits) {
 }
 
 double apparent_seismic_general(double gamma_sat) {
-    if (gamma_sat <= 10.0) fail_with_message(3);
+    if (gamma_sat <= 10.0) show_error_message(3);
     return gamma_sat / (gamma_sat - 10.0) * design_k();
 }
 
@@ -89,14 +89,14 @@ void layer_seismic_coefficients(HemironRun& run, std::int32_t i, std::int32_t di
             return round_seismic_coefficient(digits, design.cst_value.SeismicRoundingMethod, v);
         };
         switch (design.seismic_opt[kApparentSeismicMethod]) {
-            case 1:
+            case kApparentGeneral:
                 k[0] = k[1] = rounded(apparent_seismic_general(w.gamma_sat));
                 break;
-            case 2:
+            case kApparentNiken:
                 k[0] = rounded(apparent_seismic_niken(w.overburden[0], w.water_depth[0], q0, w.gamma_sat));
                 k[1] = rounded(apparent_seismic_niken(w.overburden[1], w.water_depth[1], q1, w.gamma_sat));
                 break;
-            case 3:
+            case kApparentAraiYokoi:
                 // One value for the whole row, that of its bottom.
                 k[1] = rounded(apparent_seismic_arai_yokoi(w.ovb_above_rwl, w.ovb_sat_from_rwl,
                                                            w.ovb_sub_from_rwl, q1, w.thickness, w.gamma_sat,
@@ -107,7 +107,7 @@ void layer_seismic_coefficients(HemironRun& run, std::int32_t i, std::int32_t di
                 k[0] = k[1] = design.seismic_coef.apparent;
                 break;
         }
-        if (design.seismic_opt[kApparentSeismicMethod] != 3 && rwl_row_in_air(run, i)) {
+        if (design.seismic_opt[kApparentSeismicMethod] != kApparentAraiYokoi && rwl_row_in_air(run, i)) {
             k[0] = design_k();
             kind[0] = 1;
         }
@@ -136,12 +136,12 @@ void adjust_clay_zone_coefficients(HemironRun& run, std::int32_t i, double k[2],
         k[0] = k[1] = 0.0;
         return;
     }
-    if (design.seismic_opt[kClayZoneMethod] == 0 ||
-        (design.seismic_opt[kClayZoneMethod] == 1 && std::fabs(bottom - deep) < 0.001)) {
+    if (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower ||
+        (design.seismic_opt[kClayZoneMethod] == kClayZoneApparentBoth && std::fabs(bottom - deep) < 0.001)) {
         w.zone_k[0] = k[0];
         w.zone_k[1] = 0.0;
         k[1] = 0.0;
-    } else if (design.seismic_opt[kClayZoneMethod] == 3) {
+    } else if (design.seismic_opt[kClayZoneMethod] == kClayZoneCoefficientBoth) {
         // Falls linearly from the seabed value to 0 at seabed - 10 m, always to 0.01.
         w.zone_k[0] = k[0];
         w.zone_k[1] = 0.0;
@@ -149,7 +149,7 @@ void adjust_clay_zone_coefficients(HemironRun& run, std::int32_t i, double k[2],
         k[1] = bottom <= deep ? 0.0 : (bottom - deep) * w.zone_k[0] / 10.0;
         k[0] = round_seismic_coefficient(digits, 0, k[0]);
         k[1] = round_seismic_coefficient(digits, 0, k[1]);
-    } else if (design.seismic_opt[kClayZoneMethod] == 2) {
+    } else if (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth) {
         double hw = design.tide_level[kRwl] - s;
         if (run.earth_pressure.rwl_row <= run.earth_pressure.land_start &&
             design.cst_value.NikenResidualWaterOption == 1)
@@ -177,8 +177,8 @@ void sea_seismic_coefficients(HemironRun& run) {
                 k[j] = apparent_by_method(w.gamma_sat, w.overburden[j], w.water_depth[j], w.surcharge[j],
                                           w.ovb_above_lwl, w.ovb_sat_from_lwl, w.ovb_sub_from_lwl,
                                           w.surcharge[j], w.thickness, w.gamma_used);
-                if (design.seismic_opt[kApparentSeismicMethod] >= 1 &&
-                    design.seismic_opt[kApparentSeismicMethod] <= 3) {
+                if (design.seismic_opt[kApparentSeismicMethod] >= kApparentGeneral &&
+                    design.seismic_opt[kApparentSeismicMethod] <= kApparentAraiYokoi) {
                     k[j] = round_seismic_coefficient(1, design.cst_value.SeismicRoundingMethod, k[j]);
                 }
             }

@@ -23,7 +23,7 @@ int check_surcharge_overlap() {
             !strip_end_given(design.load_strip[i][kLoadXmax]))
             continue;
         for (int j = 0; j < i; ++j) {
-            if (!(design.load_strip[j][kLoadXmax] <= design.load_strip[i][kLoadXmin])) fail_with_message(28);
+            if (!(design.load_strip[j][kLoadXmax] <= design.load_strip[i][kLoadXmin])) show_error_message(28);
         }
     }
     return 0;
@@ -33,7 +33,7 @@ int check_soil_layers(HemironRun& run) {
     // The tables start with the input layers; a count outside the input rows cannot be tabled.
     for (int side : {kActiveSide, kPassiveSide}) {
         if (design.layer_cnt[side] < 0 || design.layer_cnt[side] > kSoilLayerCapacity) {
-            fail_with_message(-1, "(ERROR)-土層数が正しくありません.");
+            show_error_message(-1, "(ERROR)-土層数が正しくありません.");
         }
     }
     run.cal_ans.land_layer_cnt = design.layer_cnt[kActiveSide];
@@ -44,10 +44,10 @@ int check_soil_layers(HemironRun& run) {
     const SoilLayerProps* land = design.soil_layer[kActiveSide].data();
     const SoilLayerProps* sea = design.soil_layer[kPassiveSide].data();
     for (int i = 0; i + 1 < run.cal_ans.land_layer_cnt; ++i) {
-        if (!(land[i].top > land[i + 1].top)) fail_with_message(17);
+        if (!(land[i].top > land[i + 1].top)) show_error_message(17);
     }
     for (int i = 0; i + 1 < run.cal_ans.sea_layer_cnt; ++i) {
-        if (!(sea[i].top > sea[i + 1].top)) fail_with_message(18);
+        if (!(sea[i].top > sea[i + 1].top)) show_error_message(18);
     }
     if (design.grd_arb != 1) return 0;
 
@@ -56,19 +56,19 @@ int check_soil_layers(HemironRun& run) {
         if (std::fabs(design.grd_y[j] - design.grd_y[0]) >= 0.0001) level = false;
     }
     if (level) {
-        if (run.emb_layer_cnt > 0) fail_with_message(65);
+        if (run.emb_layer_cnt > 0) show_error_message(65);
         return 0;
     }
-    if (run.emb_layer_cnt == 0) fail_with_message(64);
+    if (run.emb_layer_cnt == 0) show_error_message(64);
     for (int k = 0; k < run.emb_layer_cnt; ++k) {
-        if (!(embankment_layer(k)[kEmbTop] > land[0].top)) fail_with_message(26);
+        if (!(embankment_layer(k)[kEmbTop] > land[0].top)) show_error_message(26);
     }
     for (int k = 0; k + 1 < run.emb_layer_cnt; ++k) {
-        if (!(embankment_layer(k)[kEmbTop] > embankment_layer(k + 1)[kEmbTop])) fail_with_message(27);
+        if (!(embankment_layer(k)[kEmbTop] > embankment_layer(k + 1)[kEmbTop])) show_error_message(27);
     }
     double first_top = embankment_layer(0)[kEmbTop];
     for (int j = 0; j < design.grd_cnt; ++j) {
-        if (design.grd_y[j] > first_top) fail_with_message(66);
+        if (design.grd_y[j] > first_top) show_error_message(66);
     }
     return 0;
 }

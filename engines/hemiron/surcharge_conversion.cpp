@@ -26,7 +26,7 @@ struct WedgePolygon {
 
     void insert(int at, double px, double py) {
         if (n >= kWedgePointCapacity) {
-            fail_with_message(-1, "(ERROR)-崩壊くさびの頂点数が 50 を超えます.");
+            show_error_message(-1, "(ERROR)-崩壊くさびの頂点数が 50 を超えます.");
         }
         for (int j = n; j > at; --j) {
             x[j] = x[j - 1];
@@ -74,7 +74,7 @@ void for_land_rows(HemironRun& run, Row row) {
 void copy_reference_surcharge(HemironRun& run) {
     if (design.grd_arb != 1 || design.cst_value.SurchargeLoadMethod == 1) return;
     if (run.earth_pressure.surcharge_ref_row < 1)
-        fail_with_message(-1, "(ERROR)-上載荷重の基準となる土層がありません.");
+        show_error_message(-1, "(ERROR)-上載荷重の基準となる土層がありません.");
     const LandWorkRow ref = run.earth_pressure.land_rows[run.earth_pressure.surcharge_ref_row - 1];
     for_land_rows(run, [&](std::int32_t i) {
         LandWorkRow& w = run.earth_pressure.land_rows[i];
@@ -146,7 +146,7 @@ double surcharge_at_level(HemironRun& run, std::int32_t i, std::int32_t pos, std
     }
     length = round_half_even(reach, 4);
     if (!(std::isfinite(length) && length > 0.0)) {
-        fail_with_message(-1, "(ERROR)-崩壊くさびの幅が計算できません.");
+        show_error_message(-1, "(ERROR)-崩壊くさびの幅が計算できません.");
     }
     const double y0 = round_half_even(run.earth_pressure.land_rows[run.earth_pressure.land_start].top, 4);
     w_fill = 0.0;
@@ -174,7 +174,7 @@ void fill_wedge_weight(HemironRun& run, std::int32_t i, std::int32_t option, dou
 
     std::int32_t m = 0;
     for (;; ++m) {
-        if (m + 1 >= run.earth_pressure.ground_pt_cnt) fail_with_message(5);
+        if (m + 1 >= run.earth_pressure.ground_pt_cnt) show_error_message(5);
         const GroundProfilePoint& p = run.earth_pressure.ground_profile[m];
         const GroundProfilePoint& q = run.earth_pressure.ground_profile[m + 1];
         double px, py;
@@ -194,7 +194,7 @@ void fill_wedge_weight(HemironRun& run, std::int32_t i, std::int32_t option, dou
     // One slice per row above the ground-surface top, cut out of the wedge by the row's top and bottom.
     std::int32_t n = 0;
     for (std::int32_t k = run.earth_pressure.land_start - 1; k >= 0; --k, ++n) {
-        if (n >= kFillSlices) fail_with_message(-1, "(ERROR)-崩壊くさび内の盛土の層数が 5 を超えます.");
+        if (n >= kFillSlices) show_error_message(-1, "(ERROR)-崩壊くさび内の盛土の層数が 5 を超えます.");
         const double level = run.earth_pressure.land_rows[k].top;
         for (int j = 0; j + 1 < wedge.n; ++j) {
             double px, py;
@@ -295,7 +295,7 @@ void convert_surcharge_loads(HemironRun& run) {
             q[0] = q[1] = q_new;
         }
         if (!settled) {
-            fail_with_message(-1, "(ERROR)-上載荷重の換算で崩壊角の変動が大きいため収束できません.");
+            show_error_message(-1, "(ERROR)-上載荷重の換算で崩壊角の変動が大きいため収束できません.");
         }
         LandWorkRow& w = run.earth_pressure.land_rows[i];
         w.surcharge[0] = q_top;

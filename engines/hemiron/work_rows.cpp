@@ -18,7 +18,7 @@ double layer_bottom(const LayerRow* rows, std::int32_t i) {
 // The cohesion of a clay row at elevation z; a negative value, tested before the rounding, ends the run.
 double zone_cohesion_at(const LayerRow& row, double z, const char* negative_message) {
     double c = (design.coh_datum - z) * row.cohesion_grad + row.cohesion;
-    if (c < 0.0) fail_with_message(-1, negative_message);
+    if (c < 0.0) show_error_message(-1, negative_message);
     return rnd(c);
 }
 
@@ -66,7 +66,7 @@ void land_row(HemironRun& run, std::int32_t i, double& sum, double& sigma0, bool
             sigma0_taken = true;
         }
         if (in_clay_zone) {
-            if (design.seismic_opt[kClayZoneMethod] == 0) {
+            if (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower) {
                 w.zone_overburden[0] = w.overburden[0];
                 w.zone_overburden[1] = rnd((top - (s - 10.0)) * w.gamma_used) + w.overburden[0];
             } else {
@@ -118,13 +118,13 @@ void land_row(HemironRun& run, std::int32_t i, double& sum, double& sigma0, bool
     w.cohesion[0] = row.coh_top;
     w.cohesion[1] = row.coh_bottom;
     if (in_clay_zone) {
-        const bool both =
-            design.seismic_opt[kClayZoneMethod] == 2 ||
-            (design.seismic_opt[kClayZoneMethod] == 3 && design.seismic_opt[kClayTopComparison] == 1);
+        const bool both = design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth ||
+                          (design.seismic_opt[kClayZoneMethod] == kClayZoneCoefficientBoth &&
+                           design.seismic_opt[kClayTopComparison] == 1);
         w.zone_cohesion[0] = 0.0;
         w.zone_cohesion[1] = 0.0;
         if (both) w.zone_cohesion[0] = zone_cohesion_at(row, s, kNegativeAtSeabed);
-        if (design.seismic_opt[kClayZoneMethod] == 0 || both)
+        if (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower || both)
             w.zone_cohesion[1] = zone_cohesion_at(row, s - 10.0, kNegativeBelowSeabed);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/common/base_resultant.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/not_computable.h"
@@ -36,9 +37,10 @@ EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
         d.H[c] = checked_value(
             round_to_unit(R.active_h + R.residual_water + R.inertia + R.other_h + R.hydrodynamic, 0.001, 1),
             kHorizontal);
-        d.Mr[c] = checked_value(rnd(R.eff_weight_moment + R.active_v_moment + R.passive_h_moment +
-                                    R.other_v_moment + R.adhesion_active_moment),
-                                kMoment);
+        d.Mr[c] = checked_value(rnd(resisting_moment(R)), kMoment);
+        // Mo summed in the order of the eccentric-load data, not of the overturning check
+        // (overturning_moment): the two orders differ in the last digit of some designs, and each
+        // result is compared to its last digit.
         const double Mo = checked_value(rnd(R.active_h_moment + R.residual_water_moment +
                                             R.hydrodynamic_moment + R.other_h_moment + R.inertia_moment),
                                         kOverturning);
@@ -64,7 +66,7 @@ EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
     return d;
 }
 
-int write_eccentric_load_data(QuestalRun& run) {
+void write_eccentric_load_data(QuestalRun& run) {
     const ResultantsSecondStage& stage = run.cal_ans.third.second;
     EccentricLoadInput in;
     in.record = stage.first.record;
@@ -87,7 +89,6 @@ int write_eccentric_load_data(QuestalRun& run) {
     std::FILE* f = create_output_file(name);
     kova::write_eccentric_load_lines(f, d);
     close_output_file(f, name);
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -28,7 +28,7 @@ using kova::EccentricLoadData;
 // A zero B is refused by name with exit code 1, as is a value that is not finite.
 EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in);
 
-// Computes from the engine's data and writes "CAL_HEN.DAT". Returns 0.
-int write_eccentric_load_data(QuestalRun& run);
+// Computes from the engine's data and writes "CAL_HEN.DAT".
+void write_eccentric_load_data(QuestalRun& run);
 
 }  // namespace kova::engine

@@ -14,6 +14,8 @@
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_block_weight.h"
 #include "engines/questal/shear_plane_search.h"
+#include "engines/questal/spread_load_fields.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova::engine {
 
@@ -68,15 +70,7 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     bool bears = s.bearing == BaseBearing::bears;
     // Without q1 the page keeps the spread load and the wall blocks and says why sigma has no number.
     pdt_template(f, 1, bears ? "JJ_ORK01.PFM" : "JJ_ORK02.PFM");
-    pdt_value(f, 9, "%8.3lf", s.q);
-    pdt_value(f, 11, "%8.3lf", s.b);
-    pdt_value(f, 12, "%8.3lf", s.alpha + 30.0);
-    pdt_value(f, 20, "%6.3lf", std::fabs(s.top));
-    pdt_value(f, 21, "%6.3lf", std::fabs(s.check_y));
-    pdt_value(f, 22, "%6.3lf", s.alpha + 30.0);
-    pdt_value(f, 23, "%6.3lf", 30.0 - s.alpha);
-    pdt_value(f, 13, "%8.3lf", s.spread_width);
-    pdt_value(f, 14, "%8.3lf", s.spread_load);
+    write_spread_load_fields(f, {s.q, s.b, s.alpha, s.top, s.check_y, s.spread_width, s.spread_load});
     pdt_value(f, 15, "%8.3lf", s.P);
     pdt_value(f, 16, "%8.3lf", s.P_prime);
     if (!bears) {
@@ -98,11 +92,11 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     std::string strength = exact_number(s.strength, 8, 3);
     pdt_value(f, 2, "%s", sigma.c_str());
     pdt_value(f, 3, "%s", strength.c_str());
-    pdt_value(f, 4, "%s", printed_order(sigma, strength) > 0 ? "＞ " : "≦ ");
+    pdt_value(f, 4, "%s ", row_sign(kInternalStressRow, printed_order(sigma, strength)));
     pdt_value(f, 5, "%s", s.out ? "ＯＵＴ" : "Ｏ.Ｋ.");
 }
 
-int run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]) {
+void run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]) {
     for (int c = 0; c < computed_cases(); ++c) {
         double strength = design.allow_stress[kDesignStrength][c];
         InternalStressCase s = compute_internal_stress(
@@ -119,10 +113,9 @@ int run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]) {
             run.row_state[c][kInternalStressRow].reason = base_bearing_reason(s.bearing);
         }
     }
-    return 0;
 }
 
-int check_internal_stress(QuestalRun& run) {
+void check_internal_stress(QuestalRun& run) {
     return run_internal_stress_check(run, run.cal_ans.internal.internal_stress);
 }
 

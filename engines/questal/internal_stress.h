@@ -41,7 +41,7 @@ InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, do
 void write_internal_stress_report(std::FILE* file, const InternalStressCase& s);
 
 // Every computed case: its report, sigma into internal_stress[c] and row 7 of the check summary, with q1
-// from row 2 of the summary and whether the base bears from the run. Returns 0.
-int run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]);
+// from row 2 of the summary and whether the base bears from the run.
+void run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]);
 
 }  // namespace kova::engine

@@ -151,8 +151,7 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
         return;
     }
     std::string required = exact_number(in.required_fs, 1, 1);
-    pdt_value(f, 5, "%s",
-              report_sign(printed_order(printed_number("%8.3lf", lv.fs), required), Need::at_least));
+    pdt_value(f, 5, "%s", report_sign(printed_order(printed_number("%8.3lf", lv.fs), required), kPullOutRow));
     pdt_value(f, 6, "%s", required.c_str());
     pdt_value(f, 7, "%s", lv.pass ? "Ｏ.Ｋ." : "ＯＵＴ");
 }

@@ -1,6 +1,7 @@
 // QUESTAL: the internal stability of the improved body (toe pressure, shear, pull-out, internal stress),
 // the fourth stage of "CAL_ANS.DAT", the completed "CAL_ANZ.DAT", the eccentric-load data "CAL_HEN.DAT"
 // and the stability summary.
+#include "design_record/design_items.h"
 #include "engines/common/base_resultant.h"
 #include "engines/common/block_file.h"
 #include "engines/common/check_summary.h"
@@ -21,7 +22,7 @@ namespace {
 // Whether the base of each case bears, and why the ground reaction's row fails when it does not or when
 // its numbers do not show it; a sliding row without a number is one of a base that lifts.
 void judge_bearing(QuestalRun& run) {
-    bool block_form = design.improve_type == 0 || design.improve_type == 2;
+    bool block_form = checked_as_one_block(design.improve_type);
     for (int c = 0; c < computed_cases(); ++c) {
         const ResultantRecord& r = run.cal_ans.third.second.first.record[c];
         double width = run.cal_ans.third.second.first.improvement.improvement_width;
@@ -51,22 +52,22 @@ void judge_bearing(QuestalRun& run) {
 // The checks that the improvement shape calls for, then its summary report.
 void run_checks(QuestalRun& run) {
     switch (design.improve_type) {
-        case 0:  // block
+        case kBlockForm:
             check_toe_pressure(run);
             check_shear(run);
             write_stability_summary(run);
             break;
-        case 1:  // wall
+        case kWallForm:
             check_toe_pressure(run);
             check_shear_wall(run);
             check_pull_out(run);
             write_stability_summary_wall(run);
             break;
-        case 2:  // tangent circles
+        case kTangentCircles:
             check_internal_stress(run);
             write_stability_summary_circle(run);
             break;
-        case 3:  // grid: its summary shares the wall form's, whose pull-out row it does not check
+        case kGridForm:  // its summary shares the wall form's, whose pull-out row it does not check
             check_toe_pressure(run);
             check_shear_wall(run);
             for (int c = 0; c < computed_cases(); ++c) run.row_state[c][kPullOutRow].note = RowNote::not_made;
@@ -87,7 +88,7 @@ void engine_main() {
     read_check_summary(run.check_summary);
     stamp_run_date_time();
     find_improved_ground_origin(design.quay_ref.origin);
-    if (design.improve_type >= 0 && design.improve_type <= 3) judge_bearing(run);
+    if (design.improve_type >= kBlockForm && design.improve_type <= kGridForm) judge_bearing(run);
     run_checks(run);
     write_cal_ans(run);
     write_check_summary(run.check_summary);

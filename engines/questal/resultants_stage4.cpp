@@ -87,7 +87,7 @@ ResultantsFourthStage QuestalRun::start_stage() {
     return stage;
 }
 
-int read_cal_ans(QuestalRun& run) {
+void read_cal_ans(QuestalRun& run) {
     ResultantsFourthStage& cal_ans = run.cal_ans;
     std::FILE* file = open_input_file(kResultantsFileName, "計算結果ファイル (CAL_ANS.DAT)");
     bool complete = read_resultants_third_stage(file, cal_ans.third);
@@ -97,7 +97,6 @@ int read_cal_ans(QuestalRun& run) {
     if (!complete || cal_ans.third.second.sea_layer_cnt < 1) {
         fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
     }
-    return 0;
 }
 
 void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2]) {
@@ -113,7 +112,7 @@ void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2
     }
 }
 
-int write_cal_ans(const QuestalRun& run) {
+void write_cal_ans(const QuestalRun& run) {
     const ResultantsFourthStage& cal_ans = run.cal_ans;
     constexpr int kResults = sizeof(InternalStabilityBlock) / sizeof(double);
     double results[kResults];
@@ -126,7 +125,6 @@ int write_cal_ans(const QuestalRun& run) {
     std::FILE* text = create_output_file(kResultantsTextName);
     write_final_resultants_text(text, cal_ans.third.second.first.record);
     close_output_file(text, kResultantsTextName);
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -36,11 +36,11 @@ static_assert(sizeof(ResultantsFourthStage) == 5600 && kResultantsStageSizes[3] 
 
 // Reads the third stage of "CAL_ANS.DAT". A missing file ends the run with an "error" box and exit code
 // 1; so does one shorter than the third stage, or whose row counts do not fit the tables or leave no
-// sea-side base row. Returns 0.
-int read_cal_ans(QuestalRun& run);
+// sea-side base row.
+void read_cal_ans(QuestalRun& run);
 
-// Writes the fourth stage into "CAL_ANS.DAT", then the final "CAL_ANS.TXT". Returns 0.
-int write_cal_ans(const QuestalRun& run);
+// Writes the fourth stage into "CAL_ANS.DAT", then the final "CAL_ANS.TXT".
+void write_cal_ans(const QuestalRun& run);
 
 // The 40 lines of the final text twin: per line the quoted label, then each number as "," and "%1.3lf".
 void write_final_resultants_text(std::FILE* file, const ResultantRecord record[2]);

@@ -156,7 +156,7 @@ int clip_segment_to_strip(double& x1, double& y1, double& x2, double& y2, const 
 double write_weight_rows(int slot, const PolygonDivision& pieces, int mode, std::vector<WeightRow>& rows) {
     const WallBlock& block = design.wall_blk[slot];
     double gamma = block.head().unit_weight[kSubmergedUnitWeight];
-    bool wall_forms = design.improve_type == 1 || design.improve_type == 3;
+    bool wall_forms = built_of_walls(design.improve_type);
     WallShares shares{0.0, 0.0};
     if (wall_forms && mode != 0) shares = wall_ratio();
     double sum = 0.0;
@@ -195,7 +195,7 @@ void write_weight_sections(std::FILE* f, const std::vector<WeightRow>& rows) {
     }
 }
 
-int compute_shear_block_weight(QuestalRun& run, int c, std::vector<WeightRow>& rows) {
+void compute_shear_block_weight(QuestalRun& run, int c, std::vector<WeightRow>& rows) {
     double L = run.shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
     double weight = 0.0;
@@ -216,10 +216,9 @@ int compute_shear_block_weight(QuestalRun& run, int c, std::vector<WeightRow>& r
         }
     }
     run.shear_check_data.block_weight[c] = weight;
-    return 0;
 }
 
-int compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRow>& rows) {
+void compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRow>& rows) {
     double L = run.shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
     std::optional<double> bottom = short_wall_bottom();
@@ -240,8 +239,7 @@ int compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRo
             double x0 = ox, x1 = ox + width;
             if (!clip_rectangle(x0, x1, oy, oy + height, lo, hi)) continue;
             weight += rnd(weigh_rectangle(slot, x0, oy, x1, oy + height, 0, rows));
-        } else if (block.type == kBlockImprovedRectangle &&
-                   (design.improve_type == 1 || design.improve_type == 3)) {
+        } else if (block.type == kBlockImprovedRectangle && built_of_walls(design.improve_type)) {
             double x0 = ox, x1 = ox + width;
             if (!clip_rectangle(x0, x1, oy, oy + height, lo, hi)) continue;
             weight += rnd(weigh_rectangle(slot, x0, oy, x1, oy + height, 1, rows));
@@ -252,15 +250,15 @@ int compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRo
             double top = rnd(oy + height);
             double y0 = oy > zs ? rnd(oy) : zs;
             if (oy + height > zs) {
-                double px0 = design.improve_type == 1 ? rnd(ox + Bl1) : rnd(ox);
-                double px1 = design.improve_type == 1 ? rnd(ox + width - Bl2) : rnd(ox + width);
+                double px0 = design.improve_type == kWallForm ? rnd(ox + Bl1) : rnd(ox);
+                double px1 = design.improve_type == kWallForm ? rnd(ox + width - Bl2) : rnd(ox + width);
                 if (clip_rectangle(px0, px1, y0, top, rlo, rhi)) {
                     weight += rnd(weigh_rectangle(slot, px0, y0, px1, top, 2, rows));
-                } else if (design.improve_type == 3) {
+                } else if (design.improve_type == kGridForm) {
                     continue;
                 }
             }
-            if (design.improve_type == 3 && oy < zs) {
+            if (design.improve_type == kGridForm && oy < zs) {
                 double px0 = rnd(ox), px1 = rnd(ox + Bl1);
                 double py1 = std::min(top, zs);
                 if (clip_rectangle(px0, px1, rnd(oy), py1, rlo, rhi)) {
@@ -273,7 +271,7 @@ int compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRo
     return compute_plane_wall_pressure(run, c);
 }
 
-int compute_plane_wall_pressure(QuestalRun& run, int c) {
+void compute_plane_wall_pressure(QuestalRun& run, int c) {
     double L = run.shear_check_data.plane_distance[c];
     ShearStrip strip = shear_strip(L);
     double plane_x = design.quay_ref.origin[kQuayOriginX] + L;
@@ -304,10 +302,9 @@ int compute_plane_wall_pressure(QuestalRun& run, int c) {
     append_total(text, pressure);
     run.shear_check_data.block_pressure[c] = pressure;
     run.shear_check_data.block_pressure_text[c] = text;
-    return 0;
 }
 
-int compute_short_wall_weight(QuestalRun& run) {
+void compute_short_wall_weight(QuestalRun& run) {
     double weight = 0.0;
     std::string text;
     int terms = 0;
@@ -325,7 +322,6 @@ int compute_short_wall_weight(QuestalRun& run) {
     append_total(text, weight);
     run.shear_check_data.short_wall_weight = weight;
     run.shear_check_data.short_wall_weight_text = text;
-    return 0;
 }
 
 std::optional<double> short_wall_bottom() {

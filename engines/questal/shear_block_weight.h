@@ -47,20 +47,20 @@ double write_weight_rows(int slot, const PolygonDivision& pieces, int mode, std:
 // The sections of the rows, in their order.
 void write_weight_sections(std::FILE* report, const std::vector<WeightRow>& rows);
 
-// Block form: W of case c (block_weight[c]) from the wall blocks and the improved soil, whole. Returns 0.
-int compute_shear_block_weight(QuestalRun& run, int c, std::vector<WeightRow>& rows);
+// Block form: W of case c (block_weight[c]) from the wall blocks and the improved soil, whole.
+void compute_shear_block_weight(QuestalRun& run, int c, std::vector<WeightRow>& rows);
 
 // Wall and grid forms: W of case c with the shares of the improved soil, and P of the wall blocks the
-// plane cuts with its term text (block_weight, block_pressure, block_pressure_text). Returns 0.
-int compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRow>& rows);
+// plane cuts with its term text (block_weight, block_pressure, block_pressure_text).
+void compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightRow>& rows);
 
 // The pressure P of the wall blocks that the plane of case c cuts through, with its term text
-// (block_pressure[c], block_pressure_text[c]); weighs nothing. Returns 0.
-int compute_plane_wall_pressure(QuestalRun& run, int c);
+// (block_pressure[c], block_pressure_text[c]); weighs nothing.
+void compute_plane_wall_pressure(QuestalRun& run, int c);
 
 // w of the improved soil above the short-wall bottom with its term text (short_wall_weight,
-// short_wall_weight_text). Returns 0.
-int compute_short_wall_weight(QuestalRun& run);
+// short_wall_weight_text).
+void compute_short_wall_weight(QuestalRun& run);
 
 // The short-wall bottom: Ds below the top of the first of the highest improved-soil rectangles (to
 // 0.001); none without an improved-soil rectangle.

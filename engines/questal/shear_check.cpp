@@ -17,6 +17,7 @@
 #include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
 #include "engines/questal/shear_plane_search.h"
+#include "engines/questal/spread_load_fields.h"
 #include "platform/message_box.h"
 
 namespace kova::engine {
@@ -145,7 +146,7 @@ void write_judgement(std::FILE* f, int first, double tau, double tau_a, bool out
     std::string limit = exact_number(tau_a, 8, 3);
     int order = printed_order(value, limit);
     pdt_value(f, first, "%s", value.c_str());
-    pdt_value(f, first + 1, "%s", report_sign(order, Need::at_most));
+    pdt_value(f, first + 1, "%s", report_sign(order, kShearRow));
     pdt_value(f, first + 2, "%s", limit.c_str());
     if (!out) {
         pdt_value(f, first + 3, "%s", "Ｏ.Ｋ.");
@@ -234,7 +235,7 @@ void compute_plane_reaction(QuestalRun& run, int c, const ShearCaseInput& in) {
 double reaction_ratio(double L) {
     double Ls = design.body_dim[kBodyLs], Ll = design.body_dim[kBodyLl], Bl1 = design.body_dim[kBodyBl1];
     WallShares shares = wall_ratio();
-    if (design.improve_type != 3) return shares.a;
+    if (design.improve_type != kGridForm) return shares.a;
     if (L <= Bl1) return 1.0;
     // The sea-side long wall is solid across the whole length: its width counts in full.
     return rnd(checked_quotient(Bl1, L, kReactionRatio) * Ls / (Ll + Ls) + Ll / (Ll + Ls));
@@ -275,7 +276,7 @@ ShearCase compute_shear_case_wall(QuestalRun& run, int c, const ShearCaseInput& 
     s.a = shares.a;
     s.s = shares.s;
     s.full_depth = Ds + Dl;
-    s.cut_depth = design.improve_type == 3 && s.L <= Bl1 ? Ds + Dl : Ds;
+    s.cut_depth = design.improve_type == kGridForm && s.L <= Bl1 ? Ds + Dl : Ds;
 
     compute_short_wall_weight(run);
     s.spread_load = d.spread_load[c];
@@ -350,16 +351,8 @@ void write_short_wall(std::FILE* f, const ShearCase& s) {
     std::string limit = exact_number(s.tau_a, 8, 3);
     int order = printed_order(tau_s, limit);
     pdt_value(f, 5, "%s", tau_s.c_str());
-    pdt_value(f, 9, "%8.3lf", s.q);
-    pdt_value(f, 11, "%8.3lf", s.b);
-    pdt_value(f, 12, "%8.3lf", s.alpha + 30.0);
-    pdt_value(f, 20, "%6.3lf", std::fabs(s.top));
-    pdt_value(f, 21, "%6.3lf", std::fabs(s.check_y));
-    pdt_value(f, 22, "%6.3lf", s.alpha + 30.0);
-    pdt_value(f, 23, "%6.3lf", 30.0 - s.alpha);
-    pdt_value(f, 13, "%8.3lf", s.spread_width);
-    pdt_value(f, 14, "%8.3lf", s.spread_load);
-    pdt_value(f, 6, "%s", report_sign(order, Need::at_most));
+    write_spread_load_fields(f, {s.q, s.b, s.alpha, s.top, s.check_y, s.spread_width, s.spread_load});
+    pdt_value(f, 6, "%s", report_sign(order, kShortWallShearRow));
     pdt_value(f, 7, "%s", limit.c_str());
     if (!s.short_out) {
         pdt_value(f, 8, "%s", "Ｏ.Ｋ.");
@@ -385,7 +378,7 @@ void write_shear_report_wall(std::FILE* f, const ShearCase& s) {
     write_short_wall(f, s);
 }
 
-int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
+void run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2]) {
     init_spread_load(run);
     double o1[2] = {0, 0}, o2[2] = {0, 0};
     bool sloped = find_shear_plane(run, o1, o2) == 0;
@@ -412,11 +405,10 @@ int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&she
         set_check_row(run.check_summary[c], kShearRow, {s.tau, s.tau_a, s.out ? 1 : 0});
         note_reaction(run, c, s);
     }
-    return 0;
 }
 
-int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2],
-                         double (&short_wall_shear)[2]) {
+void run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2],
+                          double (&short_wall_shear)[2]) {
     double spread_width[2] = {0, 0};
     spread_load_at_depth(run, spread_width);
     double top = 0.0, dx = 0.0, dh = 0.0;
@@ -442,16 +434,15 @@ int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double 
         // The short wall is held against the shear limit: its row has none of its own.
         set_check_row(run.check_summary[c], kShortWallShearRow, {s.tau_s, s.tau_a, s.short_out ? 1 : 0});
     }
-    return 0;
 }
 
-int check_shear(QuestalRun& run) {
+void check_shear(QuestalRun& run) {
     ShearCaseInput in[2];
     stage_inputs(run, in);
     return run_shear_check(run, in, run.cal_ans.internal.shear_stress);
 }
 
-int check_shear_wall(QuestalRun& run) {
+void check_shear_wall(QuestalRun& run) {
     ShearCaseInput in[2];
     stage_inputs(run, in);
     return run_shear_check_wall(run, in, run.cal_ans.internal.shear_stress,

@@ -77,9 +77,9 @@ void write_shear_report_wall(std::FILE* file, const ShearCase& s);
 
 // Both checks over the engine's data, every computed case: the plane search, a report per case with a
 // plane, tau into shear_stress[c] (and tau_s into short_wall_shear[c]) and rows 4 (and 5) of the check
-// summary. A case without a plane is told in a box and keeps its start values. Return 0.
-int run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2]);
-int run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2],
-                         double (&short_wall_shear)[2]);
+// summary. A case without a plane is told in a box and keeps its start values.
+void run_shear_check(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2]);
+void run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double (&shear_stress)[2],
+                          double (&short_wall_shear)[2]);
 
 }  // namespace kova::engine

@@ -85,7 +85,7 @@ void init_spread_load(QuestalRun& run) {
         run.shear_check_data.spread_angle[c] = radians(design.check_pt[c][kCheckSpreadAngle]);
 }
 
-int spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]) {
+void spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]) {
     init_spread_load(run);
     double top = improved_body_top();
     for (int c = 0; c < 2; ++c) {
@@ -98,7 +98,6 @@ int spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]) {
         spread_width[c] = rnd(spread * h + b);
         run.shear_check_data.spread_load[c] = spread_width[c] >= 1e-12 ? rnd(b / spread_width[c] * q) : 0.0;
     }
-    return 0;
 }
 
 int find_shear_plane(QuestalRun& run, double (&out1)[2], double (&out2)[2]) {
@@ -139,7 +138,7 @@ int find_shear_plane(QuestalRun& run, double (&out1)[2], double (&out2)[2]) {
     return 0;
 }
 
-int find_shear_plane_level(QuestalRun& run, double& out1, double& out2) {
+void find_shear_plane_level(QuestalRun& run, double& out1, double& out2) {
     double top = 0.0, left = 0.0;
     level_top_and_edge(top, left);
     double d = rnd(run.shear_check_data.check_x - left);
@@ -152,10 +151,9 @@ int find_shear_plane_level(QuestalRun& run, double& out1, double& out2) {
         rnd(top - design.quay_ref.origin[kQuayOriginY]);
     out1 = d;
     out2 = h;
-    return 0;
 }
 
-int find_shear_plane_wall(QuestalRun& run, double& out_top, double& out_dx, double& out_dh) {
+void find_shear_plane_wall(QuestalRun& run, double& out_top, double& out_dx, double& out_dh) {
     WallShares w = wall_ratio();
     double top = 0.0, left = 0.0;
     level_top_and_edge(top, left);
@@ -168,13 +166,12 @@ int find_shear_plane_wall(QuestalRun& run, double& out_top, double& out_dx, doub
         double L = rnd(d - std::tan(run.shear_check_data.spread_angle[c] + kPiSixth) * h);
         run.shear_check_data.plane_distance[c] = L;
         // A grid plane within the solid sea-side long wall cuts the full height.
-        bool solid = design.improve_type == 3 && L <= Bl1;
+        bool solid = design.improve_type == kGridForm && L <= Bl1;
         run.shear_check_data.plane_height[c] = solid ? rnd(H * w.a + H * w.s) : rnd(H * w.a + (H - Dl) * w.s);
     }
     out_top = rnd(top);
     out_dx = d;
     out_dh = h;
-    return 0;
 }
 
 }  // namespace kova::engine

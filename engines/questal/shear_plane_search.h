@@ -42,8 +42,7 @@ double improved_body_top();
 void init_spread_load(QuestalRun& run);
 
 // init_spread_load, then q' of both cases and their spread widths B' at the top of the improved bodies.
-// Returns 0.
-int spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]);
+void spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]);
 
 // Block form with a sloped top: the plane of each case where its dispersion line meets the line through
 // the top corners. out1[c], out2[c]: that case's intersection point. Returns -1, leaving everything as
@@ -51,12 +50,12 @@ int spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]);
 int find_shear_plane(QuestalRun& run, double (&out1)[2], double (&out2)[2]);
 
 // Level top: L of each case from the check point's offset d from the sea-side edge and its height h
-// above the top; out1 = d, out2 = h. Returns 0.
-int find_shear_plane_level(QuestalRun& run, double& out1, double& out2);
+// above the top; out1 = d, out2 = h.
+void find_shear_plane_level(QuestalRun& run, double& out1, double& out2);
 
 // Wall and grid forms: the level search, with the plane height counting the long walls over the full
 // height and the short walls above the long walls' extra depth Dl. out_top: the top to 0.001; out_dx,
-// out_dh: d and h. Returns 0.
-int find_shear_plane_wall(QuestalRun& run, double& out_top, double& out_dx, double& out_dh);
+// out_dh: d and h.
+void find_shear_plane_wall(QuestalRun& run, double& out_top, double& out_dx, double& out_dh);
 
 }  // namespace kova::engine

@@ -26,13 +26,13 @@ struct ValueField {
     int field;
     const char* format;
     Slot slot;
-    int row;  // the row of the check summary
+    CheckRow row;  // the row of the check summary
 };
 
 // One check row of a case: the row of the check summary it shows, its verdict field and its sign field;
 // the signs are the verdict table's (row_comparison.h).
 struct SummaryRow {
-    int row;
+    CheckRow row;
     int verdict_field;
     int sign_field;
 };
@@ -115,7 +115,7 @@ const char* const kNotComputed = "算定できません";
 
 RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryRow& check,
                    const RowState& state) {
-    const int row = check.row;
+    const CheckRow row = check.row;
     const ValueField* value = nullptr;
     const ValueField* limit = nullptr;
     std::vector<const ValueField*> elevations;
@@ -205,12 +205,11 @@ void write_case(std::FILE* f, const SummaryLayout& l, const CheckSummary& s,
         pdt_value(f, c.sign_field + sign_shift, " %s", rows[c.row].sign.c_str());
 }
 
-int write_summary_file(QuestalRun& run, SummaryForm form) {
+void write_summary_file(QuestalRun& run, SummaryForm form) {
     const char* name = "DMMCALAS.PDT";
     std::FILE* f = open_print_description(name);
     write_stability_summary_lines(f, form, run.check_summary, design.seismic_sw != 0, run.row_state);
     close_print_description(f, name);
-    return 0;
 }
 
 }  // namespace
@@ -231,15 +230,15 @@ void write_stability_summary_lines(std::FILE* f, SummaryForm form, const CheckSu
     }
 }
 
-int write_stability_summary(QuestalRun& run) {
+void write_stability_summary(QuestalRun& run) {
     return write_summary_file(run, SummaryForm::block);
 }
 
-int write_stability_summary_wall(QuestalRun& run) {
+void write_stability_summary_wall(QuestalRun& run) {
     return write_summary_file(run, SummaryForm::wall);
 }
 
-int write_stability_summary_circle(QuestalRun& run) {
+void write_stability_summary_circle(QuestalRun& run) {
     return write_summary_file(run, SummaryForm::circle);
 }
 

@@ -94,12 +94,12 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
     std::string allowable = printed_number("%8.3lf", in.allowable[c]);
     int order = printed_order(sigma, allowable);
     pdt_value(f, 13, "%s", sigma.c_str());
-    pdt_value(f, 1, "%s", report_sign(order, Need::at_most));
+    pdt_value(f, 1, "%s", report_sign(order, kToePressureRow));
     pdt_value(f, 2, "%s", allowable.c_str());
     verdict(order > 0);
 }
 
-int check_toe_pressure(QuestalRun& run) {
+void check_toe_pressure(QuestalRun& run) {
     const ResultantsSecondStage& stage = run.cal_ans.third.second;
     ToePressureInput in;
     in.overburden =
@@ -138,7 +138,6 @@ int check_toe_pressure(QuestalRun& run) {
             row.reason = "端趾圧が負";
         }
     }
-    return 0;
 }
 
 }  // namespace kova::engine

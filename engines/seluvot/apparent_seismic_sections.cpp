@@ -31,7 +31,7 @@ bool bottom_in_clay_zone(const SeluvotRun& run, double bottom) {
 // rounded by the custom method, unless the coefficient was entered directly.
 double shown_land_k(const LandWorkRow& r, int end) {
     const double k = r.layer_k[end];
-    if (r.k_kind[end] == 2 && design.seismic_opt[kApparentSeismicMethod] != 0)
+    if (r.k_kind[end] == 2 && design.seismic_opt[kApparentSeismicMethod] != kApparentEntered)
         return rounded_seismic_coefficient(k);
     return k;
 }
@@ -53,10 +53,12 @@ struct LandRowTerms {
           bottom_at_or_above_water(!level_below(row.top - row.thickness, design.tide_level[kRwl])) {}
 
     bool clay_top_in_zone() const {
-        return design.seismic_opt[kClayZoneMethod] == 2 && clay && top_in_clay_zone(run, top);
+        return design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth && clay &&
+               top_in_clay_zone(run, top);
     }
     bool clay_bottom_in_zone() const {
-        return (design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2) &&
+        return (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower ||
+                design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth) &&
                clay && bottom_in_clay_zone(run, bottom);
     }
     // k' at the top, with the residual-water rule of the two tables that have it.
@@ -181,9 +183,9 @@ struct TableFamily {
 
 TableFamily table_family() {
     switch (design.seismic_opt[kApparentSeismicMethod]) {
-        case 3:
+        case kApparentAraiYokoi:
             return {"ARAYOKO1.PFM", "ARAYOKOH.PFM", "ARAYOKO2.PFM", "ARAYOKO3.PFM"};
-        case 2:
+        case kApparentNiken:
             return {"NIKEN1.PFM", "NIKEN_HD.PFM", "NIKEN2.PFM", nullptr};
         default:
             return {"HYOJN1.PFM", "HYOJN_HD.PFM", "HYOJN2.PFM", nullptr};
@@ -196,7 +198,7 @@ template <class WriteRow>
 void write_side_table(std::FILE* f, const char* side, const RowRange& rows, double above_water_sum,
                       WriteRow write_row) {
     const TableFamily t = table_family();
-    const bool sums = design.seismic_opt[kApparentSeismicMethod] == 3;
+    const bool sums = design.seismic_opt[kApparentSeismicMethod] == kApparentAraiYokoi;
     pdt_row_count(f, 3 * rows.count() + 6);
     pdt_table_begin(f);
     pdt_template(f, 0, t.first);
@@ -254,24 +256,24 @@ double zone_degrees(const LandWorkRow& r) {
 void write_interpolated_intensities(SeluvotRun& run, std::FILE* f, int count) {
     const double s = run.active_seabed_level;
     pdt_row_count(f, 2 * count + 6);
-    const char* head = design.seismic_opt[kApparentSeismicMethod] == 3   ? "HOKAN11.PFM"
-                       : design.seismic_opt[kApparentSeismicMethod] == 2 ? "HOKAN21.PFM"
-                                                                         : "HOKAN31.PFM";
-    const char* row = design.seismic_opt[kApparentSeismicMethod] == 3   ? "HOKAN12.PFM"
-                      : design.seismic_opt[kApparentSeismicMethod] == 2 ? "HOKAN22.PFM"
-                                                                        : "HOKAN32.PFM";
+    const char* head = design.seismic_opt[kApparentSeismicMethod] == kApparentAraiYokoi ? "HOKAN11.PFM"
+                       : design.seismic_opt[kApparentSeismicMethod] == kApparentNiken   ? "HOKAN21.PFM"
+                                                                                        : "HOKAN31.PFM";
+    const char* row = design.seismic_opt[kApparentSeismicMethod] == kApparentAraiYokoi ? "HOKAN12.PFM"
+                      : design.seismic_opt[kApparentSeismicMethod] == kApparentNiken   ? "HOKAN22.PFM"
+                                                                                       : "HOKAN32.PFM";
     pdt_template(f, 0, head);
     for_clay_band_rows(run, [&](const LandWorkRow& r) {
         pdt_template(f, 0, row);
         pdt_value(f, 0, "%6.2lf", r.top);
         pdt_value(f, 1, "%6.2lf", r.top - r.thickness);
-        if (design.seismic_opt[kApparentSeismicMethod] == 3) {
+        if (design.seismic_opt[kApparentSeismicMethod] == kApparentAraiYokoi) {
             pdt_value(f, 2, "%6.2lf", 10.0);
             pdt_value(f, 3, "%8.3lf", r.ovb_sat_to_seabed);
             pdt_value(f, 4, "%8.3lf", r.ovb_sub_to_seabed);
             pdt_value(f, 5, "%6.2lf", r.zone_k[0]);
             pdt_value(f, 6, "%6.1lf", zone_degrees(r));
-        } else if (design.seismic_opt[kApparentSeismicMethod] == 2) {
+        } else if (design.seismic_opt[kApparentSeismicMethod] == kApparentNiken) {
             // The depth of water over the seabed, from the crest when the land starts below the water.
             double water = design.tide_level[kRwl] - s;
             if (run.earth_pressure.rwl_row <= run.earth_pressure.land_start &&
@@ -292,21 +294,22 @@ void write_interpolated_intensities(SeluvotRun& run, std::FILE* f, int count) {
 }  // namespace
 
 int write_seismic_interpolation(SeluvotRun& run, std::FILE* f, int count) {
-    if (design.seismic_opt[kClayZoneMethod] == 3) write_interpolated_k(run, f, count);
-    if (design.seismic_opt[kClayZoneMethod] == 2) write_interpolated_intensities(run, f, count);
+    if (design.seismic_opt[kClayZoneMethod] == kClayZoneCoefficientBoth) write_interpolated_k(run, f, count);
+    if (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth)
+        write_interpolated_intensities(run, f, count);
     return 0;
 }
 
 int write_apparent_seismic_notes(std::FILE* f) {
     switch (design.seismic_opt[kApparentSeismicMethod]) {
-        case 0:
+        case kApparentEntered:
             pdt_template(f, 0, "MIKAKE3.PFM");
             pdt_value(f, 98, "%6.2lf", design.seismic_coef.apparent);
             break;
-        case 1:
+        case kApparentGeneral:
             pdt_template(f, 0, "MIKAKE2.PFM");
             break;
-        case 2:
+        case kApparentNiken:
             pdt_template(f, 0, "MIKAKE1A.PFM");
             pdt_value(f, 98, "%s",
                       design.cst_value.NikenResidualWaterOption == 0 ? "実残留水位位置からの深さ。"
@@ -321,13 +324,13 @@ int write_apparent_seismic_notes(std::FILE* f) {
     }
     pdt_value(f, 99, "%s", design.grd_arb == 0 ? "(1)" : "(2)");
     switch (design.seismic_opt[kClayZoneMethod]) {
-        case 0:
+        case kClayZoneIntensityLower:
             pdt_template(f, 0, "SND_MSG2.PFM");
             break;
-        case 1:
+        case kClayZoneApparentBoth:
             pdt_template(f, 0, "SND_MSG1.PFM");
             break;
-        case 2:
+        case kClayZoneIntensityBoth:
             pdt_template(f, 0, "SND_MSG4.PFM");
             break;
         default:
@@ -343,10 +346,10 @@ int write_active_apparent_seismic(SeluvotRun& run, std::FILE* f) {
         run.earth_pressure.land_rows[last_layer_row(run.earth_pressure.land_row_cnt)].ovb_above_rwl,
         [&run](std::FILE* file, std::int32_t i) {
             switch (design.seismic_opt[kApparentSeismicMethod]) {
-                case 3:
+                case kApparentAraiYokoi:
                     write_land_arayoko_row(run, file, run.earth_pressure.land_rows[i]);
                     break;
-                case 2:
+                case kApparentNiken:
                     write_land_niken_row(run, file, run.earth_pressure.land_rows[i]);
                     break;
                 default:
@@ -354,7 +357,8 @@ int write_active_apparent_seismic(SeluvotRun& run, std::FILE* f) {
                     break;
             }
         });
-    if (design.seismic_opt[kClayZoneMethod] == 2 || design.seismic_opt[kClayZoneMethod] == 3) {
+    if (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth ||
+        design.seismic_opt[kClayZoneMethod] == kClayZoneCoefficientBoth) {
         int count = 0;
         for_clay_band_rows(run, [&](const LandWorkRow&) { ++count; });
         if (count > 0) write_seismic_interpolation(run, f, count);
@@ -368,10 +372,10 @@ int write_passive_apparent_seismic(SeluvotRun& run, std::FILE* f) {
         run.earth_pressure.sea_rows[last_layer_row(run.earth_pressure.sea_row_cnt)].ovb_above_lwl,
         [&run](std::FILE* file, std::int32_t i) {
             switch (design.seismic_opt[kApparentSeismicMethod]) {
-                case 3:
+                case kApparentAraiYokoi:
                     write_sea_arayoko_row(file, run.earth_pressure.sea_rows[i]);
                     break;
-                case 2:
+                case kApparentNiken:
                     write_sea_niken_row(file, run.earth_pressure.sea_rows[i]);
                     break;
                 default:

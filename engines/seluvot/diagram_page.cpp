@@ -35,7 +35,7 @@ double exact_zero(double v) {
 }  // namespace
 
 int whole_units(double value) {
-    if (!(std::fabs(value) < 1e9)) fail_with_message(-1, "(ERROR)-作図の座標値が計算できません.");
+    if (!(std::fabs(value) < 1e9)) show_error_message(-1, "(ERROR)-作図の座標値が計算できません.");
     return static_cast<int>(value);
 }
 

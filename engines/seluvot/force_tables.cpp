@@ -84,7 +84,7 @@ class PieceSource {
         if (next_ >= table_.count) {
             const std::string text = std::string("(ERROR)-") + kEarthPressureFileKind + "(" + name_ +
                                      ")の分割数が土層と合いません.";
-            fail_with_message(-1, text.c_str());
+            show_error_message(-1, text.c_str());
         }
         return table_.pieces[next_++];
     }

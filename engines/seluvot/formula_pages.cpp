@@ -43,13 +43,13 @@ void write_clay_zone_pages(std::FILE* f) {
     int rows;
     bool second_family;  // methods 2 and 3 compare with their own page
     switch (design.seismic_opt[kClayZoneMethod]) {
-        case 0:
+        case kClayZoneIntensityLower:
             rows = 23, method_page = "JS_DTS5.PFM", second_family = false;
             break;
-        case 1:
+        case kClayZoneApparentBoth:
             rows = 12, method_page = "JS_DTS4.PFM", second_family = false;
             break;
-        case 2:
+        case kClayZoneIntensityBoth:
             rows = 25, method_page = "JS_DTS14.PFM", second_family = true;
             break;
         default:
@@ -87,20 +87,18 @@ void write_seismic_formula_pages(std::FILE* f) {
 
 }  // namespace
 
-int write_formula_pages(std::FILE* f, std::int32_t c) {
+void write_formula_pages(std::FILE* f, std::int32_t c) {
     if (c == 0)
         write_normal_formula_pages(f);
     else
         write_seismic_formula_pages(f);
-    return 0;
 }
 
-int write_pressure_figure_page(std::FILE* f, std::int32_t c) {
+void write_pressure_figure_page(std::FILE* f, std::int32_t c) {
     if (c == 0)
         pdt_template_with_drawing(f, 1, "JO_DTJ.PFM", "JO_DTJ.PZK");
     else
         pdt_template_with_drawing(f, 1, "JS_DTJ.PFM", "JS_DTJ.PZK");
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -7,9 +7,8 @@
 
 namespace kova::engine {
 
-// Chosen by the clay options of the case. Returns 0.
-int write_formula_pages(std::FILE* file, std::int32_t load_case);
-// Returns 0.
-int write_pressure_figure_page(std::FILE* file, std::int32_t load_case);
+// Chosen by the clay options of the case.
+void write_formula_pages(std::FILE* file, std::int32_t load_case);
+void write_pressure_figure_page(std::FILE* file, std::int32_t load_case);
 
 }  // namespace kova::engine

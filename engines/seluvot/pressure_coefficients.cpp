@@ -88,7 +88,8 @@ void write_seismic_active_row(SeluvotRun& run, std::FILE* f, const LandWorkRow& 
     pdt_value(f, 4, "%4.1lf", display_degrees(r.fail_angle[0]));
     pdt_dashes(f, 6, 4);
     pdt_dashes(f, 8, 4);
-    if (design.seismic_opt[kClayZoneMethod] == 2 && !level_above(r.top, s) && level_above(r.top, s - 10.0)) {
+    if (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth && !level_above(r.top, s) &&
+        level_above(r.top, s - 10.0)) {
         pdt_dashes(f, 10, 4);
         pdt_dashes(f, 12, 4);
         pdt_value(f, 98, "%s", "※");
@@ -99,7 +100,8 @@ void write_seismic_active_row(SeluvotRun& run, std::FILE* f, const LandWorkRow& 
     pdt_value(f, 5, "%4.1lf", display_degrees(r.fail_angle[1]));
     pdt_dashes(f, 7, 4);
     pdt_dashes(f, 9, 4);
-    if ((design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2) &&
+    if ((design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower ||
+         design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth) &&
         level_below(bottom, s) && !level_below(bottom, s - 10.0)) {
         pdt_dashes(f, 11, 4);
         pdt_dashes(f, 13, 4);
@@ -184,7 +186,8 @@ std::string passive_zero_roots(SeluvotRun& run) {
 }  // namespace
 
 int write_clay_zone_intensities(SeluvotRun& run, std::FILE* f, int count, int which) {
-    const bool one_end = design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 3;
+    const bool one_end = design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower ||
+                         design.seismic_opt[kClayZoneMethod] == kClayZoneCoefficientBoth;
     if (one_end) {
         pdt_row_count(f, count + 3);
         pdt_template(f, 0, "JS_TOK1.PFM");
@@ -214,7 +217,8 @@ int write_clay_zone_intensities(SeluvotRun& run, std::FILE* f, int count, int wh
 int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
     const RowRange rows = land_layer_rows(run);
-    const int count = seismic && design.seismic_opt[kClayZoneMethod] != 1 ? clay_band_count(run) : 0;
+    const int count =
+        seismic && design.seismic_opt[kClayZoneMethod] != kClayZoneApparentBoth ? clay_band_count(run) : 0;
     pdt_row_count(f, 2 * (rows.count() + 1) + 3 + (count > 0 ? 2 : 0));
     pdt_table_begin(f);
     const bool vertical = design.cst_value.BackfillVerticalOption == 0;
@@ -240,15 +244,15 @@ int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     write_zero_root_note(f, "JD_ROOT1.PFM", active_zero_roots(run, c));
     if (count == 0) return 0;
     switch (design.seismic_opt[kClayZoneMethod]) {
-        case 0:
+        case kClayZoneIntensityLower:
             pdt_template(f, 0, "JS_10MSG.PFM");
             write_clay_zone_intensities(run, f, count, 1);
             break;
-        case 2:
+        case kClayZoneIntensityBoth:
             pdt_template(f, 0, "JS_HKMSG.PFM");
             write_clay_zone_intensities(run, f, count, 2);
             break;
-        case 3:
+        case kClayZoneCoefficientBoth:
             if (design.seismic_opt[kClayTopComparison] == 1) write_clay_zone_intensities(run, f, count, 0);
             break;
         default:

@@ -203,8 +203,8 @@ void fit_diagram_scales(SeluvotRun& run) {
         }
     }
     const double top = z_top(run), bottom = z_bottom(run);
-    if (std::fabs(x_max - x_min) < 0.0001) fail_with_message(57);
-    if (std::fabs(top - bottom) < 0.0001) fail_with_message(63);
+    if (std::fabs(x_max - x_min) < 0.0001) show_error_message(57);
+    if (std::fabs(top - bottom) < 0.0001) show_error_message(63);
     const double dx = std::fabs(x_max - x_min);
     const double pw = run.earth_pressure.pressure_common.pw;
     s.intensity_scale = (l.area_right - l.area_left) / dx;

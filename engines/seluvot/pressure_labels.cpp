@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/seluvot/diagram_page.h"
 #include "engines/seluvot/pressure_diagram.h"
 #include "engines/seluvot/seluvot_state.h"
@@ -32,9 +32,7 @@ void draw_label_leader(SeluvotRun& run, DrawingFile& d, int x, int y, double ox,
 }
 
 std::string value_text(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    return data_text(format, value);
 }
 
 // The value texts carry "\U" before their "2", which takes no room.

@@ -28,7 +28,7 @@ bool liquefied_layer_exists(SeluvotRun& run) {
     return false;
 }
 
-int write_pressure_report(SeluvotRun& run, std::int32_t c) {
+void write_pressure_report(SeluvotRun& run, std::int32_t c) {
     char name[32];
     std::snprintf(name, sizeof name, "DM%1d02DAT.PDT", static_cast<int>(c));
     std::FILE* f = open_print_file(name);
@@ -64,7 +64,6 @@ int write_pressure_report(SeluvotRun& run, std::int32_t c) {
     write_pressure_diagram(run, f, c);
     write_force_tables(run, f, c);
     close_print_file(f, name);
-    return 0;
 }
 
 }  // namespace kova::engine

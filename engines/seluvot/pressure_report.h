@@ -7,8 +7,8 @@ namespace kova::engine {
 
 struct SeluvotRun;
 
-// Writes the whole report of the case from the loaded earth-pressure state and closes it. Returns 0.
-int write_pressure_report(SeluvotRun& run, std::int32_t load_case);
+// Writes the whole report of the case from the loaded earth-pressure state and closes it.
+void write_pressure_report(SeluvotRun& run, std::int32_t load_case);
 
 // Whether a land or sea layer row of the loaded state is flagged liquefied.
 bool liquefied_layer_exists(SeluvotRun& run);

@@ -14,7 +14,7 @@ std::FILE* open_print_file(const char* name) {
     if (!f) {
         const std::string text =
             with_system_reason(std::string("印字用ファイル(") + name + ")がオープンできません.", errno);
-        fail_with_message(-1, text.c_str());
+        show_error_message(-1, text.c_str());
     }
     return f;
 }

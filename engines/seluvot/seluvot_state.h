@@ -48,7 +48,7 @@ void alloc_figure(std::unique_ptr<Figure>& figure, std::int32_t out_of_memory) {
     try {
         figure = std::make_unique<Figure>();
     } catch (const std::bad_alloc&) {
-        fail_with_message(out_of_memory);
+        show_error_message(out_of_memory);
     }
 }
 

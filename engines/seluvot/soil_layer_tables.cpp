@@ -69,7 +69,7 @@ void write_rounded_k(std::FILE* f, int k_field, int angle_field, double k) {
 
 }  // namespace
 
-int write_land_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
+void write_land_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
     const RowRange rows = land_layer_rows(run);
     const double s = run.active_seabed_level;
@@ -77,7 +77,7 @@ int write_land_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     // Clay layers that end inside the band below the seabed get a note when the intensities there are
     // interpolated.
     int band_rows = 0;
-    if (seismic && design.seismic_opt[kClayZoneMethod] == 2) {
+    if (seismic && design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth) {
         for (std::int32_t i = rows.first; i < rows.end; ++i) {
             const LayerView v = land_view(run, i);
             if (v.clay() && s - v.bottom() >= 0.0001 && level_above(v.top, s - 10.0)) ++band_rows;
@@ -95,25 +95,25 @@ int write_land_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
         const double bottom = v.bottom();
         const bool below_water = level_below(bottom, rwl);
         const bool in_band = v.clay() && level_below(bottom, s) && !level_below(bottom, s - 10.0);
-        const bool dashed =
-            below_water &&
-            (design.seismic_opt[kClayZoneMethod] == 0 || design.seismic_opt[kClayZoneMethod] == 2) &&
-            in_band && level_above(bottom, s - 10.0);
+        const bool dashed = below_water &&
+                            (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower ||
+                             design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth) &&
+                            in_band && level_above(bottom, s - 10.0);
         if (dashed) {
             pdt_dashes(f, 9, 3);
             pdt_dashes(f, 11, 3);
         } else {
             write_rounded_k(f, 9, 11, run.earth_pressure.land_rows[i].layer_k[1]);
         }
-        if (design.seismic_opt[kClayZoneMethod] == 2 && below_water && in_band) pdt_value(f, 99, "%s", "※");
+        if (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth && below_water && in_band)
+            pdt_value(f, 99, "%s", "※");
     }
     pdt_running_header(f, nullptr);
     pdt_table_end(f);
     if (band_rows > 0) pdt_template(f, 0, "JS_DLMSG.PFM");
-    return 0;
 }
 
-int write_sea_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
+void write_sea_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
     const RowRange rows = sea_layer_rows(run);
     pdt_table_begin(f);
@@ -131,7 +131,6 @@ int write_sea_layer_table(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     }
     pdt_running_header(f, nullptr);
     pdt_table_end(f);
-    return 0;
 }
 
 }  // namespace kova::engine

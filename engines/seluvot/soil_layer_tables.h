@@ -8,9 +8,9 @@ namespace kova::engine {
 
 struct SeluvotRun;
 
-// Land (active) side, with k' and its angle in the seismic case. Returns 0.
-int write_land_layer_table(SeluvotRun& run, std::FILE* file, std::int32_t load_case);
-// Sea (passive) side. Returns 0.
-int write_sea_layer_table(SeluvotRun& run, std::FILE* file, std::int32_t load_case);
+// Land (active) side, with k' and its angle in the seismic case.
+void write_land_layer_table(SeluvotRun& run, std::FILE* file, std::int32_t load_case);
+// Sea (passive) side.
+void write_sea_layer_table(SeluvotRun& run, std::FILE* file, std::int32_t load_case);
 
 }  // namespace kova::engine

@@ -47,8 +47,8 @@ void fit_surcharge_scale(SeluvotRun& run) {
     }
     l.world_cx = (x_max + x_min) / 2.0;
     l.world_cy = (y_max + y_min) / 2.0;
-    if (std::fabs(x_max - x_min) < 0.0001) fail_with_message(57);
-    if (std::fabs(y_max - y_min) < 0.0001) fail_with_message(63);
+    if (std::fabs(x_max - x_min) < 0.0001) show_error_message(57);
+    if (std::fabs(y_max - y_min) < 0.0001) show_error_message(63);
     l.draw_scale = std::min((l.area_right - l.area_left) / std::fabs(x_max - x_min),
                             (l.area_bottom - l.area_top - 200.0) / std::fabs(y_max - y_min));
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_messages.h"
+#include "engines/common/form_text.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/seluvot/diagram_page.h"
 #include "engines/seluvot/seluvot_state.h"
@@ -35,8 +37,8 @@ void append_failure_point(SeluvotRun& run, std::int32_t row, const GroundProfile
         run.load_polyline.push_back({r.wedge_x[1], r.wedge_y[1], {p.q_normal, p.q_seismic}});
 }
 
-int byte_length(const char* text) {
-    return static_cast<int>(std::strlen(text));
+int byte_length(std::string_view text) {
+    return static_cast<int>(text.size());
 }
 
 // The point of the polyline where the deepest failure line meets the ground surface.
@@ -144,7 +146,7 @@ void draw_ground_line(SeluvotRun& run, DrawingFile& d) {
 namespace {
 
 // A level text stands left of the line's end: two characters of room and half its own length.
-int level_text_x(SeluvotRun& run, int end_x, const char* text) {
+int level_text_x(SeluvotRun& run, int end_x, std::string_view text) {
     const int w = run.diagram_layout.text_width;
     return end_x - 2 * w - (byte_length(text) * w) / 2;
 }
@@ -158,8 +160,7 @@ void draw_level_lines(SeluvotRun& run, DrawingFile& d) {
         const double top = run.earth_pressure.land_rows[r].top;
         if (is_top_marker(top) || std::fabs(top - design.tide_level[kRwl]) < 0.0001) continue;
         page_line(run, d, f.level_x[r][0], f.level_y[r][0], f.level_x[r][1], f.level_y[r][1], 0, 2);
-        char text[32];
-        std::snprintf(text, sizeof text, "%+1.2lf", top);
+        const std::string text = data_text("%+1.2lf", top);
         page_text(run, d, level_text_x(run, f.level_x[r][1], text), f.level_y[r][1], text);
     }
 }
@@ -167,8 +168,7 @@ void draw_level_lines(SeluvotRun& run, DrawingFile& d) {
 void draw_rwl_line(SeluvotRun& run, DrawingFile& d) {
     const SurchargeFigure& f = *run.surcharge_figure;
     page_line(run, d, f.rwl_x_start, f.rwl_y_start, f.rwl_x_end, f.rwl_y_end, 0, 2);
-    char text[40];
-    std::snprintf(text, sizeof text, "R.W.L. %+1.2lf", design.tide_level[kRwl]);
+    const std::string text = data_text("R.W.L. %+1.2lf", design.tide_level[kRwl]);
     const int x = level_text_x(run, f.rwl_x_end, text);
     page_text(run, d, x, f.rwl_y_end, text);
     draw_water_level_mark(run, d, whole_units(x - 1.5 * run.diagram_layout.text_width), f.rwl_y_end);
@@ -221,9 +221,8 @@ void draw_surcharge_loads(SeluvotRun& run, DrawingFile& d, std::int32_t c) {
         } else {
             carry = 0.0;
             if (block < kLoadStripCapacity) {
-                char text[64];
-                std::snprintf(text, sizeof text,
-                              c == 0 ? "ｗ\\D%d =%6.2lf kN/m\\U2" : "ｗ\\D%d'=%6.2lf kN/m\\U2", block + 1, q);
+                const std::string text =
+                    data_text(c == 0 ? "ｗ\\D%d =%6.2lf kN/m\\U2" : "ｗ\\D%d'=%6.2lf kN/m\\U2", block + 1, q);
                 const double last_ground =
                     design.grd_x[std::clamp(design.grd_cnt - 1, 0, kGroundPointCapacity - 1)];
                 const double xs = (design.load_strip[block][kLoadXmin] +
@@ -316,7 +315,7 @@ void draw_strip_dimensions(SeluvotRun& run, DrawingFile& d, std::int32_t layer) 
     try {
         slots.resize(7);
     } catch (const std::bad_alloc&) {
-        fail_with_message(34);
+        show_error_message(34);
     }
     const double zone_end = run.earth_pressure.land_rows[layer].wedge_x[1];
     int used = 0;
@@ -332,8 +331,7 @@ void draw_strip_dimensions(SeluvotRun& run, DrawingFile& d, std::int32_t layer) 
         page_arrow(run, d, xa, 600, xb, 600, 2);
         page_line(run, d, xa, 580, xa, 620, 0, 1);
         page_line(run, d, xb, 580, xb, 620, 0, 1);
-        char text[32];
-        std::snprintf(text, sizeof text, "%1.4lfm", x_end - x_min);
+        const std::string text = data_text("%1.4lfm", x_end - x_min);
         double tx, ty;
         place_dimension_label(run, used++, slots, byte_length(text), x_end - x_min, xa, 600, tx, ty);
         page_text(run, d, whole_units(tx), whole_units(ty), text);
@@ -351,8 +349,7 @@ void draw_zone_width(SeluvotRun& run, DrawingFile& d, std::int32_t layer) {
     page_arrow(run, d, x0, y0, x1, y0, 2);
     page_line(run, d, x0, y0 - 20, x0, y0 + 20, 0, 1);
     page_line(run, d, x1, y0 - 20, x1, y0 + 20, 0, 1);
-    char text[32];
-    std::snprintf(text, sizeof text, "%1.4lfm", width);
+    const std::string text = data_text("%1.4lfm", width);
     page_text(run, d, whole_units(x0 + width * l.draw_scale / 2.0 - byte_length(text) * l.text_width / 4.0),
               whole_units(y0 + 1.5 * l.text_height), text);
 }

@@ -57,13 +57,13 @@ void write_failure_angle_pages(std::FILE* f, std::int32_t c) {
             break;
     }
     switch (design.seismic_opt[kApparentSeismicMethod]) {
-        case 1:
+        case kApparentGeneral:
             pdt_template(f, 0, "SHINDO2.PFM");
             break;
-        case 2:
+        case kApparentNiken:
             pdt_template(f, 0, "SHINDO1.PFM");
             break;
-        case 3:
+        case kApparentAraiYokoi:
             pdt_template(f, 0, "SHINDO3.PFM");
             break;
         default:

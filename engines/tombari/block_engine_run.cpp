@@ -131,9 +131,9 @@ void compute_block(TombariRun& run, int slot, std::FILE* pdt, int pass) {
             compute_rect_block_loads(run, slot, pdt, pass);
             break;
         case kBlockImprovedRectangle:
-            if (design.improve_type == 1)
+            if (design.improve_type == kWallForm)
                 compute_rect_body_loads_wall(run, slot, pdt, pass);
-            else if (design.improve_type == 3)
+            else if (design.improve_type == kGridForm)
                 compute_rect_body_loads_grid(run, slot, pdt, pass);
             else
                 compute_rect_block_loads(run, slot, pdt, pass);
@@ -252,7 +252,7 @@ void compute_block_buoyancy(TombariRun& run, std::FILE* pdt) {
     run_pass(run, pdt, kPassBuoyancy);
 }
 
-int write_cal_ans(TombariRun& run) {
+void write_cal_ans(TombariRun& run) {
     WeightTotals& t = run.cal_ans.weight_totals;
     t.total_weight = run.total_weight;
     t.total_weight_moment = run.total_weight_moment;
@@ -265,7 +265,6 @@ int write_cal_ans(TombariRun& run) {
 
     write_resultants_file(run.cal_ans);
     write_resultants_text_file(run.cal_ans.record);
-    return 0;
 }
 
 void engine_main() {
@@ -290,7 +289,7 @@ void engine_main() {
         put_linef(pdt, "改良地盤系重量及び浮力%s", run.case_caption[load_case]);
         write_pdt_header(pdt, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
         pdt_template(pdt, 1, "DUZ_BWT.PFM");
-        if (design.improve_type == 1 || design.improve_type == 3) find_short_wall_bottom(run);
+        if (built_of_walls(design.improve_type)) find_short_wall_bottom(run);
 
         ResultantRecord& rec = run.cal_ans.record[load_case];
         if (load_case == kNormalCase) {

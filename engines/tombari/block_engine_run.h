@@ -23,7 +23,7 @@ void compute_block_buoyancy(TombariRun& run, std::FILE* pdt);
 // Rebuilds the surcharge strips of the load case into current_strips; returns the sum of their weights.
 double load_surcharge_strips(TombariRun& run, std::int32_t load_case);
 
-// Writes "CAL_ANS.DAT" and "CAL_ANS.TXT" from cal_ans and the running sums. Returns 0.
-int write_cal_ans(TombariRun& run);
+// Writes "CAL_ANS.DAT" and "CAL_ANS.TXT" from cal_ans and the running sums.
+void write_cal_ans(TombariRun& run);
 
 }  // namespace kova::engine

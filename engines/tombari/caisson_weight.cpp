@@ -60,7 +60,7 @@ std::vector<PartRow> list_caisson_parts(const CaissonGeometry& g, double gamma) 
     return rows;
 }
 
-int compute_caisson_weight(TombariRun& run, int slot, std::FILE* pdt) {
+void compute_caisson_weight(TombariRun& run, int slot, std::FILE* pdt) {
     const CaissonGeometry g = caisson_geometry(slot);
     const CaissonLayout& c = design.wall_blk[slot].cais;
     const double v = g.v, hh = g.hh, ts = g.ts;
@@ -149,7 +149,6 @@ int compute_caisson_weight(TombariRun& run, int slot, std::FILE* pdt) {
     std::snprintf(weight_form, sizeof weight_form, "BLKVV_%02d.PFM", slot);
     std::snprintf(centroid_form, sizeof centroid_form, "BLKVM_%02d.PFM", slot);
     write_part_tables(pdt, weight_form, centroid_form, g.name, rows, res, kStyle);
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -17,7 +17,7 @@ struct TombariRun;
 // the unit weight gamma.
 std::vector<PartRow> list_caisson_parts(const CaissonGeometry& g, double gamma);
 
-// Leaves the weight in block_results[slot][0]. Returns 0.
-int compute_caisson_weight(TombariRun& run, int slot, std::FILE* pdt);
+// Leaves the weight in block_results[slot][0].
+void compute_caisson_weight(TombariRun& run, int slot, std::FILE* pdt);
 
 }  // namespace kova::engine

@@ -259,7 +259,7 @@ void add_fill_rows(std::vector<PartRow>& rows, const LBlockLayout& lb, const Inc
 
 }  // namespace
 
-int compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+void compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = design.wall_blk[slot];
     const WallBlockHead& head = blk.head();
     const LBlockLayout& lb = blk.lblk;
@@ -283,7 +283,6 @@ int compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int p
     BlockLoadResult& res = run.block_results[slot][pass];
     evaluate_part_rows(rows, head.origin_x, head.origin_y, {true, NoLoad::rounds_to_zero}, res);
     write_l_block_tables(slot, pdt, pass, rows, res, true);
-    return 0;
 }
 
 }  // namespace kova::engine

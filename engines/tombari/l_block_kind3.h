@@ -9,7 +9,7 @@ namespace kova::engine {
 
 struct TombariRun;
 
-// Leaves the load in block_results[slot][pass]. Returns 0.
-int compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int pass);
+// Leaves the load in block_results[slot][pass].
+void compute_l_block_loads_kind3(TombariRun& run, int slot, std::FILE* pdt, int pass);
 
 }  // namespace kova::engine

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "design_record/design_items.h"
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/generated_forms.h"
@@ -16,8 +17,7 @@ namespace kova::engine {
 namespace {
 
 bool is_wall_or_grid_body(int slot) {
-    return design.wall_blk[slot].type == kBlockImprovedRectangle &&
-           (design.improve_type == 1 || design.improve_type == 3);
+    return design.wall_blk[slot].type == kBlockImprovedRectangle && built_of_walls(design.improve_type);
 }
 
 // Caissons and L-shaped blocks carry their loads for the whole block.

@@ -142,7 +142,7 @@ void write_side_adhesion(TombariRun& run, int side) {
     }
 
     const double S = run.short_wall_bottom;
-    const bool wall = design.improve_type == 1, grid = design.improve_type == 3;
+    const bool wall = design.improve_type == kWallForm, grid = design.improve_type == kGridForm;
     const bool strip = (active ? design.body_dim[kBodyBl2] : design.body_dim[kBodyBl1]) > 0.0001;
     for (const WallBlock& blk : block_slots(design)) {
         const int type = blk.type;

@@ -1,10 +1,11 @@
 #include "engines/wirando/check_levels.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 
 namespace kova::engine {
 
@@ -17,9 +18,7 @@ int label_size(const CheckPage& c) {
 }
 
 void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* format, double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    put_figure_text(file, x, y, label_size(c), buffer);
+    put_figure_text(file, x, y, label_size(c), data_text(format, value).c_str());
 }
 
 void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
@@ -31,14 +30,13 @@ void layer_properties(DrawingFile& file, const CheckPage& c, const SoilLayerProp
                       int row) {
     const int L = label_size(c);
     const int m = page_trunc((top + bottom) / 2.0);
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, "γ=%5.3f、γ'=%5.3f", layer.gamma, layer.gamma_sub);
-    put_figure_text(file, m - static_cast<int>(0.3 * L), row, L, buffer);
+    std::string text = data_text("γ=%5.3f、γ'=%5.3f", layer.gamma, layer.gamma_sub);
+    put_figure_text(file, m - static_cast<int>(0.3 * L), row, L, text.c_str());
     if (layer.clay != 0)
-        std::snprintf(buffer, sizeof buffer, "Ｃ=%1.3f･Ｚ%+1.3f", layer.cohesion_grad, layer.cohesion);
+        text = data_text("Ｃ=%1.3f･Ｚ%+1.3f", layer.cohesion_grad, layer.cohesion);
     else
-        std::snprintf(buffer, sizeof buffer, "φ=%4.1fﾟ", layer.phi);
-    put_figure_text(file, m + L - static_cast<int>(0.1 * L), row, L, buffer);
+        text = data_text("φ=%4.1fﾟ", layer.phi);
+    put_figure_text(file, m + L - static_cast<int>(0.1 * L), row, L, text.c_str());
 }
 
 int layer_count(int side) {
@@ -70,9 +68,8 @@ int draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
             line(file, a, yf + half, c, yf + L);
             line(file, c, yf + L, c, end);
         }
-        char buffer[64];
-        std::snprintf(buffer, sizeof buffer, "%s%+8.3f", level.name, level.value);
-        put_figure_text(file, c - static_cast<int>(0.2 * L), yf + L + half * 15, L, buffer);
+        put_figure_text(file, c - static_cast<int>(0.2 * L), yf + L + half * 15, L,
+                        data_text("%s%+8.3f", level.name, level.value).c_str());
         put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/surcharge_strips.h"
 
 namespace kova::engine {
@@ -31,10 +32,9 @@ bool take_scale(CheckPage& c, double reference) {
 }
 
 void load_text(DrawingFile& file, const CheckPage& c, int x, int y, double q) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer,
-                  c.load_case == kSeismicCase ? "ω'=%6.3fkN/m\\U2" : "ω =%6.3fkN/m\\U2", q);
-    put_figure_text(file, x, y, c.page.label_size, buffer);
+    const std::string text =
+        data_text(c.load_case == kSeismicCase ? "ω'=%6.3fkN/m\\U2" : "ω =%6.3fkN/m\\U2", q);
+    put_figure_text(file, x, y, c.page.label_size, text.c_str());
 }
 
 int text_column(const CheckPage& c, int top) {

@@ -26,16 +26,16 @@ class CheckList {
         heading("基本条件");
         line("    業務名称：%s", design.project_name.c_str());
         switch (design.improve_type) {
-            case 0:
+            case kBlockForm:
                 text("    改良地盤の形状：ブロック式");
                 break;
-            case 1:
+            case kWallForm:
                 text("    改良地盤の形状：壁式");
                 break;
-            case 2:
+            case kTangentCircles:
                 line("    改良地盤の形状：接円式（改良率%5.1lf%%）", design.improve_ratio);
                 break;
-            case 3:
+            case kGridForm:
                 text("    改良地盤の形状：格子式");
                 break;
             default:
@@ -83,16 +83,16 @@ class CheckList {
              s.importance[kForInertia]);
         line("    設計震度：              %10.2lf%10.2lf", s.design_ep, s.design_inertia);
         switch (design.seismic_opt[kApparentSeismicMethod]) {
-            case 0:
+            case kApparentEntered:
                 line("    見かけの震度：直接入力（%1.3lf）", s.apparent);
                 break;
-            case 1:
+            case kApparentGeneral:
                 text("    見かけの震度：一般式（r/(r-10)･K）");
                 break;
-            case 2:
+            case kApparentNiken:
                 text("    見かけの震度：二建の提案式");
                 break;
-            case 3:
+            case kApparentAraiYokoi:
                 text("    見かけの震度：荒井・横井の提案式");
                 break;
             default:
@@ -103,16 +103,16 @@ class CheckList {
                  : "    RWL位置の震度の取り扱い：上・下共に空中震度を用いる");
         clay_formula_line(design.seismic_opt[kClayFormulaChoice]);
         switch (design.seismic_opt[kClayZoneMethod]) {
-            case 0:
+            case kClayZoneIntensityLower:
                 text("    粘性土土圧計算方法：海底面-10m位置の見かけの震度を0として計算した土圧と直線補間");
                 break;
-            case 1:
+            case kClayZoneApparentBoth:
                 text("    粘性土土圧計算方法：上・下共に見かけの震度を用いて土圧を計算する");
                 break;
-            case 2:
+            case kClayZoneIntensityBoth:
                 text("    粘性土土圧計算方法：土圧強度を直線補間");
                 break;
-            case 3:
+            case kClayZoneCoefficientBoth:
                 text("    粘性土土圧計算方法：見かけの震度を直線補間");
                 break;
             default:
@@ -179,12 +179,12 @@ class CheckList {
         line("    改良幅：                %10.3lf", design.body_dim[kBodyB]);
         line("    下限標高 Dh1,Dh2：      %10.3lf%10.3lf", design.body_dim[kBodyDh1],
              design.body_dim[kBodyDh2]);
-        if (design.improve_type == 1) {
+        if (design.improve_type == kWallForm) {
             line("    短壁 Ls,Ds：            %10.3lf%10.3lf", design.body_dim[kBodyLs],
                  design.body_dim[kBodyDs]);
             line("    長壁 Ll,Bl1,Bl2：       %10.3lf%10.3lf%10.3lf", design.body_dim[kBodyLl],
                  design.body_dim[kBodyBl1], design.body_dim[kBodyBl2]);
-        } else if (design.improve_type == 3) {
+        } else if (design.improve_type == kGridForm) {
             line("    短壁 Ls,Ds：            %10.3lf%10.3lf", design.body_dim[kBodyLs],
                  design.body_dim[kBodyDs]);
             line("    長壁 Ll：               %10.3lf", design.body_dim[kBodyLl]);

@@ -35,13 +35,13 @@ void seismic_coefficients(std::FILE* f) {
 }
 
 void safety_factors_and_stresses(std::FILE* f) {
-    const bool wall_form = design.improve_type != 0 && design.improve_type != 2 && design.improve_type != 3;
+    const bool wall_form = design.improve_type == kWallForm;
     pdt_template(f, 0, wall_form ? "SJKN_051.PFM" : "SJKN_050.PFM");
     const int checks = wall_form ? 4 : 3;  // the wall form adds the pull-out factors
     for (int k = 0; k < checks; ++k)
         values(f, 2 * k, {design.safety_fs[kNormalCase][k], design.safety_fs[kSeismicCase][k]});
 
-    if (design.improve_type != 2) {
+    if (design.improve_type != kTangentCircles) {
         pdt_template(f, 0, "SJKN_052.PFM");
         values(
             f, 8,

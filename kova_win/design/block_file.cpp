@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "design_record/block_layout.h"
+#include "design_record/design_items.h"
 #include "kova_win/design/design_numbers.h"
 
 namespace kova {
@@ -177,7 +178,7 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
                 catalogue_block_lines(io, b.cat);
                 break;
             default:
-                if (refuse_wall_polygon && d.improve_type == 1 && b.type == kBlockImprovedPolygon)
+                if (refuse_wall_polygon && d.improve_type == kWallForm && b.type == kBlockImprovedPolygon)
                     return BlockWriteResult::Refused;
                 out.ints({0});
                 out.ints({0});

@@ -46,14 +46,16 @@ PairNames work_pair(const fs::path& folder, const std::string& tag) {
 bool clay_zone_forced(const DesignData& d, const fs::path& folder) {
     CustomData custom;
     ReadCustomDataFile(folder / kCustomDataFileName, custom);
-    return custom.SurchargeLoadMethod != 0 && d.grd_arb == 1 && d.seismic_opt[kClayZoneMethod] != 1;
+    return custom.SurchargeLoadMethod != 0 && d.grd_arb == 1 &&
+           d.seismic_opt[kClayZoneMethod] != kClayZoneApparentBoth;
 }
 
 // Line 25 as the calculation file will hold it lies within the engines' four methods: either the
 // design's own ClayZoneMethod does, or the work files hold 1 in its place.
 bool clay_zone_method_reaches_engines(const DesignData& d) {
     const int method = d.seismic_opt[kClayZoneMethod];
-    return (method >= 0 && method <= 3) || clay_zone_forced(d, fs::path(d.app_path));
+    return (method >= kClayZoneIntensityLower && method <= kClayZoneCoefficientBoth) ||
+           clay_zone_forced(d, fs::path(d.app_path));
 }
 
 // The pair is written as a pair: both files are complete in their temporary files before either

@@ -114,11 +114,7 @@ double leading_number(std::string_view text) {
 
 bool parse_design_integer(std::string_view text, int& value) {
     double v = 0;
-    if (!parse_design_double(text, v)) return false;
-    double r = std::nearbyint(v);  // the default rounding mode sends halves to the even neighbour
-    if (r < -32768 || r > 32767) return false;
-    value = static_cast<int>(r);
-    return true;
+    return parse_design_double(text, v) && nearest_whole_number(v, value);
 }
 
 }  // namespace kova

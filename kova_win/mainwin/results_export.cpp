@@ -25,18 +25,18 @@ std::string printed(int n) {
 }  // namespace
 
 std::string ResultsExportRows(const CheckSummaryCases& summary) {
-    static const char* const names[8] = {"滑動",
-                                         "転倒",
-                                         "支持力",
-                                         "端趾圧",
-                                         "せん断(壁式の長壁)",
-                                         "せん断(壁式の短壁)",
-                                         "抜け出し",
-                                         "内部応力(接円式)"};
+    static const char* const names[kCheckRows] = {"滑動",
+                                                  "転倒",
+                                                  "支持力",
+                                                  "端趾圧",
+                                                  "せん断(壁式の長壁)",
+                                                  "せん断(壁式の短壁)",
+                                                  "抜け出し",
+                                                  "内部応力(接円式)"};
     std::string out;
     for (int c = 0; c < 2; ++c) {
         out += c == 0 ? "\"常時\"\n" : "\"地震時\"\n";
-        for (int r = 0; r < kCheckRows; ++r) {
+        for (CheckRow r : kCheckRowOrder) {
             const CheckRowView rec = check_row(summary[c], r);
             out += std::string("\"") + names[r] + "\"," + format_pattern(rec.value, "0.000") + "," +
                    format_pattern(rec.limit, "0.000") + "," + printed(rec.flag);

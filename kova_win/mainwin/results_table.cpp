@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "design_record/design_items.h"
 #include "kova_win/forms/control_numbers.h"
 #include "platform/regular_file.h"
 #include "verdict_table/check_summary_lines.h"
@@ -31,7 +32,7 @@ static_assert(std::string_view(kCalculationChain[kDorivexPosition]) == "DORIVEX"
 
 // A row of the window: the row of the summary it shows, with its comparison (row_comparison.h).
 struct RowRule {
-    int record;
+    CheckRow record;
     const char* negative = nullptr;  // why a value below 0 fails although it stands below its limit
 };
 
@@ -112,8 +113,8 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
         return t;
     }
 
-    const bool circles = improve_type == 2;
-    const RowRule rules[7] = {
+    const bool circles = improve_type == kTangentCircles;
+    const RowRule rules[kResultsRows] = {
         {kSlidingRow},
         {kOverturningRow},
         {kGroundReactionRow, "（反力が負）"},
@@ -124,11 +125,11 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
     };
     // The engine that fills each shown row: the external checks, then the internal ones.
     auto reached = [stop](int r) {
-        const int engine = r < 3 ? kDorivexPosition : kQuestalPosition;
+        const int engine = r <= kBearingLine ? kDorivexPosition : kQuestalPosition;
         return !stop || stop->position > engine;
     };
     for (int c = 0; c < 2; ++c) {
-        for (int r = 0; r < 7; ++r) {
+        for (int r = 0; r < kResultsRows; ++r) {
             const CheckRowView rec = check_row((*summary)[c], rules[r].record);
             std::string& value = t.value[r][c];
             std::string& verdict = t.verdict[r][c];
@@ -140,14 +141,14 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
                 value = kNotMadeText;
                 verdict = kNone;
             } else if (rec.flag != 0 && same(rec.value, kNoCheckValue)) {
-                if (r == 0) {
+                if (r == kSlidingLine) {
                     // Sliding has no number only when the base lifts.
                     value = kLiftedText;
                 } else {
                     // The reaction itself, or a value that needs one.
-                    value = r == 2 ? kNoReactionText : kNeedsReactionText;
+                    value = r == kBearingLine ? kNoReactionText : kNeedsReactionText;
                 }
-            } else if (rec.flag != 0 && r == 6 && same(rec.value, kNoSafetyFactorFound)) {
+            } else if (rec.flag != 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
                 value = kNoFactorText + format_pattern(rec.limit, "###0.000###");
             } else if (rec.flag != 0 && r == 2 && same(rec.limit, kNoCheckValue)) {
                 // A reaction without a capacity: the bearing formula gives none for this base.
@@ -161,23 +162,23 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
         }
     }
     if (seismic_sw == 0)
-        for (int r = 0; r < 7; ++r) t.value[r][1] = t.verdict[r][1] = kNone;
-    auto strike = [&t](std::initializer_list<int> rows) {
+        for (int r = 0; r < kResultsRows; ++r) t.value[r][1] = t.verdict[r][1] = kNone;
+    auto strike = [&t](std::initializer_list<ResultsRow> rows) {
         for (int r : rows)
             for (int c = 0; c < 2; ++c) t.value[r][c] = t.verdict[r][c] = kNone;
     };
-    if (improve_type == 0) {
+    if (improve_type == kBlockForm) {
         t.label7 = "せん断";
         t.label8 = t.label12 = kNone;
-        strike({5, 6});
+        strike({kShortWallLine, kPullOutLine});
     } else if (circles) {
         t.label6 = "内部応力";
         t.label7 = t.label8 = t.label12 = kNone;
-        strike({4, 5, 6});
-    } else if (improve_type == 3) {
+        strike({kShearLine, kShortWallLine, kPullOutLine});
+    } else if (improve_type == kGridForm) {
         // The grid form checks no pull-out.
         t.label12 = kNone;
-        strike({6});
+        strike({kPullOutLine});
     }
 
     // Why the cells shown as not computed have no number.

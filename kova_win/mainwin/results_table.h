@@ -22,15 +22,28 @@ using CheckSummaryCases = std::array<CheckSummary, 2>;
 // it was.
 bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summary);
 
+// The window's rows, top down; each shows one row of the verdict table (the fourth the toe pressure, or
+// the internal stress of the tangent circles).
+enum ResultsRow : int {
+    kSlidingLine = 0,
+    kOverturningLine = 1,
+    kBearingLine = 2,
+    kToePressureLine = 3,
+    kShearLine = 4,
+    kShortWallLine = 5,
+    kPullOutLine = 6,
+};
+inline constexpr int kResultsRows = 7;
+
 struct ResultsTable {
     // Row captions that the improvement shape changes (Label6, Label7, Label8, Label12).
     std::string label6 = "端趾圧";
     std::string label7 = "せん断 長壁";
     std::string label8 = "せん断 短壁";
     std::string label12 = "抜け出し";
-    // [row 0 滑動 .. 6 抜け出し][case]: the value cells and the verdict cells; empty when not filled.
-    std::array<std::array<std::string, 2>, 7> value;
-    std::array<std::array<std::string, 2>, 7> verdict;
+    // [ResultsRow][case]: the value cells and the verdict cells; empty when not filled.
+    std::array<std::array<std::string, 2>, kResultsRows> value;
+    std::array<std::array<std::string, 2>, kResultsRows> verdict;
     // Below the table, one line each: that the run stopped, and why the checks shown as not computed
     // have no number.
     std::vector<std::string> notes;

@@ -78,11 +78,11 @@ Form6::Form6(const DesignData& design, WindowServices& services, QWidget* owner)
     Label8 = cell(this, "Label8", QStringLiteral("せん断 短壁"), {1320, 1800, 1215, 255});
     Label12 = cell(this, "Label12", QStringLiteral("抜け出し"), {1320, 2040, 1215, 255});
 
-    std::array<std::array<QLabel*, 2>*, 7> rows = {&lbl_katu, &lbl_ten,  &lbl_siji, &lbl_tan,
-                                                   &lbl_sen1, &lbl_sen2, &lbl_nuke};
-    const char* const names[7] = {"lbl_katu", "lbl_ten",  "lbl_siji", "lbl_tan",
-                                  "lbl_sen1", "lbl_sen2", "lbl_nuke"};
-    for (int r = 0; r < 7; ++r) {
+    std::array<std::array<QLabel*, 2>*, kResultsRows> rows = {&lbl_katu, &lbl_ten,  &lbl_siji, &lbl_tan,
+                                                              &lbl_sen1, &lbl_sen2, &lbl_nuke};
+    const char* const names[kResultsRows] = {"lbl_katu", "lbl_ten",  "lbl_siji", "lbl_tan",
+                                             "lbl_sen1", "lbl_sen2", "lbl_nuke"};
+    for (int r = 0; r < kResultsRows; ++r) {
         const int top = 600 + 240 * r;
         for (int c = 0; c < 2; ++c) {
             const QByteArray name = QStringLiteral("%1(%2)").arg(names[r]).arg(c).toLatin1();
@@ -145,7 +145,8 @@ void Form6::Form_Load() {
         Label13->show();
         // Three lines at the least; more when the notes wrap to more, so that none is cut off.
         const int wrapped = Label13->heightForWidth(Label13->width()) * kTwipsPerPixel;
-        const int height = std::max(kNoteHeight, (wrapped + kTwipsPerPixel - 1) / kTwipsPerPixel * kTwipsPerPixel);
+        const int height =
+            std::max(kNoteHeight, (wrapped + kTwipsPerPixel - 1) / kTwipsPerPixel * kTwipsPerPixel);
         TwipsRect place = TwipsOf(Label13);
         place.height = height;
         SetTwips(Label13, place);
@@ -159,9 +160,9 @@ void Form6::Form_Load() {
     Label7->setText(QString::fromStdString(t.label7));
     Label8->setText(QString::fromStdString(t.label8));
     Label12->setText(QString::fromStdString(t.label12));
-    const std::array<std::array<QLabel*, 2>*, 7> rows = {&lbl_katu, &lbl_ten,  &lbl_siji, &lbl_tan,
-                                                         &lbl_sen1, &lbl_sen2, &lbl_nuke};
-    for (int r = 0; r < 7; ++r) {
+    const std::array<std::array<QLabel*, 2>*, kResultsRows> rows = {&lbl_katu, &lbl_ten,  &lbl_siji, &lbl_tan,
+                                                                    &lbl_sen1, &lbl_sen2, &lbl_nuke};
+    for (int r = 0; r < kResultsRows; ++r) {
         for (int c = 0; c < 2; ++c) (*rows[r])[c]->setText(QString::fromStdString(t.value[r][c]));
         lbl_sw1[r]->setText(QString::fromStdString(t.verdict[r][0]));
         lbl_sw2[r]->setText(QString::fromStdString(t.verdict[r][1]));

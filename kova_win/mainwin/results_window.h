@@ -31,7 +31,7 @@ class Form6 : public QDialog {
     QLabel* Label13;
     // Value cells by case: 0 normal, 1 seismic.
     std::array<QLabel*, 2> lbl_katu{}, lbl_ten{}, lbl_siji{}, lbl_tan{}, lbl_sen1{}, lbl_sen2{}, lbl_nuke{};
-    std::array<QLabel*, 7> lbl_sw1{}, lbl_sw2{};  // verdicts of the normal and the seismic case
+    std::array<QLabel*, kResultsRows> lbl_sw1{}, lbl_sw2{};  // verdicts of the normal and the seismic case
     QPushButton* Command1;
     QToolButton* Command2;  // graphical: its picture above its caption
 

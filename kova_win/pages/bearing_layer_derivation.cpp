@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/number_items.h"
+
 namespace kova {
 
 double DerivedFrictionAngle(int formula, double n) {
@@ -22,11 +24,7 @@ double DerivedFrictionAngle(int formula, double n) {
 }
 
 bool RoundNValue(double typed, int& stored) {
-    if (!std::isfinite(typed)) return false;
-    const double r = std::nearbyint(typed);  // the default rounding mode sends halves to the even one
-    if (r < -32768 || r > 32767) return false;
-    stored = static_cast<int>(r);
-    return true;
+    return nearest_whole_number(typed, stored);
 }
 
 }  // namespace kova

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "design_record/design_items.h"
@@ -22,11 +23,14 @@
 namespace kova {
 namespace {
 
-// The shape buttons by improve_type, and the buttons of seismic_opt[kApparentSeismicMethod] and
-// seismic_opt[kClayZoneMethod] by their values.
+// The shape buttons by improve_type (ImprovementShape), and the buttons of
+// seismic_opt[kApparentSeismicMethod] and seismic_opt[kClayZoneMethod] by their values.
 constexpr int kShapeButton[] = {0, 1, 4, 5};
 constexpr int kApparentButton[] = {2, 3, 4, 5};
 constexpr int kClayZoneButton[] = {12, 13, 6, 7};
+static_assert(std::size(kShapeButton) == kGridForm + 1 &&
+              std::size(kApparentButton) == kApparentAraiYokoi + 1 &&
+              std::size(kClayZoneButton) == kClayZoneCoefficientBoth + 1);
 
 // The fields of txt_gm1 by the design item each shows.
 constexpr int kProjectNameField = 0;
@@ -553,7 +557,8 @@ void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
 void DesignConditionsPage::ShowDesignConditionsPage() {
     const DesignData& d = design();
     txt_gm1[kProjectNameField]->setText(QString::fromStdString(d.project_name));
-    if (d.improve_type >= 0 && d.improve_type <= 3) SetValue(opt_gm1[kShapeButton[d.improve_type]], true);
+    if (d.improve_type >= kBlockForm && d.improve_type <= kGridForm)
+        SetValue(opt_gm1[kShapeButton[d.improve_type]], true);
     txt_gm1[kImproveRatioField]->setText(text_of(d.improve_ratio, "###0.0"));
     // The stress fields follow the shape the page shows: a shape code out of range (a hand-edited
     // file) leaves the button chosen before, and the store writes these fields by that button.
@@ -578,12 +583,14 @@ void DesignConditionsPage::ShowDesignConditionsPage() {
     txt_gm2[7]->setText(text_of(c.ground_type[kForInertia], "###0.0"));
     txt_gm2[8]->setText(text_of(c.importance[kForInertia], "###0.0"));
     txt_gm2[4]->setText(text_of(c.design_inertia, "###0.00"));
-    if (d.seismic_opt[kApparentSeismicMethod] >= 0 && d.seismic_opt[kApparentSeismicMethod] <= 3)
+    if (d.seismic_opt[kApparentSeismicMethod] >= kApparentEntered &&
+        d.seismic_opt[kApparentSeismicMethod] <= kApparentAraiYokoi)
         SetValue(opt_gm2[kApparentButton[d.seismic_opt[kApparentSeismicMethod]]], true);
     txt_gm2[5]->setText(text_of(c.apparent, "###0.00"));
     SetValue(opt_gm2[d.seismic_opt[kRwlCoefficientOption] != 0 ? 9 : 8], true);
     SetValue(opt_gm2[d.seismic_opt[kClayFormulaChoice] != 0 ? 11 : 10], true);
-    if (d.seismic_opt[kClayZoneMethod] >= 0 && d.seismic_opt[kClayZoneMethod] <= 3)
+    if (d.seismic_opt[kClayZoneMethod] >= kClayZoneIntensityLower &&
+        d.seismic_opt[kClayZoneMethod] <= kClayZoneCoefficientBoth)
         SetValue(opt_gm2[kClayZoneButton[d.seismic_opt[kClayZoneMethod]]], true);
     SetValue(chk_gm2[0], d.seismic_opt[kClayTopComparison] != 0);
     SetValue(chk_gm2[1], d.seismic_opt[kClayDeepComparison] != 0);
@@ -621,14 +628,14 @@ void DesignConditionsPage::ShowDesignConditionsPage() {
 void DesignConditionsPage::StoreDesignConditionsPage() {
     DesignData& d = design();
     d.project_name = txt_gm1[kProjectNameField]->text().toStdString();
-    for (int type = 0; type < 4; ++type) {
+    for (int type = kBlockForm; type <= kGridForm; ++type) {
         if (opt_gm1[kShapeButton[type]]->isChecked()) {
             d.improve_type = type;
             break;
         }
     }
     d.improve_ratio = ReadNumber(txt_gm1[kImproveRatioField]);
-    if (d.improve_type == 2) {
+    if (d.improve_type == kTangentCircles) {
         d.allow_stress[kDesignStrength][kNormalCase] = ReadNumber(txt_gm1[kCompressiveNormalField]);
         d.allow_stress[kDesignStrength][kSeismicCase] = ReadNumber(txt_gm1[kCompressiveSeismicField]);
     } else {
@@ -655,7 +662,7 @@ void DesignConditionsPage::StoreDesignConditionsPage() {
     c.regional[kForInertia] = ReadNumber(txt_gm2[6]);
     c.ground_type[kForInertia] = ReadNumber(txt_gm2[7]);
     c.importance[kForInertia] = ReadNumber(txt_gm2[8]);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = kApparentEntered; k <= kApparentAraiYokoi; ++k) {
         if (opt_gm2[kApparentButton[k]]->isChecked()) {
             d.seismic_opt[kApparentSeismicMethod] = k;
             break;
@@ -664,7 +671,7 @@ void DesignConditionsPage::StoreDesignConditionsPage() {
     c.apparent = ReadNumber(txt_gm2[5]);
     d.seismic_opt[kRwlCoefficientOption] = opt_gm2[8]->isChecked() ? 0 : 1;
     d.seismic_opt[kClayFormulaChoice] = opt_gm2[10]->isChecked() ? 0 : 1;
-    for (int k = 0; k < 4; ++k) {
+    for (int k = kClayZoneIntensityLower; k <= kClayZoneCoefficientBoth; ++k) {
         if (opt_gm2[kClayZoneButton[k]]->isChecked()) {
             d.seismic_opt[kClayZoneMethod] = k;
             break;

@@ -20,8 +20,6 @@ constexpr const char* kPattern = "###0.000";
 // The fields txt_gm6(0) to (4) are the body_dim items kBodyRefX to kBodyDh2 in their own order, so
 // they go by item number; the body_dim items of the wall fields Ls, Ds, Ll, Bl1, Bl2, in field order:
 constexpr int kWallItems[5] = {kBodyLs, kBodyDs, kBodyLl, kBodyBl1, kBodyBl2};
-constexpr int kImproveWall = 1;
-constexpr int kImproveGrid = 3;
 
 // The body in section: its width, its reference point on the sea side, two layers and the lower
 // limits of both sides.
@@ -150,10 +148,10 @@ void ImprovedBodyPage::ShowImprovedBodyPage() {
     // The shape as the design-conditions page holds it: that page is stored before this one is shown
     // or stored in every sequence of the window.
     const int shape = design().improve_type;
-    if (shape == kImproveWall || shape == kImproveGrid) {
+    if (shape == kWallForm || shape == kGridForm) {
         setTabVisible(1, true);
-        fra_shape[0]->setVisible(shape == kImproveWall);
-        fra_shape[1]->setVisible(shape == kImproveGrid);
+        fra_shape[0]->setVisible(shape == kWallForm);
+        fra_shape[1]->setVisible(shape == kGridForm);
     } else {
         if (currentIndex() == 1) setCurrentIndex(0);
         setTabVisible(1, false);
@@ -163,7 +161,7 @@ void ImprovedBodyPage::ShowImprovedBodyPage() {
 void ImprovedBodyPage::StoreImprovedBodyPage() {
     auto& dim = design().body_dim;
     for (int i = 0; i < 5; ++i) dim[i] = field(i);
-    const int first = design().improve_type == kImproveGrid ? 5 : 0;
+    const int first = design().improve_type == kGridForm ? 5 : 0;
     for (int k = 0; k < 5; ++k) dim[kWallItems[k]] = ReadNumber(txt_gm7[first + k]);
     dim[kBodyBs] = BodyBs(dim[kBodyB], dim[kBodyBl1], dim[kBodyBl2]);
     dim[kBodyDl] = BodyDl(design(), dim[kBodyDs]);
@@ -171,7 +169,7 @@ void ImprovedBodyPage::StoreImprovedBodyPage() {
 
 bool ImprovedBodyPage::RefuseUncomputableShape(QLineEdit* box, double accepted) {
     // As StoreImprovedBodyPage derives them.
-    const int first = design().improve_type == kImproveGrid ? 5 : 0;
+    const int first = design().improve_type == kGridForm ? 5 : 0;
     const double bs = BodyBs(field(2), ReadNumber(txt_gm7[first + 3]), ReadNumber(txt_gm7[first + 4]));
     if (std::isfinite(bs)) return false;
     host().prompt().show("値が大きすぎるため、Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２） が計算できません。",

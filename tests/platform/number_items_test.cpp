@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,31 @@ TEST(NumberItems, APaddedNumberMayHaveBlanksAroundItAndADExponent) {
         double v = 99;
         EXPECT_FALSE(read_padded_real_item(text, v)) << text;
         EXPECT_EQ(v, 99) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The one rounding of a typed or read number to a whole number of the files: the N value typed on the
+// bearing-layer page, a whole number of the design files and the stamp of the eccentric-load data.
+TEST(NumberItems, NearestWholeNumberSendsHalvesToTheEvenNeighbourWithinSixteenBits) {
+    struct Case {
+        double value;
+        bool kept;
+        int whole;
+    };
+    const Case cases[] = {
+        {2.5, true, 2},         {3.5, true, 4},        {-0.5, true, 0},      {-2.5, true, -2},
+        {2.4999, true, 2},      {32767.4, true, 32767}, {-32768.5, true, -32768},
+        {32767.5, false, 0},    {-32768.6, false, 0},  {1e300, false, 0},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0}, {-std::numeric_limits<double>::infinity(), false, 0},
+    };
+    for (const Case& c : cases) {
+        int whole = 77;
+        EXPECT_EQ(kova::nearest_whole_number(c.value, whole), c.kept) << c.value;
+        EXPECT_EQ(whole, c.kept ? c.whole : 77) << c.value << ": a refused value leaves the number as it was";
     }
 }
 

@@ -23,7 +23,7 @@ TEST(CheckSummaryRows, EachRowComesFromItsOwnSlots) {
         {16, 25, 36, 17, 18}, {19, 26, 37, 0, 0},
     };
     const CheckSummary s = numbered_slots();
-    for (int row = 0; row < kCheckRows; ++row) {
+    for (CheckRow row : kCheckRowOrder) {
         SCOPED_TRACE(row);
         const CheckRowView r = check_row(s, row);
         EXPECT_EQ(r.value, expected[row].value);
@@ -37,7 +37,7 @@ TEST(CheckSummaryRows, EachRowComesFromItsOwnSlots) {
 TEST(CheckSummaryRows, StoringEveryRowFillsEverySlotAndTheShortWallSharesTheShearLimit) {
     const CheckSummary s = numbered_slots();
     CheckSummary stored{};
-    for (int row = 0; row < kCheckRows; ++row) set_check_row(stored, row, check_row(s, row));
+    for (CheckRow row : kCheckRowOrder) set_check_row(stored, row, check_row(s, row));
     EXPECT_EQ(std::memcmp(&stored, &s, sizeof s), 0);
 
     CheckRowView short_wall = check_row(s, kShortWallShearRow);

@@ -10,7 +10,7 @@ namespace {
 using namespace kova;
 
 TEST(RowComparison, EachSignIsSatisfiedAndTheLimitItselfPasses) {
-    for (int row = 0; row < kCheckRows; ++row) {
+    for (CheckRow row : kCheckRowOrder) {
         SCOPED_TRACE(row);
         const RowComparison& c = kRowComparisons[row];
         const std::string below = row_sign(row, -1), equal = row_sign(row, 0), above = row_sign(row, 1);

@@ -8,6 +8,7 @@
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
+using namespace kova;
 using namespace kova::engine;
 
 namespace {
@@ -20,9 +21,9 @@ TEST(CheckSummaryFile, WriteCheckSummaryReplacesTheFileInTheCurrentFolder) {
     {
         CurrentFolder current(folder);
         CheckSummary check_summary[2] = {};
-        check_summary[1].value[0] = 0.5;
-        check_summary[1].flag[0] = 1;
-        EXPECT_EQ(write_check_summary(check_summary), 0);
+        check_summary[1].value[kSlidingValue] = 0.5;
+        check_summary[1].flag[kSlidingRow] = 1;
+        write_check_summary(check_summary);
     }
 
     std::string zero = "0.000000,0.000000,0\r\n";

@@ -487,24 +487,6 @@ TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
     EXPECT_EQ(design.cst_value.PassiveVerticalOption, 1);
 }
 
-TEST(CutLineEnd, TurnsLineFeedsIntoTerminatorsAndAlwaysTerminatesTheLastByte) {
-    char buffer[256];
-    std::memset(buffer, 'z', sizeof buffer);
-    std::memcpy(buffer, "abc\n", 4);
-    cut_line_end(buffer, 256);
-    EXPECT_STREQ(buffer, "abc");
-    EXPECT_EQ(buffer[255], '\0');
-    EXPECT_EQ(buffer[254], 'z');
-
-    char small[6] = {'a', '\n', 'b', '\n', 'c', 'd'};
-    cut_line_end(small, 4);  // only the first four bytes are looked at
-    EXPECT_EQ(small[1], '\0');
-    EXPECT_EQ(small[2], 'b');
-    EXPECT_EQ(small[3], '\0');
-    EXPECT_EQ(small[4], 'c');
-    EXPECT_EQ(small[5], 'd');
-}
-
 }  // namespace
 
 namespace {

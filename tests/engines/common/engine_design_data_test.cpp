@@ -21,7 +21,7 @@ TEST(EngineDesignData, TheReportHeaderTakesTheRunStampAndTitleOfTheDesign) {
     std::memcpy(design.run_date.data(), date, sizeof date);
     std::memcpy(design.run_time.data(), time, sizeof time);
     design.file_title = "untitled";
-    EXPECT_EQ(kova::test::written([](std::FILE* file) { EXPECT_EQ(write_pdt_header(file), 0); }),
+    EXPECT_EQ(kova::test::written([](std::FILE* file) { write_pdt_header(file); }),
               "   1   4   5   9   3   7        untitled\r\n");
 }
 

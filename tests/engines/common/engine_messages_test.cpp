@@ -1,10 +1,8 @@
-// The message routine inside a test process: the box reaches standard error as "caption: text" in UTF-8.
+// The message routine inside a test process: the run fails with the box, seen as "caption: text" in UTF-8.
 #include "engines/common/engine_messages.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,12 +17,7 @@ using kova::test::failure_of;
 using kova::test::FailureSeen;
 
 std::string box_of(std::int32_t code, const std::string& cp932_text) {
-    unsetenv("KOVA_MESSAGE_PIPE");
-    ::testing::internal::CaptureStderr();
-    int result = show_error_message(code, cp932_text.c_str());
-    std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(result, 0);
-    return err;
+    return failure_of([&] { show_error_message(code, cp932_text.c_str()); }).box() + "\n";
 }
 
 struct Coded {
@@ -79,21 +72,13 @@ TEST(ShowErrorMessage, UnlistedTableCodesStillShowATableTextNotTheCallers) {
     EXPECT_EQ(err.find("呼び出し側"), std::string::npos);
 }
 
-TEST(ShowErrorMessage, UsesTheErrorIconAndOkButtonInPipeMode) {
-    setenv("KOVA_MESSAGE_PIPE", "1", 1);
-    ::testing::internal::CaptureStdout();
-    show_error_message(17, "");
-    std::string out = ::testing::internal::GetCapturedStdout();
-    unsetenv("KOVA_MESSAGE_PIPE");
-    EXPECT_EQ(out, "MSGBOX\t16\terror\t" + cp932("(ERROR)-陸側の土層の標高が逆転しています.") + "\n");
-}
-
-TEST(FailWithMessage, FailsTheRunWithTheBoxOfTheCodeOrOfTheCallersText) {
-    FailureSeen coded = failure_of([] { fail_with_message(28); });
+TEST(ShowErrorMessage, FailsTheRunWithTheBoxOfTheCodeOrOfTheCallersText) {
+    FailureSeen coded = failure_of([] { show_error_message(28); });
     EXPECT_EQ(coded.box(), "error: (ERROR)-上載荷重が重複しています。");
-    EXPECT_EQ(coded.style, kova::MB_OK | kova::MB_ICONERROR);
+    EXPECT_EQ(coded.shown, EngineFailure::Shown::box);
+    EXPECT_EQ(coded.style, kova::MB_OK | kova::MB_ICONERROR);  // 16 in the pipe record
     const std::string own = cp932("(ERROR)-土層数が正しくありません.");
-    EXPECT_EQ(failure_of([&] { fail_with_message(-1, own.c_str()); }).box(),
+    EXPECT_EQ(failure_of([&] { show_error_message(-1, own.c_str()); }).box(),
               "error: (ERROR)-土層数が正しくありません.");
 }
 

@@ -17,7 +17,7 @@ TEST(SurchargeFlags, AnEntryIsGivenWhenAnyOfItsFourValuesReachesATenThousandth) 
     design.top_load[2][kLoadSeismic] = 0.0000999;  // below the threshold
     design.top_load[3][kLoadXmin] = 10.0;          // entry 3 is not looked at
     load_present[2] = 1;
-    EXPECT_EQ(flag_surcharge_loads(load_present), 0);
+    flag_surcharge_loads(load_present);
     EXPECT_EQ(load_present[0], 1);
     EXPECT_EQ(load_present[1], 1);
     EXPECT_EQ(load_present[2], 0);

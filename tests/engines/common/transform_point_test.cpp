@@ -10,7 +10,7 @@ namespace {
 
 TEST(TransformPoint, IdentityLeavesThePoint) {
     double X = 0, Y = 0;
-    EXPECT_EQ(transform_point(3.5, -2.25, 0, 0, 1, 0, 1, 0, 0, X, Y), 0);
+    transform_point(3.5, -2.25, 0, 0, 1, 0, 1, 0, 0, X, Y);
     EXPECT_DOUBLE_EQ(X, 3.5);
     EXPECT_DOUBLE_EQ(Y, -2.25);
 }
@@ -27,7 +27,7 @@ TEST(TransformPoint, TurnsByMinusThetaScalesAndMoves) {
 TEST(TransformPointXy, ScalesEachAxisApart) {
     // offset (1, 2), no turn: X = 1 * 3 + 5, Y = 2 * -4 + 7
     double X, Y;
-    EXPECT_EQ(transform_point_xy(2, 3, 1, 1, 1, 0, 3, -4, 5, 7, X, Y), 0);
+    transform_point_xy(2, 3, 1, 1, 1, 0, 3, -4, 5, 7, X, Y);
     EXPECT_DOUBLE_EQ(X, 8.0);
     EXPECT_DOUBLE_EQ(Y, -1.0);
     // a 30-degree turn: u = 1 cos30 + 2 sin30, v = 2 cos30 - 1 sin30

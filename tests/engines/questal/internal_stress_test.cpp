@@ -17,6 +17,7 @@
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova;
 using namespace kova::engine;
 
 namespace {
@@ -40,8 +41,8 @@ void circle_design(QuestalRun& run) {
     }
     design.allow_stress[kDesignStrength][kNormalCase] = 150;
     design.allow_stress[kDesignStrength][kSeismicCase] = 200;
-    run.check_summary[0].value[2] = 90;
-    run.check_summary[1].value[2] = 250;
+    run.check_summary[0].value[kGroundReactionValue] = 90;
+    run.check_summary[1].value[kGroundReactionValue] = 250;
 }
 
 class InternalStress : public QuestalTest {};
@@ -52,7 +53,7 @@ TEST_F(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     double sigma[2] = {0, 0};
-    EXPECT_EQ(run_internal_stress_check(run, sigma), 0);
+    run_internal_stress_check(run, sigma);
     // B' = 2 tan 30 x 3 + 2 = 5.464, q' = 2 / 5.464 x 120 = 43.924; the plane at 1.268 cuts WALL: P = 60.
     // P' = 103.924 > q1 = 90; sigma = 103.924 / 0.8 = 129.905 <= 150.
     EXPECT_TRUE(same_bytes(folder.read("DM008ORK.PDT"), cp932_lines({"改良地盤の内部応力    〈常  時〉",
@@ -106,16 +107,16 @@ TEST_F(InternalStress, SpreadPressureOrToeReactionOverTheImprovementRatio) {
               std::string::npos);
     EXPECT_DOUBLE_EQ(sigma[0], 129.905);
     EXPECT_DOUBLE_EQ(sigma[1], 312.5);
-    EXPECT_DOUBLE_EQ(run.check_summary[0].value[9], 129.905);
-    EXPECT_DOUBLE_EQ(run.check_summary[0].limit[6], 150.0);
-    EXPECT_EQ(run.check_summary[0].flag[7], 0);
-    EXPECT_DOUBLE_EQ(run.check_summary[1].value[9], 312.5);
-    EXPECT_EQ(run.check_summary[1].flag[7], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[kInternalStressValue], 129.905);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].limit[kInternalStressLimit], 150.0);
+    EXPECT_EQ(run.check_summary[0].flag[kInternalStressRow], 0);
+    EXPECT_DOUBLE_EQ(run.check_summary[1].value[kInternalStressValue], 312.5);
+    EXPECT_EQ(run.check_summary[1].flag[kInternalStressRow], 1);
 }
 
 TEST_F(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
     circle_design(run);
-    run.check_summary[0].value[2] = 103.924;  // P' = q1
+    run.check_summary[0].value[kGroundReactionValue] = 103.924;  // P' = q1
     design.allow_stress[kDesignStrength][kNormalCase] = round_to_unit(129.905, 0.001, 0);
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -125,7 +126,7 @@ TEST_F(InternalStress, EqualPressuresTakeTheToeReactionAndEqualStrengthPasses) {
     // Equal, the sign says so.
     EXPECT_NE(report.find(cp932_lines({"26  ＝", "25  Ｐ$S1$Z", "00   103.924"})), std::string::npos);
     EXPECT_NE(report.find(cp932_lines({"04  ≦ ", "05  Ｏ.Ｋ."})), std::string::npos);
-    EXPECT_EQ(run.check_summary[0].flag[7], 0);
+    EXPECT_EQ(run.check_summary[0].flag[kInternalStressRow], 0);
     // Without a seismic case: no seismic report, the seismic stress stays 0.
     EXPECT_FALSE(folder.exists("DM108ORK.PDT"));
     EXPECT_DOUBLE_EQ(sigma[1], 0.0);
@@ -172,8 +173,8 @@ TEST_F(InternalStress, ABaseThatDoesNotBearLeavesNoStress) {
     run_internal_stress_check(run, sigma);
     for (int c = 0; c < 2; ++c) {
         EXPECT_EQ(sigma[c], kResultNotComputed);
-        EXPECT_EQ(run.check_summary[c].value[9], kResultNotComputed);
-        EXPECT_EQ(run.check_summary[c].flag[7], 1);
+        EXPECT_EQ(run.check_summary[c].value[kInternalStressValue], kResultNotComputed);
+        EXPECT_EQ(run.check_summary[c].flag[kInternalStressRow], 1);
         EXPECT_EQ(run.row_state[c][7].note, RowNote::not_computable);
     }
     const std::string report = folder.read("DM008ORK.PDT");

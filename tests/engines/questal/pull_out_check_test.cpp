@@ -18,6 +18,7 @@
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova;
 using namespace kova::engine;
 
 namespace {
@@ -321,11 +322,11 @@ TEST_F(PullOut, ReportsAndSummaryOfBothCases) {
     EXPECT_DOUBLE_EQ(fs[1][1], 2.348);
     const double least[2] = {3.197, 2.348};
     for (int c = 0; c < 2; ++c) {
-        EXPECT_DOUBLE_EQ(run.check_summary[c].value[6], least[c]);
-        EXPECT_DOUBLE_EQ(run.check_summary[c].value[7], -11.0);
-        EXPECT_DOUBLE_EQ(run.check_summary[c].value[8], -20.0);
-        EXPECT_DOUBLE_EQ(run.check_summary[c].limit[5], c == 0 ? 1.2 : 1.1);
-        EXPECT_EQ(run.check_summary[c].flag[6], 0);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[kPullOutValue], least[c]);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[kShortWallBottomValue], -11.0);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[kPullOutLevelValue], -20.0);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].limit[kPullOutLimit], c == 0 ? 1.2 : 1.1);
+        EXPECT_EQ(run.check_summary[c].flag[kPullOutRow], 0);
     }
 }
 
@@ -337,10 +338,10 @@ TEST_F(PullOut, LeastFactorBelowTheRequiredOneFails) {
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
     double fs[2][kLayerTableRows] = {};
     run_pull_out_check(run, 10, land_layers, fs);
-    EXPECT_DOUBLE_EQ(run.check_summary[0].value[6], 3.197);
-    EXPECT_EQ(run.check_summary[0].flag[6], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[kPullOutValue], 3.197);
+    EXPECT_EQ(run.check_summary[0].flag[kPullOutRow], 1);
     // Without a seismic case its value is the start of the search.
-    EXPECT_DOUBLE_EQ(run.check_summary[1].value[6], 9999.999);
+    EXPECT_DOUBLE_EQ(run.check_summary[1].value[kPullOutValue], 9999.999);
     EXPECT_FALSE(folder.exists("DM109NUK.PDT"));
     std::string report = folder.read("DM009NUK.PDT");
     EXPECT_NE(report.find(cp932_lines({"04     9.546"})), std::string::npos);
@@ -352,7 +353,7 @@ TEST_F(PullOut, LeastFactorBelowTheRequiredOneFails) {
 TEST_F(PullOut, MismatchEndsTheCheckWithAPageThatSaysWhy) {
     pull_out_design(run);
     design.seismic_sw = 2;
-    run.check_summary[0].value[7] = 7.0;
+    run.check_summary[0].value[kShortWallBottomValue] = 7.0;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     std::vector<ProfileSeaEntry> sea = {{3, -8, -13, 10, 70}, {4, -13, -20, 100, 160}};
@@ -376,10 +377,10 @@ TEST_F(PullOut, MismatchEndsTheCheckWithAPageThatSaysWhy) {
             << name;
     }
     for (int c = 0; c < 2; ++c) {
-        EXPECT_DOUBLE_EQ(run.check_summary[c].value[6], 9999.999);
-        EXPECT_EQ(run.check_summary[c].flag[6], 1);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[kPullOutValue], 9999.999);
+        EXPECT_EQ(run.check_summary[c].flag[kPullOutRow], 1);
     }
-    EXPECT_DOUBLE_EQ(run.check_summary[0].value[7], 7.0);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[kShortWallBottomValue], 7.0);
 }
 
 TEST_F(PullOut, NoLevelBelowTheShortWallGivesAPageThatSaysWhy) {
@@ -418,10 +419,10 @@ TEST_F(PullOut, AMismatchInTheSeismicCaseLeavesTheNormalCaseAsCheckedAndFailsThe
     EXPECT_NE(folder.read("DM109NUK.PDT").find(cp932_lines({"07  ＯＵＴ（受働と主働の土層が合わない）"})),
               std::string::npos);
     // The normal case as in the report of both cases: least Fs 3.197 against 1.2.
-    EXPECT_DOUBLE_EQ(run.check_summary[0].value[6], 3.197);
-    EXPECT_EQ(run.check_summary[0].flag[6], 0);
-    EXPECT_DOUBLE_EQ(run.check_summary[1].value[6], 9999.999);
-    EXPECT_EQ(run.check_summary[1].flag[6], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[kPullOutValue], 3.197);
+    EXPECT_EQ(run.check_summary[0].flag[kPullOutRow], 0);
+    EXPECT_DOUBLE_EQ(run.check_summary[1].value[kPullOutValue], 9999.999);
+    EXPECT_EQ(run.check_summary[1].flag[kPullOutRow], 1);
 }
 
 // A level that nothing pushes out (its driving sum 0 or below) has no safety factor and does not govern,

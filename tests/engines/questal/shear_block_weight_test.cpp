@@ -84,7 +84,7 @@ TEST_F(ShearBlockWeight, BlockFormWeighsEveryPieceInTheStrip) {
     block_polygon(5, kBlockPolygon, "BEYOND", 5, -5, {0, 0, 2, 2}, {0, 2, 2, 0}, 18);
     block_polygon(6, kBlockImprovedPolygon, "IMP6", 0, -25, {0, 0, 6, 6}, {0, 5, 5, 0}, 8);
     std::vector<WeightRow> rows;
-    EXPECT_EQ(compute_shear_block_weight(run, 0, rows), 0);
+    compute_shear_block_weight(run, 0, rows);
     // 4 x 15 x 8 = 480; 1/2 x 2 x 3 x 20 = 60; 1 x 1 x 18 = 18; 4 x 5 x 8 = 160.
     EXPECT_DOUBLE_EQ(run.shear_check_data.block_weight[0], 718.0);
     std::string text = written([&](std::FILE* f) { write_weight_sections(f, rows); });
@@ -124,7 +124,7 @@ void wall_section(QuestalRun& run, int shape) {
 TEST_F(ShearBlockWeight, WallFormCountsTheSharesOfTheImprovedSoil) {
     wall_section(run, 1);
     std::vector<WeightRow> rows;
-    EXPECT_EQ(compute_shear_block_weight_wall(run, 0, rows), 0);
+    compute_shear_block_weight_wall(run, 0, rows);
     // Slot 0: 4 x 15 x 8 x 0.6 = 288, and between the long walls above -11, x 1..4: 3 x 6 x 8 x 0.4 = 57.6.
     // POLY 2 x 4 x 20 = 160; RECT 1 x 1 x 18 = 18; C (7 m2) x 10 = 70; DEEP below -11: 4 x 10 x 8 x 0.6 =
     // 192.
@@ -166,7 +166,7 @@ TEST_F(ShearBlockWeight, GridFormCountsTheSeaSideLongWallAsShortWallToo) {
 
 TEST_F(ShearBlockWeight, PlanePressureAloneMatchesTheWallFormsPressure) {
     wall_section(run, 2);
-    EXPECT_EQ(compute_plane_wall_pressure(run, 0), 0);
+    compute_plane_wall_pressure(run, 0);
     EXPECT_DOUBLE_EQ(run.shear_check_data.block_pressure[0], 98.0);
     EXPECT_EQ(run.shear_check_data.block_pressure_text[0],
               cp932("20.000x 4.000+18.000x 1.000 ＝   98.000kN/㎡"));
@@ -180,7 +180,7 @@ TEST_F(ShearBlockWeight, PlanePressureAloneMatchesTheWallFormsPressure) {
 
 TEST_F(ShearBlockWeight, ShortWallWeightAboveTheShortWallBottom) {
     wall_section(run, 1);
-    EXPECT_EQ(compute_short_wall_weight(run), 0);
+    compute_short_wall_weight(run);
     // IMP from -11 to -5: 6 x 8; DEEP lies wholly below.
     EXPECT_DOUBLE_EQ(run.shear_check_data.short_wall_weight, 48.0);
     EXPECT_EQ(run.shear_check_data.short_wall_weight_text, cp932(" 8.000x 6.000 ＝   48.000kN/㎡"));

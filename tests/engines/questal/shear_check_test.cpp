@@ -21,6 +21,7 @@
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova;
 using namespace kova::engine;
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(ShearCheck, BlockFormLevelTopReportsBothCases) {
     ShearCaseInput in[2];
     block_inputs(in);
     double tau[2] = {kStart, kStart};
-    EXPECT_EQ(run_shear_check(run, in, tau), 0);
+    run_shear_check(run, in, tau);
 
     // W = 1.268 x 15 x 8 = 152.16. qL = (10 - 1.268) x 100 / 10 + 100 = 187.32;
     // A = (200 + 187.32) x 0.5 x 1.268 = 245.56088 -> 245.561;
@@ -121,10 +122,11 @@ TEST_F(ShearCheck, BlockFormLevelTopReportsBothCases) {
     EXPECT_DOUBLE_EQ(tau[0], 4.56);
     EXPECT_DOUBLE_EQ(tau[1], 0.766);
     for (int c = 0; c < 2; ++c) {
-        EXPECT_DOUBLE_EQ(run.check_summary[c].value[4], tau[c]);
-        EXPECT_DOUBLE_EQ(run.check_summary[c].limit[4], in[c].tau_a);
-        EXPECT_EQ(run.check_summary[c].flag[4], 0);
-        EXPECT_DOUBLE_EQ(run.check_summary[c].value[5], 0.0);  // the block form has no short wall
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[kShearValue], tau[c]);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].limit[kShearLimit], in[c].tau_a);
+        EXPECT_EQ(run.check_summary[c].flag[kShearRow], 0);
+        EXPECT_DOUBLE_EQ(run.check_summary[c].value[kShortWallShearValue],
+                         0.0);  // the block form has no short wall
     }
 }
 
@@ -164,7 +166,7 @@ TEST_F(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     block_design(run);
     design.body_dim[kova::kBodyB] =
         1.0;  // the normal plane (1.268) lies beyond B, the seismic one (0.483) within
-    run.check_summary[0].value[4] = 1.5;
+    run.check_summary[0].value[kShearValue] = 1.5;
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
@@ -183,7 +185,7 @@ TEST_F(ShearCheck, CaseWithoutAPlaneIsToldAndKeepsItsStartValues) {
     EXPECT_EQ(run.row_state[0][4].reason, kova::test::cp932("改良体内にせん断面がない"));
     EXPECT_TRUE(folder.exists("DM108SEN.PDT"));
     EXPECT_DOUBLE_EQ(tau[0], kStart);
-    EXPECT_DOUBLE_EQ(run.check_summary[0].value[4], 1.5);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[kShearValue], 1.5);
     EXPECT_DOUBLE_EQ(tau[1], 0.766);
 }
 
@@ -199,7 +201,7 @@ TEST_F(ShearCheck, WithoutSeismicCaseOnlyTheNormalReport) {
     EXPECT_TRUE(folder.exists("DM008SEN.PDT"));
     EXPECT_FALSE(folder.exists("DM108SEN.PDT"));
     EXPECT_DOUBLE_EQ(tau[1], kStart);
-    EXPECT_DOUBLE_EQ(run.check_summary[1].value[4], 0.0);
+    EXPECT_DOUBLE_EQ(run.check_summary[1].value[kShearValue], 0.0);
 }
 
 TEST_F(ShearCheck, EqualToTheAllowableStressPasses) {
@@ -212,8 +214,8 @@ TEST_F(ShearCheck, EqualToTheAllowableStressPasses) {
     in[1].tau_a = 0.765;
     double tau[2] = {kStart, kStart};
     run_shear_check(run, in, tau);
-    EXPECT_EQ(run.check_summary[0].flag[4], 0);
-    EXPECT_EQ(run.check_summary[1].flag[4], 1);
+    EXPECT_EQ(run.check_summary[0].flag[kShearRow], 0);
+    EXPECT_EQ(run.check_summary[1].flag[kShearRow], 1);
     // Equal: the sign says so.
     EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932_lines({"22  ≦ ", "23     4.560", "24  Ｏ.Ｋ."})),
               std::string::npos);
@@ -235,8 +237,8 @@ TEST_F(ShearCheck, ABaseThatDoesNotBearLeavesNoShearStress) {
     run_shear_check(run, in, tau);
     for (int c = 0; c < 2; ++c) {
         EXPECT_EQ(tau[c], kResultNotComputed);
-        EXPECT_EQ(run.check_summary[c].value[4], kResultNotComputed);
-        EXPECT_EQ(run.check_summary[c].flag[4], 1);
+        EXPECT_EQ(run.check_summary[c].value[kShearValue], kResultNotComputed);
+        EXPECT_EQ(run.check_summary[c].flag[kShearRow], 1);
         EXPECT_EQ(run.row_state[c][4].note, RowNote::not_computable);
     }
     const std::string normal = folder.read("DM008SEN.PDT");
@@ -275,8 +277,8 @@ TEST_F(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIs
         run_shear_check(run, in, tau);
         SCOPED_TRACE(testing::Message() << k.passive_v << " " << k.tau_a);
         EXPECT_DOUBLE_EQ(tau[0], k.tau);
-        EXPECT_DOUBLE_EQ(run.check_summary[0].value[4], k.tau);
-        EXPECT_EQ(run.check_summary[0].flag[4], k.flag);
+        EXPECT_DOUBLE_EQ(run.check_summary[0].value[kShearValue], k.tau);
+        EXPECT_EQ(run.check_summary[0].flag[kShearRow], k.flag);
         char tau_line[32], limit_line[32];
         std::snprintf(tau_line, sizeof tau_line, "21  %8.3lf", k.tau);
         std::snprintf(limit_line, sizeof limit_line, "23  %8.3lf", k.tau_a);
@@ -346,7 +348,7 @@ TEST_F(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
     ShearCaseInput in[2];
     in[0] = {400, 200, 10, 30, -5, 8};
     double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};
-    EXPECT_EQ(run_shear_check_wall(run, in, tau, tau_s), 0);
+    run_shear_check_wall(run, in, tau, tau_s);
     // W: 1.268 x 15 x 8 x 0.6 = 91.296; between the long walls x 1 .. 1.268, -11 .. -5:
     // 0.268 x 6 x 8 x 0.4 = 5.1456 -> 5.146; WALL 1.268 x 3 x 20 = 76.08; W = 172.522.
     // Z = 15 x 0.6 + 6 x 0.4 = 11.4. qL = 8.732 x 200 / 10 + 200 = 374.64;
@@ -440,11 +442,11 @@ TEST_F(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
     EXPECT_DOUBLE_EQ(tau[0], 8.522);
     EXPECT_DOUBLE_EQ(tau_s[0], 25.321);
     EXPECT_DOUBLE_EQ(tau[1], kStart);
-    EXPECT_DOUBLE_EQ(run.check_summary[0].value[4], 8.522);
-    EXPECT_DOUBLE_EQ(run.check_summary[0].limit[4], 8.0);
-    EXPECT_EQ(run.check_summary[0].flag[4], 1);
-    EXPECT_DOUBLE_EQ(run.check_summary[0].value[5], 25.321);
-    EXPECT_EQ(run.check_summary[0].flag[5], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[kShearValue], 8.522);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].limit[kShearLimit], 8.0);
+    EXPECT_EQ(run.check_summary[0].flag[kShearRow], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[kShortWallShearValue], 25.321);
+    EXPECT_EQ(run.check_summary[0].flag[kShortWallShearRow], 1);
 }
 
 // The ground reaction ends at its width Bw: a plane beyond it finds 0 there, and A is the reaction over
@@ -471,7 +473,7 @@ TEST_F(ShearCheck, ReactionIsZeroBeyondItsWidth) {
         EXPECT_DOUBLE_EQ(run.shear_check_data.plane_reaction[0], w.qL);
         EXPECT_DOUBLE_EQ(run.shear_check_data.reaction_force[0], w.A);
         EXPECT_DOUBLE_EQ(tau[0], w.tau);
-        EXPECT_EQ(run.check_summary[0].flag[4], 0);
+        EXPECT_EQ(run.check_summary[0].flag[kShearRow], 0);
         std::string report = folder.read("DM008SEN.PDT");
         EXPECT_NE(report.find(kova::test::cp932(w.page)), std::string::npos);
         if (w.Bw == 1.0) {
@@ -492,7 +494,7 @@ TEST_F(ShearCheck, ReactionIsZeroBeyondItsWidth) {
     double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};
     run_shear_check_wall(run, in, tau, tau_s);
     EXPECT_DOUBLE_EQ(tau[0], -5.484);
-    EXPECT_EQ(run.check_summary[0].flag[4], 0);
+    EXPECT_EQ(run.check_summary[0].flag[kShearRow], 0);
     std::string report = folder.read("DM008SEN.PDT");
     EXPECT_NE(report.find(cp932_lines({"$0  JJ_SEN14.PFM", "00   3.000", "01   3.000", "02  30.000",
                                        "03     1.268", "04   400.000", "05    50.000", "06   1.000",

@@ -29,7 +29,7 @@ class ShearPlaneSearch : public QuestalTest {};
 TEST_F(ShearPlaneSearch, SpreadLoadAtTheTopOfTheImprovedBody) {
     level_design(run);
     double width[2];
-    EXPECT_EQ(spread_load_at_depth(run, width), 0);
+    spread_load_at_depth(run, width);
     // h = 3; B' = (tan 30 + tan 30) x 3 + 2 = 5.4641 -> 5.464; q' = 2 / 5.464 x 100 = 36.6032 -> 36.603.
     EXPECT_DOUBLE_EQ(width[0], 5.464);
     EXPECT_DOUBLE_EQ(run.shear_check_data.spread_load[0], 36.603);
@@ -54,7 +54,7 @@ TEST_F(ShearPlaneSearch, LevelTopGivesThePlaneFromTheOffsetOfTheCheckPoint) {
     EXPECT_DOUBLE_EQ(o1[0], -1.0);  // untouched
 
     double d = 0, h = 0;
-    EXPECT_EQ(find_shear_plane_level(run, d, h), 0);
+    find_shear_plane_level(run, d, h);
     EXPECT_DOUBLE_EQ(d, 3.0);
     EXPECT_DOUBLE_EQ(h, 3.0);
     // L = 3 - tan 30 x 3 = 1.26795 -> 1.268; seismic 3 - tan 40 x 3 = 0.48270 -> 0.483.
@@ -97,7 +97,7 @@ TEST_F(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
     design.body_dim[kova::kBodyBl1] = 1;
     init_spread_load(run);
     double top = 0, dx = 0, dh = 0;
-    EXPECT_EQ(find_shear_plane_wall(run, top, dx, dh), 0);
+    find_shear_plane_wall(run, top, dx, dh);
     EXPECT_DOUBLE_EQ(top, -5.0);
     EXPECT_DOUBLE_EQ(dx, 3.0);
     EXPECT_DOUBLE_EQ(dh, 3.0);

@@ -12,6 +12,7 @@
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 
+using namespace kova;
 using namespace kova::engine;
 
 namespace {
@@ -44,34 +45,34 @@ CheckSummary zero() {
 // Normal case: overturning fails; the shear row was filled by no check (the block form's without a plane).
 CheckSummary normal_case() {
     CheckSummary s = zero();
-    s.value[0] = 1.5;
-    s.limit[0] = 1.2;
-    s.value[1] = 1.1;
-    s.limit[1] = 1.2;
-    s.flag[1] = 1;
-    s.value[2] = 250.5;
-    s.limit[2] = 300.25;
-    s.value[3] = 126.75;
-    s.limit[3] = 200;
+    s.value[kSlidingValue] = 1.5;
+    s.limit[kSlidingLimit] = 1.2;
+    s.value[kOverturningValue] = 1.1;
+    s.limit[kOverturningLimit] = 1.2;
+    s.flag[kOverturningRow] = 1;
+    s.value[kGroundReactionValue] = 250.5;
+    s.limit[kBearingLimit] = 300.25;
+    s.value[kToePressureValue] = 126.75;
+    s.limit[kToePressureLimit] = 200;
     return s;
 }
 
 TEST(StabilitySummary, BlockFormWithBothCases) {
     CheckSummary cases[2] = {normal_case(), zero()};
     CheckSummary& e = cases[1];
-    e.value[0] = 0.9;
-    e.limit[0] = 1.0;
-    e.flag[0] = 1;
-    e.value[1] = 1.3;
-    e.limit[1] = 1.1;
-    e.value[2] = 400;
-    e.limit[2] = 350;
-    e.flag[2] = 1;
-    e.value[3] = 310;
-    e.limit[3] = 300;
-    e.flag[3] = 1;
-    e.value[4] = 50.5;
-    e.limit[4] = 60;
+    e.value[kSlidingValue] = 0.9;
+    e.limit[kSlidingLimit] = 1.0;
+    e.flag[kSlidingRow] = 1;
+    e.value[kOverturningValue] = 1.3;
+    e.limit[kOverturningLimit] = 1.1;
+    e.value[kGroundReactionValue] = 400;
+    e.limit[kBearingLimit] = 350;
+    e.flag[kGroundReactionRow] = 1;
+    e.value[kToePressureValue] = 310;
+    e.limit[kToePressureLimit] = 300;
+    e.flag[kToePressureRow] = 1;
+    e.value[kShearValue] = 50.5;
+    e.limit[kShearLimit] = 60;
     RowState states[2][8];
     states[0][4].note = RowNote::not_made;
     EXPECT_TRUE(same_bytes(
@@ -91,15 +92,15 @@ TEST(StabilitySummary, BlockFormWithBothCases) {
 TEST(StabilitySummary, WallFormWithoutSeismicCaseLeavesTheSeismicValueFieldsEmpty) {
     CheckSummary cases[2] = {normal_case(), zero()};
     CheckSummary& n = cases[0];
-    n.value[4] = 95;
-    n.limit[4] = 100;
-    n.value[5] = 180.25;
-    n.flag[5] = 1;
-    n.value[6] = 1.35;
-    n.value[7] = -12.5;
-    n.value[8] = -14.75;
-    n.limit[5] = 1.2;
-    cases[1].flag[0] = 1;  // never shown without the seismic case
+    n.value[kShearValue] = 95;
+    n.limit[kShearLimit] = 100;
+    n.value[kShortWallShearValue] = 180.25;
+    n.flag[kShortWallShearRow] = 1;
+    n.value[kPullOutValue] = 1.35;
+    n.value[kShortWallBottomValue] = -12.5;
+    n.value[kPullOutLevelValue] = -14.75;
+    n.limit[kPullOutLimit] = 1.2;
+    cases[1].flag[kSlidingRow] = 1;  // never shown without the seismic case
     EXPECT_TRUE(same_bytes(
         summary(SummaryForm::wall, cases, false),
         cp932_lines(
@@ -117,11 +118,11 @@ TEST(StabilitySummary, WallFormWithoutSeismicCaseLeavesTheSeismicValueFieldsEmpt
 
 TEST(StabilitySummary, TangentCirclesShowTheInternalStressInPlaceOfTheToePressure) {
     CheckSummary cases[2] = {normal_case(), zero()};
-    cases[0].value[9] = 850.5;
-    cases[0].limit[6] = 1000;
-    cases[1].value[9] = 1200;
-    cases[1].limit[6] = 1000;
-    cases[1].flag[7] = 1;
+    cases[0].value[kInternalStressValue] = 850.5;
+    cases[0].limit[kInternalStressLimit] = 1000;
+    cases[1].value[kInternalStressValue] = 1200;
+    cases[1].limit[kInternalStressLimit] = 1000;
+    cases[1].flag[kInternalStressRow] = 1;
     EXPECT_TRUE(same_bytes(
         summary(SummaryForm::circle, cases, true),
         cp932_lines(head("$1  CAL_ANS3.PFM") +
@@ -140,18 +141,18 @@ TEST(StabilitySummary, TangentCirclesShowTheInternalStressInPlaceOfTheToePressur
 TEST(StabilitySummary, RowsNotMadeGivenUpOrNotComputableSaySo) {
     CheckSummary cases[2] = {normal_case(), zero()};
     CheckSummary& n = cases[0];
-    n.limit[0] = 1.25;      // printed as it is, not as 1.2
-    n.value[2] = -9999.99;  // no reaction
-    n.limit[2] = -9999.99;
-    n.flag[2] = 1;
-    n.value[3] = -9999.99;
-    n.flag[3] = 1;
-    n.value[4] = -130;  // acting the other way, beyond the allowable
-    n.limit[4] = 120;
-    n.flag[4] = 1;
-    n.value[6] = 9999.999;
-    n.limit[5] = 1.2;
-    n.flag[6] = 1;
+    n.limit[kSlidingLimit] = 1.25;             // printed as it is, not as 1.2
+    n.value[kGroundReactionValue] = -9999.99;  // no reaction
+    n.limit[kBearingLimit] = -9999.99;
+    n.flag[kGroundReactionRow] = 1;
+    n.value[kToePressureValue] = -9999.99;
+    n.flag[kToePressureRow] = 1;
+    n.value[kShearValue] = -130;  // acting the other way, beyond the allowable
+    n.limit[kShearLimit] = 120;
+    n.flag[kShearRow] = 1;
+    n.value[kPullOutValue] = 9999.999;
+    n.limit[kPullOutLimit] = 1.2;
+    n.flag[kPullOutRow] = 1;
     RowState states[2][8];
     states[0][2] = {RowNote::not_computable, kova::test::cp932("合力の作用位置が底面外")};
     states[0][3] = {RowNote::not_computable, kova::test::cp932("合力の作用位置が底面外")};

@@ -15,6 +15,7 @@
 #include "engines/questal/resultants_stage4.h"
 #include "tests/engines/questal/questal_fixtures.h"
 
+using namespace kova;
 using namespace kova::engine;
 
 namespace {
@@ -165,7 +166,7 @@ TEST_F(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
     set_up_engine(run, 0);
     {
         CurrentFolder here(folder);
-        EXPECT_EQ(check_toe_pressure(run), 0);
+        check_toe_pressure(run);
     }
     // Σγ'h = 10 x 2 + 9 x 3 = 47; P = 47 x 0.5 = 23.5; σ = 150.25 - 23.5 = 126.75 <= 200.
     EXPECT_TRUE(same_bytes(folder.read("DM007TAN.PDT"),
@@ -181,12 +182,12 @@ TEST_F(ToePressureReport, RestPressureOptionPrintsTheTermsAndBothCases) {
                                         "13   306.500", "01  ＞ ", "02   300.000", "03  ＯＵＴ"})));
     EXPECT_EQ(run.cal_ans.internal.toe_pressure[0], 126.75);
     EXPECT_EQ(run.cal_ans.internal.toe_pressure[1], 306.5);
-    EXPECT_EQ(run.check_summary[0].value[3], 126.75);
-    EXPECT_EQ(run.check_summary[0].limit[3], 200);
-    EXPECT_EQ(run.check_summary[0].flag[3], 0);
-    EXPECT_EQ(run.check_summary[1].value[3], 306.5);
-    EXPECT_EQ(run.check_summary[1].limit[3], 300);
-    EXPECT_EQ(run.check_summary[1].flag[3], 1);
+    EXPECT_EQ(run.check_summary[0].value[kToePressureValue], 126.75);
+    EXPECT_EQ(run.check_summary[0].limit[kToePressureLimit], 200);
+    EXPECT_EQ(run.check_summary[0].flag[kToePressureRow], 0);
+    EXPECT_EQ(run.check_summary[1].value[kToePressureValue], 306.5);
+    EXPECT_EQ(run.check_summary[1].limit[kToePressureLimit], 300);
+    EXPECT_EQ(run.check_summary[1].flag[kToePressureRow], 1);
 }
 
 // K0 is printed with the decimals P = K0 x Σγ'h needs to recompute: 0.45 x 47 = 21.15.
@@ -217,8 +218,8 @@ TEST_F(ToePressureReport, NoRestraintGoesFromQ1StraightToSigma) {
     // Without a seismic case the seismic report, result and row stay as they were.
     EXPECT_FALSE(folder.exists("DM107TAN.PDT"));
     EXPECT_EQ(run.cal_ans.internal.toe_pressure[1], -9999.99);
-    EXPECT_EQ(run.check_summary[1].value[3], 0);
-    EXPECT_EQ(run.check_summary[1].limit[3], 0);
+    EXPECT_EQ(run.check_summary[1].value[kToePressureValue], 0);
+    EXPECT_EQ(run.check_summary[1].limit[kToePressureLimit], 0);
 }
 
 TEST_F(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBothCases) {
@@ -238,7 +239,7 @@ TEST_F(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBo
         folder.read("DM107TAN.PDT"),
         cp932_lines({"改良地盤の端趾圧      〈地震時〉", kHeader, "$1  JJ_TAN03.PFM", "00   330.000",
                      "12    30.125", "13   299.875", "01  ＜ ", "02   300.000", "03  Ｏ.Ｋ."})));
-    EXPECT_EQ(run.check_summary[1].flag[3], 0);
+    EXPECT_EQ(run.check_summary[1].flag[kToePressureRow], 0);
 }
 
 TEST_F(ToePressureReport, ANegativeToePressureSaysWhyAndNoReactionIsNoResult) {
@@ -260,9 +261,9 @@ TEST_F(ToePressureReport, ANegativeToePressureSaysWhyAndNoReactionIsNoResult) {
     EXPECT_TRUE(same_bytes(folder.read("DM107TAN.PDT"),
                            cp932_lines({"改良地盤の端趾圧      〈地震時〉", kHeader, "$1  JJ_TAN04.PFM",
                                         "02   300.000", "03  ＯＵＴ（合力の作用位置が底面外）"})));
-    EXPECT_EQ(run.check_summary[0].flag[3], 1);
-    EXPECT_EQ(run.check_summary[1].flag[3], 1);
-    EXPECT_EQ(run.check_summary[1].value[3], kResultNotComputed);
+    EXPECT_EQ(run.check_summary[0].flag[kToePressureRow], 1);
+    EXPECT_EQ(run.check_summary[1].flag[kToePressureRow], 1);
+    EXPECT_EQ(run.check_summary[1].value[kToePressureValue], kResultNotComputed);
     EXPECT_EQ(run.row_state[0][3].reason, kova::test::cp932("端趾圧が負"));
     EXPECT_EQ(run.row_state[1][3].note, RowNote::not_computable);
 }

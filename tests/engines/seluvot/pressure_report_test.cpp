@@ -88,7 +88,7 @@ TEST_F(PressureReport, NormalCaseOfASmallDesign) {
     small_design(run);
     InFolder in;
     small_design_tables();
-    EXPECT_EQ(write_pressure_report(run, 0), 0);
+    write_pressure_report(run, 0);
     const Lines expected = {
         "土圧及び残留水圧      〈常  時〉",
         "  26   3   7   9   5   3       untitled",

@@ -85,7 +85,7 @@ TEST_F(SeismicReport, ASmallDesignWithClayAndALiquefiedLayer) {
     put_empty_force_tables(1);
     put_force_table("DAT_SYU2.DAT", std::vector<ForcePiece>(4), 0, 0);
     put_force_table("DAT_JYU2.DAT", std::vector<ForcePiece>(1), 0, 0);
-    EXPECT_EQ(write_pressure_report(run, 1), 0);
+    write_pressure_report(run, 1);
     const std::vector<std::string> expected = {
         "土圧及び残留水圧      〈地震時〉", "  26   3   7   9   5   3       untitled", "$1  GAI_TITL.PFM",
         "99  地震時の検討", "98  ",

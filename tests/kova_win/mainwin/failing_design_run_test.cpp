@@ -125,7 +125,7 @@ class FailingDesign : public MainWindowTest {
         for (int c = 0; c < 2; ++c) {
             for (int r = 0; r < 5; ++r) {
                 SCOPED_TRACE(testing::Message() << "case " << c << " row " << r);
-                const bool out = check_row(summary[c], r).flag != 0;
+                const bool out = check_row(summary[c], static_cast<CheckRow>(r)).flag != 0;
                 EXPECT_EQ(marks[c][r], out ? "×" : "○");
                 expect_true_cell(cells[c][r], marks[c][r], r);
                 // "DMMCALAS.PDT": the verdicts 02, 05, 08, 11, 14, 23 further on in the seismic case.

@@ -118,7 +118,7 @@ TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     for (int c = 0; c < 2; ++c) {
         for (int r = 0; r < 7; ++r) {
-            const CheckRowView rec = check_row(s[c], r);
+            const CheckRowView rec = check_row(s[c], static_cast<CheckRow>(r));
             // The external checks are computed for both cases; the shown value is the file's.
             if (r < 3) {
                 EXPECT_NE(rec.limit, 0) << c << " " << r;

@@ -165,11 +165,11 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
         "せん断：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。";
 
     ResultsTable t = BuildResultsTable(&s, 1, 2);
-    EXPECT_EQ(t.value[0][0], "算定できません（浮き上がり）");
-    EXPECT_EQ(t.verdict[0][0], "×");
-    EXPECT_EQ(t.value[2][0], "地盤反力を算定できません");
+    EXPECT_EQ(t.value[kSlidingLine][0], "算定できません（浮き上がり）");
+    EXPECT_EQ(t.verdict[kSlidingLine][0], "×");
+    EXPECT_EQ(t.value[kBearingLine][0], "地盤反力を算定できません");
     // The wall form's shear rows hold zeros: no plane in the body, so not made.
-    EXPECT_EQ(t.value[4][0], "検討なし");
+    EXPECT_EQ(t.value[kShearLine][0], "検討なし");
     EXPECT_EQ(t.notes, (std::vector<std::string>{lifted, reaction, no_plane, pull_out}));
     // Without the seismic case its pull-out row is not shown, nor its note.
     EXPECT_EQ(BuildResultsTable(&s, 1, 0).notes, (std::vector<std::string>{lifted, reaction, no_plane}));
@@ -188,15 +188,15 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
             EXPECT_EQ(t.value[r][c], "中断のため未計算") << r;
             EXPECT_EQ(t.verdict[r][c], "×") << r;
         }
-    EXPECT_EQ(t.value[2][0], "地盤反力を算定できません");
+    EXPECT_EQ(t.value[kBearingLine][0], "地盤反力を算定できません");
     EXPECT_EQ(t.notes, (std::vector<std::string>{
                            "前回の計算は QUESTAL で中断しました。中断のため未計算の検討は × で示します。",
                            lifted, reaction}));
     // A stop the file does not name counts every row as not reached.
     const RunStop unknown;
     t = BuildResultsTable(&s, 3, 0, &unknown);
-    EXPECT_EQ(t.value[0][0], "中断のため未計算");
-    EXPECT_EQ(t.value[6][0], "－");
+    EXPECT_EQ(t.value[kSlidingLine][0], "中断のため未計算");
+    EXPECT_EQ(t.value[kPullOutLine][0], "－");
     EXPECT_EQ(t.notes, (std::vector<std::string>{
                            "前回の計算は途中で中断しました。中断のため未計算の検討は × で示します。"}));
 }

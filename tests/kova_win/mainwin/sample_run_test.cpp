@@ -131,7 +131,7 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     const char* fail_sign[7] = {"＜", "＜", "≧", "≧", "≧", "≧", "＜"};
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 3; ++r) {  // the external checks stand in the same rows for every shape
-            const CheckRowView rec = check_row(summary[c], r);
+            const CheckRowView rec = check_row(summary[c], static_cast<CheckRow>(r));
             EXPECT_EQ(cells[c][r], format_fixed(rec.value, 3) + " " +
                                        (rec.flag ? fail_sign[r] : pass_sign[r]) + " " +
                                        format_fixed(rec.limit, 3))
