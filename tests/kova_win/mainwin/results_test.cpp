@@ -431,7 +431,8 @@ TEST_F(ResultsWindow, NotesBelowTheTable) {
     EXPECT_TRUE(svc.prompt.boxes.empty());
     EXPECT_TRUE(ShownFlag(w->Label13));
     EXPECT_TRUE(w->Label13->text().startsWith(QStringLiteral("前回の計算は QUESTAL で中断しました。")));
-    EXPECT_TRUE(w->Label13->text().contains(QStringLiteral("\n地盤反力を算定できません：")));
+    EXPECT_TRUE(w->Label13->text().contains(
+        QStringLiteral("\n地盤反力を算定できません（常時）：合力の作用位置が底面外のため")));
     EXPECT_EQ(w->lbl_tan[0]->text(), QStringLiteral("中断のため未計算"));
     EXPECT_EQ(w->size(), QSize(596, 273));
     EXPECT_EQ(TwipsOf(w->Label13), (TwipsRect{360, 2340, 8175, 840}));
