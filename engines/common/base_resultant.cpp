@@ -17,7 +17,7 @@ double resisting_moment(const ResultantRecord& r) {
 }
 
 // In the order of the overturning check; the eccentric-load data sum the same five terms in an order of
-// their own (compute_eccentric_load_data), which differs in the last digit of some designs.
+// their own (compute_eccentric_load_data): doubles added in another order may differ in the last digit.
 double overturning_moment(const ResultantRecord& r) {
     return r.inertia_moment + r.residual_water_moment + r.hydrodynamic_moment + r.active_h_moment +
            r.other_h_moment;

@@ -39,8 +39,8 @@ EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
             kHorizontal);
         d.Mr[c] = checked_value(rnd(resisting_moment(R)), kMoment);
         // Mo summed in the order of the eccentric-load data, not of the overturning check
-        // (overturning_moment): the two orders differ in the last digit of some designs, and each
-        // result is compared to its last digit.
+        // (overturning_moment): doubles added in another order may differ in the last digit, and each
+        // result keeps the order it has always been summed in.
         const double Mo = checked_value(rnd(R.active_h_moment + R.residual_water_moment +
                                             R.hydrodynamic_moment + R.other_h_moment + R.inertia_moment),
                                         kOverturning);

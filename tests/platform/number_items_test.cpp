@@ -135,10 +135,18 @@ TEST(NumberItems, NearestWholeNumberSendsHalvesToTheEvenNeighbourWithinSixteenBi
         int whole;
     };
     const Case cases[] = {
-        {2.5, true, 2},         {3.5, true, 4},        {-0.5, true, 0},      {-2.5, true, -2},
-        {2.4999, true, 2},      {32767.4, true, 32767}, {-32768.5, true, -32768},
-        {32767.5, false, 0},    {-32768.6, false, 0},  {1e300, false, 0},
-        {std::numeric_limits<double>::quiet_NaN(), false, 0}, {-std::numeric_limits<double>::infinity(), false, 0},
+        {2.5, true, 2},
+        {3.5, true, 4},
+        {-0.5, true, 0},
+        {-2.5, true, -2},
+        {2.4999, true, 2},
+        {32767.4, true, 32767},
+        {-32768.5, true, -32768},
+        {32767.5, false, 0},
+        {-32768.6, false, 0},
+        {1e300, false, 0},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0},
+        {-std::numeric_limits<double>::infinity(), false, 0},
     };
     for (const Case& c : cases) {
         int whole = 77;

@@ -16,8 +16,7 @@ const int kDate[3] = {1, 4, 5};
 const int kTime[3] = {9, 3, 7};
 
 TEST(PdtHeader, FirstFormPutsEightBlanksBeforeTheTitle) {
-    std::string line =
-        written([](std::FILE* f) { write_pdt_header(f, kDate, kTime, "untitled"); });
+    std::string line = written([](std::FILE* f) { write_pdt_header(f, kDate, kTime, "untitled"); });
     EXPECT_EQ(line, "   1   4   5   9   3   7        untitled\r\n");
     EXPECT_EQ(line.size() - 2, 40u);
 }
