@@ -103,7 +103,8 @@ TEST_F(FileCommands, ASampleWithValuesOrABlockThatCannotBeTakenIsRefusedAtOpen) 
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(n);
-        const std::string name = "s" + std::to_string(n++);
+        std::string name = "s";
+        name += std::to_string(n++);
         for (const char* extension : {".MSJ", ".MBJ"}) {
             std::vector<std::string> lines = file_lines(samples / (std::string("SAMPLE1") + extension));
             if (std::string(extension) == c.extension)
