@@ -278,7 +278,7 @@ TEST_F(FailingSample2, WallsWhoseVerticalSumIs0OrLessLiftForEveryCheck) {
     const char* const lifted = "ＯＵＴ（底面が浮き上がる）";
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE(c);
-        for (int row : {kSlidingRow, kGroundReactionRow, kToePressureRow, kShearRow}) {
+        for (CheckRow row : {kSlidingRow, kGroundReactionRow, kToePressureRow, kShearRow}) {
             EXPECT_EQ(check_row(summary[c], row).value, -9999.99) << row;
             EXPECT_EQ(check_row(summary[c], row).flag, 1) << row;
         }
