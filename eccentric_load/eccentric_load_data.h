@@ -7,7 +7,8 @@
 //   2  V, 3 H, 4 Mr: a pair each, the normal case first ("%lf,%lf")
 //   5  B
 //   6  e, 7 2e/B: a pair each; -9999.99, the verdict table's mark of a value without a number, where
-//      no vertical force places the resultant (V = 0)
+//      the base lifts (the run's one judgement of a case) or no vertical force places the resultant
+//      (V = 0)
 //   8  k, 9 Co at the base, 10 γ, 11 Σγh: one value each
 //   12 q1, the ground reaction of the verdict table: a pair
 // The seismic value of a pair means something only when the seismic case was computed.

@@ -33,16 +33,23 @@ BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int pass
     b.V_body = checked_value(
         own + r.active_v + r.adhesion_active + r.adhesion_passive + passive_v + r.other_v, kPosition);
     b.V = block_form ? b.V_body : b.V_body + r.eff_weight_unimproved;
-    if (b.V != 0.0) {
-        b.x = rnd(checked_quotient(b.Mr - b.Mo, b.V, kPosition));
-        b.x_known = true;
-    }
-    // The base lifts when the force its reaction distributes does not press it down, as printed: V' of
-    // the walls in the wall and grid forms, whatever the unimproved soil adds to place the resultant.
-    // Every check of the case takes this one judgement.
-    if (rnd(b.V_body) <= 0.0 || !(b.V > 0.0)) {
+    // The base lifts when the force its reaction distributes does not press it down, to 0.001 as the
+    // engines round (half to even): V' of the walls in the wall and grid forms, whatever the unimproved
+    // soil adds to place the resultant; or when the whole force does not. The pages print the sum so
+    // rounded, so that what they show is what was judged. Every check of the case takes this one
+    // judgement, and a lifted base has no resultant position to give.
+    const double body = rnd(b.V_body);
+    const double whole = rnd(b.V);
+    if (!(body > 0.0) || !(whole > 0.0)) {
         b.bearing = BaseBearing::lifted;
-    } else if (b.x <= 0.0) {
+        const bool by_body = !(body > 0.0);
+        b.lift_sum = (by_body ? body : whole) + 0.0;  // 0.000, never -0.000
+        b.lift_sum_name = block_form ? "ΣＶ" : by_body ? "ΣＶ'" : "ΣＶ'＋Ｗ$S2$Z";
+        return b;
+    }
+    b.x = rnd(checked_quotient(b.Mr - b.Mo, b.V, kPosition));
+    b.x_known = true;
+    if (b.x <= 0.0) {
         b.bearing = BaseBearing::behind_toe;
     } else if (b.x > width) {
         b.bearing = BaseBearing::behind_heel;

@@ -13,17 +13,22 @@ namespace kova::engine {
 // the resultant towards the heel); what is computed from that reaction is no result either. Only the
 // reaction tells it, so base_resultant never gives it.
 // behind_toe: the resultant at or seaward of the toe (x <= 0); behind_heel: landward of the heel (x > B).
-// lifted: the vertical force the reaction distributes (V_body, to 0.001) is 0 or less, or no vertical force
-// places the resultant (V <= 0); sliding takes the same judgement for its friction.
+// lifted: the vertical force the reaction distributes (V_body, to 0.001) is 0 or less, or the whole vertical
+// force that places the resultant (V, to 0.001) is; sliding, overturning and every check after the
+// reaction take the same judgement. A lifted base has no resultant position.
 enum class BaseBearing { bears, behind_toe, lifted, toe_lifts, behind_heel };
 
 struct BaseResultant {
     double Mr = 0, Mo = 0;
     double V_body = 0;  // V' of the wall and grid forms (without the unimproved soil), V of the block form
     double V = 0;       // every vertical force: it places the resultant
-    double x = 0;       // distance of the resultant from the toe; has no number when V is 0
+    double x = 0;       // distance of the resultant from the toe; no number for a base that lifts
     bool x_known = false;
     BaseBearing bearing = BaseBearing::bears;
+    // A base that lifts: the sum it was judged on, to 0.001 as judged (and so to be printed), and the
+    // name of that sum on the pages (code page 932): V_body, or V when only the whole force lifts.
+    double lift_sum = 0;
+    const char* lift_sum_name = "";
 };
 
 // Mr and Mo about the toe, summed in the order of the overturning check.

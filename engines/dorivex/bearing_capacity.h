@@ -54,10 +54,10 @@ struct BearingResult {
     BearingFormula formula = BearingFormula::sandy;
     Overburden overburden;
     double c = 0, k = 0;
-    // Cohesive ground beyond the practical formula (k·B'/c above 4, or no cohesion c at the base to
-    // judge it by): qa has no number and the check fails with that reason.
+    // Cohesive ground beyond the practical formula (k·B'/c above 4, or no cohesion c above 0 at the
+    // base to judge it by): qa has no number and the check fails with that reason.
     bool beyond_range = false;
-    double range_ratio = 0;  // rnd(k·B'/c); 0 when c is 0
+    double range_ratio = 0;  // rnd(k·B'/c); 0 when c is 0 or less
     double alpha = 0, ratio = 0, qa1 = 0, qL = 0, qB = 0, qi = 0;
     bool long_walls = false;  // ratio >= 3: qa1 + qL
     // false: qa would take the width B' of a reaction that has no distribution; it is not computed

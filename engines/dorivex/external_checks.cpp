@@ -189,7 +189,11 @@ int check_overturning(DorivexRun& run) {
     for (int c = 0; c < computed_cases(); ++c) {
         const ResultantRecord& r = case_resultants(run.cal_ans, c);
         double required = design.safety_fs[c][kFsOverturning];
-        OverturningResult o = compute_overturning(r, required);
+        // The one judgement of a base that lifts, as sliding and the reaction take it.
+        const BaseResultant base =
+            base_resultant(r, checked_as_one_block(design.improve_type),
+                           design.cst_value.PassiveVerticalOption, run_width(run.cal_ans));
+        OverturningResult o = compute_overturning(r, required, base);
 
         std::string name;
         std::FILE* f = open_report(c, 4, "TEN", "改良地盤系の転倒      ", name);

@@ -134,6 +134,8 @@ GroundReactionResult compute_ground_reaction_values(const GroundReactionInput& i
     g.x = b.x;
     g.x_known = b.x_known;
     g.bearing = b.bearing;
+    g.lift_sum = b.lift_sum;
+    g.lift_sum_name = b.lift_sum_name;
     if (g.x_known) g.e = rnd(in.width / 2.0 - g.x);
     g.sixth = rnd(in.width / 6.0);
     if (form == BodyForm::wall) g.alpha = rnd(checked_quotient(in.dims.Ll, in.dims.Ll + in.dims.Ls, kShare));
@@ -188,14 +190,17 @@ void write_resultant_section(std::FILE* f, const GroundReactionInput& in, const 
     pdt_value(f, 3, "%8.3lf", r.adhesion_active);
     pdt_value(f, 4, "%8.3lf", std::fabs(r.adhesion_passive));
     pdt_value(f, 17, "%8.3lf", std::fabs(r.passive_v));
-    pdt_value(f, 5, "%9.3lf", g.V_body);
+    // A base that lifts shows the sum as it was judged: rounded to 0.001 by the engines' rounding.
+    const bool lifted = g.bearing == BaseBearing::lifted;
+    const double body = lifted ? rnd(g.V_body) + 0.0 : g.V_body;
+    pdt_value(f, 5, "%9.3lf", body);
     int n = (in.load_case == 1 && form != BodyForm::grid) ? 8 : 7;
     pdt_value(f, n++, "%10.3lf", g.Mr);
     pdt_value(f, n++, "%10.3lf", g.Mo);
-    pdt_value(f, n++, "%10.3lf", g.V_body);
+    pdt_value(f, n++, "%10.3lf", body);
     if (form != BodyForm::block) pdt_value(f, n, "%10.3lf", r.eff_weight_unimproved);
     ++n;
-    // Without a vertical force the resultant has no position.
+    // A base that lifts has no resultant position.
     const std::string none = in_field("―", 8);
     auto position = [&](int field, double v) {
         if (g.x_known) {
@@ -219,8 +224,7 @@ void write_resultant_section(std::FILE* f, const GroundReactionInput& in, const 
 }
 
 // The base does not bear: the reason in place of a distribution.
-void write_no_distribution(std::FILE* f, const GroundReactionInput& in, const GroundReactionResult& g,
-                           BodyForm form) {
+void write_no_distribution(std::FILE* f, const GroundReactionInput& in, const GroundReactionResult& g) {
     if (g.bearing == BaseBearing::behind_toe) {
         pdt_template(f, 0, "JJ_HAN06.PFM");
         pdt_value(f, 0, "%8.3lf", g.x);
@@ -228,14 +232,11 @@ void write_no_distribution(std::FILE* f, const GroundReactionInput& in, const Gr
         pdt_template(f, 0, "JJ_HAN08.PFM");
         pdt_value(f, 0, "%8.3lf", g.x);
         pdt_value(f, 1, "%6.3lf", in.width);
-    } else if (form != BodyForm::block && g.V > 0.0) {
-        // The walls' V' lifts though the whole force places the resultant: the sum the reaction
-        // distributes says why.
-        pdt_template(f, 0, "JJ_HAN09.PFM");
-        pdt_value(f, 0, "%9.3lf", g.V_body);
     } else {
+        // The sum the lift was judged on, as judged, under the one wording of every form.
         pdt_template(f, 0, "JJ_HAN07.PFM");
-        pdt_value(f, 0, "%9.3lf", g.V);
+        pdt_value(f, 0, "%9.3lf", g.lift_sum);
+        put_text(f, 1, g.lift_sum_name);
     }
 }
 
@@ -351,7 +352,7 @@ void write_ground_reaction_report(std::FILE* file, const GroundReactionInput& in
                                   const GroundReactionResult& g, BodyForm form) {
     write_resultant_section(file, in, g, form);
     if (g.distribution == Distribution::none) {
-        write_no_distribution(file, in, g, form);
+        write_no_distribution(file, in, g);
         return;
     }
     switch (form) {

@@ -26,8 +26,11 @@ struct GroundReactionResult {
     double Mr = 0, Mo = 0;
     double V = 0;       // all vertical forces: the position of the resultant
     double V_body = 0;  // V' of the wall and grid forms (V of the block form): the pressures
-    double x = 0;       // distance of the resultant from the toe (no number when V is 0: x_known)
+    double x = 0;       // distance of the resultant from the toe (none for a base that lifts: x_known)
     bool x_known = true;
+    // A base that lifts: the sum judged, as judged, and its name on the page (BaseResultant).
+    double lift_sum = 0;
+    const char* lift_sum_name = "";
     double e = 0;      // eccentricity, positive towards the toe
     double sixth = 0;  // rnd(B / 6)
     double alpha = 1;  // wall form: share of the long walls

@@ -44,9 +44,9 @@ EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in) {
         const double Mo = checked_value(rnd(R.active_h_moment + R.residual_water_moment +
                                             R.hydrodynamic_moment + R.other_h_moment + R.inertia_moment),
                                         kOverturning);
-        if (d.V[c] == 0.0) {
-            // No vertical force places the resultant: a base that lifts, whose eccentricity has no
-            // number, as its ground reaction has none.
+        if (in.lifted[c] || d.V[c] == 0.0) {
+            // A base that lifts, or no vertical force to place the resultant: the eccentricity has no
+            // number, as the ground reaction has none.
             d.e[c] = d.ratio[c] = kNoCheckValue;
             continue;
         }
@@ -79,7 +79,10 @@ void write_eccentric_load_data(QuestalRun& run) {
     in.seabed_level = design.soil_layer[kPassiveSide][0].top;
     in.sea_rows = stage.sea_layers;
     in.sea_row_cnt = stage.sea_layer_cnt;
-    for (int c = 0; c < 2; ++c) in.q1[c] = check_row(run.check_summary[c], kGroundReactionRow).value;
+    for (int c = 0; c < 2; ++c) {
+        in.q1[c] = check_row(run.check_summary[c], kGroundReactionRow).value;
+        in.lifted[c] = c < in.cases && run.bearing[c] == BaseBearing::lifted;
+    }
     EccentricLoadData d = compute_eccentric_load_data(in);
     d.stamp = {design.run_date[0], design.run_date[1], design.run_date[2],
                design.run_time[0], design.run_time[1], design.run_time[2]};

@@ -19,12 +19,15 @@ struct EccentricLoadInput {
     const LayerRow* sea_rows = nullptr;
     int sea_row_cnt = 0;    // at least 1: the last row is the base
     double q1[2] = {0, 0};  // ground reaction of the check summary
+    // Whether the base of each case lifts, by the one judgement of the run (BaseResultant).
+    bool lifted[2] = {false, false};
 };
 
 using kova::EccentricLoadData;
 
-// Every value but the run stamp and the title; the values of a case not computed stay 0. A V of 0 (to
-// 0.001) leaves no eccentricity: e and 2e/B carry the mark of a value without a number (kNoCheckValue).
+// Every value but the run stamp and the title; the values of a case not computed stay 0. A base that
+// lifts, or a V of 0 (to 0.001), leaves no eccentricity: e and 2e/B carry the mark of a value without a
+// number (kNoCheckValue).
 // A zero B is refused by name with exit code 1, as is a value that is not finite.
 EccentricLoadData compute_eccentric_load_data(const EccentricLoadInput& in);
 

@@ -25,6 +25,8 @@ const char* const kInternalStress = "改良地盤の内部応力 σ";
 
 }  // namespace
 
+const char* const kNoImprovementRatio = "改良率が０以下";
+
 InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, double strength,
                                            BaseBearing bearing) {
     InternalStressCase s;
@@ -57,7 +59,13 @@ InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, do
     }
     s.spread_governs = s.P_prime > q1;
     s.governing = s.spread_governs ? s.P_prime : q1;
-    if (design.improve_ratio == 0.0) refuse_not_computable(kInternalStress);
+    if (!(design.improve_ratio > 0.0)) {
+        // No improved columns to carry P: the check is given up with its reason, and the run goes on.
+        s.no_ratio = true;
+        s.sigma = kResultNotComputed;
+        s.out = true;
+        return s;
+    }
     s.sigma =
         checked_value(round_to_unit(s.governing / (design.improve_ratio / 100.0), 0.001, 0), kInternalStress);
     s.out = !(s.sigma <= strength);
@@ -69,7 +77,7 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     bool bears = s.bearing == BaseBearing::bears;
     // Without q1 the page keeps the spread load and the wall blocks and says why sigma has no number.
-    pdt_template(f, 1, bears ? "JJ_ORK01.PFM" : "JJ_ORK02.PFM");
+    pdt_template(f, 1, !bears ? "JJ_ORK02.PFM" : s.no_ratio ? "JJ_ORK03.PFM" : "JJ_ORK01.PFM");
     write_spread_load_fields(f, {s.q, s.b, s.alpha, s.top, s.check_y, s.spread_width, s.spread_load});
     pdt_value(f, 15, "%8.3lf", s.P);
     pdt_value(f, 16, "%8.3lf", s.P_prime);
@@ -87,6 +95,11 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     pdt_value(f, 25, "%s", s.spread_governs ? "Ｐ'$S1$Z" : "Ｐ$S1$Z");
     pdt_value(f, 0, "%8.3lf", s.governing);
     pdt_value(f, 1, "%s", exact_number(s.improve_ratio, 5, 1).c_str());
+    if (s.no_ratio) {
+        pdt_value(f, 3, "%s", exact_number(s.strength, 8, 3).c_str());
+        pdt_value(f, 5, "ＯＵＴ（%s）", kNoImprovementRatio);
+        return;
+    }
     pdt_value(f, 6, "%s", exact_number(s.improve_ratio / 100.0, 5, 3).c_str());
     std::string sigma = printed_number("%8.3lf", s.sigma);
     std::string strength = exact_number(s.strength, 8, 3);
@@ -111,6 +124,8 @@ void run_internal_stress_check(QuestalRun& run, double (&internal_stress)[2]) {
         if (s.bearing != BaseBearing::bears) {
             run.row_state[c][kInternalStressRow].note = RowNote::not_computable;
             run.row_state[c][kInternalStressRow].reason = base_bearing_reason(s.bearing);
+        } else if (s.no_ratio) {
+            run.row_state[c][kInternalStressRow] = {RowNote::not_computable, kNoImprovementRatio};
         }
     }
 }

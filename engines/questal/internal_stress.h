@@ -27,13 +27,18 @@ struct InternalStressCase {
     bool spread_governs = false;  // P' above q1
     double governing = 0;
     double improve_ratio = 0;  // per cent
+    // An improvement ratio of 0 or less leaves no columns to carry P: sigma is not computed.
+    bool no_ratio = false;
     double sigma = 0, strength = 0;
     bool out = false;  // not satisfied
 };
 
-// Case c over the engine's data: spread load, plane and wall-block pressure, then sigma. A ratio of 0
-// leaves no stress: refused. A base that does not bear leaves sigma not computed and the check not
-// satisfied.
+// Why the check fails without a sigma when the improvement ratio is 0 or less (code page 932).
+extern const char* const kNoImprovementRatio;
+
+// Case c over the engine's data: spread load, plane and wall-block pressure, then sigma. A base that does
+// not bear, or an improvement ratio of 0 or less, leaves sigma not computed and the check not satisfied;
+// the run goes on.
 InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, double strength,
                                            BaseBearing bearing);
 

@@ -30,11 +30,14 @@ void judge_bearing(QuestalRun& run) {
         if (b == BaseBearing::bears && run.cal_ans.third.external.ground_reaction[c][0] < 0.0)
             b = BaseBearing::toe_lifts;
         run.bearing[c] = b;
-        // Sliding of a base that lifts has no safety factor: the external engine says so by its row.
-        const CheckRowView sliding = check_row(run.check_summary[c], kSlidingRow);
-        if (sliding.flag != 0 && sliding.value == kNoCheckValue)
-            run.row_state[c][kSlidingRow] = {RowNote::not_computable,
-                                             base_bearing_reason(BaseBearing::lifted)};
+        // Sliding and overturning of a base that lifts have no safety factor: the external engine says so
+        // by their rows.
+        for (CheckRow safety : {kSlidingRow, kOverturningRow}) {
+            const CheckRowView row = check_row(run.check_summary[c], safety);
+            if (row.flag != 0 && row.value == kNoCheckValue)
+                run.row_state[c][safety] = {RowNote::not_computable,
+                                            base_bearing_reason(BaseBearing::lifted)};
+        }
         RowState& row = run.row_state[c][kGroundReactionRow];
         row.reason = base_bearing_reason(b);
         // A reaction below 0 at the toe is still the reaction the capacity is held against; where the

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "design_record/design_items.h"
 #include "kova_win/forms/control_numbers.h"
@@ -23,6 +25,9 @@ const std::string kNoFactorText = "算定できません 所要";
 const std::string kNotMadeText = "検討なし";
 const std::string kBeyondFormulaText = "算定できません（適用範囲外）";
 const std::string kNothingPullsText = "押し出す力なし";
+const std::string kNoRatioText = "算定できません（改良率）";
+
+const char* const kCaseNames[2] = {"常時", "地震時"};
 
 // Places in the chain of the engines that write the verdict table.
 constexpr int kDorivexPosition = 6;
@@ -68,7 +73,6 @@ std::string comparison(const RowRule& rule, const CheckRowView& rec) {
 // its checks without one only by being below 0 at the toe. One note a cause, naming its cases.
 std::vector<std::string> reaction_notes(const ResultsTable& t) {
     enum Cause { lifted, outside, toe_negative, causes };
-    static const char* const kCaseNames[2] = {"常時", "地震時"};
     static const char* const kTexts[causes][2] = {
         {"地盤反力を算定できません", "底面が浮き上がるため、底面に地盤反力が分布しません"},
         {"地盤反力を算定できません", "合力の作用位置が底面外のため、底面に地盤反力が分布しません"},
@@ -79,8 +83,8 @@ std::vector<std::string> reaction_notes(const ResultsTable& t) {
         bool needs = false;
         for (const auto& row : t.value) needs = needs || row[c] == kNeedsReactionText;
         int cause = causes;
-        if (t.value[2][c] == kNoReactionText)
-            cause = t.value[0][c] == kLiftedText ? lifted : outside;
+        if (t.value[kBearingLine][c] == kNoReactionText)
+            cause = t.value[kSlidingLine][c] == kLiftedText ? lifted : outside;
         else if (needs)
             cause = toe_negative;
         if (cause == causes) continue;
@@ -141,19 +145,25 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
                 value = kNotMadeText;
                 verdict = kNone;
             } else if (rec.flag != 0 && same(rec.value, kNoCheckValue)) {
-                if (r == kSlidingLine) {
-                    // Sliding has no number only when the base lifts.
+                const CheckRowView reaction = check_row((*summary)[c], kGroundReactionRow);
+                if (r == kSlidingLine || r == kOverturningLine) {
+                    // Sliding and overturning have no number only when the base lifts.
                     value = kLiftedText;
+                } else if (rules[r].record == kInternalStressRow && !same(reaction.value, kNoCheckValue) &&
+                           reaction.value >= 0.0) {
+                    // The internal stress with a reaction to work on: no columns carry it (a ratio of 0
+                    // or less).
+                    value = kNoRatioText;
                 } else {
                     // The reaction itself, or a value that needs one.
                     value = r == kBearingLine ? kNoReactionText : kNeedsReactionText;
                 }
             } else if (rec.flag != 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
                 value = kNoFactorText + format_pattern(rec.limit, "###0.000###");
-            } else if (rec.flag != 0 && r == 2 && same(rec.limit, kNoCheckValue)) {
+            } else if (rec.flag != 0 && r == kBearingLine && same(rec.limit, kNoCheckValue)) {
                 // A reaction without a capacity: the bearing formula gives none for this base.
                 value = kBeyondFormulaText;
-            } else if (rec.flag == 0 && r == 6 && same(rec.value, kNoSafetyFactorFound)) {
+            } else if (rec.flag == 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
                 // Satisfied without a factor: no level has a force that pushes the soil out.
                 value = kNothingPullsText;
             } else {
@@ -181,31 +191,56 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
         strike({kPullOutLine});
     }
 
-    // Why the cells shown as not computed have no number.
-    auto shows = [&t](const std::string& text, bool prefix = false) {
-        for (const auto& row : t.value)
-            for (const std::string& v : row)
-                if (prefix ? v.starts_with(text) : v == text) return true;
-        return false;
+    // Why the cells shown as not computed have no number, one note a reason, naming the checks and the
+    // cases that show it.
+    auto cases_showing = [&t](const std::string& text, std::initializer_list<ResultsRow> rows,
+                              bool prefix = false) {
+        std::string cases;
+        for (int c = 0; c < 2; ++c) {
+            bool shown = false;
+            for (int r : rows) {
+                const std::string& v = t.value[r][c];
+                shown = shown || (prefix ? v.starts_with(text) : v == text);
+            }
+            if (shown) cases += (cases.empty() ? "" : "・") + std::string(kCaseNames[c]);
+        }
+        return cases.empty() ? cases : "（" + cases + "）";
+    };
+    auto checks_showing = [&t](const std::string& text,
+                               std::initializer_list<std::pair<ResultsRow, const char*>> rows) {
+        std::string checks;
+        for (const auto& [r, name] : rows)
+            if (t.value[r][0] == text || t.value[r][1] == text)
+                checks += (checks.empty() ? "" : "・") + std::string(name);
+        return checks;
     };
     if (stop) t.notes.push_back(RunStopText(*stop) + "中断のため未計算の検討は × で示します。");
-    if (shows(kLiftedText))
-        t.notes.push_back("滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。");
+    if (const std::string cases = cases_showing(kLiftedText, {kSlidingLine, kOverturningLine});
+        !cases.empty())
+        t.notes.push_back(checks_showing(kLiftedText, {{kSlidingLine, "滑動"}, {kOverturningLine, "転倒"}}) +
+                          cases + "：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。");
     for (const std::string& note : reaction_notes(t)) t.notes.push_back(note);
     // Only a shear check that found no plane in the body is shown as not made.
-    if (shows(kNotMadeText))
-        t.notes.push_back("せん断：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。");
-    if (shows(kBeyondFormulaText))
+    if (const std::string cases = cases_showing(kNotMadeText, {kShearLine, kShortWallLine}); !cases.empty())
+        t.notes.push_back("せん断" + cases +
+                          "：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。");
+    if (const std::string cases = cases_showing(kBeyondFormulaText, {kBearingLine}); !cases.empty())
         t.notes.push_back(
-            "支持力：ｋ・Ｂ'／ｃ が４を超えるか改良体下端の粘着力 ｃ が０のため、実用式の適用範囲外で"
+            "支持力" + cases +
+            "：ｋ・Ｂ'／ｃ が４を超えるか改良体下端の粘着力 ｃ が０以下のため、実用式の適用範囲外で"
             "許容支持力を算定できません（支持力の帳票を参照）。");
-    if (shows(kNothingPullsText))
+    if (const std::string cases = cases_showing(kNoRatioText, {kToePressureLine}); !cases.empty())
         t.notes.push_back(
-            "抜け出し：どの検討深さにも無改良土を押し出す力がないため、抜け出しません（抜け出しの帳票を参照）"
+            "内部応力" + cases +
+            "：改良率が０以下のため、改良柱体の応力度を算定できません（内部応力の帳票を参照）。");
+    if (const std::string cases = cases_showing(kNothingPullsText, {kPullOutLine}); !cases.empty())
+        t.notes.push_back(
+            "抜け出し" + cases +
+            "：どの検討深さにも無改良土を押し出す力がないため、抜け出しません（抜け出しの帳票を参照）"
             "。");
-    if (shows(kNoFactorText, true))
-        t.notes.push_back(
-            "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。");
+    if (const std::string cases = cases_showing(kNoFactorText, {kPullOutLine}, true); !cases.empty())
+        t.notes.push_back("抜け出し" + cases +
+                          "：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。");
     return t;
 }
 

@@ -187,14 +187,44 @@ TEST_F(InternalStress, ABaseThatDoesNotBearLeavesNoStress) {
               std::string::npos);
 }
 
-class InternalStressFailure : public QuestalTest {};
-
-TEST_F(InternalStressFailure, ImprovementRatioOfZeroIsRefused) {
+// No improved columns carry the pressure when the ratio is 0 or less (a ratio below 0 would even give
+// a sigma below the strength): the check is given up with its reason and the run goes on; the smallest
+// ratio above 0 is computed.
+TEST_F(InternalStress, AnImprovementRatioOfZeroOrLessGivesUpTheCheckWithItsReason) {
+    struct Case {
+        double ratio;
+        const char* printed;  // field 01 as printed
+    };
+    for (const Case& k : {Case{0.0, "01    0.0"}, Case{-0.001, "01  -0.001"}, Case{-80.0, "01  -80.0"}}) {
+        SCOPED_TRACE(k.ratio);
+        circle_design(run);
+        design.improve_ratio = k.ratio;
+        kova::test::EngineFolder folder;
+        CurrentFolder in_folder(folder);
+        double sigma[2] = {0, 0};
+        run_internal_stress_check(run, sigma);
+        EXPECT_EQ(sigma[0], kResultNotComputed);
+        const CheckRowView row = check_row(run.check_summary[0], kInternalStressRow);
+        EXPECT_EQ(row.value, kResultNotComputed);
+        EXPECT_EQ(row.limit, 150.0);
+        EXPECT_EQ(row.flag, 1);
+        EXPECT_EQ(run.row_state[0][kInternalStressRow].note, RowNote::not_computable);
+        EXPECT_EQ(run.row_state[0][kInternalStressRow].reason, kNoImprovementRatio);
+        const std::string report = folder.read("DM008ORK.PDT");
+        EXPECT_NE(report.find(cp932_lines({"$1  JJ_ORK03.PFM"})), std::string::npos) << report;
+        // The pressure it would carry, then the ratio and why there is no sigma.
+        EXPECT_NE(report.find(cp932_lines(
+                      {"00   103.924", k.printed, "03   150.000", "05  ＯＵＴ（改良率が０以下）"})),
+                  std::string::npos)
+            << report;
+        EXPECT_EQ(report.find(kova::test::cp932("\r\n02  ")), std::string::npos) << report;
+    }
     circle_design(run);
-    design.improve_ratio = 0;
-    EXPECT_TRUE(failure_of([&] {
-                    compute_internal_stress(run, 0, 90, 150, BaseBearing::bears);
-                }).says("改良地盤の内部応力 σ が計算できません"));
+    design.improve_ratio = 0.1;
+    InternalStressCase s = compute_internal_stress(run, 0, 90, 150, BaseBearing::bears);
+    EXPECT_FALSE(s.no_ratio);
+    EXPECT_DOUBLE_EQ(s.sigma, 103924.0);  // 103.924 / 0.001
+    EXPECT_TRUE(s.out);
 }
 
 }  // namespace
