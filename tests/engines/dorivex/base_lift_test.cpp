@@ -1,10 +1,11 @@
 // One judgement of a base that lifts for every check of a case: the vertical force that the ground
-// reaction distributes (V of the block form, V' of the walls in the wall and grid forms), as printed to
-// 0.001, is 0 or less. Sliding finds no friction exactly where the reaction has no distribution, whatever
-// the unimproved soil adds to place the resultant.
+// reaction distributes (V of the block form, V' of the walls in the wall and grid forms), to 0.001 as the
+// engines round (half to even), is 0 or less. Sliding finds no friction exactly where the reaction has no
+// distribution, whatever the unimproved soil adds to place the resultant.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engines/common/base_resultant.h"
 #include "engines/common/resultants_stage3.h"
@@ -52,9 +53,12 @@ TEST(BaseLift, SlidingAndTheReactionTakeOneJudgementInEveryForm) {
     const Case cases[] = {
         {-100, true},     // V' < 0 though V' + the unimproved soil presses the base down
         {0, true},        // V' exactly 0
-        {0.0004, true},   // 0.000 as printed
+        {0.0004, true},   // 0.000 to 0.001
         {-0.0004, true},  //
-        {0.0006, false},  // 0.001 as printed
+        {0.0005, true},   // half way: 0.000, the even neighbour, as the engines round
+        {-0.0005, true},  //
+        {0.0006, false},  // 0.001
+        {0.0015, false},  // half way: 0.002
         {100, false},
     };
     for (const Case& c : cases) {
@@ -93,34 +97,46 @@ TEST(BaseLift, SlidingAndTheReactionTakeOneJudgementInEveryForm) {
     }
 }
 
-// The walls lift while the whole force still places the resultant (x = 12, e = -4): the reaction's page
-// gives the sum it distributes, V', as the cause, not a pressure of V' / (B·α); where the whole force
-// lifts too, the sum of x's denominator as before.
-TEST(BaseLift, TheReactionPageOfWallsThatLiftGivesTheSumItDistributes) {
+// The walls lift while the whole force still places the resultant: the reaction's page gives the sum
+// it judged, V', under the one wording of the lift, and no resultant position; where the walls press
+// down but the whole force does not (an unimproved soil lighter than water), that sum. Each as judged:
+// to 0.001 by the engines' rounding.
+TEST(BaseLift, TheReactionPageOfWallsThatLiftGivesTheSumItJudgedAndNoPosition) {
+    struct Case {
+        double body, unimproved;
+        const char* sum;   // field 00 of the lift
+        const char* name;  // field 01
+    };
+    const Case cases[] = {
+        {-100, 312, "00   -100.000", "01  ΣＶ'"},    // V = 212
+        {-400, 312, "00   -400.000", "01  ΣＶ'"},    // V = -88: V' is what the reaction distributes
+        {0.0005, 312, "00      0.000", "01  ΣＶ'"},  // printf would show 0.001
+        {100, -100.0005, "00      0.000", "01  ΣＶ'＋Ｗ$S2$Z"},  // V' presses, V does not
+    };
     for (BodyForm form : {BodyForm::wall, BodyForm::grid}) {
-        SCOPED_TRACE(static_cast<int>(form));
-        GroundReactionInput in;
-        in.load_case = 1;
-        in.r = resultant(-100);
-        in.width = 16;
-        in.dims = walls();
-        const GroundReactionResult g = compute_ground_reaction_values(in, form);
-        EXPECT_EQ(g.q1, kResultNotComputed);
-        EXPECT_EQ(g.reaction_width, 0.0);
-        EXPECT_DOUBLE_EQ(g.x, 12.0);
-        const std::string text = written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, form); });
-        EXPECT_TRUE(text.ends_with(cp932_lines({"$0  JJ_HAN09.PFM", "00   -100.000"}))) << text;
-        // The resultant's own section still places it.
-        EXPECT_NE(text.find(cp932_lines({form == BodyForm::grid ? "11    12.000" : "12    12.000"})),
-                  std::string::npos)
-            << text;
-
-        in.r = resultant(-400);  // V = -88
-        const GroundReactionResult all = compute_ground_reaction_values(in, form);
-        EXPECT_EQ(all.bearing, BaseBearing::lifted);
-        EXPECT_TRUE(written([&](std::FILE* f) {
-                        write_ground_reaction_report(f, in, all, form);
-                    }).ends_with(cp932_lines({"$0  JJ_HAN07.PFM", "00    -88.000"})));
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(form) << " " << k.body);
+            GroundReactionInput in;
+            in.load_case = 1;
+            in.r = resultant(k.body);
+            in.r.eff_weight_unimproved = k.unimproved;
+            in.width = 16;
+            in.dims = walls();
+            const GroundReactionResult g = compute_ground_reaction_values(in, form);
+            EXPECT_EQ(g.bearing, BaseBearing::lifted);
+            EXPECT_EQ(g.q1, kResultNotComputed);
+            EXPECT_EQ(g.reaction_width, 0.0);
+            EXPECT_FALSE(g.x_known);
+            const std::string text =
+                written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, form); });
+            EXPECT_TRUE(text.ends_with(cp932_lines({"$0  JJ_HAN07.PFM", k.sum, k.name}))) << text;
+            // x and e (and the grid's e') have no number.
+            const std::vector<std::string> none =
+                form == BodyForm::grid
+                    ? std::vector<std::string>{"11        ―", "12  16.000", "13        ―", "14        ―"}
+                    : std::vector<std::string>{"12        ―", "13  16.000", "14        ―", "15        ―"};
+            EXPECT_NE(text.find(cp932_lines(none)), std::string::npos) << text;
+        }
     }
 }
 

@@ -214,6 +214,34 @@ TEST(Bearing, CohesiveGroundWithinAndBeyondThePracticalFormula) {
     EXPECT_TRUE(same_bytes(written([&](std::FILE* f) { write_bearing_report(f, in, b); }),
                            cp932_lines({"$1  JJ_SIJ05.PFM", "08   0.000", "09  80.020", "11   0.000",
                                         "19    -1.000", "20  ＯＵＴ（実用式の適用範囲外）"})));
+
+    // A cohesion below 0 passes any range test k·B'/c <= 4: it is beyond the formula as 0 is, and gives
+    // no qa, whatever the reaction; the smallest cohesion above 0 is judged by the ratio.
+    struct Cohesion {
+        double co;
+        const char* printed;  // field 11
+    };
+    in.bear.k_grad = 25;
+    in.coh_datum = -15;  // c at the base = Co
+    in.reaction_width = 18;
+    in.q1 = 264.519;
+    for (const Cohesion& k : {Cohesion{-60, "11  -60.000"}, Cohesion{-0.001, "11  -0.001"}}) {
+        SCOPED_TRACE(k.co);
+        in.bear.co = k.co;
+        b = compute_bearing_capacity(in);
+        EXPECT_TRUE(b.beyond_range);
+        EXPECT_EQ(b.range_ratio, 0.0);
+        EXPECT_EQ(b.qa, kResultNotComputed);
+        EXPECT_FALSE(b.pass);
+        EXPECT_TRUE(same_bytes(written([&](std::FILE* f) { write_bearing_report(f, in, b); }),
+                               cp932_lines({"$1  JJ_SIJ05.PFM", "08  25.000", "09  18.000", k.printed,
+                                            "19   264.519", "20  ＯＵＴ（実用式の適用範囲外）"})));
+    }
+    in.bear.co = 0.001;
+    b = compute_bearing_capacity(in);
+    EXPECT_TRUE(b.beyond_range);
+    EXPECT_DOUBLE_EQ(b.range_ratio, 450000.0);  // 25 x 18 / 0.001
+    EXPECT_EQ(b.qa, kResultNotComputed);
 }
 
 TEST(Bearing, WallFormBetweenTheStripsOverTheLongWallsAndOverTheWidth) {

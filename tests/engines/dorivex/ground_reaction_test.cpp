@@ -63,9 +63,10 @@ TEST(GroundReaction, ABaseThatDoesNotBearHasNoDistribution) {
         {1000, 0, BaseBearing::behind_toe, "$0  JJ_HAN06.PFM\n00     0.000"},
         {1000, 10.001, BaseBearing::behind_heel, "$0  JJ_HAN08.PFM\n00    10.001\n01  10.000"},
         {1000, 40, BaseBearing::behind_heel, "$0  JJ_HAN08.PFM\n00    40.000\n01  10.000"},
-        {-500, 2, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00   -500.000"},   // x = 2 under V < 0
-        {-500, -2, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00   -500.000"},  // x = -2: lifted all the same
-        {0, 0, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00      0.000"},      // no position at all
+        {-500, 2, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00   -500.000\n01  ΣＶ"},  // x = 2 under V < 0
+        {-500, -2, BaseBearing::lifted,
+         "$0  JJ_HAN07.PFM\n00   -500.000\n01  ΣＶ"},  // x = -2: lifted all the same
+        {0, 0, BaseBearing::lifted, "$0  JJ_HAN07.PFM\n00      0.000\n01  ΣＶ"},  // no position at all
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.V << " at " << k.arm);
@@ -88,7 +89,8 @@ TEST(GroundReaction, ABaseThatDoesNotBearHasNoDistribution) {
             rest.erase(0, at + 1);
         }
         EXPECT_NE(text.find(cp932_lines(section)), std::string::npos) << text;
-        if (k.V == 0) {
+        // A base that lifts has no resultant position, whatever its moments.
+        if (k.bearing == BaseBearing::lifted) {
             EXPECT_FALSE(g.x_known);
             EXPECT_NE(text.find(cp932_lines({"11        ―", "12  10.000", "13        ―", "14        ―"})),
                       std::string::npos);

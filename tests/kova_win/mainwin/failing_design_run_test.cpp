@@ -232,7 +232,7 @@ TEST_F(FailingDesign, AVerticalSumOf0IsABaseThatLifts) {
     run();
     ASSERT_NO_FATAL_FAILURE(expect_every_verdict_agrees());
     EXPECT_FALSE(fs::exists(folder / "CAL_STOP.DAT"));
-    // The normal case keeps its passing checks; the seismic one overturns as well (0.997 < 1.1).
+    // The normal case keeps its passing checks; the seismic one fails them all.
     for (int r = 0; r < 5; ++r) {
         EXPECT_EQ(marks[0][r], "○") << r;
         EXPECT_EQ(marks[1][r], "×") << r;
@@ -243,7 +243,14 @@ TEST_F(FailingDesign, AVerticalSumOf0IsABaseThatLifts) {
     EXPECT_EQ(cells[1][4], "算定できません（地盤反力）");
     EXPECT_EQ(report_field("DM103KAT.PDT", 40), "40      0.000");
     EXPECT_EQ(report_field("DM103KAT.PDT", 17), "17  ＯＵＴ（底面が浮き上がる）");
-    EXPECT_EQ(file_lines(folder / "DM105HAN.PDT").back(), "00      0.000");
+    const std::vector<std::string> seismic_reaction = file_lines(folder / "DM105HAN.PDT");
+    ASSERT_GE(seismic_reaction.size(), 3u);
+    EXPECT_EQ(seismic_reaction[seismic_reaction.size() - 3], "$0  JJ_HAN07.PFM");
+    EXPECT_EQ(seismic_reaction[seismic_reaction.size() - 2], "00      0.000");
+    EXPECT_EQ(seismic_reaction.back(), "01  ΣＶ");
+    // Nor is a floating body safe against overturning: no safety factor, and the reason.
+    EXPECT_EQ(cells[1][1], "算定できません（浮き上がり）");
+    EXPECT_EQ(report_field("DM104TEN.PDT", 14), "14  ＯＵＴ（底面が浮き上がる）");
     EXPECT_EQ(report_field("DM106SIJ.PDT", 0), "00  ＯＵＴ（底面が浮き上がる）");
     EXPECT_EQ(report_field("DM107TAN.PDT", 3), "03  ＯＵＴ（底面が浮き上がる）");
     EXPECT_EQ(report_field("DM108SEN.PDT", 24), "24  ＯＵＴ（底面が浮き上がる）");
@@ -291,9 +298,13 @@ TEST_F(FailingSample2, WallsWhoseVerticalSumIs0OrLessLiftForEveryCheck) {
         EXPECT_EQ(report_field((d + "03KAT.PDT").c_str(), 40), c == 0 ? "40   -100.000" : "40      0.000");
         EXPECT_EQ(report_field((d + "03KAT.PDT").c_str(), 17), std::string("17  ") + lifted);
         const std::vector<std::string> reaction = file_lines(folder / (d + "05HAN.PDT"));
-        ASSERT_GE(reaction.size(), 2u);
-        EXPECT_EQ(reaction[reaction.size() - 2], "$0  JJ_HAN09.PFM");
-        EXPECT_EQ(reaction.back(), c == 0 ? "00   -100.000" : "00      0.000");
+        ASSERT_GE(reaction.size(), 3u);
+        EXPECT_EQ(reaction[reaction.size() - 3], "$0  JJ_HAN07.PFM");
+        EXPECT_EQ(reaction[reaction.size() - 2], c == 0 ? "00   -100.000" : "00      0.000");
+        EXPECT_EQ(reaction.back(), "01  ΣＶ'");
+        EXPECT_EQ(cells[c][1], "算定できません（浮き上がり）");
+        EXPECT_EQ(report_field((d + "04TEN.PDT").c_str(), c == 0 ? 13 : 14),
+                  std::string(c == 0 ? "13  " : "14  ") + lifted);
         // The wall form's capacity on sandy ground needs no reaction: it stands, with the reason beside
         // its verdict.
         EXPECT_EQ(report_field((d + "06SIJ.PDT").c_str(), 28), std::string("28  ") + lifted);
@@ -311,7 +322,8 @@ TEST_F(FailingSample2, WallsWhoseVerticalSumIs0OrLessLiftForEveryCheck) {
 
     const std::vector<std::string> hen = file_lines(folder / "CAL_HEN.DAT");
     ASSERT_EQ(hen.size(), 12u);
-    EXPECT_EQ(hen[11], "-9999.990000,-9999.990000");
+    // e and 2e/B of walls that lift have no number, though the whole force would place a resultant.
+    for (int line : {5, 6, 11}) EXPECT_EQ(hen[line], "-9999.990000,-9999.990000") << line;
     const auto [sandy, cohesive] = eccentric_notes();
     EXPECT_EQ(sandy,
               "※常時：地盤反力を算定できません。支持力の検討はＯＵＴです。\n"

@@ -154,15 +154,18 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
     CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
-    const std::string lifted = "滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
+    const std::string lifted =
+        "滑動（常時）：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
     const std::string reaction =
         "地盤反力を算定できません（常時）：底面が浮き上がるため、底面に地盤反力が分布しません（地盤反力の帳票"
         "を"
         "参照）。";
     const std::string pull_out =
-        "抜け出し：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。";
+        "抜け出し（地震時）：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。";
     const std::string no_plane =
-        "せん断：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。";
+        "せん断（常時・地震時）：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。";
+    const std::string no_plane_normal =
+        "せん断（常時）：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。";
 
     ResultsTable t = BuildResultsTable(&s, 1, 2);
     EXPECT_EQ(t.value[kSlidingLine][0], "算定できません（浮き上がり）");
@@ -172,7 +175,8 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     EXPECT_EQ(t.value[kShearLine][0], "検討なし");
     EXPECT_EQ(t.notes, (std::vector<std::string>{lifted, reaction, no_plane, pull_out}));
     // Without the seismic case its pull-out row is not shown, nor its note.
-    EXPECT_EQ(BuildResultsTable(&s, 1, 0).notes, (std::vector<std::string>{lifted, reaction, no_plane}));
+    EXPECT_EQ(BuildResultsTable(&s, 1, 0).notes,
+              (std::vector<std::string>{lifted, reaction, no_plane_normal}));
     // A shear row with its numbers has nothing to explain.
     lines[4] = lines[12] = "120.000000,300.000000,0";
     lines[5] = lines[13] = "80.000000,300.000000,0";
@@ -216,10 +220,12 @@ TEST(ResultsTable, ACapacityBeyondItsFormulaAndNothingPullingOutSaySo) {
     CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     const std::string beyond =
-        "支持力：ｋ・Ｂ'／ｃ が４を超えるか改良体下端の粘着力 ｃ が０のため、実用式の適用範囲外で"
+        "支持力（常時）：ｋ・Ｂ'／ｃ が４を超えるか改良体下端の粘着力 ｃ が０以下のため、実用式の適用範囲外で"
         "許容支持力を算定できません（支持力の帳票を参照）。";
     const std::string nothing_pulls =
-        "抜け出し：どの検討深さにも無改良土を押し出す力がないため、抜け出しません（抜け出しの帳票を参照）。";
+        "抜け出し（常時）：どの検討深さにも無改良土を押し出す力がないため、抜け出しません（抜け出しの帳票を参"
+        "照）"
+        "。";
 
     ResultsTable t = BuildResultsTable(&s, 1, 2);
     EXPECT_EQ(t.value[2][0], "算定できません（適用範囲外）");
@@ -260,17 +266,18 @@ TEST(ResultsTable, NotesNameTheCauseOfEachCaseWithoutAReaction) {
         std::string sliding[2], reaction[2];
         std::vector<std::string> notes;
     };
-    const std::string sliding_note =
-        "滑動：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
+    auto sliding_note = [](const std::string& cases) {
+        return "滑動（" + cases + "）：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
+    };
     const Case cases[] = {
         {"lifted in both",
          {lifts, lifts},
          {no_reaction, no_reaction},
-         {sliding_note, note(lifted, "常時・地震時")}},
+         {sliding_note("常時・地震時"), note(lifted, "常時・地震時")}},
         {"outside, then lifted",
          {slides, lifts},
          {no_reaction, no_reaction},
-         {sliding_note, note(lifted, "地震時"), note(outside, "常時")}},
+         {sliding_note("地震時"), note(lifted, "地震時"), note(outside, "常時")}},
         {"below 0 at the toe, then outside",
          {slides, slides},
          {below_0, no_reaction},
@@ -292,6 +299,69 @@ TEST(ResultsTable, NotesNameTheCauseOfEachCaseWithoutAReaction) {
         CheckSummaryCases s{};
         ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
         EXPECT_EQ(BuildResultsTable(&s, 3, 2).notes, c.notes);
+    }
+}
+
+// A base that lifts has no overturning factor either, and says so as sliding does; an internal stress
+// without a number where the reaction has one was given up for want of an improvement ratio. Each note
+// names its checks and its cases.
+TEST(ResultsTable, OverturningOfALiftedBaseAndAStressWithoutARatioSaySo) {
+    const std::string lifts = "-9999.990000,1.200000,1", passes = "2.000000,1.200000,0";
+    const std::string no_stress = "-9999.990000,2000.000000,1";
+    struct Case {
+        const char* name;
+        std::string sliding[2], overturning[2], reaction[2];
+        std::array<std::string, 2> overturning_cells, stress_cells;
+        std::vector<std::string> notes;
+    };
+    const std::string lifted_note = "：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
+    const std::string ratio_note =
+        "内部応力（地震時）：改良率が０以下のため、改良柱体の応力度を算定できません（内部応力の帳票を参照）"
+        "。";
+    const std::string reaction_note =
+        "地盤反力を算定できません（常時）：底面が浮き上がるため、底面に地盤反力が分布しません（地盤反力の帳票"
+        "を参"
+        "照）。";
+    const Case cases[] = {
+        {"normal case lifted, seismic without a ratio",
+         {lifts, passes},
+         {lifts, passes},
+         {"-9999.990000,500.000000,1", "180.000000,300.000000,0"},
+         {"算定できません（浮き上がり）", "2.000 ≧ 1.200"},
+         {"算定できません（地盤反力）", "算定できません（改良率）"},
+         {"滑動・転倒（常時）" + lifted_note, reaction_note, ratio_note}},
+        {"a table that lifts only in its overturning row",
+         {passes, passes},
+         {lifts, passes},
+         {"180.000000,300.000000,0", "180.000000,300.000000,0"},
+         {"算定できません（浮き上がり）", "2.000 ≧ 1.200"},
+         {"算定できません（改良率）", "算定できません（改良率）"},
+         {"転倒（常時）" + lifted_note,
+          "内部応力（常時・地震時）：改良率が０以下のため、改良柱体の応力度を算定できません（内部応力の帳票を"
+          "参照"
+          "）。"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TempFolder folder;
+        std::vector<std::string> lines(16, "0.000000,0.000000,0");
+        for (int c = 0; c < 2; ++c) {
+            lines[8 * c + kSlidingRow] = k.sliding[c];
+            lines[8 * c + kOverturningRow] = k.overturning[c];
+            lines[8 * c + kGroundReactionRow] = k.reaction[c];
+            lines[8 * c + kPullOutRow] = "0.000000,0.000000,0.000000,0.000000,0";
+            lines[8 * c + kInternalStressRow] = no_stress;
+        }
+        write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+        CheckSummaryCases s{};
+        ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+        const ResultsTable t = BuildResultsTable(&s, 2, 2);
+        for (int c = 0; c < 2; ++c) {
+            EXPECT_EQ(t.value[kOverturningLine][c], k.overturning_cells[c]) << c;
+            EXPECT_EQ(t.value[kToePressureLine][c], k.stress_cells[c]) << c;
+            EXPECT_EQ(t.verdict[kToePressureLine][c], "×") << c;
+        }
+        EXPECT_EQ(t.notes, k.notes);
     }
 }
 
