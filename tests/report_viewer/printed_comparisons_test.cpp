@@ -246,6 +246,8 @@ std::vector<std::pair<std::string, DesignMaker>> designs_run() {
         {"bearing beyond its formula",
          [] { return test::quay_beyond_bearing_formula("支持力 範囲外", 0, 1); }},
         {"bearing without cohesion", [] { return test::quay_beyond_bearing_formula("支持力 c0", 1, 0); }},
+        {"bearing with a cohesion below 0",
+         [] { return test::quay_beyond_bearing_formula("支持力 c負", 0, -0.001); }},
         {"K0 of two decimals", restrained_toe},
     };
     return designs;
@@ -440,9 +442,13 @@ TEST(PrintedComparisons, AReactionWithoutDistributionIsNoResult) {
         {"grid pushed over", "合力の作用位置が底面外", {"DM106SIJ.PDT", "DM107TAN.PDT", "DM108SEN.PDT"}},
         {"block lifted",
          "底面が浮き上がる",
-         {"DM006SIJ.PDT", "DM007TAN.PDT", "DM008SEN.PDT", "DM106SIJ.PDT"}},
-        {"wall lifted", "底面が浮き上がる", {"DM006SIJ.PDT", "DM007TAN.PDT", "DM008SEN.PDT"}},
-        {"circles lifted", "底面が浮き上がる", {"DM008ORK.PDT", "DM108ORK.PDT"}},
+         {"DM006SIJ.PDT", "DM007TAN.PDT", "DM008SEN.PDT", "DM106SIJ.PDT", "DM004TEN.PDT", "DM104TEN.PDT"}},
+        {"wall lifted",
+         "底面が浮き上がる",
+         {"DM006SIJ.PDT", "DM007TAN.PDT", "DM008SEN.PDT", "DM004TEN.PDT", "DM104TEN.PDT"}},
+        {"circles lifted",
+         "底面が浮き上がる",
+         {"DM008ORK.PDT", "DM108ORK.PDT", "DM004TEN.PDT", "DM104TEN.PDT"}},
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.run);
@@ -491,10 +497,11 @@ TEST(PrintedComparisons, ChecksNotMadeAndGivenUpSaySo) {
 // A capacity beyond the bearing formula's range prints the ratio that leaves it, recomputed from its own
 // numbers, and no formula line; the summary gives the reason beside the verdict.
 TEST(PrintedComparisons, ACapacityBeyondTheFormulaGivesItsRatioAndNoFormulaLine) {
-    for (const char* name : {"bearing beyond its formula", "bearing without cohesion"}) {
+    for (const char* name :
+         {"bearing beyond its formula", "bearing without cohesion", "bearing with a cohesion below 0"}) {
         SCOPED_TRACE(name);
         const ChainRun& run = run_named(name);
-        const bool no_cohesion = std::string(name) == "bearing without cohesion";
+        const bool no_cohesion = std::string(name) != "bearing beyond its formula";
         for (const char* page : {"DM006SIJ.PDT", "DM106SIJ.PDT"}) {
             const std::string text = joined(printed_lines(run, page));
             SCOPED_TRACE(text);
@@ -502,7 +509,7 @@ TEST(PrintedComparisons, ACapacityBeyondTheFormulaGivesItsRatioAndNoFormulaLine)
             EXPECT_NE(text.find("ＯＵＴ（実用式の適用範囲外）"), std::string::npos);
             std::smatch m;
             if (no_cohesion) {
-                EXPECT_NE(text.find("ｃ が ０ のため"), std::string::npos);
+                EXPECT_NE(text.find("ｃ が ０ 以下のため"), std::string::npos);
                 continue;
             }
             const std::regex ratio(
