@@ -183,7 +183,8 @@ TEST(CohesionAtTheBase, OfZeroOrLessIsBeyondTheBearingFormulaAsZeroIs) {
             for (int c = 0; c < 2; ++c) {
                 SCOPED_TRACE(c);
                 const Row r = row_of(table, c, kova::kGroundReactionRow);
-                EXPECT_GT(r.value, 0.0);  // the reaction stands, without a capacity to hold it against
+                // the reaction stands (below 0 at the grid's toe), without a capacity to hold it against
+                EXPECT_NE(r.value, kova::kNoCheckValue);
                 EXPECT_EQ(r.limit, kova::kNoCheckValue);
                 EXPECT_EQ(r.flag, 1);
                 const std::vector<std::string> page =
