@@ -133,10 +133,10 @@ bool save_pdf(const QString& path, const std::vector<ReportPage>& pages, const Q
     std::string pdf = buffer.data().toStdString();
     correct_text_layer(pdf, printed_character);
     QFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         file.write(pdf.data(), static_cast<qint64>(pdf.size())) ==
-                             static_cast<qint64>(pdf.size()) &&
-                         file.flush();
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(pdf.data(), static_cast<qint64>(pdf.size())) == static_cast<qint64>(pdf.size()) &&
+        file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         if (error) *error = QStringLiteral("PDFファイル「%1」に書き込めません。").arg(path);

@@ -51,11 +51,13 @@ TEST(UsageParagraph, IsFilledToItsColumnsAfterTheUsageLine) {
     const std::string filled = kova::filled_usage(text);
     const std::string expected =
         "Usage: X [--help | -h | --version]\n"
-        "A short line (or " + [&] {
+        "A short line (or " +
+        [&] {
             std::string first;
             for (int i = 0; i < 8; ++i) first += word + (i < 7 ? " " : "");
             return first;
-        }() + "\n";
+        }() +
+        "\n";
     ASSERT_EQ(filled.substr(0, expected.size()), expected);
     std::size_t start = 0;
     while (start < filled.size()) {
