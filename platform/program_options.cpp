@@ -1,8 +1,10 @@
 #include "platform/program_options.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/cp932_codec.h"
 #include "platform/regular_file.h"
@@ -87,9 +89,56 @@ bool read_system_version(const std::filesystem::path& file, std::string& version
     return read_version_file(file, version) != VersionFile::cannot_read;
 }
 
+namespace {
+
+// Columns a UTF-8 text takes on a terminal: two for a character of three or four bytes (the Japanese of
+// the texts), one for any other.
+std::size_t columns(std::string_view text) {
+    std::size_t n = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) == 0x80) continue;
+        n += c >= 0xE0 ? 2 : 1;
+    }
+    return n;
+}
+
+}  // namespace
+
+std::string filled_usage(std::string_view usage) {
+    const std::size_t first_end = std::min(usage.find('\n'), usage.size());
+    std::string out(usage.substr(0, first_end));
+    // The words of the rest; a quoted command is one word, never broken inside.
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false;
+    for (char c : usage.substr(first_end)) {
+        if (!quoted && (c == ' ' || c == '\n')) {
+            if (!word.empty()) words.push_back(std::move(word));
+            word.clear();
+            continue;
+        }
+        if (c == '"') quoted = !quoted;
+        word += c;
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    std::size_t used = 0;
+    for (const std::string& w : words) {
+        const std::size_t width = columns(w);
+        if (used > 0 && used + 1 + width <= kUsageColumns) {
+            out += ' ';
+            used += 1 + width;
+        } else {
+            out += '\n';
+            used = width;
+        }
+        out += w;
+    }
+    return out;
+}
+
 std::string program_option_answer(ProgramOption option, std::string_view name, std::string_view usage,
                                   const std::filesystem::path& folder) {
-    if (option == ProgramOption::help) return std::string(usage) + "\n";
+    if (option == ProgramOption::help) return filled_usage(usage) + "\n";
     if (option != ProgramOption::version) return {};
     const std::filesystem::path file = folder / "SYSVER.DAT";
     std::string version;

@@ -4,6 +4,7 @@
 // folder, on standard output. The program then ends with exit code 0, having read no other file and
 // written none. Every other argument keeps the meaning it had (most programs ignore it).
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,8 +35,18 @@ VersionFile read_version_file(const std::filesystem::path& file, std::string& ve
 // read_version_file, false only when the file cannot be opened or read.
 bool read_system_version(const std::filesystem::path& file, std::string& version);
 
-// The answer to option for the program name: usage (UTF-8 or ASCII, its own line breaks, no final
-// one) followed by a line break, or "NAME VERSION", or, without a readable "SYSVER.DAT" in folder,
+// The columns of a line of the usage paragraph.
+inline constexpr std::size_t kUsageColumns = 100;
+
+// The usage paragraph as printed: its first line (the "Usage:" line) as given, then the rest, whose
+// line breaks count as blanks, filled into lines of at most kUsageColumns columns (a character of
+// Japanese takes two), each broken before the first word that does not fit; a quoted command is never
+// broken inside. A word longer than a line stands on a line of its own.
+std::string filled_usage(std::string_view usage);
+
+// The answer to option for the program name: usage (UTF-8 or ASCII, no final line break) as
+// filled_usage prints it, followed by a line break, or "NAME VERSION", or, without a readable
+// "SYSVER.DAT" in folder,
 // "NAME: no version text: FILE is missing or cannot be read", or for a damaged one
 // "NAME: FILE の内容が正しくありません。".
 std::string program_option_answer(ProgramOption option, std::string_view name, std::string_view usage,

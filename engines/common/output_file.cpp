@@ -90,6 +90,21 @@ void abandon_output_file(std::FILE* file) {
     std::fclose(file);
 }
 
+WholeOutputFile::WholeOutputFile(const char* name) : name_(name), file_(create_output_file(name)) {}
+
+WholeOutputFile::~WholeOutputFile() {
+    if (closed_) return;
+    if (file_) abandon_output_file(file_);
+    std::remove(name_.c_str());
+}
+
+void WholeOutputFile::close() {
+    std::FILE* f = file_;
+    file_ = nullptr;
+    close_output_file(f, name_.c_str());
+    closed_ = true;
+}
+
 void write_output_bytes(std::FILE* file, const char* name, const void* data, std::size_t size) {
     errno = 0;
     if (size != 0 && std::fwrite(data, 1, size, file) != size)

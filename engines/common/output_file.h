@@ -26,6 +26,27 @@ void close_output_file(std::FILE* file, const char* name);
 // Closes a file left on a failure path, unchecked.
 void abandon_output_file(std::FILE* file);
 
+// A file that a run leaves whole or not at all, for a figure drawn into memory and written when complete:
+// it is created (replacing the file of an earlier run) where a plain output file would be, so that one
+// that cannot be created ends the run at the same step, and removed again when the run stops before
+// close(), so that a stop leaves no empty or half-written figure behind.
+class WholeOutputFile {
+  public:
+    explicit WholeOutputFile(const char* name);
+    ~WholeOutputFile();
+    WholeOutputFile(const WholeOutputFile&) = delete;
+    WholeOutputFile& operator=(const WholeOutputFile&) = delete;
+
+    std::FILE* stream() const { return file_; }
+    // Flushes and closes as close_output_file; the file stays only when this returns.
+    void close();
+
+  private:
+    std::string name_;
+    std::FILE* file_;
+    bool closed_ = false;
+};
+
 // Writes binary data; a short write is fatal.
 void write_output_bytes(std::FILE* file, const char* name, const void* data, std::size_t size);
 

@@ -42,7 +42,7 @@ int write_division_figure(std::FILE* pdt, int t) {
     if (!division_extent_usable(page)) fail_figure_extent(name);
 
     pdt_drawing(pdt, 1, name);
-    std::FILE* stream = create_output_file(name);
+    WholeOutputFile out(name);
     FigureLabels labels;
     page.labels = &labels;
     DrawingFile file(labels.stream(), DrawingWriter::Division);
@@ -58,8 +58,8 @@ int write_division_figure(std::FILE* pdt, int t) {
     draw_level_marks(file, page, 0);
     draw_level_marks(file, page, 1);
     draw_elevation_labels(file, page, t);
-    labels.write(stream, DrawingWriter::Division);
-    close_output_file(stream, name);
+    labels.write(out.stream(), DrawingWriter::Division);
+    out.close();
     return 0;
 }
 

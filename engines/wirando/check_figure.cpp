@@ -35,7 +35,7 @@ int write_check_condition_figure(std::FILE* pdt, int load_case) {
     if (!check_extent_usable(check)) fail_figure_extent(kNames[c]);
 
     pdt_drawing(pdt, 1, kNames[c]);
-    std::FILE* stream = create_output_file(kNames[c]);
+    WholeOutputFile out(kNames[c]);
     FigureLabels labels;
     check.page.labels = &labels;
     DrawingFile file(labels.stream(), DrawingWriter::Division);
@@ -57,8 +57,8 @@ int write_check_condition_figure(std::FILE* pdt, int load_case) {
     else if (design.grd_arb == 0)
         draw_surface_load(file, check);
     draw_seabed_load(file, check);
-    labels.write(stream, DrawingWriter::Division);
-    close_output_file(stream, kNames[c]);
+    labels.write(out.stream(), DrawingWriter::Division);
+    out.close();
     return 0;
 }
 

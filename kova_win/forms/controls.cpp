@@ -259,12 +259,6 @@ int SetNumberShape(QLineEdit* box, const NumberShape& shape) {
     return short_by;
 }
 
-NumberShape NumberShapeOf(const QLineEdit* box) {
-    const QVariant length = box->property(kTypingLengthProperty);
-    if (!length.isValid()) return {};
-    return {length.toInt(), box->property(kPatternProperty).toString().toStdString()};
-}
-
 namespace {
 constexpr const char* kFocusHandlersProperty = "kova_focus_handlers";
 }

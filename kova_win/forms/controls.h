@@ -106,8 +106,6 @@ struct NumberShape {
 int SetNumberShape(QLineEdit* box, const NumberShape& shape);
 // The font of the number fields.
 QFont NumberFieldFont();
-// The shape given to the box, or a typing length of 0 when it has none.
-NumberShape NumberShapeOf(const QLineEdit* box);
 // The longest text a field of that shape can come to hold, in pixels of `font`: every number of at most
 // the typing length's characters in plain decimal form, as typed and as written through the pattern,
 // each digit counted as the widest digit of the font.

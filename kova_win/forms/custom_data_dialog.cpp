@@ -1,9 +1,7 @@
 #include "kova_win/forms/custom_data_dialog.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -304,15 +302,7 @@ void Form3::cmd_ogm_Click(int index) {
     // Help closes the dialog as OK does, so it keeps what the user typed as OK does.
     const bool stores = index == 0 || index == 2;
     if (stores) StoreControls();
-    if (index == 2) {
-        const QString help_file =
-            QDir(QString::fromStdString(design_.app_path)).filePath(QString::fromLatin1(kHelpFileName));
-        if (QFileInfo(help_file).isFile()) {
-            help_.open(help_file, this);
-        } else {
-            prompt_.show(kHelpFileMissing, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-        }
-    }
+    if (index == 2) ShowHelpContents(help_, prompt_, QString::fromStdString(design_.app_path), this);
 
     // A file that did not load is written back only with the fields stored: Cancel would replace it
     // with whatever part of it was read.

@@ -153,14 +153,7 @@ int GridControl::lastUsedRow() const {
 
 void GridControl::setColWidthTwips(int col, int twips) {
     if (col < 0 || col >= cols()) return;
-    table_->horizontalHeaderItem(col)->setData(Qt::UserRole, twips);
     table_->setColumnWidth(col, pixels(twips));
-}
-
-int GridControl::colWidthTwips(int col) const {
-    if (col < 0 || col >= cols()) return 0;
-    const QVariant twips = table_->horizontalHeaderItem(col)->data(Qt::UserRole);
-    return twips.isValid() ? twips.toInt() : table_->columnWidth(col) * kTwipsPerPixel;
 }
 
 void GridControl::setControlWidthTwips(int twips) {

@@ -36,7 +36,6 @@ class GridControl : public QWidget {
     int lastUsedRow() const;
 
     void setColWidthTwips(int col, int twips);
-    int colWidthTwips(int col) const;
     // The width of the whole control; its height stays.
     void setControlWidthTwips(int twips);
 

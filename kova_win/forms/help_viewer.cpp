@@ -5,20 +5,21 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace kova {
+#include "kova_win/design/user_prompt.h"
 
-QString HelpFilePath(const QString& app_path) {
-    const QString in_folder = QDir(app_path).filePath(QString::fromLatin1(kHelpFileName));
-    if (QFileInfo(in_folder).isFile()) return in_folder;
-    return QString::fromLatin1(kHelpFileName);
-}
+namespace kova {
 
 void DesktopHelpViewer::open(const QString& help_file, QWidget*) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(help_file));
 }
 
-void ShowHelpContents(HelpViewer& viewer, const QString& app_path, QWidget* owner) {
-    viewer.open(HelpFilePath(app_path), owner);
+void ShowHelpContents(HelpViewer& viewer, UserPrompt& prompt, const QString& app_path, QWidget* owner) {
+    const QString help_file = QDir(app_path).filePath(QString::fromLatin1(kHelpFileName));
+    if (!QFileInfo(help_file).isFile()) {
+        prompt.show(kHelpFileMissing, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    viewer.open(help_file, owner);
 }
 
 }  // namespace kova

@@ -1,6 +1,7 @@
 #pragma once
 // The program's help. The platform has no help viewer of its own: the help file is handed to the
-// desktop's default handler for its type.
+// desktop's default handler for its type. Nor can the desktop search for a bare file name, so a program
+// folder without the help file is said so in a box.
 
 #include <QString>
 
@@ -8,13 +9,12 @@ class QWidget;
 
 namespace kova {
 
+class UserPrompt;
+
 inline constexpr const char* kHelpFileName = "KOVA_WIN.HLP";
 // Told when the program folder holds no help file.
 inline constexpr const char* kHelpFileMissing =
     "ヘルプファイル(KOVA_WIN.HLP)がプログラムのフォルダにありません。";
-
-// The help file in the program folder, or the bare file name when the folder has none.
-QString HelpFilePath(const QString& app_path);
 
 class HelpViewer {
   public:
@@ -28,7 +28,8 @@ class DesktopHelpViewer : public HelpViewer {
     void open(const QString& help_file, QWidget* owner) override;
 };
 
-// Opens the contents of the program's help file.
-void ShowHelpContents(HelpViewer& viewer, const QString& app_path, QWidget* owner);
+// Opens the contents of the help file in the program folder, owned by `owner`; without that file, shows
+// kHelpFileMissing in an exclamation box under the application title instead.
+void ShowHelpContents(HelpViewer& viewer, UserPrompt& prompt, const QString& app_path, QWidget* owner);
 
 }  // namespace kova

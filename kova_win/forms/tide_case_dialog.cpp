@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "kova_win/forms/window_services.h"
+
 namespace kova {
 
 data_Dialog::data_Dialog(int& quay_case, QWidget* parent)
@@ -52,10 +54,10 @@ void data_Dialog::OKButton_Click() {
     accept();
 }
 
-TideCaseDialog MakeTideCaseDialog(QWidget* owner) {
-    return [owner](int& quay_case) {
+TideCaseDialog MakeTideCaseDialog(DialogRunner& dialogs, QWidget* owner) {
+    return [&dialogs, owner](int& quay_case) {
         data_Dialog dialog(quay_case, owner);
-        dialog.exec();
+        dialogs.exec(dialog);
     };
 }
 

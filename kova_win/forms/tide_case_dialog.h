@@ -32,7 +32,9 @@ class data_Dialog : public QDialog {
     int& quay_case_;
 };
 
-// The import's question, shown modally over owner.
-TideCaseDialog MakeTideCaseDialog(QWidget* owner);
+class DialogRunner;
+
+// The import's question, shown modally over owner through the program's dialog runner.
+TideCaseDialog MakeTideCaseDialog(DialogRunner& dialogs, QWidget* owner);
 
 }  // namespace kova

@@ -70,10 +70,8 @@ bool Form1::ReadIntoDesign(const QString& base, bool import) {
     FaultWatch watch(services_.prompt);
     if (import) {
         ResetDesignData(*scratch);
-        ImportQuayWallData(*scratch, base.toStdString(), quay_case_, watch, [this](int& quay_case) {
-            data_Dialog dialog(quay_case, this);
-            services_.dialogs.exec(dialog);
-        });
+        ImportQuayWallData(*scratch, base.toStdString(), quay_case_, watch,
+                           MakeTideCaseDialog(services_.dialogs, this));
     } else {
         ReadProjectFiles(*scratch, base.toStdString(), watch);
     }

@@ -1,7 +1,5 @@
 // The small commands of the menus and the toolbar: help, the version box, and the toolbar's dispatch.
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 
 #include "kova_win/forms/help_viewer.h"
 #include "kova_win/mainwin/about_box.h"
@@ -44,14 +42,7 @@ void Form1::Toolbar1_ButtonClick(int index) {
 }
 
 void Form1::help_Click() {
-    const QString path =
-        QDir(QString::fromStdString(design_->app_path)).filePath(QString::fromLatin1(kHelpFileName));
-    if (!QFileInfo(path).isFile()) {
-        services_.prompt.show("ヘルプファイル(KOVA_WIN.HLP)がプログラムのフォルダにありません。",
-                              kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    services_.help.open(path, this);
+    ShowHelpContents(services_.help, services_.prompt, QString::fromStdString(design_->app_path), this);
 }
 
 void Form1::ver_Click() {

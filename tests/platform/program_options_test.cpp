@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <vector>
 
@@ -37,6 +38,39 @@ TEST(ProgramOptions, HelpAnywhereWinsOverVersionAndEverythingElseIsNone) {
         for (const char* a : args) line += std::string(a) + " ";
         EXPECT_EQ(option_of(args), option) << line;
     }
+}
+
+// The usage paragraph is filled to its columns whatever breaks its text was written with: no line
+// breaks before a word that would still fit, none runs past the columns, and a quoted command stays
+// whole.
+TEST(UsageParagraph, IsFilledToItsColumnsAfterTheUsageLine) {
+    const std::string word(9, 'w');  // ten columns with its blank
+    std::string text = "Usage: X [--help | -h | --version]\nA short line (or\n";
+    for (int i = 0; i < 20; ++i) text += word + (i % 3 == 0 ? "\n" : " ");
+    text += "\"xvfb-run -a X\", then";
+    const std::string filled = kova::filled_usage(text);
+    const std::string expected =
+        "Usage: X [--help | -h | --version]\n"
+        "A short line (or " +
+        [&] {
+            std::string first;
+            for (int i = 0; i < 8; ++i) first += word + (i < 7 ? " " : "");
+            return first;
+        }() +
+        "\n";
+    ASSERT_EQ(filled.substr(0, expected.size()), expected);
+    std::size_t start = 0;
+    while (start < filled.size()) {
+        const std::size_t end = std::min(filled.find('\n', start), filled.size());
+        EXPECT_LE(end - start, kova::kUsageColumns) << filled.substr(start, end - start);
+        start = end + 1;
+    }
+    EXPECT_NE(filled.find("\"xvfb-run -a X\", then"), std::string::npos) << filled;
+    // Japanese takes two columns a character: 50 of them fill a line.
+    std::string japanese;
+    for (int i = 0; i < 51; ++i) japanese += "土";
+    EXPECT_EQ(kova::filled_usage("Usage: X\n" + japanese.substr(0, 150) + " " + japanese.substr(150)),
+              "Usage: X\n" + japanese.substr(0, 150) + "\n" + japanese.substr(150));
 }
 
 class VersionAnswer : public ::testing::Test {

@@ -192,6 +192,21 @@ TEST_P(ViewerOnARun, TheWholeReportIsWrittenAsAPdfWhosePagesShowIt) {
         EXPECT_LT(share, 0.5) << n;
     }
 #endif
+#ifdef KOVA_PDFTOTEXT
+    // Its text, as a reader searches or copies it, is the text printed: the kanji that the font draws
+    // with the glyph of their radical read as themselves.
+    const fs::path text_file = folder.path() / "report.txt";
+    const std::string extract =
+        std::string(KOVA_PDFTOTEXT) + " -enc UTF-8 '" + pdf.string() + "' '" + text_file.string() + "'";
+    ASSERT_EQ(std::system(extract.c_str()), 0);
+    const QString text = QString::fromStdString(folder.read("report.txt"));
+    EXPECT_TRUE(text.contains(QStringLiteral("土圧")));
+    EXPECT_TRUE(text.contains(QStringLiteral("水")));
+    QString radicals;
+    for (const QChar c : text)
+        if (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) radicals += c;
+    EXPECT_EQ(radicals.toStdString(), "") << "radicals in the text of the PDF";
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(ImprovementShapes, ViewerOnARun, ::testing::Values(0, 1, 2, 3));

@@ -252,4 +252,33 @@ TEST(FentolaRun, ASectionWithoutBlocksEndsWithAnErrorBeforeAnythingIsWritten) {
     EXPECT_FALSE(folder.exists("M_BLKDV.PZK"));
 }
 
+TEST(FentolaRun, AFigureStoppedOnTheWayLeavesNoFileUnderItsName) {
+    // A wall whose top zigzags across the residual water level 90 times: its part above the water has
+    // more points than a part may hold, and the run stops inside the block division figure.
+    auto d = figure_design();
+    d->tide_level = {1.5, 0, 0.5};
+    rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -20, 20, 15);
+    label_in_middle(*d, 0);
+    std::vector<double> x{0}, y{0};
+    for (int i = 0; i < 90; ++i) {
+        x.push_back(0.2 * i);
+        y.push_back(i % 2 == 0 ? 6.0 : 5.0);
+    }
+    x.push_back(x.back());
+    y.push_back(0);
+    polygon(*d, 1, kova::kBlockPolygon, "COMB", 0, -5, x, y);
+    label_in_middle(*d, 1);
+    EngineFolder folder;
+    folder.put("M_BLKDV.PZK", "figure of an earlier run\r\n");
+    write_calc_files(*d, folder.path());
+    EngineRun r = run(kFentola, folder);
+    ASSERT_EQ(r.exit_code, 1) << r.out;
+    ASSERT_FALSE(r.boxes.empty());
+    EXPECT_EQ(r.boxes.back().caption, "error");
+    EXPECT_EQ(r.boxes.back().text, "《COMB》 水位による分割：点の数が上限を超えます。");
+    // The report names the figure it stopped in, which is not there: neither empty nor the earlier run's.
+    EXPECT_EQ(lines_of(folder.read("DMBLOCKZ.PDT")).back(), "$1                  M_BLKDV.PZK");
+    EXPECT_FALSE(folder.exists("M_BLKDV.PZK"));
+}
+
 }  // namespace

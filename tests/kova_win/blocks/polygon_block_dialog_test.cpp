@@ -56,7 +56,7 @@ TEST_F(PolygonDialog, ANewBlockOpensWithOneVertex) {
     EXPECT_EQ(g.rows(), 101);
     EXPECT_EQ(g.cols(), 3);
     EXPECT_EQ(g.key(), "ZAHYO");
-    EXPECT_EQ(g.colWidthTwips(0), 500);
+    EXPECT_EQ(g.table()->columnWidth(0), 33);  // 500 twips at 15 a pixel
     EXPECT_EQ(g.textMatrix(0, 0), "No.");
     EXPECT_EQ(g.textMatrix(1, 0), "1");
     EXPECT_EQ(g.textMatrix(1, 1), "0.000");

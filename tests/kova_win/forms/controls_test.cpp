@@ -241,9 +241,9 @@ TEST(NumberFields, AShapeLimitsTypingAndWidensOnlyTheBoxThatIsTooNarrow) {
     const NumberShape shape{8, "###0.000"};
     EXPECT_GT(SetNumberShape(narrow, shape), 0);
     EXPECT_EQ(SetNumberShape(wide, shape), 0);
-    EXPECT_EQ(NumberShapeOf(narrow).typing_length, 8);
-    EXPECT_EQ(NumberShapeOf(narrow).pattern, "###0.000");
-    EXPECT_EQ(NumberShapeOf(new QLineEdit(&form)).typing_length, 0);
+    EXPECT_EQ(number_shape_of(narrow).typing_length, 8);
+    EXPECT_EQ(number_shape_of(narrow).pattern, "###0.000");
+    EXPECT_EQ(number_shape_of(new QLineEdit(&form)).typing_length, 0);
     // The narrow box grows to the right by whole pixels, its twips with it; the wide one keeps its place.
     const TwipsRect grown = TwipsOf(narrow);
     EXPECT_EQ(grown.left, 120);

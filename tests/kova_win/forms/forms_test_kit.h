@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "kova_win/forms/controls.h"
 #include "kova_win/forms/help_viewer.h"
 
 namespace kova::test {
@@ -43,6 +45,13 @@ inline QApplication& test_app() {
     (void)registered;
     if (!ApplicationEnd::app()) ApplicationEnd::app() = new QApplication(argc, argv);
     return *ApplicationEnd::app();
+}
+
+// The shape SetNumberShape keeps on a number box, or a typing length of 0 for a box without one.
+inline NumberShape number_shape_of(const QLineEdit* box) {
+    const QVariant length = box->property("kova_typing_length");
+    if (!length.isValid()) return {};
+    return {length.toInt(), box->property("kova_pattern").toString().toStdString()};
 }
 
 class RecordingHelpViewer : public HelpViewer {

@@ -42,8 +42,7 @@ TEST(GridControl, RowsColumnsHeaderAndWidths) {
     EXPECT_EQ(g.cols(), 3);
     EXPECT_EQ(g.firstDataRow(), 1);
     EXPECT_EQ(g.textMatrix(0, 1), "X");
-    EXPECT_EQ(g.textMatrix(100, 0), "100");  // the fixed column numbers every data row
-    EXPECT_EQ(g.colWidthTwips(1), 1200);
+    EXPECT_EQ(g.textMatrix(100, 0), "100");    // the fixed column numbers every data row
     EXPECT_EQ(g.table()->columnWidth(1), 80);  // 1200 twips at 15 a pixel
     EXPECT_EQ(TwipsOf(&g).width, 3250);
     EXPECT_EQ(g.key(), "ZAHYO");

@@ -4,28 +4,54 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <filesystem>
 
 #include "../design/design_test_kit.h"
 #include "forms_test_kit.h"
+#include "kova_win/design/user_prompt.h"
 #include "kova_win/forms/help_viewer.h"
 #include "kova_win/forms/message_box_prompt.h"
 
 namespace kova::test {
 namespace {
 
-TEST(HelpFile, IsTheProgramFoldersFileOrTheBareName) {
+// The help opens the program folder's help file; a folder without one is said so in a box, and the
+// desktop is never handed a name it cannot find.
+TEST(HelpContents, OpenTheProgramFoldersFileOrSayThatThereIsNone) {
     TempFolder folder;
     const QString app_path = QString::fromStdString(folder.path().string());
-    EXPECT_EQ(HelpFilePath(app_path), QStringLiteral("KOVA_WIN.HLP"));
+    {
+        SCOPED_TRACE("no help file");
+        RecordingHelpViewer viewer;
+        RecordingPrompt prompt;
+        ShowHelpContents(viewer, prompt, app_path, nullptr);
+        EXPECT_TRUE(viewer.opened.empty());
+        ASSERT_EQ(prompt.boxes.size(), 1u);
+        EXPECT_EQ(prompt.boxes[0].text, "ヘルプファイル(KOVA_WIN.HLP)がプログラムのフォルダにありません。");
+        EXPECT_EQ(prompt.boxes[0].title, kApplicationTitle);
+        EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+    }
+    {
+        SCOPED_TRACE("a folder under the help file's name");
+        std::filesystem::create_directory(folder / "KOVA_WIN.HLP");
+        RecordingHelpViewer viewer;
+        RecordingPrompt prompt;
+        ShowHelpContents(viewer, prompt, app_path, nullptr);
+        EXPECT_TRUE(viewer.opened.empty());
+        EXPECT_EQ(prompt.boxes.size(), 1u);
+        std::filesystem::remove(folder / "KOVA_WIN.HLP");
+    }
     write_bytes(folder / "KOVA_WIN.HLP", "help");
     const QString in_folder = QString::fromStdString((folder / "KOVA_WIN.HLP").string());
-    EXPECT_EQ(HelpFilePath(app_path), in_folder);
-    EXPECT_EQ(HelpFilePath(app_path + "/"), in_folder);  // one separator only
-
-    RecordingHelpViewer viewer;
-    ShowHelpContents(viewer, app_path, nullptr);
-    ASSERT_EQ(viewer.opened.size(), 1u);
-    EXPECT_EQ(viewer.opened[0], in_folder);
+    for (const QString& path : {app_path, app_path + "/"}) {  // one separator only
+        SCOPED_TRACE(path.toStdString());
+        RecordingHelpViewer viewer;
+        RecordingPrompt prompt;
+        ShowHelpContents(viewer, prompt, path, nullptr);
+        EXPECT_TRUE(prompt.boxes.empty());
+        ASSERT_EQ(viewer.opened.size(), 1u);
+        EXPECT_EQ(viewer.opened[0], in_folder);
+    }
 }
 
 // A box of each kind shows its caption, text, icon and default button and answers with the button

@@ -8,6 +8,7 @@
 
 #include "../design/design_test_kit.h"
 #include "forms_test_kit.h"
+#include "scripted_window_services.h"
 
 namespace kova::test {
 namespace {
@@ -54,7 +55,8 @@ TEST_F(TideCaseDialog, OpensOnLowWaterAndAnswersOnlyThroughOk) {
     }
 }
 
-// The import shows the real dialog when the design holds results of both tide cases.
+// The import shows the real dialog, through the program's dialog runner, when the design holds results
+// of both tide cases.
 TEST_F(TideCaseDialog, ImportAdoptsTheHighWaterCaseChosenInTheDialog) {
     TempFolder folder;
     const fs::path fixtures = fs::path(KOVA_DESIGN_FIXTURES) / "import";
@@ -63,15 +65,16 @@ TEST_F(TideCaseDialog, ImportAdoptsTheHighWaterCaseChosenInTheDialog) {
     auto d = new_design();
     RecordingPrompt prompt;
     int quay_case = 0;
-    int shown = 0;
-    when_shown<data_Dialog>([&shown](data_Dialog* dialog) {
-        ++shown;
-        dialog->Option1[0]->click();
-        dialog->OKButton->click();
-    });
+    ScriptedDialogRunner dialogs;
+    dialogs.actions["data_Dialog"] = [](QDialog& shown) {
+        auto& dialog = dynamic_cast<data_Dialog&>(shown);
+        dialog.Option1[0]->click();
+        dialog.OKButton->click();
+        return dialog.result();
+    };
     ImportQuayWallData(*d, (folder.path() / "design").string(), quay_case, prompt,
-                       MakeTideCaseDialog(nullptr));
-    EXPECT_EQ(shown, 1);
+                       MakeTideCaseDialog(dialogs, nullptr));
+    EXPECT_EQ(dialogs.shown, std::vector<QString>{QStringLiteral("data_Dialog")});
     EXPECT_TRUE(prompt.boxes.empty());
     EXPECT_EQ(quay_case, 2);
     EXPECT_EQ(d->tide_level, (std::array<double, 3>{2.1, 2.1, 2.1}));

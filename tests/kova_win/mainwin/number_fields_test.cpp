@@ -75,7 +75,7 @@ int check_number_fields(QWidget* window, const char* window_name) {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(box->parentWidget())) continue;
         const QString what = QString::fromLatin1(window_name) + " " + box->objectName();
-        const NumberShape shape = NumberShapeOf(box);
+        const NumberShape shape = number_shape_of(box);
         const auto texts = kTextFields.find(window_name);
         if (texts != kTextFields.end() && texts->second.count(box->objectName())) {
             EXPECT_EQ(shape.typing_length, 0) << what.toStdString() << " holds text, not a number";

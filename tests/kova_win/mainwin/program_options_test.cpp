@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/kova_win/design/design_test_kit.h"
@@ -13,6 +17,41 @@ namespace {
 
 constexpr const char* kPrograms[] = {"ZUMELTO", "WIRANDO", "TOMBARI", "FENTOLA",  "HEMIRON",
                                      "SELUVOT", "DORIVEX", "QUESTAL", "VODARUZ2", "KOVA_WIN"};
+
+// Terminal columns of a UTF-8 line: two for a Japanese character.
+std::size_t columns(const std::string& line) {
+    std::size_t n = 0;
+    for (unsigned char c : line)
+        if ((c & 0xC0) != 0x80) n += c >= 0xE0 ? 2 : 1;
+    return n;
+}
+
+// The paragraph after the "Usage:" line reads as filled text: no line runs past the columns, and none
+// is broken before a word that would still have fitted on it.
+void expect_filled(const std::string& name, const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = std::min(out.find('\n', start), out.size());
+        lines.push_back(out.substr(start, end - start));
+        start = end + 1;
+    }
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_LE(columns(lines[i]), kUsageColumns) << name << ": " << lines[i];
+        if (i + 1 < lines.size()) {
+            // Its first word; a quoted command is one word.
+            std::string next_word;
+            bool quoted = false;
+            for (char c : lines[i + 1]) {
+                if (c == ' ' && !quoted) break;
+                if (c == '"') quoted = !quoted;
+                next_word += c;
+            }
+            EXPECT_GT(columns(lines[i]) + 1 + columns(next_word), kUsageColumns)
+                << name << " breaks early: " << lines[i];
+        }
+    }
+}
 
 // A folder holding the calculation files of a sample, as the README's recipe makes it.
 class ProgramOptions : public ::testing::Test {
@@ -42,6 +81,7 @@ TEST_F(ProgramOptions, HelpAndVersionAnswerAndRunNothing) {
             EXPECT_EQ(r.out.rfind(usage_head, 0), 0u) << name << " " << args[0] << ": " << r.out;
             EXPECT_EQ(r.out.back(), '\n') << name;
             EXPECT_EQ(r.out.find("\n\n"), std::string::npos) << name << ": one paragraph";
+            expect_filled(name, r.out);
             EXPECT_EQ(r.err, "") << name;
         }
         const EngineRun v = run(program_path(name), {"--version"});

@@ -111,7 +111,7 @@ TEST_F(GroundSurfacePageTest, TheGridsShowTheWorkingRowsInTheirPatterns) {
     EXPECT_EQ(page.Aflg_KJ->lastUsedRow(), 3);
     EXPECT_EQ(page.Aflg_KJ->rows(), 81);
     EXPECT_EQ(page.Aflg_KJ->key(), "ZAHYO1");
-    EXPECT_EQ(page.Aflg_KJ->colWidthTwips(1), 1200);
+    EXPECT_EQ(page.Aflg_KJ->table()->columnWidth(1), 80);  // 1200 twips at 15 a pixel
     EXPECT_EQ(row_of(page.Aflg_TJ, 0), (QStringList{"No.", "層上限(m)", "空中重量", "水中重量"}));
     EXPECT_EQ(row_of(page.Aflg_TJ, 1), (QStringList{"1", "5.13", "18.000", "10.000"}));
     EXPECT_EQ(page.Aflg_TJ->rows(), 4);
