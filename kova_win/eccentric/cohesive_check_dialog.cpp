@@ -110,9 +110,9 @@ void Form8::Form_Load() {
 
     values_.active = 0;
     const std::filesystem::path folder(design_.app_path);
-    // The verdict needs the reaction of line 12: a file without it is as unreadable as a damaged one.
+    // The verdict needs the reaction of line 12: a file without it is damaged.
     EccentricLoadData read;
-    if (ReadEccentricLoadData(folder / kEccentricLoadFile, read) != EccentricLoadReading::kWhole) {
+    if (ReadEccentricLoadData(folder / kEccentricLoadFile, read) == EccentricLoadReading::kDamaged) {
         // No value of an earlier reading may stand in for the run's own.
         values_.data = EccentricLoadData{};
         values_.tan = {};

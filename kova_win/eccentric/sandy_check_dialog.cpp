@@ -91,8 +91,7 @@ void Form7::Form_Load() {
     values_.qa = {};
     values_.F = {};
     const std::filesystem::path folder(design_.app_path);
-    // Line 12, the ground reaction, tells a base that carries no check; only a file that ends after
-    // line 11 is read without it, never one whose reaction is damaged.
+    // Line 12, the ground reaction, tells a base that carries no check: a file without it is damaged.
     if (ReadEccentricLoadData(folder / kEccentricLoadFile, values_.data) == EccentricLoadReading::kDamaged) {
         // No value of an earlier reading may stand in for the run's own.
         values_.data = EccentricLoadData{};

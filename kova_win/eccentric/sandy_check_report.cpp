@@ -61,7 +61,8 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
 std::string WriteSandyCaseReport(const std::filesystem::path& folder, const SandyCheckValues& v, int c) {
     const int phi = std::clamp(v.phi[c], 0, kPhiCharts - 1);
     const std::string figure = ChartFigureName(c);
-    if (!WriteChartFigureFile(folder / figure, v.charts[phi], phi, v.data.ratio[c], v.tan[c].value_or(0)))
+    if (!WriteChartFigureFile(folder / figure, v.charts[phi], phi, EccentricityRatio(v.data, c),
+                              v.tan[c].value_or(0)))
         return figure;
     const std::string report = CheckReportName(c);
     if (!WriteReportFile(folder / report, SandyCheckReportLines(v, c))) return report;

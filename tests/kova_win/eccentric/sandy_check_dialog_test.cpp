@@ -216,6 +216,11 @@ TEST_F(SandyDialog, ABaseThatLiftsHasNoEccentricityAndFailsWithTheLift) {
             EXPECT_EQ(line.find("127.000"), std::string::npos) << line;
             EXPECT_NE(line.substr(0, 4), "10  ") << line;
         }
+        // The figure shows the chart without a working point: no 2e/B boxed under it.
+        const std::string figure = read_bytes(folder / "M_HSK16H.PZK");
+        for (const char* value : {"9999", "18.143", "127.000"})
+            EXPECT_EQ(figure.find(value), std::string::npos) << value;
+        EXPECT_NE(read_bytes(folder / "M_HSK06H.PZK").find("\r\n0.350\r\n"), std::string::npos);
         EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[6], "03   1.750");
     }
 }
@@ -311,8 +316,8 @@ TEST_F(SandyDialog, UnreadableDataIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
 }
 
-// Only a file of exactly 11 lines is read without the reaction: a damaged one is refused, never read as
-// 11 lines that would pass a base whose reaction the run could not compute.
+// A damaged file is refused whatever line is damaged, a file that ends after line 11 included: never
+// read without the reaction that would fail a base whose reaction the run could not compute.
 TEST_F(SandyDialog, ADamagedFileIsRefusedWhateverLineIsDamaged) {
     for (const DamagedEccentricLoadFile& file : damaged_eccentric_load_files()) {
         SCOPED_TRACE(file.what);
@@ -341,7 +346,7 @@ TEST_F(SandyDialog, ADamagedFileIsRefusedWhateverLineIsDamaged) {
 
 // SAMPLE1's run with the installed charts, its reaction the mark of one the run could not compute: the
 // check fails in both cases. The same file with that mark damaged in its last digit is refused, not
-// read as 11 lines that would pass the normal case.
+// read without the reaction, which would pass the normal case.
 TEST_F(SandyDialog, Sample1WithoutAReactionFailsAndWithItDamagedIsRefused) {
     for (const char* chart : {"FAI30.CSV", "FAI35.CSV", "FAI40.CSV", "FAI45.CSV"})
         fs::copy_file(fs::path(KOVA_DATA_SOURCE) / "files" / chart, folder / chart,
