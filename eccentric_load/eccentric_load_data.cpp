@@ -6,6 +6,7 @@
 
 #include "platform/number_items.h"
 #include "platform/text_lines.h"
+#include "verdict_table/check_summary.h"
 
 namespace kova {
 namespace {
@@ -46,6 +47,14 @@ bool stamp_and_title(std::string_view line, EccentricLoadData& d) {
     return true;
 }
 
+// e and 2e/B of a case as QUESTAL writes them: both at or above 0, or both the mark of a case that has
+// no eccentricity.
+bool eccentricity_pair(double e, double ratio) {
+    const bool marked = e == kNoCheckValue;
+    if (marked != (ratio == kNoCheckValue)) return false;
+    return marked || (e >= 0 && ratio >= 0);
+}
+
 }  // namespace
 
 void write_eccentric_load_lines(std::FILE* f, const EccentricLoadData& d) {
@@ -66,20 +75,18 @@ void write_eccentric_load_lines(std::FILE* f, const EccentricLoadData& d) {
 
 EccentricLoadReading read_eccentric_load_lines(const std::vector<std::string>& text,
                                                EccentricLoadData& data) {
-    constexpr auto kAllLines = static_cast<std::size_t>(kEccentricLoadLines);
-    const std::size_t count = text.size();
-    if (count != kAllLines && count != kAllLines - 1) return EccentricLoadReading::kDamaged;
+    if (text.size() != static_cast<std::size_t>(kEccentricLoadLines)) return EccentricLoadReading::kDamaged;
     EccentricLoadData d;
     const bool ok = stamp_and_title(text[0], d) && numbers(text[1], {&d.V[0], &d.V[1]}) &&
                     numbers(text[2], {&d.H[0], &d.H[1]}) && numbers(text[3], {&d.Mr[0], &d.Mr[1]}) &&
                     numbers(text[4], {&d.B}) && numbers(text[5], {&d.e[0], &d.e[1]}) &&
                     numbers(text[6], {&d.ratio[0], &d.ratio[1]}) && numbers(text[7], {&d.k}) &&
                     numbers(text[8], {&d.Co}) && numbers(text[9], {&d.gamma}) &&
-                    numbers(text[10], {&d.overburden}) &&
-                    (count < kAllLines || numbers(text[11], {&d.q1[0], &d.q1[1]}));
+                    numbers(text[10], {&d.overburden}) && numbers(text[11], {&d.q1[0], &d.q1[1]}) &&
+                    eccentricity_pair(d.e[0], d.ratio[0]) && eccentricity_pair(d.e[1], d.ratio[1]);
     if (!ok) return EccentricLoadReading::kDamaged;
     data = d;
-    return count == kAllLines ? EccentricLoadReading::kWhole : EccentricLoadReading::kWithoutReaction;
+    return EccentricLoadReading::kWhole;
 }
 
 }  // namespace kova

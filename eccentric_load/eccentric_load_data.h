@@ -44,15 +44,16 @@ struct EccentricLoadData {
 // Writes the 12 lines onto an open text stream; the caller checks the stream when it closes it.
 void write_eccentric_load_lines(std::FILE* file, const EccentricLoadData& data);
 
-// What a reading of the file's lines found. The file is read one way by every reader: all 12 lines,
-// or, from a file of exactly 11, lines 1 to 11 without the reaction. A file of any other length, or
-// a line that does not hold exactly its numbers (blanks around an item allowed, "D" also marking an
-// exponent, the stamp whole numbers of the signed 16-bit range to the nearest) or holds one beyond any
-// design quantity, is damaged: read as 11 lines, a damaged reaction would drop the check it carries,
-// and a line written twice would shift every value after it.
+// What a reading of the file's lines found. The file is read one way by every reader: all 12 lines, as
+// QUESTAL writes them whenever it finishes a run (result files are deleted at every start, New, Open and
+// run, so no other file can be the run's). A file of any other length, or a line that does not hold
+// exactly its numbers (blanks around an item allowed, "D" also marking an exponent, the stamp whole
+// numbers of the signed 16-bit range to the nearest) or holds one beyond any design quantity, is
+// damaged: a file that ends early has lost the reaction that carries the check, and a line written
+// twice would shift every value after it. So is an eccentricity or 2e/B below 0 (e is a distance,
+// |x − B/2|) other than the mark, or the mark on only one of the two.
 enum class EccentricLoadReading {
-    kDamaged,          // `data` untouched
-    kWithoutReaction,  // exactly 11 lines: q1 is left 0
+    kDamaged,  // `data` untouched
     kWhole,
 };
 

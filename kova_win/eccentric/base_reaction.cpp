@@ -1,17 +1,21 @@
 #include "kova_win/eccentric/base_reaction.h"
 
+#include <cstdlib>
+
+#include "kova_win/design/design_numbers.h"
 #include "kova_win/eccentric/not_computed.h"
 #include "verdict_table/check_summary.h"
 
 namespace kova {
 
 std::optional<double> Eccentricity(const EccentricLoadData& d, int c) {
-    if (d.e[c] == kNoCheckValue) return std::nullopt;
+    // A base that lifts has no resultant on it to be eccentric.
+    if (BaseLifts(d, c)) return std::nullopt;
     return d.e[c];
 }
 
 std::optional<double> EccentricityRatio(const EccentricLoadData& d, int c) {
-    if (d.e[c] == kNoCheckValue || d.ratio[c] == kNoCheckValue) return std::nullopt;
+    if (BaseLifts(d, c)) return std::nullopt;
     return d.ratio[c];
 }
 
@@ -21,7 +25,16 @@ std::optional<double> ShownEpsilon(const EccentricLoadData& d, int c) {
     return RoundedQuotient(2 * *e, d.B);
 }
 
+bool BaseLifts(const EccentricLoadData& d, int c) {
+    // The run marks the eccentricity of a case whose base lifts; V of 0.000 or less as printed lifts it
+    // whatever the file says of e.
+    const double V = std::strtod(format_fixed(d.V[c], 3).c_str(), nullptr);
+    return d.e[c] == kNoCheckValue || V <= 0;
+}
+
 std::string BaseNotBearingReason(const EccentricLoadData& d, int c) {
+    // The lift first: it is why the case has no eccentricity and no ground reaction.
+    if (BaseLifts(d, c)) return kBaseLifts;
     // |ε| as the dialogs show it and as the engine wrote it: either at 1 puts the resultant at or beyond
     // the toe.
     const std::optional<double> eps = ShownEpsilon(d, c);

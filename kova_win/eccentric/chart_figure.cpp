@@ -86,8 +86,8 @@ bool label_left_out(int phi, int curve) {
 
 }  // namespace
 
-void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart& chart, int phi, double ratio,
-                      double tan) {
+void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart& chart, int phi,
+                      const std::optional<double>& ratio, double tan) {
     Figure f(out);
     out.begin(name);
     const int n = std::min(std::max(chart.curve_count, 0), kMaxChartCurves);
@@ -151,7 +151,8 @@ void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart&
         f.text(nearest(px(c.label_x) + 27.5), py(c.label_y) - 55, 55, "N=");
     }
 
-    const double X = 100 * ratio;
+    if (!ratio) return;
+    const double X = 100 * *ratio;
     const double Y = 100 * tan;
     // A point beyond the frame (a resultant outside the base, a load steeper than the chart) is drawn on
     // its edge; the boxed values stay the point's own.
@@ -172,8 +173,8 @@ void WriteChartFigure(DrawingFile& out, const std::string& name, const PhiChart&
     f.box(tx, ty, length(tt));
 }
 
-bool WriteChartFigureFile(const std::filesystem::path& file, const PhiChart& chart, int phi, double ratio,
-                          double tan) {
+bool WriteChartFigureFile(const std::filesystem::path& file, const PhiChart& chart, int phi,
+                          const std::optional<double>& ratio, double tan) {
     AtomicFile out(file);
     if (!out.open()) return false;
     DrawingFile drawing(out.file(), DrawingWriter::Chart);

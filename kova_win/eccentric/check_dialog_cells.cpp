@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 
 #include "kova_win/eccentric/not_computed.h"
 #include "kova_win/forms/design_fonts.h"
@@ -77,6 +78,15 @@ void SetDialogFrame(QDialog* dialog, int width, int height) {
 
 QString ShownValue(const std::optional<double>& value, const char* pattern) {
     return value ? FormatPattern(*value, pattern) : QString::fromUtf8(kNotComputed);
+}
+
+std::optional<double> ShowValue(Label* label, const std::optional<double>& value, const char* pattern) {
+    const QString text = ShownValue(value, pattern);
+    // The label draws its text right-aligned inside its frame, less the indent at that edge.
+    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
+    const bool fits = label->fontMetrics().horizontalAdvance(text) <= room;
+    label->setCaption(fits ? text : QString::fromUtf8(kNotComputed));
+    return HeldValue(text);
 }
 
 std::optional<double> HeldValue(const QString& text) {

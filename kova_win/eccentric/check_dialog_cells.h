@@ -31,6 +31,11 @@ void SetDialogFrame(QDialog* dialog, int width, int height);
 
 // The value through the number pattern, "***" when there is none.
 QString ShownValue(const std::optional<double>& value, const char* pattern);
+// Shows a computed value in its value label: the value through the pattern when the label has room for
+// the whole text, else "***", never a text cut at the label's edge; "***" also for no value. Returns the
+// value as the pattern gives it (none for no value), whether or not the label could show it.
+std::optional<double> ShowValue(Label* label, const std::optional<double>& value, const char* pattern);
+
 // The value a box or label holds: none when it shows "***", else its leading number ("" reads 0).
 std::optional<double> HeldValue(const QString& text);
 

@@ -1,5 +1,10 @@
 #include "kova_win/eccentric/check_report.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "kova_win/design/design_numbers.h"
 #include "kova_win/design/design_text_io.h"
 #include "kova_win/eccentric/not_computed.h"
 #include "platform/cp932_codec.h"
@@ -33,6 +38,24 @@ std::string CheckValueLine(int field, const std::string& text, int w) {
 
 std::string CheckValueLine(int field, const std::optional<double>& value, int decimals, int w) {
     return CheckValueLine(field, ShownFixed(value, decimals), w);
+}
+
+std::string ExactFixed(double value, int decimals) {
+    constexpr int kMostDecimals = 6;
+    for (int d = decimals; d < kMostDecimals; ++d) {
+        std::string text = format_fixed(value, d);
+        if (std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 1e-9 * std::fmax(1.0, std::fabs(value)))
+            return text;
+    }
+    return format_fixed(value, std::max(decimals, kMostDecimals));
+}
+
+PrintedComparison ComparePrinted(const std::string& first, const std::string& second, bool first_at_least) {
+    const double a = std::strtod(first.c_str(), nullptr);
+    const double b = std::strtod(second.c_str(), nullptr);
+    if (a > b) return {"＞", first_at_least};
+    if (a < b) return {"＜", !first_at_least};
+    return {first_at_least ? "≧" : "≦", true};
 }
 
 bool WriteReportFile(const std::filesystem::path& file, const std::vector<std::string>& utf8_lines) {

@@ -30,6 +30,21 @@ std::string CheckValueLine(int field, const std::string& text, int w);
 // The same of a number with fixed decimals, "***" for a value that could not be computed.
 std::string CheckValueLine(int field, const std::optional<double>& value, int decimals, int w);
 
+// A number with at least `decimals` decimals, and more, up to six, where the value needs them to be
+// printed as it is: a limit that was typed with more decimals than its pattern is not rounded on the page
+// that it decides.
+std::string ExactFixed(double value, int decimals);
+
+// How a report holds a value against its limit, as the check pages of the run do: the sign is the one
+// the two printed numbers satisfy, "＞" or "＜", and at equality "≧" where the first must be at least
+// the second or "≦" where it must be at most; the verdict follows the same printed numbers in that
+// direction, so that sign and verdict never disagree.
+struct PrintedComparison {
+    const char* sign;
+    bool holds;  // the first number stands on its passing side of the second, or equals it
+};
+PrintedComparison ComparePrinted(const std::string& first, const std::string& second, bool first_at_least);
+
 // Writes the lines, each ended by CR LF, as a code-page-932 file that replaces the old one only when
 // complete. False when it could not be written.
 bool WriteReportFile(const std::filesystem::path& file, const std::vector<std::string>& utf8_lines);

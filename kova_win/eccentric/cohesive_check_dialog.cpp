@@ -110,13 +110,15 @@ void Form8::Form_Load() {
 
     values_.active = 0;
     const std::filesystem::path folder(design_.app_path);
-    // The verdict needs the reaction of line 12: a file without it is as unreadable as a damaged one.
+    // The verdict needs the reaction of line 12: a file without it is damaged.
     EccentricLoadData read;
-    if (ReadEccentricLoadData(folder / kEccentricLoadFile, read) != EccentricLoadReading::kWhole) {
+    if (ReadEccentricLoadData(folder / kEccentricLoadFile, read) == EccentricLoadReading::kDamaged) {
         // No value of an earlier reading may stand in for the run's own.
         values_.data = EccentricLoadData{};
         values_.tan = {};
         services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        // A file that could not be read gives no check to show: the dialog closes after the box.
+        stays_open_ = false;
         return;
     }
     values_.data = read;
@@ -127,15 +129,15 @@ void Form8::Form_Load() {
     const EccentricLoadData& d = values_.data;
     const std::optional<double> bkco = RoundedQuotient(d.B * d.k, d.Co);
     values_.tan[0] = RoundedQuotient(d.H[0], d.V[0]);
-    lbl_1->setCaption(ShownValue(values_.tan[0], "##0.000"));
-    lbl_2->setCaption(ShownValue(ShownEpsilon(d, 0), "##0.000"));
-    lbl_3->setCaption(ShownValue(bkco, "##0.000"));
+    ShowValue(lbl_1, values_.tan[0], "##0.000");
+    ShowValue(lbl_2, ShownEpsilon(d, 0), "##0.000");
+    ShowValue(lbl_3, bkco, "##0.000");
     values_.tan[1].reset();
     if (design_.seismic_sw != 0) {
         values_.tan[1] = RoundedQuotient(d.H[1], d.V[1]);
-        lbl_4->setCaption(ShownValue(values_.tan[1], "##0.000"));
-        lbl_5->setCaption(ShownValue(ShownEpsilon(d, 1), "##0.000"));
-        lbl_6->setCaption(ShownValue(bkco, "##0.000"));
+        ShowValue(lbl_4, values_.tan[1], "##0.000");
+        ShowValue(lbl_5, ShownEpsilon(d, 1), "##0.000");
+        ShowValue(lbl_6, bkco, "##0.000");
     }
 
     lbl_note->setText(QString::fromStdString(BaseNotBearingNote(d, design_.seismic_sw != 0)));
@@ -158,11 +160,11 @@ void Form8::ShowSelectedClasses() {
 
 void Form8::ShowCoefficients(int t, int e, int j) {
     const int c = values_.active;
-    if (c == 1 && design_.seismic_sw == 0) return;
+    if (!data_read_ || (c == 1 && design_.seismic_sw == 0)) return;
     const ClassCoefficients k =
         CoefficientsOfClasses(values_.table, t, e, j, values_.data.ratio[c], values_.tan[c]);
-    lbl_a[c]->setCaption(ShownValue(k.a, "##0.00"));
-    lbl_b[c]->setCaption(ShownValue(k.b, "##0.00"));
+    ShowValue(lbl_a[c], k.a, "##0.00");
+    ShowValue(lbl_b[c], k.b, "##0.00");
     showing_coefficients_ = true;
     txt_2[c]->setText(ShownValue(k.Nc, "##0.00"));
     txt_2_Change(c);
@@ -171,12 +173,13 @@ void Form8::ShowCoefficients(int t, int e, int j) {
 }
 
 void Form8::txt_2_Change(int c) {
+    if (!data_read_) return;
     if (!showing_coefficients_) classes_[c].reset();
     const EccentricLoadData& d = values_.data;
     values_.Nc[c] = HeldValue(txt_2[c]->text());
     values_.qa[c] =
         CohesiveBearingCapacity(values_.Nc[c], d.Co, d.overburden, design_.safety_fs[c][kFsBearing]);
-    lbl_q[c]->setCaption(ShownValue(values_.qa[c], "###0.000"));
+    ShowValue(lbl_q[c], values_.qa[c], "###0.000");
 }
 
 void Form8::txt_2_LostFocus(int c) {

@@ -26,6 +26,10 @@ class Form8 : public QDialog {
     // bearing-capacity safety factor of 0 in `design` is replaced by 1 there.
     Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& services, QWidget* owner);
 
+    // False when the loading closed the dialog (the eccentric-load data could not be read): it is not to
+    // be shown.
+    bool StaysOpen() const { return stays_open_; }
+
     // Values of the 常時 block (tanθ, |ε|, Bk/Co) and of the 地震時 block.
     Label* lbl_1;
     Label* lbl_2;
@@ -72,6 +76,7 @@ class Form8 : public QDialog {
     CohesiveCheckValues& values_;
     WindowServices& services_;
     FocusHandlers* focus_;
+    bool stays_open_ = true;
     bool data_read_ = false;
     // By case: the classes Nc was taken from, none while it is typed.
     std::array<std::optional<std::array<int, 3>>, 2> classes_{};

@@ -1,9 +1,13 @@
 #include "kova_win/eccentric/cohesive_check_report.h"
 
+#include <cstdlib>
+
+#include "kova_win/design/design_numbers.h"
 #include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/check_report.h"
 #include "kova_win/eccentric/not_computed.h"
 #include "report_records/print_description_lines.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova {
 
@@ -39,11 +43,24 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         lines.push_back(std::string(kPdtEnd));
         return lines;
     }
-    // A bearing capacity that could not be computed never passes, nor a ground reaction below 0: the
-    // body then does not bear on its base.
-    const bool passed = v.qa[c] && d.q1[c] >= 0 && *v.qa[c] >= d.q1[c];
-    lines.push_back(pdt_value_line(14, passed ? "＞" : "＜"));
-    lines.push_back(pdt_value_line(16, passed ? "Ｏ.Ｋ." : "ＯＵＴ"));
+    if (!v.qa[c]) {
+        // No bearing capacity to compare: no sign, and never a pass.
+        lines.push_back(pdt_value_line(16, "ＯＵＴ"));
+        lines.push_back(std::string(kPdtEnd));
+        return lines;
+    }
+    // The page prints the capacity before the reaction that must stay at or below it (the verdict
+    // table's ground-reaction row), so qa is the number that must be at least the other.
+    const std::string q1 = format_fixed(d.q1[c], 3);
+    const PrintedComparison held =
+        ComparePrinted(format_fixed(*v.qa[c], 3), q1, !kRowComparisons[kGroundReactionRow].at_least);
+    // A reaction below 0 means the body does not bear on its base: never a pass, and where the numbers
+    // do not show the failure the page gives its reason.
+    const bool bears = std::strtod(q1.c_str(), nullptr) >= 0;
+    std::string verdict = "ＯＵＴ";
+    if (held.holds) verdict = bears ? "Ｏ.Ｋ." : std::string("ＯＵＴ（") + kToeReactionNegative + "）";
+    lines.push_back(pdt_value_line(14, held.sign));
+    lines.push_back(pdt_value_line(16, verdict));
     lines.push_back(std::string(kPdtEnd));
     return lines;
 }

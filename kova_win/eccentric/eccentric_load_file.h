@@ -11,9 +11,8 @@ namespace kova {
 
 inline constexpr const char* kEccentricLoadUnreadable = "計算結果ﾌｧｲﾙ(CAL_HEN.DAT)が読み込み出来ません。";
 
-// Reads the file as every reader of it does (eccentric_load/): all 12 lines, or a file of exactly 11
-// without the reaction. kDamaged also when the file is missing or cannot be read; `data` is then
-// untouched.
+// Reads the file as every reader of it does (eccentric_load/): all 12 lines, as the run writes them.
+// kDamaged also when the file is missing or cannot be read; `data` is then untouched.
 EccentricLoadReading ReadEccentricLoadData(const std::filesystem::path& file, EccentricLoadData& data);
 
 // The job title in UTF-8. The title only goes back into the report: an odd byte must not cost the check.

@@ -91,21 +91,22 @@ void Form7::Form_Load() {
     values_.qa = {};
     values_.F = {};
     const std::filesystem::path folder(design_.app_path);
-    // Line 12, the ground reaction, tells a base that carries no check; only a file that ends after
-    // line 11 is read without it, never one whose reaction is damaged.
+    // Line 12, the ground reaction, tells a base that carries no check: a file without it is damaged.
     if (ReadEccentricLoadData(folder / kEccentricLoadFile, values_.data) == EccentricLoadReading::kDamaged) {
         // No value of an earlier reading may stand in for the run's own.
         values_.data = EccentricLoadData{};
         services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        // A file that could not be read gives no check to show: the dialog closes after the box.
+        stays_open_ = false;
         return;
     }
     data_read_ = true;
     const EccentricLoadData& d = values_.data;
-    lbl_1->setCaption(ShownValue(RoundedQuotient(d.H[0], d.V[0]), "##0.000"));
-    lbl_3->setCaption(ShownValue(ShownEpsilon(d, 0), "##0.000"));
+    tan_[0] = ShowValue(lbl_1, RoundedQuotient(d.H[0], d.V[0]), "##0.000");
+    eps_[0] = ShowValue(lbl_3, ShownEpsilon(d, 0), "##0.000");
     if (design_.seismic_sw != 0) {
-        lbl_2->setCaption(ShownValue(RoundedQuotient(d.H[1], d.V[1]), "##0.000"));
-        lbl_4->setCaption(ShownValue(ShownEpsilon(d, 1), "##0.000"));
+        tan_[1] = ShowValue(lbl_2, RoundedQuotient(d.H[1], d.V[1]), "##0.000");
+        eps_[1] = ShowValue(lbl_4, ShownEpsilon(d, 1), "##0.000");
     }
 
     switch (LoadPhiCharts(folder, values_.charts, services_.prompt)) {
@@ -122,9 +123,11 @@ void Form7::Form_Load() {
 }
 
 void Form7::PhiChosen(int c) {
+    if (!data_read_) return;
     QComboBox* list = c == 0 ? cb_1 : cb_2;
-    const double eps = ReadNumber(c == 0 ? lbl_3 : lbl_4);
-    const double tan = ReadNumber(c == 0 ? lbl_1 : lbl_2);
+    // |ε| and tanθ to the three decimals shown; 0 on a row that shows none.
+    const double eps = eps_[c].value_or(0);
+    const double tan = tan_[c].value_or(0);
     const int phi = list->currentIndex();
     double N = 0;
     QLineEdit* box = c == 0 ? txt_N1 : txt_N2;
@@ -162,7 +165,7 @@ void Form7::ShowOutsideNote() {
 }
 
 void Form7::NChanged(int c) {
-    if (c == 1 && design_.seismic_sw == 0) return;
+    if (!data_read_ || (c == 1 && design_.seismic_sw == 0)) return;
     if (!reading_chart_ && !typed_[c]) {
         typed_[c] = true;
         if (outside_[c]) ShowOutsideNote();
@@ -173,7 +176,7 @@ void Form7::NChanged(int c) {
     // A base that carries no check has no safety factor, whatever N is entered.
     values_.F[c] =
         BaseNotBearingReason(d, c).empty() ? SandySafetyFactor(values_.qa[c], d.V[c], d.B) : std::nullopt;
-    (c == 0 ? lbl_5 : lbl_6)->setCaption(ShownValue(values_.F[c], "##0.000"));
+    ShowValue(c == 0 ? lbl_5 : lbl_6, values_.F[c], "##0.000");
 }
 
 void Form7::NLeft(QLineEdit* box) {
@@ -186,8 +189,7 @@ void Form7::cmd_ok_Click() {
         services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    values_.tan[0] = HeldValue(lbl_1->text());
-    values_.tan[1] = HeldValue(lbl_2->text());
+    values_.tan = tan_;
     values_.phi[0] = cb_1->currentIndex();
     values_.phi[1] = cb_2->currentIndex();
     values_.Fa[0] = ReadNumber(txt_f1);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "kova_win/design/design_data.h"
 #include "kova_win/eccentric/sandy_check.h"
@@ -25,7 +26,8 @@ class Form7 : public QDialog {
     // Loads at once (Form_Load). `values` is the check's memory, kept for the program's run.
     Form7(const DesignData& design, SandyCheckValues& values, WindowServices& services, QWidget* owner);
 
-    // False when the loading closed the dialog (a chart file is missing): it is not to be shown.
+    // False when the loading closed the dialog (the eccentric-load data could not be read, or a chart
+    // file is missing): it is not to be shown.
     bool StaysOpen() const { return stays_open_; }
 
     // 常時 row: tanθ, |ε|, φ, N, F, design safety factor; 地震時 row likewise.
@@ -72,6 +74,10 @@ class Form7 : public QDialog {
     FocusHandlers* focus_;
     bool stays_open_ = true;
     bool data_read_ = false;
+    // By case: tanθ and |ε| as their labels' pattern gives them, also where a label has no room to show
+    // the whole number; none on a row that shows none.
+    std::array<std::optional<double>, 2> tan_{};
+    std::array<std::optional<double>, 2> eps_{};
     // By case: the point lies outside the chart of the row's φ; N was typed since the chart was read.
     std::array<bool, 2> outside_{};
     std::array<bool, 2> typed_{};

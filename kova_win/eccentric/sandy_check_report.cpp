@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kova_win/design/design_numbers.h"
 #include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/chart_figure.h"
 #include "kova_win/eccentric/check_report.h"
@@ -23,7 +24,8 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
         CheckValueLine(4, d.B, 3, 6),
         CheckValueLine(5, EccentricityRatio(d, c), 3, 6),
         CheckValueLine(6, v.N[c], 2, 6),
-        CheckValueLine(7, v.Fa[c], 3, 5),
+        // Fa as typed: the verdict holds F against it.
+        CheckValueLine(7, ExactFixed(v.Fa[c], 3), 5),
         CheckValueLine(8, v.qa[c], 3, 8),
         no_base.empty() ? CheckValueLine(9, v.F[c], 3, 6) : CheckValueLine(9, kNotComputable, 6),
         CheckValueLine(13, d.gamma, 3, 6),
@@ -39,10 +41,18 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
         lines.push_back(std::string(kPdtEnd));
         return lines;
     }
-    // A safety factor that could not be computed never passes, nor one of a ground that bears nothing.
-    const bool passed = v.F[c] && *v.F[c] > 0 && *v.F[c] >= v.Fa[c];
-    lines.push_back(pdt_value_line(10, passed ? "≧" : "＜"));
-    lines.push_back(pdt_value_line(11, passed ? "ＯＫ" : "ＯＵＴ"));
+    if (!v.F[c]) {
+        // No safety factor to compare: no sign, and never a pass.
+        lines.push_back(pdt_value_line(11, "ＯＵＴ"));
+    } else {
+        // F is a safety factor: it must reach Fa. One that is 0 or less leaves the ground bearing
+        // nothing, whatever Fa was typed; the page says so where the numbers do not show it.
+        const PrintedComparison held = ComparePrinted(format_fixed(*v.F[c], 3), ExactFixed(v.Fa[c], 3), true);
+        std::string verdict = "ＯＵＴ";
+        if (held.holds) verdict = *v.F[c] > 0 ? "ＯＫ" : "ＯＵＴ（支持力ｑａが０以下）";
+        lines.push_back(pdt_value_line(10, held.sign));
+        lines.push_back(pdt_value_line(11, verdict));
+    }
     if (!chart_note.empty()) lines.push_back(pdt_value_line(12, chart_note));
     lines.push_back(std::string(kPdtEnd));
     return lines;
@@ -51,7 +61,8 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
 std::string WriteSandyCaseReport(const std::filesystem::path& folder, const SandyCheckValues& v, int c) {
     const int phi = std::clamp(v.phi[c], 0, kPhiCharts - 1);
     const std::string figure = ChartFigureName(c);
-    if (!WriteChartFigureFile(folder / figure, v.charts[phi], phi, v.data.ratio[c], v.tan[c].value_or(0)))
+    if (!WriteChartFigureFile(folder / figure, v.charts[phi], phi, EccentricityRatio(v.data, c),
+                              v.tan[c].value_or(0)))
         return figure;
     const std::string report = CheckReportName(c);
     if (!WriteReportFile(folder / report, SandyCheckReportLines(v, c))) return report;

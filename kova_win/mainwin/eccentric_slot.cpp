@@ -11,7 +11,7 @@ void Form1::ShowEccentricCheck() {
     if (design_->bear_layer.bear_type != 0) {
         static CohesiveCheckValues cohesive;
         Form8 dialog(*design_, cohesive, services_, this);
-        services_.dialogs.exec(dialog);
+        if (dialog.StaysOpen()) services_.dialogs.exec(dialog);
         return;
     }
     static const auto sandy = std::make_unique<SandyCheckValues>();

@@ -73,17 +73,11 @@ TEST(EccentricLoadLines, TheWriterPutsTwelveLinesThatTheReaderTakesBackWhole) {
     expect_same(back, record());
 }
 
-TEST(EccentricLoadLines, OnlyAFileOfExactlyElevenLinesIsReadWithoutTheReaction) {
-    std::vector<std::string> lines = kLines;
-    lines.pop_back();
-    EccentricLoadData d;
-    ASSERT_EQ(read_eccentric_load_lines(lines, d), EccentricLoadReading::kWithoutReaction);
-    EXPECT_EQ(d.B, 10);
-    EXPECT_EQ(d.q1, (std::array<double, 2>{0, 0}));
-
-    // Any other length is damaged, whatever its first lines hold: the reaction of a twelfth line is
-    // never passed over, nor a thirteenth line after it.
+// QUESTAL writes all 12 lines whenever it finishes a run, and result files are deleted before every run:
+// a file of any other length, one that ends after line 11 included, can only be damaged.
+TEST(EccentricLoadLines, OnlyAFileOfTwelveLinesIsRead) {
     std::vector<std::vector<std::string>> others;
+    others.push_back(std::vector<std::string>(kLines.begin(), kLines.begin() + 11));
     others.push_back(std::vector<std::string>(kLines.begin(), kLines.begin() + 10));
     others.push_back(kLines);
     others.back().push_back("");
@@ -91,7 +85,7 @@ TEST(EccentricLoadLines, OnlyAFileOfExactlyElevenLinesIsReadWithoutTheReaction) 
     others.back().push_back("234.745000,-9999.990000");
     others.push_back({});
     for (const std::vector<std::string>& other : others) {
-        d = record();
+        EccentricLoadData d = record();
         d.B = 99;
         EXPECT_EQ(read_eccentric_load_lines(other, d), EccentricLoadReading::kDamaged) << other.size();
         EXPECT_EQ(d.B, 99);
@@ -122,6 +116,13 @@ TEST(EccentricLoadLines, ADamagedLineRefusesTheFileWhereverItIs) {
         {"H of 1e308", 2, "1e308,200.500000"},
         {"B of -1e200", 4, "-1e200"},
         {"q1 beyond any design quantity", 11, "1.0e+101,300.000000"},
+        // e = |x − B/2| is never below 0, nor 2e/B; the mark of a case without an eccentricity stands on
+        // both or on neither.
+        {"e -1", 5, "-1.000000,2.250000"},
+        {"e -7.5, outside the base", 5, "1.750000,-7.500000"},
+        {"2e/B below 0", 6, "0.350000,-0.143000"},
+        {"e marked, 2e/B not", 5, "-9999.990000,2.250000"},
+        {"2e/B marked, e not", 6, "0.350000,-9999.990000"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = kLines;
@@ -148,6 +149,18 @@ TEST(EccentricLoadLines, ADamagedLineRefusesTheFileWhereverItIs) {
     EccentricLoadData d;
     ASSERT_EQ(read_eccentric_load_lines(edge, d), EccentricLoadReading::kWhole);
     EXPECT_EQ(d.H, (std::array<double, 2>{1e100, -1e100}));
+}
+
+// The mark of a case without an eccentricity (a base that lifts) is read as the mark, on both values of
+// the case; an eccentricity of 0 as 0, its sign whatever it is.
+TEST(EccentricLoadLines, TheMarkOfNoEccentricityIsReadButNoOtherNegativeValue) {
+    std::vector<std::string> lines = kLines;
+    lines[5] = "-0.000000,-9999.990000";
+    lines[6] = "0.000000,-9999.990000";
+    EccentricLoadData d;
+    ASSERT_EQ(read_eccentric_load_lines(lines, d), EccentricLoadReading::kWhole);
+    EXPECT_EQ(d.e, (std::array<double, 2>{0, -9999.99}));
+    EXPECT_EQ(d.ratio, (std::array<double, 2>{0, -9999.99}));
 }
 
 TEST(EccentricLoadLines, ItemsAsOtherProgramsWriteThemAreRead) {

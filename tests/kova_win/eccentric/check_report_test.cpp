@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "kova_win/design/design_numbers.h"
 #include "kova_win/eccentric/chart_figure.h"
 #include "kova_win/eccentric/cohesive_check_report.h"
 #include "kova_win/eccentric/sandy_check_report.h"
@@ -79,7 +82,7 @@ TEST(SandyCheckReport, BothCasesAndTheFigureAsWorkedOut) {
                                                        "08  1750.000",
                                                        "09  17.491",
                                                        "13  10.000",
-                                                       "10  ≧",
+                                                       "10  ＞",
                                                        "11  ＯＫ",
                                                        "$E",
                                                    }));
@@ -164,14 +167,17 @@ TEST(SandyCheckReport, WhatCouldNotBeComputedIsMarkedAndNeverPasses) {
     EXPECT_EQ(lines[9], "06     ***");
     EXPECT_EQ(lines[11], "08       ***");
     EXPECT_EQ(lines[12], "09     ***");
-    EXPECT_EQ(lines[14], "10  ＜");
-    EXPECT_EQ(lines[15], "11  ＯＵＴ");
-    // F equal to Fa passes.
-    v = sandy_values();
-    v->Fa[0] = 17.491;
-    EXPECT_EQ(SandyCheckReportLines(*v, 0)[14], "10  ≧");
-    // An N read as 0 leaves no bearing capacity: never a pass, whatever design safety factor was typed.
-    for (double Fa : {1.0, 0.0, -1.0}) {
+    // No F to hold against Fa: no sign.
+    ASSERT_EQ(lines.size(), 16u);
+    EXPECT_EQ(lines[14], "11  ＯＵＴ");
+    // An N read as 0 leaves no bearing capacity: never a pass, whatever design safety factor was typed;
+    // where the numbers do not show it, the verdict says why.
+    const std::pair<double, std::vector<std::string>> zeros[] = {
+        {1.0, {"07  1.000", "10  ＜", "11  ＯＵＴ"}},
+        {0.0, {"07  0.000", "10  ≧", "11  ＯＵＴ（支持力ｑａが０以下）"}},
+        {-1.0, {"07  -1.000", "10  ＞", "11  ＯＵＴ（支持力ｑａが０以下）"}},
+    };
+    for (const auto& [Fa, expected] : zeros) {
         v = sandy_values();
         v->N[0] = 0.0;
         v->qa[0] = 0.0;
@@ -179,8 +185,39 @@ TEST(SandyCheckReport, WhatCouldNotBeComputedIsMarkedAndNeverPasses) {
         v->Fa[0] = Fa;
         const std::vector<std::string> zero = SandyCheckReportLines(*v, 0);
         EXPECT_EQ(zero[9], "06    0.00") << Fa;
-        EXPECT_EQ(zero[14], "10  ＜") << Fa;
-        EXPECT_EQ(zero[15], "11  ＯＵＴ") << Fa;
+        EXPECT_EQ(zero[10], expected[0]) << Fa;
+        EXPECT_EQ(zero[14], expected[1]) << Fa;
+        EXPECT_EQ(zero[15], expected[2]) << Fa;
+    }
+}
+
+// The sign is the one the two printed numbers satisfy, F before Fa, which F must reach ("≧" at equality);
+// the verdict follows the same numbers. Fa is printed as typed, so that a fourth decimal is not rounded
+// away from the comparison it decides.
+TEST(SandyCheckReport, TheSignAndTheVerdictAreThoseOfThePrintedNumbers) {
+    struct Case {
+        double F, Fa;
+        const char *Fa_line, *sign, *verdict;
+    };
+    const Case cases[] = {
+        {17.491, 1.2, "07  1.200", "10  ＞", "11  ＯＫ"},
+        {17.491, 17.491, "07  17.491", "10  ≧", "11  ＯＫ"},
+        {7.81, 8.0, "07  8.000", "10  ＜", "11  ＯＵＴ"},
+        {1.0, 1.0005, "07  1.0005", "10  ＜", "11  ＯＵＴ"},
+        {1.001, 1.0005, "07  1.0005", "10  ＞", "11  ＯＫ"},
+        // Six decimals at most: the typing limit of the field allows no more.
+        {1.0, 0.9999999, "07  1.000000", "10  ≧", "11  ＯＫ"},
+        {-2221111.444, 1.0, "07  1.000", "10  ＜", "11  ＯＵＴ"},
+    };
+    for (const Case& k : cases) {
+        auto v = sandy_values();
+        v->F[0] = k.F;
+        v->Fa[0] = k.Fa;
+        const std::vector<std::string> l = SandyCheckReportLines(*v, 0);
+        ASSERT_EQ(l.size(), 17u) << k.F << " " << k.Fa;
+        EXPECT_EQ(l[10], k.Fa_line) << k.F << " " << k.Fa;
+        EXPECT_EQ(l[14], k.sign) << k.F << " " << k.Fa;
+        EXPECT_EQ(l[15], k.verdict) << k.F << " " << k.Fa;
     }
 }
 
@@ -365,12 +402,18 @@ struct NoBase {
     const char* what;
     double e, ratio, q1;
     const char* reason;
+    std::optional<double> V = std::nullopt;  // V of the case, where it is not the fixture's
 };
 const NoBase kNoBases[] = {
     {"|ε| 1.286", 6.43, 1.286, -9999.99, "※合力が底面の外（|ε|≧1）"},
     {"|ε| exactly 1", 5, 1, 0, "※合力が底面の外（|ε|≧1）"},
     {"2e/B of the engine at 1", 4.99, 1, 100, "※合力が底面の外（|ε|≧1）"},
     {"no reaction", 2.25, 0.45, -9999.99, "※地盤反力を算定できません"},
+    // A base that lifts: the run marks its eccentricity; an earlier run wrote one beside V below 0.
+    {"lifted, marked", -9999.99, -9999.99, -9999.99, "※底面が浮き上がる", -150.0},
+    {"lifted, V' alone", -9999.99, -9999.99, -9999.99, "※底面が浮き上がる"},
+    {"lifted, with an eccentricity", 127, 18.143, -9999.99, "※底面が浮き上がる", -150.0},
+    {"V 0.000 as printed", 1.75, 0.35, 100, "※底面が浮き上がる", 0.0004},
 };
 
 TEST(SandyCheckReport, ABaseThatCarriesNoCheckFailsWithItsReasonWhateverN) {
@@ -379,6 +422,7 @@ TEST(SandyCheckReport, ABaseThatCarriesNoCheckFailsWithItsReasonWhateverN) {
         v->data.e[1] = b.e;
         v->data.ratio[1] = b.ratio;
         v->data.q1[1] = b.q1;
+        if (b.V) v->data.V[1] = *b.V;
         v->N[1] = 500.0;
         v->qa[1] = 25000.0;
         v->F[1] = 312.402;
@@ -389,6 +433,9 @@ TEST(SandyCheckReport, ABaseThatCarriesNoCheckFailsWithItsReasonWhateverN) {
         EXPECT_EQ(l[14], "11  ＯＵＴ") << b.what;
         EXPECT_EQ(l[15], std::string("14  ") + b.reason) << b.what;
         EXPECT_EQ(l[16], "$E");
+        // A base that lifts has no resultant on it to be eccentric.
+        const bool lifted = std::string(b.reason) == "※底面が浮き上がる";
+        EXPECT_EQ(l[6], lifted ? "03     ***" : "03   " + format_fixed(b.e, 3)) << b.what;
         // The normal case is untouched.
         EXPECT_EQ(SandyCheckReportLines(*v, 0)[15], "11  ＯＫ");
         // N of a point off the chart says where it came from on such a page too, not "from the figure".
@@ -411,6 +458,7 @@ TEST(CohesiveCheckReport, ABaseThatCarriesNoCheckPrintsNoReactionAndFails) {
         v.data.e[0] = b.e;
         v.data.ratio[0] = b.ratio;
         v.data.q1[0] = b.q1;
+        if (b.V) v.data.V[0] = *b.V;
         v.Nc = {50.0, 5.0};
         v.qa = {500.0, 150.0};
         const std::vector<std::string> l = CohesiveCheckReportLines(v, 0, 1.0);
@@ -422,8 +470,44 @@ TEST(CohesiveCheckReport, ABaseThatCarriesNoCheckPrintsNoReactionAndFails) {
         EXPECT_EQ(l[17], "15  算定できません") << b.what;
         EXPECT_EQ(l[18], "16  ＯＵＴ") << b.what;
         EXPECT_EQ(l[19], std::string("17  ") + b.reason) << b.what;
+        const bool lifted = std::string(b.reason) == "※底面が浮き上がる";
+        EXPECT_EQ(l[8], lifted ? "05     ***" : "05  " + std::string(6 - format_fixed(b.ratio, 3).size(), ' ') +
+                                                    format_fixed(b.ratio, 3))
+            << b.what;
         // No comparison with the placeholder: no sign anywhere.
         for (const std::string& line : l) EXPECT_NE(line.substr(0, 4), "14  ") << b.what;
+    }
+}
+
+// qa before q1, which must stay at or below it: the sign is the one the printed numbers satisfy ("≧"
+// at equality), the verdict follows them, and a reaction below 0 never passes: where the numbers do not
+// show the failure, the verdict gives its reason.
+TEST(CohesiveCheckReport, TheSignAndTheVerdictAreThoseOfThePrintedNumbers) {
+    struct Case {
+        double qa, q1;
+        const char *q1_line, *sign, *verdict;
+    };
+    const Case cases[] = {
+        {200, 200, "15    200.000", "14  ≧", "16  Ｏ.Ｋ."},
+        {500, 234.745, "15    234.745", "14  ＞", "16  Ｏ.Ｋ."},
+        {32.345, 300, "15    300.000", "14  ＜", "16  ＯＵＴ"},
+        {300, -5, "15     -5.000", "14  ＞", "16  ＯＵＴ（前趾の地盤反力が負）"},
+        {-5, -5, "15     -5.000", "14  ≧", "16  ＯＵＴ（前趾の地盤反力が負）"},
+        {-10, -5, "15     -5.000", "14  ＜", "16  ＯＵＴ"},
+        {0, 0, "15      0.000", "14  ≧", "16  Ｏ.Ｋ."},
+    };
+    for (const Case& k : cases) {
+        CohesiveCheckValues v;
+        v.data = load_data();
+        v.data.q1[0] = k.q1;
+        v.Nc = {5.0, 5.0};
+        v.qa = {k.qa, 150.0};
+        const std::vector<std::string> l = CohesiveCheckReportLines(v, 0, 1.0);
+        ASSERT_EQ(l.size(), 21u) << k.qa << " " << k.q1;
+        EXPECT_EQ(l[2], "$1  DUZ_HKG2.PFM");
+        EXPECT_EQ(l[17], k.q1_line) << k.qa << " " << k.q1;
+        EXPECT_EQ(l[18], k.sign) << k.qa << " " << k.q1;
+        EXPECT_EQ(l[19], k.verdict) << k.qa << " " << k.q1;
     }
 }
 
@@ -439,7 +523,7 @@ TEST(CohesiveCheckReport, AsWorkedOut) {
     v.Nc = {5.56, std::nullopt};
     v.qa = {234.745, std::nullopt};
     ASSERT_EQ(WriteCohesiveCaseReport(folder.path(), v, 0, 1.0), "");
-    // tanθ 150/600 = 0.250; Bk/Co = 8·2.5/40 = 0.50; qa equal to q1 passes.
+    // tanθ 150/600 = 0.250; Bk/Co = 8·2.5/40 = 0.50; qa equal to q1 passes, with the sign it satisfies.
     EXPECT_EQ(read_bytes(folder / "DM006SHK.PDT"), cp932_file({
                                                        "偏心傾斜荷重　　　　　〈常  時〉",
                                                        "   5  11  25   9   7   3        岸壁Ａ,第2案",
@@ -459,7 +543,7 @@ TEST(CohesiveCheckReport, AsWorkedOut) {
                                                        "12    12.345",
                                                        "13    234.745",
                                                        "15    234.745",
-                                                       "14  ＞",
+                                                       "14  ≧",
                                                        "16  Ｏ.Ｋ.",
                                                        "$E",
                                                    }));
@@ -468,13 +552,9 @@ TEST(CohesiveCheckReport, AsWorkedOut) {
     EXPECT_EQ(seismic[13], "10     ***");
     EXPECT_EQ(seismic[14], "11   2.000");
     EXPECT_EQ(seismic[16], "13        ***");
-    EXPECT_EQ(seismic[18], "14  ＜");
-    EXPECT_EQ(seismic[19], "16  ＯＵＴ");
-    // A ground reaction below 0 means the body does not bear on its base: never a pass.
-    v.data.q1[0] = -11462;
-    const std::vector<std::string> lifted = CohesiveCheckReportLines(v, 0, 1.0);
-    EXPECT_EQ(lifted[18], "14  ＜");
-    EXPECT_EQ(lifted[19], "16  ＯＵＴ");
+    // No qa to hold the reaction against: no sign.
+    ASSERT_EQ(seismic.size(), 20u);
+    EXPECT_EQ(seismic[18], "16  ＯＵＴ");
     // Co 0 leaves Bk/Co uncomputed.
     v.data.Co = 0;
     EXPECT_EQ(CohesiveCheckReportLines(v, 0, 1.0)[12], "09     ***");

@@ -137,28 +137,31 @@ TEST_F(CohesiveDialog, ABaseThatCarriesNoCheckFailsWhateverNcAndNoClassOfItIsQue
     EXPECT_EQ(open()->lbl_note->text(), "");
 }
 
-// A seismic vertical force of 0 on a base that lifts: |ε| has no number, the case fails whatever Nc is
-// typed, and the note and the report say why.
-TEST_F(CohesiveDialog, ABaseWithoutVerticalForceHasNoEccentricityAndFails) {
-    std::vector<std::string> lines = eccentric_load_lines();
-    lines[1] = "1000.500000,0.000000";
-    lines[5] = "1.750000,-9999.990000";
-    lines[6] = "0.350000,-9999.990000";
-    lines[11] = "234.745000,-9999.990000";
-    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
-    auto f = open();
-    EXPECT_EQ(f->lbl_5->text(), "***");
-    EXPECT_EQ(f->lbl_4->text(), "***");
-    EXPECT_EQ(f->lbl_note->text().toStdString(),
-              "※地震時：地盤反力を算定できません。支持力の検討はＯＵＴです。");
-    f->txt_2[1]->setText("500");
-    svc.prompt.answers = {IDYES};
-    f->Command2_Click();
-    const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
-    for (const char* line :
-         {"03     ***", "05     ***", "15  算定できません", "16  ＯＵＴ", "17  ※地盤反力を算定できません"})
-        EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
-    for (const std::string& line : seismic) EXPECT_EQ(line.find("9999"), std::string::npos) << line;
+// A lifted seismic case (eccentric_test_kit.h): |ε| has no number, the case fails whatever Nc is typed,
+// and the note and the report give the lift as the reason.
+TEST_F(CohesiveDialog, ABaseThatLiftsHasNoEccentricityAndFailsWithTheLift) {
+    for (const LiftedCase& l : kLiftedCases) {
+        SCOPED_TRACE(l.what);
+        write_bytes(folder / "CAL_HEN.DAT", cp932_file(lifted_seismic_case(l)));
+        svc.prompt.boxes.clear();
+        auto f = open();
+        EXPECT_TRUE(svc.prompt.boxes.empty());
+        EXPECT_EQ(f->lbl_5->text(), "***");
+        EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：底面が浮き上がる。支持力の検討はＯＵＴです。");
+        f->txt_2[1]->setText("500");
+        svc.prompt.answers = {IDYES};
+        f->Command2_Click();
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+        for (const char* line : {"$1  DUZ_HKG3.PFM", "03     ***", "05     ***", "15  算定できません", "16  ＯＵＴ",
+                                 "17  ※底面が浮き上がる"})
+            EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
+        for (const std::string& line : seismic) {
+            EXPECT_EQ(line.find("9999"), std::string::npos) << line;
+            EXPECT_EQ(line.find("127.000"), std::string::npos) << line;
+            EXPECT_NE(line.substr(0, 4), "14  ") << line;
+        }
+    }
 }
 
 TEST_F(CohesiveDialog, TheSteepClassWithoutInclinationCannotBeComputed) {
@@ -174,7 +177,9 @@ TEST_F(CohesiveDialog, TheSteepClassWithoutInclinationCannotBeComputed) {
     f->Command2_Click();
     const std::vector<std::string> report = file_lines(folder / "DM006SHK.PDT");
     EXPECT_EQ(report[13], "10     ***");
-    EXPECT_EQ(report[19], "16  ＯＵＴ");
+    // No qa to hold the reaction against: no sign.
+    ASSERT_EQ(report.size(), 20u);
+    EXPECT_EQ(report[18], "16  ＯＵＴ");
 }
 
 TEST_F(CohesiveDialog, WithoutTheSeismicCaseItsRowStaysEmptyButATypedNcCounts) {
@@ -245,14 +250,10 @@ TEST_F(CohesiveDialog, ATableThatIsNoRegularFileIsReportedAndTheLoadingGoesOn) {
     }
 }
 
-// The same reading as the sandy dialog's; a file of 11 lines, which the sandy check reads, lacks the
-// reaction that this verdict needs.
-TEST_F(CohesiveDialog, ADamagedFileOrOneWithoutTheReactionIsRefused) {
-    std::vector<DamagedEccentricLoadFile> files = damaged_eccentric_load_files();
-    std::vector<std::string> eleven = eccentric_load_lines();
-    eleven.pop_back();
-    files.push_back({"eleven lines", eleven});
-    for (const DamagedEccentricLoadFile& file : files) {
+// The same reading as the sandy dialog's: a refused file closes the dialog after its box, and nothing
+// chosen or typed afterwards reads as a verdict or is written.
+TEST_F(CohesiveDialog, ADamagedFileIsRefusedAndClosesTheDialog) {
+    for (const DamagedEccentricLoadFile& file : damaged_eccentric_load_files()) {
         SCOPED_TRACE(file.what);
         write_bytes(folder / "CAL_HEN.DAT", cp932_file(file.lines));
         svc.prompt.boxes.clear();
@@ -260,12 +261,36 @@ TEST_F(CohesiveDialog, ADamagedFileOrOneWithoutTheReactionIsRefused) {
         ASSERT_EQ(svc.prompt.boxes.size(), 1u);
         EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
         EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
-        EXPECT_EQ(f->lbl_1->text(), "***");
+        EXPECT_FALSE(f->StaysOpen());
         EXPECT_EQ(values.data.V, (std::array<double, 2>{0, 0}));
+        choose(*f, 2, 1, 1);
+        f->txt_1_GotFocus(3);
+        f->txt_2[1]->setText("500");
+        for (const QLabel* l : {f->lbl_1, f->lbl_2, f->lbl_3, f->lbl_4, f->lbl_5, f->lbl_6, f->lbl_a[0],
+                                f->lbl_b[0], f->lbl_q[0], f->lbl_a[1], f->lbl_b[1], f->lbl_q[1]})
+            EXPECT_EQ(l->text(), "***") << l->objectName().toStdString();
+        EXPECT_EQ(f->lbl_note->text(), "");
         f->Command2_Click();
         EXPECT_NE(f->result(), QDialog::Accepted);
         EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
     }
+}
+
+// Nc −4444444, which its field takes: qa shows its whole value or "***", never a number cut at its edge,
+// and the report prints it whole.
+TEST_F(CohesiveDialog, AComputedCellShowsItsWholeValueOrTheMark) {
+    auto f = open();
+    f->txt_2[0]->setText("-4444444");
+    // −4444444·40/1 + 12.345
+    expect_whole_or_mark(f->lbl_q[0], "-177777747.655");
+    expect_whole_or_mark(f->lbl_q[1], "32.345");
+    svc.prompt.answers = {IDYES};
+    f->Command2_Click();
+    const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
+    ASSERT_EQ(normal.size(), 21u);
+    EXPECT_EQ(normal[16], "13  -177777747.655");
+    EXPECT_EQ(normal[18], "14  ＜");
+    EXPECT_EQ(normal[19], "16  ＯＵＴ");
 }
 
 TEST_F(CohesiveDialog, AReportThatCannotBeWrittenKeepsTheDialogOpen) {

@@ -42,5 +42,21 @@ TEST_F(EccentricCommand, AMissingChartShowsNoDialog) {
     EXPECT_EQ(boxes_of_style(16), 1);
 }
 
+// A file the check cannot read gives no check: after its box, neither dialog is shown.
+TEST_F(EccentricCommand, ARefusedFileShowsNoDialog) {
+    std::vector<std::string> eleven = eccentric_load_lines();
+    eleven.pop_back();
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(eleven));
+    for (int type : {1, 0}) {
+        SCOPED_TRACE(type);
+        svc.prompt.boxes.clear();
+        bearing(type);
+        form->hensin_Click();
+        EXPECT_TRUE(svc.dialogs.shown.empty());
+        EXPECT_EQ(boxes_of_style(48), 1);
+    }
+    EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
+}
+
 }  // namespace
 }  // namespace kova::test

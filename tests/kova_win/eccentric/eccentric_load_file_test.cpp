@@ -27,15 +27,16 @@ TEST(EccentricLoadFile, ReadsEveryLineAndTheTitleWithItsCommas) {
     EXPECT_EQ(d.q1, (std::array<double, 2>{234.745, 300}));
 }
 
-TEST(EccentricLoadFile, AFileOfElevenLinesIsReadWithoutTheReaction) {
+// A file that ends after line 11 has lost the reaction that QUESTAL always writes: damaged.
+TEST(EccentricLoadFile, AFileThatEndsAfterLineElevenIsDamaged) {
     TempFolder folder;
     std::vector<std::string> lines = eccentric_load_lines();
     lines.pop_back();
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
     EccentricLoadData d;
-    ASSERT_EQ(ReadEccentricLoadData(folder / "CAL_HEN.DAT", d), EccentricLoadReading::kWithoutReaction);
-    EXPECT_EQ(d.B, 10);
-    EXPECT_EQ(d.q1, (std::array<double, 2>{0, 0}));
+    d.B = 99;
+    ASSERT_EQ(ReadEccentricLoadData(folder / "CAL_HEN.DAT", d), EccentricLoadReading::kDamaged);
+    EXPECT_EQ(d.B, 99);
 }
 
 TEST(EccentricLoadFile, DamagedLinesMakeTheFileUnreadable) {

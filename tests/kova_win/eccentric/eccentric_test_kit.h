@@ -32,7 +32,8 @@ inline std::vector<std::string> eccentric_load_lines() {
 }
 
 // "CAL_HEN.DAT" files that both dialogs refuse, each with what is wrong with it: damage of any line,
-// the reaction's included, a line written twice, a value beyond any design quantity, a line too many.
+// the reaction's included, a line written twice, a value beyond any design quantity, a line too many or
+// too few, an eccentricity that QUESTAL never writes (below 0, or the mark on one value of the pair).
 struct DamagedEccentricLoadFile {
     std::string what;
     std::vector<std::string> lines;
@@ -49,6 +50,10 @@ inline std::vector<DamagedEccentricLoadFile> damaged_eccentric_load_files() {
     with("H of 1e308", 2, "1e308,200.500000");
     with("Σγh beyond any design quantity", 10, "-2e100");
     with("γ that is no number", 9, "l0.000000");
+    with("e −1", 5, "-1.000000,2.250000");
+    with("e −7.5, outside the base", 5, "1.750000,-7.500000");
+    with("2e/B below 0", 6, "0.350000,-0.143000");
+    with("e marked, 2e/B not", 5, "1.750000,-9999.990000");
     for (std::size_t line = 7; line <= 10; ++line) {
         std::vector<std::string> lines = eccentric_load_lines();
         lines.insert(lines.begin() + static_cast<long>(line), lines[line]);
@@ -59,9 +64,40 @@ inline std::vector<DamagedEccentricLoadFile> damaged_eccentric_load_files() {
     std::vector<std::string> lines = eccentric_load_lines();
     lines.push_back("0.000000");
     files.push_back({"a line after the reaction", lines});
+    lines.resize(11);
+    files.push_back({"ending after line 11", lines});
     lines.resize(10);
     files.push_back({"ten lines", lines});
     return files;
+}
+
+// Seismic cases whose base lifts: a vertical force of 0 or below, which the run marks as without an
+// eccentricity (in the wall form also where the total V stays above 0 while V' lifts), with or without
+// a ground reaction; one as an earlier run wrote it, with the eccentricity of a resultant from V below 0.
+struct LiftedCase {
+    const char* what;
+    const char* V;
+    const char* e;
+    const char* ratio;
+    const char* q1;
+};
+inline const LiftedCase kLiftedCases[] = {
+    {"V 0, marked, no reaction", "0.000000", "-9999.990000", "-9999.990000", "-9999.990000"},
+    {"V 0, marked, a reaction", "0.000000", "-9999.990000", "-9999.990000", "300.000000"},
+    {"V -150, marked", "-150.000000", "-9999.990000", "-9999.990000", "-9999.990000"},
+    {"V -0.0004, shown as 0.000", "-0.000400", "-9999.990000", "-9999.990000", "-9999.990000"},
+    {"V -150 with the eccentricity of the resultant", "-150.000000", "127.000000", "18.143000",
+     "-9999.990000"},
+    {"V' lifts, the total V above 0", "212.000000", "-9999.990000", "-9999.990000", "-9999.990000"},
+};
+
+inline std::vector<std::string> lifted_seismic_case(const LiftedCase& l) {
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[1] = std::string("1000.500000,") + l.V;
+    lines[5] = std::string("1.750000,") + l.e;
+    lines[6] = std::string("0.350000,") + l.ratio;
+    lines[11] = std::string("234.745000,") + l.q1;
+    return lines;
 }
 
 // Three vertical curves from tanθ 1.0 down to 0 at |ε| 0.2, 0.4 and 0.6 + shift, with N 30, 20 and 10;

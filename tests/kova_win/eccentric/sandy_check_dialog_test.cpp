@@ -177,45 +177,50 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
               "※地震時：合力が底面の外（|ε|≧1）。支持力の検討はＯＵＴです。");
     EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[15], "12  ※図表の範囲外の為、Ｎを0とした");
 
-    // A file of eleven lines tells no reaction: only |ε| counts.
+    // The same file ending after line 11, without the reaction, is damaged: refused, not passed by |ε|.
     lines.pop_back();
     lines[5] = "1.750000,2.250000";
     lines[6] = "0.350000,0.450000";
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
-    EXPECT_EQ(open()->lbl_6->text(), "10.934");
+    svc.prompt.boxes.clear();
+    EXPECT_FALSE(open()->StaysOpen());
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
 }
 
-// A seismic vertical force of 0: the run marks its e and 2e/B as without a number, and its ground
-// reaction as well where the base lifts. Neither |ε| nor F is shown, the case fails whatever N is typed,
-// and the note and the report give the reason: the reaction's where it has none, else the eccentricity's.
-TEST_F(SandyDialog, ABaseWithoutVerticalForceHasNoEccentricityAndFails) {
-    for (const char* q1 : {"234.745000,-9999.990000", "234.745000,300.000000"}) {
-        SCOPED_TRACE(q1);
-        const std::string reason = q1[11] == '-' ? "地盤反力を算定できません" : "偏心量を算定できません";
-        std::vector<std::string> lines = eccentric_load_lines();
-        lines[1] = "1000.500000,0.000000";
-        lines[5] = "1.750000,-9999.990000";
-        lines[6] = "0.350000,-9999.990000";
-        lines[11] = q1;
-        write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+// A lifted seismic case: no |ε|, no N, no F whatever N is typed; the note and the report give the lift
+// as the reason, print no sign, and no number of the mark nor an eccentricity the file gives beside a
+// V below 0.
+TEST_F(SandyDialog, ABaseThatLiftsHasNoEccentricityAndFailsWithTheLift) {
+    for (const LiftedCase& l : kLiftedCases) {
+        SCOPED_TRACE(l.what);
+        write_bytes(folder / "CAL_HEN.DAT", cp932_file(lifted_seismic_case(l)));
         auto f = open();
-        EXPECT_EQ(f->lbl_2->text(), "***");
+        EXPECT_TRUE(svc.prompt.boxes.empty());
         EXPECT_EQ(f->lbl_4->text(), "***");
         EXPECT_EQ(f->lbl_3->text(), "0.350");
         // No point to read the chart at: no N either.
         EXPECT_EQ(f->txt_N2->text(), "***");
-        EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：" + reason + "。支持力の検討はＯＵＴです。");
+        EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：底面が浮き上がる。支持力の検討はＯＵＴです。");
         f->txt_N2->setText("50");
         EXPECT_EQ(f->lbl_6->text(), "***");
         f->cmd_ok_Click();
         EXPECT_EQ(f->result(), QDialog::Accepted);
         const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
-        const std::vector<std::string> expected = {"03     ***", "05     ***", "09  算定できません",
-                                                   "11  ＯＵＴ", "14  ※" + reason};
+        const std::vector<std::string> expected = {"03     ***", "05     ***", "09  算定できません", "11  ＯＵＴ",
+                                                   "14  ※底面が浮き上がる"};
         for (const std::string& line : expected)
             EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
-        // No number of the mark is printed as a value.
-        for (const std::string& line : seismic) EXPECT_EQ(line.find("9999"), std::string::npos) << line;
+        for (const std::string& line : seismic) {
+            EXPECT_EQ(line.find("9999"), std::string::npos) << line;
+            EXPECT_EQ(line.find("127.000"), std::string::npos) << line;
+            EXPECT_NE(line.substr(0, 4), "10  ") << line;
+        }
+        // The figure shows the chart without a working point: no 2e/B boxed under it.
+        const std::string figure = read_bytes(folder / "M_HSK16H.PZK");
+        for (const char* value : {"9999", "18.143", "127.000"})
+            EXPECT_EQ(figure.find(value), std::string::npos) << value;
+        EXPECT_NE(read_bytes(folder / "M_HSK06H.PZK").find("\r\n0.350\r\n"), std::string::npos);
         EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[6], "03   1.750");
     }
 }
@@ -274,22 +279,23 @@ TEST_F(SandyDialog, AChartRefusedAtALaterOpeningLeavesNoEarlierNToWrite) {
     EXPECT_EQ(f->lbl_5->text(), "***");
     f->cmd_ok_Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
+    // No F to compare with Fa: no sign.
     const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
-    ASSERT_EQ(normal.size(), 17u);
+    ASSERT_EQ(normal.size(), 16u);
     EXPECT_EQ(normal[9], "06     ***");
     EXPECT_EQ(normal[11], "08       ***");
     EXPECT_EQ(normal[12], "09     ***");
-    EXPECT_EQ(normal[15], "11  ＯＵＴ");
+    EXPECT_EQ(normal[14], "11  ＯＵＴ");
 }
 
 TEST_F(SandyDialog, ValuesThatCannotBeComputedShowTheMark) {
     std::vector<std::string> lines = eccentric_load_lines();
-    lines[1] = "0.000000,800.250000";  // V 0
+    lines[1] = "0.000000,800.250000";  // V 0: the base lifts, so |ε| has no number either
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
     auto f = open();
     EXPECT_TRUE(svc.prompt.boxes.empty());
     EXPECT_EQ(f->lbl_1->text(), "***");
-    EXPECT_EQ(f->lbl_3->text(), "0.350");
+    EXPECT_EQ(f->lbl_3->text(), "***");
     EXPECT_EQ(f->lbl_5->text(), "***");
     EXPECT_EQ(f->lbl_6->text(), "10.934");
 }
@@ -302,6 +308,7 @@ TEST_F(SandyDialog, UnreadableDataIsReportedAndNothingIsWritten) {
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
     EXPECT_EQ(svc.prompt.boxes[0].text, "計算結果ﾌｧｲﾙ(CAL_HEN.DAT)が読み込み出来ません。");
     EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+    EXPECT_FALSE(f->StaysOpen());
     EXPECT_EQ(f->lbl_1->text(), "***");
     f->cmd_ok_Click();
     EXPECT_EQ(svc.prompt.boxes.size(), 2u);
@@ -309,8 +316,8 @@ TEST_F(SandyDialog, UnreadableDataIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
 }
 
-// Only a file of exactly 11 lines is read without the reaction: a damaged one is refused, never read as
-// 11 lines that would pass a base whose reaction the run could not compute.
+// A damaged file is refused whatever line is damaged, a file that ends after line 11 included: never
+// read without the reaction that would fail a base whose reaction the run could not compute.
 TEST_F(SandyDialog, ADamagedFileIsRefusedWhateverLineIsDamaged) {
     for (const DamagedEccentricLoadFile& file : damaged_eccentric_load_files()) {
         SCOPED_TRACE(file.what);
@@ -320,18 +327,26 @@ TEST_F(SandyDialog, ADamagedFileIsRefusedWhateverLineIsDamaged) {
         ASSERT_EQ(svc.prompt.boxes.size(), 1u);
         EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
         EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
-        EXPECT_EQ(f->lbl_1->text(), "***");
-        EXPECT_EQ(f->lbl_5->text(), "***");
+        // Nothing of the refused file is shown as a check: the dialog closes after its box.
+        EXPECT_FALSE(f->StaysOpen());
         EXPECT_EQ(values->data.V, (std::array<double, 2>{0, 0}));
+        // Whatever is chosen or typed, nothing reads as a verdict, and OK writes nothing.
+        f->cb_1->setCurrentIndex(1);
+        f->txt_N2->setText("50");
+        for (const QLabel* l : {f->lbl_1, f->lbl_2, f->lbl_3, f->lbl_4, f->lbl_5, f->lbl_6})
+            EXPECT_EQ(l->text(), "***") << l->objectName().toStdString();
+        EXPECT_EQ(f->txt_N1->text(), "");
+        EXPECT_EQ(f->lbl_note->text(), "");
         f->cmd_ok_Click();
         EXPECT_NE(f->result(), QDialog::Accepted);
         EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
+        EXPECT_FALSE(fs::exists(folder / "M_HSK06H.PZK"));
     }
 }
 
 // SAMPLE1's run with the installed charts, its reaction the mark of one the run could not compute: the
 // check fails in both cases. The same file with that mark damaged in its last digit is refused, not
-// read as 11 lines that would pass the normal case.
+// read without the reaction, which would pass the normal case.
 TEST_F(SandyDialog, Sample1WithoutAReactionFailsAndWithItDamagedIsRefused) {
     for (const char* chart : {"FAI30.CSV", "FAI35.CSV", "FAI40.CSV", "FAI45.CSV"})
         fs::copy_file(fs::path(KOVA_DATA_SOURCE) / "files" / chart, folder / chart,
@@ -369,10 +384,40 @@ TEST_F(SandyDialog, Sample1WithoutAReactionFailsAndWithItDamagedIsRefused) {
     auto g = open();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
     EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
+    EXPECT_FALSE(g->StaysOpen());
     EXPECT_EQ(g->lbl_5->text(), "***");
     g->cmd_ok_Click();
     EXPECT_NE(g->result(), QDialog::Accepted);
     EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
+}
+
+// N −4444444, which its field takes, and a normal case of V 0.001: the computed cells show their whole
+// value or "***", never a number cut at their edge; the report prints the whole values, tanθ as computed
+// whatever its cell could show.
+TEST_F(SandyDialog, AComputedCellShowsItsWholeValueOrTheMark) {
+    auto f = open();
+    f->txt_N2->setText("-4444444");
+    // qa = 10·10·−4444444/2 = −222222200; F = −222222200/80.025 = −2776909.7157… cut
+    expect_whole_or_mark(f->lbl_6, "-2776909.715");
+    f->cmd_ok_Click();
+    const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+    ASSERT_EQ(seismic.size(), 17u);
+    EXPECT_EQ(seismic[11], "08  -222222200.000");
+    EXPECT_EQ(seismic[12], "09  -2776909.715");
+    EXPECT_EQ(seismic[14], "10  ＜");
+    EXPECT_EQ(seismic[15], "11  ＯＵＴ");
+
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[1] = "0.001000,800.250000";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    auto g = open();
+    // tanθ = 123.456/0.001
+    expect_whole_or_mark(g->lbl_1, "123456.000");
+    expect_whole_or_mark(g->lbl_3, "0.350");
+    ASSERT_TRUE(values->F[0]);
+    expect_whole_or_mark(g->lbl_5, FormatPattern(*values->F[0], "##0.000").toStdString());
+    g->cmd_ok_Click();
+    EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[5], "02  123456.000");
 }
 
 TEST_F(SandyDialog, AReportThatCannotBeWrittenKeepsTheDialogOpen) {
