@@ -119,7 +119,7 @@ void draw_plane_dimension(DrawingFile& file, const FigurePage& page, const Shear
 
 }  // namespace
 
-int draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
+void draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
     std::vector<double> x, y;
     for (const WallBlock& block : block_slots(design)) {
         if (!is_polygon_block(block)) continue;
@@ -142,7 +142,6 @@ int draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
         const double rwl = design.tide_level[kRwl];
         put_world_line(file, page, page.xmin, rwl, page.xmax, rwl, kWaterLineType);
     }
-    return 0;
 }
 
 int draw_shear_division(DrawingFile& file, const FigurePage& page, int t) {

@@ -133,7 +133,7 @@ void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double
 
 }  // namespace
 
-int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
+void draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
     Level levels[5] = {{design.tide_level[kHwl], kWaterLevel, "H.W.L"},
                        {design.tide_level[kLwl], kWaterLevel, "L.W.L"},
                        {page.zt, kStructureLevel, "     "},
@@ -167,10 +167,9 @@ int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
         if (level.kind == kWaterLevel) put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }
-    return 0;
 }
 
-int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
+void draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
     const double zi = improved_top();
     const bool pattern = built_of_walls(design.improve_type);
     for (int i = 0; i < design.layer_cnt[kPassiveSide] && i < kSoilLayerCapacity; ++i) {
@@ -185,7 +184,6 @@ int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
     if (land > 0) land_label(file, page, design.soil_layer[kActiveSide][land - 1].bottom);
     if (pattern) land_label(file, page, zi - design.body_dim[kBodyDs]);
     if (t == 2 || t == 3) shear_plane_labels(file, page, t, zi);
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -296,7 +296,7 @@ void draw_pressure_diagrams(SeluvotRun& run, std::int32_t, DrawingFile& d) {
     put_level_labels(run, d);
 }
 
-int write_pressure_diagram(SeluvotRun& run, std::FILE* report, std::int32_t c) {
+void write_pressure_diagram(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     alloc_pressure_figure(run);
     set_diagram_layout(run);
     fit_diagram_scales(run);
@@ -313,7 +313,6 @@ int write_pressure_diagram(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     close_print_file(f, name);
     free_pressure_figure(run);
     pdt_drawing(report, 1, name);
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -65,8 +65,8 @@ void draw_surcharge_diagram(SeluvotRun& run, std::int32_t c, DrawingFile& d, std
     draw_zone_width(run, d, layer);
 }
 
-int write_surcharge_diagrams(SeluvotRun& run, std::int32_t c) {
-    if (design.grd_arb != 1) return 0;
+void write_surcharge_diagrams(SeluvotRun& run, std::int32_t c) {
+    if (design.grd_arb != 1) return;
     alloc_surcharge_figure(run);
     collect_load_points(run, design.cst_value.SurchargeLoadMethod + 1);
     set_upright_layout(run);
@@ -96,7 +96,6 @@ int write_surcharge_diagrams(SeluvotRun& run, std::int32_t c) {
         close_print_file(f, name);
     });
     free_surcharge_figure(run);
-    return 0;
 }
 
 }  // namespace kova::engine
