@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "engines/common/block_outline.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/form_text.h"
 #include "engines/common/round_to_unit.h"
 
 namespace kova::engine {
@@ -126,11 +126,10 @@ void put_world_line(DrawingFile& file, const FigurePage& page, double x1, double
 }
 
 void put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", number);
+    const std::string text = data_text("%d", number);
     const int n = page.number_size;
-    const int length = static_cast<int>(std::strlen(text));
-    put_figure_text(file, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text);
+    const int length = static_cast<int>(text.size());
+    put_figure_text(file, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text.c_str());
 }
 
 void put_water_level_mark(DrawingFile& file, int px, int py) {

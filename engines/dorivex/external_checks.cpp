@@ -3,6 +3,7 @@
 #include "design_record/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/dorivex/bearing_capacity.h"
@@ -61,9 +62,7 @@ BearingLayerItems bearing_items() {
 // "DM", the case digit, the section number and the tag; line 1 the title and the case caption, line 2
 // the run stamp with the job title.
 std::FILE* open_report(int load_case, int section, const char* tag, const char* title, std::string& name) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "DM%d%02d%s.PDT", load_case, section, tag);
-    name = buf;
+    name = form_text("DM%d%02d%s.PDT", load_case, section, tag);
     std::FILE* f = open_print_description(name.c_str());
     put_linef(f, "%s%s", title, load_case == 0 ? "〈常  時〉" : "〈地震時〉");
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());

@@ -5,6 +5,7 @@
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_messages.h"
+#include "engines/common/form_text.h"
 #include "engines/common/output_file.h"
 #include "engines/seluvot/diagram_page.h"
 #include "engines/seluvot/print_file.h"
@@ -83,17 +84,14 @@ void write_surcharge_diagrams(SeluvotRun& run, std::int32_t c) {
     fit_surcharge_scale(run);
     prepare_surcharge_figure(run);
     for_each_surcharge_conversion(run, [&](std::int32_t layer, int n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "JKJUZ%d%02d.PZK", static_cast<int>(c), n);
-        std::FILE* f = open_print_file(name);
+        const std::string name = form_text("JKJUZ%d%02d.PZK", static_cast<int>(c), n);
+        std::FILE* f = open_print_file(name.c_str());
         DrawingFile d(f, DrawingWriter::Report);
-        char first[64];
-        std::snprintf(first, sizeof first, "%s  上載荷重図[%s]", name, case_caption(c));
-        d.begin(first);
+        d.begin(form_text("%s  上載荷重図[%s]", name.c_str(), case_caption(c)));
         put_frame_and_title(run, d, c == 0 ? "（上載荷重図）［常　時］" : "（上載荷重図）［地震時］",
                             run.surcharge_layout_turned);
         draw_surcharge_diagram(run, c, d, layer);
-        close_print_file(f, name);
+        close_print_file(f, name.c_str());
     });
     free_surcharge_figure(run);
 }

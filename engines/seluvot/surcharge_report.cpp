@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/output_file.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/polygon_area.h"
@@ -244,9 +245,8 @@ void write_conversion_result(SeluvotRun& run, std::FILE* f, std::int32_t layer) 
 
 void write_surcharge_report(SeluvotRun& run, std::int32_t c) {
     if (design.grd_arb != 1) return;
-    char name[32];
-    std::snprintf(name, sizeof name, "DM%1d01KJU.PDT", static_cast<int>(c));
-    std::FILE* f = open_print_file(name);
+    const std::string name = form_text("DM%1d01KJU.PDT", static_cast<int>(c));
+    std::FILE* f = open_print_file(name.c_str());
     put_linef(f, "上載荷重(%6s)      〈%6s〉", method_caption(), case_caption(c));
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template(f, 1, "GAI_TITL.PFM");
@@ -265,11 +265,10 @@ void write_surcharge_report(SeluvotRun& run, std::int32_t c) {
         write_zone_loads(run, f, layer, c);
         write_soil_wedge(run, f, layer);
         write_conversion_result(run, f, layer);
-        char figure[32];
-        std::snprintf(figure, sizeof figure, "JKJUZ%d%02d.PZK", static_cast<int>(c), n);
-        pdt_drawing(f, 1, figure);
+        const std::string figure = form_text("JKJUZ%d%02d.PZK", static_cast<int>(c), n);
+        pdt_drawing(f, 1, figure.c_str());
     });
-    close_print_file(f, name);
+    close_print_file(f, name.c_str());
 }
 
 }  // namespace kova::engine
