@@ -142,7 +142,7 @@ void write_side_adhesion(TombariRun& run, int side) {
     }
 
     const double S = run.short_wall_bottom;
-    const bool wall = design.improve_type == kWallForm, grid = design.improve_type == kGridForm;
+    const bool wall = design.improve_type == kWallForm;
     const bool strip = (active ? design.body_dim[kBodyBl2] : design.body_dim[kBodyBl1]) > 0.0001;
     for (const WallBlock& blk : block_slots(design)) {
         const int type = blk.type;
@@ -160,7 +160,7 @@ void write_side_adhesion(TombariRun& run, int side) {
         if (li < 0 || design.soil_layer[s][li].clay == 0) continue;
         const SoilLayerProps& layer = design.soil_layer[s][li];
 
-        const bool patterned = type == kBlockImprovedRectangle && (wall || grid);
+        const bool patterned = rectangle_built_of_walls(type, design.improve_type);
         const bool split = (type == kBlockImprovedPolygon ? wall : patterned) && zb < S && S < zt;
         // The share of a part of a patterned body: the strip beside the side face decides.
         auto strip_rule = [&](double height, double& area, double& share) {
