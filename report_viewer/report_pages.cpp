@@ -366,8 +366,10 @@ class Layout {
         if (!unplaced.empty()) {
             std::string text = shown_name(name) + kNoPlaceFor;
             for (std::size_t i = 0; i < unplaced.size() && i < kNotesPerFile; ++i) {
-                text +=
-                    " " + kova::printf_text("%02d", unplaced[i].field) + "＝" + shown_start(unplaced[i].text);
+                text += ' ';
+                text += kova::printf_text("%02d", unplaced[i].field);
+                text += "＝";
+                text += shown_start(unplaced[i].text);
             }
             if (unplaced.size() > kNotesPerFile)
                 text += " ほか" + std::to_string(unplaced.size() - kNotesPerFile) + "件";
