@@ -34,6 +34,12 @@ enum BlockType : int {
     kBlockCatalogue = 8,
 };
 
+// An improved-soil rectangle in a wall or grid form (built_of_walls): it stands for the long and short
+// walls, which are drawn, weighed and given side adhesion part by part.
+constexpr bool rectangle_built_of_walls(int block_type, int improve_type) {
+    return block_type == kBlockImprovedRectangle && built_of_walls(improve_type);
+}
+
 // The head values that open every part of a WallBlock. Each part carries its own copy: the windowed
 // program keeps what a part held when the slot changes type, and a reader fills the part of the
 // slot's type.

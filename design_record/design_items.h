@@ -53,6 +53,12 @@ enum SeismicOptItem : int {
     kClayDeepComparison = 7,     // 1: clay deeper down compared at its layer top with the lower limit
 };
 
+// seismic_opt[kSeismicCoefMode]: how the design seismic coefficients are found.
+enum SeismicCoefMethod : int {
+    kSeismicCoefEntered = 0,      // 直接入力
+    kSeismicCoefFromFactors = 1,  // 係数より計算
+};
+
 // seismic_opt[kApparentSeismicMethod]: how the apparent seismic coefficient is found.
 enum ApparentSeismicMethod : int {
     kApparentEntered = 0,    // 直接入力

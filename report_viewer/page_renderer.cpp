@@ -1,10 +1,9 @@
 #include "report_viewer/page_renderer.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "platform/printf_text.h"
 #include "report_viewer/template_drawing.h"
 
 namespace kova::report {
@@ -27,11 +26,9 @@ void draw_band(ReportCanvas& c, const ReportPage& page) {
     sheet_text(c, kLeft, kTitleBase, kTitleHeight, 3, plain_runs(fitted_text(page.title, room)));
     sheet_text(c, kRight - stamp_width, kTitleBase, kSmallHeight, 2, stamp);
     c.line({kLeft, kRuleY}, {kRight, kRuleY}, 0, 2);
-    char number[48];
-    std::snprintf(number, sizeof number, "   %d / %d", page.number, page.count);
+    const std::string number = kova::printf_text("   %d / %d", page.number, page.count);
     const auto footer_cells = static_cast<std::size_t>(kWidth / (kSmallHeight / 2));
-    const std::size_t name_cells =
-        footer_cells > std::strlen(number) ? footer_cells - std::strlen(number) : 0;
+    const std::size_t name_cells = footer_cells > number.size() ? footer_cells - number.size() : 0;
     const TextRuns footer = plain_runs(fitted_text(page.file_name, name_cells) + number);
     sheet_text(c, (kLeft + kRight) / 2 - runs_cells(footer) * kSmallHeight / 4, kFooterBase, kSmallHeight, 2,
                footer);
@@ -63,10 +60,8 @@ void draw_template(ReportCanvas& c, const PageItem& item) {
         const int row = static_cast<int>(i) / item.columns;
         const double fx = item.box.x + column * item.column_width;
         const double fy = item.box.y + kHeadingHeight + row * kFieldRow + 3.3;
-        char field[8];
-        std::snprintf(field, sizeof field, "%02d", v.field);
         c.set_ink(Ink::Faint);
-        sheet_text(c, fx, fy, kFieldHeight, 2, plain_runs(field));
+        sheet_text(c, fx, fy, kFieldHeight, 2, plain_runs(kova::printf_text("%02d", v.field)));
         c.set_ink(Ink::Normal);
         sheet_text(c, fx + 4 * kFieldHeight / 2, fy, kFieldHeight, 2, plain_runs(v.text));
     }

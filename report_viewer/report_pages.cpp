@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/cp932_clip.h"
+#include "platform/printf_text.h"
 #include "report_viewer/report_text.h"
 #include "report_viewer/template_drawing.h"
 
@@ -88,10 +88,8 @@ namespace {
 std::string stamp_text(const PrintDescription& d) {
     std::string s;
     if (d.has_stamp) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%02d/%02d/%02d %02d:%02d:%02d", d.stamp[0], d.stamp[1], d.stamp[2],
-                      d.stamp[3], d.stamp[4], d.stamp[5]);
-        s = buf;
+        s = kova::printf_text("%02d/%02d/%02d %02d:%02d:%02d", d.stamp[0], d.stamp[1], d.stamp[2], d.stamp[3],
+                              d.stamp[4], d.stamp[5]);
     }
     if (!d.job_title.empty()) s += (s.empty() ? "" : "  ") + d.job_title;
     return s;
@@ -368,9 +366,10 @@ class Layout {
         if (!unplaced.empty()) {
             std::string text = shown_name(name) + kNoPlaceFor;
             for (std::size_t i = 0; i < unplaced.size() && i < kNotesPerFile; ++i) {
-                char field[8];
-                std::snprintf(field, sizeof field, "%02d", unplaced[i].field);
-                text += std::string(" ") + field + "＝" + shown_start(unplaced[i].text);
+                text += ' ';
+                text += kova::printf_text("%02d", unplaced[i].field);
+                text += "＝";
+                text += shown_start(unplaced[i].text);
             }
             if (unplaced.size() > kNotesPerFile)
                 text += " ほか" + std::to_string(unplaced.size() - kNotesPerFile) + "件";

@@ -102,7 +102,7 @@ const char* earth_pressure_state_file_name(std::int32_t load_case) {
     return load_case == 0 ? "DAT_PRN1.DAT" : "DAT_PRN2.DAT";
 }
 
-int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
+void write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     const char* name = earth_pressure_state_file_name(load_case);
     // Its reader refuses a value never computed: the file is not written with one.
     if (!tables_finite(state)) refuse_non_finite_output(name);
@@ -111,7 +111,6 @@ int write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     encode_earth_pressure_state(state, bytes);
     write_output_bytes(f, name, bytes, sizeof bytes);
     close_output_file(f, name);
-    return 0;
 }
 
 int read_dat_prn(std::int32_t load_case, EarthPressureState& state) {

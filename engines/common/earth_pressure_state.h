@@ -231,7 +231,7 @@ const char* earth_pressure_state_file_name(std::int32_t load_case);
 // Writes state into the file of the case (replacing it). A file that cannot be opened shows the
 // message of the state file and ends with exit code 1; one that cannot be fully written ends the run
 // with a box naming it.
-int write_dat_prn(std::int32_t load_case, const EarthPressureState& state);
+void write_dat_prn(std::int32_t load_case, const EarthPressureState& state);
 
 // Reads the file of the case into state. A missing, short or long file shows the message of the
 // state file, a damaged one (inconsistent counts, a double not finite) the damaged-file text naming it;

@@ -1,9 +1,9 @@
 #include "engines/common/engine_messages.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "engines/common/engine_failure.h"
+#include "engines/common/form_text.h"
 #include "platform/message_box.h"
 
 namespace kova::engine {
@@ -54,9 +54,7 @@ std::string error_message_text(std::int32_t code, const char* text) {
     for (const CodedMessage& m : kErrorMessageTable) {
         if (m.code == code) return m.text;
     }
-    char unlisted[64];
-    std::snprintf(unlisted, sizeof unlisted, "(ERROR)-エラーコード %d.", static_cast<int>(code));
-    return unlisted;
+    return data_text("(ERROR)-エラーコード %d.", static_cast<int>(code));
 }
 
 void show_error_message(std::int32_t code, const char* text) {

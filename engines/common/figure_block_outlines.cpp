@@ -141,8 +141,7 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
             case kBlockImprovedRectangle:
                 closed_polygon(pen, block.vtx.x.data() + kRectangleCornerFirst,
                                block.vtx.y.data() + kRectangleCornerFirst, 4);
-                if (block.type == kBlockImprovedRectangle && !pattern_drawn &&
-                    built_of_walls(design.improve_type)) {
+                if (rectangle_built_of_walls(block.type, design.improve_type) && !pattern_drawn) {
                     improvement_lines(pen, block);
                     pattern_drawn = true;
                 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "engines/common/block_outline.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/form_text.h"
 #include "engines/common/round_to_unit.h"
 
 namespace kova::engine {
@@ -105,7 +105,7 @@ void widen_extent_by_blocks(FigurePage& page) {
     }
 }
 
-int find_blocks_extent(FigurePage& page) {
+void find_blocks_extent(FigurePage& page) {
     page.zt = -999.999;
     page.zb = 999.999;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
@@ -118,25 +118,21 @@ int find_blocks_extent(FigurePage& page) {
             if (y < page.zb) page.zb = y;
         }
     }
-    return 0;
 }
 
-int put_world_line(DrawingFile& file, const FigurePage& page, double x1, double y1, double x2, double y2,
-                   int type) {
+void put_world_line(DrawingFile& file, const FigurePage& page, double x1, double y1, double x2, double y2,
+                    int type) {
     file.line(page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), type, 1);
-    return 0;
 }
 
-int put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", number);
+void put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number) {
+    const std::string text = data_text("%d", number);
     const int n = page.number_size;
-    const int length = static_cast<int>(std::strlen(text));
-    put_figure_text(file, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text);
-    return 0;
+    const int length = static_cast<int>(text.size());
+    put_figure_text(file, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text.c_str());
 }
 
-int put_water_level_mark(DrawingFile& file, int px, int py) {
+void put_water_level_mark(DrawingFile& file, int px, int py) {
     // The symbol upright, turned a quarter onto the page: (px + u, py + v) goes to (px + v, py - u).
     file.line(px, py, px - 50, py + 25, 0, 2);
     file.line(px - 50, py + 25, px - 50, py - 25, 0, 2);
@@ -144,7 +140,6 @@ int put_water_level_mark(DrawingFile& file, int px, int py) {
     file.line(px + 10, py + 75, px + 10, py - 75, 0, 2);
     file.line(px + 20, py + 50, px + 20, py - 50, 0, 2);
     file.line(px + 30, py + 25, px + 30, py - 25, 0, 2);
-    return 0;
 }
 
 }  // namespace kova::engine

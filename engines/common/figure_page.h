@@ -50,14 +50,14 @@ void put_figure_text(DrawingFile& file, int x, int y, int size, const char* text
 void widen_extent_by_blocks(FigurePage& page);
 
 // Sets zt and zb from the outlines of all used blocks.
-int find_blocks_extent(FigurePage& page);
+void find_blocks_extent(FigurePage& page);
 
 // A line between two section points, of the given line type and weight 1.
-int put_world_line(DrawingFile& file, const FigurePage& page, double x1, double y1, double x2, double y2,
-                   int type);
+void put_world_line(DrawingFile& file, const FigurePage& page, double x1, double y1, double x2, double y2,
+                    int type);
 // The number centred on the section point in the number size.
-int put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number);
+void put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number);
 // The water-level symbol pointing at the page point (px, py) from the side of the higher elevations.
-int put_water_level_mark(DrawingFile& file, int px, int py);
+void put_water_level_mark(DrawingFile& file, int px, int py);
 
 }  // namespace kova::engine

@@ -3,6 +3,7 @@
 #include "design_record/design_items.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/dorivex/bearing_capacity.h"
@@ -61,16 +62,14 @@ BearingLayerItems bearing_items() {
 // "DM", the case digit, the section number and the tag; line 1 the title and the case caption, line 2
 // the run stamp with the job title.
 std::FILE* open_report(int load_case, int section, const char* tag, const char* title, std::string& name) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "DM%d%02d%s.PDT", load_case, section, tag);
-    name = buf;
+    name = form_text("DM%d%02d%s.PDT", load_case, section, tag);
     std::FILE* f = open_print_description(name.c_str());
     put_linef(f, "%s%s", title, load_case == 0 ? "〈常  時〉" : "〈地震時〉");
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     return f;
 }
 
-int run_sliding(DorivexRun& run, BodyForm form) {
+void run_sliding(DorivexRun& run, BodyForm form) {
     for (int c = 0; c < computed_cases(); ++c) {
         int n = run.cal_ans.second.sea_layer_cnt;
         SlidingInput in;
@@ -96,10 +95,9 @@ int run_sliding(DorivexRun& run, BodyForm form) {
         run.cal_ans.external.sliding_fs[c] = s.fs;
         set_check_row(run.check_summary[c], kSlidingRow, {s.fs, in.required_fs, s.pass ? 0 : 1});
     }
-    return 0;
 }
 
-int run_ground_reaction(DorivexRun& run, BodyForm form) {
+void run_ground_reaction(DorivexRun& run, BodyForm form) {
     for (int c = 0; c < computed_cases(); ++c) {
         GroundReactionInput in;
         in.load_case = c;
@@ -124,10 +122,9 @@ int run_ground_reaction(DorivexRun& run, BodyForm form) {
         row.value = g.q1;
         set_check_row(run.check_summary[c], kGroundReactionRow, row);
     }
-    return 0;
 }
 
-int run_bearing(DorivexRun& run, bool wall) {
+void run_bearing(DorivexRun& run, bool wall) {
     for (int c = 0; c < computed_cases(); ++c) {
         int n = run.cal_ans.second.sea_layer_cnt;
         BearingInput in;
@@ -154,7 +151,7 @@ int run_bearing(DorivexRun& run, bool wall) {
                 row.flag = 1;
                 set_check_row(run.check_summary[left], kGroundReactionRow, row);
             }
-            return 0;
+            return;
         }
         if (b.beyond_range)
             kova::engine_message_box("支持力：実用式の適用範囲を超えました ", "error", kova::MB_OK);
@@ -170,22 +167,21 @@ int run_bearing(DorivexRun& run, bool wall) {
         row.flag = b.pass ? 0 : 1;
         set_check_row(run.check_summary[c], kGroundReactionRow, row);
     }
-    return 0;
 }
 
 }  // namespace
 
-int check_sliding(DorivexRun& run) {
-    return run_sliding(run, BodyForm::block);
+void check_sliding(DorivexRun& run) {
+    run_sliding(run, BodyForm::block);
 }
-int check_sliding_wall(DorivexRun& run) {
-    return run_sliding(run, BodyForm::wall);
+void check_sliding_wall(DorivexRun& run) {
+    run_sliding(run, BodyForm::wall);
 }
-int check_sliding_grid(DorivexRun& run) {
-    return run_sliding(run, BodyForm::grid);
+void check_sliding_grid(DorivexRun& run) {
+    run_sliding(run, BodyForm::grid);
 }
 
-int check_overturning(DorivexRun& run) {
+void check_overturning(DorivexRun& run) {
     for (int c = 0; c < computed_cases(); ++c) {
         const ResultantRecord& r = case_resultants(run.cal_ans, c);
         double required = design.safety_fs[c][kFsOverturning];
@@ -203,24 +199,23 @@ int check_overturning(DorivexRun& run) {
         run.cal_ans.external.overturning_fs[c] = o.fs;
         set_check_row(run.check_summary[c], kOverturningRow, {o.fs, required, o.pass ? 0 : 1});
     }
-    return 0;
 }
 
-int compute_ground_reaction(DorivexRun& run) {
-    return run_ground_reaction(run, BodyForm::block);
+void compute_ground_reaction(DorivexRun& run) {
+    run_ground_reaction(run, BodyForm::block);
 }
-int compute_ground_reaction_wall(DorivexRun& run) {
-    return run_ground_reaction(run, BodyForm::wall);
+void compute_ground_reaction_wall(DorivexRun& run) {
+    run_ground_reaction(run, BodyForm::wall);
 }
-int compute_ground_reaction_grid(DorivexRun& run) {
-    return run_ground_reaction(run, BodyForm::grid);
+void compute_ground_reaction_grid(DorivexRun& run) {
+    run_ground_reaction(run, BodyForm::grid);
 }
 
-int check_bearing_capacity(DorivexRun& run) {
-    return run_bearing(run, false);
+void check_bearing_capacity(DorivexRun& run) {
+    run_bearing(run, false);
 }
-int check_bearing_capacity_wall(DorivexRun& run) {
-    return run_bearing(run, true);
+void check_bearing_capacity_wall(DorivexRun& run) {
+    run_bearing(run, true);
 }
 
 void run_checks(DorivexRun& run) {

@@ -7,16 +7,16 @@
 
 namespace kova::engine {
 
-int check_sliding(DorivexRun& run);       // block and tangent circles
-int check_sliding_wall(DorivexRun& run);  // wall
-int check_sliding_grid(DorivexRun& run);  // grid
-int check_overturning(DorivexRun& run);   // every shape
-int compute_ground_reaction(DorivexRun& run);
-int compute_ground_reaction_wall(DorivexRun& run);
-int compute_ground_reaction_grid(DorivexRun& run);
-int check_bearing_capacity(
+void check_sliding(DorivexRun& run);       // block and tangent circles
+void check_sliding_wall(DorivexRun& run);  // wall
+void check_sliding_grid(DorivexRun& run);  // grid
+void check_overturning(DorivexRun& run);   // every shape
+void compute_ground_reaction(DorivexRun& run);
+void compute_ground_reaction_wall(DorivexRun& run);
+void compute_ground_reaction_grid(DorivexRun& run);
+void check_bearing_capacity(
     DorivexRun& run);  // block and tangent circles; also cohesive ground of the wall and grid
-int check_bearing_capacity_wall(DorivexRun& run);  // wall and grid
+void check_bearing_capacity_wall(DorivexRun& run);  // wall and grid
 
 // The checks of the design's improvement type, in their order.
 void run_checks(DorivexRun& run);

@@ -9,6 +9,7 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/figure_labels.h"
 #include "engines/common/finite_format.h"
+#include "engines/common/form_text.h"
 #include "engines/common/outline_clip.h"
 #include "engines/common/polygon_division.h"
 #include "engines/common/round_to_unit.h"
@@ -103,9 +104,9 @@ void draw_plane_dimension(DrawingFile& file, const FigurePage& page, const Shear
     file.line(p - tick, q0, p + tick, q0, 0, 2);
     file.line(p - tick, q1, p + tick, q1, 0, 2);
     file.arrow(p, q0, p, q1, 40, 20, 2);
-    char text[64];
-    std::snprintf(text, sizeof text, "%1.3f",
-                  finite_output(round_to_unit(plane.sx - page.xmin, 0.001, 0), "せん断面の位置"));
+    const std::string label =
+        data_text("%1.3f", finite_output(round_to_unit(plane.sx - page.xmin, 0.001, 0), "せん断面の位置"));
+    const char* text = label.c_str();
     const int length = static_cast<int>(std::strlen(text));
     const int y = page_trunc((q0 + q1) / 2.0 + (length * kDimensionSize) / 4);
     // A text on a line slides along its arrow, within it, or stands on the arrow's other side.
@@ -119,7 +120,7 @@ void draw_plane_dimension(DrawingFile& file, const FigurePage& page, const Shear
 
 }  // namespace
 
-int draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
+void draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
     std::vector<double> x, y;
     for (const WallBlock& block : block_slots(design)) {
         if (!is_polygon_block(block)) continue;
@@ -142,7 +143,6 @@ int draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
         const double rwl = design.tide_level[kRwl];
         put_world_line(file, page, page.xmin, rwl, page.xmax, rwl, kWaterLineType);
     }
-    return 0;
 }
 
 int draw_shear_division(DrawingFile& file, const FigurePage& page, int t) {

@@ -9,7 +9,7 @@ namespace kova::engine {
 
 // Figure 0 (block division: split at the residual water level where the wet and saturated unit weights
 // differ) or 1 (the part at or below the residual water level, with that level across the figure).
-int draw_block_division(DrawingFile& file, const FigurePage& page, int t);
+void draw_block_division(DrawingFile& file, const FigurePage& page, int t);
 
 // Figure 2 or 3: the part of every polygon block on the sea side of the shear plane of case t - 2,
 // the plane's segments inside it, then the dimension of the plane from the sea-side end. Returns -1,

@@ -1,11 +1,11 @@
 #include "engines/fentola/dimension_chain.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/figure_labels.h"
 #include "engines/common/finite_format.h"
+#include "engines/common/form_text.h"
 
 namespace kova::engine {
 
@@ -19,9 +19,9 @@ constexpr int kOverallGap = 150;  // 2.5 of the size
 constexpr int kHead = 40;
 constexpr double kRise = 0.0001;
 
-void dimension_text(double value, char (&text)[64], int& half_length) {
-    std::snprintf(text, sizeof text, "%1.3f", finite_output(value, "分割図の寸法"));
-    half_length = (static_cast<int>(std::strlen(text)) * kSize) / 4;
+void dimension_text(double value, std::string& text, int& half_length) {
+    text = data_text("%1.3f", finite_output(value, "分割図の寸法"));
+    half_length = (static_cast<int>(text.size()) * kSize) / 4;
 }
 
 // The measured stretch from y1 to y2 (y1 > y2 when the points rise): an arrow when it is long enough
@@ -77,7 +77,7 @@ int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
         const int yk = page.page_y(v[k]);
         tick(file, d, yk);
         dimension_line(file, d, yp, yk);
-        char text[64];
+        std::string text;
         int h = 0;
         dimension_text(v[k] - v[last], text, h);
         int m = (yp + yk) / 2 + h;
@@ -91,7 +91,8 @@ int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
             m = free_a - 30;
             free_a = m - 2 * h;
         }
-        put_figure_label(file, page, column, m, kSize, text, along_dimension(column == column_a ? 1 : -1));
+        put_figure_label(file, page, column, m, kSize, text.c_str(),
+                         along_dimension(column == column_a ? 1 : -1));
         yp = yk;
         ++count;
         last = k;
@@ -102,10 +103,10 @@ int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
         tick(file, d2, y1);
         tick(file, d2, y2);
         dimension_line(file, d2, y1, y2);
-        char text[64];
+        std::string text;
         int h = 0;
         dimension_text(v[last] - v[f], text, h);
-        put_figure_label(file, page, d2 - kInner, (y1 + y2) / 2 + h, kSize, text, along_dimension(1));
+        put_figure_label(file, page, d2 - kInner, (y1 + y2) / 2 + h, kSize, text.c_str(), along_dimension(1));
     }
     return 0;
 }

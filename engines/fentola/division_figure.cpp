@@ -32,7 +32,7 @@ const char* division_figure_name(int t) {
     return kFigures[t].name;
 }
 
-int write_division_figure(std::FILE* pdt, int t) {
+void write_division_figure(std::FILE* pdt, int t) {
     const char* name = kFigures[t].name;
     FigurePage page;
     page.label_size = 70;
@@ -60,7 +60,6 @@ int write_division_figure(std::FILE* pdt, int t) {
     draw_elevation_labels(file, page, t);
     labels.write(out.stream(), DrawingWriter::Division);
     out.close();
-    return 0;
 }
 
 }  // namespace kova::engine

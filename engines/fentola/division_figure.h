@@ -11,6 +11,6 @@ constexpr int kDivisionFigureCount = 4;
 const char* division_figure_name(int t);
 
 // Writes figure t's line into the open print description and the figure itself.
-int write_division_figure(std::FILE* pdt, int t);
+void write_division_figure(std::FILE* pdt, int t);
 
 }  // namespace kova::engine

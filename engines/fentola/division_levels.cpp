@@ -10,6 +10,7 @@
 #include "engines/common/engine_design_data.h"
 #include "engines/common/figure_labels.h"
 #include "engines/common/finite_format.h"
+#include "engines/common/form_text.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/fentola/shear_plane.h"
@@ -51,8 +52,8 @@ LabelLeeway along_leader(const FigurePage& page, int away, int room_away, int ro
 // An elevation label's text with its anchor at (x, y), its leader running from the row `from` to the
 // row `to` (the far end).
 void label_text(DrawingFile& file, const FigurePage& page, int x, int y, double shown, int from, int to) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%+8.3f", finite_output(shown, "分割図の標高"));
+    const std::string label = data_text("%+8.3f", finite_output(shown, "分割図の標高"));
+    const char* text = label.c_str();
     const int length = static_cast<int>(std::strlen(text)) * page.label_size / 2;
     const int away = to > from ? 1 : -1;
     // The text stands along the leader: its anchor end no farther than the far end, its other end no
@@ -77,8 +78,8 @@ void land_label(DrawingFile& file, const FigurePage& page, double z) {
     // The text runs toward smaller page y from its anchor: on the land side its anchor is the end
     // nearer the section.
     const int y = yl - (L + half * 11) + half * 9;
-    char text[64];
-    std::snprintf(text, sizeof text, "%+8.3f", finite_output(z, "分割図の標高"));
+    const std::string label = data_text("%+8.3f", finite_output(z, "分割図の標高"));
+    const char* text = label.c_str();
     const int length = static_cast<int>(std::strlen(text)) * L / 2;
     const int far_end = yl - (L + half * 11);
     put_figure_label(file, page, a - static_cast<int>(0.2 * L), y, L, text,
@@ -133,7 +134,7 @@ void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double
 
 }  // namespace
 
-int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
+void draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
     Level levels[5] = {{design.tide_level[kHwl], kWaterLevel, "H.W.L"},
                        {design.tide_level[kLwl], kWaterLevel, "L.W.L"},
                        {page.zt, kStructureLevel, "     "},
@@ -158,8 +159,9 @@ int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
             file.line(a, ys + half, c, ys + L, 0, 2);
             file.line(c, ys + L, c, end, 0, 2);
         }
-        char text[64];
-        std::snprintf(text, sizeof text, "%s%+8.3f", level.name, finite_output(level.value, "分割図の標高"));
+        const std::string label =
+            data_text("%s%+8.3f", level.name, finite_output(level.value, "分割図の標高"));
+        const char* text = label.c_str();
         // Beside its leader, beyond the bend, up to the leader's end; the symbol keeps its own room.
         const int anchor = ys + L + half;
         put_figure_label(file, page, c - static_cast<int>(0.2 * L), anchor, L, text,
@@ -167,10 +169,9 @@ int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
         if (level.kind == kWaterLevel) put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }
-    return 0;
 }
 
-int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
+void draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
     const double zi = improved_top();
     const bool pattern = built_of_walls(design.improve_type);
     for (int i = 0; i < design.layer_cnt[kPassiveSide] && i < kSoilLayerCapacity; ++i) {
@@ -185,7 +186,6 @@ int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
     if (land > 0) land_label(file, page, design.soil_layer[kActiveSide][land - 1].bottom);
     if (pattern) land_label(file, page, zi - design.body_dim[kBodyDs]);
     if (t == 2 || t == 3) shear_plane_labels(file, page, t, zi);
-    return 0;
 }
 
 }  // namespace kova::engine

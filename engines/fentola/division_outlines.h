@@ -6,6 +6,6 @@
 
 namespace kova::engine {
 
-int draw_block_outlines(DrawingFile& file, const FigurePage& page, int t);
+void draw_block_outlines(DrawingFile& file, const FigurePage& page, int t);
 
 }  // namespace kova::engine

@@ -4,7 +4,7 @@
 
 namespace kova::engine {
 
-int find_division_extent(FigurePage& page) {
+void find_division_extent(FigurePage& page) {
     page.xmin = page.ymin = 9999.9;
     page.xmax = page.ymax = -9999.9;
     widen_extent_by_blocks(page);
@@ -12,14 +12,13 @@ int find_division_extent(FigurePage& page) {
         if (level < page.ymin) page.ymin = level;
         if (level > page.ymax) page.ymax = level;
     }
-    return 0;
 }
 
 bool division_extent_usable(const FigurePage& page) {
     return page.xmax - page.xmin > 0.0 && page.ymax - page.ymin > 0.0;
 }
 
-int fit_division_scale(FigurePage& page) {
+void fit_division_scale(FigurePage& page) {
     const int d = (page.label_size / 2) * 16 + 150;
     const double sx = 4000.0 / (page.xmax - page.xmin);
     const double sy = 2600.0 / (page.ymax - page.ymin);
@@ -27,7 +26,6 @@ int fit_division_scale(FigurePage& page) {
     const int w = page_trunc((page.xmax - page.xmin) * page.s);
     page.Y0 = 6100 - (5700 - w - d) / 2 - d;
     page.X0 = 3600;
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -7,12 +7,12 @@
 namespace kova::engine {
 
 // Sets xmin, xmax, ymin and ymax from the blocks and the water levels.
-int find_division_extent(FigurePage& page);
+void find_division_extent(FigurePage& page);
 
 // True when both extents are positive: the scale divides by them.
 bool division_extent_usable(const FigurePage& page);
 
 // Sets s, X0 and Y0 from the extents and the label size.
-int fit_division_scale(FigurePage& page);
+void fit_division_scale(FigurePage& page);
 
 }  // namespace kova::engine

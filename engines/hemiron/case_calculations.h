@@ -32,7 +32,7 @@ void build_water_force_items(HemironRun& run);
 void add_other_external_forces(HemironRun& run);
 
 // "DMMATOME.PDT" with "D_MATOME.PFM": the block and tangent-circle layout, and the split layout.
-int write_force_summary(HemironRun& run);
-int write_force_summary_split(HemironRun& run);
+void write_force_summary(HemironRun& run);
+void write_force_summary_split(HemironRun& run);
 
 }  // namespace kova::engine

@@ -189,7 +189,7 @@ const char* alignment(Align a) {
     }
 }
 
-int write_summary(HemironRun& run, const std::vector<SummaryRow>& rows) {
+void write_summary(HemironRun& run, const std::vector<SummaryRow>& rows) {
     const bool long_form = design.cst_value.BackfillVerticalOption == 0;
     std::FILE* pdt = open_print_description(kPdtName);
     put_line(pdt, "外力計算結果のまとめ");
@@ -214,17 +214,16 @@ int write_summary(HemironRun& run, const std::vector<SummaryRow>& rows) {
     }
     form.close();
     close_print_description(pdt, kPdtName);
-    return 0;
 }
 
 }  // namespace
 
-int write_force_summary(HemironRun& run) {
-    return write_summary(run, block_rows());
+void write_force_summary(HemironRun& run) {
+    write_summary(run, block_rows());
 }
 
-int write_force_summary_split(HemironRun& run) {
-    return write_summary(run, split_rows());
+void write_force_summary_split(HemironRun& run) {
+    write_summary(run, split_rows());
 }
 
 }  // namespace kova::engine

@@ -48,46 +48,40 @@ double piece_moment_total(HemironRun& run, std::int32_t load_case) {
     return sum;
 }
 
-int write_dat_syu(HemironRun& run, std::int32_t c) {
+void write_dat_syu(HemironRun& run, std::int32_t c) {
     const ResultantRecord& r = run.cal_ans.first.record[c];
     write_table(run, kActiveHorizontalTables.of_case(c), kEarthPressureFileKind, r.active_h,
                 r.active_h_moment, run.piece_cnt[c]);
-    return 0;
 }
 
-int write_dat_eki2(HemironRun& run, std::int32_t c) {
+void write_dat_eki2(HemironRun& run, std::int32_t c) {
     const ResultantRecord& r = run.cal_ans.first.record[c];
     write_table(run, kLiquefiedTableName, kLiquefiedFileKind, r.active_h, r.active_h_moment,
                 run.piece_cnt[1]);
-    return 0;
 }
 
-int write_dat_jyu(HemironRun& run, std::int32_t c) {
+void write_dat_jyu(HemironRun& run, std::int32_t c) {
     const ResultantRecord& r = run.cal_ans.first.record[c];
     write_table(run, kPassiveHorizontalTables.of_case(c), kEarthPressureFileKind, r.passive_h,
                 r.passive_h_moment, run.piece_cnt[c]);
-    return 0;
 }
 
-int write_dat_ent_active(HemironRun& run, std::int32_t c) {
+void write_dat_ent_active(HemironRun& run, std::int32_t c) {
     const ResultantRecord& r = run.cal_ans.first.record[c];
     write_table(run, kActiveVerticalTables.of_case(c), kEarthPressureFileKind, r.active_v, r.active_v_moment,
                 run.piece_cnt[c]);
-    return 0;
 }
 
-int write_dat_ent_passive(HemironRun& run, std::int32_t c) {
+void write_dat_ent_passive(HemironRun& run, std::int32_t c) {
     const ResultantRecord& r = run.cal_ans.first.record[c];
     write_table(run, kPassiveVerticalTables.of_case(c), kEarthPressureFileKind, r.passive_v, 0.0,
                 run.piece_cnt[c]);
-    return 0;
 }
 
-int write_dat_sui(HemironRun& run, std::int32_t c) {
+void write_dat_sui(HemironRun& run, std::int32_t c) {
     const ResultantRecord& r = run.cal_ans.first.record[c];
     write_table(run, kResidualWaterTables.of_case(c), kEarthPressureFileKind, r.residual_water,
                 r.residual_water_moment, run.piece_cnt[c]);
-    return 0;
 }
 
 }  // namespace kova::engine

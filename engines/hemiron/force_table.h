@@ -17,12 +17,12 @@ double piece_moment_total(HemironRun& run, std::int32_t load_case);
 
 // Each writes its file of the case ("?1" normal, "?2" seismic) from the pieces and the case's
 // ResultantRecord. A file that cannot be opened ends the run with the writer's message.
-int write_dat_syu(HemironRun& run, std::int32_t load_case);  // active, horizontal
-int write_dat_eki2(HemironRun& run,
-                   std::int32_t load_case);  // "DAT_EKI2.DAT" in both cases, the seismic count
-int write_dat_jyu(HemironRun& run, std::int32_t load_case);          // passive, horizontal
-int write_dat_ent_active(HemironRun& run, std::int32_t load_case);   // active, vertical
-int write_dat_ent_passive(HemironRun& run, std::int32_t load_case);  // passive, vertical; total moment 0
-int write_dat_sui(HemironRun& run, std::int32_t load_case);          // residual water
+void write_dat_syu(HemironRun& run, std::int32_t load_case);  // active, horizontal
+void write_dat_eki2(HemironRun& run,
+                    std::int32_t load_case);  // "DAT_EKI2.DAT" in both cases, the seismic count
+void write_dat_jyu(HemironRun& run, std::int32_t load_case);          // passive, horizontal
+void write_dat_ent_active(HemironRun& run, std::int32_t load_case);   // active, vertical
+void write_dat_ent_passive(HemironRun& run, std::int32_t load_case);  // passive, vertical; total moment 0
+void write_dat_sui(HemironRun& run, std::int32_t load_case);          // residual water
 
 }  // namespace kova::engine

@@ -29,8 +29,8 @@ bool strictly_between(double a, double x, double b) {
 
 }  // namespace
 
-int build_ground_profile(HemironRun& run) {
-    if (design.grd_arb == 0) return 0;
+void build_ground_profile(HemironRun& run) {
+    if (design.grd_arb == 0) return;
     const double x0 = design.grd_x[0];
     double cx = x0;
     double cy = design.soil_layer[kActiveSide][0].top;
@@ -85,13 +85,11 @@ int build_ground_profile(HemironRun& run) {
             }
         }
     }
-    return 0;
 }
 
-int extend_ground_surface(HemironRun& run) {
-    if (design.grd_arb == 0) return 0;
+void extend_ground_surface(HemironRun& run) {
+    if (design.grd_arb == 0) return;
     add_point(run, 999.0, run.earth_pressure.ground_profile[run.earth_pressure.ground_pt_cnt - 1].elevation);
-    return 0;
 }
 
 }  // namespace kova::engine

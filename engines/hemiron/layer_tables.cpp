@@ -127,17 +127,15 @@ const double* embankment_layer(std::int32_t k) {
     return design.emb_layer[0].data();
 }
 
-int copy_land_layers(HemironRun& run) {
+void copy_land_layers(HemironRun& run) {
     copy_input_layers(run.cal_ans.land_layers, design.soil_layer[kActiveSide].data());
-    return 0;
 }
 
-int copy_sea_layers(HemironRun& run) {
+void copy_sea_layers(HemironRun& run) {
     copy_input_layers(run.cal_ans.sea_layers, design.soil_layer[kPassiveSide].data());
-    return 0;
 }
 
-int add_improved_body_base(HemironRun& run) {
+void add_improved_body_base(HemironRun& run) {
     BaseChoice land{-99999.999, 99999.999, false};
     BaseChoice sea{99999.999, 99999.999, false};
     for (const WallBlock& b : block_slots(design)) {
@@ -158,16 +156,14 @@ int add_improved_body_base(HemironRun& run) {
     append_base_row(run.cal_ans.land_layers, run.cal_ans.land_layer_cnt, land);
     append_base_row(run.cal_ans.sea_layers, run.cal_ans.sea_layer_cnt, sea);
     run.base_width = land.x - sea.x;
-    return 0;
 }
 
-int compute_layer_cohesion(HemironRun& run) {
+void compute_layer_cohesion(HemironRun& run) {
     cohesion_of_table(run.cal_ans.land_layers, run.cal_ans.land_layer_cnt);
     cohesion_of_table(run.cal_ans.sea_layers, run.cal_ans.sea_layer_cnt);
-    return 0;
 }
 
-int insert_embankment_layers(HemironRun& run) {
+void insert_embankment_layers(HemironRun& run) {
     if (design.grd_arb != 0) {
         for (std::int32_t k = 0; k < run.emb_layer_cnt; ++k) {
             make_room(run.cal_ans.land_layer_cnt);
@@ -184,7 +180,6 @@ int insert_embankment_layers(HemironRun& run) {
         }
     }
     run.cal_ans.land_layers[0].top = 999.99;
-    return 0;
 }
 
 int insert_land_level(HemironRun& run, double level, std::int32_t kind) {
@@ -219,7 +214,7 @@ std::int32_t find_sea_level(HemironRun& run, double level) {
     return find_level(run.cal_ans.sea_layers, run.cal_ans.sea_layer_cnt, level);
 }
 
-int insert_level_lines(HemironRun& run) {
+void insert_level_lines(HemironRun& run) {
     const double rwl = design.tide_level[kRwl];
     const double lwl = design.tide_level[kLwl];
     const double land_top = design.soil_layer[kActiveSide][0].top;
@@ -248,7 +243,6 @@ int insert_level_lines(HemironRun& run) {
     insert_sea_level(run, sea_top - 10.0, kSeaLevelBelowSeabed);
     run.earth_pressure.sea_start = find_sea_level(run, sea_top);
     run.sea_lwl_row = find_sea_level(run, lwl);
-    return 0;
 }
 
 }  // namespace kova::engine

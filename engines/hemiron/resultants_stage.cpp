@@ -13,7 +13,7 @@
 
 namespace kova::engine {
 
-int read_cal_ans(HemironRun& run) {
+void read_cal_ans(HemironRun& run) {
     kova::InputFile why;
     std::FILE* f = kova::open_regular_file(kResultantsFileName, &why);
     if (!f) {
@@ -28,10 +28,9 @@ int read_cal_ans(HemironRun& run) {
     // on wrong resultants.
     if (got != sizeof run.cal_ans.first || !fits || !resultants_first_stage_finite(run.cal_ans.first))
         fail_damaged_file("計算結果ファイル (CAL_ANS.DAT)");
-    return 0;
 }
 
-int write_cal_ans(HemironRun& run) {
+void write_cal_ans(HemironRun& run) {
     require_finite_first_stage(run.cal_ans.first);
     for (const auto* rows : {run.cal_ans.land_layers, run.cal_ans.sea_layers}) {
         const char* group = rows == run.cal_ans.land_layers ? "主働側土層" : "受働側土層";
@@ -46,7 +45,6 @@ int write_cal_ans(HemironRun& run) {
     write_resultants_second_stage(f, kResultantsFileName, run.cal_ans);
     close_output_file(f, kResultantsFileName);
     write_resultants_text_file(run.cal_ans.first.record);
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -9,9 +9,9 @@ struct HemironRun;
 
 // Reads the first stage into cal_ans. Without the file the run fails with a note on the console and no
 // box; a file too short to hold the first stage fails it with an "error" box.
-int read_cal_ans(HemironRun& run);
+void read_cal_ans(HemironRun& run);
 
 // "CAL_ANS.DAT" (5,040 bytes) from cal_ans, then "CAL_ANS.TXT" from its two records.
-int write_cal_ans(HemironRun& run);
+void write_cal_ans(HemironRun& run);
 
 }  // namespace kova::engine

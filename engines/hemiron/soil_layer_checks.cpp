@@ -16,8 +16,8 @@ bool strip_end_given(double x) {
 
 }  // namespace
 
-int check_surcharge_overlap() {
-    if (design.grd_arb != 1) return 0;
+void check_surcharge_overlap() {
+    if (design.grd_arb != 1) return;
     for (int i = 1; i < kLoadStripCapacity; ++i) {
         if (!strip_end_given(design.load_strip[i][kLoadXmin]) &&
             !strip_end_given(design.load_strip[i][kLoadXmax]))
@@ -26,10 +26,9 @@ int check_surcharge_overlap() {
             if (!(design.load_strip[j][kLoadXmax] <= design.load_strip[i][kLoadXmin])) show_error_message(28);
         }
     }
-    return 0;
 }
 
-int check_soil_layers(HemironRun& run) {
+void check_soil_layers(HemironRun& run) {
     // The tables start with the input layers; a count outside the input rows cannot be tabled.
     for (int side : {kActiveSide, kPassiveSide}) {
         if (design.layer_cnt[side] < 0 || design.layer_cnt[side] > kSoilLayerCapacity) {
@@ -49,7 +48,7 @@ int check_soil_layers(HemironRun& run) {
     for (int i = 0; i + 1 < run.cal_ans.sea_layer_cnt; ++i) {
         if (!(sea[i].top > sea[i + 1].top)) show_error_message(18);
     }
-    if (design.grd_arb != 1) return 0;
+    if (design.grd_arb != 1) return;
 
     bool level = true;
     for (int j = 0; j < design.grd_cnt; ++j) {
@@ -57,7 +56,7 @@ int check_soil_layers(HemironRun& run) {
     }
     if (level) {
         if (run.emb_layer_cnt > 0) show_error_message(65);
-        return 0;
+        return;
     }
     if (run.emb_layer_cnt == 0) show_error_message(64);
     for (int k = 0; k < run.emb_layer_cnt; ++k) {
@@ -70,7 +69,6 @@ int check_soil_layers(HemironRun& run) {
     for (int j = 0; j < design.grd_cnt; ++j) {
         if (design.grd_y[j] > first_top) show_error_message(66);
     }
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -26,23 +26,23 @@ std::int32_t count_embankment_layers();
 const double* embankment_layer(std::int32_t k);  // {top, unit weight in air, under water}
 
 // Strips of an arbitrary ground surface may not overlap (28).
-int check_surcharge_overlap();
+void check_surcharge_overlap();
 // Counts the embankment layers; the input tops of both sides must fall (17, 18); an arbitrary ground
 // surface needs embankment layers exactly when it is not level (64, 26, 27, 66, 65).
-int check_soil_layers(HemironRun& run);
+void check_soil_layers(HemironRun& run);
 
-int copy_land_layers(HemironRun& run);
-int copy_sea_layers(HemironRun& run);
+void copy_land_layers(HemironRun& run);
+void copy_sea_layers(HemironRun& run);
 // Appends the base row of each side at the lowest improved-body point of its edge; sets base_width.
-int add_improved_body_base(HemironRun& run);
+void add_improved_body_base(HemironRun& run);
 // The ground profile of an arbitrary ground surface, with the ends of the surcharge strips and
 // their loads; then its closing point far to the right.
-int build_ground_profile(HemironRun& run);
-int extend_ground_surface(HemironRun& run);
+void build_ground_profile(HemironRun& run);
+void extend_ground_surface(HemironRun& run);
 // Cohesion at the top and bottom of every clay row (61).
-int compute_layer_cohesion(HemironRun& run);
+void compute_layer_cohesion(HemironRun& run);
 // The embankment rows on top of the land table; the topmost row then reaches up to 999.99.
-int insert_embankment_layers(HemironRun& run);
+void insert_embankment_layers(HemironRun& run);
 
 // Splits the row that holds level; 0 when inserted or already a row top, -1 when outside the table
 // for a kind that is not fatal.
@@ -53,9 +53,9 @@ std::int32_t find_land_level(HemironRun& run, double level);
 std::int32_t find_sea_level(HemironRun& run, double level);
 
 // The seabed of the land side, the level lines of both tables and the row indices found at them.
-int insert_level_lines(HemironRun& run);
+void insert_level_lines(HemironRun& run);
 
 // The base fields of the work rows of both sides; sets land_row_cnt and sea_row_cnt.
-int build_work_rows(HemironRun& run);
+void build_work_rows(HemironRun& run);
 
 }  // namespace kova::engine

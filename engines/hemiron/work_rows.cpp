@@ -166,7 +166,7 @@ void sea_row(HemironRun& run, std::int32_t i, double& sum) {
 
 }  // namespace
 
-int build_work_rows(HemironRun& run) {
+void build_work_rows(HemironRun& run) {
     double sum = 0.0, sigma0 = 0.0;
     bool sigma0_taken = false;
     for (std::int32_t i = 0; i + 1 < run.cal_ans.land_layer_cnt; ++i)
@@ -180,7 +180,6 @@ int build_work_rows(HemironRun& run) {
     run.earth_pressure.sea_rows[run.cal_ans.sea_layer_cnt - 1].top =
         run.cal_ans.sea_layers[run.cal_ans.sea_layer_cnt - 1].top;
     run.earth_pressure.sea_row_cnt = run.cal_ans.sea_layer_cnt;
-    return 0;
 }
 
 }  // namespace kova::engine

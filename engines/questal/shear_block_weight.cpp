@@ -239,7 +239,7 @@ void compute_shear_block_weight_wall(QuestalRun& run, int c, std::vector<WeightR
             double x0 = ox, x1 = ox + width;
             if (!clip_rectangle(x0, x1, oy, oy + height, lo, hi)) continue;
             weight += rnd(weigh_rectangle(slot, x0, oy, x1, oy + height, 0, rows));
-        } else if (block.type == kBlockImprovedRectangle && built_of_walls(design.improve_type)) {
+        } else if (rectangle_built_of_walls(block.type, design.improve_type)) {
             double x0 = ox, x1 = ox + width;
             if (!clip_rectangle(x0, x1, oy, oy + height, lo, hi)) continue;
             weight += rnd(weigh_rectangle(slot, x0, oy, x1, oy + height, 1, rows));

@@ -293,14 +293,13 @@ void write_interpolated_intensities(SeluvotRun& run, std::FILE* f, int count) {
 
 }  // namespace
 
-int write_seismic_interpolation(SeluvotRun& run, std::FILE* f, int count) {
+void write_seismic_interpolation(SeluvotRun& run, std::FILE* f, int count) {
     if (design.seismic_opt[kClayZoneMethod] == kClayZoneCoefficientBoth) write_interpolated_k(run, f, count);
     if (design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityBoth)
         write_interpolated_intensities(run, f, count);
-    return 0;
 }
 
-int write_apparent_seismic_notes(std::FILE* f) {
+void write_apparent_seismic_notes(std::FILE* f) {
     switch (design.seismic_opt[kApparentSeismicMethod]) {
         case kApparentEntered:
             pdt_template(f, 0, "MIKAKE3.PFM");
@@ -337,10 +336,9 @@ int write_apparent_seismic_notes(std::FILE* f) {
             pdt_template(f, 0, "SND_MSG3.PFM");
             break;
     }
-    return 0;
 }
 
-int write_active_apparent_seismic(SeluvotRun& run, std::FILE* f) {
+void write_active_apparent_seismic(SeluvotRun& run, std::FILE* f) {
     write_side_table(
         f, "1) 主働側", land_layer_rows(run),
         run.earth_pressure.land_rows[last_layer_row(run.earth_pressure.land_row_cnt)].ovb_above_rwl,
@@ -363,10 +361,9 @@ int write_active_apparent_seismic(SeluvotRun& run, std::FILE* f) {
         for_clay_band_rows(run, [&](const LandWorkRow&) { ++count; });
         if (count > 0) write_seismic_interpolation(run, f, count);
     }
-    return 0;
 }
 
-int write_passive_apparent_seismic(SeluvotRun& run, std::FILE* f) {
+void write_passive_apparent_seismic(SeluvotRun& run, std::FILE* f) {
     write_side_table(
         f, "2) 受働側", sea_layer_rows(run),
         run.earth_pressure.sea_rows[last_layer_row(run.earth_pressure.sea_row_cnt)].ovb_above_lwl,
@@ -383,7 +380,6 @@ int write_passive_apparent_seismic(SeluvotRun& run, std::FILE* f) {
                     break;
             }
         });
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -8,11 +8,11 @@ namespace kova::engine {
 
 struct SeluvotRun;
 
-int write_apparent_seismic_notes(std::FILE* file);
-int write_active_apparent_seismic(SeluvotRun& run, std::FILE* file);
-int write_passive_apparent_seismic(SeluvotRun& run, std::FILE* file);
+void write_apparent_seismic_notes(std::FILE* file);
+void write_active_apparent_seismic(SeluvotRun& run, std::FILE* file);
+void write_passive_apparent_seismic(SeluvotRun& run, std::FILE* file);
 // The clay rows of the land side inside the band below the seabed: how k' or the intensities were
 // interpolated there (clay-zone methods 3 and 2); count is the number of those rows.
-int write_seismic_interpolation(SeluvotRun& run, std::FILE* file, int count);
+void write_seismic_interpolation(SeluvotRun& run, std::FILE* file, int count);
 
 }  // namespace kova::engine

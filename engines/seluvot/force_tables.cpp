@@ -316,7 +316,7 @@ void write_other_force_tables(SeluvotRun& run, std::FILE* report, std::int32_t c
 
 }  // namespace
 
-int write_force_tables(SeluvotRun& run, std::FILE* report, std::int32_t c) {
+void write_force_tables(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     write_active_table(run, report, c);
     write_active_vertical_table(run, report, c);
     write_passive_table(run, report, c);
@@ -328,7 +328,6 @@ int write_force_tables(SeluvotRun& run, std::FILE* report, std::int32_t c) {
         pdt_template(report, 0, "M_FTYA_B.PFM");
     }
     write_other_force_tables(run, report, c);
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -9,7 +9,7 @@ namespace kova::engine {
 
 struct SeluvotRun;
 
-int write_force_tables(SeluvotRun& run, std::FILE* report, std::int32_t load_case);
+void write_force_tables(SeluvotRun& run, std::FILE* report, std::int32_t load_case);
 
 // Piece rows the first form of the active horizontal table holds; the rest go to its continuation.
 inline constexpr int kFirstFormPieceRows = 56;

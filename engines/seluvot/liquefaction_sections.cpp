@@ -75,12 +75,11 @@ void write_intensity_row(std::FILE* f, double top, double thickness, const doubl
 
 }  // namespace
 
-int write_liquefaction_title(std::FILE* f) {
+void write_liquefaction_title(std::FILE* f) {
     pdt_template_with_drawing(f, 1, "EKI_DAT.PFM", "EKI_DAT.PZK");
-    return 0;
 }
 
-int write_liquefied_land_layers(SeluvotRun& run, std::FILE* f) {
+void write_liquefied_land_layers(SeluvotRun& run, std::FILE* f) {
     const RowRange rows = land_layer_rows(run);
     const LiquefiedZone z = find_zone(run.earth_pressure.land_rows, rows);
     const double zone_top = run.earth_pressure.land_rows[z.first].top;
@@ -115,10 +114,9 @@ int write_liquefied_land_layers(SeluvotRun& run, std::FILE* f) {
         value_pair_or_dashes(f, 11, liquefied, "%8.3lf", a.p_liq[0], a.p_liq[1], 4);
     }
     table_end(f);
-    return 0;
 }
 
-int write_liquefied_land_intensities(SeluvotRun& run, std::FILE* f) {
+void write_liquefied_land_intensities(SeluvotRun& run, std::FILE* f) {
     const RowRange rows = land_layer_rows(run);
     table_begin(f);
     pdt_template(f, 1, "E_TUKI1.PFM");
@@ -130,10 +128,9 @@ int write_liquefied_land_intensities(SeluvotRun& run, std::FILE* f) {
                             a.p_h_own, a.p_liq, a.p_h, run.earth_pressure.land_rows[i].liquefied == 1);
     }
     table_end(f);
-    return 0;
 }
 
-int write_liquefied_sea_layers(SeluvotRun& run, std::FILE* f) {
+void write_liquefied_sea_layers(SeluvotRun& run, std::FILE* f) {
     const RowRange rows = sea_layer_rows(run);
     pdt_row_count(f, 3 * rows.count() + 5);
     table_begin(f);
@@ -154,10 +151,9 @@ int write_liquefied_sea_layers(SeluvotRun& run, std::FILE* f) {
         value_pair_or_dashes(f, 11, liquefied, "%8.3lf", p.p_liq[0], p.p_liq[1], 4);
     }
     table_end(f);
-    return 0;
 }
 
-int write_liquefied_sea_pressures(SeluvotRun& run, std::FILE* f) {
+void write_liquefied_sea_pressures(SeluvotRun& run, std::FILE* f) {
     const RowRange rows = sea_layer_rows(run);
     const LiquefiedZone z = find_zone(run.earth_pressure.sea_rows, rows);
     const double lwl = design.tide_level[kLwl];
@@ -190,10 +186,9 @@ int write_liquefied_sea_pressures(SeluvotRun& run, std::FILE* f) {
         value_pair_or_dashes(f, 11, liquefied, "%8.3lf", p.p_liq_dyn[0], p.p_liq_dyn[1], 4);
     }
     table_end(f);
-    return 0;
 }
 
-int write_liquefied_sea_intensities(SeluvotRun& run, std::FILE* f) {
+void write_liquefied_sea_intensities(SeluvotRun& run, std::FILE* f) {
     const RowRange rows = sea_layer_rows(run);
     table_begin(f);
     pdt_template(f, 1, "E_TUKI11.PFM");
@@ -205,7 +200,6 @@ int write_liquefied_sea_intensities(SeluvotRun& run, std::FILE* f) {
                             p.p_h_own, p.p_liq, p.p_h, run.earth_pressure.sea_rows[i].liquefied == 1);
     }
     table_end(f);
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -8,11 +8,11 @@ namespace kova::engine {
 
 struct SeluvotRun;
 
-int write_liquefaction_title(std::FILE* file);
-int write_liquefied_land_layers(SeluvotRun& run, std::FILE* file);
-int write_liquefied_land_intensities(SeluvotRun& run, std::FILE* file);
-int write_liquefied_sea_layers(SeluvotRun& run, std::FILE* file);
-int write_liquefied_sea_pressures(SeluvotRun& run, std::FILE* file);
-int write_liquefied_sea_intensities(SeluvotRun& run, std::FILE* file);
+void write_liquefaction_title(std::FILE* file);
+void write_liquefied_land_layers(SeluvotRun& run, std::FILE* file);
+void write_liquefied_land_intensities(SeluvotRun& run, std::FILE* file);
+void write_liquefied_sea_layers(SeluvotRun& run, std::FILE* file);
+void write_liquefied_sea_pressures(SeluvotRun& run, std::FILE* file);
+void write_liquefied_sea_intensities(SeluvotRun& run, std::FILE* file);
 
 }  // namespace kova::engine

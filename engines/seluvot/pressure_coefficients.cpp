@@ -185,7 +185,7 @@ std::string passive_zero_roots(SeluvotRun& run) {
 
 }  // namespace
 
-int write_clay_zone_intensities(SeluvotRun& run, std::FILE* f, int count, int which) {
+void write_clay_zone_intensities(SeluvotRun& run, std::FILE* f, int count, int which) {
     const bool one_end = design.seismic_opt[kClayZoneMethod] == kClayZoneIntensityLower ||
                          design.seismic_opt[kClayZoneMethod] == kClayZoneCoefficientBoth;
     if (one_end) {
@@ -211,10 +211,9 @@ int write_clay_zone_intensities(SeluvotRun& run, std::FILE* f, int count, int wh
             write_clay_zone_end(f, r, run.earth_pressure.active_results[i], 1, 7);
         }
     }
-    return 0;
 }
 
-int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
+void write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     const bool seismic = c == 1;
     const RowRange rows = land_layer_rows(run);
     const int count =
@@ -242,7 +241,7 @@ int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
     pdt_running_header(f, nullptr);
     pdt_table_end(f);
     write_zero_root_note(f, "JD_ROOT1.PFM", active_zero_roots(run, c));
-    if (count == 0) return 0;
+    if (count == 0) return;
     switch (design.seismic_opt[kClayZoneMethod]) {
         case kClayZoneIntensityLower:
             pdt_template(f, 0, "JS_10MSG.PFM");
@@ -258,10 +257,9 @@ int write_active_coefficients(SeluvotRun& run, std::FILE* f, std::int32_t c) {
         default:
             break;
     }
-    return 0;
 }
 
-int write_passive_pressures(SeluvotRun& run, std::FILE* f) {
+void write_passive_pressures(SeluvotRun& run, std::FILE* f) {
     const RowRange rows = sea_layer_rows(run);
     const bool vertical = design.cst_value.BackfillVerticalOption == 0;
     pdt_row_count(f, 2 * (rows.count() + 1) + 3);
@@ -293,10 +291,9 @@ int write_passive_pressures(SeluvotRun& run, std::FILE* f) {
     pdt_running_header(f, nullptr);
     pdt_table_end(f);
     write_zero_root_note(f, "JD_ROOT2.PFM", passive_zero_roots(run));
-    return 0;
 }
 
-int write_residual_water_section(SeluvotRun& run, std::FILE* f) {
+void write_residual_water_section(SeluvotRun& run, std::FILE* f) {
     const double pw = run.earth_pressure.pressure_common.pw;
     if (pw > 0.0) {
         pdt_template(f, 1, "RWL_KYO1.PFM");
@@ -306,7 +303,6 @@ int write_residual_water_section(SeluvotRun& run, std::FILE* f) {
     } else {
         pdt_template(f, 1, "RWL_KYO2.PFM");
     }
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -9,11 +9,11 @@ namespace kova::engine {
 
 struct SeluvotRun;
 
-int write_active_coefficients(SeluvotRun& run, std::FILE* file, std::int32_t load_case);
+void write_active_coefficients(SeluvotRun& run, std::FILE* file, std::int32_t load_case);
 // The clay rows in the band below the seabed: which 0 their intensities at the seabed, 1 at S - 10, 2 both;
 // count the number of those rows.
-int write_clay_zone_intensities(SeluvotRun& run, std::FILE* file, int count, int which);
-int write_passive_pressures(SeluvotRun& run, std::FILE* file);
-int write_residual_water_section(SeluvotRun& run, std::FILE* file);
+void write_clay_zone_intensities(SeluvotRun& run, std::FILE* file, int count, int which);
+void write_passive_pressures(SeluvotRun& run, std::FILE* file);
+void write_residual_water_section(SeluvotRun& run, std::FILE* file);
 
 }  // namespace kova::engine

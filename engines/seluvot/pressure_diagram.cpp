@@ -6,6 +6,7 @@
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_messages.h"
+#include "engines/common/form_text.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_half_even.h"
 #include "engines/common/transform_point.h"
@@ -296,24 +297,22 @@ void draw_pressure_diagrams(SeluvotRun& run, std::int32_t, DrawingFile& d) {
     put_level_labels(run, d);
 }
 
-int write_pressure_diagram(SeluvotRun& run, std::FILE* report, std::int32_t c) {
+void write_pressure_diagram(SeluvotRun& run, std::FILE* report, std::int32_t c) {
     alloc_pressure_figure(run);
     set_diagram_layout(run);
     fit_diagram_scales(run);
     prepare_pressure_figure(run);
-    char name[32];
-    std::snprintf(name, sizeof name, "DOATU_Z%1d.PZK", whole_units(c));
-    std::FILE* f = open_print_file(name);
+    const std::string name = form_text("DOATU_Z%1d.PZK", whole_units(c));
+    std::FILE* f = open_print_file(name.c_str());
     DrawingFile d(f, DrawingWriter::Report);
-    const std::string first = std::string(name) + "  土圧・残留水圧図[" + case_caption(c) + "]";
+    const std::string first = name + "  土圧・残留水圧図[" + case_caption(c) + "]";
     d.begin(first);
     put_frame_and_title(run, d, c == 0 ? "（土圧・残留水圧図）［常　時］" : "（土圧・残留水圧図）［地震時］",
                         1);
     draw_pressure_diagrams(run, c, d);
-    close_print_file(f, name);
+    close_print_file(f, name.c_str());
     free_pressure_figure(run);
-    pdt_drawing(report, 1, name);
-    return 0;
+    pdt_drawing(report, 1, name.c_str());
 }
 
 }  // namespace kova::engine

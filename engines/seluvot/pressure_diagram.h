@@ -30,7 +30,7 @@ struct PressureScales {
     double water_world_cx;
 };
 
-int write_pressure_diagram(SeluvotRun& run, std::FILE* report, std::int32_t load_case);
+void write_pressure_diagram(SeluvotRun& run, std::FILE* report, std::int32_t load_case);
 
 void alloc_pressure_figure(SeluvotRun& run);
 void free_pressure_figure(SeluvotRun& run);

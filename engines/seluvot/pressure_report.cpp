@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
 #include "engines/seluvot/apparent_seismic_sections.h"
@@ -29,9 +30,8 @@ bool liquefied_layer_exists(SeluvotRun& run) {
 }
 
 void write_pressure_report(SeluvotRun& run, std::int32_t c) {
-    char name[32];
-    std::snprintf(name, sizeof name, "DM%1d02DAT.PDT", static_cast<int>(c));
-    std::FILE* f = open_print_file(name);
+    const std::string name = form_text("DM%1d02DAT.PDT", static_cast<int>(c));
+    std::FILE* f = open_print_file(name.c_str());
     put_linef(f, "土圧及び残留水圧      〈%6s〉", case_caption(c));
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     // With a ground surface given point by point the surcharge report has already opened the case.
@@ -63,7 +63,7 @@ void write_pressure_report(SeluvotRun& run, std::int32_t c) {
     // The diagram rewrites the layers whose active intensity changes sign; the force tables read them so.
     write_pressure_diagram(run, f, c);
     write_force_tables(run, f, c);
-    close_print_file(f, name);
+    close_print_file(f, name.c_str());
 }
 
 }  // namespace kova::engine

@@ -5,6 +5,7 @@
 
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_messages.h"
+#include "engines/common/form_text.h"
 #include "engines/common/output_file.h"
 #include "engines/seluvot/diagram_page.h"
 #include "engines/seluvot/print_file.h"
@@ -65,8 +66,8 @@ void draw_surcharge_diagram(SeluvotRun& run, std::int32_t c, DrawingFile& d, std
     draw_zone_width(run, d, layer);
 }
 
-int write_surcharge_diagrams(SeluvotRun& run, std::int32_t c) {
-    if (design.grd_arb != 1) return 0;
+void write_surcharge_diagrams(SeluvotRun& run, std::int32_t c) {
+    if (design.grd_arb != 1) return;
     alloc_surcharge_figure(run);
     collect_load_points(run, design.cst_value.SurchargeLoadMethod + 1);
     set_upright_layout(run);
@@ -83,20 +84,16 @@ int write_surcharge_diagrams(SeluvotRun& run, std::int32_t c) {
     fit_surcharge_scale(run);
     prepare_surcharge_figure(run);
     for_each_surcharge_conversion(run, [&](std::int32_t layer, int n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "JKJUZ%d%02d.PZK", static_cast<int>(c), n);
-        std::FILE* f = open_print_file(name);
+        const std::string name = form_text("JKJUZ%d%02d.PZK", static_cast<int>(c), n);
+        std::FILE* f = open_print_file(name.c_str());
         DrawingFile d(f, DrawingWriter::Report);
-        char first[64];
-        std::snprintf(first, sizeof first, "%s  上載荷重図[%s]", name, case_caption(c));
-        d.begin(first);
+        d.begin(form_text("%s  上載荷重図[%s]", name.c_str(), case_caption(c)));
         put_frame_and_title(run, d, c == 0 ? "（上載荷重図）［常　時］" : "（上載荷重図）［地震時］",
                             run.surcharge_layout_turned);
         draw_surcharge_diagram(run, c, d, layer);
-        close_print_file(f, name);
+        close_print_file(f, name.c_str());
     });
     free_surcharge_figure(run);
-    return 0;
 }
 
 }  // namespace kova::engine

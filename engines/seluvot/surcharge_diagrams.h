@@ -15,7 +15,7 @@ void find_largest_surcharge(SeluvotRun& run);
 // Fits the scales of the current layout to the ground surface and the land rows; an extent of no size
 // ends the run.
 void fit_surcharge_scale(SeluvotRun& run);
-int write_surcharge_diagrams(SeluvotRun& run, std::int32_t load_case);
+void write_surcharge_diagrams(SeluvotRun& run, std::int32_t load_case);
 void draw_surcharge_diagram(SeluvotRun& run, std::int32_t load_case, DrawingFile& file, std::int32_t layer);
 
 }  // namespace kova::engine

@@ -251,8 +251,7 @@ void put_angle_mark(SeluvotRun& run, DrawingFile& d, int x, int y, double angle)
 void put_angle_text(SeluvotRun& run, DrawingFile& d, int x, int y, double angle) {
     int deg, min, sec;
     angle_to_dms(angle, deg, min, sec);
-    char text[40];
-    std::snprintf(text, sizeof text, "ζ=%3d°%2d′%2d″", deg, min, sec);
+    const std::string text = data_text("ζ=%3d°%2d′%2d″", deg, min, sec);
     page_text(run, d, whole_units(x + 1.5 * run.diagram_layout.text_width), y, text);
 }
 
@@ -284,8 +283,7 @@ void put_strip_numbers(SeluvotRun& run, DrawingFile& d, std::int32_t layer) {
         if (r.fill_cx[i] == 0.0 && r.fill_cy[i] == 0.0) continue;
         double lx, ly;
         world_to_layout(run, r.fill_cx[i], r.fill_cy[i], lx, ly);
-        char text[8];
-        std::snprintf(text, sizeof text, "%d", i + 1);
+        const std::string text = data_text("%d", i + 1);
         page_text(run, d, whole_units(lx - l.text_width / 4.0), whole_units(ly + l.text_height / 2.0), text);
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/output_file.h"
 #include "engines/common/plane_geometry.h"
 #include "engines/common/polygon_area.h"
@@ -102,7 +103,7 @@ int count_zone_strips(SeluvotRun& run, std::int32_t layer) {
     return count;
 }
 
-int write_failure_angle_table(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
+void write_failure_angle_table(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
     const std::int32_t first = land_layer_rows(run).first;
     pdt_row_count(f, layer - first + 1 + 2);
     pdt_template(f, 0, "JKJU_ZT1.PFM");
@@ -113,14 +114,13 @@ int write_failure_angle_table(SeluvotRun& run, std::FILE* f, std::int32_t layer)
         pdt_value(f, 0, "%10.3lf", row_bottom(run, r));
         pdt_value(f, 1, "%4d°%2d′%2d″", deg, min, sec);
     }
-    return 0;
 }
 
-int write_zone_loads(SeluvotRun& run, std::FILE* f, std::int32_t layer, std::int32_t c) {
+void write_zone_loads(SeluvotRun& run, std::FILE* f, std::int32_t layer, std::int32_t c) {
     const LandWorkRow& row = run.earth_pressure.land_rows[layer];
     if (row.wedge_load[1] < 0.0001) {
         pdt_template(f, 0, "JKJU_JS1.PFM");
-        return 0;
+        return;
     }
     pdt_row_count(f, count_zone_strips(run, layer) + 5);
     pdt_template(f, 0, "JKJU_JS2.PFM");
@@ -141,7 +141,6 @@ int write_zone_loads(SeluvotRun& run, std::FILE* f, std::int32_t layer, std::int
     }
     pdt_template(f, 0, "JKJU_JS4.PFM");
     pdt_value(f, 0, "%12.4lf", row.wedge_load[1]);
-    return 0;
 }
 
 WedgePolygon build_wedge_polygon(SeluvotRun& run, std::int32_t layer) {
@@ -176,11 +175,11 @@ WedgePolygon build_wedge_polygon(SeluvotRun& run, std::int32_t layer) {
     return w;
 }
 
-int write_soil_wedge(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
+void write_soil_wedge(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
     const LandWorkRow& row = run.earth_pressure.land_rows[layer];
     if (row.wedge_fill[1] < 0.0001) {
         pdt_template(f, 0, "JKJU_TT1.PFM");
-        return 0;
+        return;
     }
     const WedgePolygon w = build_wedge_polygon(run, layer);
     pdt_template(f, 0, "JKJU_TTL.PFM");
@@ -228,12 +227,11 @@ int write_soil_wedge(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
     }
     pdt_template(f, 0, "JKJU_TT8.PFM");
     pdt_value(f, 0, "%10.4lf", row.wedge_fill[1]);
-    return 0;
 }
 
-int write_conversion_result(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
+void write_conversion_result(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
     const LandWorkRow& row = run.earth_pressure.land_rows[layer];
-    if (row.wedge_load[1] < 0.0001 && row.wedge_fill[1] < 0.0001) return 0;
+    if (row.wedge_load[1] < 0.0001 && row.wedge_fill[1] < 0.0001) return;
     pdt_row_count(f, 6);
     pdt_template(f, 0, "JKJU_TU1.PFM");
     pdt_template(f, 0, "JKJU_TU2.PFM");
@@ -243,14 +241,12 @@ int write_conversion_result(SeluvotRun& run, std::FILE* f, std::int32_t layer) {
     pdt_value(f, 3, "%10.4lf", row.surcharge[1]);
     pdt_template(f, 0, "JKJU_TU3.PFM");
     pdt_value(f, 0, "%10.2lf", round_half_even(row.surcharge[1], 2));
-    return 0;
 }
 
-int write_surcharge_report(SeluvotRun& run, std::int32_t c) {
-    if (design.grd_arb != 1) return 0;
-    char name[32];
-    std::snprintf(name, sizeof name, "DM%1d01KJU.PDT", static_cast<int>(c));
-    std::FILE* f = open_print_file(name);
+void write_surcharge_report(SeluvotRun& run, std::int32_t c) {
+    if (design.grd_arb != 1) return;
+    const std::string name = form_text("DM%1d01KJU.PDT", static_cast<int>(c));
+    std::FILE* f = open_print_file(name.c_str());
     put_linef(f, "上載荷重(%6s)      〈%6s〉", method_caption(), case_caption(c));
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     pdt_template(f, 1, "GAI_TITL.PFM");
@@ -269,12 +265,10 @@ int write_surcharge_report(SeluvotRun& run, std::int32_t c) {
         write_zone_loads(run, f, layer, c);
         write_soil_wedge(run, f, layer);
         write_conversion_result(run, f, layer);
-        char figure[32];
-        std::snprintf(figure, sizeof figure, "JKJUZ%d%02d.PZK", static_cast<int>(c), n);
-        pdt_drawing(f, 1, figure);
+        const std::string figure = form_text("JKJUZ%d%02d.PZK", static_cast<int>(c), n);
+        pdt_drawing(f, 1, figure.c_str());
     });
-    close_print_file(f, name);
-    return 0;
+    close_print_file(f, name.c_str());
 }
 
 }  // namespace kova::engine

@@ -10,12 +10,12 @@ namespace kova::engine {
 
 struct SeluvotRun;
 
-int write_surcharge_report(SeluvotRun& run, std::int32_t load_case);
+void write_surcharge_report(SeluvotRun& run, std::int32_t load_case);
 
-int write_failure_angle_table(SeluvotRun& run, std::FILE* file, std::int32_t layer);
-int write_zone_loads(SeluvotRun& run, std::FILE* file, std::int32_t layer, std::int32_t load_case);
-int write_soil_wedge(SeluvotRun& run, std::FILE* file, std::int32_t layer);
-int write_conversion_result(SeluvotRun& run, std::FILE* file, std::int32_t layer);
+void write_failure_angle_table(SeluvotRun& run, std::FILE* file, std::int32_t layer);
+void write_zone_loads(SeluvotRun& run, std::FILE* file, std::int32_t layer, std::int32_t load_case);
+void write_soil_wedge(SeluvotRun& run, std::FILE* file, std::int32_t layer);
+void write_conversion_result(SeluvotRun& run, std::FILE* file, std::int32_t layer);
 
 // The loaded strips the zone table lists: every one up to the strip inside which the zone ends.
 int count_zone_strips(SeluvotRun& run, std::int32_t layer);

@@ -11,6 +11,7 @@
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/form_text.h"
 #include "engines/common/improved_ground_origin.h"
 #include "engines/common/output_file.h"
 #include "engines/common/plane_geometry.h"
@@ -283,9 +284,8 @@ void engine_main() {
 
     double strip_total[2] = {0.0, 0.0};
     for (std::int32_t load_case = 0; load_case < computed_cases(); ++load_case) {
-        char pdt_name[32];
-        std::snprintf(pdt_name, sizeof pdt_name, "DM%1d00BLK.PDT", load_case);
-        std::FILE* pdt = open_print_description(pdt_name);
+        const std::string pdt_name = form_text("DM%1d00BLK.PDT", load_case);
+        std::FILE* pdt = open_print_description(pdt_name.c_str());
         put_linef(pdt, "改良地盤系重量及び浮力%s", run.case_caption[load_case]);
         write_pdt_header(pdt, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
         pdt_template(pdt, 1, "DUZ_BWT.PFM");
@@ -312,7 +312,7 @@ void engine_main() {
             fill_effective_weight(run, rec);
             fill_inertia(run, rec);
         }
-        close_print_description(pdt, pdt_name);
+        close_print_description(pdt, pdt_name.c_str());
     }
 
     ImprovementWidthBlock& iw = run.cal_ans.improvement;

@@ -5,6 +5,7 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
@@ -59,11 +60,10 @@ int compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt) {
     const CaissonGeometry g = caisson_geometry(slot);
     const CaissonWaterBand w = caisson_water_band(g, design.tide_level[kRwl]);
     BlockLoadResult& res = run.block_results[slot][kPassBuoyancy];
-    char table_name[32], centroid_name[32];
-    std::snprintf(table_name, sizeof table_name, "FRKVV_%02d.PFM", slot);
-    std::snprintf(centroid_name, sizeof centroid_name, "FRKVVV%02d.PFM", slot);
+    const std::string table_name = form_text("FRKVV_%02d.PFM", slot);
+    const std::string centroid_name = form_text("FRKVVV%02d.PFM", slot);
     if (w.band == 4) {
-        TextForm note(pdt, table_name, 2);
+        TextForm note(pdt, table_name.c_str(), 2);
         note.line("");
         note.line(std::string("《") + g.name + "》 浮力は作用しない");
         note.close();
@@ -99,7 +99,7 @@ int compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt) {
     set_load_centroid(res, NoLoad::rounds_to_zero);
 
     const char* const border = "1010,1010,1010,1010";
-    TableForm table(pdt, table_name, {12, 30, 4, 12});
+    TableForm table(pdt, table_name.c_str(), {12, 30, 4, 12});
     table.add_row("2,@,@,@", form_text("《%s》,@,@,@", g.name), "0100,@,@,@");
     table.add_row("3,2,3,3", "名 称,  形状寸法,数,重 量", "1011,1011,1011,1011");
     table.add_row("3,1,3,3", ",(m$U3$Z/m) ,,W (kN/m)", "1110,1110,1110,1110");
@@ -114,7 +114,7 @@ int compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt) {
     table.close();
 
     const char* const centroid_border = "1010,1010,1010,1010,1010,1010";
-    TableForm centroid(pdt, centroid_name, {12, 12, 10, 10, 14, 14});
+    TableForm centroid(pdt, centroid_name.c_str(), {12, 12, 10, 10, 14, 14});
     centroid.add_row("3,3,3,3,3,3", "名 称,重 量,重心座標,重心座標,W･x,W･y", "1011,1011,1011,1011,1011,1011");
     centroid.add_row("3,3,3,3,3,3", ",W (kN/m),x (m),y (m),(kN･m/m),(kN･m/m)",
                      "1110,1110,1110,1110,1110,1110");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engines/common/engine_block_data.h"
+#include "engines/common/form_text.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/fill_layers.h"
 
@@ -145,10 +146,9 @@ void compute_caisson_weight(TombariRun& run, int slot, std::FILE* pdt) {
         "《%s》 重心の算定,@,@,@,@,@",
         "小 計,%10.3f ,*%7.3f ,*%7.3f ,%12.3f ,%12.3f ",
     };
-    char weight_form[32], centroid_form[32];
-    std::snprintf(weight_form, sizeof weight_form, "BLKVV_%02d.PFM", slot);
-    std::snprintf(centroid_form, sizeof centroid_form, "BLKVM_%02d.PFM", slot);
-    write_part_tables(pdt, weight_form, centroid_form, g.name, rows, res, kStyle);
+    const std::string weight_form = form_text("BLKVV_%02d.PFM", slot);
+    const std::string centroid_form = form_text("BLKVM_%02d.PFM", slot);
+    write_part_tables(pdt, weight_form.c_str(), centroid_form.c_str(), g.name, rows, res, kStyle);
 }
 
 }  // namespace kova::engine

@@ -5,6 +5,7 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_part_table.h"
 #include "engines/tombari/caisson_buoyancy.h"
@@ -107,10 +108,9 @@ void write_tables(int slot, std::FILE* pdt, bool buoyancy, const CaissonGeometry
         "《%s》,@,@,@,@,@",
         "小 計,%10.3f ,%8.3f ,%8.3f ,%12.3f ,%12.3f ",
     };
-    char weight_form[32], centroid_form[32];
-    std::snprintf(weight_form, sizeof weight_form, buoyancy ? "FRKVV_%02d.PFM" : "BLKVV_%02d.PFM", slot);
-    std::snprintf(centroid_form, sizeof centroid_form, buoyancy ? "FRKVM_%02d.PFM" : "BLKVM_%02d.PFM", slot);
-    write_part_tables(pdt, weight_form, centroid_form, g.name, rows, res, style);
+    const std::string weight_form = form_text(buoyancy ? "FRKVV_%02d.PFM" : "BLKVV_%02d.PFM", slot);
+    const std::string centroid_form = form_text(buoyancy ? "FRKVM_%02d.PFM" : "BLKVM_%02d.PFM", slot);
+    write_part_tables(pdt, weight_form.c_str(), centroid_form.c_str(), g.name, rows, res, style);
 }
 
 }  // namespace
@@ -122,9 +122,8 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
 
     CaissonWaterBand band = caisson_water_band(g, design.tide_level[kRwl]);
     if (buoyancy && band.band == 4) {
-        char name[32];
-        std::snprintf(name, sizeof name, "FRKVV_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, name);
+        const std::string name = form_text("FRKVV_%02d.PFM", slot);
+        return write_no_buoyancy_form(run, slot, pdt, name.c_str());
     }
     // The weight pass weighs the concrete of the whole body.
     if (!buoyancy) band = caisson_water_band(g, g.y0);

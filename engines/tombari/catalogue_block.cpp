@@ -5,6 +5,7 @@
 
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
@@ -61,10 +62,9 @@ int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int
     const double x0 = head.origin_x, y0 = head.origin_y, rwl = design.tide_level[kRwl];
     const Submersion state = submersion(y0, y0 + Hs, rwl);
 
-    char form_name[32];
-    std::snprintf(form_name, sizeof form_name, buoyancy ? "FKST_%02d.PFM" : "BKST_%02d.PFM", slot);
+    const std::string form_name = form_text(buoyancy ? "FKST_%02d.PFM" : "BKST_%02d.PFM", slot);
     if (buoyancy && state == Submersion::kDry) {
-        TextForm note(pdt, form_name, 2);
+        TextForm note(pdt, form_name.c_str(), 2);
         note.line("");
         note.line(std::string("《") + head.name + "》 浮力は作用しない");
         note.close();
@@ -87,7 +87,7 @@ int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int
     res.sum_load_x = rnd(W * X);
     res.sum_load_y = rnd(W * Y);
 
-    TableForm form(pdt, form_name, {4, 28, 10, 10, 12, 12});
+    TableForm form(pdt, form_name.c_str(), {4, 28, 10, 10, 12, 12});
     form.add_row("2,@,@,@,@,@", form_text("《%s》,@,@,@,@,@", head.name.c_str()), "0100,@,@,@,@,@");
     form.add_row("3,2,3,3,3,3",
                  form_text("No, V × %s / L,重心座標,重心座標,W･x,W･y", buoyancy ? " γw  " : " γ   "),

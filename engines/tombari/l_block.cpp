@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
@@ -239,11 +240,10 @@ void write_l_block_tables(int slot, std::FILE* pdt, int pass, const std::vector<
         style.divided_row_format = " %-16s, %6.3f×%6.3f×%6.3f×1/%1d,%2d ,%8.3f ,%6.3f ,%10.3f ";
         style.centroid_subtotal = "小 計,%10.3f ,*%7.3f ,*%7.3f ,%12.3f ,%12.3f ";
     }
-    char weight_form[32], centroid_form[32];
-    std::snprintf(weight_form, sizeof weight_form, buoyancy ? "FKVV_%02d.PFM" : "BKVV_%02d.PFM", slot);
-    std::snprintf(centroid_form, sizeof centroid_form, buoyancy ? "FKVM_%02d.PFM" : "BKVM_%02d.PFM", slot);
-    write_part_tables(pdt, weight_form, centroid_form, design.wall_blk[slot].head().name.c_str(), rows, res,
-                      style);
+    const std::string weight_form = form_text(buoyancy ? "FKVV_%02d.PFM" : "BKVV_%02d.PFM", slot);
+    const std::string centroid_form = form_text(buoyancy ? "FKVM_%02d.PFM" : "BKVM_%02d.PFM", slot);
+    write_part_tables(pdt, weight_form.c_str(), centroid_form.c_str(),
+                      design.wall_blk[slot].head().name.c_str(), rows, res, style);
 }
 
 int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
@@ -254,9 +254,8 @@ int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const bool buoyancy = pass == kPassBuoyancy;
 
     if (buoyancy && head.origin_y >= rwl) {
-        char name[32];
-        std::snprintf(name, sizeof name, "FKLB_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, name);
+        const std::string name = form_text("FKLB_%02d.PFM", slot);
+        return write_no_buoyancy_form(run, slot, pdt, name.c_str());
     }
     check_l_block_counts(blk);
     if (lb.sub_kind == 3) {

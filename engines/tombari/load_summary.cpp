@@ -17,7 +17,7 @@ namespace kova::engine {
 namespace {
 
 bool is_wall_or_grid_body(int slot) {
-    return design.wall_blk[slot].type == kBlockImprovedRectangle && built_of_walls(design.improve_type);
+    return rectangle_built_of_walls(design.wall_blk[slot].type, design.improve_type);
 }
 
 // Caissons and L-shaped blocks carry their loads for the whole block.

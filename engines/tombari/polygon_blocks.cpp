@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
@@ -43,9 +44,8 @@ int write_triangle_tables(TombariRun& run, int slot, const double* cx, const dou
                           int pass, std::FILE* pdt) {
     const WallBlockHead& head = design.wall_blk[slot].head();
     if (pass == kPassBuoyancy && n < 1) {
-        char form_name[32];
-        std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, form_name);
+        const std::string form_name = form_text("FRKNI_%02d.PFM", slot);
+        return write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
     }
     const double wet = head.unit_weight[kWetUnitWeight];
     const double saturated = head.unit_weight[kSaturatedUnitWeight];
@@ -113,9 +113,8 @@ int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
     } state = rwl > top ? kSubmerged : (head.origin_y < rwl ? kPartly : kDry);
 
     if (pass == kPassBuoyancy && state == kDry) {
-        char form_name[32];
-        std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, form_name);
+        const std::string form_name = form_text("FRKNI_%02d.PFM", slot);
+        return write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
     }
     if (pass == kPassWeight) state = kDry;
 

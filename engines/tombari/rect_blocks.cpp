@@ -5,6 +5,7 @@
 
 #include "design_record/design_items.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
@@ -115,9 +116,8 @@ int compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass,
     const std::vector<Piece> pieces = body_pieces(run, blk, grid, rl, rs);
 
     if (pass == kPassBuoyancy && water_state(head.origin_y, head.origin_y + blk.vtx.y[0]) == Water::kDry) {
-        char form_name[32];
-        std::snprintf(form_name, sizeof form_name, "FRKNI_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, form_name);
+        const std::string form_name = form_text("FRKNI_%02d.PFM", slot);
+        return write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
     }
     const double gamma =
         pass == kPassWeight ? head.unit_weight[kSaturatedUnitWeight]
@@ -195,10 +195,9 @@ int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
     const Water state = water_state(oy, top);
 
     if (pass == kPassBuoyancy && state == Water::kDry) {
-        char form_name[32];
         // The buoyancy pass runs in the normal case only.
-        std::snprintf(form_name, sizeof form_name, "FKNI_%d%02d.PFM", kNormalCase, slot);
-        return write_no_buoyancy_form(run, slot, pdt, form_name);
+        const std::string form_name = form_text("FKNI_%d%02d.PFM", kNormalCase, slot);
+        return write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
     }
 
     struct Slice {

@@ -6,6 +6,7 @@
 #include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/form_text.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
@@ -119,9 +120,8 @@ std::int32_t find_layer_at_level(double level, int side) {
 void write_side_adhesion(TombariRun& run, int side) {
     const bool active = side == 0;
     const int s = soil_side(side);
-    char name[16];
-    std::snprintf(name, sizeof name, "M_FTYA_%c.PFM", 'A' + side);
-    TableForm form(nullptr, name,
+    const std::string name = form_text("M_FTYA_%c.PFM", 'A' + side);
+    TableForm form(nullptr, name.c_str(),
                    active ? std::vector<int>{9, 22, 24, 9, 9, 11} : std::vector<int>{9, 22, 24, 9});
     if (active) {
         form.add_row("2,@,@,@,@,@", "主働側側面付着力,@,@,@,@,@", "0100,@,@,@,@,@");
@@ -142,7 +142,7 @@ void write_side_adhesion(TombariRun& run, int side) {
     }
 
     const double S = run.short_wall_bottom;
-    const bool wall = design.improve_type == kWallForm, grid = design.improve_type == kGridForm;
+    const bool wall = design.improve_type == kWallForm;
     const bool strip = (active ? design.body_dim[kBodyBl2] : design.body_dim[kBodyBl1]) > 0.0001;
     for (const WallBlock& blk : block_slots(design)) {
         const int type = blk.type;
@@ -160,7 +160,7 @@ void write_side_adhesion(TombariRun& run, int side) {
         if (li < 0 || design.soil_layer[s][li].clay == 0) continue;
         const SoilLayerProps& layer = design.soil_layer[s][li];
 
-        const bool patterned = type == kBlockImprovedRectangle && (wall || grid);
+        const bool patterned = rectangle_built_of_walls(type, design.improve_type);
         const bool split = (type == kBlockImprovedPolygon ? wall : patterned) && zb < S && S < zt;
         // The share of a part of a patterned body: the strip beside the side face decides.
         auto strip_rule = [&](double height, double& area, double& share) {

@@ -24,7 +24,7 @@ const char* check_figure_name(int load_case) {
     return kNames[load_case == kSeismicCase ? 1 : 0];
 }
 
-int write_check_condition_figure(std::FILE* pdt, int load_case) {
+void write_check_condition_figure(std::FILE* pdt, int load_case) {
     const int c = load_case == kSeismicCase ? 1 : 0;
     CheckPage check;
     check.page.label_size = 70;
@@ -59,7 +59,6 @@ int write_check_condition_figure(std::FILE* pdt, int load_case) {
     draw_seabed_load(file, check);
     labels.write(out.stream(), DrawingWriter::Division);
     out.close();
-    return 0;
 }
 
 }  // namespace kova::engine

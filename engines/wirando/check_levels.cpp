@@ -46,7 +46,7 @@ int layer_count(int side) {
 
 }  // namespace
 
-int draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
+void draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
     struct Level {
         double value;
         const char* name;
@@ -73,12 +73,11 @@ int draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
         put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }
-    return 0;
 }
 
-int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
+void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int n = layer_count(kPassiveSide);
-    if (n == 0) return 0;  // no layer: nothing to close or describe
+    if (n == 0) return;  // no layer: nothing to close or describe
     const FigurePage& p = check.page;
     const SoilLayerProps* layers = design.soil_layer[kPassiveSide].data();
     const int L = label_size(check), half = L / 2;
@@ -101,10 +100,9 @@ int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
     line(file, bottom, yf, bottom, yf + kBand);
     text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", p.zb);
     layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row);
-    return 0;
 }
 
-int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
+void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const FigurePage& p = check.page;
     const int n = layer_count(kActiveSide);
     const SoilLayerProps* layers = design.soil_layer[kActiveSide].data();
@@ -139,7 +137,6 @@ int draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int row = yr - kBand + half * 14;
     text(file, check, h - static_cast<int>(0.2 * L), row, "R.W.L%+8.3f", r);
     put_water_level_mark(file, h, row + 100);
-    return 0;
 }
 
 }  // namespace kova::engine

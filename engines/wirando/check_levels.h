@@ -6,8 +6,8 @@
 
 namespace kova::engine {
 
-int draw_check_water_levels(DrawingFile& file, const CheckPage& check);
-int draw_sea_layer_labels(DrawingFile& file, const CheckPage& check);
-int draw_land_layer_labels(DrawingFile& file, const CheckPage& check);
+void draw_check_water_levels(DrawingFile& file, const CheckPage& check);
+void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check);
+void draw_land_layer_labels(DrawingFile& file, const CheckPage& check);
 
 }  // namespace kova::engine

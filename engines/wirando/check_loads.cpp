@@ -130,9 +130,9 @@ void label_ground_strips(DrawingFile& file, const CheckPage& c) {
 
 }  // namespace
 
-int put_arrow_row(DrawingFile& file, int x_start, int x_end, int y_start, int y_end, int length,
-                  int spacing) {
-    if (spacing <= 0) return 0;
+void put_arrow_row(DrawingFile& file, int x_start, int x_end, int y_start, int y_end, int length,
+                   int spacing) {
+    if (spacing <= 0) return;
     for (int y = y_start - spacing; y >= y_end + spacing / 2; y -= spacing) {
         const double g = static_cast<double>(x_end - x_start) / (y_end - y_start);
         const int x = x_start + page_trunc((y - y_start) * g);
@@ -141,11 +141,10 @@ int put_arrow_row(DrawingFile& file, int x_start, int x_end, int y_start, int y_
         else
             file.line(x, y, x + length, y, 0, 2);
     }
-    return 0;
 }
 
-int draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips& strips) {
-    if (design.top_load_sw == 1) return 0;
+void draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips& strips) {
+    if (design.top_load_sw == 1) return;
     const int value = kLoadNormal + (c.load_case == kSeismicCase ? 1 : 0);
     double reference = -9999.0;
     for (int e = 0; e < 3; ++e)
@@ -156,7 +155,7 @@ int draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips& 
         for (int j = 0; j < kLoadStripCapacity; ++j)
             reference = std::max(reference, strip_value(j, c.load_case));
     }
-    if (!(reference > 0.0) || !take_scale(c, reference)) return 0;
+    if (!(reference > 0.0) || !take_scale(c, reference)) return;
 
     const FigurePage& p = c.page;
     const int count = std::clamp(strips.seg_count, 0, kContourCapacity);
@@ -192,12 +191,11 @@ int draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips& 
             run_open = false;
         }
     }
-    return 0;
 }
 
-int draw_surface_load(DrawingFile& file, CheckPage& c) {
+void draw_surface_load(DrawingFile& file, CheckPage& c) {
     const double q = design.surf_load[c.load_case == kSeismicCase ? 1 : 0];
-    if (!take_scale(c, q)) return 0;
+    if (!take_scale(c, q)) return;
     const FigurePage& p = c.page;
     const int yr = c.rear_row();
     const int a = p.page_x(design.soil_layer[kActiveSide][0].top);
@@ -208,12 +206,11 @@ int draw_surface_load(DrawingFile& file, CheckPage& c) {
     file.line(m, yr - kBand, m - n, yr - kBand, 0, 2);
     put_arrow_row(file, a - n, m - n, yr, yr - kBand, n, kSpacing);
     load_text(file, c, text_column(c, std::min(a - n, m - n)), (yr + yr - kBand) / 2 + kTextOffset, q);
-    return 0;
 }
 
-int draw_seabed_load(DrawingFile& file, CheckPage& c) {
+void draw_seabed_load(DrawingFile& file, CheckPage& c) {
     const double q = design.seabed_load[c.load_case == kSeismicCase ? 1 : 0];
-    if (!take_scale(c, q)) return 0;
+    if (!take_scale(c, q)) return;
     const FigurePage& p = c.page;
     const int yf = c.front_row();
     const int a = p.page_x(design.soil_layer[kPassiveSide][0].top);
@@ -224,10 +221,9 @@ int draw_seabed_load(DrawingFile& file, CheckPage& c) {
     file.line(h, yf + kBand, h - n, yf + kBand, 0, 2);
     put_arrow_row(file, h - n, a - n, yf + kBand, yf, n, kSpacing);
     load_text(file, c, text_column(c, std::min(a - n, h - n)), (yf + yf + kBand) / 2 + kTextOffset, q);
-    return 0;
 }
 
-int draw_ground_strip_loads(DrawingFile& file, CheckPage& c) {
+void draw_ground_strip_loads(DrawingFile& file, CheckPage& c) {
     const FigurePage& p = c.page;
     const int n = std::min(design.grd_cnt, kGroundPointCapacity);
     for (int k = 1; k < n; ++k) {
@@ -237,7 +233,6 @@ int draw_ground_strip_loads(DrawingFile& file, CheckPage& c) {
         strip_segment_loads(file, c, x1, z1, x2, z2);
     }
     label_ground_strips(file, c);
-    return 0;
 }
 
 }  // namespace kova::engine

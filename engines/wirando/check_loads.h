@@ -9,15 +9,16 @@ namespace kova::engine {
 
 // Arrows every `spacing` page units along the line from (x_start, y_start) toward (x_end, y_end)
 // (y_start > y_end), each `length` long toward larger page x; too short for a head, a plain line.
-int put_arrow_row(DrawingFile& file, int x_start, int x_end, int y_start, int y_end, int length, int spacing);
+void put_arrow_row(DrawingFile& file, int x_start, int x_end, int y_start, int y_end, int length,
+                   int spacing);
 
 // The surcharges on the top of the wall body, along the strips of compute_surcharge_strips.
-int draw_body_top_loads(DrawingFile& file, CheckPage& check, const SurchargeStrips& strips);
+void draw_body_top_loads(DrawingFile& file, CheckPage& check, const SurchargeStrips& strips);
 // The surcharge on a straight ground surface behind the wall.
-int draw_surface_load(DrawingFile& file, CheckPage& check);
+void draw_surface_load(DrawingFile& file, CheckPage& check);
 // The ground given point by point and the surcharge strips on it, each labelled once.
-int draw_ground_strip_loads(DrawingFile& file, CheckPage& check);
+void draw_ground_strip_loads(DrawingFile& file, CheckPage& check);
 // The surcharge on the seabed in front of the wall.
-int draw_seabed_load(DrawingFile& file, CheckPage& check);
+void draw_seabed_load(DrawingFile& file, CheckPage& check);
 
 }  // namespace kova::engine

@@ -20,7 +20,7 @@ Ranges ranges(const CheckPage& c) {
 
 }  // namespace
 
-int find_check_extent(CheckPage& check) {
+void find_check_extent(CheckPage& check) {
     FigurePage& p = check.page;
     p.xmin = p.ymin = 9999.9;
     p.xmax = p.ymax = -9999.9;
@@ -30,7 +30,7 @@ int find_check_extent(CheckPage& check) {
         if (level < p.ymin) p.ymin = level;
         if (level > p.ymax) p.ymax = level;
     }
-    if (design.grd_arb == 0) return 0;
+    if (design.grd_arb == 0) return;
     // Each point is held against the blocks' extents, so the last one beyond them sets the ground's.
     const int n = design.grd_cnt < kGroundPointCapacity ? design.grd_cnt : kGroundPointCapacity;
     for (int k = 0; k < n; ++k) {
@@ -40,7 +40,6 @@ int find_check_extent(CheckPage& check) {
         if (y < p.ymin) check.gymin = y;
         if (y > p.ymax) check.gymax = y;
     }
-    return 0;
 }
 
 bool check_extent_usable(const CheckPage& check) {
@@ -48,7 +47,7 @@ bool check_extent_usable(const CheckPage& check) {
     return check.page.xmax - check.page.xmin >= 0.0 && r.right - r.left > 0.0 && r.top - r.bottom > 0.0;
 }
 
-int fit_check_scale(CheckPage& check) {
+void fit_check_scale(CheckPage& check) {
     const Ranges r = ranges(check);
     FigurePage& p = check.page;
     const double sx = r.length / (r.right - r.left);
@@ -57,7 +56,6 @@ int fit_check_scale(CheckPage& check) {
     p.X0 = page_trunc(p.s * (r.top - r.bottom) * 0.5 + 2300.0);
     p.Y0 = page_trunc(p.s * (r.right - r.left) * 0.5 + 3250.0);
     if (CheckPage::is_set(check.gxmax)) p.Y0 -= 800;
-    return 0;
 }
 
 }  // namespace kova::engine

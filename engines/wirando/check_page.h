@@ -27,12 +27,12 @@ struct CheckPage {
 
 // Extents of the blocks and the water levels, and of a ground given point by point where it reaches
 // beyond them.
-int find_check_extent(CheckPage& check);
+void find_check_extent(CheckPage& check);
 
 // True when the ranges that the scale divides by are positive.
 bool check_extent_usable(const CheckPage& check);
 
 // Scale and origin: the figure centred on the page, longer when the ground reaches beyond the blocks.
-int fit_check_scale(CheckPage& check);
+void fit_check_scale(CheckPage& check);
 
 }  // namespace kova::engine

@@ -72,8 +72,8 @@ class CheckList {
     void seismic_conditions() {
         const SeismicCoefficients& s = design.seismic_coef;
         heading("地震時");
-        text(design.seismic_opt[kSeismicCoefMode] == 0 ? "    設計震度：直接入力"
-                                                       : "    設計震度：係数より計算");
+        text(design.seismic_opt[kSeismicCoefMode] == kSeismicCoefEntered ? "    設計震度：直接入力"
+                                                                         : "    設計震度：係数より計算");
         text("                             地震時土圧   慣性力");
         line("    地域別震度：            %10.2lf%10.2lf", s.regional[kForEarthPressure],
              s.regional[kForInertia]);

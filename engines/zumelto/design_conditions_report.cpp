@@ -22,7 +22,7 @@ void values(std::FILE* f, int first_field, std::initializer_list<double> list) {
 void seismic_coefficients(std::FILE* f) {
     if (design.seismic_sw == 0) return;
     const SeismicCoefficients& s = design.seismic_coef;
-    if (design.seismic_opt[kSeismicCoefMode] == 0) {
+    if (design.seismic_opt[kSeismicCoefMode] == kSeismicCoefEntered) {
         pdt_template(f, 0, "SJKN_010.PFM");
         values(f, 0, {s.design_ep, s.design_inertia});
     } else {

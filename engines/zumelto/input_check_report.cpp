@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engines/common/engine_frame.h"
+#include "engines/common/form_text.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/output_file.h"
 #include "engines/common/print_description.h"
@@ -66,9 +67,8 @@ void write_input_check_pdt() {
     CheckListPieces pieces(list);
     std::string piece;
     for (int page = 1; page <= kPages && pieces.next(piece); ++page) {
-        char name[32];
-        std::snprintf(name, sizeof name, "DUZ_CHE%d.PFM", page);
-        TextForm form(pdt, name, "DUZ_CHEK.PFM", 63);
+        const std::string name = form_text("DUZ_CHE%d.PFM", page);
+        TextForm form(pdt, name.c_str(), "DUZ_CHEK.PFM", 63);
         form.line(piece);
         for (int n = 1; n < kLinesPerPage && pieces.next(piece); ++n) form.line(piece);
         form.close();

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "kova_win/blocks/block_outline.h"
 #include "kova_win/blocks/clockwise_vertices.h"
+#include "platform/printf_text.h"
 
 namespace kova {
 namespace {
@@ -42,9 +42,7 @@ bool on_harbour_side(const VertexLayout& v, int k, double sea_x) {
 
 // The value as it reads back from its shortest text of at most 15 significant digits.
 double through_text(double value) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return std::strtod(text, nullptr);
+    return std::strtod(kova::printf_text("%.15g", value).c_str(), nullptr);
 }
 
 bool level(double a, double b) {

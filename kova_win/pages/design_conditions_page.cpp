@@ -571,7 +571,7 @@ void DesignConditionsPage::ShowDesignConditionsPage() {
     txt_gm1[kCohDatumField]->setText(text_of(d.coh_datum, "###0.000"));
     SetValue(opt_gm1[d.clay_formula != 0 ? 3 : 2], true);
 
-    SetValue(opt_gm2[d.seismic_opt[kSeismicCoefMode] != 0 ? 1 : 0], true);
+    SetValue(opt_gm2[d.seismic_opt[kSeismicCoefMode] != kSeismicCoefEntered ? 1 : 0], true);
     const SeismicCoefficients& c = d.seismic_coef;
     // The factors first: each one recomputes its design coefficient, which the stored value then
     // replaces.
@@ -652,7 +652,7 @@ void DesignConditionsPage::StoreDesignConditionsPage() {
     d.coh_datum = ReadNumber(txt_gm1[kCohDatumField]);
     d.clay_formula = opt_gm1[2]->isChecked() ? 0 : 1;
 
-    d.seismic_opt[kSeismicCoefMode] = opt_gm2[0]->isChecked() ? 0 : 1;
+    d.seismic_opt[kSeismicCoefMode] = opt_gm2[0]->isChecked() ? kSeismicCoefEntered : kSeismicCoefFromFactors;
     SeismicCoefficients& c = d.seismic_coef;
     c.regional[kForEarthPressure] = ReadNumber(txt_gm2[0]);
     c.ground_type[kForEarthPressure] = ReadNumber(txt_gm2[1]);

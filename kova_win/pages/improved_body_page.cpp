@@ -148,7 +148,7 @@ void ImprovedBodyPage::ShowImprovedBodyPage() {
     // The shape as the design-conditions page holds it: that page is stored before this one is shown
     // or stored in every sequence of the window.
     const int shape = design().improve_type;
-    if (shape == kWallForm || shape == kGridForm) {
+    if (built_of_walls(shape)) {
         setTabVisible(1, true);
         fra_shape[0]->setVisible(shape == kWallForm);
         fra_shape[1]->setVisible(shape == kGridForm);

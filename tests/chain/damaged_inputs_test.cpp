@@ -33,7 +33,7 @@ const char* const kEngines[] = {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"};
 
 // The kit's wall-form quay; pull-out is checked at a 1 m pitch.
 std::unique_ptr<kova::DesignData> wall_design() {
-    auto d = layered_quay("damaged", 1, 2);
+    auto d = layered_quay("damaged", kova::kWallForm, 2);
     // Seismic: sliding asks for 2.0, pull-out for 1.5, and the shear stress may be 80 at most.
     d->safety_fs[kova::kSeismicCase][kova::kFsSliding] = 2.0;
     d->safety_fs[kova::kSeismicCase][kova::kFsPullOut] = 1.5;

@@ -14,6 +14,7 @@
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/hemiron/hemiron_fixtures.h"
+#include "verdict_table/check_summary.h"
 
 using namespace kova::engine;
 
@@ -96,21 +97,22 @@ TEST_P(ExternalStabilityChain, EveryEngineEndsWellAndTheVerdictTableHoldsTheExte
     const bool seismic = GetParam().seismic_sw != 0;
     for (int c = 0; c < 2; ++c) {
         const bool computed = c == 0 || seismic;
-        for (int r = 0; r < 3; ++r) {
+        for (int r = kova::kSlidingRow; r <= kova::kGroundReactionRow; ++r) {
             double value = 0, limit = 0;
             int flag = -1;
-            ASSERT_EQ(std::sscanf(rows[8 * c + r].c_str(), "%lf,%lf,%d", &value, &limit, &flag), 3)
-                << rows[8 * c + r];
+            ASSERT_EQ(
+                std::sscanf(rows[kova::kCheckRows * c + r].c_str(), "%lf,%lf,%d", &value, &limit, &flag), 3)
+                << rows[kova::kCheckRows * c + r];
             if (!computed) {
-                EXPECT_EQ(rows[8 * c + r], "0.000000,0.000000,0") << c << " " << r;
+                EXPECT_EQ(rows[kova::kCheckRows * c + r], "0.000000,0.000000,0") << c << " " << r;
                 continue;
             }
             EXPECT_TRUE(std::isfinite(value)) << c << " " << r;
             EXPECT_TRUE(flag == 0 || flag == 1) << c << " " << r;
-            if (r < 2) {
+            if (r == kova::kSlidingRow || r == kova::kOverturningRow) {
                 // sliding and overturning are held against the design's safety factors; a factor below
                 // its limit fails, one at or above it passes
-                EXPECT_DOUBLE_EQ(limit, c == 0 ? 1.2 : (r == 0 ? 1.0 : 1.1));
+                EXPECT_DOUBLE_EQ(limit, c == 0 ? 1.2 : (r == kova::kSlidingRow ? 1.0 : 1.1));
                 EXPECT_EQ(flag, value < limit ? 1 : 0) << c << " " << r;
             }
         }
@@ -119,8 +121,10 @@ TEST_P(ExternalStabilityChain, EveryEngineEndsWellAndTheVerdictTableHoldsTheExte
 }
 
 INSTANTIATE_TEST_SUITE_P(ImprovementShapes, ExternalStabilityChain,
-                         ::testing::Values(Chain{0, 0}, Chain{0, 2}, Chain{1, 0}, Chain{1, 2}, Chain{2, 0},
-                                           Chain{2, 2}, Chain{3, 0}, Chain{3, 2}),
+                         ::testing::Values(Chain{kova::kBlockForm, 0}, Chain{kova::kBlockForm, 2},
+                                           Chain{kova::kWallForm, 0}, Chain{kova::kWallForm, 2},
+                                           Chain{kova::kTangentCircles, 0}, Chain{kova::kTangentCircles, 2},
+                                           Chain{kova::kGridForm, 0}, Chain{kova::kGridForm, 2}),
                          [](const ::testing::TestParamInfo<Chain>& info) {
                              return "Type" + std::to_string(info.param.improve_type) +
                                     (info.param.seismic_sw == 0 ? "Normal" : "BothCases");

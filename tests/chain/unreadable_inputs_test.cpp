@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 // The kit's wall-form quay with a liquefied land layer and the passive toe restraint that makes the
 // internal-stability engine read the earth-pressure state.
 std::unique_ptr<kova::DesignData> wall_design() {
-    auto d = layered_quay("unreadable", 1, 2);
+    auto d = layered_quay("unreadable", kova::kWallForm, 2);
     d->soil_layer[kova::kActiveSide][1].liquefied = 1;
     d->cst_value.ToeRestraintOption = 2;
     return d;

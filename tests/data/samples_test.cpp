@@ -13,6 +13,7 @@
 #include "kova_win/design/user_prompt.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
+#include "verdict_table/check_summary.h"
 
 namespace {
 using namespace kova::test;
@@ -28,7 +29,9 @@ struct Sample {
     int failing_row;  // the one row of "CAL_ANZ.DAT" not satisfied, as data/README.md tells; -1 none
 };
 // SAMPLE2: the seismic toe pressure (line 12); SAMPLE3: the seismic bearing capacity (line 11).
-const Sample kSamples[] = {{"SAMPLE1", 0, -1}, {"SAMPLE2", 1, 11}, {"SAMPLE3", 2, 10}};
+const Sample kSamples[] = {{"SAMPLE1", kova::kBlockForm, -1},
+                           {"SAMPLE2", kova::kWallForm, kova::kCheckRows + kova::kToePressureRow},
+                           {"SAMPLE3", kova::kTangentCircles, kova::kCheckRows + kova::kGroundReactionRow}};
 
 class CountingPrompt : public kova::UserPrompt {
   public:
@@ -103,8 +106,8 @@ TEST(Samples, EachRunsThroughEveryEngineToAVerdictOfBothCases) {
         ASSERT_EQ(rows.size(), 16u);
         for (int c = 0; c < 2; ++c) {
             // Sliding, overturning and the ground reaction are checked in every shape and both cases.
-            for (int r = 0; r < 3; ++r) {
-                const std::string& row = rows[static_cast<std::size_t>(8 * c + r)];
+            for (int r = kova::kSlidingRow; r <= kova::kGroundReactionRow; ++r) {
+                const std::string& row = rows[static_cast<std::size_t>(kova::kCheckRows * c + r)];
                 EXPECT_NE(row.rfind("0.000000,0.000000,", 0), 0u) << row;
                 EXPECT_TRUE(row.back() == '0' || row.back() == '1') << row;
             }

@@ -255,7 +255,7 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
     d.run_time = {13, 14, 15};
     d.project_name = "業務名称,㎡付き";
     d.seismic_sw = 2;
-    d.improve_type = 3;
+    d.improve_type = kova::kGridForm;
     d.improve_ratio = 78.5;
     for (double& x : d.tide_level) x = v();
     d.tide_level[kRwl] = -1.5e-7;  // an exponent form

@@ -218,7 +218,7 @@ std::string after_out(const std::string& line) {
 
 std::unique_ptr<DesignData> restrained_toe() {
     // K0 with two decimals and the lateral restraint at rest
-    auto d = test::layered_quay("静止土圧 0.45", 0, 2);
+    auto d = test::layered_quay("静止土圧 0.45", kova::kBlockForm, 2);
     d->cst_value.RestPressureCoefficient = 0.45;
     d->cst_value.ToeRestraintOption = 0;
     return d;
@@ -231,23 +231,26 @@ using DesignMaker = std::function<std::unique_ptr<DesignData>()>;
 // The designs run beside the samples: each a name of its own and how the design kit makes it.
 std::vector<std::pair<std::string, DesignMaker>> designs_run() {
     const std::vector<std::pair<std::string, std::function<std::unique_ptr<DesignData>()>>> designs = {
-        {"block pushed over", [] { return test::quay_pushed_over("転倒 ブロック式", 0); }},
-        {"wall pushed over", [] { return test::quay_pushed_over("転倒 壁式", 1); }},
-        {"circles pushed over", [] { return test::quay_pushed_over("転倒 接円式", 2); }},
-        {"grid pushed over", [] { return test::quay_pushed_over("転倒 格子式", 3); }},
-        {"block lifted", [] { return test::quay_lifted("浮上 ブロック式", 0); }},
-        {"wall lifted", [] { return test::quay_lifted("浮上 壁式", 1); }},
-        {"circles lifted", [] { return test::quay_lifted("浮上 接円式", 2); }},
-        {"block without shear plane", [] { return test::quay_without_shear_plane("せん断面なし", 0); }},
-        {"wall without shear plane", [] { return test::quay_without_shear_plane("せん断面なし", 1); }},
-        {"grid", [] { return test::layered_quay("格子式", 3, 2); }},
+        {"block pushed over", [] { return test::quay_pushed_over("転倒 ブロック式", kova::kBlockForm); }},
+        {"wall pushed over", [] { return test::quay_pushed_over("転倒 壁式", kova::kWallForm); }},
+        {"circles pushed over", [] { return test::quay_pushed_over("転倒 接円式", kova::kTangentCircles); }},
+        {"grid pushed over", [] { return test::quay_pushed_over("転倒 格子式", kova::kGridForm); }},
+        {"block lifted", [] { return test::quay_lifted("浮上 ブロック式", kova::kBlockForm); }},
+        {"wall lifted", [] { return test::quay_lifted("浮上 壁式", kova::kWallForm); }},
+        {"circles lifted", [] { return test::quay_lifted("浮上 接円式", kova::kTangentCircles); }},
+        {"block without shear plane",
+         [] { return test::quay_without_shear_plane("せん断面なし", kova::kBlockForm); }},
+        {"wall without shear plane",
+         [] { return test::quay_without_shear_plane("せん断面なし", kova::kWallForm); }},
+        {"grid", [] { return test::layered_quay("格子式", kova::kGridForm, 2); }},
         {"pull-out given up", [] { return test::quay_with_mismatched_layers("抜け出し中止"); }},
         {"nothing pulls out", [] { return test::quay_without_pull_out_force("抜け出す力なし"); }},
         {"bearing beyond its formula",
-         [] { return test::quay_beyond_bearing_formula("支持力 範囲外", 0, 1); }},
-        {"bearing without cohesion", [] { return test::quay_beyond_bearing_formula("支持力 c0", 1, 0); }},
+         [] { return test::quay_beyond_bearing_formula("支持力 範囲外", kova::kBlockForm, 1); }},
+        {"bearing without cohesion",
+         [] { return test::quay_beyond_bearing_formula("支持力 c0", kova::kWallForm, 0); }},
         {"bearing with a cohesion below 0",
-         [] { return test::quay_beyond_bearing_formula("支持力 c負", 0, -0.001); }},
+         [] { return test::quay_beyond_bearing_formula("支持力 c負", kova::kBlockForm, -0.001); }},
         {"K0 of two decimals", restrained_toe},
     };
     return designs;

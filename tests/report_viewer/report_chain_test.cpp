@@ -209,7 +209,9 @@ TEST_P(ViewerOnARun, TheWholeReportIsWrittenAsAPdfWhosePagesShowIt) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(ImprovementShapes, ViewerOnARun, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(ImprovementShapes, ViewerOnARun,
+                         ::testing::Values(kova::kBlockForm, kova::kWallForm, kova::kTangentCircles,
+                                           kova::kGridForm));
 
 }  // namespace
 }  // namespace kova::report

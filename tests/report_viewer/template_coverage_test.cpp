@@ -53,14 +53,14 @@ struct ChainDesign {
 const ChainDesign kChainDesigns[] = {
     {"block, both cases, ground and seabed surcharges",
      [] {
-         auto d = quay(0, 2);
+         auto d = quay(kova::kBlockForm, 2);
          d->surf_load = {10, 5};
          d->seabed_load = {5, 2};
          return d;
      }},
     {"wall, seismic coefficients from factors, a body-top surcharge",
      [] {
-         auto d = quay(1, 2);
+         auto d = quay(kova::kWallForm, 2);
          d->seismic_opt[kSeismicCoefMode] = 1;
          d->seismic_coef.regional = {0.15, 0.15};
          d->seismic_coef.ground_type = {1.0, 1.0};
@@ -71,7 +71,7 @@ const ChainDesign kChainDesigns[] = {
      }},
     {"tangent circles, normal case only, on clay",
      [] {
-         auto d = quay(2, 0);
+         auto d = quay(kova::kTangentCircles, 0);
          d->bear_layer.bear_type = 1;
          d->bear_layer.co = 60;
          d->bear_layer.k_grad = 2;
@@ -79,7 +79,7 @@ const ChainDesign kChainDesigns[] = {
      }},
     {"grid, both cases, liquefaction, ground point by point after a body-top surcharge",
      [] {
-         auto d = quay(3, 2);
+         auto d = quay(kova::kGridForm, 2);
          test::ground_by_points(*d);
          d->top_load[0] = {1.0, 5.0, 8.0, 4.0};
          d->liquefy_coef = 0.5;
@@ -90,7 +90,7 @@ const ChainDesign kChainDesigns[] = {
      }},
     {"block, normal case only, ground point by point",
      [] {
-         auto d = quay(0, 0);
+         auto d = quay(kova::kBlockForm, 0);
          test::ground_by_points(*d);
          return d;
      }},
@@ -101,14 +101,14 @@ const ChainDesign kChainDesigns[] = {
          return d;
      }},
     {"block on clay beyond the bearing formula",
-     [] { return test::quay_beyond_bearing_formula("範囲外", 0, 1); }, true},
+     [] { return test::quay_beyond_bearing_formula("範囲外", kova::kBlockForm, 1); }, true},
     {"wall on clay without cohesion at the base",
-     [] { return test::quay_beyond_bearing_formula("c0", 1, 0); }, true},
+     [] { return test::quay_beyond_bearing_formula("c0", kova::kWallForm, 0); }, true},
 };
 
 // One block of each type that only block files bring, and a polygon, for the block-condition pages.
 std::unique_ptr<DesignData> every_block_type() {
-    auto d = quay(0, 2);
+    auto d = quay(kova::kBlockForm, 2);
     test::polygon(*d, 2, kBlockPolygon, "多角形", 20, 0, {0, 0, 2, 3, 2}, {0, 2, 3, 1, 0});
     WallBlock& c = d->wall_blk[3];
     c.type = kBlockCaisson;
@@ -247,7 +247,7 @@ const std::vector<RunFolder>& runs() {
         if (::testing::Test::HasFatalFailure()) return all;
     }
     // the cohesive ground in both cases
-    auto d = quay(0, 2);
+    auto d = quay(kova::kBlockForm, 2);
     d->bear_layer.bear_type = 1;
     d->bear_layer.co = 60;
     d->bear_layer.k_grad = 2;

@@ -153,9 +153,9 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
     InFolder in;
     auto s = sample_state();
     auto state = std::make_unique<EarthPressureState>(*s);
-    EXPECT_EQ(write_dat_prn(0, *state), 0);
+    write_dat_prn(0, *state);
     state->pressure_common.pw = 20.2;
-    EXPECT_EQ(write_dat_prn(1, *state), 0);
+    write_dat_prn(1, *state);
     std::string one = in.folder().read("DAT_PRN1.DAT"), two = in.folder().read("DAT_PRN2.DAT");
     ASSERT_EQ(one.size(), 32684u);
     ASSERT_EQ(two.size(), 32684u);

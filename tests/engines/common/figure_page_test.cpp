@@ -144,7 +144,7 @@ class ImprovedBodyLines : public FigurePageTest {
 };
 
 TEST_F(ImprovedBodyLines, WallFormDashesOnlyTheFirstBody) {
-    design.improve_type = 1;
+    design.improve_type = kova::kWallForm;
     const std::vector<std::string> expected = {
         "L 2600 4895 2100 4895 0 3",
         "L 2100 4895 2100 3895 0 3",
@@ -169,7 +169,7 @@ TEST_F(ImprovedBodyLines, WallFormDashesOnlyTheFirstBody) {
 }
 
 TEST_F(ImprovedBodyLines, GridFormDashesTheLongWallsDownToDl) {
-    design.improve_type = 3;
+    design.improve_type = kova::kGridForm;
     const auto lines = outlines();
     ASSERT_GE(lines.size(), 8u);
     // (1, -5)-(7, -5); (7, -7)-(7, -8.5); (1, -7)-(7, -7); (1, -7)-(1, -8.5)

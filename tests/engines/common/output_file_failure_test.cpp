@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // the normal case alone: a design every engine runs through.
 std::unique_ptr<kova::DesignData> sand_quay() {
     auto d = quay_design();
-    d->improve_type = 1;
+    d->improve_type = kova::kWallForm;
     d->allow_stress[kova::kDesignStrength][kova::kNormalCase] = 2000;
     kova::ActionPointList& passive = d->action_pt[kova::kPassiveSide];
     kova::ActionPointList& active = d->action_pt[kova::kActiveSide];

@@ -25,7 +25,7 @@ const std::string kHeader = "   6   3  24   8   0   0       untitled";
 std::unique_ptr<kova::DesignData> block_conditions() {
     auto d = blank_design();
     d->seismic_sw = 2;
-    d->improve_type = 0;
+    d->improve_type = kova::kBlockForm;
     d->improve_ratio = 100;
     d->tide_level = {1.5, 0, 0.5};
     d->safety_fs[kova::kNormalCase] = {1.2, 1.2, 3.0, 0};
@@ -279,7 +279,7 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearingWit
     EngineFolder folder;
     auto c = block_conditions();
     c->seismic_sw = 0;
-    c->improve_type = 1;
+    c->improve_type = kova::kWallForm;
     c->allow_stress[kova::kAllowShear] = {100, 300};
     c->bear_layer.mu = 0.5;
     c->body_dim[kova::kBodyLs] = 4;

@@ -333,7 +333,7 @@ TEST_F(DivisionSteps, DimensionListsWithoutARiseDrawNothingAndNeverLookPastTheir
 // 20) 100); Ys = 4995 and Yl = 4895 - 1200 - 100 = 3595.
 TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
     rectangle_labelled_in_middle(design, 0, kBlockImprovedRectangle, 0, -20, 12, 10);
-    design.improve_type = 1;
+    design.improve_type = kova::kWallForm;
     design.body_dim[kova::kBodyDs] = 3;
     design.layer_cnt[kPassiveSide] = 1;
     design.soil_layer[kPassiveSide][0].top = -10;
@@ -355,7 +355,7 @@ TEST_F(DivisionSteps, ElevationLabelsOfBothSidesWithTheShortWallBottom) {
 
     // Fifteen land layers: their tops and the bottom of the last; the entry after the last does not
     // exist and is not read.
-    design.improve_type = 0;
+    design.improve_type = kova::kBlockForm;
     design.layer_cnt[kPassiveSide] = 0;
     design.layer_cnt[kActiveSide] = kSoilLayerCapacity;
     design.soil_layer[kActiveSide][kSoilLayerCapacity - 1].bottom = -19;

@@ -218,7 +218,9 @@ TEST_P(EveryShape, EveryBlockTypeIsDrawnInAllFourFigures) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ImprovementShapes, EveryShape, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(ImprovementShapes, EveryShape,
+                         ::testing::Values(kova::kBlockForm, kova::kWallForm, kova::kTangentCircles,
+                                           kova::kGridForm));
 
 TEST(FentolaRun, APartThatCannotBeCutIsReportedAndTheFiguresAreWrittenOn) {
     auto d = figure_design();

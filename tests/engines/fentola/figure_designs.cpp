@@ -16,7 +16,7 @@ std::unique_ptr<kova::DesignData> quay_on_every_shape(int improve_type) {
     d->tide_level = {1.5, 0, 0.5};
     d->body_dim = {0, -10, 12, -20, -20, 3, 1, 8, 9, 3, 2, 2};
     kova::test::rectangle(*d, 0, kova::kBlockImprovedRectangle, "BODY", 0, -20, 12, 10, 18, 8, 18);
-    const int sub = improve_type == 1 ? kova::kBlockPolygon : kova::kBlockImprovedPolygon;
+    const int sub = improve_type == kova::kWallForm ? kova::kBlockPolygon : kova::kBlockImprovedPolygon;
     kova::test::polygon(*d, 1, sub, "SUB", 0, -22, {0, 0, 12, 12}, {0, 2, 2, 0}, 18, 8, 18);
     kova::test::polygon(*d, 2, kova::kBlockPolygon, "WALL", 0, -10, {0, 0, 2, 6, 6}, {0, 12, 12, 4, 0}, 19,
                         10, 20);

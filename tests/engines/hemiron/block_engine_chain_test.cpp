@@ -175,9 +175,11 @@ TEST_P(BlockEngineChain, ForceTablesAgreeWithTheResultants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ImprovementShapes, BlockEngineChain,
-                         ::testing::Values(Chain{0, 0, false}, Chain{0, 2, false}, Chain{1, 0, false},
-                                           Chain{1, 2, false}, Chain{2, 0, true}, Chain{2, 2, true},
-                                           Chain{3, 0, false}, Chain{3, 2, false}),
+                         ::testing::Values(
+                             Chain{kova::kBlockForm, 0, false}, Chain{kova::kBlockForm, 2, false},
+                             Chain{kova::kWallForm, 0, false}, Chain{kova::kWallForm, 2, false},
+                             Chain{kova::kTangentCircles, 0, true}, Chain{kova::kTangentCircles, 2, true},
+                             Chain{kova::kGridForm, 0, false}, Chain{kova::kGridForm, 2, false}),
                          [](const ::testing::TestParamInfo<Chain>& info) {
                              return "Type" + std::to_string(info.param.improve_type) +
                                     (info.param.seismic_sw == 0 ? "Normal" : "BothCases");

@@ -61,7 +61,10 @@ TEST_P(ForceSummary, MatchesTheExpectedForm) {
     design.run_time[0] = 8;
     const std::string title = cp932("題名");
     design.file_title = title;
-    EXPECT_EQ(GetParam().split ? write_force_summary_split(run) : write_force_summary(run), 0);
+    if (GetParam().split)
+        write_force_summary_split(run);
+    else
+        write_force_summary(run);
     EXPECT_TRUE(
         same_bytes(in.folder().read("D_MATOME.PFM"), cp932_lines(fixture_lines(GetParam().expected))));
     // the title right-aligned in 15 columns

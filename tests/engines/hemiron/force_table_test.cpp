@@ -64,7 +64,7 @@ TEST_F(ForceTable, AllFiftyPiecesThenTotalsAndCountIn3220Bytes) {
 }
 
 struct Kind {
-    int (*writer)(HemironRun&, std::int32_t);
+    void (*writer)(HemironRun&, std::int32_t);
     std::int32_t load_case;
     const char* file;
     double force, moment;  // expected totals from the record below
@@ -87,7 +87,7 @@ TEST_P(ForceTableKinds, EachKindTakesItsSlotsAndItsFile) {
         r.residual_water = 8 * k, r.residual_water_moment = 9 * k;
     }
     const Kind& kind = GetParam();
-    EXPECT_EQ(kind.writer(run, kind.load_case), 0);
+    kind.writer(run, kind.load_case);
     std::string b = in.folder().read(kind.file);
     ASSERT_EQ(b.size(), 3220u) << kind.file;
     EXPECT_EQ(double_at(b, 3200), kind.force) << kind.file;
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{write_dat_sui, 0, "DAT_SUI1.DAT", 8, 9, 3}, Kind{write_dat_sui, 1, "DAT_SUI2.DAT", 16, 18, 2}));
 
 struct OpenFailure {
-    int (*writer)(HemironRun&, std::int32_t);
+    void (*writer)(HemironRun&, std::int32_t);
     const char* file;
     const char* text;
 };

@@ -39,7 +39,7 @@ TEST_F(ReadCalAns, TakesTheFirstStageAndNothingBeyondIt) {
     std::string file = record_bytes(block_engine_stage()) + std::string(5040 - 632, '\x7f');
     in.folder().put("CAL_ANS.DAT", file);
     run.cal_ans.land_layer_cnt = 4;
-    EXPECT_EQ(read_cal_ans(run), 0);
+    read_cal_ans(run);
     EXPECT_EQ(run.cal_ans.first.weight_totals.total_weight, 812.5);
     EXPECT_EQ(run.cal_ans.first.record[0].eff_weight, 700.25);
     EXPECT_EQ(run.cal_ans.first.record[1].inertia, 105.125);
@@ -72,7 +72,7 @@ TEST_F(WriteCalAns, AppendsTheCountsAndAll25RowsOfBothTablesAndRewritesTheText) 
     run.cal_ans.first.record[0].active_h = 45.678;
     run.cal_ans.first.record[1].active_h = 60.5;
     run.cal_ans.first.record[1].other_v_moment = -1.25;
-    EXPECT_EQ(write_cal_ans(run), 0);
+    write_cal_ans(run);
 
     std::string b = in.folder().read("CAL_ANS.DAT");
     ASSERT_EQ(b.size(), 5040u);

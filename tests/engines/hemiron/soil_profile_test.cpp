@@ -242,7 +242,7 @@ TEST_F(SoilProfile, WallImprovementGetsAnLwlLineOnlyBelowTheLandSeabed) {
     // the L.W.L. 0.0 adds a fifth line only when the land seabed lies above it.
     for (double seabed : {0.5, 0.0}) {
         auto d = straight_ground();
-        d->improve_type = 1;
+        d->improve_type = kova::kWallForm;
         d->seabed_opt = 1;
         d->seabed_level = seabed;
         start_run(*d);

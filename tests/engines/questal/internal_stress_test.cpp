@@ -29,7 +29,7 @@ using kova::test::same_bytes;
 // (3, -2) with b = 2 and q = 120 (seismic: the same at 30 +- 10 degrees). Ratio 80 per cent.
 void circle_design(QuestalRun& run) {
     reset_questal_design(run);
-    design.improve_type = 2;
+    design.improve_type = kova::kTangentCircles;
     design.improve_ratio = 80;
     block_rectangle(0, kBlockImprovedRectangle, "KAIRYO", 0, -20, 10, 15, 8);
     block_rectangle(1, kBlockRectangle, "WALL", 0, -5, 6, 3, 20);

@@ -43,7 +43,7 @@ void pull_out_design(QuestalRun& run) {
     land_layers[1].cohesion = 20;
     land_layers[1].cohesion_grad = 1;
     land_layers[2].gamma_sub = 9;
-    design.improve_type = 1;
+    design.improve_type = kova::kWallForm;
     design.body_dim[kova::kBodyDs] = 6;
     design.body_dim[kova::kBodyLs] = 2;
     block_rectangle(0, kBlockImprovedRectangle, "", 0, -20, 10, 15, 8);

@@ -13,6 +13,7 @@
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
+#include "verdict_table/check_summary.h"
 
 namespace {
 using namespace kova::test;
@@ -72,54 +73,59 @@ TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
     std::vector<std::vector<double>> lines = summary_items(folder.read("CAL_ANZ.DAT"));
     ASSERT_EQ(lines.size(), 16u);
 
-    // Rows by shape: 3 toe pressure, 4 shear, 5 short wall, 6 pull-out, 7 internal stress.
+    // The rows from the toe pressure on that each shape fills.
     std::vector<int> rows;
     switch (c.improve_type) {
-        case 0:
-            rows = {3, 4};
+        case kova::kBlockForm:
+            rows = {kova::kToePressureRow, kova::kShearRow};
             break;
-        case 1:
-            rows = {3, 4, 5, 6};
+        case kova::kWallForm:
+            rows = {kova::kToePressureRow, kova::kShearRow, kova::kShortWallShearRow, kova::kPullOutRow};
             break;
-        case 2:
-            rows = {7};
+        case kova::kTangentCircles:
+            rows = {kova::kInternalStressRow};
             break;
         default:
-            rows = {3, 4, 5};
+            rows = {kova::kToePressureRow, kova::kShearRow, kova::kShortWallShearRow};
             break;
     }
     const int cases = c.seismic_sw != 0 ? 2 : 1;
     for (int k = 0; k < cases; ++k) {
-        const auto* line = &lines[static_cast<std::size_t>(8 * k)];
-        for (int row = 0; row < 3; ++row) EXPECT_NE(line[row][1], 0.0) << "case " << k << " row " << row;
-        for (int row = 3; row < 8; ++row) {
+        const auto* line = &lines[static_cast<std::size_t>(kova::kCheckRows * k)];
+        for (int row = kova::kSlidingRow; row < kova::kToePressureRow; ++row)
+            EXPECT_NE(line[row][1], 0.0) << "case " << k << " row " << row;
+        for (int row = kova::kToePressureRow; row < kova::kCheckRows; ++row) {
             bool filled = std::find(rows.begin(), rows.end(), row) != rows.end();
             const std::vector<double>& items = line[row];
             double value = items[0];
             double limit = items[items.size() - 2];
             SCOPED_TRACE(testing::Message() << "case " << k << " row " << row);
-            if (row == 5) limit = line[4][1];  // the short wall repeats the shear limit
+            if (row == kova::kShortWallShearRow)
+                limit = line[kova::kShearRow][1];  // it repeats the shear limit
             if (filled) {
                 EXPECT_NE(value, 0.0);
                 EXPECT_NE(limit, 0.0);
-                EXPECT_NE(value, 9999.999);
+                EXPECT_NE(value, kova::kNoSafetyFactorFound);
                 double flag = items.back();
                 // A pull-out safety factor fails below its limit; a toe pressure above it or below 0;
                 // a shear stress whose magnitude exceeds it.
-                bool out = row == 6               ? value < limit
-                           : row == 3             ? value > limit || value < 0
-                           : row == 4 || row == 5 ? std::fabs(value) > limit
-                                                  : value > limit;
+                bool out = row == kova::kPullOutRow       ? value < limit
+                           : row == kova::kToePressureRow ? value > limit || value < 0
+                           : row == kova::kShearRow || row == kova::kShortWallShearRow
+                               ? std::fabs(value) > limit
+                               : value > limit;
                 // A resultant behind the toe fails a check whatever its value; these designs have none.
                 EXPECT_EQ(flag, out ? 1.0 : 0.0);
-            } else if (row != 5) {
+            } else if (row != kova::kShortWallShearRow) {
                 EXPECT_EQ(value, 0.0);
             }
         }
     }
     if (cases == 1) {
-        for (std::size_t i = 8; i < 16; ++i) {
-            double expected = (i == 14 && c.improve_type == 1) ? 9999.999 : 0.0;
+        for (std::size_t i = kova::kCheckRows; i < 2 * kova::kCheckRows; ++i) {
+            const bool pull_out =
+                i == kova::kCheckRows + kova::kPullOutRow && c.improve_type == kova::kWallForm;
+            double expected = pull_out ? kova::kNoSafetyFactorFound : 0.0;
             EXPECT_EQ(lines[i][0], expected) << i;
         }
     }
@@ -128,13 +134,13 @@ TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
     std::vector<std::string> reports;
     for (int k = 0; k < cases; ++k) {
         auto name = [&](const char* tag) { return std::string("DM") + char('0' + k) + tag + ".PDT"; };
-        if (c.improve_type != 2) {
+        if (c.improve_type != kova::kTangentCircles) {
             reports.push_back(name("07TAN"));
             reports.push_back(name("08SEN"));
         } else {
             reports.push_back(name("08ORK"));
         }
-        if (c.improve_type == 1) reports.push_back(name("09NUK"));
+        if (c.improve_type == kova::kWallForm) reports.push_back(name("09NUK"));
     }
     reports.push_back("DMMCALAS.PDT");
     reports.push_back("CAL_HEN.DAT");
@@ -145,8 +151,10 @@ TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ImprovementShapes, QuestalChain,
-                         ::testing::Values(Chain{0, 0}, Chain{0, 2}, Chain{1, 0}, Chain{1, 2}, Chain{2, 0},
-                                           Chain{2, 2}, Chain{3, 0}, Chain{3, 2}),
+                         ::testing::Values(Chain{kova::kBlockForm, 0}, Chain{kova::kBlockForm, 2},
+                                           Chain{kova::kWallForm, 0}, Chain{kova::kWallForm, 2},
+                                           Chain{kova::kTangentCircles, 0}, Chain{kova::kTangentCircles, 2},
+                                           Chain{kova::kGridForm, 0}, Chain{kova::kGridForm, 2}),
                          [](const ::testing::TestParamInfo<Chain>& info) {
                              return "Type" + std::to_string(info.param.improve_type) +
                                     (info.param.seismic_sw == 0 ? "Normal" : "BothCases");

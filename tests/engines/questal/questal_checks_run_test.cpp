@@ -55,7 +55,7 @@ EngineRun run_questal(const EngineFolder& folder) {
 
 TEST(QuestalChecksRun, BlockFormShearOfBothCases) {
     EngineFolder folder;
-    auto d = design(0, 2);
+    auto d = design(kova::kBlockForm, 2);
     put_files(folder, *d, *sample_third_stage());
     EngineRun run = run_questal(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out;
@@ -73,9 +73,10 @@ TEST(QuestalChecksRun, BlockFormShearOfBothCases) {
     EXPECT_EQ(double_at(ans, 5184), -9999.99);  // no pull-out
     std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
     ASSERT_EQ(lines.size(), 16u);
-    EXPECT_EQ(lines[4], "0.460000,50.000000,0");
-    EXPECT_EQ(lines[12], "4.753000,75.000000,0");
-    EXPECT_EQ(lines[5], "0.000000,50.000000,0");  // no short wall; the line repeats the shear limit
+    EXPECT_EQ(lines[kova::kShearRow], "0.460000,50.000000,0");
+    EXPECT_EQ(lines[kova::kCheckRows + kova::kShearRow], "4.753000,75.000000,0");
+    EXPECT_EQ(lines[kova::kShortWallShearRow],
+              "0.000000,50.000000,0");  // no short wall; the line repeats the shear limit
     EXPECT_TRUE(folder.exists("DM008SEN.PDT"));
     EXPECT_TRUE(folder.exists("DM108SEN.PDT"));
     EXPECT_TRUE(folder.exists("DMMCALAS.PDT"));
@@ -83,7 +84,7 @@ TEST(QuestalChecksRun, BlockFormShearOfBothCases) {
 
 TEST(QuestalChecksRun, CaseWithoutAPlaneIsToldAndTheRunGoesOn) {
     EngineFolder folder;
-    auto d = design(0, 2);
+    auto d = design(kova::kBlockForm, 2);
     d->body_dim[kova::kBodyB] = 1.0;  // the normal plane (1.268) lies beyond B
     put_files(folder, *d, *sample_third_stage());
     EngineRun run = run_questal(folder);
@@ -99,8 +100,8 @@ TEST(QuestalChecksRun, CaseWithoutAPlaneIsToldAndTheRunGoesOn) {
     std::string ans = folder.read("CAL_ANS.DAT");
     EXPECT_EQ(double_at(ans, 5152), -9999.99);
     std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
-    EXPECT_EQ(lines[4], "0.000000,0.000000,0");  // as the external-stability engine left it
-    EXPECT_EQ(lines[12], "4.753000,75.000000,0");
+    EXPECT_EQ(lines[kova::kShearRow], "0.000000,0.000000,0");  // as the external-stability engine left it
+    EXPECT_EQ(lines[kova::kCheckRows + kova::kShearRow], "4.753000,75.000000,0");
     EXPECT_TRUE(folder.exists("CAL_HEN.DAT"));
 }
 
@@ -124,7 +125,7 @@ const std::vector<ProfileSeaEntry> kSea = {{3, -8, -14, 10, 70}, {4, -14, -20, 1
 
 TEST(QuestalChecksRun, WallFormShearShortWallAndPullOut) {
     EngineFolder folder;
-    auto d = design(1, 0);
+    auto d = design(kova::kWallForm, 0);
     rectangle(*d, 1, kova::kBlockRectangle, "WALL", 0, -5, 6, 3, 30, 20, 30);
     d->blk_label[1] = 2;
     put_files(folder, *d, *wall_stage());
@@ -146,16 +147,16 @@ TEST(QuestalChecksRun, WallFormShearShortWallAndPullOut) {
     EXPECT_EQ(double_at(ans, 5200), -9999.99);
     EXPECT_EQ(double_at(ans, 5384), -9999.99);
     std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
-    EXPECT_EQ(lines[4], "-7.639000,50.000000,0");
-    EXPECT_EQ(lines[5], "25.321000,50.000000,0");
-    EXPECT_EQ(lines[6], "3.197000,-11.000000,-20.000000,1.200000,0");
-    EXPECT_EQ(lines[14], "9999.999000,0.000000,0.000000,0.000000,0");
+    EXPECT_EQ(lines[kova::kShearRow], "-7.639000,50.000000,0");
+    EXPECT_EQ(lines[kova::kShortWallShearRow], "25.321000,50.000000,0");
+    EXPECT_EQ(lines[kova::kPullOutRow], "3.197000,-11.000000,-20.000000,1.200000,0");
+    EXPECT_EQ(lines[kova::kCheckRows + kova::kPullOutRow], "9999.999000,0.000000,0.000000,0.000000,0");
     EXPECT_TRUE(folder.exists("DM009NUK.PDT"));
 }
 
 TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
     EngineFolder folder;
-    auto d = design(1, 0);
+    auto d = design(kova::kWallForm, 0);
     put_files(folder, *d, *wall_stage());
     std::vector<ProfileSeaEntry> sea = {{3, -8, -13, 10, 70}, {4, -13, -20, 100, 160}};
     folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, sea));
@@ -169,7 +170,7 @@ TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
     std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
     // The check could not be made: not satisfied, against the safety factor it required; the summary
     // says so in place of a value, with the required factor and the reason.
-    EXPECT_EQ(lines[6], "9999.999000,0.000000,0.000000,1.200000,1");
+    EXPECT_EQ(lines[kova::kPullOutRow], "9999.999000,0.000000,0.000000,1.200000,1");
     EXPECT_TRUE(folder.exists("CAL_HEN.DAT"));
     std::string summary = folder.read("DMMCALAS.PDT");
     EXPECT_NE(summary.find(cp932_lines({"19        ―", "20        ―", "18  算定できません", "21   1.2"})),
@@ -179,7 +180,7 @@ TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
 
 TEST(QuestalChecksRun, TangentCirclesInternalStress) {
     EngineFolder folder;
-    auto d = design(2, 2);
+    auto d = design(kova::kTangentCircles, 2);
     rectangle(*d, 1, kova::kBlockRectangle, "WALL", 0, -5, 6, 3, 30, 20, 30);
     d->blk_label[1] = 2;
     put_files(folder, *d, *sample_third_stage());
@@ -193,9 +194,9 @@ TEST(QuestalChecksRun, TangentCirclesInternalStress) {
     EXPECT_DOUBLE_EQ(double_at(ans, 5592), 250.625);
     EXPECT_EQ(double_at(ans, 5136), -9999.99);  // no toe pressure for tangent circles
     std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
-    EXPECT_EQ(lines[7], "188.761000,150.000000,1");
-    EXPECT_EQ(lines[15], "250.625000,200.000000,1");
-    EXPECT_EQ(lines[3], "0.000000,0.000000,0");
+    EXPECT_EQ(lines[kova::kInternalStressRow], "188.761000,150.000000,1");
+    EXPECT_EQ(lines[kova::kCheckRows + kova::kInternalStressRow], "250.625000,200.000000,1");
+    EXPECT_EQ(lines[kova::kToePressureRow], "0.000000,0.000000,0");
     EXPECT_TRUE(folder.exists("DM008ORK.PDT"));
     EXPECT_TRUE(folder.exists("DM108ORK.PDT"));
 }

@@ -49,7 +49,7 @@ TEST(QuestalRun, TangentCirclesWriteTheFinalFiles) {
     EngineFolder folder;
     auto stage = sample_third_stage();
     std::string stage_in = record_bytes(*stage);
-    put_files(folder, *conditions(2, true), *stage);
+    put_files(folder, *conditions(kova::kTangentCircles, true), *stage);
     EngineRun run = run_engine(kQuestal, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(run.boxes.empty());
@@ -65,8 +65,8 @@ TEST(QuestalRun, TangentCirclesWriteTheFinalFiles) {
 
     // Only the internal-stress rows change: above a design standard strength of 0, so not satisfied.
     std::vector<std::string> summary = external_summary_lines();
-    summary[7] = "151.009000,0.000000,1";
-    summary[15] = "200.500000,0.000000,1";
+    summary[kova::kInternalStressRow] = "151.009000,0.000000,1";
+    summary[kova::kCheckRows + kova::kInternalStressRow] = "200.500000,0.000000,1";
     EXPECT_TRUE(same_bytes(folder.read("CAL_ANZ.DAT"), cp932_lines(summary)));
     EXPECT_TRUE(folder.exists("DM008ORK.PDT"));
     EXPECT_FALSE(folder.exists("DM007TAN.PDT"));
@@ -129,7 +129,7 @@ TEST(QuestalRun, TangentCirclesWriteTheFinalFiles) {
 TEST(QuestalRun, WithoutSeismicCaseTheSecondValuesAreZeroAndTheTitleKeepsItsCommas) {
     EngineFolder folder;
     auto stage = sample_third_stage();
-    auto c = conditions(2, false);
+    auto c = conditions(kova::kTangentCircles, false);
     c->file_title = "岸壁,A-1,改良";
     put_files(folder, *c, *stage);
     std::vector<std::string> lines = external_summary_lines();
@@ -162,13 +162,14 @@ TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
     std::vector<std::string> fifteen = external_summary_lines();
     fifteen.pop_back();
     std::vector<std::string> cut = external_summary_lines();
-    cut[10] = "200.500000,150.000000";  // the flag of the failed bearing check is lost
+    cut[kova::kCheckRows + kova::kGroundReactionRow] =
+        "200.500000,150.000000";  // the flag of the failed bearing check is lost
     std::vector<std::string> nan_row = external_summary_lines();
-    nan_row[8] = "nan,1.000000,0";  // a sliding factor never computed
+    nan_row[kova::kCheckRows + kova::kSlidingRow] = "nan,1.000000,0";  // a sliding factor never computed
     std::vector<std::string> flag_2 = external_summary_lines();
-    flag_2[0] = "2.929000,1.200000,2";
+    flag_2[kova::kSlidingRow] = "2.929000,1.200000,2";
     std::vector<std::string> more = external_summary_lines();
-    more[1] = "5.490000,1.200000,0,0";
+    more[kova::kOverturningRow] = "5.490000,1.200000,0,0";
     auto infinite = sample_third_stage();
     infinite->external.ground_reaction[1][0] = std::numeric_limits<double>::infinity();
     const Damage damages[] = {
@@ -184,7 +185,7 @@ TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
     };
     for (const Damage& d : damages) {
         EngineFolder folder;
-        put_files(folder, *conditions(2, true), *stage);
+        put_files(folder, *conditions(kova::kTangentCircles, true), *stage);
         if (d.bytes.empty()) {
             std::filesystem::remove(folder.path() / d.name);
         } else {
@@ -203,7 +204,7 @@ TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
 TEST(QuestalRun, PassiveToeOptionWithoutTheStateFileEndsTheRunBeforeTheReport) {
     EngineFolder folder;
     auto stage = sample_third_stage();
-    auto c = conditions(0, true);
+    auto c = conditions(kova::kBlockForm, true);
     c->cst_value.ToeRestraintOption = 2;
     put_files(folder, *c, *stage);
     EngineRun run = run_engine(kQuestal, folder);
@@ -219,7 +220,7 @@ TEST(QuestalRun, NoEccentricityWithoutWidth) {
     EngineFolder folder;
     auto stage = sample_third_stage();
     stage->second.first.improvement.improvement_width = 0;
-    put_files(folder, *conditions(2, true), *stage);
+    put_files(folder, *conditions(kova::kTangentCircles, true), *stage);
     EngineRun run = run_engine(kQuestal, folder);
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u);
@@ -235,7 +236,7 @@ TEST(QuestalRun, AVerticalForceOf0LeavesTheEccentricityWithoutANumber) {
     auto stage = sample_third_stage();
     // V = 1000 + 50 + 20 + 10 - 5 with the weight made -75: 0.
     stage->second.first.record[0].eff_weight = -75;
-    put_files(folder, *conditions(2, true), *stage);
+    put_files(folder, *conditions(kova::kTangentCircles, true), *stage);
     EngineRun run = run_engine(kQuestal, folder);
     ASSERT_EQ(run.exit_code, 0) << run.out;
     EXPECT_TRUE(run.boxes.empty());

@@ -58,7 +58,7 @@ TEST(ResultantBeyondHeel, ToePressureAndShearAreNotComputedAndTheSummarySaysWhy)
     EngineFolder folder;
     auto d = new_design();
     d->seismic_sw = 2;
-    d->improve_type = 0;
+    d->improve_type = kova::kBlockForm;
     d->allow_stress[kova::kAllowCompressive] = {200, 300};
     d->allow_stress[kova::kAllowShear] = {50, 75};
     d->body_dim = {0, -5, 10, 0, 0, 6, 2, 4, 9, 3, 1, 2};
@@ -74,7 +74,7 @@ TEST(ResultantBeyondHeel, ToePressureAndShearAreNotComputedAndTheSummarySaysWhy)
     stage->second.first.improvement.improvement_width = 4;
     folder.put("CAL_ANS.DAT", record_bytes(*stage));
     std::vector<std::string> external = external_summary_lines();
-    external[2] = "-9999.990000,400.000000,1";
+    external[kova::kGroundReactionRow] = "-9999.990000,400.000000,1";
     folder.put("CAL_ANZ.DAT", cp932_lines(external));
 
     RunOptions options;
@@ -84,10 +84,12 @@ TEST(ResultantBeyondHeel, ToePressureAndShearAreNotComputedAndTheSummarySaysWhy)
 
     std::vector<std::string> lines = lines_of(folder.read("CAL_ANZ.DAT"));
     ASSERT_EQ(lines.size(), 16u);
-    EXPECT_EQ(lines[3], "-9999.990000,200.000000,1");
-    EXPECT_EQ(lines[4], "-9999.990000,50.000000,1");
-    EXPECT_EQ(lines[11], "330.000000,300.000000,1");  // the seismic toe bears: its own numbers
-    EXPECT_NE(lines[12].rfind("-9999.99", 0), 0u) << lines[12];
+    EXPECT_EQ(lines[kova::kToePressureRow], "-9999.990000,200.000000,1");
+    EXPECT_EQ(lines[kova::kShearRow], "-9999.990000,50.000000,1");
+    EXPECT_EQ(lines[kova::kCheckRows + kova::kToePressureRow],
+              "330.000000,300.000000,1");  // the seismic toe bears: its own numbers
+    EXPECT_NE(lines[kova::kCheckRows + kova::kShearRow].rfind("-9999.99", 0), 0u)
+        << lines[kova::kCheckRows + kova::kShearRow];
 
     const std::string toe = folder.read("DM007TAN.PDT");
     EXPECT_NE(toe.find(cp932_lines(

@@ -122,7 +122,7 @@ void wall_section(QuestalRun& run, int shape) {
 }
 
 TEST_F(ShearBlockWeight, WallFormCountsTheSharesOfTheImprovedSoil) {
-    wall_section(run, 1);
+    wall_section(run, kova::kWallForm);
     std::vector<WeightRow> rows;
     compute_shear_block_weight_wall(run, 0, rows);
     // Slot 0: 4 x 15 x 8 x 0.6 = 288, and between the long walls above -11, x 1..4: 3 x 6 x 8 x 0.4 = 57.6.
@@ -155,7 +155,7 @@ TEST_F(ShearBlockWeight, WallFormCountsTheSharesOfTheImprovedSoil) {
 }
 
 TEST_F(ShearBlockWeight, GridFormCountsTheSeaSideLongWallAsShortWallToo) {
-    wall_section(run, 3);
+    wall_section(run, kova::kGridForm);
     std::vector<WeightRow> rows;
     compute_shear_block_weight_wall(run, 0, rows);
     // Slot 0: 288, the full width above -11: 4 x 6 x 8 x 0.4 = 76.8, the Bl1 column below -11:
@@ -165,7 +165,7 @@ TEST_F(ShearBlockWeight, GridFormCountsTheSeaSideLongWallAsShortWallToo) {
 }
 
 TEST_F(ShearBlockWeight, PlanePressureAloneMatchesTheWallFormsPressure) {
-    wall_section(run, 2);
+    wall_section(run, kova::kTangentCircles);
     compute_plane_wall_pressure(run, 0);
     EXPECT_DOUBLE_EQ(run.shear_check_data.block_pressure[0], 98.0);
     EXPECT_EQ(run.shear_check_data.block_pressure_text[0],
@@ -179,7 +179,7 @@ TEST_F(ShearBlockWeight, PlanePressureAloneMatchesTheWallFormsPressure) {
 }
 
 TEST_F(ShearBlockWeight, ShortWallWeightAboveTheShortWallBottom) {
-    wall_section(run, 1);
+    wall_section(run, kova::kWallForm);
     compute_short_wall_weight(run);
     // IMP from -11 to -5: 6 x 8; DEEP lies wholly below.
     EXPECT_DOUBLE_EQ(run.shear_check_data.short_wall_weight, 48.0);

@@ -342,7 +342,7 @@ void wall_design(QuestalRun& run, int shape) {
 }
 
 TEST_F(ShearCheck, WallFormReportsTheLongAndTheShortWall) {
-    wall_design(run, 1);
+    wall_design(run, kova::kWallForm);
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
     ShearCaseInput in[2];
@@ -488,7 +488,7 @@ TEST_F(ShearCheck, ReactionIsZeroBeyondItsWidth) {
 
     // Wall form, k = 0.6: A = (400 + 50) x 0.5 x 1 x 0.6 = 135; tau = (135 - 172.522 + 5 - 30) / 11.4
     // = -5.484.
-    wall_design(run, 1);
+    wall_design(run, kova::kWallForm);
     ShearCaseInput in[2];
     in[0] = {400, 50, 1.0, 30, -5, 8};
     double tau[2] = {kStart, kStart}, tau_s[2] = {kStart, kStart};
@@ -504,7 +504,7 @@ TEST_F(ShearCheck, ReactionIsZeroBeyondItsWidth) {
 }
 
 TEST_F(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
-    wall_design(run, 3);
+    wall_design(run, kova::kGridForm);
     design.body_dim[kova::kBodyBl1] = 2;  // Bl1 beyond the plane at 1.268
     kova::test::EngineFolder folder;
     CurrentFolder in_folder(folder);
@@ -525,11 +525,11 @@ TEST_F(ShearCheck, GridPlaneWithinTheSeaSideLongWallCutsTheFullSection) {
 }
 
 TEST_F(ShearCheck, GridReactionRatioOfAPlaneBeyondTheSeaSideLongWall) {
-    wall_design(run, 3);
+    wall_design(run, kova::kGridForm);
     // Bl1 = 1: k = 1 / L x 2 / 5 + 3 / 5; L = 1.268 gives 0.91546 -> 0.915.
     EXPECT_DOUBLE_EQ(reaction_ratio(1.268), 0.915);
     EXPECT_DOUBLE_EQ(reaction_ratio(1.0), 1.0);
-    design.improve_type = 1;
+    design.improve_type = kova::kWallForm;
     EXPECT_DOUBLE_EQ(reaction_ratio(1.268), 0.6);
 }
 

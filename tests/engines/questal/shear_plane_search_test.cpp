@@ -90,7 +90,7 @@ TEST_F(ShearPlaneSearch, SlopedTopGivesEachCaseItsOwnIntersection) {
 
 TEST_F(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
     level_design(run);
-    design.improve_type = 1;
+    design.improve_type = kova::kWallForm;
     design.body_dim[kova::kBodyLs] = 2;
     design.body_dim[kova::kBodyDl] = 5;
     design.body_dim[kova::kBodyLl] = 3;
@@ -107,14 +107,14 @@ TEST_F(ShearPlaneSearch, WallFormCountsTheShortWallsAboveTheirExtraDepth) {
 
     // Grid: the seismic plane (0.483) lies within the solid sea-side long wall (Bl1 = 1) and cuts the
     // full height; the normal one (1.268) does not.
-    design.improve_type = 3;
+    design.improve_type = kova::kGridForm;
     find_shear_plane_wall(run, top, dx, dh);
     EXPECT_DOUBLE_EQ(run.shear_check_data.plane_height[0], 13.0);
     EXPECT_DOUBLE_EQ(run.shear_check_data.plane_height[1], 15.0);
 
     // Ll = Ls: a = s = 0.5.
     design.body_dim[kova::kBodyLs] = design.body_dim[kova::kBodyLl] = 4;
-    design.improve_type = 1;
+    design.improve_type = kova::kWallForm;
     find_shear_plane_wall(run, top, dx, dh);
     EXPECT_DOUBLE_EQ(run.shear_check_data.plane_height[0], 12.5);
 }
@@ -123,7 +123,7 @@ class ShearPlaneSearchFailure : public QuestalTest {};
 
 TEST_F(ShearPlaneSearchFailure, WallFormWithoutWallLengthsIsRefused) {
     level_design(run);
-    design.improve_type = 1;
+    design.improve_type = kova::kWallForm;
     init_spread_load(run);
     double top, dx, dh;
     EXPECT_TRUE(failure_of([&] { find_shear_plane_wall(run, top, dx, dh); }).says("改良壁の長さの比率"));

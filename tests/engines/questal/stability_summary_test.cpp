@@ -19,7 +19,7 @@ namespace {
 using namespace kova::test;
 
 std::string summary(SummaryForm form, const CheckSummary cases[2], bool seismic,
-                    const RowState (*states)[8] = nullptr) {
+                    const RowState (*states)[kCheckRows] = nullptr) {
     design.file_title = "untitled";
     const int date[3] = {6, 3, 24}, time[3] = {8, 0, 0};
     std::memcpy(design.run_date.data(), date, sizeof date);
@@ -73,8 +73,8 @@ TEST(StabilitySummary, BlockFormWithBothCases) {
     e.flag[kToePressureRow] = 1;
     e.value[kShearValue] = 50.5;
     e.limit[kShearLimit] = 60;
-    RowState states[2][8];
-    states[0][4].note = RowNote::not_made;
+    RowState states[2][kCheckRows];
+    states[0][kShearRow].note = RowNote::not_made;
     EXPECT_TRUE(same_bytes(
         summary(SummaryForm::block, cases, true, states),
         cp932_lines(head("$1  CAL_ANS1.PFM") +
@@ -153,11 +153,11 @@ TEST(StabilitySummary, RowsNotMadeGivenUpOrNotComputableSaySo) {
     n.value[kPullOutValue] = 9999.999;
     n.limit[kPullOutLimit] = 1.2;
     n.flag[kPullOutRow] = 1;
-    RowState states[2][8];
-    states[0][2] = {RowNote::not_computable, kova::test::cp932("合力の作用位置が底面外")};
-    states[0][3] = {RowNote::not_computable, kova::test::cp932("合力の作用位置が底面外")};
-    states[0][5].note = RowNote::not_made;
-    states[0][6] = {RowNote::not_completed, kova::test::cp932("受働と主働の土層が合わない")};
+    RowState states[2][kCheckRows];
+    states[0][kGroundReactionRow] = {RowNote::not_computable, kova::test::cp932("合力の作用位置が底面外")};
+    states[0][kToePressureRow] = {RowNote::not_computable, kova::test::cp932("合力の作用位置が底面外")};
+    states[0][kShortWallShearRow].note = RowNote::not_made;
+    states[0][kPullOutRow] = {RowNote::not_completed, kova::test::cp932("受働と主働の土層が合わない")};
     EXPECT_TRUE(same_bytes(
         summary(SummaryForm::wall, cases, false, states),
         cp932_lines(head("$1  CAL_ANS2.PFM") + std::vector<std::string>{"00     1.500",
@@ -213,18 +213,18 @@ TEST(StabilitySummary, RowsNotMadeGivenUpOrNotComputableSaySo) {
 TEST(StabilitySummary, ACapacityWithoutANumberAndNothingPullingOutSaySo) {
     CheckSummary cases[2] = {normal_case(), zero()};
     CheckSummary& n = cases[0];
-    n.value[2] = 264.519;
-    n.limit[2] = -9999.99;
-    n.flag[2] = 1;
-    n.value[6] = 9999.999;
-    n.value[7] = -11;
-    n.value[8] = -20;
-    n.limit[5] = 1.2;
-    RowState states[2][8];
-    states[0][2] = {RowNote::limit_not_computable, kova::test::cp932("実用式の適用範囲外")};
-    states[0][4].note = RowNote::not_made;
-    states[0][5].note = RowNote::not_made;
-    states[0][6] = {RowNote::nothing_acts, kova::test::cp932("押し出す力がない")};
+    n.value[kGroundReactionValue] = 264.519;
+    n.limit[kBearingLimit] = kNoCheckValue;
+    n.flag[kGroundReactionRow] = 1;
+    n.value[kPullOutValue] = kNoSafetyFactorFound;
+    n.value[kShortWallBottomValue] = -11;
+    n.value[kPullOutLevelValue] = -20;
+    n.limit[kPullOutLimit] = 1.2;
+    RowState states[2][kCheckRows];
+    states[0][kGroundReactionRow] = {RowNote::limit_not_computable, kova::test::cp932("実用式の適用範囲外")};
+    states[0][kShearRow].note = RowNote::not_made;
+    states[0][kShortWallShearRow].note = RowNote::not_made;
+    states[0][kPullOutRow] = {RowNote::nothing_acts, kova::test::cp932("押し出す力がない")};
     const std::vector<std::string> seismic_fields = {"23  ", "24  ", "26  ", "27  ", "29  ", "30  ",
                                                      "32  ", "33  ", "35  ", "36  ", "38  ", "39  ",
                                                      "42  ", "43  ", "41  ", "44  "};

@@ -67,8 +67,11 @@ TEST_P(SeluvotChain, RunsAfterTheEarthPressureEngineAndWritesTheReportOfEachCase
 }
 
 INSTANTIATE_TEST_SUITE_P(ImprovementShapes, SeluvotChain,
-                         ::testing::Values(Chain{0, 0}, Chain{0, 2}, Chain{1, 0}, Chain{1, 2}, Chain{2, 0},
-                                           Chain{2, 2}, Chain{3, 0}, Chain{3, 2}, Chain{0, 1}),
+                         ::testing::Values(Chain{kova::kBlockForm, 0}, Chain{kova::kBlockForm, 2},
+                                           Chain{kova::kWallForm, 0}, Chain{kova::kWallForm, 2},
+                                           Chain{kova::kTangentCircles, 0}, Chain{kova::kTangentCircles, 2},
+                                           Chain{kova::kGridForm, 0}, Chain{kova::kGridForm, 2},
+                                           Chain{kova::kBlockForm, 1}),
                          [](const ::testing::TestParamInfo<Chain>& info) {
                              const int s = info.param.seismic_sw;
                              return "Type" + std::to_string(info.param.improve_type) +
@@ -86,7 +89,7 @@ class SeluvotSeismicMethods : public ::testing::TestWithParam<Methods> {};
 
 TEST_P(SeluvotSeismicMethods, EveryMethodOfTheApparentCoefficientAndOfTheClayZoneIsReported) {
     const Methods m = GetParam();
-    auto design = chain_design(0, 2);
+    auto design = chain_design(kova::kBlockForm, 2);
     design->seismic_opt[kova::kApparentSeismicMethod] = m.apparent_seismic;
     design->seismic_opt[kova::kClayZoneMethod] = m.clay_zone;
     design->seismic_opt[kova::kClayTopComparison] = design->seismic_opt[kova::kClayDeepComparison] = 1;
@@ -115,7 +118,7 @@ class SeluvotSurchargeMethods : public ::testing::TestWithParam<int> {};
 
 TEST_P(SeluvotSurchargeMethods, AGroundGivenPointByPointGetsItsSurchargeReportAndFigures) {
     const int method = GetParam();
-    auto design = chain_design(0, 2);
+    auto design = chain_design(kova::kBlockForm, 2);
     kova::test::ground_by_points(*design);
     design->cst_value.SurchargeLoadMethod = method;
     EngineFolder folder;
@@ -144,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(ThreeMethods, SeluvotSurchargeMethods, ::testing::Value
 // The state holds 80 ground points: the earth-pressure engine adds the ends of the strips (four here) and
 // one point that continues the surface, so 75 entered points are the most this design can reach it with.
 TEST(SeluvotChainGround, TheMostGroundPointsTheStateHoldsRunThrough) {
-    auto design = chain_design(1, 2);
+    auto design = chain_design(kova::kWallForm, 2);
     kova::test::ground_by_points(*design);
     design->grd_cnt = 75;
     // beyond the failure wedges, whose vertices the earth-pressure engine bounds too
@@ -160,7 +163,7 @@ TEST(SeluvotChainGround, TheMostGroundPointsTheStateHoldsRunThrough) {
 
 // The folder after the earth-pressure engine, ready for the report engine.
 void run_to_earth_pressure(const EngineFolder& folder, int seismic_sw) {
-    auto design = chain_design(0, seismic_sw);
+    auto design = chain_design(kova::kBlockForm, seismic_sw);
     ASSERT_NO_FATAL_FAILURE(kova::test::run_chain(*design, folder, {"TOMBARI", "HEMIRON"}));
 }
 

@@ -183,7 +183,7 @@ TEST_F(SurchargeDiagrams, OneUprightFigure) {
     one_conversion(run);
     InFolder in;
     find_largest_surcharge(run);
-    EXPECT_EQ(write_surcharge_diagrams(run, 0), 0);
+    write_surcharge_diagrams(run, 0);
     EXPECT_EQ(run.surcharge_layout_turned, 0);
     EXPECT_DOUBLE_EQ(run.diagram_layout.arrow_scale, 20.0);
     const Lines expected = {
@@ -215,7 +215,7 @@ class SurchargeReport : public SeluvotTest {};
 TEST_F(SurchargeReport, OneConversion) {
     one_conversion(run);
     InFolder in;
-    EXPECT_EQ(write_surcharge_report(run, 0), 0);
+    write_surcharge_report(run, 0);
     const Lines expected = {"上載荷重(海底面)      〈常  時〉",
                             "  26   3   7   9   5   3       untitled",
                             "$1  GAI_TITL.PFM",

@@ -90,7 +90,7 @@ class WallBody : public BlockSheets {
   protected:
     void SetUp() override {
         BlockSheets::SetUp();
-        design.improve_type = 1;
+        design.improve_type = kova::kWallForm;
         block_run.short_wall_bottom = -8.0;
         design.body_dim[kova::kBodyLs] = 1.0;
         design.body_dim[kova::kBodyBs] = 10.0;
@@ -178,7 +178,7 @@ struct GridCase {
 };
 
 TEST_F(WallBody, GridFormPiecesAboveAcrossAndBelowTheShortWallBottom) {
-    design.improve_type = 3;
+    design.improve_type = kova::kGridForm;
     design.body_dim[kova::kBodyBs] = 8.0;
     design.body_dim[kova::kBodyBl2] = 2.0;
     const GridCase cases[] = {

@@ -26,7 +26,7 @@ using kova::test::same_bytes;
 class LoadTables : public TombariTest {
   protected:
     void SetUp() override {
-        design.improve_type = 1;
+        design.improve_type = kova::kWallForm;
         design.quay_ref.origin[kQuayOriginX] = 2.0;
         design.quay_ref.origin[kQuayOriginY] = -12.0;
         design.tide_level[kRwl] = 0.0;

@@ -40,7 +40,7 @@ class SideAdhesion : public TombariTest {
     // Sea side: clay below -5 with 30.
     void SetUp() override {
         design.seismic_sw = 1;
-        design.improve_type = 1;
+        design.improve_type = kova::kWallForm;
         design.coh_datum = 0.0;
         design.body_dim[kova::kBodyB] = 10;
         design.body_dim[kova::kBodyLs] = 1;
@@ -194,7 +194,7 @@ TEST_F(SideAdhesion, ABodyWhoseTopMeetsNoClayAddsNoRowsAndTheFormCountsTheRowsIt
 }
 
 TEST_F(SideAdhesion, UnderOtherShapesABodyFaceIsWholeAndUnshared) {
-    design.improve_type = 0;
+    design.improve_type = kova::kBlockForm;
     SheetRun run([this](std::FILE*) { write_side_adhesion(block_run, 0); });
     // one contact -5 to -15: (25 + 35) / 2 x 10 = 300
     const std::string expected =

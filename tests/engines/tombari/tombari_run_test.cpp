@@ -38,7 +38,7 @@ std::unique_ptr<kova::DesignData> e2e_design() {
     auto d = block_run_design();
     d->file_title = "E2E";
     d->seismic_sw = 1;
-    d->improve_type = 1;
+    d->improve_type = kova::kWallForm;
     d->tide_level[kova::kRwl] = 0.0;
     d->water_gamma = 10.0;
     d->seismic_coef.design_inertia = 0.2;

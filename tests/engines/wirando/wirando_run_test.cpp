@@ -152,7 +152,9 @@ TEST_P(EveryShape, BothFiguresWithBodyTopStripAndSeabedLoads) {
     EXPECT_EQ(count(seismic, cp932("ω =")), 0) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(ImprovementShapes, EveryShape, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(ImprovementShapes, EveryShape,
+                         ::testing::Values(kova::kBlockForm, kova::kWallForm, kova::kTangentCircles,
+                                           kova::kGridForm));
 
 TEST(WirandoRun, ASectionWithoutBlocksEndsWithAnErrorBeforeAnythingIsWritten) {
     auto d = figure_design();

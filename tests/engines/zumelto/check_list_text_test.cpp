@@ -38,7 +38,7 @@ std::vector<std::string> cp932_each(const std::vector<std::string>& utf8) {
 
 TEST(CheckListText, StraightGroundGridFormAndCohesiveBearingLayer) {
     ReportFolder f;
-    design.improve_type = 3;
+    design.improve_type = kova::kGridForm;
     // refX, refY, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
     const double dims[12] = {1, -8, 12, -20, -19.5, 3, 1.5, 8, 9, 4, 2, 2.25};
     for (int i = 0; i < 12; ++i) design.body_dim[i] = dims[i];
@@ -103,7 +103,7 @@ TEST(CheckListText, StraightGroundGridFormAndCohesiveBearingLayer) {
 // is copied as typed.
 TEST(CheckListText, TangentCirclesShowTheirRatio) {
     ReportFolder f;
-    design.improve_type = 2;
+    design.improve_type = kova::kTangentCircles;
     design.improve_ratio = 100;
     set_text(design.project_name, "%s%n%");
     const std::vector<std::string> lines = check_list(f);

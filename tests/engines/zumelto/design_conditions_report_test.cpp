@@ -27,7 +27,7 @@ TEST(DesignConditionsReport, WallFormWithBothCasesAndEverySurchargeGroup) {
     design.seismic_sw = 2;
     design.seismic_opt[kova::kSeismicCoefMode] = 1;  // from factors
     design.seismic_coef = {0.18, 0.225, 0.2, {0.15, 0.15}, {1.2, 1.0}, {1.0, 1.2}};
-    design.improve_type = 1;
+    design.improve_type = kova::kWallForm;
     const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};
     for (int c = 0; c < 2; ++c)
         for (int k = 0; k < 4; ++k) design.safety_fs[c][k] = fs[c][k];
@@ -125,12 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"DirectSeismicTangentCircles",
                  [] {
                      design.seismic_sw = 2;
-                     design.improve_type = 2;
+                     design.improve_type = kova::kTangentCircles;
                  },
                  {"010", "050", "053"}},
         Sequence{"GridWithASeabedLoadAlone",
                  [] {
-                     design.improve_type = 3;
+                     design.improve_type = kova::kGridForm;
                      design.seabed_load[kSeismicCase] = 1.5;
                  },
                  {"050", "052", "073", "071"}},
@@ -158,7 +158,7 @@ TEST(DesignConditionsReport, DirectSeismicTangentCirclesAndCohesiveBearingLayer)
     design.seismic_coef.design_ep = 0.12;
     design.seismic_coef.design_inertia = 0.15;
     design.seismic_coef.regional[kForEarthPressure] = 0.2;  // factors are not shown with direct input
-    design.improve_type = 2;
+    design.improve_type = kova::kTangentCircles;
     design.allow_stress[kAllowCompressive][kNormalCase] = 1000;
     design.allow_stress[kDesignStrength][kNormalCase] = 2400;
     design.allow_stress[kDesignStrength][kSeismicCase] = 3600;

@@ -24,7 +24,7 @@ std::unique_ptr<kova::DesignData> worked_design() {
     d->file_title = "KOVA %d test";
     d->project_name = "岸壁 %s%n% 改良";
     d->seismic_sw = 2;
-    d->improve_type = 1;
+    d->improve_type = kova::kWallForm;
     d->improve_ratio = 78.5;
     d->allow_stress[kAllowCompressive] = {1000, 1500};
     d->allow_stress[kAllowShear] = {200, 300};

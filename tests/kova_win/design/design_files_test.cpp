@@ -217,7 +217,7 @@ TEST(DesignFiles, TheClayNoticePrecedesTheRefusalAndItsLineStaysInTheShortFile) 
 TEST(DesignFiles, AnImprovedSoilPolygonUnderAWallTypeImprovementRefusesTheCalculation) {
     TempFolder dir;
     auto d = new_design(dir.path());
-    d->improve_type = 1;
+    d->improve_type = kova::kWallForm;
     d->wall_blk[3].type = 6;
     d->wall_blk[5].type = 6;
     RecordingPrompt prompt;
@@ -232,7 +232,7 @@ TEST(DesignFiles, AnImprovedSoilPolygonUnderAWallTypeImprovementRefusesTheCalcul
     EXPECT_EQ(blocks.back(), "6");
 
     prompt.boxes.clear();
-    d->improve_type = 0;
+    d->improve_type = kova::kBlockForm;
     WriteDesignFiles(*d, "CAL", 1, status, prompt);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(prompt.boxes.empty());

@@ -19,6 +19,7 @@
 #include "kova_win/pages/improved_body_page.h"
 #include "main_window_test_kit.h"
 #include "tests/engine_kit/calc_files_kit.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova::test {
 namespace {
@@ -35,7 +36,7 @@ void expect_true_cell(const std::string& cell, const std::string& mark, int r) {
     std::smatch m;
     if (std::regex_match(cell, negative)) {
         EXPECT_EQ(mark, "×");
-        EXPECT_TRUE(r == 2 || r == 3);
+        EXPECT_TRUE(r == kBearingLine || r == kToePressureLine);
         return;
     }
     if (!std::regex_match(cell, m, comparison)) {
@@ -50,7 +51,7 @@ void expect_true_cell(const std::string& cell, const std::string& mark, int r) {
     const std::string sign = m[2].str();
     EXPECT_TRUE(sign == "＜" ? v < l : sign == "＞" ? v > l : sign == "≦" ? v <= l : v >= l);
     EXPECT_FALSE(v == 0 && l == 0);
-    const bool at_least = r == 0 || r == 1 || r == 6;
+    const bool at_least = kRowComparisons[r].at_least;
     const bool numbers_fail = at_least ? v < l : v > l;
     if (mark == "×" && !numbers_fail) {
         EXPECT_FALSE(m[4].str().empty()) << "a failure its numbers do not show, without its reason";
@@ -123,7 +124,7 @@ class FailingDesign : public MainWindowTest {
     // not show them.
     void expect_every_verdict_agrees() const {
         for (int c = 0; c < 2; ++c) {
-            for (int r = 0; r < 5; ++r) {
+            for (int r = kSlidingRow; r <= kShearRow; ++r) {
                 SCOPED_TRACE(testing::Message() << "case " << c << " row " << r);
                 const bool out = check_row(summary[c], static_cast<CheckRow>(r)).flag != 0;
                 EXPECT_EQ(marks[c][r], out ? "×" : "○");
@@ -138,7 +139,7 @@ class FailingDesign : public MainWindowTest {
             const bool bearing = check_row(summary[c], kGroundReactionRow).flag;
             const bool toe = check_row(summary[c], kToePressureRow).flag;
             const bool shear = check_row(summary[c], kShearRow).flag;
-            const bool reaction = check_row(summary[c], kGroundReactionRow).value != -9999.99;
+            const bool reaction = check_row(summary[c], kGroundReactionRow).value != kNoCheckValue;
             EXPECT_EQ(report_field(("DM" + digit + "06SIJ.PDT").c_str(), reaction ? 14 : 0)
                           .rfind(bearing ? (reaction ? "14  ＯＵＴ" : "00  ＯＵＴ（") : "14  Ｏ.Ｋ.", 0),
                       0u);
@@ -178,8 +179,8 @@ TEST_F(FailingDesign, ANarrowedBodyTakesNoReactionBeyondItsWidth) {
     EXPECT_GT(shear.value, 0.0);
     EXPECT_LT(shear.value, shear.limit);
     EXPECT_EQ(shear.flag, 0);
-    EXPECT_EQ(cells[1][4], format_fixed(shear.value, 3) + " ＜ " + format_fixed(shear.limit, 3));
-    EXPECT_EQ(marks[1][4], "○");
+    EXPECT_EQ(cells[1][kShearLine], format_fixed(shear.value, 3) + " ＜ " + format_fixed(shear.limit, 3));
+    EXPECT_EQ(marks[1][kShearLine], "○");
     EXPECT_EQ(report_field("DM108SEN.PDT", 10), "10     0.000");  // no reaction at the plane
     EXPECT_EQ(report_field("DM108SEN.PDT", 22), "22  ＜ ");
     EXPECT_EQ(report_field("DM108SEN.PDT", 24), "24  Ｏ.Ｋ.");
@@ -201,21 +202,21 @@ TEST_F(FailingDesign, ABodyLiftedByAnExternalForceFailsItsGroundReactionAndToePr
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE(c);
         // q1 and the toe pressure have no number: not computed, and not satisfied.
-        EXPECT_EQ(check_row(summary[c], kGroundReactionRow).value, -9999.99);
+        EXPECT_EQ(check_row(summary[c], kGroundReactionRow).value, kNoCheckValue);
         EXPECT_EQ(check_row(summary[c], kGroundReactionRow).flag, 1);
-        EXPECT_EQ(check_row(summary[c], kToePressureRow).value, -9999.99);
+        EXPECT_EQ(check_row(summary[c], kToePressureRow).value, kNoCheckValue);
         EXPECT_EQ(check_row(summary[c], kToePressureRow).flag, 1);
-        EXPECT_EQ(cells[c][2], "地盤反力を算定できません");
-        EXPECT_EQ(cells[c][3], "算定できません（地盤反力）");
-        EXPECT_EQ(marks[c][2], "×");
-        EXPECT_EQ(marks[c][3], "×");
+        EXPECT_EQ(cells[c][kBearingLine], "地盤反力を算定できません");
+        EXPECT_EQ(cells[c][kToePressureLine], "算定できません（地盤反力）");
+        EXPECT_EQ(marks[c][kBearingLine], "×");
+        EXPECT_EQ(marks[c][kToePressureLine], "×");
         const std::string digit = std::to_string(c);
         EXPECT_EQ(report_field(("DM" + digit + "07TAN.PDT").c_str(), 3), "03  ＯＵＴ（底面が浮き上がる）");
         // Nor does friction resist the sliding of a base that lifts: no safety factor, not satisfied.
-        EXPECT_EQ(check_row(summary[c], kSlidingRow).value, -9999.99);
+        EXPECT_EQ(check_row(summary[c], kSlidingRow).value, kNoCheckValue);
         EXPECT_EQ(check_row(summary[c], kSlidingRow).flag, 1);
-        EXPECT_EQ(cells[c][0], "算定できません（浮き上がり）");
-        EXPECT_EQ(marks[c][0], "×");
+        EXPECT_EQ(cells[c][kSlidingLine], "算定できません（浮き上がり）");
+        EXPECT_EQ(marks[c][kSlidingLine], "×");
         EXPECT_EQ(report_field(("DM" + digit + "03KAT.PDT").c_str(), 17), "17  ＯＵＴ（底面が浮き上がる）");
         EXPECT_EQ(report_field("DMMCALAS.PDT", 2 + 23 * c),
                   std::string(c == 0 ? "02" : "25") + "  OUT 底面が浮き上がる");
@@ -233,14 +234,14 @@ TEST_F(FailingDesign, AVerticalSumOf0IsABaseThatLifts) {
     ASSERT_NO_FATAL_FAILURE(expect_every_verdict_agrees());
     EXPECT_FALSE(fs::exists(folder / "CAL_STOP.DAT"));
     // The normal case keeps its passing checks; the seismic one fails them all.
-    for (int r = 0; r < 5; ++r) {
+    for (int r = kSlidingRow; r <= kShearRow; ++r) {
         EXPECT_EQ(marks[0][r], "○") << r;
         EXPECT_EQ(marks[1][r], "×") << r;
     }
-    EXPECT_EQ(cells[1][0], "算定できません（浮き上がり）");
-    EXPECT_EQ(cells[1][2], "地盤反力を算定できません");
-    EXPECT_EQ(cells[1][3], "算定できません（地盤反力）");
-    EXPECT_EQ(cells[1][4], "算定できません（地盤反力）");
+    EXPECT_EQ(cells[1][kSlidingLine], "算定できません（浮き上がり）");
+    EXPECT_EQ(cells[1][kBearingLine], "地盤反力を算定できません");
+    EXPECT_EQ(cells[1][kToePressureLine], "算定できません（地盤反力）");
+    EXPECT_EQ(cells[1][kShearLine], "算定できません（地盤反力）");
     EXPECT_EQ(report_field("DM103KAT.PDT", 40), "40      0.000");
     EXPECT_EQ(report_field("DM103KAT.PDT", 17), "17  ＯＵＴ（底面が浮き上がる）");
     const std::vector<std::string> seismic_reaction = file_lines(folder / "DM105HAN.PDT");
@@ -249,7 +250,7 @@ TEST_F(FailingDesign, AVerticalSumOf0IsABaseThatLifts) {
     EXPECT_EQ(seismic_reaction[seismic_reaction.size() - 2], "00      0.000");
     EXPECT_EQ(seismic_reaction.back(), "01  ΣＶ");
     // Nor is a floating body safe against overturning: no safety factor, and the reason.
-    EXPECT_EQ(cells[1][1], "算定できません（浮き上がり）");
+    EXPECT_EQ(cells[1][kOverturningLine], "算定できません（浮き上がり）");
     EXPECT_EQ(report_field("DM104TEN.PDT", 14), "14  ＯＵＴ（底面が浮き上がる）");
     EXPECT_EQ(report_field("DM106SIJ.PDT", 0), "00  ＯＵＴ（底面が浮き上がる）");
     EXPECT_EQ(report_field("DM107TAN.PDT", 3), "03  ＯＵＴ（底面が浮き上がる）");
@@ -286,13 +287,13 @@ TEST_F(FailingSample2, WallsWhoseVerticalSumIs0OrLessLiftForEveryCheck) {
     for (int c = 0; c < 2; ++c) {
         SCOPED_TRACE(c);
         for (CheckRow row : {kSlidingRow, kGroundReactionRow, kToePressureRow, kShearRow}) {
-            EXPECT_EQ(check_row(summary[c], row).value, -9999.99) << row;
+            EXPECT_EQ(check_row(summary[c], row).value, kNoCheckValue) << row;
             EXPECT_EQ(check_row(summary[c], row).flag, 1) << row;
         }
-        EXPECT_EQ(cells[c][0], "算定できません（浮き上がり）");
-        EXPECT_EQ(cells[c][2], "地盤反力を算定できません");
-        EXPECT_EQ(cells[c][3], "算定できません（地盤反力）");
-        EXPECT_EQ(cells[c][4], "算定できません（地盤反力）");
+        EXPECT_EQ(cells[c][kSlidingLine], "算定できません（浮き上がり）");
+        EXPECT_EQ(cells[c][kBearingLine], "地盤反力を算定できません");
+        EXPECT_EQ(cells[c][kToePressureLine], "算定できません（地盤反力）");
+        EXPECT_EQ(cells[c][kShearLine], "算定できません（地盤反力）");
         for (int r : {0, 2, 3, 4}) EXPECT_EQ(marks[c][r], "×") << r;
         const std::string d = "DM" + std::to_string(c);
         EXPECT_EQ(report_field((d + "03KAT.PDT").c_str(), 40), c == 0 ? "40   -100.000" : "40      0.000");
@@ -337,16 +338,17 @@ TEST_F(FailingSample2, WallsWhoseVerticalSumIs0OrLessLiftForEveryCheck) {
 TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
     const std::vector<std::pair<std::string, std::unique_ptr<DesignData>>> designs = [] {
         std::vector<std::pair<std::string, std::unique_ptr<DesignData>>> d;
-        for (int shape = 0; shape <= 3; ++shape) {
+        for (int shape = kBlockForm; shape <= kGridForm; ++shape) {
             d.emplace_back("pushed over " + std::to_string(shape), quay_pushed_over("転倒", shape));
             d.emplace_back("lifted " + std::to_string(shape), quay_lifted("浮上", shape));
         }
-        d.emplace_back("block without a plane", quay_without_shear_plane("せん断面なし", 0));
-        d.emplace_back("wall without a plane", quay_without_shear_plane("せん断面なし", 1));
+        d.emplace_back("block without a plane", quay_without_shear_plane("せん断面なし", kova::kBlockForm));
+        d.emplace_back("wall without a plane", quay_without_shear_plane("せん断面なし", kova::kWallForm));
         d.emplace_back("pull-out given up", quay_with_mismatched_layers("抜け出し中止"));
         d.emplace_back("nothing pulls out", quay_without_pull_out_force("抜け出す力なし"));
-        d.emplace_back("bearing beyond its formula", quay_beyond_bearing_formula("支持力 範囲外", 0, 1));
-        d.emplace_back("grid, its reaction below 0 at the toe", layered_quay("格子式", 3, 2));
+        d.emplace_back("bearing beyond its formula",
+                       quay_beyond_bearing_formula("支持力 範囲外", kova::kBlockForm, 1));
+        d.emplace_back("grid, its reaction below 0 at the toe", layered_quay("格子式", kova::kGridForm, 2));
         return d;
     }();
     std::map<std::string, int> seen;
@@ -359,7 +361,7 @@ TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
         ASSERT_TRUE(ReadCheckSummary(folder.path() / "CAL_ANZ.DAT", s));
         const ResultsTable t = BuildResultsTable(&s, design->improve_type, design->seismic_sw);
         for (int c = 0; c < 2; ++c)
-            for (int r = 0; r < 7; ++r) {
+            for (int r = 0; r < kResultsRows; ++r) {
                 SCOPED_TRACE(testing::Message() << "case " << c << " row " << r);
                 const std::string& v = t.value[r][c];
                 expect_true_cell(v, t.verdict[r][c], r);

@@ -10,6 +10,7 @@
 #include "kova_win/mainwin/results_window.h"
 #include "main_window_test_kit.h"
 #include "tests/engine_kit/calc_files_kit.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova::test {
 namespace {
@@ -104,7 +105,7 @@ class RealEngineRun : public MainWindowTest {
 };
 
 TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
-    window_quay(form->design(), 1, 2);
+    window_quay(form->design(), kWallForm, 2);
     form->ShowAllPages();         // as opening the design shows it: the run stores the pages first
     svc.prompt.answers = {IDNO};  // the design is new: do not save it
     form->cal_Click();
@@ -117,30 +118,27 @@ TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
     CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     for (int c = 0; c < 2; ++c) {
-        for (int r = 0; r < 7; ++r) {
-            const CheckRowView rec = check_row(s[c], static_cast<CheckRow>(r));
+        for (int r = 0; r < kResultsRows; ++r) {
+            const CheckRow row = static_cast<CheckRow>(r);
+            const CheckRowView rec = check_row(s[c], row);
             // The external checks are computed for both cases; the shown value is the file's.
-            if (r < 3) {
+            if (row <= kGroundReactionRow) {
                 EXPECT_NE(rec.limit, 0) << c << " " << r;
             }
             // A shear check without a plane in the body is not made.
-            if ((r == 4 || r == 5) && rec.value == 0 && rec.limit == 0) {
+            if ((row == kShearRow || row == kShortWallShearRow) && rec.value == 0 && rec.limit == 0) {
                 EXPECT_EQ(shown[c][r], "検討なし") << c << " " << r;
                 EXPECT_EQ(marks[c][r], "－") << c << " " << r;
                 continue;
             }
             // A pull-out check that found no safety factor says so, with the factor it required.
-            if (r == 6 && rec.value == 9999.999 && rec.flag) {
+            if (row == kPullOutRow && rec.value == kNoSafetyFactorFound && rec.flag) {
                 EXPECT_EQ(shown[c][r], "算定できません 所要" + format_fixed(rec.limit, 3)) << c;
                 EXPECT_EQ(marks[c][r], "×") << c;
                 continue;
             }
             // The sign the two numbers shown satisfy.
-            const bool at_least = r < 2 || r == 6;
-            const char* sign = rec.value < rec.limit   ? "＜"
-                               : rec.value > rec.limit ? "≧"
-                               : at_least              ? "≧"
-                                                       : "≦";
+            const char* sign = row_sign(row, rec.value < rec.limit ? -1 : rec.value > rec.limit ? 1 : 0);
             const std::string expected =
                 format_fixed(rec.value, 3) + " " + sign + " " + format_fixed(rec.limit, 3);
             EXPECT_EQ(shown[c][r], expected) << c << " " << r;

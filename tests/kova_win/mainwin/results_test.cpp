@@ -57,31 +57,33 @@ TEST(CheckSummaryFile, TheWindowReadsTheFileOfTheProgramFolderOnly) {
 TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
     TempFolder folder;
     const CheckSummaryCases s = summary_of(folder.path());
-    const std::array<std::string, 7> normal = {"1.523 ≧ 1.200",     "0.950 ＜ 1.200",    "180.000 ＜ 300.000",
-                                               "350.500 ≧ 300.000", "45.250 ＜ 100.000", "12.500 ＜ 100.000",
-                                               "2.500 ≧ 1.200"};
+    const std::array<std::string, kResultsRows> normal = {
+        "1.523 ≧ 1.200",     "0.950 ＜ 1.200",    "180.000 ＜ 300.000", "350.500 ≧ 300.000",
+        "45.250 ＜ 100.000", "12.500 ＜ 100.000", "2.500 ≧ 1.200"};
     // Every sign is the one its numbers satisfy; a stress below 0 says why it fails, and the shear rows
     // compare the magnitude of a stress acting the other way.
-    const std::array<std::string, 7> seismic = {"1.100 ≧ 1.000",          "1.235 ≧ 1.100",
-                                                "420.000 ≧ 400.000",      "-250.000（端趾圧が負）",
-                                                "｜τ｜150.000 ≧ 120.000", "｜τｓ｜60.000 ＜ 120.000",
-                                                "0.800 ＜ 1.000"};
-    const std::array<std::string, 7> marks0 = {"○", "×", "○", "×", "○", "○", "○"};
-    const std::array<std::string, 7> marks1 = {"○", "○", "×", "×", "×", "○", "×"};
+    const std::array<std::string, kResultsRows> seismic = {
+        "1.100 ≧ 1.000",          "1.235 ≧ 1.100",          "420.000 ≧ 400.000",
+        "-250.000（端趾圧が負）", "｜τ｜150.000 ≧ 120.000", "｜τｓ｜60.000 ＜ 120.000",
+        "0.800 ＜ 1.000"};
+    const std::array<std::string, kResultsRows> marks0 = {"○", "×", "○", "×", "○", "○", "○"};
+    const std::array<std::string, kResultsRows> marks1 = {"○", "○", "×", "×", "×", "○", "×"};
 
-    for (int shape = 0; shape <= 3; ++shape) {
+    for (int shape = kBlockForm; shape <= kGridForm; ++shape) {
         for (int seismic_sw : {0, 2}) {
             const ResultsTable t = BuildResultsTable(&s, shape, seismic_sw);
             const std::string at =
                 "shape " + std::to_string(shape) + " seismic " + std::to_string(seismic_sw);
-            for (int r = 0; r < 7; ++r) {
+            for (int r = 0; r < kResultsRows; ++r) {
                 std::string v0 = normal[r], m0 = marks0[r], v1 = seismic[r], m1 = marks1[r];
-                if (shape == 2 && r == 3) {  // the internal-stress record in the toe-pressure row
+                // the internal-stress record in the toe-pressure row
+                if (shape == kTangentCircles && r == kToePressureLine) {
                     v0 = "2500.000 ＞ 2000.000", m0 = "×";
                     v1 = "900.000 ≦ 2000.000", m1 = "○";
                 }
-                const bool struck =
-                    (shape == 0 && r >= 5) || (shape == 2 && r >= 4) || (shape == 3 && r == 6);
+                const bool struck = (shape == kBlockForm && r >= kShortWallLine) ||
+                                    (shape == kTangentCircles && r >= kShearLine) ||
+                                    (shape == kGridForm && r == kPullOutLine);
                 if (struck) v0 = m0 = v1 = m1 = "－";
                 if (seismic_sw == 0) v1 = m1 = "－";
                 EXPECT_EQ(t.value[r][0], v0) << at << " row " << r;
@@ -125,15 +127,15 @@ TEST(ResultsTable, ChecksNotMadeGivenUpOrWithoutReactionSaySo) {
                                         }));
     CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
-    const ResultsTable t = BuildResultsTable(&s, 1, 2);
-    const std::array<std::string, 7> normal = {
+    const ResultsTable t = BuildResultsTable(&s, kWallForm, 2);
+    const std::array<std::string, kResultsRows> normal = {
         "1.200 ≧ 1.200", "0.950 ＜ 1.200", "地盤反力を算定できません", "算定できません（地盤反力）",
         "検討なし",      "検討なし",       "算定できません 所要1.200"};
-    const std::array<std::string, 7> marks0 = {"○", "×", "×", "×", "－", "－", "×"};
-    const std::array<std::string, 7> seismic = {
+    const std::array<std::string, kResultsRows> marks0 = {"○", "×", "×", "×", "－", "－", "×"};
+    const std::array<std::string, kResultsRows> seismic = {
         "1.000 ≧ 1.000",          "1.100 ≧ 1.100",      "400.000 ≦ 400.000", "600.000 ≦ 600.000",
         "｜τ｜120.250 ≦ 120.250", "120.000 ＜ 120.250", "1.000 ≧ 1.000"};
-    for (int r = 0; r < 7; ++r) {
+    for (int r = 0; r < kResultsRows; ++r) {
         EXPECT_EQ(t.value[r][0], normal[r]) << r;
         EXPECT_EQ(t.verdict[r][0], marks0[r]) << r;
         EXPECT_EQ(t.value[r][1], seismic[r]) << r;
@@ -145,12 +147,13 @@ TEST(ResultsTable, ChecksNotMadeGivenUpOrWithoutReactionSaySo) {
 // sliding, no ground reaction, a pull-out factor not found, and a run that stopped at an engine.
 TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     TempFolder folder;
-    std::vector<std::string> lines(16, "0.000000,0.000000,0");
-    lines[6] = lines[14] = "1.000000,-3.000000,-4.000000,1.000000,0";
-    lines[0] = "-9999.990000,1.200000,1";  // sliding: the base lifts
-    lines[2] = "-9999.990000,500.000000,1";
-    lines[3] = "-9999.990000,600.000000,1";
-    lines[14] = "9999.999000,0.000000,0.000000,1.200000,1";  // seismic pull-out: no factor found
+    std::vector<std::string> lines(2 * kCheckRows, "0.000000,0.000000,0");
+    lines[kPullOutRow] = lines[kCheckRows + kPullOutRow] = "1.000000,-3.000000,-4.000000,1.000000,0";
+    lines[kSlidingRow] = "-9999.990000,1.200000,1";  // sliding: the base lifts
+    lines[kGroundReactionRow] = "-9999.990000,500.000000,1";
+    lines[kToePressureRow] = "-9999.990000,600.000000,1";
+    lines[kCheckRows + kPullOutRow] =
+        "9999.999000,0.000000,0.000000,1.200000,1";  // seismic pull-out: no factor found
     write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
     CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
@@ -167,7 +170,7 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     const std::string no_plane_normal =
         "せん断（常時）：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。";
 
-    ResultsTable t = BuildResultsTable(&s, 1, 2);
+    ResultsTable t = BuildResultsTable(&s, kWallForm, 2);
     EXPECT_EQ(t.value[kSlidingLine][0], "算定できません（浮き上がり）");
     EXPECT_EQ(t.verdict[kSlidingLine][0], "×");
     EXPECT_EQ(t.value[kBearingLine][0], "地盤反力を算定できません");
@@ -175,18 +178,19 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     EXPECT_EQ(t.value[kShearLine][0], "検討なし");
     EXPECT_EQ(t.notes, (std::vector<std::string>{lifted, reaction, no_plane, pull_out}));
     // Without the seismic case its pull-out row is not shown, nor its note.
-    EXPECT_EQ(BuildResultsTable(&s, 1, 0).notes,
+    EXPECT_EQ(BuildResultsTable(&s, kWallForm, 0).notes,
               (std::vector<std::string>{lifted, reaction, no_plane_normal}));
     // A shear row with its numbers has nothing to explain.
-    lines[4] = lines[12] = "120.000000,300.000000,0";
-    lines[5] = lines[13] = "80.000000,300.000000,0";
+    lines[kShearRow] = lines[kCheckRows + kShearRow] = "120.000000,300.000000,0";
+    lines[kShortWallShearRow] = lines[kCheckRows + kShortWallShearRow] = "80.000000,300.000000,0";
     write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
-    EXPECT_EQ(BuildResultsTable(&s, 1, 2).notes, (std::vector<std::string>{lifted, reaction, pull_out}));
+    EXPECT_EQ(BuildResultsTable(&s, kWallForm, 2).notes,
+              (std::vector<std::string>{lifted, reaction, pull_out}));
 
     // A run stopped at QUESTAL: its rows were not reached, whatever the table holds there.
     const RunStop questal{"QUESTAL", 7};
-    t = BuildResultsTable(&s, 1, 2, &questal);
+    t = BuildResultsTable(&s, kWallForm, 2, &questal);
     for (int c = 0; c < 2; ++c)
         for (int r = 3; r < 7; ++r) {
             EXPECT_EQ(t.value[r][c], "中断のため未計算") << r;
@@ -198,7 +202,7 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
                            lifted, reaction}));
     // A stop the file does not name counts every row as not reached.
     const RunStop unknown;
-    t = BuildResultsTable(&s, 3, 0, &unknown);
+    t = BuildResultsTable(&s, kGridForm, 0, &unknown);
     EXPECT_EQ(t.value[kSlidingLine][0], "中断のため未計算");
     EXPECT_EQ(t.value[kPullOutLine][0], "－");
     EXPECT_EQ(t.notes, (std::vector<std::string>{
@@ -210,12 +214,12 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
 // and below the table, where the case was computed.
 TEST(ResultsTable, ACapacityBeyondItsFormulaAndNothingPullingOutSaySo) {
     TempFolder folder;
-    std::vector<std::string> lines(16, "0.000000,0.000000,0");
-    lines[4] = lines[12] = "120.000000,300.000000,0";
-    lines[5] = lines[13] = "80.000000,300.000000,0";
-    lines[2] = "264.519000,-9999.990000,1";
-    lines[6] = "9999.999000,-11.000000,-20.000000,1.200000,0";
-    lines[14] = "2.000000,-11.000000,-20.000000,1.000000,0";
+    std::vector<std::string> lines(2 * kCheckRows, "0.000000,0.000000,0");
+    lines[kShearRow] = lines[kCheckRows + kShearRow] = "120.000000,300.000000,0";
+    lines[kShortWallShearRow] = lines[kCheckRows + kShortWallShearRow] = "80.000000,300.000000,0";
+    lines[kGroundReactionRow] = "264.519000,-9999.990000,1";
+    lines[kPullOutRow] = "9999.999000,-11.000000,-20.000000,1.200000,0";
+    lines[kCheckRows + kPullOutRow] = "2.000000,-11.000000,-20.000000,1.000000,0";
     write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
     CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
@@ -227,20 +231,20 @@ TEST(ResultsTable, ACapacityBeyondItsFormulaAndNothingPullingOutSaySo) {
         "照）"
         "。";
 
-    ResultsTable t = BuildResultsTable(&s, 1, 2);
-    EXPECT_EQ(t.value[2][0], "算定できません（適用範囲外）");
-    EXPECT_EQ(t.verdict[2][0], "×");
-    EXPECT_EQ(t.value[6][0], "押し出す力なし");
-    EXPECT_EQ(t.verdict[6][0], "○");
-    EXPECT_EQ(t.value[6][1], "2.000 ≧ 1.000");
+    ResultsTable t = BuildResultsTable(&s, kWallForm, 2);
+    EXPECT_EQ(t.value[kBearingLine][0], "算定できません（適用範囲外）");
+    EXPECT_EQ(t.verdict[kBearingLine][0], "×");
+    EXPECT_EQ(t.value[kPullOutLine][0], "押し出す力なし");
+    EXPECT_EQ(t.verdict[kPullOutLine][0], "○");
+    EXPECT_EQ(t.value[kPullOutLine][1], "2.000 ≧ 1.000");
     EXPECT_EQ(t.notes, (std::vector<std::string>{beyond, nothing_pulls}));
     // The seismic case's start value is not a check made; nor is the pull-out of the grid form.
-    lines[6] = "1.500000,-11.000000,-20.000000,1.200000,0";
-    lines[14] = "9999.999000,0.000000,0.000000,0.000000,0";
+    lines[kPullOutRow] = "1.500000,-11.000000,-20.000000,1.200000,0";
+    lines[kCheckRows + kPullOutRow] = "9999.999000,0.000000,0.000000,0.000000,0";
     write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
-    t = BuildResultsTable(&s, 1, 0);
-    EXPECT_EQ(t.value[6][1], "－");
+    t = BuildResultsTable(&s, kWallForm, 0);
+    EXPECT_EQ(t.value[kPullOutLine][1], "－");
     EXPECT_EQ(t.notes, (std::vector<std::string>{beyond}));
 }
 
@@ -286,19 +290,19 @@ TEST(ResultsTable, NotesNameTheCauseOfEachCaseWithoutAReaction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
-        std::vector<std::string> lines(16, "0.000000,0.000000,0");
+        std::vector<std::string> lines(2 * kCheckRows, "0.000000,0.000000,0");
         for (int k = 0; k < 2; ++k) {
-            lines[8 * k] = c.sliding[k];
-            lines[8 * k + 1] = "2.000000,1.200000,0";
-            lines[8 * k + 2] = c.reaction[k];
-            lines[8 * k + 3] = no_toe;
-            lines[8 * k + 4] = lines[8 * k + 5] = no_shear;
-            lines[8 * k + 6] = "1.500000,-3.000000,-4.000000,1.200000,0";
+            lines[kCheckRows * k + kSlidingRow] = c.sliding[k];
+            lines[kCheckRows * k + kOverturningRow] = "2.000000,1.200000,0";
+            lines[kCheckRows * k + kGroundReactionRow] = c.reaction[k];
+            lines[kCheckRows * k + kToePressureRow] = no_toe;
+            lines[kCheckRows * k + kShearRow] = lines[kCheckRows * k + kShortWallShearRow] = no_shear;
+            lines[kCheckRows * k + kPullOutRow] = "1.500000,-3.000000,-4.000000,1.200000,0";
         }
         write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
         CheckSummaryCases s{};
         ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
-        EXPECT_EQ(BuildResultsTable(&s, 3, 2).notes, c.notes);
+        EXPECT_EQ(BuildResultsTable(&s, kGridForm, 2).notes, c.notes);
     }
 }
 
@@ -381,7 +385,7 @@ TEST(CheckSummaryFile, ATableTheEnginesRefuseIsRefused) {
     }
     for (const char* line : {"1.0 ,1.2,0", "1.0,1.2,2", "1D0,1.2,0", "1.0,1.2,0,0"}) {
         std::vector<std::string> lines = kSummaryLines;
-        lines[1] = line;
+        lines[kOverturningRow] = line;
         write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
         CheckSummaryCases kept{};
         EXPECT_FALSE(ReadCheckSummary(folder / "CAL_ANZ.DAT", kept)) << line;
@@ -389,8 +393,8 @@ TEST(CheckSummaryFile, ATableTheEnginesRefuseIsRefused) {
 }
 
 TEST(ResultsTable, AnUnreadableSummaryLeavesEveryCellEmpty) {
-    const ResultsTable t = BuildResultsTable(nullptr, 0, 0);
-    for (int r = 0; r < 7; ++r)
+    const ResultsTable t = BuildResultsTable(nullptr, kBlockForm, 0);
+    for (int r = 0; r < kResultsRows; ++r)
         for (int c = 0; c < 2; ++c) {
             EXPECT_EQ(t.value[r][c], "");
             EXPECT_EQ(t.verdict[r][c], "");
@@ -494,7 +498,7 @@ TEST_F(ResultsWindow, AMalformedSummaryGivesItsMessageAndBlankCells) {
 TEST_F(ResultsWindow, NotesBelowTheTable) {
     auto w = open([this] {
         std::vector<std::string> lines = kSummaryLines;
-        lines[2] = "-9999.990000,300.000000,1";
+        lines[kGroundReactionRow] = "-9999.990000,300.000000,1";
         write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
         write_bytes(folder / "CAL_STOP.DAT", "QUESTAL\r\n");
     });

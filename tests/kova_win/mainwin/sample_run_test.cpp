@@ -11,6 +11,7 @@
 #include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
 #include "main_window_test_kit.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova::test {
 namespace {
@@ -23,7 +24,7 @@ struct Sample {
     // The verdict marks of the seven rows, normal then seismic case, as data/README.md describes the
     // sample: the rows the improvement shape has are "○" but the one check not satisfied; the others
     // carry no verdict.
-    std::array<std::array<const char*, 7>, 2> marks;
+    std::array<std::array<const char*, kResultsRows>, 2> marks;
     // Sandy ground: the seismic case's eccentric inclined load (tanθ and |ε|) lies above every curve of
     // the 30° to 40° charts, far beyond N 1.
     const char* seismic_tan = nullptr;
@@ -127,13 +128,15 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     // Each cell with a verdict shows the file's value and limit around the sign that goes with its mark.
     CheckSummaryCases summary{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", summary));
-    const char* pass_sign[7] = {"≧", "≧", "＜", "＜", "＜", "＜", "≧"};
-    const char* fail_sign[7] = {"＜", "＜", "≧", "≧", "≧", "≧", "＜"};
     for (int c = 0; c < 2; ++c)
-        for (int r = 0; r < 3; ++r) {  // the external checks stand in the same rows for every shape
+        // the external checks stand in the same rows for every shape
+        for (int r = kSlidingRow; r <= kGroundReactionRow; ++r) {
             const CheckRowView rec = check_row(summary[c], static_cast<CheckRow>(r));
+            // A pass puts the value on the side of its limit its row passes on, a failure on the other.
+            const RowComparison& comparison = kRowComparisons[r];
+            const bool above = (rec.flag == 0) == comparison.at_least;
             EXPECT_EQ(cells[c][r], format_fixed(rec.value, 3) + " " +
-                                       (rec.flag ? fail_sign[r] : pass_sign[r]) + " " +
+                                       (above ? comparison.above : comparison.below) + " " +
                                        format_fixed(rec.limit, 3))
                 << c << " " << r;
         }

@@ -41,7 +41,7 @@ class DesignConditionsPageTest : public MainWindowTest {
 void conditions_project(DesignData& d) {
     d.project_name = "港湾 改良 検討";
     d.seismic_sw = 2;
-    d.improve_type = 2;
+    d.improve_type = kova::kTangentCircles;
     d.improve_ratio = 78.26;
     d.tide_level = {1.2346, -0.5, 0.75};
     d.coh_datum = -3.25;
@@ -233,7 +233,7 @@ TEST_F(DesignConditionsPageTest, EveryOptionGroupMapsToItsStoredValue) {
 }
 
 TEST_F(DesignConditionsPageTest, ACodeOutOfRangeKeepsTheButtonChosenBefore) {
-    d().improve_type = 2;
+    d().improve_type = kova::kTangentCircles;
     d().allow_stress[kAllowCompressive] = {610, 910};
     d().allow_stress[kDesignStrength] = {2000, 2500};
     page->ShowDesignConditionsPage();

@@ -45,7 +45,7 @@ class ImprovedBodyPageTest : public MainWindowTest {
 
 TEST_F(ImprovedBodyPageTest, ShowsAndStoresTheBodyByTheImprovementShape) {
     // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
-    show_with({1.5, 0, 10, -10, -12.0004, 2, 3, 0, 0, 4, 1, 2}, 1);
+    show_with({1.5, 0, 10, -10, -12.0004, 2, 3, 0, 0, 4, 1, 2}, kova::kWallForm);
     const char* const shown[5] = {"1.500", "0.000", "10.000", "-10.000", "-12.000"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(page->txt_gm6[i]->text(), shown[i]) << i;
     EXPECT_FALSE(ShownFlag(page->txt_gm6[1]));
@@ -58,7 +58,7 @@ TEST_F(ImprovedBodyPageTest, ShowsAndStoresTheBodyByTheImprovementShape) {
     // The grid shape stores its own fields; Bs follows B, Bl1 and Bl2; with no layer Dl comes from
     // the start values -9999.999 and 9999.999.
     form->opt_menu_Click(0);
-    show_with(d().body_dim, 3);
+    show_with(d().body_dim, kova::kGridForm);
     EXPECT_FALSE(ShownFlag(page->fra_shape[0]));
     EXPECT_TRUE(ShownFlag(page->fra_shape[1]));
     page->txt_gm7[1]->setText("9");    // the wall shape's Ds: not stored
@@ -72,12 +72,12 @@ TEST_F(ImprovedBodyPageTest, ShowsAndStoresTheBodyByTheImprovementShape) {
     EXPECT_EQ(d().body_dim[kBodyDl], (-9999.999 - 9999.999) - 2.5);
 
     form->opt_menu_Click(0);
-    show_with(d().body_dim, 2);  // tangent circles: no shape sub-tab
+    show_with(d().body_dim, kova::kTangentCircles);  // tangent circles: no shape sub-tab
     EXPECT_FALSE(page->isTabVisible(1));
 }
 
 TEST_F(ImprovedBodyPageTest, RegistrationChecksTheSlotsTheWidthAndTheLowerLimits) {
-    show_with({0, 0, 0, -10, -10, 0, 0, 0, 0, 0, 0, 0}, 0);
+    show_with({0, 0, 0, -10, -10, 0, 0, 0, 0, 0, 0, 0}, kova::kBlockForm);
     for (int s = 0; s < 20; ++s) d().wall_blk[s].type = kBlockRectangle;
     page->cmd_gm6_Click();  // the slots first, before the width
     d().wall_blk[7].type = kBlockEmpty;
@@ -108,7 +108,7 @@ TEST_F(ImprovedBodyPageTest, RegistrationChecksTheSlotsTheWidthAndTheLowerLimits
 }
 
 TEST_F(ImprovedBodyPageTest, TwoLayersRegisteredAndSavedGiveTheBlockFile) {
-    show_with({0, 0, 10, -10, -10, 1, 0, 0, 0, 0, 0, 0}, 0);
+    show_with({0, 0, 10, -10, -10, 1, 0, 0, 0, 0, 0, 0}, kova::kBlockForm);
     answer_layer("改良土A", "-2", "-2");
     page->cmd_gm6_Click();
     answer_layer("改良土B", "-5", "-6");
@@ -140,7 +140,7 @@ TEST_F(ImprovedBodyPageTest, TwoLayersRegisteredAndSavedGiveTheBlockFile) {
 // A design whose body has its reference point at Y -10 (the field is hidden): a lower limit typed on
 // the page lands at the elevation typed, in the layers, the stored body and the saved block file.
 TEST_F(ImprovedBodyPageTest, ALowerLimitLandsAtItsElevationWhateverTheReferencePoint) {
-    show_with({0, -10, 10, -20, -20, 1, 0, 0, 0, 0, 0, 0}, 0);
+    show_with({0, -10, 10, -20, -20, 1, 0, 0, 0, 0, 0, 0}, kova::kBlockForm);
     answer_layer("改良土A", "-2", "-2");
     page->cmd_gm6_Click();
     answer_layer("改良土B", "-5", "-6");
@@ -177,7 +177,7 @@ class ImprovedBodyFields : public ImprovedBodyPageTest {
     // Two layers: slot 0 from -2 down to -5, slot 1 from -5 down to -10.
     void SetUp() override {
         ImprovedBodyPageTest::SetUp();
-        show_with({0, 0, 10, -10, -10, 0, 0, 0, 0, 0, 0, 0}, 0);
+        show_with({0, 0, 10, -10, -10, 0, 0, 0, 0, 0, 0, 0}, kova::kBlockForm);
         answer_layer("A", "-2", "-2");
         page->cmd_gm6_Click();
         answer_layer("B", "-5", "-5");
@@ -276,7 +276,7 @@ TEST_F(ImprovedBodyFields, AnUnchangedNumberChangesNothing) {
 // refused where they are entered, so that the page never stores -inf and a save never writes it; so is
 // a B that makes it overflow.
 TEST_F(ImprovedBodyPageTest, AValueWhoseBsOrDlHasNoNumberIsRefusedWhereItIsEntered) {
-    show_with({0, 0, 10, -10, -10, 2, 3, 0, 0, 4, 1, 2}, 1);
+    show_with({0, 0, 10, -10, -10, 2, 3, 0, 0, 4, 1, 2}, kova::kWallForm);
     const std::string bs = "値が大きすぎるため、Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２） が計算できません。";
     type_and_leave(page->txt_gm7[3], "1e308");  // Bl1 alone: Bs is a number
     EXPECT_TRUE(svc.prompt.boxes.empty());
