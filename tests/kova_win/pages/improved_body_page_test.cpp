@@ -264,9 +264,13 @@ TEST_F(ImprovedBodyFields, ALowerLimitReshapesTheLowestLayerAtOnce) {
 }
 
 TEST_F(ImprovedBodyFields, AnUnchangedNumberChangesNothing) {
-    type_and_leave(page->txt_gm6[2], "10.0001");
+    type_and_leave(page->txt_gm6[2], "10.0");
     EXPECT_EQ(page->txt_gm6[2]->text(), "10.000");
     EXPECT_EQ(all_slots(d()), before);
+    // A number that differs in a decimal the pattern does not show is another width: the field keeps it.
+    type_and_leave(page->txt_gm6[2], "10.0001");
+    EXPECT_EQ(page->txt_gm6[2]->text(), "10.0001");
+    EXPECT_EQ(d().wall_blk[1].vtx.x[0], 10.0001);
     type_and_leave(page->txt_gm6[0], "2");  // the reference point moves every layer
     EXPECT_EQ(d().wall_blk[0].vtx.origin_x, 2);
     EXPECT_EQ(d().wall_blk[1].vtx.x[10], 2);
