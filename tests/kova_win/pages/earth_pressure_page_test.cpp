@@ -153,13 +153,13 @@ TEST_F(EarthPressurePageTest, PointsAreShownSteppedAndWrittenThrough) {
     EXPECT_EQ(point_number(), QStringLiteral("3"));
     EXPECT_TRUE(page->txt_gm4[0]->isReadOnly());
     page->txt_gm4[0]->setText(QStringLiteral("77"));
-    EXPECT_EQ(d().action_pt[kPassiveSide].x[2], 1.234);
+    EXPECT_EQ(d().action_pt[kPassiveSide].x[2], 1.23449);
     // Stepping leaves the delete mode: the side's last point is current.
     step_points(1);
     EXPECT_TRUE(page->opt_gm4[0]->isChecked());
     EXPECT_FALSE(page->txt_gm4[0]->isReadOnly());
     EXPECT_EQ(point_number(), QStringLiteral("3"));
-    EXPECT_EQ(page->txt_gm4[0]->text(), QStringLiteral("1.234"));
+    EXPECT_EQ(page->txt_gm4[0]->text(), QStringLiteral("1.23449"));
 }
 
 TEST_F(EarthPressurePageTest, ASideWithoutPointsShowsZerosAndStoresNothing) {
@@ -225,8 +225,11 @@ TEST_F(EarthPressurePageTest, LayersCycleAndShowTheirProperties) {
     EXPECT_EQ(page->txt_gm5[4]->text(), QStringLiteral("8.750"));
     page->txt_gm5[0]->setText(QStringLiteral("32.456"));
     QCoreApplication::sendEvent(page->txt_gm5[0], &out);
-    EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("32.46"));
-    EXPECT_EQ(d().soil_layer[kActiveSide][1].phi, 32.46);
+    EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("32.456"));  // every decimal typed kept
+    EXPECT_EQ(d().soil_layer[kActiveSide][1].phi, 32.456);
+    page->txt_gm5[0]->setText(QStringLiteral("32.5"));
+    QCoreApplication::sendEvent(page->txt_gm5[0], &out);
+    EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("32.50"));
 
     SetValue(page->opt_gm5[0], true);  // 受働: the field is hidden again
     EXPECT_FALSE(ShownFlag(page->txt_gm5[5]));

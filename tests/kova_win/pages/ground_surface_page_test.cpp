@@ -183,7 +183,7 @@ TEST_F(GroundSurfacePageTest, OnlyThePointGridRepaintsTheSectionOnceAnEdit) {
     EXPECT_EQ(page.rows().kj_cnt, 4);
     EXPECT_EQ(page.rows().kj_row[3].x, 12);
     EXPECT_EQ(page.rows().kj_row[3].y, 0);
-    EXPECT_EQ(page.rows().kj_row[1].x, 4.123);  // read back through its pattern
+    EXPECT_EQ(page.rows().kj_row[1].x, 4.1234);  // read back as the cell shows it, every decimal
     user_types(*page.Aflg_TJ, 3, 1, "11");
     user_types(*page.Aflg_JK, 3, 1, "1");
     EXPECT_EQ(host.repaints, before + 1);
