@@ -322,7 +322,9 @@ TEST(NumberFields, AFieldTakesEveryKeystrokeUnlessItsFormLimitsTypingAndThenSays
         const int refused = TypingRefusals(c.box);
         for (const char* k = c.typed; *k; ++k) c.box->insert(QString(QLatin1Char(*k)));
         const bool noted = TypingRefusals(c.box) > refused;
-        if (noted) EXPECT_EQ(QToolTip::text(), TypingLimitNote(8)) << c.typed;
+        if (noted) {
+            EXPECT_EQ(QToolTip::text(), TypingLimitNote(8)) << c.typed;
+        }
         ReformatField(c.box, "###0.00");
         EXPECT_EQ(c.box->text().toStdString(), c.shown) << c.typed;
         EXPECT_EQ(noted, c.note) << c.typed;

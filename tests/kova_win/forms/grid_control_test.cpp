@@ -184,8 +184,9 @@ TEST(GridControl, ACellEditorShowsTheWholeNumberItIsTyped) {
         EXPECT_LE(editor->geometry().right(), t->viewport()->width() - 1) << "column " << col;
         // Over the cells before it, and past its own cell only where those are too narrow.
         EXPECT_GE(editor->geometry().right(), t->visualRect(index).right()) << "column " << col;
-        if (editor->geometry().left() > 0)
+        if (editor->geometry().left() > 0) {
             EXPECT_EQ(editor->geometry().right(), t->visualRect(index).right()) << "column " << col;
+        }
         g.FinishEdit();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(g.textMatrix(1, col), typed);

@@ -250,7 +250,7 @@ TEST_F(BearingLayerPageTest, ShowThenStoreKeepsEveryItem) {
     // Every decimal shown, and stored back as it was.
     EXPECT_EQ(page.txt_gm11[0]->text(), QStringLiteral("9.8765"));
     EXPECT_EQ(page.txt_gm11[4]->text(), QStringLiteral("20.1234"));
-    const BearingLayer expected = b;
+    BearingLayer expected = b;
     page.StoreBearingLayerPage();
     EXPECT_EQ(b, expected);
     EXPECT_EQ(label(14), "37.40");  // √500 + 15 = 37.36…
