@@ -135,6 +135,8 @@ void SelectAllText(QLineEdit* box) {
 
 void ReformatField(QLineEdit* box, const char* pattern) {
     box->setText(FieldText(ReadNumber(box), pattern));
+    // A text longer than the field shows from its start, its sign first, once the field is left.
+    if (TextWidth(box, box->text()) > TextRoom(box)) box->setCursorPosition(0);
 }
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
@@ -282,6 +284,16 @@ int SetNumberShape(QLineEdit* box, const NumberShape& shape) {
         SetTypingMaxLength(box, shape.length);
     } else if (dynamic_cast<const TypingLengthValidator*>(box->validator())) {
         box->setValidator(nullptr);  // a limit the box was made with before it became a number field
+    }
+    if (!box->property(kNumberLengthProperty).isValid()) {
+        // A text longer than the room (a number of more digits than the field is made for) scrolls: set
+        // by the program it shows from its start, its sign first, and the whole text stands in the
+        // field's tip.
+        QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            const bool cut = TextWidth(box, text) > TextRoom(box);
+            box->setToolTip(cut ? text : QString());
+            if (cut && !box->hasFocus() && !box->isModified()) box->setCursorPosition(0);
+        });
     }
     box->setProperty(kNumberLengthProperty, shape.length);
     box->setProperty(kTypingLimitedProperty, shape.typing_limited);

@@ -74,8 +74,8 @@ const Typed kTyped[] = {
      [](Form1& f) { return f.design_conditions_page->txt_gm19[1]; }, {}, 0, "-12345.678", "-12345.600",
      [](const DesignData& d) { return d.ext_force[kNormalCase][0].v; }, -12345.6, 8},
     {"SeismicFactorEleventhCharacterRefused", kConditions, 1,
-     [](Form1& f) { return f.design_conditions_page->txt_gm2[5]; }, {}, 0, "0.123456789012", "0.123456789",
-     [](const DesignData& d) { return d.seismic_coef.apparent; }, 0.123456789, 10},
+     [](Form1& f) { return f.design_conditions_page->txt_gm2[5]; }, {}, 0, "0.123456789012", "0.12345678",
+     [](const DesignData& d) { return d.seismic_coef.apparent; }, 0.12345678, 10},
     {"ImprovedWidth", kImprovedBody, 0, [](Form1& f) { return f.improved_body_page->txt_gm6[2]; }, {}, 0,
      "123456.7891", "123456.7891", [](const DesignData& d) { return d.body_dim[kBodyB]; }, 123456.7891, 0},
     {"BearingUnitWeight", kBearingLayer, 0, [](Form1& f) { return f.bearing_layer_page->txt_gm11[0]; }, {}, 0,
@@ -122,7 +122,7 @@ TEST_P(TypedFields, ShowWhatIsTypedAndStoreWhatTheyShow) {
         EXPECT_EQ(QToolTip::text(), TypingLimitNote(t.limit_noted));
     }
     // Left for another page, and back.
-    QTest::mouseClick(form->opt_menu[t.page == kBearingLayer ? kConditions : kBearingLayer], Qt::LeftButton);
+    QTest::mouseClick(form->opt_menu[t.page == kBearingLayer ? kGroundSurface : kBearingLayer], Qt::LeftButton);
     EXPECT_EQ(t.stored(d()), t.expected);
     form->opt_menu_Click(t.page);
     form->tab_gm[t.page]->setCurrentIndex(t.sub_tab);
@@ -203,9 +203,18 @@ TEST_F(FieldValues, AProjectWithMoreDecimalsThanItsFieldsSavesBackByteForByte) {
     RecordingPrompt quiet;
     WriteDesignFiles(*design, (folder / "EXTRA").string(), 0, status, quiet);
     ASSERT_EQ(status, 0);
+    // Saved once as the window keeps a design (the soil layers follow the action points, which the
+    // kit's quay leaves to the window); the decimals are kept through it.
+    svc.files.answers = {QString::fromStdString((folder / "EXTRA.MSJ").string())};
+    form->open_Click();
+    ASSERT_TRUE(form->save_Click());
     const std::string msj = read_bytes(folder / "EXTRA.MSJ");
     const std::string mbj = read_bytes(folder / "EXTRA.MBJ");
+    for (const char* held : {"\r\n78.55\r\n", ",0.123456789,", "\r\n10.1234\r\n", ",4.12345,", "\r\n0.1234\r\n"})
+        EXPECT_NE(msj.find(held), std::string::npos) << held;
 
+    // Opened again, as the saved file.
+    svc.prompt.boxes.clear();
     svc.files.answers = {QString::fromStdString((folder / "EXTRA.MSJ").string())};
     form->open_Click();
     ASSERT_EQ(d().file_path, (folder / "EXTRA.MSJ").string());

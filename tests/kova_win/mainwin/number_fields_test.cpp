@@ -74,14 +74,16 @@ std::vector<QString> overlapping(const QLineEdit* box) {
 // Typed key by key into the emptied field: every keystroke is taken, or, where the form limits typing,
 // those past the limit are refused and the note at the field says so.
 void expect_takes_or_notes(QLineEdit* box, const NumberShape& shape, const std::string& what) {
+    if (box->isReadOnly()) return;  // a locked field takes no typing
     const QString before = box->text();
-    const QString typed = QStringLiteral("-") + QString(shape.length + 3, QLatin1Char('4'));
+    // Unsigned: a negative friction angle or bearing factor asks for the computed one.
+    const QString typed(shape.length + 4, QLatin1Char('4'));
     box->setText(QString());
     const int refused = TypingRefusals(box);
     for (QChar key : typed) box->insert(QString(key));
     if (shape.typing_limited) {
         EXPECT_EQ(box->text(), typed.left(shape.length)) << what;
-        EXPECT_EQ(TypingRefusals(box), refused + 3) << what;  // each keystroke past the limit
+        EXPECT_EQ(TypingRefusals(box), refused + typed.size() - shape.length) << what;  // each one past it
         EXPECT_EQ(QToolTip::text(), TypingLimitNote(shape.length)) << what;
     } else {
         EXPECT_EQ(box->text(), typed) << what;
