@@ -31,7 +31,7 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, const TwipsRect& place,
 
 QLineEdit* NumberTextBox(QWidget* parent, const QString& name, const TwipsRect& place, int typing_length) {
     QLineEdit* box = NumberEntry(parent, name, place);
-    SetNumberShape(box, {typing_length, kFieldPattern});
+    SetNumberShape(box, {typing_length, kFieldPattern, true});
     return box;
 }
 

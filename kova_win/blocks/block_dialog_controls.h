@@ -26,8 +26,8 @@ void CentreOnScreen(QDialog& dialog);
 
 // A right-aligned text box that takes at most max_length typed characters.
 QLineEdit* TextBox(QWidget* parent, const QString& name, const TwipsRect& place, int max_length);
-// A number box of the dialogs: at most typing_length characters, shown through kFieldPattern, and as
-// wide as its longest text needs (SetNumberShape).
+// A number box of the dialogs: at most typing_length characters typed, as the dialogs limit them, shown
+// through kFieldPattern, and as wide as its longest text needs (SetNumberShape).
 QLineEdit* NumberTextBox(QWidget* parent, const QString& name, const TwipsRect& place, int typing_length);
 // A picture drawn whole through a canvas in twips at every paint, on a cleared background of a
 // palette colour.

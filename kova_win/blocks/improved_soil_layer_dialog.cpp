@@ -82,15 +82,15 @@ void Form2::Form_Load() {
     }
     const WallBlock& b = d_.wall_blk[sel_blk_];
     txt_gm[9]->setText(QString::fromStdString(b.vtx.name));
-    txt_gm[4]->setText(FormatPattern(b.vtx.unit_weight[kSaturatedUnitWeight], kFieldPattern));
-    txt_gm[5]->setText(FormatPattern(b.vtx.unit_weight[kWetUnitWeight], kFieldPattern));
-    txt_gm[6]->setText(FormatPattern(b.vtx.unit_weight[kSubmergedUnitWeight], kFieldPattern));
+    txt_gm[4]->setText(FieldText(b.vtx.unit_weight[kSaturatedUnitWeight], kFieldPattern));
+    txt_gm[5]->setText(FieldText(b.vtx.unit_weight[kWetUnitWeight], kFieldPattern));
+    txt_gm[6]->setText(FieldText(b.vtx.unit_weight[kSubmergedUnitWeight], kFieldPattern));
     LayerLimits l;
     if (ReadLayerLimits(b, l)) {
-        txt_gm[0]->setText(FormatPattern(l.top_sea, kFieldPattern));
-        txt_gm[1]->setText(FormatPattern(l.top_harbour, kFieldPattern));
-        txt_gm[2]->setText(FormatPattern(l.bottom_sea, kFieldPattern));
-        txt_gm[3]->setText(FormatPattern(l.bottom_harbour, kFieldPattern));
+        txt_gm[0]->setText(FieldText(l.top_sea, kFieldPattern));
+        txt_gm[1]->setText(FieldText(l.top_harbour, kFieldPattern));
+        txt_gm[2]->setText(FieldText(l.bottom_sea, kFieldPattern));
+        txt_gm[3]->setText(FieldText(l.bottom_harbour, kFieldPattern));
     }
 }
 

@@ -75,11 +75,11 @@ void Form4::Form_Load() {
         const VertexLayout& v = d_.wall_blk[sel_blk_].vtx;
         vtx_cnt = std::clamp<int>(v.vertex_count, 0, kPolygonVertexPositions);
         txt_NB[0]->setText(QString::fromStdString(v.name));
-        txt_NB[1]->setText(FormatPattern(v.unit_weight[kSaturatedUnitWeight], kFieldPattern));
-        txt_NB[2]->setText(FormatPattern(v.unit_weight[kWetUnitWeight], kFieldPattern));
-        txt_NB[3]->setText(FormatPattern(v.unit_weight[kSubmergedUnitWeight], kFieldPattern));
-        txt_NB[4]->setText(FormatPattern(v.origin_x, kFieldPattern));
-        txt_NB[5]->setText(FormatPattern(v.origin_y, kFieldPattern));
+        txt_NB[1]->setText(FieldText(v.unit_weight[kSaturatedUnitWeight], kFieldPattern));
+        txt_NB[2]->setText(FieldText(v.unit_weight[kWetUnitWeight], kFieldPattern));
+        txt_NB[3]->setText(FieldText(v.unit_weight[kSubmergedUnitWeight], kFieldPattern));
+        txt_NB[4]->setText(FieldText(v.origin_x, kFieldPattern));
+        txt_NB[5]->setText(FieldText(v.origin_y, kFieldPattern));
         for (int k = 0; k < vtx_cnt; ++k) vtx_buf[k] = {v.x[k], v.y[k]};
     } else {
         txt_NB[0]->setText(QString());
@@ -101,8 +101,8 @@ void Form4::Form_Load() {
     g.setControlWidthTwips(3250);
     g.setKey(QStringLiteral("ZAHYO"));
     for (int k = 0; k < vtx_cnt; ++k) {
-        g.setRowText(k + 1, FormatPattern(k + 1, "#0") + '\t' + FormatPattern(vtx_buf[k].X, kCellPattern) +
-                                '\t' + FormatPattern(vtx_buf[k].Y, kCellPattern));
+        g.setRowText(k + 1, FormatPattern(k + 1, "#0") + '\t' + FieldText(vtx_buf[k].X, kCellPattern) +
+                                '\t' + FieldText(vtx_buf[k].Y, kCellPattern));
     }
     g.setRedraw(true);
 }

@@ -61,13 +61,13 @@ void Form5::Form_Load() {
     }
     const VertexLayout& v = d_.wall_blk[sel_blk_].vtx;
     txt_RA[0]->setText(QString::fromStdString(v.name));
-    txt_RA[2]->setText(FormatPattern(v.unit_weight[kWetUnitWeight], kFieldPattern));
-    txt_RA[3]->setText(FormatPattern(v.unit_weight[kSubmergedUnitWeight], kFieldPattern));
-    txt_RA[1]->setText(FormatPattern(v.unit_weight[kSaturatedUnitWeight], kFieldPattern));
-    txt_RA[4]->setText(FormatPattern(v.x[0], kFieldPattern));
-    txt_RA[5]->setText(FormatPattern(v.y[0], kFieldPattern));
-    txt_RA[6]->setText(FormatPattern(v.origin_x, kFieldPattern));
-    txt_RA[7]->setText(FormatPattern(v.origin_y, kFieldPattern));
+    txt_RA[2]->setText(FieldText(v.unit_weight[kWetUnitWeight], kFieldPattern));
+    txt_RA[3]->setText(FieldText(v.unit_weight[kSubmergedUnitWeight], kFieldPattern));
+    txt_RA[1]->setText(FieldText(v.unit_weight[kSaturatedUnitWeight], kFieldPattern));
+    txt_RA[4]->setText(FieldText(v.x[0], kFieldPattern));
+    txt_RA[5]->setText(FieldText(v.y[0], kFieldPattern));
+    txt_RA[6]->setText(FieldText(v.origin_x, kFieldPattern));
+    txt_RA[7]->setText(FieldText(v.origin_y, kFieldPattern));
 }
 
 void Form5::cmd_gm_Click(int index) {

@@ -1,5 +1,9 @@
 #include "kova_win/forms/control_numbers.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 namespace kova {
 std::string format_pattern(double value, std::string_view pattern) {
     std::size_t first = pattern.find_first_of("0#.");
@@ -40,6 +44,38 @@ std::string format_pattern(double value, std::string_view pattern) {
     // "-0.000" cannot arise: format_fixed drops the sign of a value that shows as zero, and the
     // optional decimals removed above are zeros.
     return sign + std::string(prefix) + text + std::string(suffix);
+}
+
+int held_decimals(double value) {
+    if (!std::isfinite(value) || value == 0) return 0;
+    // The 15 significant digits that the files and format_fixed work with.
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string_view sci(buf, static_cast<std::size_t>(r.ptr - buf));
+    const std::size_t e = sci.find('e');
+    std::string_view mantissa = sci.substr(0, e);
+    while (mantissa.size() > 1 && (mantissa.back() == '0' || mantissa.back() == '.')) mantissa.remove_suffix(1);
+    const int significant = static_cast<int>(mantissa.size()) - (mantissa.size() > 1 ? 1 : 0);  // the point
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exponent);
+    return std::max(0, significant - 1 - exponent);
+}
+
+std::string format_field(double value, std::string_view pattern) {
+    const std::size_t last = pattern.find_last_of("0#.");
+    if (last == std::string_view::npos) return format_pattern(value, pattern);
+    const std::size_t point = pattern.find('.');
+    int decimals = 0;
+    if (point != std::string_view::npos)
+        for (std::size_t k = point + 1; k <= last; ++k) decimals += pattern[k] == '0' || pattern[k] == '#';
+    const int more = held_decimals(value) - decimals;
+    if (more <= 0) return format_pattern(value, pattern);
+    // The further decimals as optional digits of the pattern: shown as far as the number has them.
+    std::string widened(pattern.substr(0, last + 1));
+    if (point == std::string_view::npos) widened += '.';
+    widened.append(static_cast<std::size_t>(more), '#');
+    widened += pattern.substr(last + 1);
+    return format_pattern(value, widened);
 }
 
 }  // namespace kova

@@ -16,4 +16,12 @@ namespace kova {
 // zero has no "-". "###0.000": 12 "12.000", -0.5 "-0.500"; "#0": 2.5 "3"; "00": 7 "07".
 std::string format_pattern(double value, std::string_view pattern);
 
+// A number as a field shows it: through its pattern, with every further decimal of the number's
+// 15-digit form, so that a field never shows less than the number it holds and a text read back gives
+// that number again. "###0.0": 78.55 "78.55", 12 "12.0"; "###0.000": 0.123456789 "0.123456789".
+std::string format_field(double value, std::string_view pattern);
+
+// The decimals of a number's 15-digit form, trailing zeros left out: 78.55 2, 12 0, 1.5E-07 8.
+int held_decimals(double value);
+
 }  // namespace kova

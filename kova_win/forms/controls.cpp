@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QValidator>
 #include <QVariant>
 #include <cmath>
@@ -24,17 +25,36 @@ bool is_option(const QAbstractButton* b) {
     return b->isCheckable() && (b->autoExclusive() || (b->group() && b->group()->exclusive()));
 }
 
-// Refuses a user's edit that would make the text longer than the limit; QLineEdit asks it only for
-// what is typed or pasted, so text set by the program stays whole.
+constexpr const char* kTypingRefusalsProperty = "kova_typing_refusals";
+
+void show_typing_limit_note(QLineEdit* box, int length) {
+    box->setProperty(kTypingRefusalsProperty, box->property(kTypingRefusalsProperty).toInt() + 1);
+    // Under the field, where the user looks while typing; it goes with the next key or after a while.
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), TypingLimitNote(length), box);
+}
+
+// Refuses a user's edit that would make the text longer than the limit, and says so at the field.
+// QLineEdit asks it also for the text the program sets, which it takes whole (the edit history is
+// cleared then, so the box is not modified), and for an edit of a text already longer than the limit,
+// which it takes while the text grows no longer.
 class TypingLengthValidator : public QValidator {
   public:
-    TypingLengthValidator(int length, QObject* parent) : QValidator(parent), length_(length) {}
+    TypingLengthValidator(int length, QLineEdit* box)
+        : QValidator(box), length_(length), box_(box), held_(static_cast<int>(box->text().size())) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { held_ = static_cast<int>(text.size()); });
+    }
     State validate(QString& input, int&) const override {
-        return input.size() > length_ ? Invalid : Acceptable;
+        const int size = static_cast<int>(input.size());
+        if (size <= length_ || size <= held_ || !box_->isModified()) return Acceptable;
+        show_typing_limit_note(box_, length_);
+        return Invalid;
     }
 
   private:
     int length_;
+    QLineEdit* box_;
+    int held_;  // the length of the text the box holds
 };
 
 int pixels(int twips) {
@@ -57,6 +77,10 @@ double ReadNumber(const QLabel* label) {
 
 QString FormatPattern(double value, const char* pattern) {
     return QString::fromStdString(format_pattern(value, pattern));
+}
+
+QString FieldText(double value, const char* pattern) {
+    return QString::fromStdString(format_field(value, pattern));
 }
 
 void SetValue(QAbstractButton* button, bool value) {
@@ -97,12 +121,22 @@ void SetTypingMaxLength(QLineEdit* box, int length) {
     box->setValidator(new TypingLengthValidator(length, box));
 }
 
+QString TypingLimitNote(int length) {
+    return QStringLiteral("%1文字までしか入力できません。").arg(length);
+}
+
+int TypingRefusals(const QLineEdit* box) {
+    return box->property(kTypingRefusalsProperty).toInt();
+}
+
 void SelectAllText(QLineEdit* box) {
     box->setSelection(0, static_cast<int>(box->text().size()));
 }
 
 void ReformatField(QLineEdit* box, const char* pattern) {
-    box->setText(FormatPattern(ReadNumber(box), pattern));
+    box->setText(FieldText(ReadNumber(box), pattern));
+    // A text longer than the field shows from its start, its sign first, once the field is left.
+    if (TextWidth(box, box->text()) > TextRoom(box)) box->setCursorPosition(0);
 }
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
@@ -164,7 +198,8 @@ TwipsRect TwipsOf(const QWidget* widget) {
 
 namespace {
 
-constexpr const char* kTypingLengthProperty = "kova_typing_length";
+constexpr const char* kNumberLengthProperty = "kova_number_length";
+constexpr const char* kTypingLimitedProperty = "kova_typing_limited";
 constexpr const char* kPatternProperty = "kova_pattern";
 
 // The margin QLineEdit keeps between its contents and its text at each side.
@@ -195,7 +230,7 @@ QString LongestNumberText(const QFont& font, const NumberShape& shape) {
             longest_width = width;
         }
     };
-    const int n = shape.typing_length;
+    const int n = shape.length;
     // Every plain decimal of n characters: an optional sign, k integer digits, the decimals after a point.
     for (int sign = 0; sign <= 1; ++sign) {
         for (int k = 1; k <= n - sign; ++k) {
@@ -245,8 +280,23 @@ int SetNumberShape(QLineEdit* box, const NumberShape& shape) {
     // A box of a layout keeps the height it had in the window's font, so that its rows stand as they did.
     if (!placed) box->setFixedHeight(box->sizeHint().height());
     box->setFont(NumberFieldFont());
-    SetTypingMaxLength(box, shape.typing_length);
-    box->setProperty(kTypingLengthProperty, shape.typing_length);
+    if (shape.typing_limited) {
+        SetTypingMaxLength(box, shape.length);
+    } else if (dynamic_cast<const TypingLengthValidator*>(box->validator())) {
+        box->setValidator(nullptr);  // a limit the box was made with before it became a number field
+    }
+    if (!box->property(kNumberLengthProperty).isValid()) {
+        // A text longer than the room (a number of more digits than the field is made for) scrolls: set
+        // by the program it shows from its start, its sign first, and the whole text stands in the
+        // field's tip.
+        QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+            const bool cut = TextWidth(box, text) > TextRoom(box);
+            box->setToolTip(cut ? text : QString());
+            if (cut && !box->hasFocus() && !box->isModified()) box->setCursorPosition(0);
+        });
+    }
+    box->setProperty(kNumberLengthProperty, shape.length);
+    box->setProperty(kTypingLimitedProperty, shape.typing_limited);
     box->setProperty(kPatternProperty, QString::fromStdString(shape.pattern));
     const int short_by = TextWidth(box, LongestNumberText(box->font(), shape)) - TextRoom(box);
     if (short_by <= 0) return 0;

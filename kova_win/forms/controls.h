@@ -4,8 +4,10 @@
 //    an option button raises Click when it becomes chosen, a check box on every change;
 //  - a text box or label raises Change only when its text really changes;
 //  - "visible" is a control's own flag (shown_flag), true also while its window is not shown;
-//  - a number is read from a control by its leading numeric text and shown through one formatter;
-//  - a maximum length limits typing only, never the text the program sets;
+//  - a number is read from a control by its leading numeric text and shown through one formatter; a
+//    field shows every decimal the number it holds has, at least those of its pattern;
+//  - a maximum length limits typing only, never the text the program sets, and a keystroke it refuses
+//    is never refused without a sign: a note at the field says how many characters it takes;
 //  - focus in and out reach plain handler methods through one event filter per form (FocusHandlers),
 //    so that tests call the handlers directly; only a move of the focus between controls counts, not
 //    a menu or another window taking it for a while;
@@ -32,8 +34,12 @@ inline constexpr int kTwipsPerPixel = 15;
 double ReadNumber(const QString& text);
 double ReadNumber(const QLineEdit* box);
 double ReadNumber(const QLabel* label);
-// The number through its pattern ("###0.000", "#0", "0.000", ...), see format_pattern.
+// The number through its pattern ("###0.000", "#0", "0.000", ...), see format_pattern: for what the
+// program computes and shows rounded.
 QString FormatPattern(double value, const char* pattern);
+// The text of a number field that holds the value: through its pattern, with every further decimal the
+// value has (format_field), so that the field shows what it holds and reading it back gives the value.
+QString FieldText(double value, const char* pattern);
 
 // --- buttons -------------------------------------------------------------------------------------
 // Chooses or clears an option button (also one of an exclusive group, which Qt would not clear) or
@@ -47,11 +53,18 @@ void OnClick(QAbstractButton* button, std::function<void()> handler);
 // --- text ----------------------------------------------------------------------------------------
 // Connects the box's Change: raised when its text really changes, by typing or by the program.
 void OnChange(QLineEdit* box, std::function<void()> handler);
-// Limits what the user can type to `length` characters; text set by the program is never cut.
+// Limits what the user can type to `length` characters; text set by the program is never cut, and an
+// edit that does not lengthen a text already longer is taken. A keystroke or paste refused shows
+// TypingLimitNote at the field.
 void SetTypingMaxLength(QLineEdit* box, int length);
+// The note shown at a field that refused what was typed, for its limit of `length` characters.
+QString TypingLimitNote(int length);
+// How many edits the box has refused at its typing limit, each with the note shown.
+int TypingRefusals(const QLineEdit* box);
 // Got focus of a number field: the whole text selected.
 void SelectAllText(QLineEdit* box);
-// Lost focus of a number field: its number written back through the pattern.
+// Lost focus of a number field: its number written back through the pattern, every decimal kept
+// (FieldText).
 void ReformatField(QLineEdit* box, const char* pattern);
 
 // A label whose caption raises Change when it really changes.
@@ -89,26 +102,30 @@ QLabel* Caption(QWidget* parent, const QString& text, const TwipsRect& place);
 QLineEdit* NumberEntry(QWidget* parent, const QString& name, const TwipsRect& place);
 
 // --- number fields -------------------------------------------------------------------------------
-// A number field never hides the sign or a digit of what it holds. Its shape, the characters the user
-// may type and the pattern its number is shown through, gives the longest text it can come to hold;
-// the field shows it in the forms' fixed-pitch font, whose digits are narrow and line up, and is
-// widened where its room is still too small. A field whose form names no typing limit takes that of
-// the external forces' fields, as many characters as the pattern "###0.000" has.
-inline constexpr int kNumberTypingLength = 8;
+// A number field never hides the sign or a digit of what it holds. Its shape gives the room it is made
+// for, the characters of a typed number shown whole with the text the pattern makes of them, in the
+// forms' fixed-pitch font, whose digits are narrow and line up; the field is widened where its room is
+// still too small, and a longer text (a number read from a file with more digits) scrolls in it. Only a
+// field whose form names a typing limit limits typing, to that length; the others take whatever is
+// typed, and are made for as many characters as the pattern "###0.000" has.
+inline constexpr int kNumberRoomLength = 8;
+// The room of a field without a typing limit, under the name the dialogs of the eccentric check use.
+inline constexpr int kNumberTypingLength = kNumberRoomLength;
 
 struct NumberShape {
-    int typing_length = 0;
+    int length = 0;       // characters of a typed number the field shows whole
     std::string pattern;  // empty: the field keeps its text as typed
+    bool typing_limited = false;  // the form limits typing to `length` characters
 };
-// Limits typing to the shape's length, keeps the shape on the box, gives it the number font and widens
+// Limits typing when the shape does, keeps the shape on the box, gives it the number font and widens
 // it, if it must, to show its longest text: a box placed by twips grows to the right (its twips follow),
 // a box of a layout gets a fixed width, and keeps the height it had. Returns the pixels the box grew by.
 int SetNumberShape(QLineEdit* box, const NumberShape& shape);
 // The font of the number fields.
 QFont NumberFieldFont();
-// The longest text a field of that shape can come to hold, in pixels of `font`: every number of at most
-// the typing length's characters in plain decimal form, as typed and as written through the pattern,
-// each digit counted as the widest digit of the font.
+// The longest text the field of that shape is made to show, in pixels of `font`: every number of at most
+// the shape's length in plain decimal form, as typed and as written through the pattern, each digit
+// counted as the widest digit of the font.
 QString LongestNumberText(const QFont& font, const NumberShape& shape);
 // The pixels in which the box lays its text out: its contents less the frame, the text margins, the
 // margin the line edit keeps at each side, and the pixel of the cursor after the text.

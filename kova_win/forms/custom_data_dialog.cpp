@@ -25,7 +25,7 @@ namespace kova {
 namespace {
 
 QString field_text(double value) {
-    return QString::fromStdString(format_fixed3(value));
+    return FieldText(value, "###0.000");
 }
 
 // Makes the button of `value` chosen; with no button for it none is.
@@ -83,7 +83,7 @@ Form3::Form3(DesignData& design, UserPrompt& prompt, HelpViewer& help, QWidget* 
         txt_gm1[i]->setObjectName(QStringLiteral("txt_gm1(%1)").arg(i));
         txt_gm1[i]->setAlignment(Qt::AlignRight);
         txt_gm1[i]->setFixedWidth(80);
-        SetNumberShape(txt_gm1[i], {kNumberTypingLength, "###0.000"});
+        SetNumberShape(txt_gm1[i], {kNumberRoomLength, "###0.000"});
         txt_gm1[i]->installEventFilter(this);
     }
 

@@ -45,9 +45,10 @@ class EditableTable : public QTableWidget {
     }
 };
 
-// The editor of a cell: a number of at most kNumberTypingLength characters, right-aligned as the cells
-// are, and as wide as its text needs. It grows to the left over the cells before it, so that the last
-// column's editor, which has no room to its right, never scrolls the start of the number away.
+// The editor of a cell: it takes whatever is typed, right-aligned as the cells are, and is as wide as
+// its text needs. It grows to the left over the cells before it, so that the last column's editor,
+// which has no room to its right, never scrolls the start of the number away; where the cells before it
+// are too narrow it grows on to the right, and only a number wider than the whole grid scrolls in it.
 class CellDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -56,7 +57,6 @@ class CellDelegate : public QStyledItemDelegate {
         auto* editor = new QLineEdit(parent);
         editor->setFrame(false);
         editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        SetTypingMaxLength(editor, kNumberTypingLength);
         QObject::connect(editor, &QLineEdit::textChanged, editor, [editor] { fit(editor); });
         return editor;
     }
@@ -72,8 +72,9 @@ class CellDelegate : public QStyledItemDelegate {
         const QRect cell = editor->property(kCellProperty).toRect();
         if (cell.isNull()) return;
         const int needed = TextWidth(editor, editor->text()) + editor->width() - TextRoom(editor);
-        const int width = std::max(cell.width(), std::min(needed, cell.right() + 1));
-        editor->setGeometry(cell.right() + 1 - width, cell.top(), width, cell.height());
+        const int room = editor->parentWidget() ? editor->parentWidget()->width() : cell.right() + 1;
+        const int width = std::max(cell.width(), std::min(needed, std::max(room, cell.right() + 1)));
+        editor->setGeometry(std::max(0, cell.right() + 1 - width), cell.top(), width, cell.height());
     }
 };
 

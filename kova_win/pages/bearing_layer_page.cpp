@@ -85,7 +85,7 @@ BearingLayerPage::BearingLayerPage(PageHost& host, QWidget* parent)
     for (int i = 0; i < 11; ++i) {
         OnChange(txt_gm11[i], [this, i] { txt_gm11_Change(i); });
         if (i != 6) NumberField(txt_gm11[i], nullptr, {}, {}, [this, i] { txt_gm11_LostFocus(i); });
-        SetNumberShape(txt_gm11[i], {kNumberTypingLength, kFieldPattern});
+        SetNumberShape(txt_gm11[i], {kNumberRoomLength, kFieldPattern});
     }
     connect(cbo_gm11, &QComboBox::currentIndexChanged, this, [this] { cbo_gm11_Click(); });
     for (int i = 0; i < 3; ++i) OnClick(cmd_gm11[i], [this, i] { cmd_gm11_Click(i); });
@@ -250,7 +250,7 @@ void BearingLayerPage::ShowBearingLayerPage() {
     const double shown[11] = {
         b.gamma, b.beta, static_cast<double>(b.n_value), b.phi, b.nr, b.nq, b.po, b.co, b.k_grad,
         b.gamma, b.mu};
-    for (int i = 0; i < 11; ++i) txt_gm11[i]->setText(FormatPattern(shown[i], kFieldPattern));
+    for (int i = 0; i < 11; ++i) txt_gm11[i]->setText(FieldText(shown[i], kFieldPattern));
     SetValue(opt_gm11[b.mu_opt != 0 ? 3 : 2], true);
     SetValue(opt_gm11[b.landing != 0 ? 4 : 5], true);
     // Chosen again or not, the derived φ follows the stored formula.

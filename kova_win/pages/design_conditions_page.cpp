@@ -11,12 +11,14 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
 
 #include "design_record/design_items.h"
 #include "kova_win/design/design_text_io.h"
+#include "kova_win/forms/control_numbers.h"
 #include "kova_win/pages/design_conditions_pictures.h"
 #include "kova_win/pages/external_force_rows.h"
 
@@ -49,7 +51,8 @@ constexpr int kLiquefyCoefField = 26;
 // The fields' widths as the forms give them; a field whose longest text needs more grows to it.
 constexpr int kNumberWidth = 72;
 constexpr int kForceWidth = 64;
-constexpr int kForceTypingLength = 8;  // the forces' values, on the crowded sub-tab of the external forces
+// The typing limits the form gives: the forces' values, and every field of the seismic sub-tab.
+constexpr int kForceTypingLength = 8;
 constexpr int kSeismicTypingLength = 10;
 // The row captions of the stresses and the safety factors, so that their fields stand in line.
 constexpr int kRowCaptionWidth = 100;
@@ -152,13 +155,16 @@ Columns add_columns(QHBoxLayout* columns) {
 }
 
 QString text_of(double value, const char* pattern) {
-    return FormatPattern(value, pattern);
+    return FieldText(value, pattern);
 }
 
-// A number as its field shows it and the store reads it back: the dispersion angle is stored as the
-// shown angle less 30, without the binary remainder of the subtraction.
-double rounded(double value, const char* pattern) {
-    return ReadNumber(FormatPattern(value, pattern));
+// The dispersion angle as the field shows it and the stored element less 30 degrees, each in the
+// decimals of the other: no binary remainder of the sum or the difference is shown or stored.
+QString spread_angle_text(double element) {
+    return QString::fromStdString(format_fixed(element + 30, std::max(3, held_decimals(element + 30))));
+}
+double spread_element(double angle) {
+    return ReadNumber(QString::fromStdString(format_fixed(angle - 30, held_decimals(angle))));
 }
 
 }  // namespace
@@ -511,7 +517,7 @@ void DesignConditionsPage::BuildExternalForces(QWidget* tab) {
                 const int i = 4 * r + k;
                 txt_gm20[i] = number_box(name_of("txt_gm20", i), fra_gm2[6], kForceWidth);
                 NumberField(txt_gm20[i], "###0.000", k == 1 ? xmax_hint : QString());
-                SetNumberShape(txt_gm20[i], {kNumberTypingLength, "###0.000"});
+                SetNumberShape(txt_gm20[i], {kNumberRoomLength, "###0.000"});
                 g->addWidget(txt_gm20[i], r + 2, k + 1);
             }
         }
@@ -619,7 +625,7 @@ void DesignConditionsPage::ShowDesignConditionsPage() {
     for (int cs = 0; cs < 2; ++cs) {
         txt_gm21[cs]->setText(text_of(d.check_pt[cs][kCheckReaction], "###0.000"));
         txt_gm21[2 + cs]->setText(text_of(d.check_pt[cs][kCheckWidth], "###0.000"));
-        txt_gm21[4 + cs]->setText(text_of(d.check_pt[cs][kCheckSpreadAngle] + 30, "###0.000"));
+        txt_gm21[4 + cs]->setText(spread_angle_text(d.check_pt[cs][kCheckSpreadAngle]));
     }
     txt_gm21[6]->setText(text_of(d.dyn_water[kDynWaterForce], "###0.000"));
     txt_gm21[7]->setText(text_of(d.dyn_water[kDynWaterElevation], "###0.000"));
@@ -707,7 +713,7 @@ void DesignConditionsPage::StoreDesignConditionsPage() {
     for (int cs = 0; cs < 2; ++cs) {
         d.check_pt[cs][kCheckReaction] = ReadNumber(txt_gm21[cs]);
         d.check_pt[cs][kCheckWidth] = ReadNumber(txt_gm21[2 + cs]);
-        d.check_pt[cs][kCheckSpreadAngle] = rounded(ReadNumber(txt_gm21[4 + cs]) - 30, "###0.000");
+        d.check_pt[cs][kCheckSpreadAngle] = spread_element(ReadNumber(txt_gm21[4 + cs]));
     }
     d.dyn_water[kDynWaterForce] = ReadNumber(txt_gm21[6]);
     d.dyn_water[kDynWaterElevation] = ReadNumber(txt_gm21[7]);
@@ -766,7 +772,7 @@ void DesignConditionsPage::opt_gm2_Click(int index) {
 
 void DesignConditionsPage::txt_gm2_Change(int index) {
     auto product = [this](int a, int b, int c) {
-        return text_of(ReadNumber(txt_gm2[a]) * ReadNumber(txt_gm2[b]) * ReadNumber(txt_gm2[c]), "###0.00");
+        return FormatPattern(ReadNumber(txt_gm2[a]) * ReadNumber(txt_gm2[b]) * ReadNumber(txt_gm2[c]), "###0.00");
     };
     if (index >= 0 && index <= 2)
         txt_gm2[3]->setText(product(0, 1, 2));

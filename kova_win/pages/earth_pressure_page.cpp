@@ -20,7 +20,7 @@ namespace kova {
 namespace {
 
 constexpr int kFieldWidth = 80;  // pixels, as the form gives it; a longer text widens the field
-constexpr int kFieldTypingLength = 10;
+constexpr int kFieldTypingLength = 10;  // as the form limits typing
 
 QAbstractButton* side_button(const char* caption, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(QString::fromUtf8(caption), parent);
@@ -52,7 +52,7 @@ QLineEdit* field(const QString& name, QWidget* parent, const char* pattern = "##
     box->setObjectName(name);
     box->setAlignment(Qt::AlignRight);
     box->setFixedWidth(kFieldWidth);
-    SetNumberShape(box, {kFieldTypingLength, pattern});
+    SetNumberShape(box, {kFieldTypingLength, pattern, true});
     return box;
 }
 
@@ -245,7 +245,7 @@ void EarthPressurePage::BuildLayersTab(QWidget* tab) {
 void EarthPressurePage::ShowEarthPressurePage() {
     const DesignData& d = design();
     SetValue(opt_gm4[d.seabed_opt != 0 ? 4 : 3], true);
-    txt_gm4[2]->setText(FormatPattern(d.seabed_level, "###0.000"));
+    txt_gm4[2]->setText(FieldText(d.seabed_level, "###0.000"));
 
     // The design may have been replaced since the page last showed a point or a layer: what the
     // page shows is taken afresh, so that no field stands for a point or layer of the old design.
@@ -322,8 +322,8 @@ void EarthPressurePage::lbl_gm4_Change(int index) {
     if (n != 0) {
         const ActionPointList& pts =
             design().action_pt[s.cur_side == kActiveSide ? kActiveSide : kPassiveSide];
-        txt_gm4[0]->setText(FormatPattern(pts.x[n - 1], "###0.000"));
-        txt_gm4[1]->setText(FormatPattern(pts.y[n - 1], "###0.000"));
+        txt_gm4[0]->setText(FieldText(pts.x[n - 1], "###0.000"));
+        txt_gm4[1]->setText(FieldText(pts.y[n - 1], "###0.000"));
     } else {
         txt_gm4[0]->setText(QStringLiteral("0.000"));
         txt_gm4[1]->setText(QStringLiteral("0.000"));
@@ -342,8 +342,9 @@ void EarthPressurePage::txt_gm4_Change(int index) {
     const int n = ShownNumber(lbl_gm4[0]);
     if (n < 1) return;
     ActionPointList& pts = design().action_pt[side];
-    // Stored as the field would show it: to the millimetre.
-    const double value = ReadNumber(FormatPattern(ReadNumber(txt_gm4[index]), "###0.000"));
+    // Stored as the field holds it: the field keeps the text as typed, so a value rounded here would
+    // differ from the one it shows.
+    const double value = ReadNumber(txt_gm4[index]);
     if (index == 0)
         pts.x[n - 1] = value;
     else if (index == 1)
@@ -412,14 +413,14 @@ void EarthPressurePage::lbl_gm5_Change(int index) {
     if (n != 0) {
         const SoilLayerProps& l =
             design().soil_layer[s.cur_side == kActiveSide ? kActiveSide : kPassiveSide][n - 1];
-        txt_gm5[0]->setText(FormatPattern(l.phi, "###0.00"));
-        txt_gm5[1]->setText(FormatPattern(l.cohesion, "###0.000"));
-        txt_gm5[2]->setText(FormatPattern(l.cohesion_grad, "###0.000"));
-        txt_gm5[3]->setText(FormatPattern(l.gamma, "###0.000"));
-        txt_gm5[4]->setText(FormatPattern(l.gamma_sub, "###0.000"));
+        txt_gm5[0]->setText(FieldText(l.phi, "###0.00"));
+        txt_gm5[1]->setText(FieldText(l.cohesion, "###0.000"));
+        txt_gm5[2]->setText(FieldText(l.cohesion_grad, "###0.000"));
+        txt_gm5[3]->setText(FieldText(l.gamma, "###0.000"));
+        txt_gm5[4]->setText(FieldText(l.gamma_sub, "###0.000"));
         SetValue(opt_gmd5[l.clay != 0 ? 1 : 0], true);
         SetValue(chk_gm5, l.liquefied == 1);
-        txt_gm5[5]->setText(FormatPattern(l.mud_gamma, "###0.000"));
+        txt_gm5[5]->setText(FieldText(l.mud_gamma, "###0.000"));
     } else {
         for (int i = 0; i < 5; ++i) txt_gm5[i]->setText(QStringLiteral("0.000"));
         SetValue(opt_gmd5[0], true);

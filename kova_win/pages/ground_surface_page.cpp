@@ -88,11 +88,11 @@ GroundSurfacePage::GroundSurfacePage(PageHost& host, QWidget* parent)
     for (int i = 0; i < 4; ++i) OnClick(opt_gm8[i], [this, i] { opt_gm8_Click(i); });
     for (int i = 5; i <= 7; ++i) {
         NumberField(txt_gm9[i], nullptr, {}, {}, [this, i] { txt_gm9_LostFocus(i); });
-        SetNumberShape(txt_gm9[i], {kNumberTypingLength, kFieldPattern});
+        SetNumberShape(txt_gm9[i], {kNumberRoomLength, kFieldPattern});
     }
     for (int i = 2; i <= 7; ++i) {
         NumberField(txt_gm10[i], nullptr, {}, {}, [this, i] { txt_gm10_LostFocus(i); });
-        SetNumberShape(txt_gm10[i], {kNumberTypingLength, kFieldPattern});
+        SetNumberShape(txt_gm10[i], {kNumberRoomLength, kFieldPattern});
     }
     connect(Aflg_KJ, &GridControl::Edited, this, &GroundSurfacePage::Aflg_KJ_Edited);
     connect(Aflg_TJ, &GridControl::Edited, this, &GroundSurfacePage::Aflg_TJ_Edited);
@@ -183,19 +183,19 @@ void GroundSurfacePage::ShowGroundSurfacePage() {
     set_enabled({opt_gm8[2], opt_gm8[3]}, arbitrary);
     SetValue(opt_gm8[d.collapse_opt != 0 ? 3 : 2], true);
 
-    txt_gm9[5]->setText(FormatPattern(d.seabed_angle, kFieldPattern));
-    txt_gm9[7]->setText(FormatPattern(d.seabed_angle, kFieldPattern));
-    txt_gm9[6]->setText(FormatPattern(d.surf_angle, kFieldPattern));
-    txt_gm10[4]->setText(FormatPattern(d.surf_load[kNormalCase], kFieldPattern));
-    txt_gm10[5]->setText(FormatPattern(d.surf_load[kSeismicCase], kFieldPattern));
+    txt_gm9[5]->setText(FieldText(d.seabed_angle, kFieldPattern));
+    txt_gm9[7]->setText(FieldText(d.seabed_angle, kFieldPattern));
+    txt_gm9[6]->setText(FieldText(d.surf_angle, kFieldPattern));
+    txt_gm10[4]->setText(FieldText(d.surf_load[kNormalCase], kFieldPattern));
+    txt_gm10[5]->setText(FieldText(d.surf_load[kSeismicCase], kFieldPattern));
 
     LoadGroundSurfaceRows(d, rows_);
     FillPointGrid();
     FillLayerGrid();
     FillStripGrid();
 
-    for (int i : {2, 6}) txt_gm10[i]->setText(FormatPattern(d.seabed_load[kNormalCase], "0.000"));
-    for (int i : {3, 7}) txt_gm10[i]->setText(FormatPattern(d.seabed_load[kSeismicCase], "0.000"));
+    for (int i : {2, 6}) txt_gm10[i]->setText(FieldText(d.seabed_load[kNormalCase], "0.000"));
+    for (int i : {3, 7}) txt_gm10[i]->setText(FieldText(d.seabed_load[kSeismicCase], "0.000"));
 }
 
 void GroundSurfacePage::StoreGroundSurfacePage() {

@@ -13,7 +13,7 @@ int within(int count, int capacity) {
 
 std::string row_text(int number, std::initializer_list<std::pair<double, const char*>> fields) {
     std::string text = format_pattern(number, "#0");
-    for (const auto& [value, pattern] : fields) text += '\t' + format_pattern(value, pattern);
+    for (const auto& [value, pattern] : fields) text += '\t' + format_field(value, pattern);
     return text;
 }
 

@@ -80,7 +80,7 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
         txt_gm6[i] = NumberEntry(body, QStringLiteral("txt_gm6(%1)").arg(i), {2220, tops[i], 1200, 330});
         // Entering selects the text; the number it held is kept in inp_dt already.
         NumberField(txt_gm6[i], kPattern, QString(), {}, [this, i] { txt_gm6_LostFocus(i); });
-        SetNumberShape(txt_gm6[i], {kNumberTypingLength, kPattern});
+        SetNumberShape(txt_gm6[i], {kNumberRoomLength, kPattern});
     }
     // The reference Y is kept, not shown: the layers take it, and the files carry it.
     txt_gm6[1]->hide();
@@ -123,7 +123,7 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
             txt_gm7[i] = NumberEntry(fra_shape[f], QStringLiteral("txt_gm7(%1)").arg(i),
                                      {1560, shape_tops[k], 1200, 330});
             NumberField(txt_gm7[i], kPattern, QString(), {}, [this, i] { txt_gm7_LostFocus(i); });
-            SetNumberShape(txt_gm7[i], {kNumberTypingLength, kPattern});
+            SetNumberShape(txt_gm7[i], {kNumberRoomLength, kPattern});
         }
         Caption(fra_shape[f], QStringLiteral("Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２）"), {240, 3120, 3900, 300});
         Caption(fra_shape[f], QStringLiteral("Ｄｌ＝改良高－Ｄｓ"), {240, 3480, 3900, 300});
@@ -137,12 +137,12 @@ ImprovedBodyPage::ImprovedBodyPage(PageHost& host, QWidget* parent)
 void ImprovedBodyPage::ShowImprovedBodyPage() {
     const auto& dim = design().body_dim;
     for (int i = 0; i < 5; ++i) {
-        txt_gm6[i]->setText(FormatPattern(dim[i], kPattern));
+        txt_gm6[i]->setText(FieldText(dim[i], kPattern));
         inp_dt[i] = field(i);
     }
     for (int k = 0; k < 5; ++k) {
-        txt_gm7[k]->setText(FormatPattern(dim[kWallItems[k]], kPattern));
-        txt_gm7[5 + k]->setText(FormatPattern(dim[kWallItems[k]], kPattern));
+        txt_gm7[k]->setText(FieldText(dim[kWallItems[k]], kPattern));
+        txt_gm7[5 + k]->setText(FieldText(dim[kWallItems[k]], kPattern));
     }
     for (int i = 0; i < 10; ++i) inp_dt7[i] = ReadNumber(txt_gm7[i]);
     // The shape as the design-conditions page holds it: that page is stored before this one is shown
@@ -174,7 +174,7 @@ bool ImprovedBodyPage::RefuseUncomputableShape(QLineEdit* box, double accepted) 
     if (std::isfinite(bs)) return false;
     host().prompt().show("値が大きすぎるため、Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２） が計算できません。",
                          kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-    box->setText(FormatPattern(accepted, kPattern));
+    box->setText(FieldText(accepted, kPattern));
     return true;
 }
 
@@ -210,7 +210,7 @@ void ImprovedBodyPage::txt_gm6_LostFocus(int index) {
                 // Back to the value the field held when it was entered: the last one it accepted, which
                 // the blocks already follow and a store would take, not the one of the last store.
                 host().prompt().show("改良体上限を超えます。", kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-                txt_gm6[index]->setText(FormatPattern(inp_dt[index], kPattern));
+                txt_gm6[index]->setText(FieldText(inp_dt[index], kPattern));
                 return;
             }
             case LowerLimitResult::Reshaped:

@@ -31,9 +31,9 @@ void InputPage::NumberField(QLineEdit* box, const char* pattern, const QString& 
         });
 }
 
-void InputPage::PatternField(QLineEdit* box, const char* pattern, int typing_length) {
+void InputPage::PatternField(QLineEdit* box, const char* pattern, int typing_limit) {
     NumberField(box, pattern);
-    SetNumberShape(box, {typing_length, pattern});
+    SetNumberShape(box, {typing_limit > 0 ? typing_limit : kNumberRoomLength, pattern, typing_limit > 0});
 }
 
 }  // namespace kova

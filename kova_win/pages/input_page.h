@@ -52,9 +52,10 @@ class InputPage : public QTabWidget {
     // Further handlers of the field run after these.
     void NumberField(QLineEdit* box, const char* pattern, const QString& hint = QString(),
                      std::function<void()> got_focus = {}, std::function<void()> lost_focus = {});
-    // NumberField with a pattern, on a field of that shape (SetNumberShape): at most `typing_length`
-    // characters typed, and room for the longest text they come to.
-    void PatternField(QLineEdit* box, const char* pattern, int typing_length = kNumberTypingLength);
+    // NumberField with a pattern, on a field of that shape (SetNumberShape): with a typing limit, at most
+    // that many characters typed, as the page's form limits them; without, whatever is typed. Room for
+    // the longest text of the limit's characters, or of kNumberRoomLength.
+    void PatternField(QLineEdit* box, const char* pattern, int typing_limit = 0);
 
   private:
     PageHost& host_;

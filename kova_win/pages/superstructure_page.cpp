@@ -85,8 +85,8 @@ SuperstructurePage::SuperstructurePage(PageHost& host, QWidget* parent)
 
 void SuperstructurePage::ShowSuperstructurePage() {
     const auto& normal = design().check_pt[kNormalCase];
-    txt_gm3[0]->setText(FormatPattern(normal[kCheckX], kPattern));
-    txt_gm3[1]->setText(FormatPattern(normal[kCheckY], kPattern));
+    txt_gm3[0]->setText(FieldText(normal[kCheckX], kPattern));
+    txt_gm3[1]->setText(FieldText(normal[kCheckY], kPattern));
 }
 
 // One point for both cases.

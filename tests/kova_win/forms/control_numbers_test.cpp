@@ -38,5 +38,41 @@ TEST(FormatPattern, FixedDecimalsAndAtLeastOneIntegerDigit) {
         EXPECT_EQ(format_pattern(c.value, c.pattern), c.text) << c.pattern << " " << c.value;
 }
 
+TEST(FormatField, ThePatternsDecimalsAndEveryFurtherDecimalTheNumberHolds) {
+    // A field shows the number it holds: at least the pattern's decimals, and every decimal of the
+    // number's 15-digit form (the form the project files are written in), so that the text reads back
+    // to the same number.
+    struct Case {
+        const char* pattern;
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"###0.0", 78.55, "78.55"},
+        {"###0.0", 12, "12.0"},
+        {"###0.0", 1.25, "1.25"},
+        {"###0.00", -12345.67, "-12345.67"},
+        {"###0.000", 10.1234, "10.1234"},
+        {"###0.000", 0.123456789, "0.123456789"},
+        {"###0.000", -4000.001, "-4000.001"},
+        {"###0.000", 12345.678, "12345.678"},
+        {"###0.000", 0.1 + 0.2, "0.300"},  // the binary remainder is no digit of the 15-digit form
+        {"###0.000", 1.5e-7, "0.00000015"},
+        {"###0.000", 1e20, "100000000000000000000.000"},
+        {"###0.000", 123456789.012345, "123456789.012345"},
+        {"0.000", -0.0, "0.000"},
+        {"##0.00", 12.346, "12.346"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = format_field(c.value, c.pattern);
+        EXPECT_EQ(text, c.text) << c.pattern << " " << c.value;
+        // Read back, it is the number the project files hold.
+        EXPECT_EQ(format_design_double(leading_number(text)), format_design_double(c.value)) << text;
+    }
+    // Every number of a project file, as the file writes it, comes back from its field unchanged.
+    for (double v : {78.55, 10.1234, 0.123456789, -3.14159265358979, 2.0 / 3.0, 1.0 / 7.0 * 1e5})
+        EXPECT_EQ(format_design_double(leading_number(format_field(v, "###0.0"))), format_design_double(v));
+}
+
 }  // namespace
 }  // namespace kova::test

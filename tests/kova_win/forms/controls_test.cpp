@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "forms_test_kit.h"
 
@@ -87,23 +88,44 @@ TEST(ControlRules, ChangeOnlyOnARealChangeOfText) {
     EXPECT_EQ(label_changes, 3);
 }
 
-TEST(ControlRules, AMaximumLengthLimitsTypingOnly) {
+TEST(ControlRules, AMaximumLengthLimitsTypingOnlyAndSaysSoWhenItRefuses) {
     test_app();
-    QLineEdit box;
-    SetTypingMaxLength(&box, 3);
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    form.show();
+    SetTypingMaxLength(box, 3);
     // What the user types or pastes goes through insert, and its validation.
-    auto type = [&box](const QString& key) { box.insert(key); };
+    auto type = [box](const QString& key) { box->insert(key); };
     type("1");
     type("2");
     type("3");
+    EXPECT_EQ(TypingRefusals(box), 0);
     type("4");
-    EXPECT_EQ(box.text(), QStringLiteral("123"));
-    box.setText(QStringLiteral("12345.678"));  // the program's text stays whole
-    EXPECT_EQ(box.text(), QStringLiteral("12345.678"));
-    EXPECT_EQ(box.maxLength(), 32767);
-    box.setText(QStringLiteral("12"));
+    EXPECT_EQ(box->text(), QStringLiteral("123"));
+    // The refused keystroke is not dropped without a word: the note stands at the field.
+    EXPECT_EQ(TypingRefusals(box), 1);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), TypingLimitNote(3));
+    EXPECT_EQ(TypingLimitNote(3), QStringLiteral("3文字までしか入力できません。"));
+    box->setText(QStringLiteral("12345.678"));  // the program's text stays whole, without a note
+    EXPECT_EQ(box->text(), QStringLiteral("12345.678"));
+    EXPECT_EQ(box->maxLength(), 32767);
+    EXPECT_EQ(TypingRefusals(box), 1);
+    // Such a text may be edited as long as it grows no longer.
+    box->setSelection(8, 1);
+    type("9");
+    EXPECT_EQ(box->text(), QStringLiteral("12345.679"));
+    EXPECT_EQ(TypingRefusals(box), 1);
+    box->setCursorPosition(9);
+    type("1");
+    EXPECT_EQ(box->text(), QStringLiteral("12345.679"));
+    EXPECT_EQ(TypingRefusals(box), 2);
+    box->setText(QStringLiteral("12"));
     type("34");  // a paste that would pass the limit is refused whole
-    EXPECT_EQ(box.text(), QStringLiteral("12"));
+    EXPECT_EQ(box->text(), QStringLiteral("12"));
+    EXPECT_EQ(TypingRefusals(box), 3);
+    EXPECT_EQ(QToolTip::text(), TypingLimitNote(3));
+    QToolTip::hideText();
 }
 
 TEST(ControlRules, VisibleIsTheControlsOwnFlag) {
@@ -233,7 +255,7 @@ TEST(NumberFields, TheRoomIsWhereTheLineEditBeginsToScrollItsText) {
     }
 }
 
-TEST(NumberFields, AShapeLimitsTypingAndWidensOnlyTheBoxThatIsTooNarrow) {
+TEST(NumberFields, AShapeWidensOnlyTheBoxThatIsTooNarrow) {
     test_app();
     QWidget form;
     QLineEdit* narrow = NumberEntry(&form, "narrow", {120, 300, 600, 300});
@@ -241,9 +263,10 @@ TEST(NumberFields, AShapeLimitsTypingAndWidensOnlyTheBoxThatIsTooNarrow) {
     const NumberShape shape{8, "###0.000"};
     EXPECT_GT(SetNumberShape(narrow, shape), 0);
     EXPECT_EQ(SetNumberShape(wide, shape), 0);
-    EXPECT_EQ(number_shape_of(narrow).typing_length, 8);
+    EXPECT_EQ(number_shape_of(narrow).length, 8);
     EXPECT_EQ(number_shape_of(narrow).pattern, "###0.000");
-    EXPECT_EQ(number_shape_of(new QLineEdit(&form)).typing_length, 0);
+    EXPECT_FALSE(number_shape_of(narrow).typing_limited);
+    EXPECT_EQ(number_shape_of(new QLineEdit(&form)).length, 0);
     // The narrow box grows to the right by whole pixels, its twips with it; the wide one keeps its place.
     const TwipsRect grown = TwipsOf(narrow);
     EXPECT_EQ(grown.left, 120);
@@ -263,12 +286,51 @@ TEST(NumberFields, AShapeLimitsTypingAndWidensOnlyTheBoxThatIsTooNarrow) {
     EXPECT_LE(TextWidth(&loose, LongestNumberText(loose.font(), shape)), TextRoom(&loose));
     // Eight characters typed; the longest of them written back shows in full.
     narrow->setText(QString());
-    for (const char* key : {"-", "4", "0", "0", "0", "0", "0", "0", "0"})
-        narrow->insert(QString::fromLatin1(key));
-    EXPECT_EQ(narrow->text(), QStringLiteral("-4000000"));
+    for (const char* key : {"-", "4", "0", "0", "0", "0", "0", "0"}) narrow->insert(QString::fromLatin1(key));
     ReformatField(narrow, "###0.000");
     EXPECT_EQ(narrow->text(), QStringLiteral("-4000000.000"));
     EXPECT_LE(TextWidth(narrow, narrow->text()), TextRoom(narrow));
+}
+
+TEST(NumberFields, AFieldTakesEveryKeystrokeUnlessItsFormLimitsTypingAndThenSaysSo) {
+    test_app();
+    QWidget form;
+    QLineEdit* free_box = NumberEntry(&form, "free", {120, 300, 600, 300});
+    QLineEdit* limited = NumberEntry(&form, "limited", {120, 900, 600, 300});
+    // A box made with a limit before it became a number field of no limit loses that limit.
+    SetTypingMaxLength(free_box, 8);
+    SetNumberShape(free_box, {8, "###0.00"});
+    SetNumberShape(limited, {8, "###0.00", true});
+    EXPECT_TRUE(number_shape_of(limited).typing_limited);
+    form.show();
+    // Each keystroke as the user gives it, then the field left: what it shows is what it holds.
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* shown;
+        bool note;
+    };
+    const Case cases[] = {
+        {free_box, "-12345.67", "-12345.67", false},
+        {free_box, "12345678901.5", "12345678901.50", false},
+        {free_box, "1.23456", "1.23456", false},
+        {limited, "-12345.67", "-12345.60", true},  // the ninth keystroke refused, with the note
+        {limited, "-1234.56", "-1234.56", false},
+    };
+    for (const Case& c : cases) {
+        c.box->setText(QString());
+        const int refused = TypingRefusals(c.box);
+        for (const char* k = c.typed; *k; ++k) c.box->insert(QString(QLatin1Char(*k)));
+        const bool noted = TypingRefusals(c.box) > refused;
+        if (noted) {
+            EXPECT_EQ(QToolTip::text(), TypingLimitNote(8)) << c.typed;
+        }
+        ReformatField(c.box, "###0.00");
+        EXPECT_EQ(c.box->text().toStdString(), c.shown) << c.typed;
+        EXPECT_EQ(noted, c.note) << c.typed;
+        EXPECT_EQ(ReadNumber(c.box), ReadNumber(QString::fromLatin1(c.shown))) << c.typed;
+    }
+    QToolTip::hideText();
 }
 
 }  // namespace

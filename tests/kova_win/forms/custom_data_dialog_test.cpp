@@ -182,7 +182,7 @@ TEST_F(CustomDataDialog, EditsReachTheFileThroughOkAndHelpOnly) {
         EXPECT_EQ(f->txt_gm1[2]->text(), QStringLiteral("0.000"));
         f->txt_gm1[3]->setText("  12.34567xyz");
         lose_focus(f->txt_gm1[3]);
-        EXPECT_EQ(f->txt_gm1[3]->text(), QStringLiteral("12.346"));
+        EXPECT_EQ(f->txt_gm1[3]->text(), QStringLiteral("12.34567"));  // every decimal typed kept
         f->txt_gm1[7]->setText("-0.0625");  // kept unformatted: only leaving the field formats it
 
         // Neither end-restraint button: the file gets 1 for line 7.
@@ -198,10 +198,32 @@ TEST_F(CustomDataDialog, EditsReachTheFileThroughOkAndHelpOnly) {
         EXPECT_TRUE(f->Check4->isChecked());
 
         f->cmd_ogm[button]->click();
-        const std::vector<std::string> edited = {"0", "12.346,20", "0.5", "-0.0625", "1.25", "7", "1",
+        const std::vector<std::string> edited = {"0", "12.34567,20", "0.5", "-0.0625", "1.25", "7", "1",
                                                  "2", "0",         "1",   "0",       "0.5",  "1", "0"};
         EXPECT_EQ(file_lines(file()), button == kCancel ? lines : edited);
     }
+}
+
+// Values with more decimals than the fields' pattern show whole, and OK without an edit writes the file
+// back byte for byte.
+TEST_F(CustomDataDialog, ValuesWithMoreDecimalsThanThePatternComeBackUnchanged) {
+    std::vector<std::string> lines = kFourteen;
+    lines[0] = "15.12345";
+    lines[1] = "30.5625,-20.0001";
+    lines[3] = "0.123456789";
+    write_file(lines);
+    const std::string before = read_bytes(file());
+    auto f = open_dialog();
+    EXPECT_EQ(f->txt_gm1[2]->text(), QStringLiteral("15.12345"));
+    EXPECT_EQ(f->txt_gm1[3]->text(), QStringLiteral("30.5625"));
+    EXPECT_EQ(f->txt_gm1[4]->text(), QStringLiteral("-20.0001"));
+    EXPECT_EQ(f->txt_gm1[7]->text(), QStringLiteral("0.123456789"));
+    for (int i : {0, 1, 2, 3, 4, 6, 7}) {  // looked at, left without an edit
+        get_focus(f->txt_gm1[i]);
+        lose_focus(f->txt_gm1[i]);
+    }
+    f->cmd_ogm[kOk]->click();
+    EXPECT_EQ(read_bytes(file()), before);
 }
 
 TEST_F(CustomDataDialog, FieldShowsItsNoteAndSelectsItsTextOnFocus) {

@@ -47,11 +47,12 @@ inline QApplication& test_app() {
     return *ApplicationEnd::app();
 }
 
-// The shape SetNumberShape keeps on a number box, or a typing length of 0 for a box without one.
+// The shape SetNumberShape keeps on a number box, or a length of 0 for a box without one.
 inline NumberShape number_shape_of(const QLineEdit* box) {
-    const QVariant length = box->property("kova_typing_length");
+    const QVariant length = box->property("kova_number_length");
     if (!length.isValid()) return {};
-    return {length.toInt(), box->property("kova_pattern").toString().toStdString()};
+    return {length.toInt(), box->property("kova_pattern").toString().toStdString(),
+            box->property("kova_typing_limited").toBool()};
 }
 
 class RecordingHelpViewer : public HelpViewer {

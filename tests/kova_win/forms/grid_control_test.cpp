@@ -173,17 +173,22 @@ TEST(GridControl, ACellEditorShowsTheWholeNumberItIsTyped) {
         t->edit(index);
         auto* editor = t->viewport()->findChild<QLineEdit*>();
         ASSERT_NE(editor, nullptr);
-        // The user types a number of eight characters; a ninth is refused.
-        for (const char* key : {"-", "4", "4", "4", "4", "4", "4", "4", "4"})
-            editor->insert(QString::fromLatin1(key));
-        EXPECT_EQ(editor->text(), QStringLiteral("-4444444"));
-        EXPECT_EQ(editor_start_x(editor, 8), editor_start_x(editor, 0)) << "column " << col;
+        // The user types a long number; every keystroke is taken, none dropped.
+        const QString typed = QStringLiteral("-4444444.444");
+        for (QChar key : typed) editor->insert(QString(key));
+        EXPECT_EQ(editor->text(), typed);
+        EXPECT_EQ(editor_start_x(editor, static_cast<int>(typed.size())), editor_start_x(editor, 0))
+            << "column " << col;
         EXPECT_GE(editor->geometry().left(), 0) << "column " << col;
         EXPECT_LE(editor->geometry().right(), t->viewport()->width() - 1) << "column " << col;
-        EXPECT_EQ(editor->geometry().right(), t->visualRect(index).right()) << "column " << col;
+        // Over the cells before it, and past its own cell only where those are too narrow.
+        EXPECT_GE(editor->geometry().right(), t->visualRect(index).right()) << "column " << col;
+        if (editor->geometry().left() > 0) {
+            EXPECT_EQ(editor->geometry().right(), t->visualRect(index).right()) << "column " << col;
+        }
         g.FinishEdit();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(g.textMatrix(1, col), QStringLiteral("-4444444"));
+        EXPECT_EQ(g.textMatrix(1, col), typed);
     }
 }
 

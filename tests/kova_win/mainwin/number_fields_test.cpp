@@ -1,10 +1,12 @@
-// Every number field of every page and dialog shows the longest text it can come to hold whole: the
-// sign and every digit of the longest number the user can type into it, written through its pattern.
+// Every number field of every page and dialog shows the longest text it is made for whole: the sign and
+// every digit of the longest number of its length, written through its pattern; and it takes every
+// keystroke, or, where its form limits typing, refuses those past the limit with a note.
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolTip>
 #include <map>
 #include <memory>
 #include <set>
@@ -69,21 +71,49 @@ std::vector<QString> overlapping(const QLineEdit* box) {
     return out;
 }
 
+// Typed key by key into the emptied field: every keystroke is taken, or, where the form limits typing,
+// those past the limit are refused and the note at the field says so.
+void expect_takes_or_notes(QLineEdit* box, const NumberShape& shape, const std::string& what) {
+    if (box->isReadOnly()) return;  // a locked field takes no typing
+    const QString before = box->text();
+    // Unsigned: a negative friction angle or bearing factor asks for the computed one.
+    const QString typed(shape.length + 4, QLatin1Char('4'));
+    box->setText(QString());
+    const int refused = TypingRefusals(box);
+    for (QChar key : typed) box->insert(QString(key));
+    if (shape.typing_limited) {
+        EXPECT_EQ(box->text(), typed.left(shape.length)) << what;
+        EXPECT_EQ(TypingRefusals(box), refused + typed.size() - shape.length) << what;  // each one past it
+        EXPECT_EQ(QToolTip::text(), TypingLimitNote(shape.length)) << what;
+    } else {
+        EXPECT_EQ(box->text(), typed) << what;
+        EXPECT_EQ(TypingRefusals(box), refused) << what;
+    }
+    box->setText(before);
+}
+
+struct Checked {
+    int fields = 0;
+    int limited = 0;  // of them, those whose form limits typing
+};
+
 // Checks every line edit of the window; returns how many number fields it checked.
-int check_number_fields(QWidget* window, const char* window_name) {
-    int checked = 0;
+Checked check_number_fields(QWidget* window, const char* window_name) {
+    Checked checked;
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(box->parentWidget())) continue;
         const QString what = QString::fromLatin1(window_name) + " " + box->objectName();
         const NumberShape shape = number_shape_of(box);
         const auto texts = kTextFields.find(window_name);
         if (texts != kTextFields.end() && texts->second.count(box->objectName())) {
-            EXPECT_EQ(shape.typing_length, 0) << what.toStdString() << " holds text, not a number";
+            EXPECT_EQ(shape.length, 0) << what.toStdString() << " holds text, not a number";
             continue;
         }
-        EXPECT_GT(shape.typing_length, 0) << what.toStdString() << " is a number field without a shape";
-        if (shape.typing_length == 0) continue;
-        ++checked;
+        EXPECT_GT(shape.length, 0) << what.toStdString() << " is a number field without a shape";
+        if (shape.length == 0) continue;
+        ++checked.fields;
+        checked.limited += shape.typing_limited ? 1 : 0;
+        expect_takes_or_notes(box, shape, what.toStdString());
         const QString longest = LongestNumberText(box->font(), shape);
         EXPECT_LE(TextWidth(box, longest), TextRoom(box))
             << what.toStdString() << ": " << longest.toStdString() << " needs " << TextWidth(box, longest)
@@ -91,7 +121,7 @@ int check_number_fields(QWidget* window, const char* window_name) {
         expect_shows_whole(box, longest, what);
         // A long negative number as an engineer types it, and as the field writes it back.
         const QString negative = QString::fromStdString(
-            format_pattern(-ReadNumber(QString(shape.typing_length - 1, QLatin1Char('4'))),
+            format_pattern(-ReadNumber(QString(shape.length - 1, QLatin1Char('4'))),
                            shape.pattern.empty() ? "0" : shape.pattern));
         expect_shows_whole(box, negative, what);
         if (!box->isHidden()) {
@@ -124,7 +154,7 @@ TEST_F(NumberFields, LongestShapesAreTheTypedNumbersThroughTheirPatterns) {
         QString got = LongestNumberText(font, c.shape);
         for (QChar& ch : got)
             if (ch.isDigit()) ch = QLatin1Char('9');
-        EXPECT_EQ(got.toStdString(), c.longest) << c.shape.typing_length << " " << c.shape.pattern;
+        EXPECT_EQ(got.toStdString(), c.longest) << c.shape.length << " " << c.shape.pattern;
     }
     // In the fixed-pitch font of the fields every character is as wide: the longest has as many
     // characters as the pattern can make of a typed number.
@@ -135,7 +165,7 @@ TEST_F(NumberFields, LongestShapesAreTheTypedNumbersThroughTheirPatterns) {
 TEST_F(NumberFields, EveryFieldOfThePagesShowsItsLongestTextWhole) {
     ASSERT_TRUE(load());
     settle(form.get());
-    int checked = 0;
+    Checked checked;
     const char* const pages[] = {"設計条件", "上部工", "改良体", "地表面", "支持層", "寸法線", "土圧作用"};
     for (int page = 0; page < 7; ++page) {
         form->opt_menu_Click(page);
@@ -145,10 +175,14 @@ TEST_F(NumberFields, EveryFieldOfThePagesShowsItsLongestTextWhole) {
             p->setCurrentIndex(k);
             QApplication::processEvents();
         }
-        checked += check_number_fields(p, pages[page]);
+        const Checked on_page = check_number_fields(p, pages[page]);
+        checked.fields += on_page.fields;
+        checked.limited += on_page.limited;
     }
     // 設計条件 72, 上部工 2, 改良体 15, 地表面 9, 支持層 11, 土圧作用 9.
-    EXPECT_EQ(checked, 118);
+    EXPECT_EQ(checked.fields, 118);
+    // Limited by the form: 設計条件 the nine seismic fields and the 24 force values, 土圧作用 all nine.
+    EXPECT_EQ(checked.limited, 42);
 }
 
 TEST_F(NumberFields, TheWiderFieldsOfTheFirstPageFitTheWindowWithoutScrolling) {
@@ -189,14 +223,17 @@ TEST_F(NumberFields, EveryFieldOfTheDialogsShowsItsLongestTextWhole) {
     const std::pair<QWidget*, const char*> dialogs[] = {{&layer, "Form2"},   {&custom, "Form3"},
                                                         {&polygon, "Form4"}, {&rectangle, "Form5"},
                                                         {&sandy, "Form7"},   {&cohesive, "Form8"}};
-    int checked = 0;
+    Checked checked;
     for (auto [dialog, name] : dialogs) {
         settle(dialog);
-        checked += check_number_fields(dialog, name);
+        const Checked in_dialog = check_number_fields(dialog, name);
+        checked.fields += in_dialog.fields;
+        checked.limited += in_dialog.limited;
         dialog->hide();
     }
-    // Form2 7, Form3 7, Form4 5, Form5 7, Form7 4, Form8 2.
-    EXPECT_EQ(checked, 32);
+    // Form2 7, Form3 7, Form4 5, Form5 7, Form7 4, Form8 2; the block dialogs' limited by their forms.
+    EXPECT_EQ(checked.fields, 32);
+    EXPECT_EQ(checked.limited, 19);
 }
 
 }  // namespace

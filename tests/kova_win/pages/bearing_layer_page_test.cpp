@@ -229,7 +229,7 @@ TEST_F(BearingLayerPageTest, AnUnreadableTableIsReportedOncePerCause) {
     EXPECT_EQ(host.prompt_box.boxes.size(), 3u);
 }
 
-TEST_F(BearingLayerPageTest, ShowThenStoreKeepsEveryItemUpToThePatterns) {
+TEST_F(BearingLayerPageTest, ShowThenStoreKeepsEveryItem) {
     BearingLayer& b = host.design().bear_layer;
     b = {.bear_type = 0,
          .gamma = 9.8765,
@@ -247,10 +247,10 @@ TEST_F(BearingLayerPageTest, ShowThenStoreKeepsEveryItemUpToThePatterns) {
          .landing = 0,
          .incl_width = 1};
     page.ShowBearingLayerPage();
+    // Every decimal shown, and stored back as it was.
+    EXPECT_EQ(page.txt_gm11[0]->text(), QStringLiteral("9.8765"));
+    EXPECT_EQ(page.txt_gm11[4]->text(), QStringLiteral("20.1234"));
     BearingLayer expected = b;
-    expected.gamma = 9.877;
-    expected.nr = 20.123;
-    expected.po = 1.235;
     page.StoreBearingLayerPage();
     EXPECT_EQ(b, expected);
     EXPECT_EQ(label(14), "37.40");  // √500 + 15 = 37.36…

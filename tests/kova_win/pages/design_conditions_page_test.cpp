@@ -86,7 +86,7 @@ TEST_F(DesignConditionsPageTest, TheDefaultDesignShowsAndStoresUnchanged) {
     EXPECT_TRUE(page->chk_gm20->isChecked());  // top_load_sw 0: the surcharge is considered
 }
 
-TEST_F(DesignConditionsPageTest, AProjectChangesOnlyWhereTheFieldsRoundAndTheForcesArePacked) {
+TEST_F(DesignConditionsPageTest, AProjectChangesOnlyWhereTheForcesArePacked) {
     auto project = new_design(folder.path());
     conditions_project(*project);
     int status = 1;
@@ -100,30 +100,19 @@ TEST_F(DesignConditionsPageTest, AProjectChangesOnlyWhereTheFieldsRoundAndTheFor
     ReadProjectFiles(d(), (folder / "quay").string(), svc.prompt);
     ASSERT_TRUE(svc.prompt.boxes.empty());
     page->ShowDesignConditionsPage();
-    EXPECT_EQ(page->txt_gm1[1]->text(), QStringLiteral("1234.57"));  // tangent circles: the strength
+    EXPECT_EQ(page->txt_gm1[1]->text(), QStringLiteral("1234.567"));  // tangent circles: the strength
     EXPECT_FALSE(ShownFlag(page->txt_gm1[3]));
     page->StoreDesignConditionsPage();
     WriteDesignFiles(d(), "EDT", 1, status, svc.prompt);
     ASSERT_EQ(status, 0);
 
-    // Lines by number, 1-based: the values the fields round, and the external forces packed.
-    const std::pair<int, const char*> changed[] = {{8, "78.3"},          {9, "1.235,-0.5,0.75"},
-                                                   {13, "1.2,1"},        {15, "2.5,1.6"},
-                                                   {19, "1234.57,1850"}, {28, "0.15"},
-                                                   {29, "0.26"},         {32, "1.2,0.8"},
-                                                   {34, "0.7"},          {140, "10,20.001,0,9"},
-                                                   {162, "係船柱"},      {163, "0"},
-                                                   {164, "35"},          {165, "3"},
-                                                   {166, "4"},           {167, "     "},
-                                                   {168, "0"},           {169, "0"},
-                                                   {170, "0"},           {171, "0"},
-                                                   {172, "地震荷重"},    {173, "1.234"},
-                                                   {174, "-2"},          {175, "7"},
-                                                   {176, "8"},           {177, "     "},
-                                                   {178, "0"},           {179, "0"},
-                                                   {180, "0"},           {181, "0"},
-                                                   {512, "100.123"},     {517, "-5"},
-                                                   {520, "12.346"}};
+    // Lines by number, 1-based: the external forces packed. The values with more decimals than their
+    // fields' patterns are shown whole and stored back as they were.
+    const std::pair<int, const char*> changed[] = {
+        {162, "係船柱"},   {163, "0"},     {164, "35.0004"}, {165, "3"}, {166, "4"}, {167, "     "},
+        {168, "0"},        {169, "0"},     {170, "0"},       {171, "0"}, {172, "地震荷重"},
+        {173, "1.2344"},   {174, "-2"},    {175, "7"},       {176, "8"}, {177, "     "},
+        {178, "0"},        {179, "0"},     {180, "0"},       {181, "0"}};
     for (auto [line, text] : changed) expected[line - 1] = text;
     // Unchanged by the page: the counts, the first normal row, the compressive and shear stresses.
     EXPECT_EQ(expected[73], "2");
@@ -388,21 +377,22 @@ TEST_F(DesignConditionsPageTest, TheDispersionAngleIsShownAsEnteredAndStoredLess
     EXPECT_EQ(page->txt_gm21[5]->text(), QStringLiteral("17.500"));
 }
 
-TEST_F(DesignConditionsPageTest, FieldsAreReformattedOnLeavingByTheirPatterns) {
+TEST_F(DesignConditionsPageTest, FieldsAreReformattedOnLeavingByTheirPatternsKeepingEveryDecimal) {
     const std::tuple<QLineEdit*, const char*, const char*> cases[] = {
         {page->txt_gm1[0], " 名称 1.23456", " 名称 1.23456"},  // the design name keeps its text
-        {page->txt_gm1[1], "612.345x", "612.35"},
-        {page->txt_gm1[13], "1.25", "1.3"},
+        {page->txt_gm1[1], "612.345x", "612.345"},
+        {page->txt_gm1[13], "1.25", "1.25"},
+        {page->txt_gm1[12], "2", "2.0"},
         {page->txt_gm1[25], "", "0.0"},
         {page->txt_gm1[22], "-0.5", "-0.500"},
-        {page->txt_gm1[26], "0.75", "0.8"},
-        {page->txt_gm2[1], "1.26", "1.3"},
-        {page->txt_gm2[5], "0.333", "0.33"},
+        {page->txt_gm1[26], "0.75", "0.75"},
+        {page->txt_gm2[1], "1.26", "1.26"},
+        {page->txt_gm2[5], "0.333", "0.333"},
         {page->txt_gm2[8], "abc", "0.0"},
         {page->txt_gm19[15], "  荷重  ", "  荷重  "},  // a force name
         {page->txt_gm19[16], "7", "7.000"},
         {page->txt_gm20[9], "999", "999.000"},
-        {page->txt_gm21[7], "-1.2346", "-1.235"},
+        {page->txt_gm21[7], "-1.2346", "-1.2346"},
     };
     for (auto [box, typed, shown] : cases) {
         box->setText(QString::fromUtf8(typed));

@@ -117,11 +117,11 @@ TEST_F(EarthPressurePageTest, PointsAreShownSteppedAndWrittenThrough) {
     two_sides();
     d().action_pt[kPassiveSide].x[2] = 1.23449;
     form->opt_menu_Click(6);
-    // 受働 chosen on entering: the passive side's last point, its X rounded to the millimetre.
+    // 受働 chosen on entering: the passive side's last point, its X with every decimal it has, and kept.
     EXPECT_EQ(point_number(), QStringLiteral("3"));
-    EXPECT_EQ(page->txt_gm4[0]->text(), QStringLiteral("1.234"));
+    EXPECT_EQ(page->txt_gm4[0]->text(), QStringLiteral("1.23449"));
     EXPECT_EQ(page->txt_gm4[1]->text(), QStringLiteral("-10.000"));
-    EXPECT_EQ(d().action_pt[kPassiveSide].x[2], 1.234);
+    EXPECT_EQ(d().action_pt[kPassiveSide].x[2], 1.23449);
     EXPECT_EQ(state().cur_pt, 2);
 
     step_points(1);  // ">" on the last point: point 1
@@ -133,9 +133,9 @@ TEST_F(EarthPressurePageTest, PointsAreShownSteppedAndWrittenThrough) {
     EXPECT_EQ(point_number(), QStringLiteral("2"));
     EXPECT_EQ(state().cur_pt, 1);
 
-    // Typed: stored to the millimetre at once; the field keeps the text typed, also on leaving.
+    // Typed: stored as typed at once; the field keeps the text typed, also on leaving.
     page->txt_gm4[0]->setText(QStringLiteral("12.3456"));
-    EXPECT_EQ(d().action_pt[kPassiveSide].x[1], 12.346);
+    EXPECT_EQ(d().action_pt[kPassiveSide].x[1], 12.3456);
     QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
     QCoreApplication::sendEvent(page->txt_gm4[0], &out);
     EXPECT_EQ(page->txt_gm4[0]->text(), QStringLiteral("12.3456"));
@@ -153,13 +153,13 @@ TEST_F(EarthPressurePageTest, PointsAreShownSteppedAndWrittenThrough) {
     EXPECT_EQ(point_number(), QStringLiteral("3"));
     EXPECT_TRUE(page->txt_gm4[0]->isReadOnly());
     page->txt_gm4[0]->setText(QStringLiteral("77"));
-    EXPECT_EQ(d().action_pt[kPassiveSide].x[2], 1.234);
+    EXPECT_EQ(d().action_pt[kPassiveSide].x[2], 1.23449);
     // Stepping leaves the delete mode: the side's last point is current.
     step_points(1);
     EXPECT_TRUE(page->opt_gm4[0]->isChecked());
     EXPECT_FALSE(page->txt_gm4[0]->isReadOnly());
     EXPECT_EQ(point_number(), QStringLiteral("3"));
-    EXPECT_EQ(page->txt_gm4[0]->text(), QStringLiteral("1.234"));
+    EXPECT_EQ(page->txt_gm4[0]->text(), QStringLiteral("1.23449"));
 }
 
 TEST_F(EarthPressurePageTest, ASideWithoutPointsShowsZerosAndStoresNothing) {
@@ -203,9 +203,9 @@ TEST_F(EarthPressurePageTest, LayersCycleAndShowTheirProperties) {
     EXPECT_EQ(layer_number(), QStringLiteral("3"));
     step_layers(0);
     EXPECT_EQ(layer_number(), QStringLiteral("2"));
-    // Layer 2 shown: φ rounded to two decimals, its clay flag chosen, its liquefied flag clear.
-    EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("31.23"));
-    EXPECT_EQ(d().soil_layer[kActiveSide][1].phi, 31.23);
+    // Layer 2 shown: φ with every decimal it has, and kept; its clay flag chosen, its liquefied flag clear.
+    EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("31.234"));
+    EXPECT_EQ(d().soil_layer[kActiveSide][1].phi, 31.234);
     EXPECT_TRUE(page->opt_gmd5[1]->isChecked());
     EXPECT_FALSE(page->txt_gm5[0]->isEnabled());
     EXPECT_TRUE(page->txt_gm5[1]->isEnabled());
@@ -225,8 +225,11 @@ TEST_F(EarthPressurePageTest, LayersCycleAndShowTheirProperties) {
     EXPECT_EQ(page->txt_gm5[4]->text(), QStringLiteral("8.750"));
     page->txt_gm5[0]->setText(QStringLiteral("32.456"));
     QCoreApplication::sendEvent(page->txt_gm5[0], &out);
-    EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("32.46"));
-    EXPECT_EQ(d().soil_layer[kActiveSide][1].phi, 32.46);
+    EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("32.456"));  // every decimal typed kept
+    EXPECT_EQ(d().soil_layer[kActiveSide][1].phi, 32.456);
+    page->txt_gm5[0]->setText(QStringLiteral("32.5"));
+    QCoreApplication::sendEvent(page->txt_gm5[0], &out);
+    EXPECT_EQ(page->txt_gm5[0]->text(), QStringLiteral("32.50"));
 
     SetValue(page->opt_gm5[0], true);  // 受働: the field is hidden again
     EXPECT_FALSE(ShownFlag(page->txt_gm5[5]));

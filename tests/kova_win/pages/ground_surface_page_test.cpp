@@ -107,17 +107,17 @@ TEST_F(GroundSurfacePageTest, TheGridsShowTheWorkingRowsInTheirPatterns) {
     fill_design();
     page.ShowGroundSurfacePage();
     EXPECT_EQ(row_of(page.Aflg_KJ, 0), (QStringList{"No.", "X座標", "Y座標"}));
-    EXPECT_EQ(row_of(page.Aflg_KJ, 2), (QStringList{"2", "4.123", "2.500"}));
+    EXPECT_EQ(row_of(page.Aflg_KJ, 2), (QStringList{"2", "4.1234", "2.500"}));
     EXPECT_EQ(page.Aflg_KJ->lastUsedRow(), 3);
     EXPECT_EQ(page.Aflg_KJ->rows(), 81);
     EXPECT_EQ(page.Aflg_KJ->key(), "ZAHYO1");
     EXPECT_EQ(page.Aflg_KJ->table()->columnWidth(1), 80);  // 1200 twips at 15 a pixel
     EXPECT_EQ(row_of(page.Aflg_TJ, 0), (QStringList{"No.", "層上限(m)", "空中重量", "水中重量"}));
-    EXPECT_EQ(row_of(page.Aflg_TJ, 1), (QStringList{"1", "5.13", "18.000", "10.000"}));
+    EXPECT_EQ(row_of(page.Aflg_TJ, 1), (QStringList{"1", "5.125", "18.000", "10.000"}));
     EXPECT_EQ(page.Aflg_TJ->rows(), 4);
     EXPECT_EQ(TwipsOf(page.Aflg_TJ).width, 3650);
     EXPECT_EQ(row_of(page.Aflg_JK, 0), (QStringList{"No.", "Xmin", "Xmax", "常時", "地震時"}));
-    EXPECT_EQ(row_of(page.Aflg_JK, 2), (QStringList{"2", "8.000", "12.35", "0.00", "5.00"}));
+    EXPECT_EQ(row_of(page.Aflg_JK, 2), (QStringList{"2", "8.000", "12.346", "0.00", "5.00"}));
     EXPECT_EQ(page.Aflg_JK->rows(), 6);
     EXPECT_EQ(page.Aflg_JK->key(), "ZAHYO3");
 
@@ -128,18 +128,18 @@ TEST_F(GroundSurfacePageTest, TheGridsShowTheWorkingRowsInTheirPatterns) {
     EXPECT_EQ(row_of(page.Aflg_KJ, 2), (QStringList{"2", "", ""}));
 }
 
-TEST_F(GroundSurfacePageTest, ShowThenStoreKeepsEveryItemUpToThePatterns) {
+TEST_F(GroundSurfacePageTest, ShowThenStoreKeepsEveryItem) {
     for (int arb : {1, 0}) {
         fill_design();
         d().grd_arb = arb;
         d().surf_angle = 2.5004;
         d().seabed_load = {3.0006, 1.5};
         page.ShowGroundSurfacePage();
+        EXPECT_EQ(page.txt_gm9[6]->text(), "2.5004");
+        EXPECT_EQ(page.txt_gm10[6]->text(), "3.0006");
         auto expected = std::make_unique<DesignData>(d());
-        expected->surf_angle = 2.5;
-        expected->seabed_load = {3.001, 1.5};
         page.StoreGroundSurfacePage();
-        // The grid rows are not edited: their full values stay (4.1234, 5.125, 12.346).
+        // The fields and the grid rows show every digit: the values stay (4.1234, 5.125, 12.346).
         EXPECT_TRUE(d() == *expected) << arb;
         EXPECT_EQ(d().grd_x[1], 4.1234);
         EXPECT_EQ(d().load_strip[1][kLoadXmax], 12.346);
@@ -154,7 +154,7 @@ TEST_F(GroundSurfacePageTest, ShowThenStoreKeepsEveryItemUpToThePatterns) {
     EXPECT_EQ(d().seabed_angle, 4);
 }
 
-TEST_F(GroundSurfacePageTest, AnEditedStripGridStoresItsShownValues) {
+TEST_F(GroundSurfacePageTest, AnEditedStripGridStoresItsShownValuesWhole) {
     fill_design();
     page.ShowGroundSurfacePage();
     page.StoreGroundSurfacePage();
@@ -162,14 +162,14 @@ TEST_F(GroundSurfacePageTest, AnEditedStripGridStoresItsShownValues) {
     user_types(*page.Aflg_JK, 1, 4, "2");  // another cell of the grid
     page.StoreGroundSurfacePage();
     EXPECT_EQ(d().load_strip[0], (Strip{0, 5, 10, 2}));
-    EXPECT_EQ(d().load_strip[1], (Strip{8, 12.35, 0, 5}));
+    EXPECT_EQ(d().load_strip[1], (Strip{8, 12.346, 0, 5}));  // the other cells as they show
 
     // A strip whose loads become 0 is dropped by the store, and the next show does not list it.
     user_types(*page.Aflg_JK, 1, 3, "0");
     user_types(*page.Aflg_JK, 1, 4, "");
     page.StoreGroundSurfacePage();
     EXPECT_EQ(d().load_cnt, 1);
-    EXPECT_EQ(d().load_strip[0], (Strip{8, 12.35, 0, 5}));
+    EXPECT_EQ(d().load_strip[0], (Strip{8, 12.346, 0, 5}));
     page.ShowGroundSurfacePage();
     EXPECT_EQ(page.rows().jk_cnt, 1);
 }
@@ -183,7 +183,7 @@ TEST_F(GroundSurfacePageTest, OnlyThePointGridRepaintsTheSectionOnceAnEdit) {
     EXPECT_EQ(page.rows().kj_cnt, 4);
     EXPECT_EQ(page.rows().kj_row[3].x, 12);
     EXPECT_EQ(page.rows().kj_row[3].y, 0);
-    EXPECT_EQ(page.rows().kj_row[1].x, 4.123);  // read back through its pattern
+    EXPECT_EQ(page.rows().kj_row[1].x, 4.1234);  // read back as the cell shows it, every decimal
     user_types(*page.Aflg_TJ, 3, 1, "11");
     user_types(*page.Aflg_JK, 3, 1, "1");
     EXPECT_EQ(host.repaints, before + 1);

@@ -85,9 +85,11 @@ TEST(GroundSurfaceRows, TheStorePacksTheStripsAndClearsWhatFollowsTheRows) {
 
 TEST(GroundSurfaceRows, RowTextsUseEachGridsPatterns) {
     EXPECT_EQ(GroundPointRowText({1, 1.5, -2.25}), "1\t1.500\t-2.250");
-    EXPECT_EQ(EmbankmentRowText({2, 3.456, 18, 9.5}), "2\t3.46\t18.000\t9.500");
+    EXPECT_EQ(EmbankmentRowText({2, 3.5, 18, 9.5}), "2\t3.50\t18.000\t9.500");
+    // A value with more decimals than its pattern shows them all.
+    EXPECT_EQ(EmbankmentRowText({2, 3.456, 18.0625, 9.5}), "2\t3.456\t18.0625\t9.500");
     // Xmax has two decimals where Xmin has three.
-    EXPECT_EQ(SurchargeRowText({3, 0.5, 12.346, 10, 5.556}), "3\t0.500\t12.35\t10.00\t5.56");
+    EXPECT_EQ(SurchargeRowText({3, 0.5, 12.346, 10, 5.556}), "3\t0.500\t12.346\t10.00\t5.556");
 }
 
 TEST(GroundSurfaceRows, AnEditedGridIsReadBackUpToItsLastUsedRow) {

@@ -46,7 +46,7 @@ class ImprovedBodyPageTest : public MainWindowTest {
 TEST_F(ImprovedBodyPageTest, ShowsAndStoresTheBodyByTheImprovementShape) {
     // X, Y, B, Dh1, Dh2, Ds, Ls, Bs, Dl, Ll, Bl1, Bl2
     show_with({1.5, 0, 10, -10, -12.0004, 2, 3, 0, 0, 4, 1, 2}, kova::kWallForm);
-    const char* const shown[5] = {"1.500", "0.000", "10.000", "-10.000", "-12.000"};
+    const char* const shown[5] = {"1.500", "0.000", "10.000", "-10.000", "-12.0004"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(page->txt_gm6[i]->text(), shown[i]) << i;
     EXPECT_FALSE(ShownFlag(page->txt_gm6[1]));
     const char* const walls[5] = {"3.000", "2.000", "4.000", "1.000", "2.000"};  // Ls, Ds, Ll, Bl1, Bl2
@@ -65,7 +65,7 @@ TEST_F(ImprovedBodyPageTest, ShowsAndStoresTheBodyByTheImprovementShape) {
     page->txt_gm7[6]->setText("2.5");  // the grid shape's Ds
     page->txt_gm7[8]->setText("1.5");  // Bl1
     page->StoreImprovedBodyPage();
-    EXPECT_EQ(d().body_dim[kBodyDh2], -12);
+    EXPECT_EQ(d().body_dim[kBodyDh2], -12.0004);
     EXPECT_EQ(d().body_dim[kBodyDs], 2.5);
     EXPECT_EQ(d().body_dim[kBodyBl1], 1.5);
     EXPECT_EQ(d().body_dim[kBodyBs], 10 - (1.5 + 2));
@@ -264,9 +264,13 @@ TEST_F(ImprovedBodyFields, ALowerLimitReshapesTheLowestLayerAtOnce) {
 }
 
 TEST_F(ImprovedBodyFields, AnUnchangedNumberChangesNothing) {
-    type_and_leave(page->txt_gm6[2], "10.0001");
+    type_and_leave(page->txt_gm6[2], "10.0");
     EXPECT_EQ(page->txt_gm6[2]->text(), "10.000");
     EXPECT_EQ(all_slots(d()), before);
+    // A number that differs in a decimal the pattern does not show is another width: the field keeps it.
+    type_and_leave(page->txt_gm6[2], "10.0001");
+    EXPECT_EQ(page->txt_gm6[2]->text(), "10.0001");
+    EXPECT_EQ(d().wall_blk[1].vtx.x[0], 10.0001);
     type_and_leave(page->txt_gm6[0], "2");  // the reference point moves every layer
     EXPECT_EQ(d().wall_blk[0].vtx.origin_x, 2);
     EXPECT_EQ(d().wall_blk[1].vtx.x[10], 2);

@@ -37,14 +37,14 @@ TEST_F(SuperstructurePageTest, OneCheckPointIsStoredForBothCasesWhenThePageIsLef
     d().check_pt[kSeismicCase][kCheckX] = 7;
     d().check_pt[kSeismicCase][kCheckY] = 8;
     form->opt_menu_Click(1);
-    EXPECT_EQ(page->txt_gm3[0]->text(), "1.235");
+    EXPECT_EQ(page->txt_gm3[0]->text(), "1.2345");
     EXPECT_EQ(page->txt_gm3[1]->text(), "-3.000");
     type_and_leave(page->txt_gm3[1], "2.5x");
     EXPECT_EQ(page->txt_gm3[1]->text(), "2.500");
     EXPECT_EQ(d().check_pt[kNormalCase][kCheckY], -3);  // not yet
     form->opt_menu_Click(0);
     for (int c : {kNormalCase, kSeismicCase}) {
-        EXPECT_EQ(d().check_pt[c][kCheckX], 1.235) << c;
+        EXPECT_EQ(d().check_pt[c][kCheckX], 1.2345) << c;
         EXPECT_EQ(d().check_pt[c][kCheckY], 2.5) << c;
     }
 }

@@ -1,0 +1,254 @@
+// What a number field takes and what it keeps, in the shown window under the user's own keys: every
+// keystroke is taken and shown, or refused with a note where the form limits typing; and a project
+// whose numbers carry more decimals than the fields' patterns opens, shows them whole and saves back
+// byte for byte.
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QToolTip>
+#include <QtTest/QTest>
+#include <cstring>
+#include <functional>
+
+#include "design_record/design_items.h"
+#include "kova_win/design/design_files.h"
+#include "kova_win/forms/grid_control.h"
+#include "kova_win/pages/bearing_layer_page.h"
+#include "kova_win/pages/design_conditions_page.h"
+#include "kova_win/pages/earth_pressure_page.h"
+#include "kova_win/pages/ground_surface_page.h"
+#include "kova_win/pages/improved_body_page.h"
+#include "main_window_test_kit.h"
+
+namespace kova::test {
+namespace {
+
+constexpr int kConditions = 0;
+constexpr int kImprovedBody = 2;
+constexpr int kGroundSurface = 3;
+constexpr int kBearingLayer = 4;
+constexpr int kEarthPressure = 6;
+
+class FieldValues : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(load());
+    }
+    DesignData& d() { return form->design(); }
+};
+
+// One field as the user meets it: the page and sub-tab it is on, what is typed into it, what it shows
+// once left, the number the design then holds, and whether a note said that a keystroke was refused.
+struct Typed {
+    const char* name;
+    int page;
+    int sub_tab;
+    std::function<QLineEdit*(Form1&)> field;
+    std::function<GridControl*(Form1&)> grid;  // or a cell of this grid, row 1
+    int col;
+    const char* typed;
+    const char* shown;
+    std::function<double(const DesignData&)> stored;
+    double expected;
+    int limit_noted;  // the typing limit the note names, or 0 for none
+};
+
+void PrintTo(const Typed& t, std::ostream* os) {
+    *os << t.name;
+}
+
+const Typed kTyped[] = {
+    {"AllowableCompressiveStress", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[1]; }, {}, 0, "-12345.67", "-12345.67",
+     [](const DesignData& d) { return d.allow_stress[kAllowCompressive][kNormalCase]; }, -12345.67, 0},
+    {"WaterUnitWeight", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; }, {},
+     0, "12345.678", "12345.678", [](const DesignData& d) { return d.water_gamma; }, 12345.678, 0},
+    {"HighWaterLevel", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[22]; }, {}, 0,
+     "-4000.001", "-4000.001", [](const DesignData& d) { return d.tide_level[kHwl]; }, -4000.001, 0},
+    {"ImprovementRatioMoreDecimalsThanItsPattern", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[25]; }, {}, 0, "78.55", "78.55",
+     [](const DesignData& d) { return d.improve_ratio; }, 78.55, 0},
+    {"SafetyFactorWholeNumber", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[12]; },
+     {}, 0, "2", "2.0", [](const DesignData& d) { return d.safety_fs[kNormalCase][0]; }, 2, 0},
+    {"ExternalForceNinthCharacterRefused", kConditions, 2,
+     [](Form1& f) { return f.design_conditions_page->txt_gm19[1]; }, {}, 0, "-12345.678", "-12345.600",
+     [](const DesignData& d) { return d.ext_force[kNormalCase][0].v; }, -12345.6, 8},
+    {"SeismicFactorEleventhCharacterRefused", kConditions, 1,
+     [](Form1& f) { return f.design_conditions_page->txt_gm2[5]; }, {}, 0, "0.123456789012", "0.12345678",
+     [](const DesignData& d) { return d.seismic_coef.apparent; }, 0.12345678, 10},
+    {"ImprovedWidth", kImprovedBody, 0, [](Form1& f) { return f.improved_body_page->txt_gm6[2]; }, {}, 0,
+     "123456.7891", "123456.7891", [](const DesignData& d) { return d.body_dim[kBodyB]; }, 123456.7891, 0},
+    {"BearingUnitWeight", kBearingLayer, 0, [](Form1& f) { return f.bearing_layer_page->txt_gm11[0]; }, {}, 0,
+     "-98765.4321", "-98765.4321", [](const DesignData& d) { return d.bear_layer.gamma; }, -98765.4321, 0},
+    {"GroundPointCell", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_KJ; }, 2,
+     "-4000.001", "-4000.001", [](const DesignData& d) { return d.grd_y[0]; }, -4000.001, 0},
+    {"SurchargeStripCellLongerThanItsColumn", kGroundSurface, 2, {},
+     [](Form1& f) { return f.ground_surface_page->Aflg_JK; }, 3, "123456789.125", "123456789.125",
+     [](const DesignData& d) { return d.load_strip[0][kLoadNormal]; }, 123456789.125, 0},
+};
+
+class TypedFields : public FieldValues, public ::testing::WithParamInterface<Typed> {};
+
+TEST_P(TypedFields, ShowWhatIsTypedAndStoreWhatTheyShow) {
+    const Typed& t = GetParam();
+    d().grd_arb = 1;  // the grids of the ground surface
+    form->ShowAllPages();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->opt_menu_Click(t.page);
+    form->tab_gm[t.page]->setCurrentIndex(t.sub_tab);
+    int refused = 0;
+    if (t.field) {
+        QLineEdit* box = t.field(*form);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // the click put the cursor in the text
+        const int before = TypingRefusals(box);
+        QTest::keyClicks(box, t.typed);
+        refused = TypingRefusals(box) - before;
+    } else {
+        QTableWidget* table = t.grid(*form)->table();
+        table->setFocus(Qt::MouseFocusReason);
+        table->setCurrentCell(0, t.col);
+        QTest::keyClick(table, t.typed[0]);  // opens the cell's editor
+        ASSERT_NE(QApplication::focusWidget(), table);
+        QTest::keyClicks(QApplication::focusWidget(), t.typed + 1);
+    }
+    // Each keystroke past the form's limit refused with the note at the field; none other.
+    const int typed = static_cast<int>(std::strlen(t.typed));
+    EXPECT_EQ(refused, t.limit_noted ? typed - t.limit_noted : 0);
+    if (t.limit_noted) {
+        EXPECT_TRUE(QToolTip::isVisible());
+        EXPECT_EQ(QToolTip::text(), TypingLimitNote(t.limit_noted));
+    }
+    // Left for another page, and back.
+    QTest::mouseClick(form->opt_menu[t.page == kBearingLayer ? kGroundSurface : kBearingLayer], Qt::LeftButton);
+    EXPECT_EQ(t.stored(d()), t.expected);
+    form->opt_menu_Click(t.page);
+    form->tab_gm[t.page]->setCurrentIndex(t.sub_tab);
+    EXPECT_EQ((t.field ? t.field(*form)->text() : t.grid(*form)->textMatrix(1, t.col)).toStdString(), t.shown);
+    EXPECT_EQ(t.stored(d()), t.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, TypedFields, ::testing::ValuesIn(kTyped),
+                         [](const ::testing::TestParamInfo<Typed>& info) { return info.param.name; });
+
+// The action points' coordinates keep the text as typed, and the point takes the number that text shows.
+TEST_F(FieldValues, AnActionPointTakesTheCoordinateAsTyped) {
+    d().action_pt[kPassiveSide].count = 2;
+    d().action_pt[kPassiveSide].x = {{1.5, 2.5}};
+    form->opt_menu_Click(kEarthPressure);
+    auto* page = form->earth_pressure_page;
+    page->txt_gm4[0]->setText(QStringLiteral("12.3456"));
+    EXPECT_EQ(d().action_pt[kPassiveSide].x[1], 12.3456);
+    // Shown again, the point keeps every digit, and showing it writes back nothing else.
+    form->opt_menu_Click(kBearingLayer);
+    form->opt_menu_Click(kEarthPressure);
+    EXPECT_EQ(page->txt_gm4[0]->text(), QStringLiteral("12.3456"));
+    EXPECT_EQ(d().action_pt[kPassiveSide].x[1], 12.3456);
+}
+
+// A project with more decimals than the fields show, as an import or an older file gives it: on every
+// page, in the grids and the point and layer fields.
+std::unique_ptr<DesignData> project_with_extra_decimals(const fs::path& folder) {
+    auto p = layered_quay("extra decimals", kWallForm, 2);
+    DesignData& d = *p;
+    d.app_path = folder.string();
+    ground_by_points(d);
+    d.improve_ratio = 78.55;
+    d.water_gamma = 10.1234;
+    d.coh_datum = -12.34567;
+    d.tide_level = {2.0005, 0.123456789, 1.0001};
+    d.safety_fs[kNormalCase] = {1.234, 1.25, 2.5, 1.2};
+    d.allow_stress[kAllowCompressive] = {2000.125, 3000.0625};
+    d.seismic_coef.design_ep = 0.155;
+    d.seismic_coef.apparent = 0.2125;
+    d.liquefy_coef = 0.45;
+    d.ext_force[kNormalCase][0] = {"係船柱", 12.3456, -0.0625, 3.14159, -2.71828};
+    d.top_load[0] = {0.5, 999, 10.125, 5.0625};
+    for (int c = 0; c < 2; ++c) {
+        d.check_pt[c][kCheckX] = 3.1416;
+        d.check_pt[c][kCheckY] = -8.0001;
+        d.check_pt[c][kCheckWidth] = 8.125;
+        d.check_pt[c][kCheckSpreadAngle] = 0.1234;
+        d.check_pt[c][kCheckReaction] = 150.0625;
+    }
+    d.dyn_water = {12.3456, -4.5678};
+    d.body_dim[kBodyRefX] = 0.0625;
+    d.body_dim[kBodyLs] = 2.0625;
+    d.grd_x[1] = 18.0625;
+    d.grd_y[1] = 4.12345;
+    d.emb_layer[0][kEmbTop] = 5.125;
+    d.load_strip[0][kLoadXmax] = 23.1234;
+    d.load_strip[1][kLoadNormal] = 20.125;
+    d.surf_angle = 12.3456;
+    d.seabed_load = {1.0625, 2.03125};
+    d.bear_layer.gamma = 9.8765;
+    d.bear_layer.phi = 35.1234;
+    d.bear_layer.mu = 0.6125;
+    d.action_pt[kPassiveSide].x[1] = 0.0625;
+    d.action_pt[kActiveSide].y[0] = 2.0001;
+    d.seabed_level = -8.0625;
+    for (auto& side : d.soil_layer)
+        for (SoilLayerProps& l : side) {
+            if (l.phi != 0) l.phi += 0.0005;
+            if (l.gamma != 0) l.gamma += 0.0001;
+        }
+    return p;
+}
+
+TEST_F(FieldValues, AProjectWithMoreDecimalsThanItsFieldsSavesBackByteForByte) {
+    auto design = project_with_extra_decimals(folder.path());
+    int status = 1;
+    RecordingPrompt quiet;
+    WriteDesignFiles(*design, (folder / "EXTRA").string(), 0, status, quiet);
+    ASSERT_EQ(status, 0);
+    // Saved once as the window keeps a design (the soil layers follow the action points, which the
+    // kit's quay leaves to the window); the decimals are kept through it.
+    svc.files.answers = {QString::fromStdString((folder / "EXTRA.MSJ").string())};
+    form->open_Click();
+    ASSERT_TRUE(form->save_Click());
+    const std::string msj = read_bytes(folder / "EXTRA.MSJ");
+    const std::string mbj = read_bytes(folder / "EXTRA.MBJ");
+    for (const char* held : {"\r\n78.55\r\n", ",0.123456789,", "\r\n10.1234\r\n", ",4.12345,", "\r\n0.1234\r\n"})
+        EXPECT_NE(msj.find(held), std::string::npos) << held;
+
+    // Opened again, as the saved file.
+    svc.prompt.boxes.clear();
+    svc.files.answers = {QString::fromStdString((folder / "EXTRA.MSJ").string())};
+    form->open_Click();
+    ASSERT_EQ(d().file_path, (folder / "EXTRA.MSJ").string());
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    // The fields show every digit the file holds.
+    auto* conditions = form->design_conditions_page;
+    EXPECT_EQ(conditions->txt_gm1[25]->text(), QStringLiteral("78.55"));
+    EXPECT_EQ(conditions->txt_gm1[20]->text(), QStringLiteral("10.1234"));
+    EXPECT_EQ(conditions->txt_gm1[23]->text(), QStringLiteral("0.123456789"));
+    EXPECT_EQ(conditions->txt_gm1[12]->text(), QStringLiteral("1.234"));
+    EXPECT_EQ(conditions->txt_gm21[4]->text(), QStringLiteral("30.1234"));
+    // Every page and sub-tab looked at, the points and layers of both sides shown; nothing edited.
+    for (int page : {0, 1, 2, 3, 4, 5, 6}) {
+        form->opt_menu_Click(page);
+        for (int k = 0; k < form->tab_gm[page]->count(); ++k) form->tab_gm[page]->setCurrentIndex(k);
+    }
+    auto* earth = form->earth_pressure_page;
+    for (int side : {1, 0}) {
+        earth->setCurrentIndex(0);
+        SetValue(earth->opt_gm4[side], true);
+        for (int k = 0; k < 4; ++k) earth->cmd_gm4_Click(1);
+        earth->setCurrentIndex(1);
+        SetValue(earth->opt_gm5[side], true);
+        for (int k = 0; k < 4; ++k) earth->cmd_gm5_Click(1);
+    }
+    EXPECT_EQ(form->ground_surface_page->Aflg_KJ->textMatrix(2, 2), QStringLiteral("4.12345"));
+    form->opt_menu_Click(kConditions);
+    ASSERT_TRUE(form->save_Click());
+    EXPECT_EQ(read_bytes(folder / "EXTRA.MSJ"), msj);
+    EXPECT_EQ(read_bytes(folder / "EXTRA.MBJ"), mbj);
+    // Nothing changed, so closing asks nothing.
+    EXPECT_FALSE(form->Form_QueryUnload());
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+}
+
+}  // namespace
+}  // namespace kova::test
