@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "report_records/drawing_file.h"
+#include "report_records/drawing_records.h"
 
 namespace kova::engine {
 
@@ -26,14 +27,6 @@ struct LabelLeeway {
     int ring = 0, rings = 0;
 };
 
-// The room a text record takes on the page: from its anchor (the left end of its base line) the text of
-// angle 90 runs toward smaller y, half its width a byte, its letters rising toward smaller x by its
-// height. Blanks at either end take no room.
-struct PageBox {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-PageBox text_box(int x, int y, int height, int width, const std::string& text);
-
 // Clearance kept between a label's letters and another text or a line, and the step of a slide. A heavy
 // line (the block outlines, weight 3) is drawn twice as wide as the others: its letters keep twice as far.
 inline constexpr int kLabelClearance = 5;
@@ -41,10 +34,6 @@ inline constexpr int kLabelStep = 5;
 inline int line_clearance(int weight) {
     return weight == 3 ? 2 * kLabelClearance : kLabelClearance;
 }
-
-// Whether the segment comes within the clearance of the box.
-bool segment_meets_box(int x1, int y1, int x2, int y2, const PageBox& box, int clearance);
-bool boxes_meet(const PageBox& a, const PageBox& b, int clearance);
 
 class FigureLabels {
   public:
@@ -56,15 +45,17 @@ class FigureLabels {
     // The figure is drawn into this stream.
     std::FILE* stream() const { return memory_; }
 
-    // The next text record written into the stream is a label that may move by the leeway.
-    void next_text_moves(const LabelLeeway& leeway);
+    // The text record just written through the file (which writes into this stream) is a label that may
+    // move by the leeway. The label is known by its record's number, so what is written before or after
+    // it cannot take its place.
+    void last_text_moves(const DrawingFile& file, const LabelLeeway& leeway);
 
     // Writes the whole figure into the file, the labels at their places, in the writer's record form.
     void write(std::FILE* out, DrawingWriter writer);
 
   private:
     struct Movable {
-        long offset;
+        std::size_t record;  // number of the record among the figure's records, from 0
         LabelLeeway leeway;
     };
     std::FILE* memory_ = nullptr;
