@@ -18,8 +18,45 @@ struct Segment {
     int clearance;
 };
 
+// What a place costs a label that finds no clear one: beyond the frame, on a block's outline, on another
+// line or text.
+constexpr long kOffThePage = 1000000000L;
+constexpr long kOnAnOutline = 10000;
+constexpr long kOnALine = 100;
+
+// The note of texts left out, in the title band below the title.
+constexpr int kNoteX = 390, kNoteY = 6000, kNoteSize = 50;
+
+bool inside(const PageBox& box, const PageBox& room) {
+    return !box.empty() && box.x1 >= room.x1 && box.x2 <= room.x2 && box.y1 >= room.y1 && box.y2 <= room.y2;
+}
+
+// Whether the point lies inside the closed outline (a ray toward larger x crosses it an odd number of
+// times).
+bool inside_outline(double px, double py, const std::vector<PageSegment>& outline) {
+    bool in = false;
+    for (const PageSegment& s : outline) {
+        if ((s.y1 > py) == (s.y2 > py)) continue;
+        const double x =
+            s.x1 + (py - s.y1) * (static_cast<double>(s.x2) - s.x1) / (static_cast<double>(s.y2) - s.y1);
+        if (x > px) in = !in;
+    }
+    return in;
+}
+
+// The letter's room wholly inside the outline: its corners inside and no edge of the outline across it.
+bool inside_outline(const PageBox& box, const std::vector<PageSegment>& outline) {
+    for (const auto& [x, y] :
+         {std::pair{box.x1, box.y1}, {box.x2, box.y1}, {box.x1, box.y2}, {box.x2, box.y2}})
+        if (!inside_outline(x, y, outline)) return false;
+    for (const PageSegment& s : outline)
+        if (segment_meets_box(s, box, 0)) return false;
+    return true;
+}
+
 struct PlacedText {
     const DrawingRecord* record = nullptr;
+    bool dropped = false;
     int design_x = 0, design_y = 0;
     int x = 0, y = 0;
     PageBox box;
@@ -119,26 +156,43 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     // label drawn twice on one place is one label.
     for (PlacedText& t : texts) {
         if (t.movable < 0) continue;
-        const auto clear_at = [&](int x, int y) {
-            const PageBox box = box_of(t, x, y);
+        const LabelLeeway& leeway = movable_[static_cast<std::size_t>(t.movable)].leeway;
+        const auto cost_at = [&](const PageBox& box) {
+            long cost = inside(box, kFigureTextRoom) ? 0 : kOffThePage;
             for (const Segment& s : segments)
-                if (segment_meets_box(s.segment, box, s.clearance)) return false;
+                if (segment_meets_box(s.segment, box, s.clearance))
+                    cost += s.segment.weight == 3 ? kOnAnOutline : kOnALine;
             for (const PlacedText& o : texts) {
-                if (&o == &t) continue;
+                if (&o == &t || o.dropped) continue;
                 if (o.record->text == t.record->text && o.design_x == t.design_x && o.design_y == t.design_y)
                     continue;
-                if (boxes_meet(o.box, box, kLabelClearance)) return false;
+                if (boxes_meet(o.box, box, text_clearance(o.record->v[3], t.record->v[3]))) cost += kOnALine;
             }
-            return true;
+            return cost;
         };
-        for (const auto& [dx, dy] : label_places(movable_[static_cast<std::size_t>(t.movable)].leeway)) {
-            if (clear_at(t.design_x + dx, t.design_y + dy)) {
-                t.x = t.design_x + dx;
-                t.y = t.design_y + dy;
-                break;
+        long best = -1;
+        for (const auto& [dx, dy] : label_places(leeway)) {
+            const int x = t.design_x + dx, y = t.design_y + dy;
+            const PageBox box = box_of(t, x, y);
+            // A block letter stays in its block; its own place counts even when it touches the outline.
+            if (!leeway.room.empty() && (dx != 0 || dy != 0) && !inside_outline(box, leeway.room)) continue;
+            const long cost = cost_at(box);
+            if (best < 0 || cost < best) {
+                best = cost;
+                t.x = x;
+                t.y = y;
+                if (cost == 0) break;
             }
         }
         t.box = box_of(t, t.x, t.y);
+    }
+
+    // What still lies beyond the frame is left out (the title stands in its own band).
+    int dropped = 0;
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        if (inside(texts[i].box, kFigureTextRoom) || texts[i].box.empty()) continue;
+        texts[i].dropped = true;
+        ++dropped;
     }
 
     DrawingFile file(out, writer);
@@ -147,6 +201,10 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         const std::size_t at = static_cast<std::size_t>(figure.records[k].line - 1);
         for (; next_line < at; ++next_line) kova::write_line(out, lines[next_line]);
         const std::size_t i = text_of_record[k];
+        if (i != static_cast<std::size_t>(-1) && texts[i].dropped) {
+            next_line = at + 2;
+            continue;
+        }
         if (i != static_cast<std::size_t>(-1) &&
             (texts[i].x != texts[i].design_x || texts[i].y != texts[i].design_y)) {
             const DrawingRecord& r = figure.records[k];
@@ -155,6 +213,10 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         }
     }
     for (; next_line < lines.size(); ++next_line) kova::write_line(out, lines[next_line]);
+    if (dropped > 0) {
+        const std::string note = "※図の枠に収まらない文字 " + std::to_string(dropped) + " 個は省略しました";
+        file.text(kNoteX, kNoteY, kNoteSize, kNoteSize, 90, 2, note);
+    }
 }
 
 void put_figure_label(DrawingFile& file, const FigurePage& page, int x, int y, int size, const char* text,

@@ -2,9 +2,11 @@
 // Labels of the cross-section figures that keep clear of the figure's lines. A figure is drawn whole into
 // memory first, since a label drawn early may meet a line drawn later (a water level's text and the wall
 // outline, a block letter and the improvement lines of a later slot). When the figure is complete, each
-// label whose text meets a line, or a text placed before it, moves by its leeway to the first place where
-// it meets none; every other record keeps its place and its bytes. A label that finds no such place
-// keeps its own.
+// label whose text meets a line, or a text placed before it, or leaves the frame, moves by its leeway to
+// the first place where it meets none; every other record keeps its place and its bytes. A label that
+// finds no such place takes the place of its leeway that touches least: inside the frame before all,
+// then off the heavy outlines, then off the fewest other lines and texts. A text that still lies beyond
+// the frame is left out, and the figure says so in its title band.
 
 #include <cstddef>
 #include <cstdio>
@@ -18,22 +20,33 @@ namespace kova::engine {
 
 // How a label may move: along its line (a leader or a dimension line) by steps of (step_x, step_y), up
 // to `forward` steps that way and `back` steps the other way, the nearer place first and forward before
-// back; then the same on the other side of its line, its anchor shifted by (across_x, across_y). A block
-// letter, which has no line, tries the rings around its point instead, each `ring` units further out.
+// back; then the same on the other side of its line, its anchor shifted by (across_x, across_y) (a
+// dimension text, whose two columns lie on either side of its line; a level's label keeps its side). A
+// block letter, which has no line, tries the rings around its point instead, each `ring` units further
+// out, and only places whose letter lies wholly inside its block's outline `room` (when given).
 struct LabelLeeway {
     int step_x = 0, step_y = 0;
     int forward = 0, back = 0;
     int across_x = 0, across_y = 0;
     int ring = 0, rings = 0;
+    std::vector<PageSegment> room;
 };
 
-// Clearance kept between a label's letters and another text or a line, and the step of a slide. A heavy
-// line (the block outlines, weight 3) is drawn twice as wide as the others: its letters keep twice as far.
-inline constexpr int kLabelClearance = 5;
+// Clearance kept between a label's letters and a line, and the step of a slide: about half a
+// millimetre on the printed page. A heavy line (the block outlines, weight 3) is drawn twice as wide as
+// the others: its letters keep twice as far. Two texts keep at least half a letter apart.
+inline constexpr int kLabelClearance = 12;
 inline constexpr int kLabelStep = 5;
 inline int line_clearance(int weight) {
     return weight == 3 ? 2 * kLabelClearance : kLabelClearance;
 }
+inline int text_clearance(int width_a, int width_b) {
+    const int half_letter = (width_a > width_b ? width_a : width_b) / 4;
+    return half_letter > kLabelClearance ? half_letter : kLabelClearance;
+}
+
+// Where the texts of these figures must lie: inside the frame and beyond the title band.
+inline constexpr PageBox kFigureTextRoom{400, 300, 4000, 6200};
 
 class FigureLabels {
   public:

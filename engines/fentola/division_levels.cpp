@@ -36,15 +36,13 @@ int land_base(const FigurePage& page) {
 }
 
 // A text beside its leader that meets a line slides along the leader, within it, the end away from the
-// section first (away: the direction of the leader from the section, +1 or -1 in page y); or it stands on
-// the leader's other side.
-LabelLeeway along_leader(const FigurePage& page, int away, int room_away, int room_back) {
-    const int L = page.label_size;
+// section first (away: the direction of the leader from the section, +1 or -1 in page y). It keeps its
+// side of the leader: a level reads with the line it stands on.
+LabelLeeway along_leader(int away, int room_away, int room_back) {
     LabelLeeway leeway;
     leeway.step_y = away * kLabelStep;
     leeway.forward = std::max(0, room_away / kLabelStep);
     leeway.back = std::max(0, room_back / kLabelStep);
-    leeway.across_x = L + 2 * static_cast<int>(0.2 * L);
     return leeway;
 }
 
@@ -58,7 +56,7 @@ void label_text(DrawingFile& file, const FigurePage& page, int x, int y, double 
     // The text stands along the leader: its anchor end no farther than the far end, its other end no
     // nearer than the leader's start.
     const int room_away = away * (to - y), room_back = away * (y - from) - length;
-    put_figure_label(file, page, x, y, page.label_size, text, along_leader(page, away, room_away, room_back));
+    put_figure_label(file, page, x, y, page.label_size, text, along_leader(away, room_away, room_back));
 }
 
 // An elevation on the sea side; the text may show a rounded value.
@@ -82,7 +80,7 @@ void land_label(DrawingFile& file, const FigurePage& page, double z) {
     const int length = static_cast<int>(std::strlen(text)) * L / 2;
     const int far_end = yl - (L + half * 11);
     put_figure_label(file, page, a - static_cast<int>(0.2 * L), y, L, text,
-                     along_leader(page, -1, (y - length) - far_end, yl - y));
+                     along_leader(-1, (y - length) - far_end, yl - y));
 }
 
 // The highest point of the improved bodies.
@@ -163,7 +161,7 @@ int draw_division_water_levels(DrawingFile& file, const FigurePage& page) {
         // Beside its leader, beyond the bend, up to the leader's end; the symbol keeps its own room.
         const int anchor = ys + L + half;
         put_figure_label(file, page, c - static_cast<int>(0.2 * L), anchor, L, text,
-                         along_leader(page, 1, end - anchor, 0));
+                         along_leader(1, end - anchor, 0));
         if (level.kind == kWaterLevel) put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }
