@@ -145,8 +145,12 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
             for (const PageSegment& s : kova::record_segments(r))
                 if (s.weight == 3 && kova::segment_meets_box(s, now, 0))
                     out.push_back(name + " lies on an outline");
+        // The same label drawn twice on one place is one label.
         for (std::size_t k = 1; k < pairs.size(); ++k)
-            if (k != i && kova::boxes_meet(kova::text_box(*pairs[k].second), now, -1))
+            if (k != i &&
+                !(pairs[k].second->text == b->text && pairs[k].second->v[0] == b->v[0] &&
+                  pairs[k].second->v[1] == b->v[1]) &&
+                kova::boxes_meet(kova::text_box(*pairs[k].second), now, -1))
                 out.push_back(name + " runs into \"" + pairs[k].second->text + "\"");
     }
     return out;
