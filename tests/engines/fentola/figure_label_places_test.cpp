@@ -76,8 +76,10 @@ const PageSegment* own_line(const DrawingRecords& f, const PageBox& box) {
                 std::max(s.y1, s.y2) >= box.y1)
                 kept.push_back(s);
     for (const PageSegment& s : kept) {
-        const int d = std::min(std::abs(s.x1 - box.x1), std::abs(s.x1 - box.x2));
-        if (d <= 40 && (best == nullptr || d < distance)) {
+        // The figures draw a level's text a fifth of its size (14) from its line.
+        const int d =
+            std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14));
+        if (d <= 2 && (best == nullptr || d < distance)) {
             best = &s;
             distance = d;
         }
@@ -213,7 +215,7 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
          "left its block"},
         {"on an outline",
          head + "L 1000 1000 1000 2000 0 2\r\nK  986 1500   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
-                "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2030 2500   70   70   90 2\r\nA\r\n",
+                "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2060 2500   70   70   90 2\r\nA\r\n",
          "lies on an outline"},
         {"beyond the frame",
          head + "L 1000 1000 1000 2000 0 2\r\nK  986  200   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
