@@ -151,32 +151,48 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         texts[text_of_record[k]].movable = static_cast<int>(m);
     }
 
-    // Each label in the order drawn: clear of every line and of every other text where it stands now (a
-    // label not yet placed, where it was drawn), so that none moves into the place of another. The same
-    // label drawn twice on one place is one label.
-    for (PlacedText& t : texts) {
-        if (t.movable < 0) continue;
+    // What a place costs the label: nothing where it is clear (of the frame's outside, every line and
+    // every other text where that stands now, but `ignore`). The same label drawn twice on one place is
+    // one label.
+    const auto cost_of = [&](const PlacedText& t, const PageBox& box, const PlacedText* ignore) {
+        long cost = inside(box, kFigureTextRoom) ? 0 : kOffThePage;
+        for (const Segment& s : segments)
+            if (segment_meets_box(s.segment, box, s.clearance))
+                cost += s.segment.weight == 3 ? kOnAnOutline : kOnALine;
+        for (const PlacedText& o : texts) {
+            if (&o == &t || &o == ignore || o.dropped) continue;
+            if (o.record->text == t.record->text && o.design_x == t.design_x && o.design_y == t.design_y)
+                continue;
+            if (boxes_meet(o.box, box, text_clearance(o.record->v[3], t.record->v[3]))) cost += kOnALine;
+        }
+        return cost;
+    };
+    // The places a label may take, its own first; a block letter's only inside its block (its own place
+    // counts even when it touches the outline).
+    const auto places_of = [&](const PlacedText& t) {
         const LabelLeeway& leeway = movable_[static_cast<std::size_t>(t.movable)].leeway;
-        const auto cost_at = [&](const PageBox& box) {
-            long cost = inside(box, kFigureTextRoom) ? 0 : kOffThePage;
-            for (const Segment& s : segments)
-                if (segment_meets_box(s.segment, box, s.clearance))
-                    cost += s.segment.weight == 3 ? kOnAnOutline : kOnALine;
-            for (const PlacedText& o : texts) {
-                if (&o == &t || o.dropped) continue;
-                if (o.record->text == t.record->text && o.design_x == t.design_x && o.design_y == t.design_y)
-                    continue;
-                if (boxes_meet(o.box, box, text_clearance(o.record->v[3], t.record->v[3]))) cost += kOnALine;
-            }
-            return cost;
-        };
-        long best = -1;
+        std::vector<std::pair<int, int>> out;
         for (const auto& [dx, dy] : label_places(leeway)) {
             const int x = t.design_x + dx, y = t.design_y + dy;
-            const PageBox box = box_of(t, x, y);
-            // A block letter stays in its block; its own place counts even when it touches the outline.
-            if (!leeway.room.empty() && (dx != 0 || dy != 0) && !inside_outline(box, leeway.room)) continue;
-            const long cost = cost_at(box);
+            if (!leeway.room.empty() && (dx != 0 || dy != 0) && !inside_outline(box_of(t, x, y), leeway.room))
+                continue;
+            out.emplace_back(x, y);
+        }
+        return out;
+    };
+    const auto move = [&](PlacedText& t, int x, int y) {
+        t.x = x;
+        t.y = y;
+        t.box = box_of(t, x, y);
+    };
+
+    // Each label in the order drawn, so that none moves into the place of another (a label not yet
+    // placed counts where it was drawn).
+    for (PlacedText& t : texts) {
+        if (t.movable < 0) continue;
+        long best = -1;
+        for (const auto& [x, y] : places_of(t)) {
+            const long cost = cost_of(t, box_of(t, x, y), nullptr);
             if (best < 0 || cost < best) {
                 best = cost;
                 t.x = x;
@@ -185,6 +201,33 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             }
         }
         t.box = box_of(t, t.x, t.y);
+    }
+
+    // A label that found no clear place and runs into another label: the other moves along its own line
+    // where the two then touch less, together, than they do now.
+    for (PlacedText& t : texts) {
+        if (t.movable < 0 || cost_of(t, t.box, nullptr) == 0) continue;
+        const std::vector<std::pair<int, int>> own = places_of(t);
+        for (PlacedText& o : texts) {
+            if (&o == &t || o.movable < 0 || o.dropped) continue;
+            if (!boxes_meet(o.box, t.box, text_clearance(o.record->v[3], t.record->v[3]))) continue;
+            long before = cost_of(t, t.box, nullptr) + cost_of(o, o.box, nullptr);
+            int ox = o.x, oy = o.y, tx = t.x, ty = t.y;
+            for (const auto& [x, y] : places_of(o)) {
+                move(o, x, y);
+                for (const auto& [px, py] : own) {
+                    move(t, px, py);
+                    const long together = cost_of(t, t.box, nullptr) + cost_of(o, o.box, nullptr);
+                    if (together < before) {
+                        before = together;
+                        ox = x, oy = y, tx = px, ty = py;
+                    }
+                }
+            }
+            move(o, ox, oy);
+            move(t, tx, ty);
+            if (before == 0) break;
+        }
     }
 
     // What still lies beyond the frame is left out (the title stands in its own band).
