@@ -7,7 +7,7 @@
 
 namespace kova::engine {
 
-int draw_division_water_levels(DrawingFile& file, const FigurePage& page);
+int draw_division_water_levels(DrawingFile& file, const FigurePage& page, int t);
 int draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t);
 
 }  // namespace kova::engine

@@ -132,21 +132,36 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
             (now.x1 < kova::engine::kFigureTextRoom.x1 || now.x2 > kova::engine::kFigureTextRoom.x2 ||
              now.y1 < kova::engine::kFigureTextRoom.y1 || now.y2 > kova::engine::kFigureTextRoom.y2))
             out.push_back(name + " leaves the frame");
+        const auto outlines_met = [&](const PageBox& box) {
+            int n = 0;
+            for (const DrawingRecord& r : placed.records)
+                for (const PageSegment& s : kova::record_segments(r))
+                    if (s.weight == 3 && r.kind == 'L' && kova::segment_meets_box(s, box, 0)) ++n;
+            return n;
+        };
         if (is_level(*a)) {
             if (const PageSegment* line = own_line(first, was)) {
                 const bool above = line->x1 >= was.x2;
                 if (above ? now.x2 > line->x1 : now.x1 < line->x1)
                     out.push_back(name + " changed sides of its line");
+                for (const DrawingRecord& r : placed.records)
+                    for (const PageSegment& s : kova::record_segments(r))
+                        if (s.x1 == s.x2 && s.weight == 2 && s.x1 != line->x1 &&
+                            kova::segment_meets_box(s, now, 0))
+                            out.push_back(name + " crosses another level line");
             }
         }
-        if (is_letter(*a) && crosses_outline(first, (was.x1 + was.x2) / 2, (was.y1 + was.y2) / 2,
-                                             (now.x1 + now.x2) / 2, (now.y1 + now.y2) / 2))
-            out.push_back(name + " left its block");
+        if (is_letter(*a)) {
+            if (crosses_outline(first, (was.x1 + was.x2) / 2, (was.y1 + was.y2) / 2, (now.x1 + now.x2) / 2,
+                                (now.y1 + now.y2) / 2))
+                out.push_back(name + " left its block");
+            // Where its block has no clear place, a letter keeps the one that touches least.
+            if (outlines_met(now) > outlines_met(was))
+                out.push_back(name + " lies on more outline than it was drawn on");
+            continue;
+        }
         if (b->v[2] == 50) continue;  // piece numbers stand on their pieces' centroids
-        for (const DrawingRecord& r : placed.records)
-            for (const PageSegment& s : kova::record_segments(r))
-                if (s.weight == 3 && kova::segment_meets_box(s, now, 0))
-                    out.push_back(name + " lies on an outline");
+        if (outlines_met(now) > 0) out.push_back(name + " lies on an outline");
         // The same label drawn twice on one place is one label.
         for (std::size_t k = 1; k < pairs.size(); ++k)
             if (k != i &&
@@ -216,11 +231,17 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
         {"on an outline",
          head + "L 1000 1000 1000 2000 0 2\r\nK  986 1500   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
                 "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2060 2500   70   70   90 2\r\nA\r\n",
-         "lies on an outline"},
+         "lies on more outline"},
         {"beyond the frame",
          head + "L 1000 1000 1000 2000 0 2\r\nK  986  200   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
                 "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 2\r\nA\r\n",
          "leaves the frame"},
+        {"across another level's line",
+         head + "L 1000 1000 1000 2000 0 2\r\nL  950 1000  950 2000 0 2\r\nK  986 1500   70   70   90 "
+                "2\r\n+1.800\r\n"
+                "L 2000 2000 2000 3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 "
+                "2\r\nA\r\n",
+         "crosses another level line"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> found = faults(first, c.placed);
