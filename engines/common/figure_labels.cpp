@@ -230,10 +230,23 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         }
     }
 
-    // What still lies beyond the frame is left out (the title stands in its own band).
+    // A chain's text that still runs into another text is thinned out.
     int dropped = 0;
+    for (PlacedText& t : texts) {
+        if (t.movable < 0 || !movable_[static_cast<std::size_t>(t.movable)].leeway.may_leave_out) continue;
+        for (const PlacedText& o : texts) {
+            if (&o == &t || o.dropped) continue;
+            if (boxes_meet(o.box, t.box, 0)) {
+                t.dropped = true;
+                ++dropped;
+                break;
+            }
+        }
+    }
+
+    // What still lies beyond the frame is left out (the title stands in its own band).
     for (std::size_t i = 1; i < texts.size(); ++i) {
-        if (inside(texts[i].box, kFigureTextRoom) || texts[i].box.empty()) continue;
+        if (texts[i].dropped || inside(texts[i].box, kFigureTextRoom) || texts[i].box.empty()) continue;
         texts[i].dropped = true;
         ++dropped;
     }
@@ -257,7 +270,7 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     }
     for (; next_line < lines.size(); ++next_line) kova::write_line(out, lines[next_line]);
     if (dropped > 0) {
-        const std::string note = "※図の枠に収まらない文字 " + std::to_string(dropped) + " 個は省略しました";
+        const std::string note = "※図に収まらない文字 " + std::to_string(dropped) + " 個は省略しました";
         file.text(kNoteX, kNoteY, kNoteSize, kNoteSize, 90, 2, note);
     }
 }

@@ -30,6 +30,8 @@ struct LabelLeeway {
     int across_x = 0, across_y = 0;
     int ring = 0, rings = 0;
     std::vector<PageSegment> room;
+    // A text of a chain that may be thinned out: where it still runs into another text it is left out.
+    bool may_leave_out = false;
 };
 
 // Clearance kept between a label's letters and a line, and the step of a slide: about half a
