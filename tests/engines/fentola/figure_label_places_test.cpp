@@ -349,4 +349,15 @@ TEST(FigureLabelPlaces, ADimensionChainLongerThanThePage) {
     EXPECT_NE(folder.read("M_BLKDV.PZK").find(kova::test::cp932("省略しました")), std::string::npos);
 }
 
+// A wall vertex 32767 m out: the section shrinks to a sliver and its texts would stand far beyond the page.
+TEST(FigureLabelPlaces, AVertexFarOutOfTheSection) {
+    auto d = figure_test::quay_on_every_shape(0);
+    d->wall_blk[2].vtx.x[3] = 32767;
+    EngineFolder folder;
+    write_calc_files(*d, folder.path());
+    expect_figures_read_right(folder, "a vertex at 32767 m", kQuayShearFigures);
+    // The division figure's texts beyond the frame are left out, and it says so.
+    EXPECT_NE(folder.read("M_BLKDV.PZK").find(kova::test::cp932("省略しました")), std::string::npos);
+}
+
 }  // namespace
