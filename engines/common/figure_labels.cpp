@@ -163,7 +163,7 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             if (&o == &t || &o == ignore || o.dropped) continue;
             if (o.record->text == t.record->text && o.design_x == t.design_x && o.design_y == t.design_y)
                 continue;
-            if (boxes_meet(o.box, box, text_clearance(o.record->v[3], t.record->v[3]))) cost += kOnALine;
+            if (texts_meet(o.box, o.record->v[3], box, t.record->v[3])) cost += kOnALine;
         }
         return cost;
     };
@@ -210,7 +210,7 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         const std::vector<std::pair<int, int>> own = places_of(t);
         for (PlacedText& o : texts) {
             if (&o == &t || o.movable < 0 || o.dropped) continue;
-            if (!boxes_meet(o.box, t.box, text_clearance(o.record->v[3], t.record->v[3]))) continue;
+            if (!texts_meet(o.box, o.record->v[3], t.box, t.record->v[3])) continue;
             long before = cost_of(t, t.box, nullptr) + cost_of(o, o.box, nullptr);
             int ox = o.x, oy = o.y, tx = t.x, ty = t.y;
             for (const auto& [x, y] : places_of(o)) {

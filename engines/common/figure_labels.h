@@ -46,6 +46,13 @@ inline int text_clearance(int width_a, int width_b) {
     const int half_letter = (width_a > width_b ? width_a : width_b) / 4;
     return half_letter > kLabelClearance ? half_letter : kLabelClearance;
 }
+// Whether two texts of these figures (angle 90: base lines along y) come too near: end to end on a base
+// line by less than half a letter, or side by side by less than the clearance.
+inline bool texts_meet(const PageBox& a, int width_a, const PageBox& b, int width_b) {
+    if (a.empty() || b.empty()) return false;
+    const int along = text_clearance(width_a, width_b), across = kLabelClearance;
+    return a.x1 - across <= b.x2 && b.x1 <= a.x2 + across && a.y1 - along <= b.y2 && b.y1 <= a.y2 + along;
+}
 
 // Where the texts of these figures must lie: inside the frame and beyond the title band.
 inline constexpr PageBox kFigureTextRoom{400, 300, 4000, 6200};
