@@ -17,6 +17,8 @@ void DrawingFile::record(const char* format, ...) {
     if (n < 0) n = 0;
     if (static_cast<std::size_t>(n) >= sizeof buffer) n = sizeof buffer - 1;
     kova::write_line(file_, std::string_view(buffer, static_cast<std::size_t>(n)));
+    ++records_;
+    last_text_ = false;
 }
 
 void DrawingFile::text_line(std::string_view text) {
@@ -62,6 +64,7 @@ void DrawingFile::text(int x, int y, int h, int w, int angle, int pen, std::stri
     else
         record("K %4d %4d %4d %4d %4d %d", x, y, h, w, angle, pen);
     text_line(text);
+    last_text_ = true;
 }
 
 void DrawingFile::title(int x, int y, int h, int w, int angle, std::string_view text) {
@@ -70,6 +73,7 @@ void DrawingFile::title(int x, int y, int h, int w, int angle, std::string_view 
     else
         record("K %4d %4d %4d %4d %d 3", x, y, h, w, angle);
     text_line(text);
+    last_text_ = true;
 }
 
 void DrawingFile::arrow(int x1, int y1, int x2, int y2, int head_length, int head_width, int kind) {

@@ -5,6 +5,7 @@
 // The programs that write figures differ in how they pad some fields; each record is written in the
 // form of the program that owns the file, so every figure keeps its own bytes.
 
+#include <cstddef>
 #include <cstdio>
 #include <string_view>
 
@@ -37,6 +38,9 @@ class DrawingFile {
     void triangle(int x1, int y1, int x2, int y2, int x3, int y3, int kind);
 
     std::FILE* stream() const { return file_; }
+    // Records written so far (a text with its line counts once), and whether the last one was a text.
+    std::size_t records_written() const { return records_; }
+    bool last_was_text() const { return last_text_; }
 
   private:
     void record(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -44,6 +48,8 @@ class DrawingFile {
 
     std::FILE* file_;
     DrawingWriter writer_;
+    std::size_t records_ = 0;
+    bool last_text_ = false;
 };
 
 }  // namespace kova

@@ -18,7 +18,7 @@ void cover(Extent& e, double x, double y) {
 
 }  // namespace
 
-Extent drawing_extent(const DrawingFile& drawing) {
+Extent drawing_extent(const DrawingFigure& drawing) {
     Extent e;
     for (const DrawingRecord& r : drawing.records) {
         const auto& v = r.v;
@@ -60,7 +60,7 @@ Placement fit_placement(const Extent& extent, const Box& box) {
             box.y + (box.h - h * scale) / 2 - extent.top * scale};
 }
 
-void draw_drawing(ReportCanvas& canvas, const DrawingFile& drawing, const Placement& placement) {
+void draw_drawing(ReportCanvas& canvas, const DrawingFigure& drawing, const Placement& placement) {
     canvas.set_placement(placement);
     for (const DrawingRecord& r : drawing.records) {
         const auto& v = r.v;

@@ -19,12 +19,12 @@ struct Extent {
 
 // What the records cover: end points and corners, and a text as long as its bytes count half a
 // character width each, from its anchor in its direction and one character height across.
-Extent drawing_extent(const DrawingFile& drawing);
+Extent drawing_extent(const DrawingFigure& drawing);
 
 // The largest uniform scale that puts the extent inside the box, centred in it.
 Placement fit_placement(const Extent& extent, const Box& box);
 
 // Sets the placement, draws every record, and leaves the canvas with the sheet's own placement.
-void draw_drawing(ReportCanvas& canvas, const DrawingFile& drawing, const Placement& placement);
+void draw_drawing(ReportCanvas& canvas, const DrawingFigure& drawing, const Placement& placement);
 
 }  // namespace kova::report

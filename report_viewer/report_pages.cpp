@@ -22,18 +22,18 @@ std::shared_ptr<const GeneratedForm> FolderFiles::form(const std::string& name) 
     return f;
 }
 
-std::shared_ptr<const DrawingFile> FolderFiles::drawing(const std::string& name, bool fixed) {
-    auto read = [&](std::map<std::string, std::shared_ptr<const DrawingFile>>& cache,
+std::shared_ptr<const DrawingFigure> FolderFiles::drawing(const std::string& name, bool fixed) {
+    auto read = [&](std::map<std::string, std::shared_ptr<const DrawingFigure>>& cache,
                     const fs::path& folder) {
         auto it = cache.find(name);
         if (it != cache.end()) return it->second;
-        std::shared_ptr<const DrawingFile> d;
+        std::shared_ptr<const DrawingFigure> d;
         if (auto path = find_in_folder(folder, name))
-            d = std::make_shared<DrawingFile>(read_drawing_file(*path));
+            d = std::make_shared<DrawingFigure>(read_drawing_file(*path));
         cache[name] = d;
         return d;
     };
-    std::shared_ptr<const DrawingFile> d = read(drawings_, folder_);
+    std::shared_ptr<const DrawingFigure> d = read(drawings_, folder_);
     if (d || !fixed) return d;
     const auto installed = installed_folder();
     return installed ? read(installed_drawings_, *installed) : nullptr;
@@ -527,7 +527,7 @@ class Layout {
     }
 
     void figure(const std::string& name, bool fixed = false) {
-        const std::shared_ptr<const DrawingFile> drawing = files_.drawing(name, fixed);
+        const std::shared_ptr<const DrawingFigure> drawing = files_.drawing(name, fixed);
         if (!drawing) {
             note("図" + shown_name(name) + "がこのフォルダにありません");
             return;

@@ -73,7 +73,7 @@ struct PageItem {
     int first = 0, count = 0;                    // Table rows, Text lines on this sheet
     double cell = sheet::kFormCell;              // Table, Text, Filled: half-width cell
     std::vector<TemplateLine> lines;             // Filled: the lines on this sheet, places filled
-    std::shared_ptr<const DrawingFile> drawing;  // Figure
+    std::shared_ptr<const DrawingFigure> drawing;  // Figure
     std::string note;                            // Note, UTF-8
     bool continued = false;                      // Note: a row going on from the one above
 };
@@ -104,7 +104,7 @@ class FolderFiles {
     // Nothing when the name is not a file of the folder.
     std::shared_ptr<const GeneratedForm> form(const std::string& name);
     // A fixed figure, named beside its template, may also be one installed with the templates.
-    std::shared_ptr<const DrawingFile> drawing(const std::string& name, bool fixed = false);
+    std::shared_ptr<const DrawingFigure> drawing(const std::string& name, bool fixed = false);
     // A file of the report's folder is a template only when it is ours; any other is left to form().
     TemplateLookup report_template(const std::string& name);
 
@@ -112,8 +112,8 @@ class FolderFiles {
     std::filesystem::path folder_;
     std::filesystem::path installed_;
     std::map<std::string, std::shared_ptr<const GeneratedForm>> forms_;
-    std::map<std::string, std::shared_ptr<const DrawingFile>> drawings_;
-    std::map<std::string, std::shared_ptr<const DrawingFile>> installed_drawings_;
+    std::map<std::string, std::shared_ptr<const DrawingFigure>> drawings_;
+    std::map<std::string, std::shared_ptr<const DrawingFigure>> installed_drawings_;
     std::map<std::string, TemplateLookup> templates_;
     // The installed folder when it is not the report's own.
     std::optional<std::filesystem::path> installed_folder() const;

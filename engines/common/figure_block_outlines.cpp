@@ -1,6 +1,7 @@
 #include "engines/common/figure_block_outlines.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "design_record/design_items.h"
 #include "engines/common/engine_block_data.h"
@@ -18,18 +19,31 @@ constexpr int kDashed = 1;
 struct Pen {
     DrawingFile& file;
     const FigurePage& page;
+    // The block's outline on the page, the room of its letter: its first closed polygon, or every line
+    // of a catalogue shape.
+    std::vector<PageSegment>* outline = nullptr;
 
     void line(double x1, double y1, double x2, double y2, int type = kSolid) const {
         file.line(page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), type, kOutlineWeight);
+    }
+    void outline_line(double x1, double y1, double x2, double y2) const {
+        line(x1, y1, x2, y2);
+        if (outline != nullptr)
+            outline->push_back(
+                {page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), kOutlineWeight});
     }
 };
 
 // The closed polygon of points 0 .. n - 1 of two parallel arrays.
 template <class T>
 void closed_polygon(const Pen& pen, const T* x, const T* y, int n, double dx = 0.0, double dy = 0.0) {
+    const bool first = pen.outline != nullptr && pen.outline->empty();
     for (int j = 0; j < n; ++j) {
         const int k = j + 1 < n ? j + 1 : 0;
-        pen.line(dx + x[j], dy + y[j], dx + x[k], dy + y[k]);
+        if (first)
+            pen.outline_line(dx + x[j], dy + y[j], dx + x[k], dy + y[k]);
+        else
+            pen.line(dx + x[j], dy + y[j], dx + x[k], dy + y[k]);
     }
 }
 
@@ -94,7 +108,8 @@ void catalogue_block(const Pen& pen, const WallBlock& block) {
     };
     for (int j = 1; j <= k; ++j) {
         double x1, y1, x2, y2;
-        if (point(e.int_pair_p[j], x1, y1) && point(e.int_pair_q[j], x2, y2)) pen.line(x1, y1, x2, y2);
+        if (point(e.int_pair_p[j], x1, y1) && point(e.int_pair_q[j], x2, y2))
+            pen.outline_line(x1, y1, x2, y2);
     }
 }
 
@@ -124,12 +139,13 @@ char block_letter(int label) {
 }
 
 void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) {
-    const Pen pen{file, page};
     bool pattern_drawn = false;
     for (int slot = 0; slot < kWallBlockSlots; ++slot) {
         const WallBlock& block = design.wall_blk[slot];
         const WallBlockHead& head = block.head();
         if (block.type < 0) continue;
+        LabelLeeway around;
+        const Pen pen{file, page, &around.room};
         switch (block.type) {
             case kBlockPolygon:
             case kBlockImprovedPolygon: {
@@ -167,10 +183,9 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
         const char letter[2] = {block_letter(design.blk_label[slot]), '\0'};
         const int L = page.label_size;
         // A letter on a line (an inner line, an improvement line, another block's edge) moves to the
-        // nearest place around its point where it meets none.
-        LabelLeeway around;
-        around.ring = L / 2;
-        around.rings = 4;
+        // nearest place around its point, inside its block, where it meets none.
+        around.ring = L / 4;
+        around.rings = 12;
         put_figure_label(file, page, page.page_x(head.label_y) + L / 2,
                          page.page_y(head.label_x) + (1 * L) / 4, L, letter, around);
     }

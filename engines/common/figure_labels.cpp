@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -14,42 +13,59 @@ namespace kova::engine {
 
 namespace {
 
-constexpr std::size_t kHeadLines = 2;  // the figure's own line and the size line
-
-// The integer fields of a record after its kind letter.
-std::vector<int> record_fields(std::string_view line) {
-    std::vector<int> v;
-    std::string rest(line.substr(1));
-    const char* p = rest.c_str();
-    while (*p != '\0') {
-        char* end = nullptr;
-        const long n = std::strtol(p, &end, 10);
-        if (end == p) break;
-        v.push_back(static_cast<int>(n));
-        p = end;
-    }
-    return v;
-}
-
 struct Segment {
-    int x1, y1, x2, y2;
+    PageSegment segment;
     int clearance;
 };
 
+// What a place costs a label that finds no clear one: beyond the frame, on a block's outline, on another
+// line or text.
+constexpr long kOffThePage = 1000000000L;
+constexpr long kOnAnOutline = 10000;
+constexpr long kOnALine = 100;
+
+// The note of texts left out, in the title band below the title.
+constexpr int kNoteX = 390, kNoteY = 6000, kNoteSize = 50;
+
+bool inside(const PageBox& box, const PageBox& room) {
+    return !box.empty() && box.x1 >= room.x1 && box.x2 <= room.x2 && box.y1 >= room.y1 && box.y2 <= room.y2;
+}
+
+// Whether the point lies inside the closed outline (a ray toward larger x crosses it an odd number of
+// times).
+bool inside_outline(double px, double py, const std::vector<PageSegment>& outline) {
+    bool in = false;
+    for (const PageSegment& s : outline) {
+        if ((s.y1 > py) == (s.y2 > py)) continue;
+        const double x =
+            s.x1 + (py - s.y1) * (static_cast<double>(s.x2) - s.x1) / (static_cast<double>(s.y2) - s.y1);
+        if (x > px) in = !in;
+    }
+    return in;
+}
+
+// The letter's room wholly inside the outline: its corners inside and no edge of the outline across it.
+bool inside_outline(const PageBox& box, const std::vector<PageSegment>& outline) {
+    for (const auto& [x, y] :
+         {std::pair{box.x1, box.y1}, {box.x2, box.y1}, {box.x1, box.y2}, {box.x2, box.y2}})
+        if (!inside_outline(x, y, outline)) return false;
+    for (const PageSegment& s : outline)
+        if (segment_meets_box(s, box, 0)) return false;
+    return true;
+}
+
 struct PlacedText {
-    std::size_t line = 0;  // index of the K record
-    std::vector<int> fields;
-    std::string text;
+    const DrawingRecord* record = nullptr;
+    bool dropped = false;
     int design_x = 0, design_y = 0;
     int x = 0, y = 0;
     PageBox box;
-    bool empty = false;  // only blanks: it takes no room
-    int movable = -1;    // index among the labels that may move, -1 for a text that stays
+    int movable = -1;  // index among the labels that may move, -1 for a text that stays
 };
 
 PageBox box_of(const PlacedText& t, int x, int y) {
-    return text_box(x, y, t.fields.size() > 2 ? t.fields[2] : 0, t.fields.size() > 3 ? t.fields[3] : 0,
-                    t.text);
+    const DrawingRecord& r = *t.record;
+    return text_box(x, y, r.v[2], r.v[3], r.v[4], r.text);
 }
 
 // The offsets to try, in order: the label's own place, the slides along its line, the other side of
@@ -76,46 +92,11 @@ std::vector<std::pair<int, int>> label_places(const LabelLeeway& l) {
     return out;
 }
 
+[[noreturn]] void lost_label() {
+    engine_fatal("図の文字の記録が見つかりません。", kova::MB_OK | kova::MB_ICONERROR);
+}
+
 }  // namespace
-
-PageBox text_box(int x, int y, int height, int width, const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {x, y, x - 1, y - 1};  // no letters: an empty room
-    const std::size_t last = text.find_last_not_of(' ') + 1;
-    const int from = static_cast<int>(first) * width / 2, to = static_cast<int>(last) * width / 2;
-    // Angle 90: the text runs toward smaller y, its letters rising toward smaller x.
-    return {x - height, y - to, x, y - from};
-}
-
-bool boxes_meet(const PageBox& a, const PageBox& b, int clearance) {
-    if (a.x1 > a.x2 || b.x1 > b.x2) return false;
-    return a.x1 - clearance <= b.x2 && b.x1 <= a.x2 + clearance && a.y1 - clearance <= b.y2 &&
-           b.y1 <= a.y2 + clearance;
-}
-
-// The part of the segment inside the grown box, clipped one border at a time (Liang and Barsky).
-bool segment_meets_box(int x1, int y1, int x2, int y2, const PageBox& box, int clearance) {
-    if (box.x1 > box.x2) return false;
-    const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {
-        static_cast<double>(x1) - (box.x1 - clearance), static_cast<double>(box.x2 + clearance) - x1,
-        static_cast<double>(y1) - (box.y1 - clearance), static_cast<double>(box.y2 + clearance) - y1};
-    double t0 = 0, t1 = 1;
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;  // parallel to this border and outside it
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
 
 FigureLabels::FigureLabels() {
     memory_ = open_memstream(&buffer_, &size_);
@@ -128,123 +109,176 @@ FigureLabels::~FigureLabels() {
     std::free(buffer_);
 }
 
-void FigureLabels::next_text_moves(const LabelLeeway& leeway) {
-    std::fflush(memory_);
-    movable_.push_back({std::ftell(memory_), leeway});
+void FigureLabels::last_text_moves(const DrawingFile& file, const LabelLeeway& leeway) {
+    // Only a text just written into this figure can be one of its labels.
+    if (file.stream() != memory_ || file.records_written() == 0 || !file.last_was_text()) lost_label();
+    movable_.push_back({file.records_written() - 1, leeway});
 }
 
 void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     std::fflush(memory_);
     const std::string_view all(buffer_ != nullptr ? buffer_ : "", size_);
 
-    // The records as lines, each with the offset it starts at.
+    // The lines as written, to copy every record that keeps its place byte for byte.
     std::vector<std::string_view> lines;
-    std::vector<long> starts;
     for (std::size_t pos = 0; pos < all.size();) {
         std::size_t end = all.find("\r\n", pos);
         if (end == std::string_view::npos) end = all.size();
         lines.push_back(all.substr(pos, end - pos));
-        starts.push_back(static_cast<long>(pos));
         pos = end + 2;
     }
+    const DrawingRecords figure = parse_drawing_records(all);
+    if (!figure.problems.empty()) lost_label();
 
     std::vector<Segment> segments;
     std::vector<PlacedText> texts;
-    std::size_t next_movable = 0;
-    for (std::size_t k = kHeadLines; k < lines.size(); ++k) {
-        const std::string_view line = lines[k];
-        if (line.empty()) continue;
-        const std::vector<int> v = record_fields(line);
-        switch (line[0]) {
-            case 'L':
-                if (v.size() >= 4)
-                    segments.push_back({v[0], v[1], v[2], v[3], line_clearance(v.size() > 5 ? v[5] : 0)});
-                break;
-            case 'Y':
-                if (v.size() >= 4) segments.push_back({v[0], v[1], v[2], v[3], kLabelClearance});
-                break;
-            case 'Q': {
-                const int c = line_clearance(3);
-                if (v.size() >= 4) {
-                    segments.push_back({v[0], v[1], v[2], v[1], c});
-                    segments.push_back({v[2], v[1], v[2], v[3], c});
-                    segments.push_back({v[2], v[3], v[0], v[3], c});
-                    segments.push_back({v[0], v[3], v[0], v[1], c});
-                }
-                break;
-            }
-            case 'P':
-                if (v.size() >= 6) {
-                    segments.push_back({v[0], v[1], v[2], v[3], kLabelClearance});
-                    segments.push_back({v[2], v[3], v[4], v[5], kLabelClearance});
-                    segments.push_back({v[4], v[5], v[0], v[1], kLabelClearance});
-                }
-                break;
-            case 'K': {
-                PlacedText t;
-                t.line = k;
-                t.fields = v;
-                t.text = k + 1 < lines.size() ? std::string(lines[k + 1]) : std::string();
-                t.design_x = t.x = v.size() > 0 ? v[0] : 0;
-                t.design_y = t.y = v.size() > 1 ? v[1] : 0;
-                t.box = box_of(t, t.x, t.y);
-                if (next_movable < movable_.size() && movable_[next_movable].offset == starts[k])
-                    t.movable = static_cast<int>(next_movable++);
-                texts.push_back(std::move(t));
-                ++k;  // its text line
-                break;
-            }
-            default:
-                break;
-        }
+    std::vector<std::size_t> text_of_record(figure.records.size(), static_cast<std::size_t>(-1));
+    for (std::size_t k = 0; k < figure.records.size(); ++k) {
+        const DrawingRecord& r = figure.records[k];
+        for (const PageSegment& s : record_segments(r)) segments.push_back({s, line_clearance(s.weight)});
+        if (r.kind != 'K') continue;
+        PlacedText t;
+        t.record = &r;
+        t.design_x = t.x = r.v[0];
+        t.design_y = t.y = r.v[1];
+        t.box = box_of(t, t.x, t.y);
+        text_of_record[k] = texts.size();
+        texts.push_back(t);
+    }
+    for (std::size_t m = 0; m < movable_.size(); ++m) {
+        const std::size_t k = movable_[m].record;
+        if (k >= figure.records.size() || text_of_record[k] == static_cast<std::size_t>(-1)) lost_label();
+        texts[text_of_record[k]].movable = static_cast<int>(m);
     }
 
-    // Each label in the order drawn: clear of every line and of every other text where it stands now (a
-    // label not yet placed, where it was drawn), so that none moves into the place of another. The same
-    // label drawn twice on one place is one label.
+    // What a place costs the label: nothing where it is clear (of the frame's outside, every line and
+    // every other text where that stands now, but `ignore`). The same label drawn twice on one place is
+    // one label.
+    const auto cost_of = [&](const PlacedText& t, const PageBox& box, const PlacedText* ignore) {
+        long cost = inside(box, kFigureTextRoom) ? 0 : kOffThePage;
+        for (const Segment& s : segments)
+            if (segment_meets_box(s.segment, box, s.clearance))
+                cost += s.segment.weight == 3 ? kOnAnOutline : kOnALine;
+        for (const PlacedText& o : texts) {
+            if (&o == &t || &o == ignore || o.dropped) continue;
+            if (o.record->text == t.record->text && o.design_x == t.design_x && o.design_y == t.design_y)
+                continue;
+            if (texts_meet(o.box, o.record->v[3], box, t.record->v[3])) cost += kOnALine;
+        }
+        return cost;
+    };
+    // The places a label may take, its own first; a block letter's only inside its block (its own place
+    // counts even when it touches the outline).
+    const auto places_of = [&](const PlacedText& t) {
+        const LabelLeeway& leeway = movable_[static_cast<std::size_t>(t.movable)].leeway;
+        std::vector<std::pair<int, int>> out;
+        for (const auto& [dx, dy] : label_places(leeway)) {
+            const int x = t.design_x + dx, y = t.design_y + dy;
+            if (!leeway.room.empty() && (dx != 0 || dy != 0) && !inside_outline(box_of(t, x, y), leeway.room))
+                continue;
+            out.emplace_back(x, y);
+        }
+        return out;
+    };
+    const auto move = [&](PlacedText& t, int x, int y) {
+        t.x = x;
+        t.y = y;
+        t.box = box_of(t, x, y);
+    };
+
+    // Each label in the order drawn, so that none moves into the place of another (a label not yet
+    // placed counts where it was drawn).
     for (PlacedText& t : texts) {
         if (t.movable < 0) continue;
-        const auto clear_at = [&](int x, int y) {
-            const PageBox box = box_of(t, x, y);
-            for (const Segment& s : segments)
-                if (segment_meets_box(s.x1, s.y1, s.x2, s.y2, box, s.clearance)) return false;
-            for (const PlacedText& o : texts) {
-                if (&o == &t) continue;
-                if (o.text == t.text && o.design_x == t.design_x && o.design_y == t.design_y) continue;
-                if (boxes_meet(o.box, box, kLabelClearance)) return false;
-            }
-            return true;
-        };
-        for (const auto& [dx, dy] : label_places(movable_[static_cast<std::size_t>(t.movable)].leeway)) {
-            if (clear_at(t.design_x + dx, t.design_y + dy)) {
-                t.x = t.design_x + dx;
-                t.y = t.design_y + dy;
-                break;
+        long best = -1;
+        for (const auto& [x, y] : places_of(t)) {
+            const long cost = cost_of(t, box_of(t, x, y), nullptr);
+            if (best < 0 || cost < best) {
+                best = cost;
+                t.x = x;
+                t.y = y;
+                if (cost == 0) break;
             }
         }
         t.box = box_of(t, t.x, t.y);
     }
 
-    DrawingFile file(out, writer);
-    std::size_t next_text = 0;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (next_text < texts.size() && texts[next_text].line == k) {
-            const PlacedText& t = texts[next_text++];
-            if (t.x != t.design_x || t.y != t.design_y) {
-                const auto field = [&](std::size_t i) { return i < t.fields.size() ? t.fields[i] : 0; };
-                file.text(t.x, t.y, field(2), field(3), field(4), field(5), t.text);
-                ++k;  // its text line, written with it
-                continue;
+    // A label that found no clear place and runs into another label: the other moves along its own line
+    // where the two then touch less, together, than they do now.
+    for (PlacedText& t : texts) {
+        if (t.movable < 0 || cost_of(t, t.box, nullptr) == 0) continue;
+        const std::vector<std::pair<int, int>> own = places_of(t);
+        for (PlacedText& o : texts) {
+            if (&o == &t || o.movable < 0 || o.dropped) continue;
+            if (!texts_meet(o.box, o.record->v[3], t.box, t.record->v[3])) continue;
+            long before = cost_of(t, t.box, nullptr) + cost_of(o, o.box, nullptr);
+            int ox = o.x, oy = o.y, tx = t.x, ty = t.y;
+            for (const auto& [x, y] : places_of(o)) {
+                move(o, x, y);
+                for (const auto& [px, py] : own) {
+                    move(t, px, py);
+                    const long together = cost_of(t, t.box, nullptr) + cost_of(o, o.box, nullptr);
+                    if (together < before) {
+                        before = together;
+                        ox = x, oy = y, tx = px, ty = py;
+                    }
+                }
+            }
+            move(o, ox, oy);
+            move(t, tx, ty);
+            if (before == 0) break;
+        }
+    }
+
+    // A chain's text that still runs into another text is thinned out.
+    int dropped = 0;
+    for (PlacedText& t : texts) {
+        if (t.movable < 0 || !movable_[static_cast<std::size_t>(t.movable)].leeway.may_leave_out) continue;
+        for (const PlacedText& o : texts) {
+            if (&o == &t || o.dropped) continue;
+            if (boxes_meet(o.box, t.box, 0)) {
+                t.dropped = true;
+                ++dropped;
+                break;
             }
         }
-        kova::write_line(out, lines[k]);
+    }
+
+    // What still lies beyond the frame is left out (the title stands in its own band).
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        if (texts[i].dropped || inside(texts[i].box, kFigureTextRoom) || texts[i].box.empty()) continue;
+        texts[i].dropped = true;
+        ++dropped;
+    }
+
+    DrawingFile file(out, writer);
+    std::size_t next_line = 0;  // index of the next line to copy
+    for (std::size_t k = 0; k < figure.records.size(); ++k) {
+        const std::size_t at = static_cast<std::size_t>(figure.records[k].line - 1);
+        for (; next_line < at; ++next_line) kova::write_line(out, lines[next_line]);
+        const std::size_t i = text_of_record[k];
+        if (i != static_cast<std::size_t>(-1) && texts[i].dropped) {
+            next_line = at + 2;
+            continue;
+        }
+        if (i != static_cast<std::size_t>(-1) &&
+            (texts[i].x != texts[i].design_x || texts[i].y != texts[i].design_y)) {
+            const DrawingRecord& r = figure.records[k];
+            file.text(texts[i].x, texts[i].y, r.v[2], r.v[3], r.v[4], r.v[5], r.text);
+            next_line = at + 2;  // the record and its text line
+        }
+    }
+    for (; next_line < lines.size(); ++next_line) kova::write_line(out, lines[next_line]);
+    if (dropped > 0) {
+        const std::string note = "※図に収まらない文字 " + std::to_string(dropped) + " 個は省略しました";
+        file.text(kNoteX, kNoteY, kNoteSize, kNoteSize, 90, 2, note);
     }
 }
 
 void put_figure_label(DrawingFile& file, const FigurePage& page, int x, int y, int size, const char* text,
                       const LabelLeeway& leeway) {
-    if (page.labels != nullptr) page.labels->next_text_moves(leeway);
     put_figure_text(file, x, y, size, text);
+    if (page.labels != nullptr) page.labels->last_text_moves(file, leeway);
 }
 
 }  // namespace kova::engine

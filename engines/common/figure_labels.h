@@ -2,9 +2,11 @@
 // Labels of the cross-section figures that keep clear of the figure's lines. A figure is drawn whole into
 // memory first, since a label drawn early may meet a line drawn later (a water level's text and the wall
 // outline, a block letter and the improvement lines of a later slot). When the figure is complete, each
-// label whose text meets a line, or a text placed before it, moves by its leeway to the first place where
-// it meets none; every other record keeps its place and its bytes. A label that finds no such place
-// keeps its own.
+// label whose text meets a line, or a text placed before it, or leaves the frame, moves by its leeway to
+// the first place where it meets none; every other record keeps its place and its bytes. A label that
+// finds no such place takes the place of its leeway that touches least: inside the frame before all,
+// then off the heavy outlines, then off the fewest other lines and texts. A text that still lies beyond
+// the frame is left out, and the figure says so in its title band.
 
 #include <cstddef>
 #include <cstdio>
@@ -12,39 +14,48 @@
 #include <vector>
 
 #include "report_records/drawing_file.h"
+#include "report_records/drawing_records.h"
 
 namespace kova::engine {
 
 // How a label may move: along its line (a leader or a dimension line) by steps of (step_x, step_y), up
 // to `forward` steps that way and `back` steps the other way, the nearer place first and forward before
-// back; then the same on the other side of its line, its anchor shifted by (across_x, across_y). A block
-// letter, which has no line, tries the rings around its point instead, each `ring` units further out.
+// back; then the same on the other side of its line, its anchor shifted by (across_x, across_y) (a
+// dimension text, whose two columns lie on either side of its line; a level's label keeps its side). A
+// block letter, which has no line, tries the rings around its point instead, each `ring` units further
+// out, and only places whose letter lies wholly inside its block's outline `room` (when given).
 struct LabelLeeway {
     int step_x = 0, step_y = 0;
     int forward = 0, back = 0;
     int across_x = 0, across_y = 0;
     int ring = 0, rings = 0;
+    std::vector<PageSegment> room;
+    // A text of a chain that may be thinned out: where it still runs into another text it is left out.
+    bool may_leave_out = false;
 };
 
-// The room a text record takes on the page: from its anchor (the left end of its base line) the text of
-// angle 90 runs toward smaller y, half its width a byte, its letters rising toward smaller x by its
-// height. Blanks at either end take no room.
-struct PageBox {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
-PageBox text_box(int x, int y, int height, int width, const std::string& text);
-
-// Clearance kept between a label's letters and another text or a line, and the step of a slide. A heavy
-// line (the block outlines, weight 3) is drawn twice as wide as the others: its letters keep twice as far.
-inline constexpr int kLabelClearance = 5;
+// Clearance kept between a label's letters and a line, and the step of a slide: about half a
+// millimetre on the printed page. A heavy line (the block outlines, weight 3) is drawn twice as wide as
+// the others: its letters keep twice as far. Two texts keep at least half a letter apart.
+inline constexpr int kLabelClearance = 12;
 inline constexpr int kLabelStep = 5;
 inline int line_clearance(int weight) {
     return weight == 3 ? 2 * kLabelClearance : kLabelClearance;
 }
+inline int text_clearance(int width_a, int width_b) {
+    const int half_letter = (width_a > width_b ? width_a : width_b) / 4;
+    return half_letter > kLabelClearance ? half_letter : kLabelClearance;
+}
+// Whether two texts of these figures (angle 90: base lines along y) come too near: end to end on a base
+// line by less than half a letter, or side by side by less than the clearance.
+inline bool texts_meet(const PageBox& a, int width_a, const PageBox& b, int width_b) {
+    if (a.empty() || b.empty()) return false;
+    const int along = text_clearance(width_a, width_b), across = kLabelClearance;
+    return a.x1 - across <= b.x2 && b.x1 <= a.x2 + across && a.y1 - along <= b.y2 && b.y1 <= a.y2 + along;
+}
 
-// Whether the segment comes within the clearance of the box.
-bool segment_meets_box(int x1, int y1, int x2, int y2, const PageBox& box, int clearance);
-bool boxes_meet(const PageBox& a, const PageBox& b, int clearance);
+// Where the texts of these figures must lie: inside the frame and beyond the title band.
+inline constexpr PageBox kFigureTextRoom{400, 300, 4000, 6200};
 
 class FigureLabels {
   public:
@@ -56,15 +67,17 @@ class FigureLabels {
     // The figure is drawn into this stream.
     std::FILE* stream() const { return memory_; }
 
-    // The next text record written into the stream is a label that may move by the leeway.
-    void next_text_moves(const LabelLeeway& leeway);
+    // The text record just written through the file (which writes into this stream) is a label that may
+    // move by the leeway. The label is known by its record's number, so what is written before or after
+    // it cannot take its place.
+    void last_text_moves(const DrawingFile& file, const LabelLeeway& leeway);
 
     // Writes the whole figure into the file, the labels at their places, in the writer's record form.
     void write(std::FILE* out, DrawingWriter writer);
 
   private:
     struct Movable {
-        long offset;
+        std::size_t record;  // number of the record among the figure's records, from 0
         LabelLeeway leeway;
     };
     std::FILE* memory_ = nullptr;

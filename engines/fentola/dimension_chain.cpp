@@ -91,8 +91,9 @@ int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
             m = free_a - 30;
             free_a = m - 2 * h;
         }
-        put_figure_label(file, page, column, m, kSize, text.c_str(),
-                         along_dimension(column == column_a ? 1 : -1));
+        LabelLeeway leeway = along_dimension(column == column_a ? 1 : -1);
+        leeway.may_leave_out = true;
+        put_figure_label(file, page, column, m, kSize, text.c_str(), leeway);
         yp = yk;
         ++count;
         last = k;

@@ -32,24 +32,19 @@ const char* division_figure_name(int t) {
     return kFigures[t].name;
 }
 
-void write_division_figure(std::FILE* pdt, int t) {
-    const char* name = kFigures[t].name;
+FigurePage division_page() {
     FigurePage page;
     page.label_size = 70;
     page.number_size = 50;
     find_division_extent(page);
-    // Checked before anything of the figure is written: a zero extent has no scale.
-    if (!division_extent_usable(page)) fail_figure_extent(name);
+    return page;
+}
 
-    pdt_drawing(pdt, 1, name);
-    WholeOutputFile out(name);
-    FigureLabels labels;
-    page.labels = &labels;
-    DrawingFile file(labels.stream(), DrawingWriter::Division);
-    write_figure_head(file, name, kFigures[t].title);
+void draw_division_figure(DrawingFile& file, FigurePage& page, int t) {
+    write_figure_head(file, kFigures[t].name, kFigures[t].title);
     fit_division_scale(page);
     find_blocks_extent(page);
-    draw_division_water_levels(file, page);
+    draw_division_water_levels(file, page, t);
     draw_block_outlines(file, page, t);
     if (t == 0 || t == 1)
         draw_block_division(file, page, t);
@@ -58,6 +53,20 @@ void write_division_figure(std::FILE* pdt, int t) {
     draw_level_marks(file, page, 0);
     draw_level_marks(file, page, 1);
     draw_elevation_labels(file, page, t);
+}
+
+void write_division_figure(std::FILE* pdt, int t) {
+    const char* name = kFigures[t].name;
+    FigurePage page = division_page();
+    // Checked before anything of the figure is written: a zero extent has no scale.
+    if (!division_extent_usable(page)) fail_figure_extent(name);
+
+    pdt_drawing(pdt, 1, name);
+    WholeOutputFile out(name);
+    FigureLabels labels;
+    page.labels = &labels;
+    DrawingFile file(labels.stream(), DrawingWriter::Division);
+    draw_division_figure(file, page, t);
     labels.write(out.stream(), DrawingWriter::Division);
     out.close();
 }

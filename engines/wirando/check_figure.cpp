@@ -24,21 +24,17 @@ const char* check_figure_name(int load_case) {
     return kNames[load_case == kSeismicCase ? 1 : 0];
 }
 
-void write_check_condition_figure(std::FILE* pdt, int load_case) {
-    const int c = load_case == kSeismicCase ? 1 : 0;
+CheckPage check_condition_page() {
     CheckPage check;
     check.page.label_size = 70;
     check.page.number_size = 50;
     check.load_scale = -1.0;
     find_check_extent(check);
-    // Checked before anything of the figure is written: a zero extent has no scale.
-    if (!check_extent_usable(check)) fail_figure_extent(kNames[c]);
+    return check;
+}
 
-    pdt_drawing(pdt, 1, kNames[c]);
-    WholeOutputFile out(kNames[c]);
-    FigureLabels labels;
-    check.page.labels = &labels;
-    DrawingFile file(labels.stream(), DrawingWriter::Division);
+void draw_check_condition_figure(DrawingFile& file, CheckPage& check, int load_case) {
+    const int c = load_case == kSeismicCase ? 1 : 0;
     write_figure_head(file, kNames[c], kTitles[c]);
     fit_check_scale(check);
     find_blocks_extent(check.page);
@@ -57,6 +53,20 @@ void write_check_condition_figure(std::FILE* pdt, int load_case) {
     else if (design.grd_arb == 0)
         draw_surface_load(file, check);
     draw_seabed_load(file, check);
+}
+
+void write_check_condition_figure(std::FILE* pdt, int load_case) {
+    const int c = load_case == kSeismicCase ? 1 : 0;
+    CheckPage check = check_condition_page();
+    // Checked before anything of the figure is written: a zero extent has no scale.
+    if (!check_extent_usable(check)) fail_figure_extent(kNames[c]);
+
+    pdt_drawing(pdt, 1, kNames[c]);
+    WholeOutputFile out(kNames[c]);
+    FigureLabels labels;
+    check.page.labels = &labels;
+    DrawingFile file(labels.stream(), DrawingWriter::Division);
+    draw_check_condition_figure(file, check, load_case);
     labels.write(out.stream(), DrawingWriter::Division);
     out.close();
 }

@@ -1,10 +1,12 @@
 #include "engines/wirando/check_levels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/figure_labels.h"
 #include "engines/common/form_text.h"
 
 namespace kova::engine {
@@ -17,8 +19,32 @@ int label_size(const CheckPage& c) {
     return c.page.label_size;
 }
 
-void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* format, double value) {
-    put_figure_text(file, x, y, label_size(c), data_text(format, value).c_str());
+// A label that meets a line slides along its row, by steps of kLabelStep, at most `toward_larger` units
+// toward larger page y and `toward_smaller` units the other way; it keeps its side of its line.
+LabelLeeway along_row(int toward_larger, int toward_smaller) {
+    LabelLeeway leeway;
+    leeway.step_y = kLabelStep;
+    leeway.forward = std::max(0, toward_larger / kLabelStep);
+    leeway.back = std::max(0, toward_smaller / kLabelStep);
+    return leeway;
+}
+
+int text_length(const std::string& text, int size) {
+    return static_cast<int>(text.size()) * size / 2;
+}
+
+// A text of the band of soil layers (from the row `band_from` to `band_to`), sliding within it.
+void band_label(DrawingFile& file, const CheckPage& c, int x, int y, const std::string& text, int band_from,
+                int band_to) {
+    const int L = label_size(c);
+    const int low = std::min(band_from, band_to), high = std::max(band_from, band_to);
+    put_figure_label(file, c.page, x, y, L, text.c_str(),
+                     along_row(high - y, y - text_length(text, L) - low));
+}
+
+void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* format, double value,
+          int band_from, int band_to) {
+    band_label(file, c, x, y, data_text(format, value), band_from, band_to);
 }
 
 void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
@@ -27,16 +53,16 @@ void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
 
 // The unit weights and the strength of a layer, between the page columns of its top and its bottom.
 void layer_properties(DrawingFile& file, const CheckPage& c, const SoilLayerProps& layer, int top, int bottom,
-                      int row) {
+                      int row, int band_from, int band_to) {
     const int L = label_size(c);
     const int m = page_trunc((top + bottom) / 2.0);
     std::string text = data_text("γ=%5.3f、γ'=%5.3f", layer.gamma, layer.gamma_sub);
-    put_figure_text(file, m - static_cast<int>(0.3 * L), row, L, text.c_str());
+    band_label(file, c, m - static_cast<int>(0.3 * L), row, text, band_from, band_to);
     if (layer.clay != 0)
         text = data_text("Ｃ=%1.3f･Ｚ%+1.3f", layer.cohesion_grad, layer.cohesion);
     else
         text = data_text("φ=%4.1fﾟ", layer.phi);
-    put_figure_text(file, m + L - static_cast<int>(0.1 * L), row, L, text.c_str());
+    band_label(file, c, m + L - static_cast<int>(0.1 * L), row, text, band_from, band_to);
 }
 
 int layer_count(int side) {
@@ -68,8 +94,9 @@ void draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
             line(file, a, yf + half, c, yf + L);
             line(file, c, yf + L, c, end);
         }
-        put_figure_text(file, c - static_cast<int>(0.2 * L), yf + L + half * 15, L,
-                        data_text("%s%+8.3f", level.name, level.value).c_str());
+        // Beside its leader, between the blocks' end and the leader's end.
+        band_label(file, check, c - static_cast<int>(0.2 * L), yf + L + half * 15,
+                   data_text("%s%+8.3f", level.name, level.value), yf, end);
         put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }
@@ -92,14 +119,16 @@ void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
             line(file, h, yf + 100, h, yf + kBand);
         }
         line(file, h, yf, h + k, yf + kBand);
-        text(file, check, h - static_cast<int>(0.2 * L), text_row, "%+8.3f", layers[i].top);
+        text(file, check, h - static_cast<int>(0.2 * L), text_row, "%+8.3f", layers[i].top, yf, yf + kBand);
         if (i >= 1)
-            layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row);
+            layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row, yf,
+                             yf + kBand);
     }
     const int bottom = p.page_x(p.zb);
     line(file, bottom, yf, bottom, yf + kBand);
-    text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", p.zb);
-    layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row);
+    text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", p.zb, yf, yf + kBand);
+    layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row, yf,
+                     yf + kBand);
 }
 
 void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
@@ -120,22 +149,24 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         line(file, h, yr, h - k, yr - kBand);
         // The first layer's elevation stands below its line, the others' above.
         const int column = i == 0 ? h + static_cast<int>(1.2 * L) : h - static_cast<int>(0.2 * L);
-        text(file, check, column, text_row, "%+8.3f", layers[i].top);
+        text(file, check, column, text_row, "%+8.3f", layers[i].top, yr - kBand, yr);
         if (i >= 1)
-            layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row);
+            layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row,
+                             yr - kBand, yr);
     }
     if (n > 0) {
         const double b = layers[n - 1].bottom;
         const int bottom = p.page_x(b);
         line(file, bottom, yr, bottom, yr - kBand);
-        text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", b);
-        layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row);
+        text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", b, yr - kBand, yr);
+        layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row,
+                         yr - kBand, yr);
     }
     const double r = design.tide_level[kRwl];
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
     const int row = yr - kBand + half * 14;
-    text(file, check, h - static_cast<int>(0.2 * L), row, "R.W.L%+8.3f", r);
+    text(file, check, h - static_cast<int>(0.2 * L), row, "R.W.L%+8.3f", r, yr - kBand, yr);
     put_water_level_mark(file, h, row + 100);
 }
 

@@ -9,12 +9,12 @@ namespace {
 using test::cp932;
 using test::cp932_lines;
 
-DrawingFile parse(const std::vector<std::string>& utf8_lines) {
+DrawingFigure parse(const std::vector<std::string>& utf8_lines) {
     return parse_drawing_file(split_lines(cp932_lines(utf8_lines)));
 }
 
 TEST(DrawingFile, ReadsEveryKindOfRecordInFileOrder) {
-    const DrawingFile d = parse({
+    const DrawingFigure d = parse({
         "DOATU_Z0.PZK  土圧・残留水圧図[常  時]",
         "46 67",
         "Q    0 5900 3900    0 0 3",
@@ -42,7 +42,7 @@ TEST(DrawingFile, ReadsEveryKindOfRecordInFileOrder) {
 
 TEST(DrawingFile, FiveColumnNumbersThatTouchAreTakenApart) {
     // "L" and four numbers of five columns each, then " 0 3": a minus sign or a fifth digit touches
-    const DrawingFile d = parse({"M_HSK06H.PZK", "46  35", "L 1950 3100-1000 3100 0 3",
+    const DrawingFigure d = parse({"M_HSK06H.PZK", "46  35", "L 1950 3100-1000 3100 0 3",
                                  "L 1950 310010000-1000 0 2", "K 1950 3100   50   50    0 2", "φ=30°"});
     ASSERT_TRUE(d.problems.empty()) << d.problems.front();
     ASSERT_EQ(d.records.size(), 3u);
@@ -52,7 +52,7 @@ TEST(DrawingFile, FiveColumnNumbersThatTouchAreTakenApart) {
 }
 
 TEST(DrawingFile, DamagedRecordsAreNotedAndLeftOut) {
-    const DrawingFile d = parse({
+    const DrawingFigure d = parse({
         "X.PZK", "46 67",
         "C  100  100   50",           // no such record
         "L  100  100  200",           // too few fields
@@ -73,7 +73,7 @@ TEST(DrawingFile, DamagedRecordsAreNotedAndLeftOut) {
 TEST(DrawingFile, AFileCutOffIsNotedAndDrawnAsFarAsItGoes) {
     const std::string whole =
         cp932_lines({"X.PZK", "46 67", "L  100  300 4000  300 0 3", "L  100  300 4000  900 0 3"});
-    const DrawingFile d = parse_drawing_file(split_lines(whole.substr(0, whole.size() - 8)));  // "4000  9"
+    const DrawingFigure d = parse_drawing_file(split_lines(whole.substr(0, whole.size() - 8)));  // "4000  9"
     ASSERT_EQ(d.records.size(), 1u);
     // That the file may have been cut off comes first, before the problems it explains.
     EXPECT_EQ(d.problems,
@@ -83,7 +83,7 @@ TEST(DrawingFile, AFileCutOffIsNotedAndDrawnAsFarAsItGoes) {
 TEST(DrawingFile, AHugeFileIsReadWithinTheBoundsWithANote) {
     std::string bytes = "X.PZK\r\n46 67\r\n";
     for (std::size_t i = 0; i < kMaxFileLines; ++i) bytes += "L 1 2 3 4 0 2\r\n";
-    const DrawingFile d = parse_drawing_file(split_lines(bytes));
+    const DrawingFigure d = parse_drawing_file(split_lines(bytes));
     EXPECT_EQ(d.records.size(), kMaxFileLines - 2);
     EXPECT_EQ(d.problems,
               std::vector<std::string>{"ファイルが大きすぎるため、先頭の部分だけを表示しています"});
@@ -91,7 +91,7 @@ TEST(DrawingFile, AHugeFileIsReadWithinTheBoundsWithANote) {
 
 TEST(DrawingFile, AnEmptyOrMissingFileIsUnreadable) {
     EXPECT_FALSE(parse_drawing_file(split_lines("")).readable);
-    const DrawingFile missing = read_drawing_file("/nonexistent/X.PZK");
+    const DrawingFigure missing = read_drawing_file("/nonexistent/X.PZK");
     EXPECT_FALSE(missing.readable);
     EXPECT_EQ(missing.problems, std::vector<std::string>{"ファイルが空か、読み込めません"});
 }

@@ -9,7 +9,7 @@ namespace kova::report {
 namespace {
 using test::cp932_lines;
 
-DrawingFile figure() {
+DrawingFigure figure() {
     return parse_drawing_file(split_lines(cp932_lines({
         "FIG.PZK",
         "46 67",
@@ -71,7 +71,7 @@ TEST(DrawingRenderer, TheFigureIsFittedWholeAndUndistortedIntoItsBox) {
 
 TEST(DrawingRenderer, TextsRunAsTheFormatTurnsThem) {
     // a turned text covers one character height toward smaller x and its length toward smaller y
-    const DrawingFile turned =
+    const DrawingFigure turned =
         parse_drawing_file(split_lines("T\r\n46 67\r\nK  500 1000  100  100   90 2\r\nABCD\r\n"));
     const Extent e = drawing_extent(turned);
     EXPECT_DOUBLE_EQ(e.left, 400);

@@ -150,7 +150,7 @@ TEST_P(ViewerOnARun, EveryDrawingFileIsDrawnRecordByRecord) {
     ASSERT_FALSE(drawings.empty());
     for (const std::string& name : drawings) {
         const std::string bytes = folder.read(name);
-        const DrawingFile d = read_drawing_file(folder.path() / name);
+        const DrawingFigure d = read_drawing_file(folder.path() / name);
         EXPECT_TRUE(d.problems.empty()) << name << ": " << d.problems.front();
         RecordingCanvas canvas;
         const Placement p = fit_placement(drawing_extent(d), {15, 24, 180, 259});

@@ -80,16 +80,17 @@ TEST(FentolaRun, BlockDivisionFigureOfASmallDesign) {
         // levels by falling elevation: top 0 (page x 1600), H.W.L. 1800, R.W.L. 2000, L.W.L. 2200, bottom
         // -10 (3600); all at least 112 apart. Labels from Ys = 4995; texts at 4995 + 70 + 35, running 455
         // back from there. Those that would run into the outline's sea-side edge at page y 4895 (a heavy
-        // line, kept 10 clear) slide along their leaders in steps of 5 until they begin at 4906: 5365.
-        "L 1600 4995 1600 5450 0 2", "K 1586 5100   70   70   90 2", "       +0.000",
-        "L 1800 4995 1800 5810 0 2", "K 1786 5365   70   70   90 2", "H.W.L  -1.000"};
+        // line, kept 24 clear) slide along their leaders in steps of 5 until their letters begin at 4920:
+        // 5375 (the top's label, 14 beside block B's top edge, as well).
+        "L 1600 4995 1600 5450 0 2", "K 1586 5375   70   70   90 2", "       +0.000",
+        "L 1800 4995 1800 5810 0 2", "K 1786 5375   70   70   90 2", "H.W.L  -1.000"};
     auto add = [&](const Lines& more) { expected.insert(expected.end(), more.begin(), more.end()); };
     add(water_level_mark(1800, 5700));
-    add({"L 2000 4995 2000 5810 0 2", "K 1986 5365   70   70   90 2", "R.W.L  -2.000"});
+    add({"L 2000 4995 2000 5810 0 2", "K 1986 5375   70   70   90 2", "R.W.L  -2.000"});
     add(water_level_mark(2000, 5700));
-    add({"L 2200 4995 2200 5810 0 2", "K 2186 5365   70   70   90 2", "L.W.L  -3.000"});
+    add({"L 2200 4995 2200 5810 0 2", "K 2186 5375   70   70   90 2", "L.W.L  -3.000"});
     add(water_level_mark(2200, 5700));
-    add({"L 3600 4995 3600 5450 0 2", "K 3586 5365   70   70   90 2", "      -10.000",
+    add({"L 3600 4995 3600 5450 0 2", "K 3586 5375   70   70   90 2", "      -10.000",
          // body A: corners (0, -10) (0, -4) (20, -4) (20, -10); letter at (10, -7) -> (3000, 2895) + 35, + 17
          "L 3600 4895 2400 4895 0 3", "L 2400 4895 2400  895 0 3", "L 2400  895 3600  895 0 3",
          "L 3600  895 3600 4895 0 3", "K 3035 2912   70   70   90 2", "A",

@@ -88,12 +88,14 @@ TEST(WirandoRun, CheckConditionFigureOfASmallDesign) {
     add({"L 1300 4500 1300 5315 0 2", "K 1286 5095   70   70   90 2", "L.W.L  -1.000"});
     add(water_level_mark(1300, 5205));
     add({// sea side: the layer at -4 (2050), closed at the bottom -10 (3550), its sand between
-         "L 2050 4500 2050 6100 0 2", "K 2036 6065   70   70   90 2", "  -4.000", "L 3550 4500 3550 6100 0 2",
+         // (the elevation among the seabed load's arrows slides 10 along its line, where it meets fewer)
+         "L 2050 4500 2050 6100 0 2", "K 2036 6075   70   70   90 2", "  -4.000", "L 3550 4500 3550 6100 0 2",
          "K 3536 6065   70   70   90 2", " -10.000", "K 2779 5325   70   70   90 2", "γ=18.000、γ'=10.000",
          "K 2863 5325   70   70   90 2", "φ=30.0ﾟ",
-         // land side: the layer at 0 (1050), its elevation below the line (+ 84), closed at its bottom -10,
-         // its clay between (m = 2300) at 2000 - 175
-         "L 1050 2000 1050  400 0 2", "K 1134  715   70   70   90 2", "  +0.000", "L 3550 2000 3550  400 0 2",
+         // land side: the layer at 0 (1050), its elevation below the line (+ 84; at 715 it would stand on
+         // the R.W.L. label, so it slides along its line toward the wall, to 1310), closed at its bottom
+         // -10, its clay between (m = 2300) at 2000 - 175
+         "L 1050 2000 1050  400 0 2", "K 1134 1310   70   70   90 2", "  +0.000", "L 3550 2000 3550  400 0 2",
          "K 3536  715   70   70   90 2", " -10.000", "K 2279 1825   70   70   90 2", "γ=17.000、γ'=7.000",
          "K 2363 1825   70   70   90 2", "Ｃ=1.500･Ｚ+20.000",
          // R.W.L. -0.5: 3550 - 2375; text at 2000 - 1600 + 490, symbol 100 further

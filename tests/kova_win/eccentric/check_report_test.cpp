@@ -13,6 +13,7 @@
 #include "kova_win/eccentric/cohesive_check_report.h"
 #include "kova_win/eccentric/sandy_check_report.h"
 #include "platform/cp932_codec.h"
+#include "report_records/drawing_records.h"
 #include "tests/kova_win/eccentric/eccentric_test_kit.h"
 
 namespace kova::test {
@@ -254,66 +255,13 @@ TEST(ChartFigure, AWorkingPointBeyondTheFrameIsDrawnOnItsEdgeWithItsOwnValues) {
     EXPECT_NE(f.find("L 3841 3100 1950 3100 0 2\r\nL 3841 3100 3841 3100 0 2\r\n"), std::string::npos);
 }
 
-// The records of a figure as boxes on the page: each line record, and each text record as the cells its
-// code-page-932 bytes take (half its size wide a byte, its size high, standing on its y).
-struct FigureBoxes {
-    struct Box {
-        double x1, y1, x2, y2;
-        int size;
-        std::string text;
-    };
-    std::vector<Box> lines, texts;
-};
-
-FigureBoxes figure_boxes(const std::string& figure) {
-    FigureBoxes f;
-    std::vector<std::string> records;
-    std::size_t pos = 0;
-    while (pos < figure.size()) {
-        const std::size_t end = figure.find("\r\n", pos);
-        records.push_back(figure.substr(pos, end - pos));
-        pos = end + 2;
-    }
-    for (std::size_t i = 2; i < records.size(); ++i) {
-        const std::string& r = records[i];
-        const auto field = [&](int k) { return std::stod(r.substr(1 + 5 * k, 5)); };
-        if (r[0] == 'L') {
-            f.lines.push_back({std::min(field(0), field(2)), std::min(field(1), field(3)), std::max(field(0), field(2)),
-                               std::max(field(1), field(3)), 0, ""});
-        } else if (r[0] == 'K') {
-            const std::string& text = records[++i];
-            const int size = static_cast<int>(field(2));
-            f.texts.push_back({field(0), field(1) - size, field(0) + text.size() * size / 2.0, field(1), size, text});
-        }
-    }
-    return f;
-}
-
-bool overlap(const FigureBoxes::Box& a, const FigureBoxes::Box& b, double margin) {
-    return a.x1 - margin < b.x2 && b.x1 < a.x2 + margin && a.y1 - margin < b.y2 && b.y1 < a.y2 + margin;
-}
-
-// Whether the segment (x1, y1)–(x2, y2) passes through the box grown by the margin (clipping the segment
-// to the box, one pair of sides after the other).
-bool segment_meets_box(double x1, double y1, double x2, double y2, const FigureBoxes::Box& box, double margin) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - (box.x1 - margin), box.x2 + margin - x1, y1 - (box.y1 - margin),
-                         box.y2 + margin - y1};
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+// The texts of a figure of the given size, each as the room its code-page-932 bytes take.
+std::vector<std::pair<kova::PageBox, std::string>> figure_texts(const kova::DrawingRecords& figure,
+                                                                int size = 0) {
+    std::vector<std::pair<kova::PageBox, std::string>> out;
+    for (const kova::DrawingRecord& r : figure.records)
+        if (r.kind == 'K' && (size == 0 || r.v[2] == size)) out.emplace_back(kova::text_box(r), r.text);
+    return out;
 }
 
 TEST(ChartFigure, TheShippedChartsWriteEveryNAndEveryCaptionClear) {
@@ -329,28 +277,14 @@ TEST(ChartFigure, TheShippedChartsWriteEveryNAndEveryCaptionClear) {
                 DrawingFile d(out, DrawingWriter::Chart);
                 WriteChartFigure(d, "M_HSK06H.PZK", chart, phi, 0, 0);
             });
-            std::vector<std::string> records;
-            std::size_t pos = 0;
-            while (pos < figure.size()) {
-                const std::size_t end = figure.find("\r\n", pos);
-                records.push_back(figure.substr(pos, end - pos));
-                pos = end + 2;
-            }
-            const FigureBoxes f = figure_boxes(figure);
+            const kova::DrawingRecords f = kova::parse_drawing_records(figure);
             int labels = 0;
-            for (const FigureBoxes::Box& t : f.texts) {
-                if (t.size != 55) continue;
+            for (const auto& [box, text] : figure_texts(f, 55)) {
                 ++labels;
-                for (std::size_t k = 2; k < records.size(); ++k) {
-                    const std::string& r = records[k];
-                    if (r[0] == 'K') {
-                        ++k;
-                        continue;
-                    }
-                    const auto field = [&](int j) { return std::stod(r.substr(1 + 5 * j, 5)); };
-                    EXPECT_FALSE(segment_meets_box(field(0), field(1), field(2), field(3), t, 6))
-                        << "φ index " << phi << ": N " << t.text << " on " << r;
-                }
+                for (const kova::DrawingRecord& r : f.records)
+                    for (const kova::PageSegment& s : kova::record_segments(r))
+                        EXPECT_FALSE(kova::segment_meets_box(s, box, 6))
+                            << "φ index " << phi << ": N " << text << " on line " << r.line;
             }
             EXPECT_GT(labels, 8) << phi;
         }
@@ -358,15 +292,16 @@ TEST(ChartFigure, TheShippedChartsWriteEveryNAndEveryCaptionClear) {
         // axes' values and captions and the curves' N.
         for (const auto& [ratio, tan] : std::vector<std::pair<double, double>>{
                  {0, 0}, {0.882, 0.955}, {0.9, 0.05}, {1.286, 1.224}, {0.05, 0.55}, {0.45, 0.95}, {1, 1}}) {
-            const FigureBoxes f = figure_boxes(written([&](std::FILE* out) {
+            const auto texts = figure_texts(kova::parse_drawing_records(written([&](std::FILE* out) {
                 DrawingFile d(out, DrawingWriter::Chart);
                 WriteChartFigure(d, "M_HSK06H.PZK", chart, phi, ratio, tan);
-            }));
-            for (std::size_t a = 0; a < f.texts.size(); ++a)
-                for (std::size_t b = a + 1; b < f.texts.size(); ++b)
-                    EXPECT_FALSE(overlap(f.texts[a], f.texts[b], 0))
-                        << "φ index " << phi << " at (" << ratio << ", " << tan << "): \"" << f.texts[a].text
-                        << "\" on \"" << f.texts[b].text << "\"";
+            })));
+            // Boxes that only touch do not overlap.
+            for (std::size_t a = 0; a < texts.size(); ++a)
+                for (std::size_t b = a + 1; b < texts.size(); ++b)
+                    EXPECT_FALSE(kova::boxes_meet(texts[a].first, texts[b].first, -1))
+                        << "φ index " << phi << " at (" << ratio << ", " << tan << "): \"" << texts[a].second
+                        << "\" on \"" << texts[b].second << "\"";
         }
     }
 }

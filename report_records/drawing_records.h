@@ -1,0 +1,72 @@
+#pragma once
+// Reading a drawing file's records back, and the room they take on the page: one reader for the
+// viewer, for the label placement of the figures that the engines draw, and for the tests that look at
+// a figure. The writer is DrawingFile (drawing_file.h); this is its other half.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kova {
+
+struct DrawingRecord {
+    char kind = 'L';         // 'L', 'Q', 'K', 'Y' or 'P'
+    std::array<int, 7> v{};  // the fields in file order; L, Q and K have six, Y and P seven
+    std::string text;        // K: the text line, code-page-932 bytes
+    long line = 0;           // line number of the record (from 1)
+    bool operator==(const DrawingRecord&) const = default;
+};
+
+// A record that could not be read is left out and named by its line (index from 0).
+struct DrawingRecordProblem {
+    enum Kind { kUnreadable, kTextLineMissing } kind = kUnreadable;
+    std::size_t line_index = 0;
+    bool operator==(const DrawingRecordProblem&) const = default;
+};
+
+struct DrawingRecords {
+    std::string caption;    // line 1, code-page-932 bytes
+    std::string size_line;  // line 2 as it stands (the writer's literal)
+    std::vector<DrawingRecord> records;
+    std::vector<DrawingRecordProblem> problems;
+};
+
+// Number of fields after the kind letter; 0 for a letter that is no record.
+int record_fields(char kind);
+
+// The records of the file's lines (line ends removed), in file order. Fields are separated by blanks;
+// a minus sign that touches the digits before it starts a new field, and four coordinates of five
+// columns each may touch, as the eccentric check's chart writes them.
+DrawingRecords parse_drawing_records(const std::vector<std::string>& lines);
+// The same from the file's bytes (lines ended by CR LF or LF).
+DrawingRecords parse_drawing_records(std::string_view bytes);
+
+// A rectangle of the page, x1 <= x2 and y1 <= y2; x1 > x2 is an empty room.
+struct PageBox {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool empty() const { return x1 > x2; }
+};
+
+// The room a text takes: from its anchor (the left end of its base line), a text of angle 90 runs
+// toward smaller y with its letters rising toward smaller x, one of angle 0 toward larger x with its
+// letters rising toward smaller y; half its width a byte, its height high. Blanks at either end take no
+// room.
+PageBox text_box(int x, int y, int height, int width, int angle, std::string_view text);
+PageBox text_box(const DrawingRecord& text);
+
+// A straight piece of what a record draws, with the weight of its line (1 thin, 2 normal, 3 heavy).
+struct PageSegment {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int weight = 2;
+};
+// The segments of a line, a frame, an arrow or a triangle; none for a text.
+std::vector<PageSegment> record_segments(const DrawingRecord& record);
+
+// Whether the segment comes within the clearance of the box.
+bool segment_meets_box(const PageSegment& s, const PageBox& box, int clearance);
+// Whether two boxes come within the clearance of each other; an empty room meets nothing.
+bool boxes_meet(const PageBox& a, const PageBox& b, int clearance);
+
+}  // namespace kova
