@@ -57,7 +57,7 @@ TEST(PdfTextLayer, EachGlyphOfTheMapsIsToldTheCharacterPrinted) {
 }
 
 TEST(PdfTextLayer, AFileWithoutMapsOrWithAnUnendedOneIsLeftAsItIs) {
-    for (const std::string original :
+    for (const std::string& original :
          {std::string("%PDF-1.4\n<2F1F>\n"), std::string("1 beginbfrange\n<0001> <0001> <2F1F>\n"),
           std::string("1 beginbfchar\n<0001> <2F1F"), std::string()}) {
         std::string pdf = original;

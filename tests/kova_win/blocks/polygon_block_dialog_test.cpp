@@ -1,6 +1,7 @@
 #include "kova_win/blocks/polygon_block_dialog.h"
 
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "dialog_test_kit.h"
 #include "kova_win/blocks/block_dialog_controls.h"

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 
 #include "ground_and_bearing_page_host.h"
 #include "kova_win/forms/grid_control.h"
