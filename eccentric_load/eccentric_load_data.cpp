@@ -6,7 +6,6 @@
 
 #include "platform/number_items.h"
 #include "platform/text_lines.h"
-#include "verdict_table/check_summary.h"
 
 namespace kova {
 namespace {
@@ -50,8 +49,8 @@ bool stamp_and_title(std::string_view line, EccentricLoadData& d) {
 // e and 2e/B of a case as QUESTAL writes them: both at or above 0, or both the mark of a case that has
 // no eccentricity.
 bool eccentricity_pair(double e, double ratio) {
-    const bool marked = e == kNoCheckValue;
-    if (marked != (ratio == kNoCheckValue)) return false;
+    const bool marked = e == kNoEccentricity;
+    if (marked != (ratio == kNoEccentricity)) return false;
     return marked || (e >= 0 && ratio >= 0);
 }
 

@@ -22,6 +22,9 @@ namespace kova {
 
 inline constexpr const char* kEccentricLoadFile = "CAL_HEN.DAT";
 inline constexpr int kEccentricLoadLines = 12;
+// The mark of e and 2e/B of a case without an eccentricity: the verdict table's value without a number
+// (kNoCheckValue), which this layer does not include.
+inline constexpr double kNoEccentricity = -9999.99;
 
 struct EccentricLoadData {
     std::array<int, 6> stamp{};     // run year (two digits), month, day, hour, minute, second

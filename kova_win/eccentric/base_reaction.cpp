@@ -8,6 +8,8 @@
 
 namespace kova {
 
+static_assert(kNoEccentricity == kNoCheckValue, "one mark of a value without a number");
+
 std::optional<double> Eccentricity(const EccentricLoadData& d, int c) {
     // A base that lifts has no resultant on it to be eccentric.
     if (BaseLifts(d, c)) return std::nullopt;

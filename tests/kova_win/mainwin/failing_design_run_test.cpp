@@ -269,7 +269,8 @@ TEST_F(FailingDesign, AVerticalSumOf0IsABaseThatLifts) {
             << hen[line];  // the normal case has its number
     }
     const auto [sandy, cohesive] = eccentric_notes();
-    EXPECT_EQ(sandy, "※地震時：地盤反力を算定できません。支持力の検討はＯＵＴです。");
+    // Both eccentric checks give the lift as the reason, as every page of the run does.
+    EXPECT_EQ(sandy, "※地震時：底面が浮き上がる。支持力の検討はＯＵＴです。");
     EXPECT_EQ(cohesive, sandy);
 }
 
