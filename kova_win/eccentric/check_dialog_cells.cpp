@@ -94,4 +94,8 @@ std::optional<double> HeldValue(const QString& text) {
     return ReadNumber(text);
 }
 
+void RoundTypedValue(QLineEdit* box, const char* pattern) {
+    box->setText(FormatPattern(ReadNumber(box), pattern));
+}
+
 }  // namespace kova

@@ -38,5 +38,8 @@ std::optional<double> ShowValue(Label* label, const std::optional<double>& value
 
 // The value a box or label holds: none when it shows "***", else its leading number ("" reads 0).
 std::optional<double> HeldValue(const QString& text);
+// A typed factor or safety factor, left, is rounded to the box's pattern and shown so: the check
+// computes with the value the box and the report show.
+void RoundTypedValue(QLineEdit* box, const char* pattern);
 
 }  // namespace kova

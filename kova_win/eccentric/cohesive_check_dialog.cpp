@@ -184,7 +184,7 @@ void Form8::txt_2_Change(int c) {
 
 void Form8::txt_2_LostFocus(int c) {
     // "***" marks an Nc that could not be computed: it stays a mark, not a zero.
-    if (HeldValue(txt_2[c]->text())) ReformatField(txt_2[c], "###0.00");
+    if (HeldValue(txt_2[c]->text())) RoundTypedValue(txt_2[c], "###0.00");
 }
 
 void Form8::txt_1_GotFocus(int index) {

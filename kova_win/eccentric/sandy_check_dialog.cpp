@@ -181,7 +181,7 @@ void Form7::NChanged(int c) {
 
 void Form7::NLeft(QLineEdit* box) {
     // "***" marks an N the chart could not give: it stays a mark, not a zero.
-    if (HeldValue(box->text())) ReformatField(box, "###0.00");
+    if (HeldValue(box->text())) RoundTypedValue(box, "###0.00");
 }
 
 void Form7::cmd_ok_Click() {

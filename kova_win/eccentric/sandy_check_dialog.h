@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "kova_win/design/design_data.h"
+#include "kova_win/eccentric/check_dialog_cells.h"
 #include "kova_win/eccentric/sandy_check.h"
 #include "kova_win/forms/controls.h"
 #include "kova_win/forms/window_services.h"
@@ -54,8 +55,8 @@ class Form7 : public QDialog {
     void txt_N2_Change() { NChanged(1); }
     void txt_N1_LostFocus() { NLeft(txt_N1); }
     void txt_N2_LostFocus() { NLeft(txt_N2); }
-    void txt_f1_LostFocus() { ReformatField(txt_f1, "###0.000"); }
-    void txt_f2_LostFocus() { ReformatField(txt_f2, "###0.000"); }
+    void txt_f1_LostFocus() { RoundTypedValue(txt_f1, "###0.000"); }
+    void txt_f2_LostFocus() { RoundTypedValue(txt_f2, "###0.000"); }
     void cmd_ok_Click();
     void Command1_Click() { reject(); }
 

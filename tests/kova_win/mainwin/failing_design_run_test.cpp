@@ -327,9 +327,10 @@ TEST_F(FailingSample2, WallsWhoseVerticalSumIs0OrLessLiftForEveryCheck) {
     // e and 2e/B of walls that lift have no number, though the whole force would place a resultant.
     for (int line : {5, 6, 11}) EXPECT_EQ(hen[line], "-9999.990000,-9999.990000") << line;
     const auto [sandy, cohesive] = eccentric_notes();
+    // Both dialogs give the lift as the reason.
     EXPECT_EQ(sandy,
-              "※常時：地盤反力を算定できません。支持力の検討はＯＵＴです。\n"
-              "※地震時：地盤反力を算定できません。支持力の検討はＯＵＴです。");
+              "※常時：底面が浮き上がる。支持力の検討はＯＵＴです。\n"
+              "※地震時：底面が浮き上がる。支持力の検討はＯＵＴです。");
     EXPECT_EQ(cohesive, sandy);
 }
 
