@@ -5,9 +5,8 @@
 #include <charconv>
 
 namespace kova {
-namespace {
 
-bool whole_number(std::string_view s, int& value) {
+bool parse_whole_number(std::string_view s, int& value) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     if (s.empty()) return false;
@@ -15,6 +14,8 @@ bool whole_number(std::string_view s, int& value) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     return ec == std::errc() && end == s.data() + s.size();
 }
+
+namespace {
 
 // Fields separated by blanks; a minus sign that touches the digits before it starts a new field, as
 // it does where a writer puts five-column numbers side by side.
@@ -37,7 +38,7 @@ bool blank_separated(std::string_view s, int want, std::array<int, 7>& v) {
     }
     if (static_cast<int>(fields.size()) != want) return false;
     for (int i = 0; i < want; ++i)
-        if (!whole_number(fields[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)])) return false;
+        if (!parse_whole_number(fields[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)])) return false;
     return true;
 }
 
@@ -46,7 +47,7 @@ bool blank_separated(std::string_view s, int want, std::array<int, 7>& v) {
 bool five_columns(std::string_view s, int want, std::array<int, 7>& v) {
     if (s.size() < 20) return false;
     for (std::size_t i = 0; i < 4; ++i)
-        if (!whole_number(s.substr(5 * i, 5), v[i])) return false;
+        if (!parse_whole_number(s.substr(5 * i, 5), v[i])) return false;
     std::array<int, 7> rest{};
     if (!blank_separated(s.substr(20), want - 4, rest)) return false;
     for (int i = 4; i < want; ++i) v[static_cast<std::size_t>(i)] = rest[static_cast<std::size_t>(i - 4)];

@@ -35,6 +35,9 @@ struct DrawingRecords {
 
 // Number of fields after the kind letter; 0 for a letter that is no record.
 int record_fields(char kind);
+// A whole number written with blanks around it and an optional sign, as the records hold their
+// coordinates; false for anything else.
+bool parse_whole_number(std::string_view s, int& value);
 
 // The records of the file's lines (line ends removed), in file order. Fields are separated by blanks;
 // a minus sign that touches the digits before it starts a new field, and four coordinates of five

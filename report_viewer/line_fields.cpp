@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/cp932_clip.h"
+#include "report_records/drawing_records.h"
 #include "report_viewer/report_text.h"
 
 namespace kova::report {
@@ -35,12 +36,7 @@ std::vector<std::string> comma_items(std::string_view s) {
 }
 
 bool parse_int(std::string_view s, int& value) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    if (s.empty()) return false;
-    if (s.front() == '+' && s.size() > 1 && s[1] != '-') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && end == s.data() + s.size();
+    return parse_whole_number(s, value);
 }
 
 std::string quoted_line(std::string_view line) {
