@@ -90,8 +90,8 @@ TEST(LiftedBase, EveryCheckOfEveryShapeTakesTheSumAsJudgedAndGivesNoPositionOrFa
     };
     const Target targets[] = {
         {0.0005, "    0.000"}, {0.0, "    0.000"}, {-0.0005, "    0.000"}, {-150.0, " -150.000"}};
-    for (int form = 0; form < 4; ++form) {
-        const bool walls = form == kova::kWallForm || form == kova::kGridForm;
+    for (const int form : kEveryImprovementShape) {
+        const bool walls = kova::built_of_walls(form);
         const std::string name = walls ? "ΣＶ'" : "ΣＶ";
         for (const Target& t : targets) {
             SCOPED_TRACE(std::string(kForms[form]) + " at " + std::to_string(t.V));
@@ -168,7 +168,7 @@ TEST(CohesionAtTheBase, OfZeroOrLessIsBeyondTheBearingFormulaAsZeroIs) {
                                   {-0.001, "-0.001", "$1  JJ_SIJ05.PFM"},
                                   {0.0, " 0.000", "$1  JJ_SIJ05.PFM"},
                                   {0.001, " 0.001", "$1  JJ_SIJ04.PFM"}};
-    for (int form = 0; form < 4; ++form) {
+    for (const int form : kEveryImprovementShape) {
         for (const Cohesion& k : cohesions) {
             SCOPED_TRACE(std::string(kForms[form]) + " c " + std::to_string(k.co));
             auto d = quay_beyond_bearing_formula("粘着力", form, k.co);

@@ -10,9 +10,14 @@
 #include <memory>
 #include <vector>
 
+#include "design_record/design_items.h"
 #include "kova_win/design/design_data.h"
 
 namespace kova::test {
+
+// The four improvement forms, in the order of their codes, for tests that go over every one.
+inline constexpr ImprovementShape kEveryImprovementShape[] = {kBlockForm, kWallForm, kTangentCircles,
+                                                              kGridForm};
 
 // A record of zeros: every number 0, every text empty, every block slot empty (label 0); for tests that
 // state every value they rely on, the engines' own record included.

@@ -115,7 +115,7 @@ TEST(FigureLabelClearance, ABodysLetterLeavesTheImprovementLine) {
 // The quay's shear plane lies seaward of the section, so that the dimension of its distance runs over the
 // water levels' labels and leaves them no clear place: its shear figures are not held to it.
 TEST(FigureLabelClearance, TheQuayOfEveryImprovementShape) {
-    for (int shape = 0; shape < 4; ++shape) {
+    for (const int shape : kova::test::kEveryImprovementShape) {
         auto d = figure_test::quay_on_every_shape(shape);
         EngineFolder folder;
         write_calc_files(*d, folder.path());

@@ -310,14 +310,14 @@ TEST(FigureLabelPlaces, SAMPLE2WithARaisedWallAndHighWater) {
 const std::vector<std::string> kQuayShearFigures = {"M_SEN1DV.PZK", "M_SEN2DV.PZK"};
 
 TEST(FigureLabelPlaces, TheQuayOfEveryFormAndEveryBlockType) {
-    for (int shape = 0; shape < 4; ++shape) {
+    for (const int shape : kova::test::kEveryImprovementShape) {
         auto d = figure_test::quay_on_every_shape(shape);
         EngineFolder folder;
         write_calc_files(*d, folder.path());
         expect_figures_read_right(folder, "quay, improvement shape " + std::to_string(shape),
                                   kQuayShearFigures);
     }
-    auto d = figure_test::quay_on_every_shape(0);
+    auto d = figure_test::quay_on_every_shape(kova::kBlockForm);
     figure_test::other_block_types(*d, 3);
     EngineFolder folder;
     write_calc_files(*d, folder.path());
@@ -325,7 +325,7 @@ TEST(FigureLabelPlaces, TheQuayOfEveryFormAndEveryBlockType) {
 }
 
 TEST(FigureLabelPlaces, WaterLevelsCloseTogether) {
-    auto d = figure_test::quay_on_every_shape(0);
+    auto d = figure_test::quay_on_every_shape(kova::kBlockForm);
     d->tide_level = {0.5, 0.45, 0.48};
     EngineFolder folder;
     write_calc_files(*d, folder.path());
@@ -351,7 +351,7 @@ TEST(FigureLabelPlaces, ADimensionChainLongerThanThePage) {
 
 // A wall vertex 32767 m out: the section shrinks to a sliver and its texts would stand far beyond the page.
 TEST(FigureLabelPlaces, AVertexFarOutOfTheSection) {
-    auto d = figure_test::quay_on_every_shape(0);
+    auto d = figure_test::quay_on_every_shape(kova::kBlockForm);
     d->wall_blk[2].vtx.x[3] = 32767;
     EngineFolder folder;
     write_calc_files(*d, folder.path());
