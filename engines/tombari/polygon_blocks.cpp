@@ -39,8 +39,8 @@ void write_no_buoyancy_form(TombariRun& run, int slot, std::FILE* pdt, const cha
 }
 
 void write_triangle_tables(TombariRun& run, int slot, const double* cx, const double* cy, double* base,
-                          double* height, const std::int32_t* shape, const std::int32_t* selector, int n,
-                          int pass, std::FILE* pdt) {
+                           double* height, const std::int32_t* shape, const std::int32_t* selector, int n,
+                           int pass, std::FILE* pdt) {
     const WallBlockHead& head = design.wall_blk[slot].head();
     if (pass == kPassBuoyancy && n < 1) {
         const std::string form_name = form_text("FRKNI_%02d.PFM", slot);

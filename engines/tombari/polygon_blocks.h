@@ -19,8 +19,8 @@ void write_no_buoyancy_form(TombariRun& run, int slot, std::FILE* pdt, const cha
 // pass 1 buoyancy) into block_results of the slot and writes its sheet. Rounds base and height in place.
 // A buoyancy pass without pieces writes the no-buoyancy note instead.
 void write_triangle_tables(TombariRun& run, int slot, const double* cx, const double* cy, double* base,
-                          double* height, const std::int32_t* shape, const std::int32_t* selector, int n,
-                          int pass, std::FILE* pdt);
+                           double* height, const std::int32_t* shape, const std::int32_t* selector, int n,
+                           int pass, std::FILE* pdt);
 
 struct BlockLoadResult;
 

@@ -430,9 +430,8 @@ void set_bottomless() {
 
 TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
     set_bottomless();
-    SheetRun run([this](std::FILE* pdt) {
-        compute_bottomless_caisson_loads(block_run, 6, pdt, kPassWeight);
-    });
+    SheetRun run(
+        [this](std::FILE* pdt) { compute_bottomless_caisson_loads(block_run, 6, pdt, kPassWeight); });
     // The concrete of the whole body 8 high; the cell centre 0.5 + 2 = 2.5; the footing from x 5 to 6, its
     // haunch triangle from 5 to 5.5 on its top at 0.5.
     std::vector<ExpectedRow> weight = {
@@ -453,9 +452,8 @@ TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
     EXPECT_NEAR(block_run.block_results[6][kPassWeight].volume, 48 + 32 + 1 + 3 + 0.75 + 159, 1e-9);
 
     // Buoyancy (band 1): everything below 6 with 24 - 14 and 20 - 10; the layer part above gives no rows.
-    SheetRun wet([this](std::FILE* pdt) {
-        compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy);
-    });
+    SheetRun wet(
+        [this](std::FILE* pdt) { compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy); });
     std::vector<ExpectedRow> buoyancy = {row("側 壁   縦断側", 0.5, 6, 6, 1, 2, 10, 2.5, 3),
                                          row("隔 壁   縦断側", 0.3, 6, 6, 1, 0, 10, 0, 3),
                                          row("側 壁   横断側", 4, 0.5, 6, 1, 2, 10, 2.5, 3),
@@ -478,9 +476,8 @@ TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
 TEST_F(Caissons, ACaissonWithoutBottomSlabAboveTheWaterHasNoBuoyancyButItsFullWeight) {
     set_bottomless();
     design.tide_level[kRwl] = -6.0;
-    SheetRun wet([this](std::FILE* pdt) {
-        compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy);
-    });
+    SheetRun wet(
+        [this](std::FILE* pdt) { compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy); });
     EXPECT_TRUE(same_bytes(wet.form("FRKVV_06.PFM"),
                            cp932_lines({"FRKVV_06.PFM", "2", "", "《NB》 浮力は作用しない"})));
     EXPECT_FALSE(wet.has("FRKVM_06.PFM"));
