@@ -121,7 +121,7 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     ASSERT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
     EXPECT_EQ(read_bytes(folder / "KOVAJKN.CAL"), read_bytes(msj));
     EXPECT_EQ(read_bytes(folder / "KOVABLK.CAL"), read_bytes(mbj));
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
 
     for (int c = 0; c < 2; ++c)
         EXPECT_EQ(marks[c], std::vector<std::string>(s.marks[c].begin(), s.marks[c].end())) << "case " << c;
@@ -167,7 +167,7 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     // Printing starts the viewer in the program folder and gives the window back.
     form->printout_Click();
     EXPECT_EQ(read_bytes(folder / "FAKE_LOG.TXT"), "VODARUZ2 /PDTOPEN\n");
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
 
     // Saved under a new name, the project differs from the sample only in its title line.
     fs::create_directory(folder / "projects");
