@@ -130,10 +130,11 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", summary));
     for (int c = 0; c < 2; ++c)
         // the external checks stand in the same rows for every shape
-        for (int r = kSlidingRow; r <= kGroundReactionRow; ++r) {
-            const CheckRowView rec = check_row(summary[c], static_cast<CheckRow>(r));
+        for (ResultsRow r : {kSlidingLine, kOverturningLine, kBearingLine}) {
+            const CheckRow row = ResultsLineRecord(r, form->design().improve_type);
+            const CheckRowView rec = check_row(summary[c], row);
             // A pass puts the value on the side of its limit its row passes on, a failure on the other.
-            const RowComparison& comparison = kRowComparisons[r];
+            const RowComparison& comparison = kRowComparisons[row];
             const bool above = (rec.flag == 0) == comparison.at_least;
             EXPECT_EQ(cells[c][r], format_fixed(rec.value, 3) + " " +
                                        (above ? comparison.above : comparison.below) + " " +

@@ -304,7 +304,7 @@ TEST_F(DesignConditionsPageTest, TheSeismicProductFollowsEveryFactorChange) {
     EXPECT_TRUE(t[3]->isEnabled());
     t[3]->setText(QStringLiteral("0.2"));
     page->StoreDesignConditionsPage();
-    EXPECT_EQ(d().seismic_opt[kSeismicCoefMode], 0);
+    EXPECT_EQ(d().seismic_opt[kSeismicCoefMode], kSeismicCoefEntered);
     EXPECT_EQ(d().seismic_coef.design_ep, 0.2);
     EXPECT_EQ(d().seismic_coef.regional[kForEarthPressure], 0.2);
     EXPECT_EQ(d().seismic_coef.importance[kForInertia], 1.2);
