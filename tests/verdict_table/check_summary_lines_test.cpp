@@ -38,7 +38,7 @@ const std::vector<std::string> kLines = {
 };
 
 // What kLines holds, slot by slot.
-void lines_read(CheckSummary (&cases)[2]) {
+void cases_of_the_lines(CheckSummary (&cases)[2]) {
     cases[0] = cases[1] = CheckSummary{};
     CheckSummary& n = cases[kNormalCase];
     n.value[kSlidingValue] = 1.234, n.limit[kSlidingLimit] = 1.2;
@@ -71,7 +71,7 @@ std::vector<std::string> with(std::vector<std::string> lines, std::size_t at, co
 
 TEST(CheckSummaryLines, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
     CheckSummary cases[2];
-    lines_read(cases);
+    cases_of_the_lines(cases);
     const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
     EXPECT_EQ(text, file_of(with(kLines, 4, "5.000000,6.500000,0")));
 }
@@ -136,7 +136,7 @@ TEST(CheckSummaryLines, EachLineIsReadAsExactlyItsRowsItemsAndARefusedFileChange
         std::fclose(f);
         CheckSummary expected[2];
         if (file.reads)
-            lines_read(expected);
+            cases_of_the_lines(expected);
         else
             std::memcpy(expected, before, sizeof expected);
         EXPECT_EQ(std::memcmp(cases, expected, sizeof cases), 0);
@@ -145,7 +145,7 @@ TEST(CheckSummaryLines, EachLineIsReadAsExactlyItsRowsItemsAndARefusedFileChange
 
 TEST(CheckSummaryLines, WhatTheWriterWritesTheReaderReadsBack) {
     CheckSummary cases[2];
-    lines_read(cases);
+    cases_of_the_lines(cases);
     cases[kSeismicCase].flag[kToePressureRow] = 1;
     cases[kSeismicCase].value[kShearValue] = -120.125;
     const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
