@@ -34,7 +34,6 @@ bool LineReader::next(std::string& line) {
         line.clear();
         return false;
     }
-    ++lines_read_;
     return true;
 }
 

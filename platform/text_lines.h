@@ -30,14 +30,10 @@ class LineReader {
     // Whether the line last returned was ended by LF (false for a last line without an end).
     bool last_had_end() const { return last_had_end_; }
 
-    // Number of lines returned so far.
-    long lines_read() const { return lines_read_; }
-
   private:
     std::FILE* file_;
     bool last_had_end_ = false;
     bool overlong_ = false;
-    long lines_read_ = 0;
 };
 
 // Writes text followed by CR LF. False when the write failed.

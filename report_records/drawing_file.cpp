@@ -3,20 +3,18 @@
 #include <cstdarg>
 #include <string>
 
+#include "platform/printf_text.h"
 #include "platform/text_lines.h"
 
 namespace kova {
 
 void DrawingFile::record(const char* format, ...) {
-    // Only integers are formatted: a record never comes near this room.
-    char buffer[160];
     va_list args;
     va_start(args, format);
-    int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    std::string line;
+    kova::vprintf_text(format, args, line);
     va_end(args);
-    if (n < 0) n = 0;
-    if (static_cast<std::size_t>(n) >= sizeof buffer) n = sizeof buffer - 1;
-    kova::write_line(file_, std::string_view(buffer, static_cast<std::size_t>(n)));
+    kova::write_line(file_, line);
     ++records_;
     last_text_ = false;
 }

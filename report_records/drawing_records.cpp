@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace kova {
 
@@ -58,6 +59,20 @@ bool is_blank(std::string_view s) {
     return s.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// Whether the room of a text, in either direction (text_box, the viewer's extent), is whole page units.
+// A record damaged near the integer limits would carry every reader's arithmetic past them.
+bool text_room_fits(const std::array<int, 7>& v, std::size_t bytes) {
+    auto fits = [](long long n) {
+        return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+    };
+    const long long span = static_cast<long long>(bytes) * v[3];  // twice the text's length
+    if (!fits(span)) return false;
+    const long long length = span / 2;
+    for (const long long at : {v[0], v[1]})
+        if (!fits(at - v[2]) || !fits(at + length) || !fits(at - length)) return false;
+    return true;
+}
+
 }  // namespace
 
 int record_fields(char kind) {
@@ -96,6 +111,10 @@ DrawingRecords parse_drawing_records(const std::vector<std::string>& lines) {
                 break;
             }
             r.text = lines[++i];
+            if (!text_room_fits(r.v, r.text.size())) {
+                d.problems.push_back({DrawingRecordProblem::kUnreadable, i - 1});
+                continue;
+            }
         }
         d.records.push_back(std::move(r));
     }

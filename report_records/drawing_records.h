@@ -19,7 +19,8 @@ struct DrawingRecord {
     bool operator==(const DrawingRecord&) const = default;
 };
 
-// A record that could not be read is left out and named by its line (index from 0).
+// A record that could not be read is left out and named by its line (index from 0); so is a text whose
+// room (text_box, in either direction) would lie beyond the whole numbers.
 struct DrawingRecordProblem {
     enum Kind { kUnreadable, kTextLineMissing } kind = kUnreadable;
     std::size_t line_index = 0;

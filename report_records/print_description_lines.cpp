@@ -1,16 +1,14 @@
 #include "report_records/print_description_lines.h"
 
-#include <cstdio>
+#include "platform/printf_text.h"
 
 namespace kova {
 
 namespace {
 
 std::string stamp(const int run_date[3], const int run_time[3]) {
-    char buffer[80];
-    std::snprintf(buffer, sizeof buffer, "%4d%4d%4d%4d%4d%4d", run_date[0], run_date[1], run_date[2],
-                  run_time[0], run_time[1], run_time[2]);
-    return buffer;
+    return printf_text("%4d%4d%4d%4d%4d%4d", run_date[0], run_date[1], run_date[2], run_time[0], run_time[1],
+                       run_time[2]);
 }
 
 std::string key(int new_page) {

@@ -25,7 +25,6 @@ class ViewerWindow : public QMainWindow {
   public:
     explicit ViewerWindow(std::filesystem::path folder, QWidget* parent = nullptr);
 
-    QListWidget* description_list() const { return list_; }
     PageView* page_view() const { return view_; }
     const std::vector<ReportListing>& listing() const { return listing_; }
 

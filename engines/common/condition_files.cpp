@@ -84,9 +84,8 @@ void read_conditions(CalcFileInput& in) {
         ConditionsReader(in).text(design.file_title, 0, kFileTitleRoom);
     } else {
         design.file_ver = 0;
-        char title[kFileTitleRoom];
-        kova::copy_into_room(title, sizeof title, first);
-        design.file_title = title;
+        // Clipped to its room, then, a C string to the engines, ended by an embedded terminator.
+        design.file_title = std::string(kova::clip_cp932(first, kFileTitleRoom - 1)).c_str();
     }
     ConditionsReader io(in);
     conditions_lines_3_to_24(io, design);

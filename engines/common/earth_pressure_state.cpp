@@ -113,13 +113,12 @@ void write_dat_prn(std::int32_t load_case, const EarthPressureState& state) {
     close_output_file(f, name);
 }
 
-int read_dat_prn(std::int32_t load_case, EarthPressureState& state) {
+void read_dat_prn(std::int32_t load_case, EarthPressureState& state) {
     unsigned char bytes[kEarthPressureStateSize];
     // A file of another length, one whose counts do not fit the tables (reading on would index past the
     // rows) or that holds a value never computed is damaged.
     read_binary_file(earth_pressure_state_file_name(load_case), kEarthPressureFileKind, bytes, sizeof bytes,
                      [&] { return decode_earth_pressure_state(bytes, state); });
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -236,6 +236,6 @@ void write_dat_prn(std::int32_t load_case, const EarthPressureState& state);
 // Reads the file of the case into state. A missing, short or long file shows the message of the
 // state file, a damaged one (inconsistent counts, a double not finite) the damaged-file text naming it;
 // either ends with exit code 1.
-int read_dat_prn(std::int32_t load_case, EarthPressureState& state);
+void read_dat_prn(std::int32_t load_case, EarthPressureState& state);
 
 }  // namespace kova::engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "design_record/design_items.h"
+#include "design_record/improved_body_extent.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/figure_labels.h"
@@ -86,20 +87,6 @@ void land_label(DrawingFile& file, const FigurePage& page, double z) {
                      along_leader(-1, (y - length) - far_end, yl - y));
 }
 
-// The highest point of the improved bodies.
-double improved_top() {
-    double zi = -9999.999;
-    for (const WallBlock& block : block_slots(design)) {
-        if (block.type == kBlockImprovedPolygon) {
-            const int n = block.vtx.vertex_count < kVertexCapacity ? block.vtx.vertex_count : kVertexCapacity;
-            for (int j = 0; j < n; ++j) zi = std::fmax(zi, block.head().origin_y + block.vtx.y[j]);
-        } else if (block.type == kBlockImprovedRectangle) {
-            zi = std::fmax(zi, block.head().origin_y + block.vtx.y[0]);
-        }
-    }
-    return zi;
-}
-
 // The shear plane of the figure's case where it crosses the wall blocks, at the top of the improved
 // ground.
 // With a file, the labels are drawn; without one, only the elevations they show are collected.
@@ -144,7 +131,7 @@ std::vector<double> sea_elevations(const FigurePage& page, int t) {
     std::vector<double> out;
     for (int i = 0; i < design.layer_cnt[kPassiveSide] && i < kSoilLayerCapacity; ++i)
         out.push_back(design.soil_layer[kPassiveSide][i].top);
-    const double zi = improved_top();
+    const double zi = improved_body_extent(design).top;
     if (built_of_walls(design.improve_type)) out.push_back(zi - design.body_dim[kBodyDs]);
     if (t == 2 || t == 3) shear_plane_labels(nullptr, page, t, zi, &out);
     return out;
@@ -207,7 +194,7 @@ void draw_division_water_levels(DrawingFile& file, const FigurePage& page, int t
 }
 
 void draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t) {
-    const double zi = improved_top();
+    const double zi = improved_body_extent(design).top;
     const bool pattern = built_of_walls(design.improve_type);
     for (int i = 0; i < design.layer_cnt[kPassiveSide] && i < kSoilLayerCapacity; ++i) {
         const double top = design.soil_layer[kPassiveSide][i].top;

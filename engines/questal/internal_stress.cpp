@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design_record/improved_body_extent.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/not_computable.h"
@@ -35,7 +36,7 @@ InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, do
     s.b = design.check_pt[c][kCheckWidth];
     s.alpha = design.check_pt[c][kCheckSpreadAngle];
     s.check_y = design.check_pt[c][kCheckY];
-    s.top = improved_body_top();
+    s.top = improved_body_extent(design).top;
 
     double spread_width[2] = {0, 0};
     spread_load_at_depth(run, spread_width);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "design_record/design_items.h"
+#include "design_record/improved_body_extent.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
@@ -413,7 +414,7 @@ void run_shear_check_wall(QuestalRun& run, const ShearCaseInput (&in)[2], double
     spread_load_at_depth(run, spread_width);
     double top = 0.0, dx = 0.0, dh = 0.0;
     find_shear_plane_wall(run, top, dx, dh);
-    double body_top = improved_body_top();
+    double body_top = improved_body_extent(design).top;
     for (int c = 0; c < computed_cases(); ++c) {
         // A plane at or beyond the width B is checked like any other.
         if (run.shear_check_data.plane_distance[c] <= 0.0) {

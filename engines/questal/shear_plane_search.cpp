@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "design_record/design_items.h"
+#include "design_record/improved_body_extent.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
@@ -65,19 +66,6 @@ WallShares wall_ratio() {
     return shares;
 }
 
-double improved_body_top() {
-    double top = -9999.999;
-    for (const WallBlock& block : block_slots(design)) {
-        const WallBlockHead& head = block.head();
-        if (block.type == kBlockImprovedPolygon) {
-            for (int j = 0; j < vertex_count(block); ++j) top = std::max(top, head.origin_y + block.vtx.y[j]);
-        } else if (block.type == kBlockImprovedRectangle) {
-            top = std::max(top, head.origin_y + block.vtx.y[0]);
-        }
-    }
-    return top;
-}
-
 void init_spread_load(QuestalRun& run) {
     run.shear_check_data.check_x = design.check_pt[kNormalCase][kCheckX];
     run.shear_check_data.check_y = design.check_pt[kNormalCase][kCheckY];
@@ -87,7 +75,7 @@ void init_spread_load(QuestalRun& run) {
 
 void spread_load_at_depth(QuestalRun& run, double (&spread_width)[2]) {
     init_spread_load(run);
-    double top = improved_body_top();
+    double top = improved_body_extent(design).top;
     for (int c = 0; c < 2; ++c) {
         double Y = design.check_pt[c][kCheckY];
         double b = design.check_pt[c][kCheckWidth];

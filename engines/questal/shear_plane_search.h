@@ -34,10 +34,6 @@ struct WallShares {
 };
 WallShares wall_ratio();
 
-// The highest point of the improved bodies (vertices of the polygons, tops of the rectangles), not
-// rounded; -9999.999 without any.
-double improved_body_top();
-
 // The check-point copy and the spread angles.
 void init_spread_load(QuestalRun& run);
 

@@ -11,6 +11,7 @@
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_part_table.h"
 #include "engines/tombari/load_centroid.h"
+#include "engines/tombari/polygon_blocks.h"
 
 namespace kova::engine {
 
@@ -56,19 +57,15 @@ CaissonWaterBand caisson_water_band(const CaissonGeometry& g, double rwl) {
     return w;
 }
 
-int compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt) {
+void compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt) {
     const CaissonGeometry g = caisson_geometry(slot);
     const CaissonWaterBand w = caisson_water_band(g, design.tide_level[kRwl]);
     BlockLoadResult& res = run.block_results[slot][kPassBuoyancy];
     const std::string table_name = form_text("FRKVV_%02d.PFM", slot);
     const std::string centroid_name = form_text("FRKVVV%02d.PFM", slot);
     if (w.band == 4) {
-        TextForm note(pdt, table_name.c_str(), 2);
-        note.line("");
-        note.line(std::string("《") + g.name + "》 浮力は作用しない");
-        note.close();
-        res.load = 0.0;
-        return -1;
+        write_no_buoyancy_form(run, slot, pdt, table_name.c_str());
+        return;
     }
 
     const FootingCentres fc = footing_centres(g, w.e, w.s);
@@ -130,7 +127,6 @@ int compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt) {
                                res.centroid_y, res.sum_load_x, res.sum_load_y),
                      "1111,1111,1111,1111,1111,1111");
     centroid.close();
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -25,7 +25,7 @@ struct CaissonWaterBand {
 // The band with its quantities; band 4 with the depths of the whole body.
 CaissonWaterBand caisson_water_band(const CaissonGeometry& g, double rwl);
 
-// Leaves the buoyancy in block_results[slot][1]. Returns -1 when no buoyancy acts, else 0.
-int compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt);
+// Leaves the buoyancy in block_results[slot][1]; the no-buoyancy note when none acts.
+void compute_caisson_buoyancy(TombariRun& run, int slot, std::FILE* pdt);
 
 }  // namespace kova::engine

@@ -115,7 +115,7 @@ void write_tables(int slot, std::FILE* pdt, bool buoyancy, const CaissonGeometry
 
 }  // namespace
 
-int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+void compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const CaissonGeometry g = caisson_geometry(slot);
     const WallBlock& blk = design.wall_blk[slot];
     const bool buoyancy = pass == kPassBuoyancy;
@@ -123,7 +123,8 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
     CaissonWaterBand band = caisson_water_band(g, design.tide_level[kRwl]);
     if (buoyancy && band.band == 4) {
         const std::string name = form_text("FRKVV_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, name.c_str());
+        write_no_buoyancy_form(run, slot, pdt, name.c_str());
+        return;
     }
     // The weight pass weighs the concrete of the whole body.
     if (!buoyancy) band = caisson_water_band(g, g.y0);
@@ -141,7 +142,6 @@ int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, 
     BlockLoadResult& res = run.block_results[slot][pass];
     evaluate_part_rows(rows, g.x0, g.y0, {false, NoLoad::rounds_to_zero}, res);
     write_tables(slot, pdt, buoyancy, g, rows, res);
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -10,8 +10,7 @@ namespace kova::engine {
 
 struct TombariRun;
 
-// Leaves the load in block_results[slot][pass]. Returns -1 when the buoyancy pass finds no buoyancy,
-// else 0.
-int compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
+// Leaves the load in block_results[slot][pass]; the no-buoyancy note when the buoyancy pass finds none.
+void compute_bottomless_caisson_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
 
 }  // namespace kova::engine

@@ -10,6 +10,7 @@
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"
 #include "engines/tombari/block_engine_errors.h"
+#include "engines/tombari/polygon_blocks.h"
 
 namespace kova::engine {
 
@@ -48,7 +49,7 @@ void check_catalogue_block(int slot) {
         fail_invalid_item(design.wall_blk[slot].head().name.c_str(), "形状カタログの番号");
 }
 
-int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+void compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = design.wall_blk[slot];
     const WallBlockHead& head = blk.head();
     const bool buoyancy = pass == kPassBuoyancy;
@@ -64,12 +65,8 @@ int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int
 
     const std::string form_name = form_text(buoyancy ? "FKST_%02d.PFM" : "BKST_%02d.PFM", slot);
     if (buoyancy && state == Submersion::kDry) {
-        TextForm note(pdt, form_name.c_str(), 2);
-        note.line("");
-        note.line(std::string("《") + head.name + "》 浮力は作用しない");
-        note.close();
-        res.load = 0.0;
-        return -1;
+        write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
+        return;
     }
 
     double V = Vs, gamma = head.unit_weight[kWetUnitWeight];
@@ -100,7 +97,6 @@ int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int
         form_text(",= %9.3f ,%8.3f ,%8.3f ,%10.3f ,%10.3f ", W, X, Y, res.sum_load_x, res.sum_load_y),
         "1110,1110,1110,1110,1110,1110");
     form.close();
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -13,8 +13,8 @@ struct TombariRun;
 // A shape index that names no entry of the catalogue ends the run with an "error" box.
 void check_catalogue_block(int slot);
 
-// Leaves the load in block_results[slot][pass]. Returns -1 when the buoyancy pass finds the block dry,
-// else 0.
-int compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
+// Leaves the load in block_results[slot][pass]; the no-buoyancy note when the buoyancy pass finds the
+// block dry.
+void compute_catalogue_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
 
 }  // namespace kova::engine

@@ -246,7 +246,7 @@ void write_l_block_tables(int slot, std::FILE* pdt, int pass, const std::vector<
                       design.wall_blk[slot].head().name.c_str(), rows, res, style);
 }
 
-int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+void compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = design.wall_blk[slot];
     const WallBlockHead& head = blk.head();
     const LBlockLayout& lb = blk.lblk;
@@ -255,12 +255,13 @@ int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
 
     if (buoyancy && head.origin_y >= rwl) {
         const std::string name = form_text("FKLB_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, name.c_str());
+        write_no_buoyancy_form(run, slot, pdt, name.c_str());
+        return;
     }
     check_l_block_counts(blk);
     if (lb.sub_kind == 3) {
         compute_l_block_loads_kind3(run, slot, pdt, pass);
-        return 0;
+        return;
     }
 
     const LBlockDimensions d = l_block_dimensions(lb);
@@ -276,7 +277,6 @@ int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     BlockLoadResult& res = run.block_results[slot][pass];
     evaluate_part_rows(rows, head.origin_x, head.origin_y, {false, NoLoad::rounds_to_zero}, res);
     write_l_block_tables(slot, pdt, pass, rows, res, false);
-    return 0;
 }
 
 }  // namespace kova::engine

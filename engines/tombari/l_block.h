@@ -17,9 +17,9 @@ namespace kova::engine {
 
 struct TombariRun;
 
-// Leaves the load in block_results[slot][pass]. Returns -1 when the buoyancy pass finds the block dry,
-// else 0.
-int compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
+// Leaves the load in block_results[slot][pass]; the no-buoyancy note when the buoyancy pass finds the
+// block dry.
+void compute_l_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
 
 // One fill layer, or its part above or below the water level, as the deductions walk them.
 struct LBlockLayerRow {

@@ -111,22 +111,22 @@ bool whole_block_in_weight_tables(int type) {
 
 }  // namespace
 
-int write_vertical_summary(TombariRun& run, std::FILE* pdt) {
+void write_vertical_summary(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 1, "DUZ_BLV.PFM");
-    return write_vertical_table(run, pdt, kNormalCase);
+    write_vertical_table(run, pdt, kNormalCase);
 }
 
-int write_buoyancy_summary(TombariRun& run, std::FILE* pdt) {
+void write_buoyancy_summary(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 1, "DUZ_FRV.PFM");
-    return write_buoyancy_table(run, pdt);
+    write_buoyancy_table(run, pdt);
 }
 
-int write_seismic_summary(TombariRun& run, std::FILE* pdt) {
+void write_seismic_summary(TombariRun& run, std::FILE* pdt) {
     pdt_template(pdt, 0, "DUZ_BLH.PFM");
-    return write_seismic_table(run, pdt);
+    write_seismic_table(run, pdt);
 }
 
-int write_vertical_table(TombariRun& run, std::FILE* pdt, std::int32_t load_case) {
+void write_vertical_table(TombariRun& run, std::FILE* pdt, std::int32_t load_case) {
     TableForm form(pdt, load_case == kNormalCase ? "M_BLKV_A.PFM" : "M_BLKS_A.PFM", {4, 18, 12, 18, 10, 14});
     weight_table_header(form);
     run.total_weight = 0.0;
@@ -154,17 +154,16 @@ int write_vertical_table(TombariRun& run, std::FILE* pdt, std::int32_t load_case
     }
     weight_total_row(form, run.total_weight, run.total_weight_moment);
     form.close();
-    return 0;
 }
 
-int write_buoyancy_table(TombariRun& run, std::FILE* pdt) {
+void write_buoyancy_table(TombariRun& run, std::FILE* pdt) {
     if (design.tide_level[kRwl] <= design.quay_ref.origin[kQuayOriginY]) {
         TextForm note(pdt, "M_FRKV_A.PFM", 4);
         note.line("");
         note.line("");
         note.line("   この検討面で浮力は作用しない");
         note.close();
-        return 0;
+        return;
     }
     TableForm form(pdt, "M_FRKV_A.PFM", {4, 18, 12, 18, 10, 14});
     weight_table_header(form);
@@ -180,10 +179,9 @@ int write_buoyancy_table(TombariRun& run, std::FILE* pdt) {
     });
     weight_total_row(form, run.total_buoyancy, run.total_buoyancy_moment);
     form.close();
-    return 0;
 }
 
-int write_seismic_table(TombariRun& run, std::FILE* pdt) {
+void write_seismic_table(TombariRun& run, std::FILE* pdt) {
     const char* const border = "1010,1010,1010,1010,1010,1010,1010";
     const char* const border_below = "1110,1110,1110,1110,1110,1110,1110";
     const double x0 = design.quay_ref.origin[kQuayOriginX], y0 = design.quay_ref.origin[kQuayOriginY];
@@ -263,7 +261,6 @@ int write_seismic_table(TombariRun& run, std::FILE* pdt) {
                  form_text("計,@,,@,%8.3lf ,,%12.3f ", run.total_inertia, run.total_inertia_moment),
                  "1111,@,1111,@,1111,1111,1111");
     form.close();
-    return 0;
 }
 
 }  // namespace kova::engine

@@ -30,22 +30,22 @@ void write_sheet_opening(std::FILE* pdt, const char* name, int pass) {
 
 }  // namespace
 
-int write_no_buoyancy_form(TombariRun& run, int slot, std::FILE* pdt, const char* form_name) {
+void write_no_buoyancy_form(TombariRun& run, int slot, std::FILE* pdt, const char* form_name) {
     TextForm form(pdt, form_name, 2);
     form.line("");
     form.line(std::string("《") + design.wall_blk[slot].head().name + "》 浮力は作用しない");
     form.close();
     run.block_results[slot][kPassBuoyancy].load = 0.0;
-    return -1;
 }
 
-int write_triangle_tables(TombariRun& run, int slot, const double* cx, const double* cy, double* base,
-                          double* height, const std::int32_t* shape, const std::int32_t* selector, int n,
-                          int pass, std::FILE* pdt) {
+void write_triangle_tables(TombariRun& run, int slot, const double* cx, const double* cy, double* base,
+                           double* height, const std::int32_t* shape, const std::int32_t* selector, int n,
+                           int pass, std::FILE* pdt) {
     const WallBlockHead& head = design.wall_blk[slot].head();
     if (pass == kPassBuoyancy && n < 1) {
         const std::string form_name = form_text("FRKNI_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
+        write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
+        return;
     }
     const double wet = head.unit_weight[kWetUnitWeight];
     const double saturated = head.unit_weight[kSaturatedUnitWeight];
@@ -82,10 +82,9 @@ int write_triangle_tables(TombariRun& run, int slot, const double* cx, const dou
     set_load_centroid(res, NoLoad::rounds_to_zero);
 
     write_sheet_totals(pdt, res);
-    return 0;
 }
 
-int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+void compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     WallBlock& blk = design.wall_blk[slot];
     WallBlockHead& head = blk.head();
     const double w0 = blk.quad.quad_value[kQuadWeight];
@@ -114,7 +113,8 @@ int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
 
     if (pass == kPassBuoyancy && state == kDry) {
         const std::string form_name = form_text("FRKNI_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
+        write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
+        return;
     }
     if (pass == kPassWeight) state = kDry;
 
@@ -156,7 +156,6 @@ int compute_quad_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
     pdt_value(pdt, 4, "%10.3f ", res.sum_load_y);
     pdt_running_header(pdt, nullptr);
     pdt_table_end(pdt);
-    return 0;
 }
 
 void write_sheet_piece_values(std::FILE* pdt, double w, double x, double y, double mx, double my) {

@@ -104,7 +104,7 @@ std::vector<Piece> body_pieces(TombariRun& run, const WallBlock& blk, bool grid,
     return p;
 }
 
-int compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass, bool grid) {
+void compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass, bool grid) {
     const WallBlock& blk = design.wall_blk[slot];
     const WallBlockHead& head = blk.head();
     const double lengths = design.body_dim[kBodyLl] + design.body_dim[kBodyLs];
@@ -117,7 +117,8 @@ int compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass,
 
     if (pass == kPassBuoyancy && water_state(head.origin_y, head.origin_y + blk.vtx.y[0]) == Water::kDry) {
         const std::string form_name = form_text("FRKNI_%02d.PFM", slot);
-        return write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
+        write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
+        return;
     }
     const double gamma =
         pass == kPassWeight ? head.unit_weight[kSaturatedUnitWeight]
@@ -180,12 +181,11 @@ int compute_rect_body_loads(TombariRun& run, int slot, std::FILE* pdt, int pass,
     pdt_value(pdt, 8, "%10.3f ", part.unimproved_sum_x);
     pdt_value(pdt, 9, "%12.3f ", part.unimproved_sum_y);
     write_sheet_closing(pdt);
-    return 0;
 }
 
 }  // namespace
 
-int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+void compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass) {
     const WallBlock& blk = design.wall_blk[slot];
     const WallBlockHead& head = blk.head();
     const double ox = head.origin_x, oy = head.origin_y;
@@ -197,7 +197,8 @@ int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
     if (pass == kPassBuoyancy && state == Water::kDry) {
         // The buoyancy pass runs in the normal case only.
         const std::string form_name = form_text("FKNI_%d%02d.PFM", kNormalCase, slot);
-        return write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
+        write_no_buoyancy_form(run, slot, pdt, form_name.c_str());
+        return;
     }
 
     struct Slice {
@@ -246,15 +247,14 @@ int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass
     }
     set_load_centroid(res, NoLoad::exactly_zero);
     write_sheet_totals(pdt, res);
-    return 0;
 }
 
-int compute_rect_body_loads_wall(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    return compute_rect_body_loads(run, slot, pdt, pass, false);
+void compute_rect_body_loads_wall(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+    compute_rect_body_loads(run, slot, pdt, pass, false);
 }
 
-int compute_rect_body_loads_grid(TombariRun& run, int slot, std::FILE* pdt, int pass) {
-    return compute_rect_body_loads(run, slot, pdt, pass, true);
+void compute_rect_body_loads_grid(TombariRun& run, int slot, std::FILE* pdt, int pass) {
+    compute_rect_body_loads(run, slot, pdt, pass, true);
 }
 
 }  // namespace kova::engine

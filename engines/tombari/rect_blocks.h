@@ -10,12 +10,12 @@ namespace kova::engine {
 
 struct TombariRun;
 
-// A rectangle weighed as one or two horizontal slices split at the residual water level. Returns -1 when
-// no buoyancy acts (the note was written), else 0.
-int compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
+// A rectangle weighed as one or two horizontal slices split at the residual water level; the no-buoyancy
+// note when no buoyancy acts.
+void compute_rect_block_loads(TombariRun& run, int slot, std::FILE* pdt, int pass);
 
 // An improved body of wall form (improve_type 1) and of grid form (improve_type 3).
-int compute_rect_body_loads_wall(TombariRun& run, int slot, std::FILE* pdt, int pass);
-int compute_rect_body_loads_grid(TombariRun& run, int slot, std::FILE* pdt, int pass);
+void compute_rect_body_loads_wall(TombariRun& run, int slot, std::FILE* pdt, int pass);
+void compute_rect_body_loads_grid(TombariRun& run, int slot, std::FILE* pdt, int pass);
 
 }  // namespace kova::engine

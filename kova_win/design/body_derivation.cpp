@@ -1,10 +1,9 @@
 #include "kova_win/design/body_derivation.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "design_record/block_layout.h"
 #include "design_record/design_items.h"
+#include "design_record/improved_body_extent.h"
 
 namespace kova {
 
@@ -12,30 +11,9 @@ double BodyBs(double b, double bl1, double bl2) {
     return b - (bl1 + bl2);
 }
 
-void ImprovementTopAndBottom(const DesignData& d, double& top, double& bottom) {
-    top = -9999.999;
-    bottom = 9999.999;
-    for (int s = 0; s < kBlockSlots; ++s) {
-        const WallBlock& b = d.wall_blk[s];
-        const VertexLayout& v = b.vtx;
-        if (b.type == kBlockImprovedPolygon) {
-            const int used = std::clamp<int>(v.vertex_count, 0, kBlockVertexValues);
-            for (int k = 0; k < used; ++k) {
-                const double y = v.y[k] + v.origin_y;
-                if (y > top) top = y;
-                if (y < bottom) bottom = y;
-            }
-        } else if (b.type == kBlockImprovedRectangle) {
-            if (v.y[0] + v.origin_y > top) top = v.y[0] + v.origin_y;
-            if (v.origin_y < bottom) bottom = v.origin_y;
-        }
-    }
-}
-
 double BodyDl(const DesignData& d, double ds) {
-    double top = 0, bottom = 0;
-    ImprovementTopAndBottom(d, top, bottom);
-    return (top - bottom) - ds;
+    const ImprovedBodyExtent e = improved_body_extent(d);
+    return (e.top - e.bottom) - ds;
 }
 
 UncomputableBody FindUncomputableBody(const DesignData& d) {

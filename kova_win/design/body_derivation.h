@@ -10,10 +10,7 @@ namespace kova {
 // Bs = B - (Bl1 + Bl2).
 double BodyBs(double b, double bl1, double bl2);
 
-// Top and bottom elevation over all improved-soil blocks; -9999.999 and 9999.999 when there is none.
-void ImprovementTopAndBottom(const DesignData& d, double& top, double& bottom);
-
-// Dl = (top - bottom) - Ds, over the improved-soil blocks of the design.
+// Dl = (top - bottom) - Ds, over the improved-soil blocks of the design (improved_body_extent).
 double BodyDl(const DesignData& d, double ds);
 
 // Which file of a project holds the values whose derivation has no number.

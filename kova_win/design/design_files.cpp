@@ -121,11 +121,6 @@ int write_pair(DesignData& d, const PairNames& names, bool work, bool calculatio
     return 0;
 }
 
-class SilentPrompt : public UserPrompt {
-  public:
-    int show(std::string_view, std::string_view, unsigned) override { return IDOK; }
-};
-
 std::string upper_ascii(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
@@ -161,11 +156,6 @@ void WriteDesignFiles(DesignData& d, const std::string& name, int to_work, int& 
     }
     fs::path folder(d.app_path);
     status = write_pair(d, work_pair(folder, name), true, name == "CAL", folder, prompt);
-}
-
-int WriteCalculationFiles(DesignData& d, const fs::path& folder, UserPrompt* prompt) {
-    SilentPrompt silent;
-    return write_pair(d, work_pair(folder, "CAL"), true, true, folder, prompt ? *prompt : silent);
 }
 
 void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt) {

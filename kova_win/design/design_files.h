@@ -19,11 +19,6 @@ namespace kova {
 // reported through `prompt`). Trims the job name, force names, block names and fill names in place.
 void WriteDesignFiles(DesignData& d, const std::string& name, int to_work, int& status, UserPrompt& prompt);
 
-// Writes "KOVAJKN.CAL" and "KOVABLK.CAL" into `folder` exactly as the run command does (with its
-// refusals, the custom data read from `folder` when present). Returns 0 when both were written
-// completely, -1 otherwise. With no prompt given, the boxes go nowhere. For tools and engine tests.
-int WriteCalculationFiles(DesignData& d, const std::filesystem::path& folder, UserPrompt* prompt = nullptr);
-
 // Reads a project pair into the design, which is first reset to its defaults (the custom data are
 // kept: they belong to the installation). `base` is the project path without extension; each
 // extension is found in any letter case. A failure is reported through `prompt`; what was read stays.

@@ -25,10 +25,7 @@ bool is_option(const QAbstractButton* b) {
     return b->isCheckable() && (b->autoExclusive() || (b->group() && b->group()->exclusive()));
 }
 
-constexpr const char* kTypingRefusalsProperty = "kova_typing_refusals";
-
 void show_typing_limit_note(QLineEdit* box, int length) {
-    box->setProperty(kTypingRefusalsProperty, box->property(kTypingRefusalsProperty).toInt() + 1);
     // Under the field, where the user looks while typing; it goes with the next key or after a while.
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), TypingLimitNote(length), box);
 }
@@ -123,10 +120,6 @@ void SetTypingMaxLength(QLineEdit* box, int length) {
 
 QString TypingLimitNote(int length) {
     return QStringLiteral("%1文字までしか入力できません。").arg(length);
-}
-
-int TypingRefusals(const QLineEdit* box) {
-    return box->property(kTypingRefusalsProperty).toInt();
 }
 
 void SelectAllText(QLineEdit* box) {

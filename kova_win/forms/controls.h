@@ -59,8 +59,6 @@ void OnChange(QLineEdit* box, std::function<void()> handler);
 void SetTypingMaxLength(QLineEdit* box, int length);
 // The note shown at a field that refused what was typed, for its limit of `length` characters.
 QString TypingLimitNote(int length);
-// How many edits the box has refused at its typing limit, each with the note shown.
-int TypingRefusals(const QLineEdit* box);
 // Got focus of a number field: the whole text selected.
 void SelectAllText(QLineEdit* box);
 // Lost focus of a number field: its number written back through the pattern, every decimal kept

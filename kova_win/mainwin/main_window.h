@@ -76,8 +76,6 @@ class Form1 : public QMainWindow, public PageHost {
     bool OnRecentFilesList(const QString& filename, int& npos) const;
     void WriteRecentFiles(const QString& OpenFileName, int npos);
     void GetRecentFiles();
-    // The caption of mnuRecentFile(index), the file it opens.
-    QString recent_caption(int index) const { return recent_caption_[index]; }
 
     // --- calculation run and results ------------------------------------------------------------
     void cal_Click();
@@ -89,7 +87,6 @@ class Form1 : public QMainWindow, public PageHost {
     bool RunAndWait(const QString& name, const QStringList& arguments, int& exit_code);
     // The window takes no input while an engine or the viewer runs; it is still repainted.
     void SetWindowEnabled(bool enabled);
-    bool WindowEnabled() const;
     // The engines of a run, in their order.
     static const std::array<const char*, 8> kEngineChain;
 

@@ -108,6 +108,13 @@ bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summ
     return read;
 }
 
+CheckRow ResultsLineRecord(ResultsRow line, int improve_type) {
+    static constexpr CheckRow kShown[kResultsRows] = {kSlidingRow,     kOverturningRow, kGroundReactionRow,
+                                                      kToePressureRow, kShearRow,       kShortWallShearRow,
+                                                      kPullOutRow};
+    return line == kToePressureLine && improve_type == kTangentCircles ? kInternalStressRow : kShown[line];
+}
+
 ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw,
                                const RunStop* stop) {
     ResultsTable t;
@@ -118,15 +125,11 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
     }
 
     const bool circles = improve_type == kTangentCircles;
-    const RowRule rules[kResultsRows] = {
-        {kSlidingRow},
-        {kOverturningRow},
-        {kGroundReactionRow, "（反力が負）"},
-        circles ? RowRule{kInternalStressRow} : RowRule{kToePressureRow, "（端趾圧が負）"},
-        {kShearRow},
-        {kShortWallShearRow},
-        {kPullOutRow},
-    };
+    RowRule rules[kResultsRows];
+    for (ResultsRow line : kResultsRowOrder) rules[line].record = ResultsLineRecord(line, improve_type);
+    rules[kBearingLine].negative = "（反力が負）";
+    if (rules[kToePressureLine].record == kToePressureRow)
+        rules[kToePressureLine].negative = "（端趾圧が負）";
     // The engine that fills each shown row: the external checks, then the internal ones.
     auto reached = [stop](int r) {
         const int engine = r <= kBearingLine ? kDorivexPosition : kQuestalPosition;

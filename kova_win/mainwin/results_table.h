@@ -34,6 +34,13 @@ enum ResultsRow : int {
     kPullOutLine = 6,
 };
 inline constexpr int kResultsRows = 7;
+// The lines top down, for a loop over them.
+inline constexpr ResultsRow kResultsRowOrder[kResultsRows] = {
+    kSlidingLine, kOverturningLine, kBearingLine, kToePressureLine, kShearLine, kShortWallLine, kPullOutLine,
+};
+
+// The row of the verdict table that a line of the window shows under the improvement shape.
+CheckRow ResultsLineRecord(ResultsRow line, int improve_type);
 
 struct ResultsTable {
     // Row captions that the improvement shape changes (Label6, Label7, Label8, Label12).

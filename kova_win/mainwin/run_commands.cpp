@@ -21,10 +21,6 @@ void Form1::SetWindowEnabled(bool enabled) {
     centralWidget()->setEnabled(enabled);
 }
 
-bool Form1::WindowEnabled() const {
-    return menuBar()->isEnabled() && centralWidget()->isEnabled();
-}
-
 bool Form1::RunAndWait(const QString& name, const QStringList& arguments, int& exit_code) {
     const QString folder = QString::fromStdString(design_->app_path);
     const QString program = QDir(folder).filePath(name);

@@ -42,8 +42,6 @@ class DesignConditionsPage : public InputPage {
     void chk_gm2_MouseMove(int index);
     // The pointer has left the check box, or the check box its page: its hint goes with it.
     void chk_gm2_PointerLeft(int index);
-    // The picture of img_lst1 that img_gm2 shows (1 or 3).
-    int img_gm2_picture() const { return img_gm2_picture_; }
 
     std::array<QFrame*, 3> fra_tb1{};  // one a sub-tab: 基本条件, 地震時, 外力
 

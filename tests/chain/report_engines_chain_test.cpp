@@ -69,11 +69,13 @@ TEST_P(RunOrder, EveryEngineEndsWellAndTheReportsCoverTheCasesComputed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ImprovementShapes, RunOrder,
-                         ::testing::Values(Case{0, 0}, Case{0, 2}, Case{1, 0}, Case{1, 2}, Case{2, 0},
-                                           Case{2, 2}, Case{3, 0}, Case{3, 2}),
+                         ::testing::Values(Case{kova::kBlockForm, 0}, Case{kova::kBlockForm, 2},
+                                           Case{kova::kWallForm, 0}, Case{kova::kWallForm, 2},
+                                           Case{kova::kTangentCircles, 0}, Case{kova::kTangentCircles, 2},
+                                           Case{kova::kGridForm, 0}, Case{kova::kGridForm, 2}),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return "Type" + std::to_string(info.param.improve_type) +
-                                    (info.param.seismic_sw == 0 ? "Normal" : "BothCases");
+                             return kova::test::improvement_shape_name(info.param.improve_type) +
+                                    std::string(info.param.seismic_sw == 0 ? "Normal" : "BothCases");
                          });
 
 }  // namespace

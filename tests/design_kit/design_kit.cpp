@@ -204,14 +204,14 @@ std::unique_ptr<DesignData> quay_without_shear_plane(const char* title, int impr
 }
 
 std::unique_ptr<DesignData> quay_with_mismatched_layers(const char* title) {
-    auto d = layered_quay(title, 1, 2);
+    auto d = layered_quay(title, kWallForm, 2);
     d->soil_layer[kPassiveSide][1] = sand(-15.0, 19.0, 10.0, 35.0);
     d->action_pt[kPassiveSide].count = 3;
     return d;
 }
 
 std::unique_ptr<DesignData> quay_without_pull_out_force(const char* title) {
-    auto d = layered_quay(title, 1, 2);
+    auto d = layered_quay(title, kWallForm, 2);
     d->tide_level[kRwl] = d->tide_level[kLwl];
     d->cst_value.ConsolidationCoefficient = 0;
     d->soil_layer[kActiveSide][1] = clay(-5.0, 19.0, 10.0, 400.0, 0.0);

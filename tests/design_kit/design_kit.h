@@ -18,6 +18,21 @@ namespace kova::test {
 // The four improvement forms, in the order of their codes, for tests that go over every one.
 inline constexpr ImprovementShape kEveryImprovementShape[] = {kBlockForm, kWallForm, kTangentCircles,
                                                               kGridForm};
+// The form's name in a test's name: "BlockForm", "WallForm", "TangentCircles", "GridForm".
+inline const char* improvement_shape_name(int shape) {
+    switch (shape) {
+        case kBlockForm:
+            return "BlockForm";
+        case kWallForm:
+            return "WallForm";
+        case kTangentCircles:
+            return "TangentCircles";
+        case kGridForm:
+            return "GridForm";
+        default:
+            return "NoForm";
+    }
+}
 
 // A record of zeros: every number 0, every text empty, every block slot empty (label 0); for tests that
 // state every value they rely on, the engines' own record included.

@@ -14,13 +14,15 @@ namespace kova::test {
 
 void write_calc_files(DesignData& d, const std::filesystem::path& folder, Refusals refusals) {
     ASSERT_TRUE(WriteCustomDataFile(folder / kCustomDataFileName, d.cst_value));
-    if (refusals == Refusals::as_the_run) {
-        ASSERT_EQ(WriteCalculationFiles(d, folder), 0) << "the writer refused the design";
-        return;
-    }
+    // The folder is the program folder of the run: the custom data there decide line 25.
     RecordingPrompt prompt;
     d.app_path = folder.string();
     int status = -1;
+    if (refusals == Refusals::as_the_run) {
+        WriteDesignFiles(d, "CAL", 1, status, prompt);
+        ASSERT_EQ(status, 0) << "the writer refused the design";
+        return;
+    }
     WriteDesignFiles(d, "EDT", 1, status, prompt);
     ASSERT_EQ(status, 0) << "the work files could not be written";
     for (const char* pair : {"KOVAJKN", "KOVABLK"}) {

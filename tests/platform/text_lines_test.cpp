@@ -21,7 +21,6 @@ TEST(LineReader, StripsCrLfAndLfAndAcceptsALastLineWithoutEnd) {
     std::fclose(f);
     std::vector<std::pair<std::string, bool>> want{{"a", true}, {"b", true}, {"", true}, {"last", false}};
     EXPECT_EQ(got, want);
-    EXPECT_EQ(r.lines_read(), 4);
 }
 
 TEST(LineReader, ReadsALongLineWholeSoLaterLinesStayInStep) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "report_viewer/drawing_renderer.h"
 #include "tests/engine_kit/engine_kit.h"
 
 namespace kova::report {
@@ -68,6 +69,39 @@ TEST(DrawingFile, DamagedRecordsAreNotedAndLeftOut) {
                               "5行目: 読み取れない記録「L  100  1.5  200  200 0 2」",
                               "7行目: 文字の記録に文字の行がありません",
                           }));
+}
+
+TEST(DrawingFile, ATextWhoseRoomPassesTheIntegerLimitsIsNotedAndTheRestDrawn) {
+    const DrawingFigure d = parse({
+        "X.PZK",
+        "46 65",
+        "K -2147483648 -2147483648 50 50 90 2",
+        "A",  // 3: its height goes below the lowest number
+        "K -2147483648 -2147483648 50 50 0 2",
+        "A",  // 5: so at angle 0
+        "K  2147483600  100 50 50 0 2",
+        "ABCD",  // 7: its length passes the highest
+        "K  100  100 50 1073741824 0 2",
+        "AB",  // 9: twice its length does
+        "K -2147483598 -2147483598 50 50 90 2",
+        "A",  // 11: at the limit, within it
+        "L  100  300 4000  300 0 3",
+    });
+    EXPECT_EQ(d.problems, (std::vector<std::string>{
+                              "3行目: 読み取れない記録「K -2147483648 -2147483648 50 50 90 2」",
+                              "5行目: 読み取れない記録「K -2147483648 -2147483648 50 50 0 2」",
+                              "7行目: 読み取れない記録「K  2147483600  100 50 50 0 2」",
+                              "9行目: 読み取れない記録「K  100  100 50 1073741824 0 2」",
+                          }));
+    ASSERT_EQ(d.records.size(), 2u);
+    EXPECT_EQ(d.records[0].line, 11);
+    EXPECT_EQ(d.records[1].line, 13);
+    // What is kept has a room in whole numbers, and the figure an extent.
+    EXPECT_EQ(text_box(d.records[0]).x1, -2147483648);
+    const Extent e = drawing_extent(d);
+    EXPECT_FALSE(e.empty);
+    EXPECT_EQ(e.left, -2147483648.0);
+    EXPECT_EQ(e.right, 4000.0);
 }
 
 TEST(DrawingFile, AFileCutOffIsNotedAndDrawnAsFarAsItGoes) {

@@ -141,7 +141,7 @@ TEST_P(ViewerOnARun, EveryDescriptionIsListedAndReadsWithoutAProblem) {
 
     test_app();
     ViewerWindow window(folder.path());
-    EXPECT_EQ(window.description_list()->count(), static_cast<int>(written.size()));
+    EXPECT_EQ(description_list(window)->count(), static_cast<int>(written.size()));
 }
 
 TEST_P(ViewerOnARun, EveryDrawingFileIsDrawnRecordByRecord) {

@@ -61,7 +61,7 @@ const ChainDesign kChainDesigns[] = {
     {"wall, seismic coefficients from factors, a body-top surcharge",
      [] {
          auto d = quay(kova::kWallForm, 2);
-         d->seismic_opt[kSeismicCoefMode] = 1;
+         d->seismic_opt[kSeismicCoefMode] = kova::kSeismicCoefFromFactors;
          d->seismic_coef.regional = {0.15, 0.15};
          d->seismic_coef.ground_type = {1.0, 1.0};
          d->seismic_coef.importance = {1.0, 1.0};

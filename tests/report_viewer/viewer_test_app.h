@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QListWidget>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "report_viewer/viewer_window.h"
 #include "tests/engine_kit/test_bytes.h"
 
 namespace kova::report {
@@ -18,6 +20,11 @@ inline QApplication& test_app() {
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
     return app;
+}
+
+// The list of the print descriptions, on the left of the window.
+inline QListWidget* description_list(const ViewerWindow& window) {
+    return window.findChild<QListWidget*>();
 }
 
 // The page count of a PDF file's page tree; -1 when the file is no PDF.

@@ -37,7 +37,7 @@ TEST(ViewerWindow, ListsTheDescriptionsInBindingOrderAndShowsTheFirst) {
     folder.put("DM000BLK.TXT", "not a description");
 
     ViewerWindow window(folder.path());
-    QListWidget* list = window.description_list();
+    QListWidget* list = description_list(window);
     ASSERT_EQ(list->count(), 4);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("DM000BLK.PDT\n改良地盤系重量及び浮力〈常  時〉"));
     EXPECT_TRUE(list->item(1)->text().startsWith("DM100BLK.PDT"));
@@ -64,7 +64,7 @@ TEST(ViewerWindow, WritesTheWholeReportOrTheChosenDescriptionAsPdf) {
     ASSERT_TRUE(window.write_pdf(QString::fromStdString(whole.string()), true, &error))
         << error.toStdString();
     EXPECT_EQ(pdf_page_count(whole), 4);
-    window.description_list()->setCurrentRow(1);
+    description_list(window)->setCurrentRow(1);
     const std::filesystem::path one = folder.path() / "one.pdf";
     ASSERT_TRUE(window.write_pdf(QString::fromStdString(one.string()), false, &error));
     EXPECT_EQ(pdf_page_count(one), 1);
@@ -90,7 +90,7 @@ TEST(ViewerWindow, SavingAsPdfSaysWhereTheFileWent) {
         EXPECT_EQ(pdf_page_count(pdf), whole ? 2 : 1);
         EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("PDFに保存しました：") + path);
     }
-    window.description_list()->setCurrentRow(1);
+    description_list(window)->setCurrentRow(1);
     EXPECT_TRUE(window.statusBar()->currentMessage().startsWith(QStringLiteral("DMMATOME.PDT")));
 }
 
@@ -110,7 +110,7 @@ TEST(ViewerWindow, GarbageAndCutOffFilesAreShownWithNotesAndWrittenOut) {
     folder.put("DM000BLK.PDT", cut.substr(0, cut.size() - 5));
 
     ViewerWindow window(folder.path());
-    ASSERT_EQ(window.description_list()->count(), 3);
+    ASSERT_EQ(description_list(window)->count(), 3);
     const std::vector<ReportPage> pages = window.report_pages();
     std::vector<std::string> notes;
     int figures = 0;
@@ -130,7 +130,7 @@ TEST(ViewerWindow, GarbageAndCutOffFilesAreShownWithNotesAndWrittenOut) {
     EXPECT_TRUE(noted("2行目（日付・時刻・表題）が読み取れません"));  // DM009XYZ.PDT
 
     // drawn by the painter on every page, on screen and into a file
-    window.description_list()->setCurrentRow(2);
+    description_list(window)->setCurrentRow(2);
     window.page_view()->grab();
     QString error;
     const std::filesystem::path pdf = folder.path() / "damaged.pdf";
@@ -142,7 +142,7 @@ TEST(ViewerWindow, AFolderWithoutDescriptionsSaysSoAndOffersNoOutput) {
     test_app();
     EngineFolder folder;
     ViewerWindow window(folder.path());
-    EXPECT_EQ(window.description_list()->count(), 0);
+    EXPECT_EQ(description_list(window)->count(), 0);
     auto* stack = window.findChild<QStackedWidget*>();
     ASSERT_NE(stack, nullptr);
     auto* label = qobject_cast<QLabel*>(stack->currentWidget());

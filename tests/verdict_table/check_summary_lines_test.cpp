@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "design_record/design_record.h"
 #include "tests/engine_kit/test_bytes.h"
 
 namespace kova {
@@ -37,22 +38,24 @@ const std::vector<std::string> kLines = {
 };
 
 // What kLines holds, slot by slot.
-void lines_read(CheckSummary (&cases)[2]) {
+void cases_of_the_lines(CheckSummary (&cases)[2]) {
     cases[0] = cases[1] = CheckSummary{};
-    CheckSummary& n = cases[0];
-    n.value[0] = 1.234, n.limit[0] = 1.2;
-    n.value[1] = 1.099, n.limit[1] = 1.1, n.flag[1] = 1;
-    n.value[2] = 250.5, n.limit[2] = -9999.99, n.flag[2] = 1;
-    n.value[3] = 3, n.limit[3] = 4;
-    n.value[4] = 5;
-    n.value[5] = 7, n.flag[5] = 1;
-    n.limit[4] = 6.5;  // the short-wall line's copy is the one kept
-    n.value[6] = 8, n.value[7] = -9.5, n.value[8] = -10.25, n.limit[5] = 1.5, n.flag[6] = 1;
-    n.value[9] = 11, n.limit[6] = 12, n.flag[7] = 1;
-    CheckSummary& e = cases[1];
-    e.value[0] = 0.5, e.flag[0] = 1;
-    e.value[6] = 9999.999;
-    e.value[9] = 13, e.limit[6] = 14;
+    CheckSummary& n = cases[kNormalCase];
+    n.value[kSlidingValue] = 1.234, n.limit[kSlidingLimit] = 1.2;
+    n.value[kOverturningValue] = 1.099, n.limit[kOverturningLimit] = 1.1, n.flag[kOverturningRow] = 1;
+    n.value[kGroundReactionValue] = 250.5, n.limit[kBearingLimit] = kNoCheckValue,
+    n.flag[kGroundReactionRow] = 1;
+    n.value[kToePressureValue] = 3, n.limit[kToePressureLimit] = 4;
+    n.value[kShearValue] = 5;
+    n.value[kShortWallShearValue] = 7, n.flag[kShortWallShearRow] = 1;
+    n.limit[kShearLimit] = 6.5;  // the short-wall line's copy is the one kept
+    n.value[kPullOutValue] = 8, n.value[kShortWallBottomValue] = -9.5, n.value[kPullOutLevelValue] = -10.25;
+    n.limit[kPullOutLimit] = 1.5, n.flag[kPullOutRow] = 1;
+    n.value[kInternalStressValue] = 11, n.limit[kInternalStressLimit] = 12, n.flag[kInternalStressRow] = 1;
+    CheckSummary& e = cases[kSeismicCase];
+    e.value[kSlidingValue] = 0.5, e.flag[kSlidingRow] = 1;
+    e.value[kPullOutValue] = kNoSafetyFactorFound;
+    e.value[kInternalStressValue] = 13, e.limit[kInternalStressLimit] = 14;
 }
 
 std::string file_of(const std::vector<std::string>& lines) {
@@ -68,7 +71,7 @@ std::vector<std::string> with(std::vector<std::string> lines, std::size_t at, co
 
 TEST(CheckSummaryLines, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
     CheckSummary cases[2];
-    lines_read(cases);
+    cases_of_the_lines(cases);
     const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
     EXPECT_EQ(text, file_of(with(kLines, 4, "5.000000,6.500000,0")));
 }
@@ -126,14 +129,14 @@ TEST(CheckSummaryLines, EachLineIsReadAsExactlyItsRowsItemsAndARefusedFileChange
     for (const File& file : files()) {
         SCOPED_TRACE(file.what);
         CheckSummary before[2] = {};
-        before[1].value[2] = 42;
+        before[kSeismicCase].value[kGroundReactionValue] = 42;
         CheckSummary cases[2] = {before[0], before[1]};
         std::FILE* f = stream_of(file.text);
         ASSERT_EQ(read_check_summary_lines(f, cases), file.reads);
         std::fclose(f);
         CheckSummary expected[2];
         if (file.reads)
-            lines_read(expected);
+            cases_of_the_lines(expected);
         else
             std::memcpy(expected, before, sizeof expected);
         EXPECT_EQ(std::memcmp(cases, expected, sizeof cases), 0);
@@ -142,9 +145,9 @@ TEST(CheckSummaryLines, EachLineIsReadAsExactlyItsRowsItemsAndARefusedFileChange
 
 TEST(CheckSummaryLines, WhatTheWriterWritesTheReaderReadsBack) {
     CheckSummary cases[2];
-    lines_read(cases);
-    cases[1].flag[3] = 1;
-    cases[1].value[4] = -120.125;
+    cases_of_the_lines(cases);
+    cases[kSeismicCase].flag[kToePressureRow] = 1;
+    cases[kSeismicCase].value[kShearValue] = -120.125;
     const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
     CheckSummary back[2] = {};
     std::FILE* f = stream_of(text);

@@ -10,9 +10,9 @@ namespace {
 // Every slot a number of its own: value[i] 10 + i, limit[i] 20 + i, flag[i] 30 + i.
 CheckSummary numbered_slots() {
     CheckSummary s;
-    for (int i = 0; i < 10; ++i) s.value[i] = 10 + i;
-    for (int i = 0; i < 7; ++i) s.limit[i] = 20 + i;
-    for (int i = 0; i < 8; ++i) s.flag[i] = 30 + i;
+    for (int i = 0; i < kValueSlots; ++i) s.value[i] = 10 + i;
+    for (int i = 0; i < kLimitSlots; ++i) s.limit[i] = 20 + i;
+    for (int i = 0; i < kCheckRows; ++i) s.flag[i] = 30 + i;
     return s;
 }
 
@@ -45,7 +45,7 @@ TEST(CheckSummaryRows, StoringEveryRowFillsEverySlotAndTheShortWallSharesTheShea
     short_wall.elevation1 = 1;  // no elevations outside the pull-out row
     set_check_row(stored, kShortWallShearRow, short_wall);
     CheckSummary expected = s;
-    expected.limit[4] = 99;
+    expected.limit[kShearLimit] = 99;
     EXPECT_EQ(std::memcmp(&stored, &expected, sizeof s), 0);
     EXPECT_EQ(check_row(stored, kShearRow).limit, 99);
 }

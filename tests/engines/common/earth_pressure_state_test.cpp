@@ -164,9 +164,9 @@ TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
     EXPECT_EQ(std::memcmp(one.data(), expected, sizeof expected), 0);
 
     *state = EarthPressureState{};
-    EXPECT_EQ(read_dat_prn(1, *state), 0);
+    read_dat_prn(1, *state);
     EXPECT_EQ(state->pressure_common.pw, 20.2);
-    EXPECT_EQ(read_dat_prn(0, *state), 0);
+    read_dat_prn(0, *state);
     EXPECT_EQ(std::memcmp(state.get(), s.get(), sizeof(EarthPressureState)), 0);
 }
 

@@ -14,6 +14,7 @@
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "verdict_table/check_summary.h"
+#include "verdict_table/row_comparison.h"
 
 namespace {
 using namespace kova::test;
@@ -107,13 +108,12 @@ TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
                 EXPECT_NE(limit, 0.0);
                 EXPECT_NE(value, kova::kNoSafetyFactorFound);
                 double flag = items.back();
-                // A pull-out safety factor fails below its limit; a toe pressure above it or below 0;
-                // a shear stress whose magnitude exceeds it.
-                bool out = row == kova::kPullOutRow       ? value < limit
-                           : row == kova::kToePressureRow ? value > limit || value < 0
-                           : row == kova::kShearRow || row == kova::kShortWallShearRow
-                               ? std::fabs(value) > limit
-                               : value > limit;
+                // A row fails on the wrong side of its limit as the verdict table compares it (a shear
+                // stress by its magnitude); a toe pressure also below 0.
+                const kova::RowComparison& compared = kova::kRowComparisons[row];
+                const double held = compared.magnitude ? std::fabs(value) : value;
+                bool out = compared.at_least ? held < limit : held > limit;
+                if (row == kova::kToePressureRow) out = out || value < 0;
                 // A resultant behind the toe fails a check whatever its value; these designs have none.
                 EXPECT_EQ(flag, out ? 1.0 : 0.0);
             } else if (row != kova::kShortWallShearRow) {

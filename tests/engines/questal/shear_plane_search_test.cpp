@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "design_record/design_items.h"
+#include "design_record/improved_body_extent.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/questal/questal_run.h"
@@ -131,10 +132,10 @@ TEST_F(ShearPlaneSearchFailure, WallFormWithoutWallLengthsIsRefused) {
 
 TEST_F(ShearPlaneSearch, TopOfTheImprovedBodiesIsNotRounded) {
     reset_questal_design(run);
-    EXPECT_DOUBLE_EQ(improved_body_top(), -9999.999);
+    EXPECT_DOUBLE_EQ(kova::improved_body_extent(design).top, -9999.999);
     block_rectangle(0, kBlockImprovedRectangle, "", 0, -20, 10, 15.0004, 0);
     block_polygon(1, kBlockImprovedPolygon, "", 10, -20, {0, 0, 5}, {0, 14, 0}, 0);
-    EXPECT_DOUBLE_EQ(improved_body_top(), -20 + 15.0004);
+    EXPECT_DOUBLE_EQ(kova::improved_body_extent(design).top, -20 + 15.0004);
 }
 
 }  // namespace

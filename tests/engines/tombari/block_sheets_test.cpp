@@ -34,8 +34,7 @@ class BlockSheets : public TombariTest {
 TEST_F(BlockSheets, RectangleHalfBelowTheWaterIsWeighedInTwoSlices) {
     // 4 m wide, from -5 to 1: 1 m dry above the R.W.L. 0, 5 m below
     kova::test::rectangle(design, 2, kBlockRectangle, "RECT", 0.0, -5.0, 4.0, 6.0, 18.0, 10.0, 20.0);
-    SheetRun run(
-        [this](std::FILE* pdt) { EXPECT_EQ(compute_rect_block_loads(block_run, 2, pdt, kPassWeight), 0); });
+    SheetRun run([this](std::FILE* pdt) { compute_rect_block_loads(block_run, 2, pdt, kPassWeight); });
 
     std::vector<std::string> lines = opening(9, "RECT", " γ   ");
     // upper: 4 x 1 x 18 = 72 at x 2, y 1/2 + 5 - 5 = 0.5; lower: 4 x 5 x 20 = 400 at y -2.5
@@ -74,10 +73,7 @@ TEST_F(BlockSheets, DryRectangleGetsTheNoBuoyancyNoteOfTheNormalCase) {
     // bottom at the R.W.L.
     kova::test::rectangle(design, 3, kBlockRectangle, "DRY", 0.0, 0.0, 4.0, 2.0, 18.0, 10.0, 20.0);
     block_run.block_results[3][kPassBuoyancy].load = 99.0;
-    int result = 0;
-    SheetRun run(
-        [&](std::FILE* pdt) { result = compute_rect_block_loads(block_run, 3, pdt, kPassBuoyancy); });
-    EXPECT_EQ(result, -1);
+    SheetRun run([this](std::FILE* pdt) { compute_rect_block_loads(block_run, 3, pdt, kPassBuoyancy); });
     EXPECT_EQ(run.pdt(), "$0  FKNI_003.PFM\r\n");
     EXPECT_TRUE(same_bytes(run.form("FKNI_003.PFM"),
                            cp932_lines({"FKNI_003.PFM", "2", "", "《DRY》 浮力は作用しない"})));
@@ -103,9 +99,7 @@ class WallBody : public BlockSheets {
 };
 
 TEST_F(WallBody, AcrossTheShortWallBottomItSplitsIntoImprovedAndUnimprovedPieces) {
-    SheetRun run([this](std::FILE* pdt) {
-        EXPECT_EQ(compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight), 0);
-    });
+    SheetRun run([this](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 0, pdt, kPassWeight); });
     // hu = -5 - (-8) = 3 above S, hl = 5 - 3 = 2 below; upper y (-5 - 8) / 2 = -6.5, lower (-10 - 8) / 2 = -9
     std::vector<std::string> lines = opening(14, "BODY", " γ   ×割合");
     append(lines, piece(1, 10, 3, 18, 0.25, 135, 7, -6.5, 945, -877.5));  // 3 x 10 x 18 x 0.25; x 5 + 2
@@ -154,10 +148,7 @@ TEST_F(WallBody, ABodyAboveTheWaterIsStillWeighedSaturatedAndHasNoBuoyancy) {
     EXPECT_EQ(block_run.block_results[5][kPassWeight].load, 1080.0);
     EXPECT_EQ(block_run.body_part_results[5][kPassWeight].improved_load, 1035.0);
     EXPECT_EQ(block_run.body_part_results[5][kPassWeight].unimproved_load, 45.0);
-    int result = 0;
-    SheetRun dry(
-        [&](std::FILE* pdt) { result = compute_rect_body_loads_wall(block_run, 5, pdt, kPassBuoyancy); });
-    EXPECT_EQ(result, -1);
+    SheetRun dry([this](std::FILE* pdt) { compute_rect_body_loads_wall(block_run, 5, pdt, kPassBuoyancy); });
     EXPECT_EQ(dry.pdt(), "$0  FRKNI_05.PFM\r\n");
     EXPECT_TRUE(same_bytes(dry.form("FRKNI_05.PFM"),
                            cp932_lines({"FRKNI_05.PFM", "2", "", "《HIGH》 浮力は作用しない"})));
@@ -258,8 +249,7 @@ std::vector<std::string> quad_sheet(const char* label, double b, double hw, doub
 }
 
 TEST_F(QuadBlock, UnitWeightsFollowFromWeightAndVolumeAndThePartlySubmergedBuoyancyUsesTheWetHeight) {
-    SheetRun run(
-        [this](std::FILE* pdt) { EXPECT_EQ(compute_quad_block_loads(block_run, 4, pdt, kPassWeight), 0); });
+    SheetRun run([this](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassWeight); });
     // gamma_t = 1056 / 48 = 22; gamma' = (1056 - 10 x 40) / 48 = 13.6667 -> 13.667; weight 4 x 6 x 22 = 528
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(quad_sheet(" γ   ", 4, 6, 22, 528, 10, -2, 5280, -1056))));
     EXPECT_EQ(design.wall_blk[4].head().unit_weight[kWetUnitWeight], 22.0);
@@ -279,10 +269,7 @@ TEST_F(QuadBlock, TopAtTheWaterLevelIsPartlySubmergedAndBottomAtItIsDry) {
     SheetRun top([this](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_DOUBLE_EQ(block_run.block_results[4][kPassBuoyancy].load, 199.992);  // 4 x 6 x 8.333
     design.wall_blk[4].head().origin_y = 0.0;                                   // bottom at 0
-    int result = 0;
-    SheetRun bottom(
-        [&](std::FILE* pdt) { result = compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
-    EXPECT_EQ(result, -1);
+    SheetRun bottom([this](std::FILE* pdt) { compute_quad_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_EQ(bottom.pdt(), "$0  FRKNI_04.PFM\r\n");
     EXPECT_EQ(block_run.block_results[4][kPassBuoyancy].load, 0.0);
 }
@@ -301,9 +288,7 @@ TEST_F(BlockSheets, TriangleTablesWeighEachPieceRoundTheirSidesAndListTheShape) 
     double base[2] = {3.0004, 2.0}, height[2] = {3.0, 1.23456};
     std::int32_t shape[2] = {3, 4}, selector[2] = {0, 1};
     SheetRun run([&](std::FILE* pdt) {
-        EXPECT_EQ(
-            write_triangle_tables(block_run, 1, cx, cy, base, height, shape, selector, 2, kPassWeight, pdt),
-            0);
+        write_triangle_tables(block_run, 1, cx, cy, base, height, shape, selector, 2, kPassWeight, pdt);
     });
     std::vector<std::string> lines = opening(9, "POLY", " γ   ");
     // triangle 3 x 3 / 2 x 18 = 81 at (2, 1); rectangle 2 x 1.235 x 20 = 49.4 at (4, 0.5)
@@ -323,21 +308,18 @@ TEST_F(BlockSheets, TriangleTablesWeighEachPieceRoundTheirSidesAndListTheShape) 
 TEST_F(BlockSheets, TriangleTablesWithoutPieces) {
     set_head(5, kBlockPolygon, "NONE", 0.0, 0.0, 18.0, 10.0, 20.0);
     SheetRun run([this](std::FILE* pdt) {
-        EXPECT_EQ(write_triangle_tables(block_run, 5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
-                                        kPassWeight, pdt),
-                  0);
+        write_triangle_tables(block_run, 5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
+                              kPassWeight, pdt);
     });
     std::vector<std::string> lines = opening(5, "NONE", " γ   ");
     append(lines, totals(0, 0, 0, 0, 0));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines(lines)));
 
     block_run.block_results[5][kPassBuoyancy].load = 7.0;
-    int result = 0;
-    SheetRun wet([&](std::FILE* pdt) {
-        result = write_triangle_tables(block_run, 5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
-                                       kPassBuoyancy, pdt);
+    SheetRun wet([this](std::FILE* pdt) {
+        write_triangle_tables(block_run, 5, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0,
+                              kPassBuoyancy, pdt);
     });
-    EXPECT_EQ(result, -1);
     EXPECT_EQ(wet.pdt(), "$0  FRKNI_05.PFM\r\n");
     EXPECT_TRUE(same_bytes(wet.form("FRKNI_05.PFM"),
                            cp932_lines({"FRKNI_05.PFM", "2", "", "《NONE》 浮力は作用しない"})));

@@ -124,7 +124,7 @@ TEST_F(Caissons, TheExampleOf30000kNOver15mIsListedAs2000PerMetre) {
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines({"$0  BLKVV_01.PFM", "$0  BLKVM_01.PFM"})));
 
     // The R.W.L. 0 stands 10 above the base, inside the box: 10 x 10 x 10 = 1000 kN/m at (7, -5).
-    SheetRun wet([this](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 1, pdt), 0); });
+    SheetRun wet([this](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 1, pdt); });
     EXPECT_NEAR(block_run.block_results[1][kPassBuoyancy].load, 1000.0, 1e-9);
 
     // The load tables: 30000 / 15 = 2000 kN/m at the arm 7 - 1; the buoyancy stays per metre.
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBand, CaissonBands,
 TEST_F(Caissons, BuoyancyInsideTheFootingHaunchSplitsItIntoATriangleAndARectangle) {
     set_banded_caisson();
     design.tide_level[kRwl] = -8.4;
-    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 5, pdt), 0); });
+    SheetRun run([this](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 5, pdt); });
     // e = -8 + 8.4 = 0.4 of the haunch stays dry; its width there s = 2 x 0.4 / 1 = 0.8. Below the water: the
     // triangle (0, -9), (1.2, -9), (1.2, -8.4) and the rectangle 0.8 wide beside it.
     // box 8 x 1.6 x 10 = 128 at (6, -9.2); footing 2 x 1 x 10 = 20 at (1, -9.5); triangle 1.2 x 0.6 / 2 x 10
@@ -359,7 +359,7 @@ TEST_F(Caissons, NoBuoyancyActsWhenTheWaterStandsAtTheBase) {
     set_banded_caisson();
     design.tide_level[kRwl] = -10.0;
     block_run.block_results[5][kPassBuoyancy].centroid_x = 4.0;
-    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(compute_caisson_buoyancy(block_run, 5, pdt), -1); });
+    SheetRun run([this](std::FILE* pdt) { compute_caisson_buoyancy(block_run, 5, pdt); });
     EXPECT_TRUE(same_bytes(run.form("FRKVV_05.PFM"),
                            cp932_lines({"FRKVV_05.PFM", "2", "", "《KB》 浮力は作用しない"})));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines({"$0  FRKVV_05.PFM"})));
@@ -430,9 +430,8 @@ void set_bottomless() {
 
 TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
     set_bottomless();
-    SheetRun run([this](std::FILE* pdt) {
-        EXPECT_EQ(compute_bottomless_caisson_loads(block_run, 6, pdt, kPassWeight), 0);
-    });
+    SheetRun run(
+        [this](std::FILE* pdt) { compute_bottomless_caisson_loads(block_run, 6, pdt, kPassWeight); });
     // The concrete of the whole body 8 high; the cell centre 0.5 + 2 = 2.5; the footing from x 5 to 6, its
     // haunch triangle from 5 to 5.5 on its top at 0.5.
     std::vector<ExpectedRow> weight = {
@@ -453,9 +452,8 @@ TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
     EXPECT_NEAR(block_run.block_results[6][kPassWeight].volume, 48 + 32 + 1 + 3 + 0.75 + 159, 1e-9);
 
     // Buoyancy (band 1): everything below 6 with 24 - 14 and 20 - 10; the layer part above gives no rows.
-    SheetRun wet([this](std::FILE* pdt) {
-        EXPECT_EQ(compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy), 0);
-    });
+    SheetRun wet(
+        [this](std::FILE* pdt) { compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy); });
     std::vector<ExpectedRow> buoyancy = {row("側 壁   縦断側", 0.5, 6, 6, 1, 2, 10, 2.5, 3),
                                          row("隔 壁   縦断側", 0.3, 6, 6, 1, 0, 10, 0, 3),
                                          row("側 壁   横断側", 4, 0.5, 6, 1, 2, 10, 2.5, 3),
@@ -478,9 +476,8 @@ TEST_F(Caissons, ACaissonWithoutBottomSlabSplitsItsFillAtTheWater) {
 TEST_F(Caissons, ACaissonWithoutBottomSlabAboveTheWaterHasNoBuoyancyButItsFullWeight) {
     set_bottomless();
     design.tide_level[kRwl] = -6.0;
-    SheetRun wet([this](std::FILE* pdt) {
-        EXPECT_EQ(compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy), -1);
-    });
+    SheetRun wet(
+        [this](std::FILE* pdt) { compute_bottomless_caisson_loads(block_run, 6, pdt, kPassBuoyancy); });
     EXPECT_TRUE(same_bytes(wet.form("FRKVV_06.PFM"),
                            cp932_lines({"FRKVV_06.PFM", "2", "", "《NB》 浮力は作用しない"})));
     EXPECT_FALSE(wet.has("FRKVM_06.PFM"));

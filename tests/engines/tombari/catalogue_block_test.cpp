@@ -61,9 +61,7 @@ class CatalogueBlocks : public TombariTest {
 };
 
 TEST_F(CatalogueBlocks, WeightPerMetreFromTheShapeWhateverTheWater) {
-    SheetRun run([this](std::FILE* pdt) {
-        EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassWeight), 0);
-    });
+    SheetRun run([this](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassWeight); });
     // 20 x 23 / 2 = 230 at (5 + 1, -3 + 1.5)
     EXPECT_TRUE(same_bytes(run.form("BKST_04.PFM"),
                            cp932_lines(table("BKST_04.PFM", " γ   ", 20, 23, 230, 6, -1.5))));
@@ -78,9 +76,7 @@ TEST_F(CatalogueBlocks, WeightPerMetreFromTheShapeWhateverTheWater) {
 TEST_F(CatalogueBlocks, APartlySubmergedBlockTakesItsVolumeFromTheTable) {
     // 3 below the water: between the rows at 2 and 4, 9 + (3 - 2) x (20 - 9) / 2 = 14.5; 14.5 x 10 / 2 =
     // 72.5, at the centroid of the whole block
-    SheetRun run([this](std::FILE* pdt) {
-        EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy), 0);
-    });
+    SheetRun run([this](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_TRUE(same_bytes(run.form("FKST_04.PFM"),
                            cp932_lines(table("FKST_04.PFM", " γw  ", 14.5, 10, 72.5, 6, -1.5))));
 }
@@ -118,9 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, CatalogueDepths,
 
 TEST_F(CatalogueBlocks, ABlockWithTheWaterAtItsBaseHasNoBuoyancy) {
     design.tide_level[kRwl] = -3.0 + 0.00005;
-    SheetRun run([this](std::FILE* pdt) {
-        EXPECT_EQ(compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy), -1);
-    });
+    SheetRun run([this](std::FILE* pdt) { compute_catalogue_block_loads(block_run, 4, pdt, kPassBuoyancy); });
     EXPECT_TRUE(same_bytes(run.form("FKST_04.PFM"),
                            cp932_lines({"FKST_04.PFM", "2", "", "《CAT》 浮力は作用しない"})));
     EXPECT_EQ(block_run.block_results[4][kPassBuoyancy].load, 0.0);

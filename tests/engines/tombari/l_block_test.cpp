@@ -127,8 +127,7 @@ std::vector<ExpectedRow> l1_f2(double g) {
 
 TEST_F(LBlocks, WeightOfAnLBlockWithItsFillAboveAndBelowTheWater) {
     set_l1();
-    SheetRun run(
-        [this](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassWeight), 0); });
+    SheetRun run([this](std::FILE* pdt) { compute_l_block_loads(block_run, 7, pdt, kPassWeight); });
     std::vector<ExpectedRow> rows = l1_body(24, 0.5, 4, 4, 1);
     // F1 from 6 to 4 above the water with 18: counterfort 0.5 at the top, 2.5 at 4
     const std::vector<ExpectedRow> f1_upper = {
@@ -155,8 +154,7 @@ TEST_F(LBlocks, WeightOfAnLBlockWithItsFillAboveAndBelowTheWater) {
 
 TEST_F(LBlocks, BuoyancyWithTheWaterOnTheSlopeCutsTheCounterfortsAndTakesTheFillBelow) {
     set_l1();
-    SheetRun run(
-        [this](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy), 0); });
+    SheetRun run([this](std::FILE* pdt) { compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy); });
     // At the water, 4 above the bottom, the counterfort is (6 - 4) x 4 / 4 + 0.5 = 2.5 wide: T = 2, S = 4 - 2
     // = 2, h = 1; the unit weights 24 - 14, 20 - 10 and 19 - 9.
     std::vector<ExpectedRow> rows = l1_body(10, 2.5, 2, 2, 1);
@@ -206,8 +204,7 @@ TEST_F(LBlocks, ABlockAtOrAboveTheWaterHasNoBuoyancy) {
     set_l1();
     design.tide_level[kRwl] = -6.0;
     block_run.block_results[7][kPassBuoyancy].volume = 3.0;
-    SheetRun run(
-        [this](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy), -1); });
+    SheetRun run([this](std::FILE* pdt) { compute_l_block_loads(block_run, 7, pdt, kPassBuoyancy); });
     EXPECT_TRUE(same_bytes(run.form("FKLB_07.PFM"),
                            cp932_lines({"FKLB_07.PFM", "2", "", "《L1》 浮力は作用しない"})));
     EXPECT_TRUE(same_bytes(run.pdt(), cp932_lines({"$0  FKLB_07.PFM"})));
@@ -289,8 +286,7 @@ std::vector<ExpectedRow> l3_k2(double g) {
 
 TEST_F(LBlocks, WeightOfAnInclinedWallBlockFollowsItsFacesAndTheFallingTop) {
     set_l3();
-    SheetRun run(
-        [this](std::FILE* pdt) { EXPECT_EQ(compute_l_block_loads(block_run, 9, pdt, kPassWeight), 0); });
+    SheetRun run([this](std::FILE* pdt) { compute_l_block_loads(block_run, 9, pdt, kPassWeight); });
     std::vector<ExpectedRow> rows = {
         // the wall band from P1 to P13 (4.625 along the face) centred between P1 and P3
         row("前  壁  １", 0.5, 2, 4.625, 1, 1, 24, 1.7, (1.5 + 5.2) / 2),

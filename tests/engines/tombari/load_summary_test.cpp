@@ -57,7 +57,7 @@ TEST_F(LoadTables, VerticalTableListsBlocksInLabelOrderWithTheBodyInTwoRowsAndTh
     p.improved_load = 945, p.improved_x = 6.143, p.unimproved_load = 135, p.unimproved_x = 5;
     block_run.current_strips = {{40, 4, 160, 0, 0, 0}, {20, 7, 140, 0, 0, 0}};
 
-    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(write_vertical_summary(block_run, pdt), 0); });
+    SheetRun run([this](std::FILE* pdt) { write_vertical_summary(block_run, pdt); });
     EXPECT_EQ(run.pdt(), "$1  DUZ_BLV.PFM\r\n$0  M_BLKV_A.PFM\r\n");
 
     // 2 header rows, 2 body rows, A, the caisson, 2 strips and the total; the block of label 25 is left out
@@ -109,7 +109,7 @@ TEST_F(LoadTables, BuoyancyTableListsOnlyBlocksWithBuoyancy) {
     BlockLoadResult& c = block_run.block_results[2][kPassBuoyancy];
     c.load = 180, c.centroid_x = 10;  // a caisson's buoyancy is per metre already
 
-    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(write_buoyancy_summary(block_run, pdt), 0); });
+    SheetRun run([this](std::FILE* pdt) { write_buoyancy_summary(block_run, pdt); });
     EXPECT_EQ(run.pdt(), "$1  DUZ_FRV.PFM\r\n$0  M_FRKV_A.PFM\r\n");
     std::vector<std::string> lines = {"M_FRKV_A.PFM", "6,6,0,1"};
     append(lines, kWeightHeader);
@@ -145,7 +145,7 @@ TEST_F(LoadTables, SeismicTableGivesTheBodyThreeRowsAndSumsInertiaAndWeight) {
     p.unimproved_load = 180, p.unimproved_x = 5, p.unimproved_y = -9;
     block_run.current_strips = {{20, 4, 80, 4, 13, 52}, {10, 7, 70, 2, 13, 26}};
 
-    SheetRun run([this](std::FILE* pdt) { EXPECT_EQ(write_seismic_summary(block_run, pdt), 0); });
+    SheetRun run([this](std::FILE* pdt) { write_seismic_summary(block_run, pdt); });
     EXPECT_EQ(run.pdt(), "$0  DUZ_BLH.PFM\r\n$0  M_BLKH_A.PFM\r\n");
     const char* const b = "1010,1010,1010,1010,1010,1010,1010";
     const char* const bb = "1110,1110,1110,1110,1110,1110,1110";

@@ -25,7 +25,7 @@ TEST(DesignConditionsReport, WallFormWithBothCasesAndEverySurchargeGroup) {
     design.tide_level[kRwl] = 0.5;
     design.water_gamma = 10.1;
     design.seismic_sw = 2;
-    design.seismic_opt[kova::kSeismicCoefMode] = 1;  // from factors
+    design.seismic_opt[kova::kSeismicCoefMode] = kova::kSeismicCoefFromFactors;
     design.seismic_coef = {0.18, 0.225, 0.2, {0.15, 0.15}, {1.2, 1.0}, {1.0, 1.2}};
     design.improve_type = kova::kWallForm;
     const double fs[2][4] = {{1.2, 1.2, 3.0, 1.2}, {1.0, 1.1, 2.0, 1.0}};

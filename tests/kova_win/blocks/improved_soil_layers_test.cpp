@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design_record/improved_body_extent.h"
 #include "slot_bytes.h"
 #include "tests/design_kit/design_kit.h"
 
@@ -242,10 +243,9 @@ TEST_P(LowerLimit, TheReshapedLayerLandsAtItsElevationsWhateverTheReferencePoint
     EXPECT_EQ(std::vector<double>(v.y.begin(), v.y.begin() + 4),
               (std::vector<double>{-5 - r, -5 - r, -10 - r, -21.5 - r}));
     expect_limits(6, -5, -21.5, -5, -10);
-    double top = 0, bottom = 0;
-    ImprovementTopAndBottom(*d, top, bottom);
-    EXPECT_EQ(top, -2);
-    EXPECT_EQ(bottom, -21.5);
+    const ImprovedBodyExtent extent = improved_body_extent(*d);
+    EXPECT_EQ(extent.top, -2);
+    EXPECT_EQ(extent.bottom, -21.5);
 
     // Both sides level again: a rectangle whose reference Y is its bottom.
     EXPECT_EQ(change(1, -21.5), LowerLimitResult::Reshaped);
@@ -274,16 +274,15 @@ TEST_P(LowerLimit, TheRebuildAndTheExtensionKeepTheElevations) {
 INSTANTIATE_TEST_SUITE_P(ReferenceY, LowerLimit, ::testing::Values(0.0, -10.0, 2.5));
 
 TEST_F(ImprovedSoil, TheTopAndBottomOfTheImprovement) {
-    double top = 0, bottom = 0;
-    ImprovementTopAndBottom(*d, top, bottom);
-    EXPECT_EQ(top, -9999.999);
-    EXPECT_EQ(bottom, 9999.999);
+    const ImprovedBodyExtent none = improved_body_extent(*d);
+    EXPECT_EQ(none.top, -9999.999);
+    EXPECT_EQ(none.bottom, 9999.999);
     layer(0, -1, -2, -4, -4);
     layer(1, -4, -4, -11, -11);
     d->wall_blk[0].vtx.origin_y = 0.5;  // polygon vertices count from the reference point
-    ImprovementTopAndBottom(*d, top, bottom);
-    EXPECT_EQ(top, -0.5);
-    EXPECT_EQ(bottom, -11);
+    const ImprovedBodyExtent extent = improved_body_extent(*d);
+    EXPECT_EQ(extent.top, -0.5);
+    EXPECT_EQ(extent.bottom, -11);
 }
 
 }  // namespace

@@ -87,19 +87,6 @@ std::unique_ptr<DesignData> full_design_for_the_engines(const fs::path& app_path
     return d;
 }
 
-TEST(DesignFiles, TheCalculationPairForToolsIsTheRunsPair) {
-    TempFolder dir;
-    TempFolder other;
-    auto d = full_design_for_the_engines(dir.path());
-    RecordingPrompt prompt;
-    int status = 1;
-    WriteDesignFiles(*d, "CAL", 1, status, prompt);
-    ASSERT_EQ(status, 0);
-    EXPECT_EQ(WriteCalculationFiles(*d, other.path()), 0);
-    EXPECT_EQ(read_bytes(other / "KOVAJKN.CAL"), read_bytes(dir / "KOVAJKN.CAL"));
-    EXPECT_EQ(read_bytes(other / "KOVABLK.CAL"), read_bytes(dir / "KOVABLK.CAL"));
-}
-
 // A project holds the window's catalogue (21 entries of 51 rows and 100 vertices and segments); the
 // engines read 20 of 50 and 99. A calculation beyond them is refused saying the limit, before anything
 // is written, where the engines would have called the calculation file damaged.

@@ -95,35 +95,30 @@ TEST(ControlRules, AMaximumLengthLimitsTypingOnlyAndSaysSoWhenItRefuses) {
     form.show();
     SetTypingMaxLength(box, 3);
     // What the user types or pastes goes through insert, and its validation.
-    auto type = [box](const QString& key) { box->insert(key); };
-    type("1");
-    type("2");
-    type("3");
-    EXPECT_EQ(TypingRefusals(box), 0);
-    type("4");
+    // Whether typing or pasting the key was refused with a note.
+    auto noted = [box](const QString& key) { return note_shown_by(box, [&] { box->insert(key); }); };
+    EXPECT_FALSE(noted("1"));
+    EXPECT_FALSE(noted("2"));
+    EXPECT_FALSE(noted("3"));
+    EXPECT_TRUE(noted("4"));
     EXPECT_EQ(box->text(), QStringLiteral("123"));
     // The refused keystroke is not dropped without a word: the note stands at the field.
-    EXPECT_EQ(TypingRefusals(box), 1);
-    EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), TypingLimitNote(3));
     EXPECT_EQ(TypingLimitNote(3), QStringLiteral("3文字までしか入力できません。"));
-    box->setText(QStringLiteral("12345.678"));  // the program's text stays whole, without a note
+    // The program's text stays whole, without a note.
+    EXPECT_FALSE(note_shown_by(box, [box] { box->setText(QStringLiteral("12345.678")); }));
     EXPECT_EQ(box->text(), QStringLiteral("12345.678"));
     EXPECT_EQ(box->maxLength(), 32767);
-    EXPECT_EQ(TypingRefusals(box), 1);
     // Such a text may be edited as long as it grows no longer.
     box->setSelection(8, 1);
-    type("9");
+    EXPECT_FALSE(noted("9"));
     EXPECT_EQ(box->text(), QStringLiteral("12345.679"));
-    EXPECT_EQ(TypingRefusals(box), 1);
     box->setCursorPosition(9);
-    type("1");
+    EXPECT_TRUE(noted("1"));
     EXPECT_EQ(box->text(), QStringLiteral("12345.679"));
-    EXPECT_EQ(TypingRefusals(box), 2);
     box->setText(QStringLiteral("12"));
-    type("34");  // a paste that would pass the limit is refused whole
+    EXPECT_TRUE(noted("34"));  // a paste that would pass the limit is refused whole
     EXPECT_EQ(box->text(), QStringLiteral("12"));
-    EXPECT_EQ(TypingRefusals(box), 3);
     EXPECT_EQ(QToolTip::text(), TypingLimitNote(3));
     QToolTip::hideText();
 }
@@ -319,9 +314,9 @@ TEST(NumberFields, AFieldTakesEveryKeystrokeUnlessItsFormLimitsTypingAndThenSays
     };
     for (const Case& c : cases) {
         c.box->setText(QString());
-        const int refused = TypingRefusals(c.box);
-        for (const char* k = c.typed; *k; ++k) c.box->insert(QString(QLatin1Char(*k)));
-        const bool noted = TypingRefusals(c.box) > refused;
+        bool noted = false;
+        for (const char* k = c.typed; *k; ++k)
+            noted = note_shown_by(c.box, [&] { c.box->insert(QString(QLatin1Char(*k))); }) || noted;
         if (noted) {
             EXPECT_EQ(QToolTip::text(), TypingLimitNote(8)) << c.typed;
         }

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolTip>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -45,6 +46,15 @@ inline QApplication& test_app() {
     (void)registered;
     if (!ApplicationEnd::app()) ApplicationEnd::app() = new QApplication(argc, argv);
     return *ApplicationEnd::app();
+}
+
+// Whether the edit made the box show a note at the field (a refusal at its typing limit): a marker
+// shown there first tells a note of this edit from one still standing from an edit before.
+inline bool note_shown_by(QLineEdit* box, const std::function<void()>& edit) {
+    const QString marker = QStringLiteral("(no note)");
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), marker, box);
+    edit();
+    return QToolTip::isVisible() && QToolTip::text() != marker;
 }
 
 // The shape SetNumberShape keeps on a number box, or a length of 0 for a box without one.

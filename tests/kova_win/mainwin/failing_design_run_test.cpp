@@ -28,7 +28,7 @@ const fs::path kData = KOVA_DATA_SOURCE;
 
 // A cell of the results window for row r with its mark: a comparison true of its numbers, and where the
 // mark is "×" and the numbers pass, the reason after them; or a text in place of the numbers.
-void expect_true_cell(const std::string& cell, const std::string& mark, int r) {
+void expect_true_cell(const std::string& cell, const std::string& mark, ResultsRow r, CheckRow row) {
     SCOPED_TRACE(cell);
     static const std::regex comparison(
         R"(^(?:｜τ｜|｜τｓ｜)?(-?[0-9]+\.[0-9]+) (＜|≦|≧|＞) (-?[0-9.]+)(.*)$)");
@@ -51,7 +51,7 @@ void expect_true_cell(const std::string& cell, const std::string& mark, int r) {
     const std::string sign = m[2].str();
     EXPECT_TRUE(sign == "＜" ? v < l : sign == "＞" ? v > l : sign == "≦" ? v <= l : v >= l);
     EXPECT_FALSE(v == 0 && l == 0);
-    const bool at_least = kRowComparisons[r].at_least;
+    const bool at_least = kRowComparisons[row].at_least;
     const bool numbers_fail = at_least ? v < l : v > l;
     if (mark == "×" && !numbers_fail) {
         EXPECT_FALSE(m[4].str().empty()) << "a failure its numbers do not show, without its reason";
@@ -124,11 +124,13 @@ class FailingDesign : public MainWindowTest {
     // not show them.
     void expect_every_verdict_agrees() const {
         for (int c = 0; c < 2; ++c) {
-            for (int r = kSlidingRow; r <= kShearRow; ++r) {
+            for (ResultsRow r :
+                 {kSlidingLine, kOverturningLine, kBearingLine, kToePressureLine, kShearLine}) {
                 SCOPED_TRACE(testing::Message() << "case " << c << " row " << r);
-                const bool out = check_row(summary[c], static_cast<CheckRow>(r)).flag != 0;
+                const CheckRow row = ResultsLineRecord(r, form->design().improve_type);
+                const bool out = check_row(summary[c], row).flag != 0;
                 EXPECT_EQ(marks[c][r], out ? "×" : "○");
-                expect_true_cell(cells[c][r], marks[c][r], r);
+                expect_true_cell(cells[c][r], marks[c][r], r, row);
                 // "DMMCALAS.PDT": the verdicts 02, 05, 08, 11, 14, 23 further on in the seismic case.
                 const int verdict = 2 + 3 * r + 23 * c;
                 char line[16];
@@ -340,7 +342,7 @@ TEST_F(FailingSample2, WallsWhoseVerticalSumIs0OrLessLiftForEveryCheck) {
 TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
     const std::vector<std::pair<std::string, std::unique_ptr<DesignData>>> designs = [] {
         std::vector<std::pair<std::string, std::unique_ptr<DesignData>>> d;
-        for (int shape = kBlockForm; shape <= kGridForm; ++shape) {
+        for (const int shape : kEveryImprovementShape) {
             d.emplace_back("pushed over " + std::to_string(shape), quay_pushed_over("転倒", shape));
             d.emplace_back("lifted " + std::to_string(shape), quay_lifted("浮上", shape));
         }
@@ -363,10 +365,10 @@ TEST(FailingQuays, TheResultsTableShowsEveryComparisonTrueAndEveryReason) {
         ASSERT_TRUE(ReadCheckSummary(folder.path() / "CAL_ANZ.DAT", s));
         const ResultsTable t = BuildResultsTable(&s, design->improve_type, design->seismic_sw);
         for (int c = 0; c < 2; ++c)
-            for (int r = 0; r < kResultsRows; ++r) {
+            for (ResultsRow r : kResultsRowOrder) {
                 SCOPED_TRACE(testing::Message() << "case " << c << " row " << r);
                 const std::string& v = t.value[r][c];
-                expect_true_cell(v, t.verdict[r][c], r);
+                expect_true_cell(v, t.verdict[r][c], r, ResultsLineRecord(r, design->improve_type));
                 ++seen[v.rfind("算定できません 所要", 0) == 0  ? "given up"
                        : v.find("が負）") != std::string::npos ? "negative"
                        : v.find(" ") != std::string::npos      ? "comparison"

@@ -103,9 +103,8 @@ TEST_P(TypedFields, ShowWhatIsTypedAndStoreWhatTheyShow) {
         QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // the click put the cursor in the text
-        const int before = TypingRefusals(box);
-        QTest::keyClicks(box, t.typed);
-        refused = TypingRefusals(box) - before;
+        for (const char* k = t.typed; *k; ++k)
+            refused += note_shown_by(box, [&] { QTest::keyClick(box, *k); });
     } else {
         QTableWidget* table = t.grid(*form)->table();
         table->setFocus(Qt::MouseFocusReason);

@@ -188,7 +188,7 @@ TEST_F(FileCommands, ADamagedProjectLeavesTheLoadedDesignInPlace) {
     EXPECT_EQ(form->design().water_gamma, 10.25);
     EXPECT_EQ(read_bytes(folder / "KOVAJKN.ORG"), org);
     EXPECT_TRUE(fs::exists(folder / "CAL_ANZ.DAT"));  // the results of the design kept stay
-    EXPECT_EQ(form->recent_caption(1).toStdString(), a.string());
+    EXPECT_EQ(recent_caption(*form, 1).toStdString(), a.string());
     EXPECT_FALSE(form->mnuRecentFile[2]->isVisible());
 }
 
@@ -277,7 +277,7 @@ TEST_F(FileCommands, SaveWritesThePairAndTheReference) {
     RecordingPrompt quiet;
     ReadProjectFiles(*back, (folder / "a").string(), quiet);
     EXPECT_EQ(back->water_gamma, 11.5);
-    EXPECT_EQ(form->recent_caption(1).toStdString(), a.string());
+    EXPECT_EQ(recent_caption(*form, 1).toStdString(), a.string());
     EXPECT_FALSE(form->mnuRecentFile[2]->isVisible());  // Save leaves the list alone
     expect_unchanged();
 }
@@ -296,7 +296,7 @@ TEST_F(FileCommands, SaveAsNamesTheFileAsWritten) {
         const std::string path = (folder / written).string();
         EXPECT_TRUE(fs::exists(path)) << chosen;
         EXPECT_EQ(form->dlg1_FileName.toStdString(), path);
-        EXPECT_EQ(form->recent_caption(1).toStdString(), path);
+        EXPECT_EQ(recent_caption(*form, 1).toStdString(), path);
         EXPECT_EQ(form->mnuRecentFile[1]->text().toStdString(), path);
         EXPECT_EQ(svc.settings.get("Recent Files", "RecentFile1").toStdString(), path);
         EXPECT_EQ(form->design().file_path, path);
@@ -324,7 +324,7 @@ TEST_F(FileCommands, RecentFilesMoveToTheTop) {
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(ini.get("Recent Files", QStringLiteral("RecentFile%1").arg(i)).toStdString(),
                   expected[i - 1]);
-        EXPECT_EQ(form->recent_caption(i).toStdString(), expected[i - 1]);
+        EXPECT_EQ(recent_caption(*form, i).toStdString(), expected[i - 1]);
         EXPECT_TRUE(form->mnuRecentFile[i]->isVisible());
     }
     EXPECT_TRUE(form->mnuRecentFile[0]->isVisible());
@@ -335,7 +335,7 @@ TEST_F(FileCommands, RecentFilesMoveToTheTop) {
     EXPECT_EQ(form->design().file_path, p["D"].string());
     const std::vector<std::string> after = {p["D"].string(), p["C"].string(), p["E"].string(),
                                             p["B"].string()};
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(form->recent_caption(i).toStdString(), after[i - 1]);
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(recent_caption(*form, i).toStdString(), after[i - 1]);
 
     // The next start fills the menu from the store; values past the fifth are ignored.
     for (int n = 5; n <= 7; ++n)
@@ -343,8 +343,8 @@ TEST_F(FileCommands, RecentFilesMoveToTheTop) {
     form.reset();
     form = std::make_unique<Form1>(QString::fromStdString(folder.path().string()), with_file);
     ASSERT_TRUE(load());
-    EXPECT_EQ(form->recent_caption(1).toStdString(), p["D"].string());
-    EXPECT_EQ(form->recent_caption(5), QStringLiteral("/x5.msj"));
+    EXPECT_EQ(recent_caption(*form, 1).toStdString(), p["D"].string());
+    EXPECT_EQ(recent_caption(*form, 5), QStringLiteral("/x5.msj"));
     EXPECT_TRUE(form->mnuRecentFile[5]->isVisible());
 }
 
@@ -358,7 +358,7 @@ TEST_F(FileCommands, ARecentEntryWhoseFilesAreGoneKeepsTheDesign) {
     EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
     EXPECT_EQ(form->design().water_gamma, 9.75);
     EXPECT_EQ(caption(), kCaption + " -b");
-    EXPECT_EQ(form->recent_caption(1).toStdString(), b.string());
+    EXPECT_EQ(recent_caption(*form, 1).toStdString(), b.string());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenuBar>
 #include <array>
 #include <functional>
 #include <memory>
@@ -37,6 +39,17 @@ class MainWindowTest : public ::testing::Test {
     ScriptedWindowServices svc;
     std::unique_ptr<Form1> form;
 };
+
+// Whether the window takes input: its menus and its pages, which SetWindowEnabled turns off while an
+// engine or the viewer runs.
+inline bool window_enabled(const Form1& form) {
+    return form.menuBar()->isEnabled() && form.centralWidget()->isEnabled();
+}
+
+// The file mnuRecentFile(index) opens, as its caption shows it ("&&" in the menu for a "&").
+inline QString recent_caption(const Form1& form, int index) {
+    return form.mnuRecentFile[index]->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
 
 // Stands in for a page: each show and store is logged as "show N" / "store N".
 class ProbePage : public InputPage {

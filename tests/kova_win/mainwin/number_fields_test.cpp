@@ -79,15 +79,15 @@ void expect_takes_or_notes(QLineEdit* box, const NumberShape& shape, const std::
     // Unsigned: a negative friction angle or bearing factor asks for the computed one.
     const QString typed(shape.length + 4, QLatin1Char('4'));
     box->setText(QString());
-    const int refused = TypingRefusals(box);
-    for (QChar key : typed) box->insert(QString(key));
+    int refused = 0;
+    for (QChar key : typed) refused += note_shown_by(box, [&] { box->insert(QString(key)); });
     if (shape.typing_limited) {
         EXPECT_EQ(box->text(), typed.left(shape.length)) << what;
-        EXPECT_EQ(TypingRefusals(box), refused + typed.size() - shape.length) << what;  // each one past it
+        EXPECT_EQ(refused, typed.size() - shape.length) << what;  // each one past it
         EXPECT_EQ(QToolTip::text(), TypingLimitNote(shape.length)) << what;
     } else {
         EXPECT_EQ(box->text(), typed) << what;
-        EXPECT_EQ(TypingRefusals(box), refused) << what;
+        EXPECT_EQ(refused, 0) << what;
     }
     box->setText(before);
 }

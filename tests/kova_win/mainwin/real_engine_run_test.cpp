@@ -118,8 +118,8 @@ TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
     CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
     for (int c = 0; c < 2; ++c) {
-        for (int r = 0; r < kResultsRows; ++r) {
-            const CheckRow row = static_cast<CheckRow>(r);
+        for (ResultsRow r : kResultsRowOrder) {
+            const CheckRow row = ResultsLineRecord(r, kWallForm);
             const CheckRowView rec = check_row(s[c], row);
             // The external checks are computed for both cases; the shown value is the file's.
             if (row <= kGroundReactionRow) {

@@ -69,7 +69,7 @@ TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
     const std::array<std::string, kResultsRows> marks0 = {"○", "×", "○", "×", "○", "○", "○"};
     const std::array<std::string, kResultsRows> marks1 = {"○", "○", "×", "×", "×", "○", "×"};
 
-    for (int shape = kBlockForm; shape <= kGridForm; ++shape) {
+    for (const int shape : kEveryImprovementShape) {
         for (int seismic_sw : {0, 2}) {
             const ResultsTable t = BuildResultsTable(&s, shape, seismic_sw);
             const std::string at =

@@ -25,7 +25,7 @@ class RunChain : public MainWindowTest {
         give_runnable_blocks(*form, svc.prompt);
         svc.dialogs.actions["Form6"] = [this](QDialog& d) {
             results_cell = static_cast<Form6&>(d).lbl_katu[0]->text().toStdString();
-            window_enabled_under_results = form->WindowEnabled();
+            window_enabled_under_results = window_enabled(*form);
             return 0;
         };
     }
@@ -87,7 +87,7 @@ TEST_F(RunChain, RunsTheEightInOrderAndShowsTheResults) {
     EXPECT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
     EXPECT_EQ(results_cell, "1.523 ≧ 1.200");
     EXPECT_TRUE(window_enabled_under_results);
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
     EXPECT_FALSE(fs::exists(folder / "DM000BLK.PDT"));
     EXPECT_FALSE(fs::exists(folder / "DAT_PRN1.DAT"));
     EXPECT_EQ(read_bytes(folder / "KOVAJKN.CAL"), read_bytes(folder / "KOVAJKN.EDT"));
@@ -148,7 +148,7 @@ TEST_F(RunChain, ACatalogueBeyondTheEnginesIsRefusedSayingTheLimit) {
     EXPECT_EQ(svc.prompt.boxes.back().style, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_TRUE(log().empty());
     EXPECT_TRUE(results_kept());
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
 
     form->design().shape_cat[0].point_count = kEngineShapeRows;
     svc.prompt.answers = {IDNO};
@@ -194,7 +194,7 @@ TEST_F(RunChain, ADesignWithoutAWallOrAnImprovedSoilBlockIsRefusedSayingWhatIsMi
         EXPECT_TRUE(log().empty());
         EXPECT_TRUE(results_kept());
         EXPECT_FALSE(fs::exists(folder / "KOVAJKN.CAL"));
-        EXPECT_TRUE(form->WindowEnabled());
+        EXPECT_TRUE(window_enabled(*form));
         EXPECT_TRUE(svc.dialogs.shown.empty());
     }
 }
@@ -206,7 +206,7 @@ TEST_F(RunChain, AnEngineEndingWithOneStopsTheChainQuietly) {
     EXPECT_EQ(log(), first(3));
     EXPECT_TRUE(svc.prompt.boxes.empty());
     EXPECT_TRUE(svc.dialogs.shown.empty());
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
     EXPECT_EQ(read_bytes(folder / "CAL_STOP.DAT"), "TOMBARI\r\n");
     form->ans_Click();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
@@ -290,7 +290,7 @@ TEST_F(RunChain, AnEngineThatFailsOtherwiseIsNamedInOneBox) {
         EXPECT_EQ(svc.prompt.boxes[0].text, c.text);
         EXPECT_EQ(svc.prompt.boxes[0].title, "ミルドア処理－係船岸");
         EXPECT_EQ(svc.prompt.boxes[0].style, 16u);
-        EXPECT_TRUE(form->WindowEnabled());
+        EXPECT_TRUE(window_enabled(*form));
         EXPECT_TRUE(svc.dialogs.shown.empty());
     }
 }
@@ -332,12 +332,12 @@ TEST_F(RunChain, PrintingStartsTheViewerOnTheResults) {
     form->printout_Click();
     EXPECT_EQ(log(), (std::vector<std::string>{"VODARUZ2 /PDTOPEN"}));
     EXPECT_EQ(svc.prompt.boxes.size(), 2u);  // the notice: no run wrote "CAL" for these data
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
 
     fs::remove(folder / "VODARUZ2");
     form->printout_Click();
     EXPECT_EQ(svc.prompt.boxes.back().text, "プログラム VODARUZ2 がプログラムのフォルダにありません。");
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
 }
 
 TEST_F(RunChain, TheEccentricCheckNeedsItsData) {

@@ -121,7 +121,7 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     ASSERT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
     EXPECT_EQ(read_bytes(folder / "KOVAJKN.CAL"), read_bytes(msj));
     EXPECT_EQ(read_bytes(folder / "KOVABLK.CAL"), read_bytes(mbj));
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
 
     for (int c = 0; c < 2; ++c)
         EXPECT_EQ(marks[c], std::vector<std::string>(s.marks[c].begin(), s.marks[c].end())) << "case " << c;
@@ -130,10 +130,11 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", summary));
     for (int c = 0; c < 2; ++c)
         // the external checks stand in the same rows for every shape
-        for (int r = kSlidingRow; r <= kGroundReactionRow; ++r) {
-            const CheckRowView rec = check_row(summary[c], static_cast<CheckRow>(r));
+        for (ResultsRow r : {kSlidingLine, kOverturningLine, kBearingLine}) {
+            const CheckRow row = ResultsLineRecord(r, form->design().improve_type);
+            const CheckRowView rec = check_row(summary[c], row);
             // A pass puts the value on the side of its limit its row passes on, a failure on the other.
-            const RowComparison& comparison = kRowComparisons[r];
+            const RowComparison& comparison = kRowComparisons[row];
             const bool above = (rec.flag == 0) == comparison.at_least;
             EXPECT_EQ(cells[c][r], format_fixed(rec.value, 3) + " " +
                                        (above ? comparison.above : comparison.below) + " " +
@@ -167,7 +168,7 @@ TEST_P(SampleSession, OpensRunsShowsPrintsAndSavesAsANewProject) {
     // Printing starts the viewer in the program folder and gives the window back.
     form->printout_Click();
     EXPECT_EQ(read_bytes(folder / "FAKE_LOG.TXT"), "VODARUZ2 /PDTOPEN\n");
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
 
     // Saved under a new name, the project differs from the sample only in its title line.
     fs::create_directory(folder / "projects");

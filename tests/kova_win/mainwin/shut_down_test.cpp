@@ -83,13 +83,13 @@ TEST_F(ShutDown, TheWindowTakesNoInputAndStaysWhileAnEngineRuns) {
     svc.processes.on_run = [&](const ScriptedProcessRunner::Call& call) {
         EXPECT_EQ(call.folder.toStdString(), folder.path().string());
         EXPECT_TRUE(call.arguments.isEmpty());
-        enabled.push_back(form->WindowEnabled());
+        enabled.push_back(window_enabled(*form));
         closed.push_back(form->close());
     };
     form->cal_Click();
     EXPECT_EQ(enabled, std::vector<bool>(8, false));
     EXPECT_EQ(closed, std::vector<bool>(8, false));
-    EXPECT_TRUE(form->WindowEnabled());
+    EXPECT_TRUE(window_enabled(*form));
     ASSERT_EQ(svc.processes.calls.size(), 8u);
     EXPECT_EQ(svc.processes.calls[7].program.toStdString(), (folder / "QUESTAL").string());
     // The chain ended well; the results window then finds no summary (the stand-ins wrote none).

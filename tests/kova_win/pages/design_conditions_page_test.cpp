@@ -6,11 +6,14 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "design_record/design_items.h"
 #include "kova_win/design/design_files.h"
+#include "kova_win/pages/design_conditions_pictures.h"
 #include "kova_win/pages/external_force_rows.h"
 #include "tests/kova_win/mainwin/main_window_test_kit.h"
 
@@ -301,7 +304,7 @@ TEST_F(DesignConditionsPageTest, TheSeismicProductFollowsEveryFactorChange) {
     EXPECT_TRUE(t[3]->isEnabled());
     t[3]->setText(QStringLiteral("0.2"));
     page->StoreDesignConditionsPage();
-    EXPECT_EQ(d().seismic_opt[kSeismicCoefMode], 0);
+    EXPECT_EQ(d().seismic_opt[kSeismicCoefMode], kSeismicCoefEntered);
     EXPECT_EQ(d().seismic_coef.design_ep, 0.2);
     EXPECT_EQ(d().seismic_coef.regional[kForEarthPressure], 0.2);
     EXPECT_EQ(d().seismic_coef.importance[kForInertia], 1.2);
@@ -336,7 +339,9 @@ TEST_F(DesignConditionsPageTest, AForceTypedOnlyInRowThreeReachesTheEnginesAsThe
     EXPECT_EQ(d().ext_force[kNormalCase][2], ExternalForceRow{});
     EXPECT_EQ(d().ext_force[kSeismicCase][0], (ExternalForceRow{"", 0, -4, 0, 0}));
 
-    ASSERT_EQ(WriteCalculationFiles(d(), folder.path()), 0);
+    int status = -1;
+    WriteDesignFiles(d(), "CAL", 1, status, svc.prompt);  // as the run writes them
+    ASSERT_EQ(status, 0);
     const std::vector<std::string> cal = file_lines(folder / "KOVAJKN.CAL");
     ASSERT_GE(cal.size(), 177u);
     EXPECT_EQ(cal[73], "1");  // line 74: the normal rows the engines take
@@ -401,19 +406,28 @@ TEST_F(DesignConditionsPageTest, FieldsAreReformattedOnLeavingByTheirPatternsKee
     }
 }
 
+// The picture of img_lst1 that img_gm2 shows: 1 or 3, 0 for any other.
+int shown_picture(const DesignConditionsPage& page) {
+    const QImage shown = page.img_gm2->pixmap().toImage();
+    for (int picture : {1, 3})
+        if (shown == SeismicOptionPicture(picture).toImage()) return picture;
+    return 0;
+}
+
 TEST_F(DesignConditionsPageTest, TheSeismicOptionsShowTheirPictureAndHints) {
-    EXPECT_EQ(page->img_gm2_picture(), 1);
+    ASSERT_NE(SeismicOptionPicture(1).toImage(), SeismicOptionPicture(3).toImage());
+    EXPECT_EQ(shown_picture(*page), 1);
     page->fra_gm2_MouseMove(4);
-    EXPECT_EQ(page->img_gm2_picture(), 3);
+    EXPECT_EQ(shown_picture(*page), 3);
     page->fra_gm2_MouseMove(2);
-    EXPECT_EQ(page->img_gm2_picture(), 1);
+    EXPECT_EQ(shown_picture(*page), 1);
     page->opt_gm2_MouseMove(11);
-    EXPECT_EQ(page->img_gm2_picture(), 3);
+    EXPECT_EQ(shown_picture(*page), 3);
     page->fra_gm2_MouseMove(2);  // back over the frame of picture 1: it shows again
-    EXPECT_EQ(page->img_gm2_picture(), 1);
+    EXPECT_EQ(shown_picture(*page), 1);
     page->opt_gm2_MouseMove(3);  // options without a picture change nothing
     page->fra_gm2_MouseMove(7);
-    EXPECT_EQ(page->img_gm2_picture(), 1);
+    EXPECT_EQ(shown_picture(*page), 1);
 
     const QString first_hint = QStringLiteral(
         "上限・下限値ともに直線補間で土圧を求めた場合は海底面の土圧と比較し大きい値を採用する");
