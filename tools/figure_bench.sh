@@ -1,13 +1,15 @@
 #!/bin/sh
 # Times the figure engines FENTOLA and WIRANDO on the designs of figure_bench_designs, side by side for
 # one or two program folders (for example a build before a change and one after), best of RUNS runs
-# (default 3), in milliseconds, with each time's multiple of the same engine's time on SAMPLE1.
+# (default 3), in milliseconds, with each time's multiple of the same engine's time on SAMPLE1. A run
+# stopped after TIMEOUT seconds (default 60) counts as that long.
 #   tools/figure_bench.sh BUILD_FOLDER PROGRAM_FOLDER [OTHER_PROGRAM_FOLDER]
 # BUILD_FOLDER holds tools/figure_bench_designs (a build with the tests); the samples and the custom
 # data come from PROGRAM_FOLDER. Not a test: the times depend on the machine and its load.
 set -eu
 build=$1; shift
 runs=${RUNS:-3}
+limit=${TIMEOUT:-60}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/tools/figure_bench_designs" "$work/designs" "$1"
@@ -21,7 +23,7 @@ best() {
     while [ "$i" -lt "$runs" ]; do
         rm -rf "$work/run" && cp -r "$3" "$work/run"
         t0=$(now_ms)
-        (cd "$work/run" && "$1/$2" >/dev/null 2>&1) || true
+        (cd "$work/run" && timeout "$limit" "$1/$2" >/dev/null 2>&1) || true
         t=$(($(now_ms) - t0))
         if [ -z "$b" ] || [ "$t" -lt "$b" ]; then b=$t; fi
         i=$((i + 1))
@@ -29,10 +31,13 @@ best() {
     echo "$b"
 }
 
+n=0
+for p in "$@"; do n=$((n + 1)); echo "[$n] $p"; done
 printf '%-26s' design
-for p in "$@"; do for e in FENTOLA WIRANDO; do printf ' %18s' "$e[$(basename "$(dirname "$p")")]"; done; done
+n=0
+for p in "$@"; do n=$((n + 1)); for e in FENTOLA WIRANDO; do printf ' %18s' "$e[$n]"; done; done
 echo
-for d in SAMPLE1 SAMPLE1_50_DIMENSIONS SAMPLE1_TIDE_1E308 VERSION0_PROJECT EVERY_ITEM_FILLED WALL_WITH_PULL_OUT_CHECK; do
+for d in SAMPLE1 SAMPLE1_50_DIMENSIONS SAMPLE1_TIDE_1E308 VERSION0_PROJECT EVERY_ITEM_FILLED EVERY_ITEM_PAST_THE_ROOMS WALL_WITH_PULL_OUT_CHECK; do
     printf '%-26s' "$d"
     k=0
     for p in "$@"; do

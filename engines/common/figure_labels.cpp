@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
-#include <tuple>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "engines/common/engine_frame.h"
@@ -71,8 +71,10 @@ class PageGrid {
 
     void add_box(const PageBox& b, int margin, int id) {
         if (b.empty()) return;
-        for (int c = column(b.x1 - static_cast<double>(margin)); c <= column(b.x2 + static_cast<double>(margin)); ++c)
-            for (int r = row(b.y1 - static_cast<double>(margin)); r <= row(b.y2 + static_cast<double>(margin)); ++r)
+        for (int c = column(b.x1 - static_cast<double>(margin));
+             c <= column(b.x2 + static_cast<double>(margin)); ++c)
+            for (int r = row(b.y1 - static_cast<double>(margin));
+                 r <= row(b.y2 + static_cast<double>(margin)); ++r)
                 cells_[index(c, r)].push_back(id);
     }
 
@@ -103,8 +105,10 @@ class PageGrid {
     template <class F>
     void visit(const PageBox& b, int margin, F&& f) const {
         if (b.empty()) return;
-        for (int c = column(b.x1 - static_cast<double>(margin)); c <= column(b.x2 + static_cast<double>(margin)); ++c)
-            for (int r = row(b.y1 - static_cast<double>(margin)); r <= row(b.y2 + static_cast<double>(margin)); ++r)
+        for (int c = column(b.x1 - static_cast<double>(margin));
+             c <= column(b.x2 + static_cast<double>(margin)); ++c)
+            for (int r = row(b.y1 - static_cast<double>(margin));
+                 r <= row(b.y2 + static_cast<double>(margin)); ++r)
                 for (const int id : cells_[index(c, r)]) f(id);
     }
 
@@ -117,7 +121,9 @@ class PageGrid {
     }
     static int column(double x) { return clamp_cell((x - kLeft) / kCell, kColumns); }
     static int row(double y) { return clamp_cell((y - kTop) / kCell, kRows); }
-    static std::size_t index(int c, int r) { return static_cast<std::size_t>(c) * kRows + static_cast<std::size_t>(r); }
+    static std::size_t index(int c, int r) {
+        return static_cast<std::size_t>(c) * kRows + static_cast<std::size_t>(r);
+    }
     std::vector<std::vector<int>> cells_;
 };
 
@@ -128,7 +134,6 @@ struct PlacedText {
     const DrawingRecord* record = nullptr;
     std::size_t record_index = 0;
     bool dropped = false;
-    bool placed = false;  // counts for the labels placed after it
     int design_x = 0, design_y = 0;
     int x = 0, y = 0;
     PageBox box;
@@ -241,8 +246,7 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     // The texts that stay count from the start.
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (texts[i].movable >= 0) continue;
-        texts[i].placed = true;
-        text_grid.add_box(texts[i].box, kReach, static_cast<int>(i));
+        text_grid.add_box(texts[i].box, 0, static_cast<int>(i));
     }
 
     const auto leeway_of = [&](const PlacedText& t) -> const LabelLeeway& {
@@ -272,7 +276,8 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             const bool on = segment_meets_box(s.segment, box, 0);
             if (s.segment.weight == 3)
                 cost += on ? kLeftOut : kOnAnOutline;
-            else if (on && level && s.segment.x1 == s.segment.x2 && !own_line(t, static_cast<std::size_t>(id)))
+            else if (on && level && s.segment.x1 == s.segment.x2 &&
+                     !own_line(t, static_cast<std::size_t>(id)))
                 cost += kLeftOut;
             else
                 cost += kOnALine;
@@ -314,7 +319,6 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             t.y = twin.y;
             t.box = twin.box;
             t.dropped = twin.dropped;
-            t.placed = true;
             continue;
         }
         long best = -1;
@@ -342,8 +346,7 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             ++dropped;
             continue;
         }
-        t.placed = true;
-        text_grid.add_box(t.box, kReach, static_cast<int>(i));
+        text_grid.add_box(t.box, 0, static_cast<int>(i));
     }
 
     // What still lies beyond the frame is left out (the title stands in its own band).

@@ -61,8 +61,8 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 
-void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text, int from,
-                    int to) {
+void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
+                    int from, int to) {
     const int L = page.label_size;
     put_figure_label(file, page, x, y, L, text.c_str(), along_line(y, text_length(text, L), from, to));
 }

@@ -40,7 +40,7 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
 
 // A text in a band between level lines (a layer's properties), sliding along its row within the band
 // from `from` to `to`.
-void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text, int from,
-                    int to);
+void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
+                    int from, int to);
 
 }  // namespace kova::engine

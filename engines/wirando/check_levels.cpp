@@ -51,7 +51,8 @@ int layer_count(int side) {
 }  // namespace
 
 void draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
-    const StackedLevel high{design.tide_level[kHwl], true, "H.W.L"}, low{design.tide_level[kLwl], true, "L.W.L"};
+    const StackedLevel high{design.tide_level[kHwl], true, "H.W.L"},
+        low{design.tide_level[kLwl], true, "L.W.L"};
     // Higher first; at equal elevations the low water level comes first.
     const bool high_first = high.value > low.value;
     const int L = label_size(check), half = L / 2;

@@ -423,7 +423,6 @@ void soil_layers(DesignData& d, int side, const std::vector<SoilLayerProps>& lay
     d.action_pt[side].count = static_cast<int>(layers.size()) + 1;
 }
 
-
 namespace {
 
 std::vector<std::string> lines_of(std::string_view text) {
@@ -456,7 +455,6 @@ std::unique_ptr<DesignData> design_past_the_rooms() {
     d->wall_blk[10].vtx.name = "とても長い名前のブロックです";  // 28 bytes
     return d;
 }
-
 
 namespace {
 
@@ -504,6 +502,5 @@ std::string blocks_as_version_0(const std::string& v13) {
     }
     return join_lines(out);
 }
-
 
 }  // namespace kova::test

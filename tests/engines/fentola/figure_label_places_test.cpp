@@ -7,14 +7,14 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <utility>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/common/block_file.h"
@@ -121,9 +121,10 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
     for (const DrawingRecord& r : placed.records)
         if (r.kind != 'K') placed_drawn.push_back(&r);
     for (std::size_t k = 0; k < std::max(first_drawn.size(), placed_drawn.size()); ++k)
-        if (k >= first_drawn.size() || k >= placed_drawn.size() || first_drawn[k]->kind != placed_drawn[k]->kind ||
-            first_drawn[k]->v != placed_drawn[k]->v) {
-            out.push_back("record " + std::to_string(k + 1) + " of the drawing differs from the figure as drawn");
+        if (k >= first_drawn.size() || k >= placed_drawn.size() ||
+            first_drawn[k]->kind != placed_drawn[k]->kind || first_drawn[k]->v != placed_drawn[k]->v) {
+            out.push_back("record " + std::to_string(k + 1) +
+                          " of the drawing differs from the figure as drawn");
             break;
         }
     const auto first_texts = texts_of(first), placed_texts = texts_of(placed);
@@ -246,7 +247,8 @@ void expect_figures_read_right(const EngineFolder& folder, const std::string& de
         if (!folder.exists(name)) continue;
         ++figures;
         FigurePage page = division_page();
-        const std::string first = in_memory([&](kova::DrawingFile& file) { draw_division_figure(file, page, t); });
+        const std::string first =
+            in_memory([&](kova::DrawingFile& file) { draw_division_figure(file, page, t); });
         std::vector<std::string> found = faults(first, folder.read(name));
         // The water levels and the structure's top and bottom, by falling elevation (equal ones exchanged).
         std::pair<double, bool> levels[5] = {{design.tide_level[kova::kHwl], true},
@@ -258,9 +260,9 @@ void expect_figures_read_right(const EngineFolder& folder, const std::string& de
             for (int j = i + 1; j < 5; ++j)
                 if (levels[i].first <= levels[j].first) std::swap(levels[i], levels[j]);
         const int base = page.Y0 + 100;
-        for (const std::string& f : stack_faults(kova::parse_drawing_records(first), page,
-                                                 {std::begin(levels), std::end(levels)}, base,
-                                                 base + 70 + 35 * 17 + 150, base + 70 + 35 * 11))
+        for (const std::string& f :
+             stack_faults(kova::parse_drawing_records(first), page, {std::begin(levels), std::end(levels)},
+                          base, base + 70 + 35 * 17 + 150, base + 70 + 35 * 11))
             found.push_back(f);
         for (const std::string& f : found) ADD_FAILURE() << design_name << " " << name << ": " << f;
     }
@@ -415,13 +417,14 @@ TEST(FigureLabelPlaces, WaterLevelsCloseToLayerTops) {
 
 // The design with every item filled, and a wall-form quay with its pull-out check.
 TEST(FigureLabelPlaces, EveryItemFilledAndAWallWithItsPullOutCheck) {
-    const auto held = [](const std::string& what, std::unique_ptr<kova::DesignData> d) {
+    const auto held = [](const std::string& what, std::unique_ptr<kova::DesignData> d, Refusals refusals) {
         EngineFolder folder;
-        write_calc_files(*d, folder.path());
+        write_calc_files(*d, folder.path(), refusals);
         expect_figures_read_right(folder, what);
     };
-    held("every item filled", kova::test::full_design());
-    held("wall form", kova::test::layered_quay("WALL", kova::kWallForm, 1));
+    // Some of its items lie beyond what a run accepts: written as the work pair is.
+    held("every item filled", kova::test::full_design(), Refusals::none);
+    held("wall form", kova::test::layered_quay("WALL", kova::kWallForm, 1), Refusals::as_the_run);
 }
 
 // Fifty dimension points a side, 0.28 m apart: more texts than the frame holds beside the chain.
