@@ -1,7 +1,7 @@
 // Writes the calculation files of the designs that tools/figure_bench.sh times the figure engines on, one
 // folder each, as a calculation run writes them: SAMPLE1 and SAMPLE1 with 50 dimension points a side or
-// a first tide level of 1e308, the version-0 project of the tests, the design with every item filled (also
-// with its texts and catalogue past the engines' rooms) and a wall-form quay with its pull-out check.
+// a first tide level of 1e308, the version-0 project of the tests, the design with every item filled (its
+// texts and catalogue past the engines' rooms) and a wall-form quay with its pull-out check.
 //   figure_bench_designs OUT_FOLDER PROGRAM_FOLDER
 #include <filesystem>
 #include <fstream>
@@ -30,20 +30,10 @@ void write_file(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-// As a calculation run writes them; or, for a design the run refuses (an item beyond what a run
-// accepts), as the work pair is written, without the run's refusals.
-bool write_calc(kova::DesignData& d, const fs::path& folder, bool as_the_run = true) {
+bool write_calc(kova::DesignData& d, const fs::path& folder) {
     fs::create_directories(folder);
-    if (!kova::WriteCustomDataFile(folder / kova::kCustomDataFileName, d.cst_value)) return false;
-    if (as_the_run) return kova::WriteCalculationFiles(d, folder) == 0;
-    kova::RecordingPrompt prompt;
-    d.app_path = folder.string();
-    int status = -1;
-    kova::WriteDesignFiles(d, "EDT", 1, status, prompt);
-    if (status != 0) return false;
-    for (const char* pair : {"KOVAJKN", "KOVABLK"})
-        fs::rename(folder / (std::string(pair) + ".EDT"), folder / (std::string(pair) + ".CAL"));
-    return true;
+    return kova::WriteCustomDataFile(folder / kova::kCustomDataFileName, d.cst_value) &&
+           kova::WriteCalculationFiles(d, folder) == 0;
 }
 
 std::unique_ptr<kova::DesignData> sample(const fs::path& program, const char* name) {
@@ -75,8 +65,8 @@ int main(int argc, char** argv) {
     }
     const fs::path out = argv[1], program = argv[2];
     bool ok = true;
-    const auto put = [&](const char* name, kova::DesignData* d, bool as_the_run = true) {
-        if (d == nullptr || !write_calc(*d, out / name, as_the_run)) {
+    const auto put = [&](const char* name, kova::DesignData* d) {
+        if (d == nullptr || !write_calc(*d, out / name)) {
             std::cerr << name << ": the design could not be written\n";
             ok = false;
         }
@@ -107,10 +97,9 @@ int main(int argc, char** argv) {
         auto old = std::make_unique<kova::DesignData>();
         old->cst_value = d->cst_value;
         kova::ReadProjectFiles(*old, (folder / "OLD").string(), prompt);
-        put("VERSION0_PROJECT", status == 0 && prompt.boxes.empty() ? old.get() : nullptr, false);
+        put("VERSION0_PROJECT", status == 0 && prompt.boxes.empty() ? old.get() : nullptr);
     }
-    put("EVERY_ITEM_FILLED", kova::test::full_design().get(), false);
-    put("EVERY_ITEM_PAST_THE_ROOMS", kova::test::design_past_the_rooms().get(), false);
+    put("EVERY_ITEM_FILLED", kova::test::design_past_the_rooms().get());
     put("WALL_WITH_PULL_OUT_CHECK", kova::test::layered_quay("WALL", kova::kWallForm, 1).get());
     return ok ? 0 : 1;
 }

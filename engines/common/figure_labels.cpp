@@ -20,8 +20,9 @@ struct Segment {
     int clearance;
 };
 
-// What a place costs a label: beyond the frame; what would leave it out (on another text, on a block's
-// outline, a level's text across another level's line); near an outline; on another line or near a text.
+// What a place costs a label: beyond the frame; what leaves a text out (on another text, on a block's
+// outline; a level's text across or within the clearance of another level's line, where it would read
+// as that level); near an outline; near another line (a load's arrows across a level's band) or text.
 constexpr long kOffThePage = 1000000000L;
 constexpr long kLeftOut = 1000000L;
 constexpr long kOnAnOutline = 10000;
@@ -29,7 +30,7 @@ constexpr long kOnALine = 100;
 
 // A slide along a line takes at most this many places each way: a longer line is stepped more coarsely,
 // so that a label has a bounded number of places however long its line.
-constexpr int kMostSlides = 40;
+constexpr int kMostSlides = 100;
 
 // The note of texts left out, in the title band below the title.
 constexpr int kNoteX = 390, kNoteY = 6000, kNoteSize = 50;
@@ -145,29 +146,38 @@ PageBox box_of(const PlacedText& t, int x, int y) {
     return text_box(x, y, r.v[2], r.v[3], r.v[4], r.text);
 }
 
-// The offsets to try, in order: the label's own place, the slides along its line, the other side of
-// its line with its slides, then the rings around its point. At most 1 + 4 * kMostSlides + 1 + 8 * rings
+// A place to try: the offset from the label's own place and, on a slide stepped more coarsely than
+// kLabelStep allows, the step back toward the own place and the number of places skipped there.
+struct Place {
+    int dx = 0, dy = 0;
+    int back_x = 0, back_y = 0, skipped = 0;
+};
+
+// The places to try, in order: the label's own place, the slides along its line, the other side of its
+// line with its slides, then the rings around its point. At most 1 + 4 * kMostSlides + 1 + 8 * rings
 // places.
-std::vector<std::pair<int, int>> label_places(const LabelLeeway& l) {
-    std::vector<std::pair<int, int>> out{{0, 0}};
+std::vector<Place> label_places(const LabelLeeway& l) {
+    std::vector<Place> out{{}};
     const int most = std::max(l.forward, l.back);
     const int stride = most > kMostSlides ? (most + kMostSlides - 1) / kMostSlides : 1;
     const auto slides = [&](int ox, int oy) {
         for (int s = stride; s <= most; s += stride) {
-            if (s <= l.forward) out.emplace_back(ox + s * l.step_x, oy + s * l.step_y);
-            if (s <= l.back) out.emplace_back(ox - s * l.step_x, oy - s * l.step_y);
+            if (s <= l.forward)
+                out.push_back({ox + s * l.step_x, oy + s * l.step_y, -l.step_x, -l.step_y, stride - 1});
+            if (s <= l.back)
+                out.push_back({ox - s * l.step_x, oy - s * l.step_y, l.step_x, l.step_y, stride - 1});
         }
     };
     slides(0, 0);
     if (l.across_x != 0 || l.across_y != 0) {
-        out.emplace_back(l.across_x, l.across_y);
+        out.push_back({l.across_x, l.across_y});
         slides(l.across_x, l.across_y);
     }
     for (int r = 1; r <= l.rings; ++r) {
         const int d = r * l.ring;
         for (const auto& [u, v] :
              {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
-            out.emplace_back(u * d, v * d);
+            out.push_back({u * d, v * d});
     }
     return out;
 }
@@ -195,7 +205,7 @@ void FigureLabels::last_text_moves(const DrawingFile& file, const LabelLeeway& l
     movable_.push_back({file.records_written() - 1, leeway});
 }
 
-// The cost of the placement, with S segments, T texts and K <= 1 + 4 * 40 + 1 + 8 * 12 places a label
+// The cost of the placement, with S segments, T texts and K <= 1 + 4 * 100 + 1 + 8 * 12 places a label
 // may take: O(S * b + T * K * d), b the number of buckets along a segment (at most the grid's columns and
 // rows) and d the number of segments and placed texts in the few buckets around one place, a count that
 // each look stops early once the place costs more than the best one found. No label is tried against all
@@ -276,9 +286,8 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             const bool on = segment_meets_box(s.segment, box, 0);
             if (s.segment.weight == 3)
                 cost += on ? kLeftOut : kOnAnOutline;
-            else if (on && level && s.segment.x1 == s.segment.x2 &&
-                     !own_line(t, static_cast<std::size_t>(id)))
-                cost += kLeftOut;
+            else if (level && s.segment.x1 == s.segment.x2 && !own_line(t, static_cast<std::size_t>(id)))
+                cost += kLeftOut;  // another level's line through its text, or too near to tell them apart
             else
                 cost += kOnALine;
         });
@@ -295,13 +304,14 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         return cost;
     };
 
-    // The labels in their order: block letters, levels, the others; each class in the order drawn.
+    // The labels in their order: block letters, water levels, other levels, the others; each class in
+    // the order drawn.
     std::vector<std::size_t> order;
-    for (int cls = 0; cls < 3; ++cls)
+    for (int cls = 0; cls < 4; ++cls)
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (texts[i].movable < 0) continue;
             const LabelLeeway& l = leeway_of(texts[i]);
-            const int own = l.rings > 0 ? 0 : (l.level ? 1 : 2);
+            const int own = l.rings > 0 ? 0 : (l.level ? (l.water ? 1 : 2) : 3);
             if (own == cls) order.push_back(i);
         }
 
@@ -323,23 +333,36 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         }
         long best = -1;
         int bx = t.x, by = t.y;
-        for (const auto& [dx, dy] : label_places(leeway)) {
+        const auto try_place = [&](int dx, int dy) {
             const int x = t.design_x + dx, y = t.design_y + dy;
             const PageBox box = box_of(t, x, y);
             // A block letter only inside its block (its own place counts even when it touches the outline).
-            if (!leeway.room.empty() && (dx != 0 || dy != 0) && !inside_outline(box, leeway.room)) continue;
+            if (!leeway.room.empty() && (dx != 0 || dy != 0) && !inside_outline(box, leeway.room)) return;
             const long cost = cost_of(t, box, best < 0 ? kOffThePage * 4 : best);
             if (best < 0 || cost < best) {
                 best = cost;
                 bx = x;
                 by = y;
-                if (cost == 0) break;
             }
+        };
+        for (const Place& p : label_places(leeway)) {
+            try_place(p.dx, p.dy);
+            if (best != 0) continue;
+            // A clear place on a coarse slide: the nearest clear one of the places skipped before it.
+            for (int k = p.skipped; k >= 1; --k) {
+                const int x = p.dx + k * p.back_x, y = p.dy + k * p.back_y;
+                if (cost_of(t, box_of(t, t.design_x + x, t.design_y + y), 1) == 0) {
+                    bx = t.design_x + x;
+                    by = t.design_y + y;
+                    break;
+                }
+            }
+            break;
         }
         t.x = bx;
         t.y = by;
         t.box = box_of(t, bx, by);
-        // A letter stays in its block where it touches least; any other text that still lies where it
+        // A letter stays in its block where it touches least; any other text that can only stand where it
         // cannot be read is left out.
         if (leeway.rings == 0 && best >= kLeftOut) {
             t.dropped = true;

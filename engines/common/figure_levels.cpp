@@ -46,18 +46,20 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
         const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
         // Beside its leader, up to the leader's end; the symbol keeps its own room.
         put_level_label(file, page, c - static_cast<int>(0.2 * L), rows.text_row,
-                        data_text("%s%+8.3f", level.name, value), rows.base, end, c == a ? 1 : 3);
+                        data_text("%s%+8.3f", level.name, value), rows.base, end, c == a ? 1 : 3,
+                        level.water);
         if (level.water) put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }
 }
 
 void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                     int from, int to, int own_lines) {
+                     int from, int to, int own_lines, bool water) {
     const int L = page.label_size;
     LabelLeeway leeway = along_line(y, text_length(text, L), from, to);
     leeway.level = true;
     leeway.own_lines = own_lines;
+    leeway.water = water;
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 

@@ -34,9 +34,9 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
 
 // A level's text beside its line, the line running in page y from `from` to `to`: it may slide along the
 // line, within its length, and keeps its side. own_lines: the line records drawn right before it that
-// are its own line.
+// are its own line; water: a water level's text, beside its symbol.
 void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                     int from, int to, int own_lines);
+                     int from, int to, int own_lines, bool water = false);
 
 // A text in a band between level lines (a layer's properties), sliding along its row within the band
 // from `from` to `to`.

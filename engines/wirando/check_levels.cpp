@@ -18,11 +18,11 @@ int label_size(const CheckPage& c) {
     return c.page.label_size;
 }
 
-// A layer's elevation beside its line (the `own_lines` records drawn right before it), in the band of
-// soil layers from the row `band_from` to `band_to`.
+// A level's elevation beside its line (the `own_lines` records drawn right before it), in the band of
+// soil layers from the row `band_from` to `band_to`; water: the residual water level's.
 void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* format, double value,
-          int band_from, int band_to, int own_lines) {
-    put_level_label(file, c.page, x, y, data_text(format, value), band_from, band_to, own_lines);
+          int band_from, int band_to, int own_lines, bool water = false) {
+    put_level_label(file, c.page, x, y, data_text(format, value), band_from, band_to, own_lines, water);
 }
 
 void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
@@ -130,7 +130,7 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
     const int row = yr - kBand + half * 14;
-    text(file, check, h - static_cast<int>(0.2 * L), row, "R.W.L%+8.3f", r, yr - kBand, yr, 1);
+    text(file, check, h - static_cast<int>(0.2 * L), row, "R.W.L%+8.3f", r, yr - kBand, yr, 1, true);
     put_water_level_mark(file, h, row + 100);
 }
 

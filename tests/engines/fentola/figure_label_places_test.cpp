@@ -234,8 +234,9 @@ std::vector<std::string> stack_faults(const DrawingRecords& drawn_first, const k
     return out;
 }
 
-void expect_figures_read_right(const EngineFolder& folder, const std::string& design_name) {
-    ASSERT_NO_FATAL_FAILURE(run_engines(folder, {"WIRANDO", "FENTOLA"}, {}, {}));
+void expect_figures_read_right(const EngineFolder& folder, const std::string& design_name,
+                               const std::vector<std::string>& engines = {"WIRANDO", "FENTOLA"}) {
+    ASSERT_NO_FATAL_FAILURE(run_engines(folder, engines, {}, {}));
     using namespace kova::engine;
     design = DesignRecord{};
     CurrentFolder here(folder);
@@ -282,7 +283,7 @@ void expect_figures_read_right(const EngineFolder& folder, const std::string& de
             found.push_back(f);
         for (const std::string& f : found) ADD_FAILURE() << design_name << " " << name << ": " << f;
     }
-    EXPECT_GE(figures, 4) << design_name;
+    EXPECT_GE(figures, engines.size() == 1 ? 1 : 4) << design_name;
 }
 
 // The check itself sees each fault in a small figure.
@@ -297,6 +298,7 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
         const char* what;
         std::string placed;
         const char* fault;
+        bool drawn_so = false;  // the figure was drawn as placed, not as `first`
     };
     const Case cases[] = {
         {"below its line",
@@ -324,10 +326,10 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
                 "2\r\n+1.800\r\n"
                 "L 2000 2000 2000 3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 "
                 "2\r\nA\r\n",
-         "crosses another level line"},
+         "crosses another level line", true},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> found = faults(first, c.placed);
+        const std::vector<std::string> found = faults(c.drawn_so ? c.placed : first, c.placed);
         ASSERT_EQ(found.size(), 1u) << c.what;
         EXPECT_NE(found[0].find(c.fault), std::string::npos) << c.what << ": " << found[0];
     }
@@ -417,14 +419,18 @@ TEST(FigureLabelPlaces, WaterLevelsCloseToLayerTops) {
 
 // The design with every item filled, and a wall-form quay with its pull-out check.
 TEST(FigureLabelPlaces, EveryItemFilledAndAWallWithItsPullOutCheck) {
-    const auto held = [](const std::string& what, std::unique_ptr<kova::DesignData> d, Refusals refusals) {
+    {
+        // Its first block cut at the residual water level has more points than FENTOLA's division
+        // takes, which FENTOLA refuses: only WIRANDO draws it.
+        auto d = kova::test::design_past_the_rooms();
         EngineFolder folder;
-        write_calc_files(*d, folder.path(), refusals);
-        expect_figures_read_right(folder, what);
-    };
-    // Some of its items lie beyond what a run accepts: written as the work pair is.
-    held("every item filled", kova::test::full_design(), Refusals::none);
-    held("wall form", kova::test::layered_quay("WALL", kova::kWallForm, 1), Refusals::as_the_run);
+        write_calc_files(*d, folder.path());
+        expect_figures_read_right(folder, "every item filled", {"WIRANDO"});
+    }
+    auto d = kova::test::layered_quay("WALL", kova::kWallForm, 1);
+    EngineFolder folder;
+    write_calc_files(*d, folder.path());
+    expect_figures_read_right(folder, "wall form");
 }
 
 // Fifty dimension points a side, 0.28 m apart: more texts than the frame holds beside the chain.
