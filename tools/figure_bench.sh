@@ -4,8 +4,8 @@
 # (default 3), in milliseconds, with each time's multiple of the same engine's time on SAMPLE1. A run
 # stopped after TIMEOUT seconds (default 60) counts as that long.
 #   tools/figure_bench.sh BUILD_FOLDER PROGRAM_FOLDER [OTHER_PROGRAM_FOLDER]
-# BUILD_FOLDER holds tools/figure_bench_designs (a build with the tests); the samples and the custom
-# data come from PROGRAM_FOLDER. Not a test: the times depend on the machine and its load.
+# BUILD_FOLDER holds tools/figure_bench_designs (tests/design_kit, built with the tests); the samples and
+# the custom data come from PROGRAM_FOLDER. Not a test: the times depend on the machine and its load.
 set -eu
 build=$1; shift
 runs=${RUNS:-3}
