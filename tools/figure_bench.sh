@@ -1,8 +1,9 @@
 #!/bin/sh
 # Times the figure engines FENTOLA and WIRANDO on the designs of figure_bench_designs, side by side for
-# one or two program folders (for example a build before a change and one after), best of RUNS runs
-# (default 3), in milliseconds, with each time's multiple of the same engine's time on SAMPLE1. A run
-# stopped after TIMEOUT seconds (default 60) counts as that long.
+# one or more program folders (for example a build before a change and one after): the processor time
+# (user and system, which the machine's other work disturbs less than the time on the clock), best of
+# RUNS runs (default 3), in milliseconds, with each time's multiple of the same engine's time on SAMPLE1.
+# A run stopped after TIMEOUT seconds (default 60) counts as at least that long.
 #   tools/figure_bench.sh BUILD_FOLDER PROGRAM_FOLDER [OTHER_PROGRAM_FOLDER]
 # BUILD_FOLDER holds tools/figure_bench_designs (tests/design_kit, built with the tests); the samples and
 # the custom data come from PROGRAM_FOLDER. Not a test: the times depend on the machine and its load.
@@ -14,17 +15,14 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/tools/figure_bench_designs" "$work/designs" "$1"
 
-now_ms() { date +%s%N | cut -c1-13; }
-
 # Best time in ms of the engine of program folder $1 named $2 on design folder $3.
 best() {
     b=
     i=0
     while [ "$i" -lt "$runs" ]; do
         rm -rf "$work/run" && cp -r "$3" "$work/run"
-        t0=$(now_ms)
-        (cd "$work/run" && timeout "$limit" "$1/$2" >/dev/null 2>&1) || true
-        t=$(($(now_ms) - t0))
+        (cd "$work/run" && /usr/bin/time -f '%U %S' -o "$work/time" timeout "$limit" "$1/$2" >/dev/null 2>&1) || true
+        t=$(awk 'END { printf "%d", ($1 + $2) * 1000 }' "$work/time")
         if [ -z "$b" ] || [ "$t" -lt "$b" ]; then b=$t; fi
         i=$((i + 1))
     done
