@@ -205,11 +205,11 @@ void FigureLabels::last_text_moves(const DrawingFile& file, const LabelLeeway& l
     movable_.push_back({file.records_written() - 1, leeway});
 }
 
-// The cost of the placement, with S segments, T texts and K <= 1 + 4 * 100 + 1 + 8 * 12 places a label
-// may take: O(S * b + T * K * d), b the number of buckets along a segment (at most the grid's columns and
-// rows) and d the number of segments and placed texts in the few buckets around one place, a count that
-// each look stops early once the place costs more than the best one found. No label is tried against all
-// others, and none is placed twice.
+// The cost of the placement, with S segments, T texts and K <= 1 + 4 * 100 + 1 + 8 * 12 + 100 places
+// a label may take: O(S * b + T * K * d), b the number of buckets along a segment (at most the grid's
+// columns and rows) and d the number of segments and placed texts in the few buckets around one place, a
+// count that each look stops early once the place costs more than the best one found. No label is tried
+// against all others, and none is placed twice.
 void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     std::fflush(memory_);
     const std::string_view all(buffer_ != nullptr ? buffer_ : "", size_);
@@ -348,8 +348,10 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         for (const Place& p : label_places(leeway)) {
             try_place(p.dx, p.dy);
             if (best != 0) continue;
-            // A clear place on a coarse slide: the nearest clear one of the places skipped before it.
-            for (int k = p.skipped; k >= 1; --k) {
+            // A clear place on a coarse slide: the nearest clear one of the places skipped before it (at
+            // most kMostSlides of them).
+            const int fine = p.skipped / kMostSlides + 1;
+            for (int k = p.skipped; k >= 1; k -= fine) {
                 const int x = p.dx + k * p.back_x, y = p.dy + k * p.back_y;
                 if (cost_of(t, box_of(t, t.design_x + x, t.design_y + y), 1) == 0) {
                     bx = t.design_x + x;
