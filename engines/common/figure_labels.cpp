@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "engines/common/engine_frame.h"
@@ -18,11 +20,17 @@ struct Segment {
     int clearance;
 };
 
-// What a place costs a label that finds no clear one: beyond the frame, on a block's outline, on another
-// line or text.
+// What a place costs a label: beyond the frame; what leaves a text out (on another text, on a block's
+// outline; a level's text across or within the clearance of another level's line, where it would read
+// as that level); near an outline; near another line (a load's arrows across a level's band) or text.
 constexpr long kOffThePage = 1000000000L;
+constexpr long kLeftOut = 1000000L;
 constexpr long kOnAnOutline = 10000;
 constexpr long kOnALine = 100;
+
+// A slide along a line takes at most this many places each way: a longer line is stepped more coarsely,
+// so that a label has a bounded number of places however long its line.
+constexpr int kMostSlides = 100;
 
 // The note of texts left out, in the title band below the title.
 constexpr int kNoteX = 390, kNoteY = 6000, kNoteSize = 50;
@@ -54,8 +62,78 @@ bool inside_outline(const PageBox& box, const std::vector<PageSegment>& outline)
     return true;
 }
 
+// Buckets of a uniform grid over the page and a margin around it; whatever lies beyond falls into the
+// border buckets. A segment is kept in the buckets its clearance band passes through (about the number
+// of buckets along its length), a text in those its box covers, so that what may meet a place is found
+// by looking into the few buckets around it.
+class PageGrid {
+  public:
+    PageGrid() : cells_(static_cast<std::size_t>(kColumns) * kRows) {}
+
+    void add_box(const PageBox& b, int margin, int id) {
+        if (b.empty()) return;
+        for (int c = column(b.x1 - static_cast<double>(margin));
+             c <= column(b.x2 + static_cast<double>(margin)); ++c)
+            for (int r = row(b.y1 - static_cast<double>(margin));
+                 r <= row(b.y2 + static_cast<double>(margin)); ++r)
+                cells_[index(c, r)].push_back(id);
+    }
+
+    void add_segment(const PageSegment& s, int margin, int id) {
+        double x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
+        if (x1 > x2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        for (int c = column(x1 - margin); c <= column(x2 + margin); ++c) {
+            // The part of the segment over this column of buckets, grown by the margin.
+            const double lo = c == 0 ? x1 : std::max(x1, kLeft + static_cast<double>(c) * kCell - margin);
+            const double hi =
+                c == kColumns - 1 ? x2 : std::min(x2, kLeft + static_cast<double>(c + 1) * kCell + margin);
+            if (lo > hi) continue;
+            double ya = y1, yb = y2;
+            if (x2 > x1) {
+                ya = y1 + (y2 - y1) * ((lo - x1) / (x2 - x1));
+                yb = y1 + (y2 - y1) * ((hi - x1) / (x2 - x1));
+            }
+            for (int r = row(std::min(ya, yb) - margin); r <= row(std::max(ya, yb) + margin); ++r)
+                cells_[index(c, r)].push_back(id);
+        }
+    }
+
+    // Calls f with each id kept in a bucket that the box, grown by the margin, covers (an id may come
+    // more than once).
+    template <class F>
+    void visit(const PageBox& b, int margin, F&& f) const {
+        if (b.empty()) return;
+        for (int c = column(b.x1 - static_cast<double>(margin));
+             c <= column(b.x2 + static_cast<double>(margin)); ++c)
+            for (int r = row(b.y1 - static_cast<double>(margin));
+                 r <= row(b.y2 + static_cast<double>(margin)); ++r)
+                for (const int id : cells_[index(c, r)]) f(id);
+    }
+
+  private:
+    static constexpr double kLeft = -600.0, kTop = -600.0;
+    static constexpr int kCell = 128, kColumns = 42, kRows = 58;  // to 4776 in x and 6824 in y
+    static int clamp_cell(double v, int count) {
+        if (!(v > 0.0)) return 0;
+        return v >= count - 1 ? count - 1 : static_cast<int>(v);
+    }
+    static int column(double x) { return clamp_cell((x - kLeft) / kCell, kColumns); }
+    static int row(double y) { return clamp_cell((y - kTop) / kCell, kRows); }
+    static std::size_t index(int c, int r) {
+        return static_cast<std::size_t>(c) * kRows + static_cast<std::size_t>(r);
+    }
+    std::vector<std::vector<int>> cells_;
+};
+
+// How far around a place the buckets are looked into: the widest clearance of a line or a text.
+constexpr int kReach = 64;
+
 struct PlacedText {
     const DrawingRecord* record = nullptr;
+    std::size_t record_index = 0;
     bool dropped = false;
     int design_x = 0, design_y = 0;
     int x = 0, y = 0;
@@ -68,26 +146,38 @@ PageBox box_of(const PlacedText& t, int x, int y) {
     return text_box(x, y, r.v[2], r.v[3], r.v[4], r.text);
 }
 
-// The offsets to try, in order: the label's own place, the slides along its line, the other side of
-// its line with its slides, then the rings around its point.
-std::vector<std::pair<int, int>> label_places(const LabelLeeway& l) {
-    std::vector<std::pair<int, int>> out{{0, 0}};
+// A place to try: the offset from the label's own place and, on a slide stepped more coarsely than
+// kLabelStep allows, the step back toward the own place and the number of places skipped there.
+struct Place {
+    int dx = 0, dy = 0;
+    int back_x = 0, back_y = 0, skipped = 0;
+};
+
+// The places to try, in order: the label's own place, the slides along its line, the other side of its
+// line with its slides, then the rings around its point. At most 1 + 4 * kMostSlides + 1 + 8 * rings
+// places.
+std::vector<Place> label_places(const LabelLeeway& l) {
+    std::vector<Place> out{{}};
+    const int most = std::max(l.forward, l.back);
+    const int stride = most > kMostSlides ? (most + kMostSlides - 1) / kMostSlides : 1;
     const auto slides = [&](int ox, int oy) {
-        for (int s = 1; s <= std::max(l.forward, l.back); ++s) {
-            if (s <= l.forward) out.emplace_back(ox + s * l.step_x, oy + s * l.step_y);
-            if (s <= l.back) out.emplace_back(ox - s * l.step_x, oy - s * l.step_y);
+        for (int s = stride; s <= most; s += stride) {
+            if (s <= l.forward)
+                out.push_back({ox + s * l.step_x, oy + s * l.step_y, -l.step_x, -l.step_y, stride - 1});
+            if (s <= l.back)
+                out.push_back({ox - s * l.step_x, oy - s * l.step_y, l.step_x, l.step_y, stride - 1});
         }
     };
     slides(0, 0);
     if (l.across_x != 0 || l.across_y != 0) {
-        out.emplace_back(l.across_x, l.across_y);
+        out.push_back({l.across_x, l.across_y});
         slides(l.across_x, l.across_y);
     }
     for (int r = 1; r <= l.rings; ++r) {
         const int d = r * l.ring;
         for (const auto& [u, v] :
              {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
-            out.emplace_back(u * d, v * d);
+            out.push_back({u * d, v * d});
     }
     return out;
 }
@@ -115,6 +205,11 @@ void FigureLabels::last_text_moves(const DrawingFile& file, const LabelLeeway& l
     movable_.push_back({file.records_written() - 1, leeway});
 }
 
+// The cost of the placement, with S segments, T texts and K <= 1 + 4 * 100 + 1 + 8 * 12 + 100 places
+// a label may take: O(S * b + T * K * d), b the number of buckets along a segment (at most the grid's
+// columns and rows) and d the number of segments and placed texts in the few buckets around one place, a
+// count that each look stops early once the place costs more than the best one found. No label is tried
+// against all others, and none is placed twice.
 void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     std::fflush(memory_);
     const std::string_view all(buffer_ != nullptr ? buffer_ : "", size_);
@@ -131,14 +226,22 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     if (!figure.problems.empty()) lost_label();
 
     std::vector<Segment> segments;
+    std::vector<std::size_t> segment_record;  // the record each segment belongs to
     std::vector<PlacedText> texts;
     std::vector<std::size_t> text_of_record(figure.records.size(), static_cast<std::size_t>(-1));
+    PageGrid segment_grid, text_grid;
     for (std::size_t k = 0; k < figure.records.size(); ++k) {
         const DrawingRecord& r = figure.records[k];
-        for (const PageSegment& s : record_segments(r)) segments.push_back({s, line_clearance(s.weight)});
+        for (const PageSegment& s : record_segments(r)) {
+            const int clearance = line_clearance(s.weight);
+            segment_grid.add_segment(s, clearance, static_cast<int>(segments.size()));
+            segments.push_back({s, clearance});
+            segment_record.push_back(k);
+        }
         if (r.kind != 'K') continue;
         PlacedText t;
         t.record = &r;
+        t.record_index = k;
         t.design_x = t.x = r.v[0];
         t.design_y = t.y = r.v[1];
         t.box = box_of(t, t.x, t.y);
@@ -150,98 +253,125 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         if (k >= figure.records.size() || text_of_record[k] == static_cast<std::size_t>(-1)) lost_label();
         texts[text_of_record[k]].movable = static_cast<int>(m);
     }
+    // The texts that stay count from the start.
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].movable >= 0) continue;
+        text_grid.add_box(texts[i].box, 0, static_cast<int>(i));
+    }
 
-    // What a place costs the label: nothing where it is clear (of the frame's outside, every line and
-    // every other text where that stands now, but `ignore`). The same label drawn twice on one place is
-    // one label.
-    const auto cost_of = [&](const PlacedText& t, const PageBox& box, const PlacedText* ignore) {
+    const auto leeway_of = [&](const PlacedText& t) -> const LabelLeeway& {
+        return movable_[static_cast<std::size_t>(t.movable)].leeway;
+    };
+    // A level's own lines: the line records drawn right before its text.
+    const auto own_line = [&](const PlacedText& t, std::size_t segment) {
+        const std::size_t k = segment_record[segment];
+        const LabelLeeway& l = leeway_of(t);
+        return k < t.record_index && k + static_cast<std::size_t>(l.own_lines) >= t.record_index;
+    };
+
+    // What a place costs the label, counted until it reaches `limit`: nothing where it is clear of the
+    // frame's outside, every line and every text placed so far.
+    std::vector<unsigned> segment_seen(segments.size(), 0), text_seen(texts.size(), 0);
+    unsigned look = 0;
+    const auto cost_of = [&](const PlacedText& t, const PageBox& box, long limit) {
         long cost = inside(box, kFigureTextRoom) ? 0 : kOffThePage;
-        for (const Segment& s : segments)
-            if (segment_meets_box(s.segment, box, s.clearance))
-                cost += s.segment.weight == 3 ? kOnAnOutline : kOnALine;
-        for (const PlacedText& o : texts) {
-            if (&o == &t || &o == ignore || o.dropped) continue;
-            if (o.record->text == t.record->text && o.design_x == t.design_x && o.design_y == t.design_y)
-                continue;
-            if (texts_meet(o.box, o.record->v[3], box, t.record->v[3])) cost += kOnALine;
-        }
+        if (cost >= limit || box.empty()) return cost;
+        const bool level = leeway_of(t).level;
+        ++look;
+        segment_grid.visit(box, kReach, [&](int id) {
+            if (cost >= limit || segment_seen[static_cast<std::size_t>(id)] == look) return;
+            segment_seen[static_cast<std::size_t>(id)] = look;
+            const Segment& s = segments[static_cast<std::size_t>(id)];
+            if (!segment_meets_box(s.segment, box, s.clearance)) return;
+            const bool on = segment_meets_box(s.segment, box, 0);
+            if (s.segment.weight == 3)
+                cost += on ? kLeftOut : kOnAnOutline;
+            else if (level && s.segment.x1 == s.segment.x2 && !own_line(t, static_cast<std::size_t>(id)))
+                cost += kLeftOut;  // another level's line through its text, or too near to tell them apart
+            else
+                cost += kOnALine;
+        });
+        text_grid.visit(box, kReach, [&](int id) {
+            if (cost >= limit || text_seen[static_cast<std::size_t>(id)] == look) return;
+            text_seen[static_cast<std::size_t>(id)] = look;
+            const PlacedText& o = texts[static_cast<std::size_t>(id)];
+            if (&o == &t || o.dropped) return;
+            if (boxes_meet(o.box, box, 0))
+                cost += kLeftOut;
+            else if (texts_meet(o.box, o.record->v[3], box, t.record->v[3]))
+                cost += kOnALine;
+        });
         return cost;
     };
-    // The places a label may take, its own first; a block letter's only inside its block (its own place
-    // counts even when it touches the outline).
-    const auto places_of = [&](const PlacedText& t) {
-        const LabelLeeway& leeway = movable_[static_cast<std::size_t>(t.movable)].leeway;
-        std::vector<std::pair<int, int>> out;
-        for (const auto& [dx, dy] : label_places(leeway)) {
-            const int x = t.design_x + dx, y = t.design_y + dy;
-            if (!leeway.room.empty() && (dx != 0 || dy != 0) && !inside_outline(box_of(t, x, y), leeway.room))
-                continue;
-            out.emplace_back(x, y);
-        }
-        return out;
-    };
-    const auto move = [&](PlacedText& t, int x, int y) {
-        t.x = x;
-        t.y = y;
-        t.box = box_of(t, x, y);
-    };
 
-    // Each label in the order drawn, so that none moves into the place of another (a label not yet
-    // placed counts where it was drawn).
-    for (PlacedText& t : texts) {
-        if (t.movable < 0) continue;
+    // The labels in their order: block letters, water levels, other levels, the others; each class in
+    // the order drawn.
+    std::vector<std::size_t> order;
+    for (int cls = 0; cls < 4; ++cls)
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (texts[i].movable < 0) continue;
+            const LabelLeeway& l = leeway_of(texts[i]);
+            const int own = l.rings > 0 ? 0 : (l.level ? (l.water ? 1 : 2) : 3);
+            if (own == cls) order.push_back(i);
+        }
+
+    int dropped = 0;
+    std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
+    for (const std::size_t i : order) {
+        PlacedText& t = texts[i];
+        const LabelLeeway& leeway = leeway_of(t);
+        // The same label drawn twice on one place is one label: it follows the first.
+        const auto [first, fresh] =
+            first_of.try_emplace(std::tuple{std::string_view(t.record->text), t.design_x, t.design_y}, i);
+        if (!fresh) {
+            const PlacedText& twin = texts[first->second];
+            t.x = twin.x;
+            t.y = twin.y;
+            t.box = twin.box;
+            t.dropped = twin.dropped;
+            continue;
+        }
         long best = -1;
-        for (const auto& [x, y] : places_of(t)) {
-            const long cost = cost_of(t, box_of(t, x, y), nullptr);
+        int bx = t.x, by = t.y;
+        const auto try_place = [&](int dx, int dy) {
+            const int x = t.design_x + dx, y = t.design_y + dy;
+            const PageBox box = box_of(t, x, y);
+            // A block letter only inside its block (its own place counts even when it touches the outline).
+            if (!leeway.room.empty() && (dx != 0 || dy != 0) && !inside_outline(box, leeway.room)) return;
+            const long cost = cost_of(t, box, best < 0 ? kOffThePage * 4 : best);
             if (best < 0 || cost < best) {
                 best = cost;
-                t.x = x;
-                t.y = y;
-                if (cost == 0) break;
+                bx = x;
+                by = y;
             }
-        }
-        t.box = box_of(t, t.x, t.y);
-    }
-
-    // A label that found no clear place and runs into another label: the other moves along its own line
-    // where the two then touch less, together, than they do now.
-    for (PlacedText& t : texts) {
-        if (t.movable < 0 || cost_of(t, t.box, nullptr) == 0) continue;
-        const std::vector<std::pair<int, int>> own = places_of(t);
-        for (PlacedText& o : texts) {
-            if (&o == &t || o.movable < 0 || o.dropped) continue;
-            if (!texts_meet(o.box, o.record->v[3], t.box, t.record->v[3])) continue;
-            long before = cost_of(t, t.box, nullptr) + cost_of(o, o.box, nullptr);
-            int ox = o.x, oy = o.y, tx = t.x, ty = t.y;
-            for (const auto& [x, y] : places_of(o)) {
-                move(o, x, y);
-                for (const auto& [px, py] : own) {
-                    move(t, px, py);
-                    const long together = cost_of(t, t.box, nullptr) + cost_of(o, o.box, nullptr);
-                    if (together < before) {
-                        before = together;
-                        ox = x, oy = y, tx = px, ty = py;
-                    }
+        };
+        for (const Place& p : label_places(leeway)) {
+            try_place(p.dx, p.dy);
+            if (best != 0) continue;
+            // A clear place on a coarse slide: the nearest clear one of the places skipped before it (at
+            // most kMostSlides of them).
+            const int fine = p.skipped / kMostSlides + 1;
+            for (int k = p.skipped; k >= 1; k -= fine) {
+                const int x = p.dx + k * p.back_x, y = p.dy + k * p.back_y;
+                if (cost_of(t, box_of(t, t.design_x + x, t.design_y + y), 1) == 0) {
+                    bx = t.design_x + x;
+                    by = t.design_y + y;
+                    break;
                 }
             }
-            move(o, ox, oy);
-            move(t, tx, ty);
-            if (before == 0) break;
+            break;
         }
-    }
-
-    // A chain's text that still runs into another text is thinned out.
-    int dropped = 0;
-    for (PlacedText& t : texts) {
-        if (t.movable < 0 || !movable_[static_cast<std::size_t>(t.movable)].leeway.may_leave_out) continue;
-        for (const PlacedText& o : texts) {
-            if (&o == &t || o.dropped) continue;
-            if (boxes_meet(o.box, t.box, 0)) {
-                t.dropped = true;
-                ++dropped;
-                break;
-            }
+        t.x = bx;
+        t.y = by;
+        t.box = box_of(t, bx, by);
+        // A letter stays in its block where it touches least; any other text that can only stand where it
+        // cannot be read is left out.
+        if (leeway.rings == 0 && best >= kLeftOut) {
+            t.dropped = true;
+            ++dropped;
+            continue;
         }
+        text_grid.add_box(t.box, 0, static_cast<int>(i));
     }
 
     // What still lies beyond the frame is left out (the title stands in its own band).

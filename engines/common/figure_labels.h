@@ -1,13 +1,16 @@
 #pragma once
 // Labels of the cross-section figures that keep clear of the figure's lines. A figure is drawn whole into
 // memory first, since a label drawn early may meet a line drawn later (a water level's text and the wall
-// outline, a block letter and the improvement lines of a later slot). When the figure is complete, each
-// label whose text meets a line, or a text placed before it, or leaves the frame, moves by its leeway to
-// the first place where it meets none; every other record keeps its place and its bytes. A label that
-// finds no such place takes the place of its leeway that touches least: inside the frame before all,
-// then off the heavy outlines, then off the fewest other lines and texts. A text that still lies beyond
-// the frame is left out, and the figure says so in its title band.
-
+// outline, a block letter and the improvement lines of a later slot). When the figure is complete, the
+// labels are placed one by one: block letters first, then the water levels' texts, the other levels'
+// texts, then the others (dimension numbers, layer properties), each in the order drawn. A label takes the place of its leeway that costs
+// least, its own place first: clear of the lines, of the frame's outside and of the texts placed before
+// it; a text not yet placed does not count, so that a later, lesser text is the one that moves. Only text
+// records move; every other record keeps its place and its bytes. A text that can only stand beyond the
+// frame, on another text or a heavy outline, or (a level's text) across or within the clearance of
+// another level's line is left out, and the figure says so in its title band. One that finds no clear
+// place otherwise (a load's arrows across a whole band) takes the place that touches least, as a block
+// letter does within its block.
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -30,8 +33,13 @@ struct LabelLeeway {
     int across_x = 0, across_y = 0;
     int ring = 0, rings = 0;
     std::vector<PageSegment> room;
-    // A text of a chain that may be thinned out: where it still runs into another text it is left out.
-    bool may_leave_out = false;
+    // A level's text (a water level, an elevation): it must not stand across or within the clearance of
+    // another level's line, a line of constant page x, except its own, which are the `own_lines` line records
+    // drawn right before it (its leader with its bend).
+    bool level = false;
+    int own_lines = 0;
+    // A water level's text, which stands by its symbol: placed before the other levels' texts.
+    bool water = false;
 };
 
 // Clearance kept between a label's letters and a line, and the step of a slide: about half a

@@ -91,9 +91,8 @@ int draw_level_marks(DrawingFile& file, const FigurePage& page, int side) {
             m = free_a - 30;
             free_a = m - 2 * h;
         }
-        LabelLeeway leeway = along_dimension(column == column_a ? 1 : -1);
-        leeway.may_leave_out = true;
-        put_figure_label(file, page, column, m, kSize, text.c_str(), leeway);
+        put_figure_label(file, page, column, m, kSize, text.c_str(),
+                         along_dimension(column == column_a ? 1 : -1));
         yp = yk;
         ++count;
         last = k;

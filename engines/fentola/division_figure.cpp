@@ -44,7 +44,7 @@ void draw_division_figure(DrawingFile& file, FigurePage& page, int t) {
     write_figure_head(file, kFigures[t].name, kFigures[t].title);
     fit_division_scale(page);
     find_blocks_extent(page);
-    draw_division_water_levels(file, page, t);
+    draw_division_water_levels(file, page);
     draw_block_outlines(file, page, t);
     if (t == 0 || t == 1)
         draw_block_division(file, page, t);

@@ -7,7 +7,7 @@
 
 namespace kova::engine {
 
-void draw_division_water_levels(DrawingFile& file, const FigurePage& page, int t);
+void draw_division_water_levels(DrawingFile& file, const FigurePage& page);
 void draw_elevation_labels(DrawingFile& file, const FigurePage& page, int t);
 
 }  // namespace kova::engine

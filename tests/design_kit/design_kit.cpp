@@ -1,7 +1,11 @@
 #include "tests/design_kit/design_kit.h"
 
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "design_record/block_record.h"
 #include "design_record/design_items.h"
 
 namespace kova::test {
@@ -417,6 +421,86 @@ std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path) {
 void soil_layers(DesignData& d, int side, const std::vector<SoilLayerProps>& layers) {
     for (std::size_t i = 0; i < layers.size(); ++i) d.soil_layer[side][i] = layers[i];
     d.action_pt[side].count = static_cast<int>(layers.size()) + 1;
+}
+
+namespace {
+
+std::vector<std::string> lines_of(std::string_view text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string_view::npos; at = end + 2)
+        lines.emplace_back(text.substr(at, end - at));
+    return lines;
+}
+
+}  // namespace
+
+std::unique_ptr<DesignData> design_past_the_rooms() {
+    std::unique_ptr<DesignData> d = full_design();
+    d->seismic_opt = {1, 3, 2, 1, 0, 1, 0, 1};
+    for (int e = 0; e < d->shape_cnt; ++e) {
+        d->shape_cat[e].point_count = kEngineShapeRows;
+        d->shape_cat[e].pair_count = kEngineShapePairs;
+    }
+    d->project_name = "  業務名称,その1  ";
+    const char* forces[6] = {"係船柱牽引力", "", " 船舶 ", "ａｂｃｄｅｆｇｈｉｊｋｌ", "F", "地震時の外力"};
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 3; ++r) d->ext_force[c][r].name = forces[c * 3 + r];
+    const char* parts[8] = {"中詰砂", "", "  ｸﾞﾗﾍﾞﾙ  ", "栗石栗石栗石栗石栗石栗石", "蓋", "a,b", "－㎡", "x"};
+    for (int k = 0; k < 8; ++k) {
+        d->wall_blk[2].cais.part_name[k] = parts[k];
+        d->wall_blk[3].cais.part_name[k] = parts[k];
+        d->wall_blk[5].lblk.part_name[k] = parts[k];
+    }
+    d->wall_blk[10] = d->wall_blk[0];
+    d->wall_blk[10].vtx.name = "とても長い名前のブロックです";  // 28 bytes
+    return d;
+}
+
+namespace {
+
+std::string join_lines(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\r\n";
+    return s;
+}
+
+}  // namespace
+
+std::string conditions_as_version_0(const std::string& v13) {
+    std::vector<std::string> in = lines_of(v13), out;
+    auto lacks = [](int line) {
+        if (line >= 187 && line <= 486) return (line - 187) % 10 >= 8;  // liquefied, mud_gamma
+        for (int l : {1, 8, 19, 26, 27, 34, 35, 36, 37, 78, 133, 153, 154, 155, 156})
+            if (line == l) return true;
+        return false;
+    };
+    for (int line = 1; line <= static_cast<int>(in.size()); ++line)
+        if (!lacks(line)) out.push_back(in[line - 1]);
+    return join_lines(out);
+}
+
+std::string blocks_as_version_0(const std::string& v13) {
+    std::vector<std::string> in = lines_of(v13), out(in.begin(), in.begin() + 2);
+    std::size_t at = 2;
+    for (int slot = 0; slot < 20; ++slot) {
+        int type = std::stoi(in[at]);
+        int length = type == 2 || type == 3 ? 63 : type == 4 ? 41 : type == 5 ? 49 : type == 8 ? 43 : 37;
+        if (type == 2 || type == 3) {
+            out.insert(out.end(), in.begin() + at, in.begin() + at + 32);
+            for (std::size_t first : {at + 32, at + 47}) {  // x, then y: seven lines of ten and four values
+                out.insert(out.end(), in.begin() + first, in.begin() + first + 7);
+                std::stringstream eighth(in[first + 7]);
+                std::string item, four;
+                for (int k = 0; k < 4 && std::getline(eighth, item, ','); ++k) four += (k ? "," : "") + item;
+                out.push_back(four);
+            }
+            out.push_back(in[at + 62]);
+        } else {
+            out.insert(out.end(), in.begin() + at, in.begin() + at + length);
+        }
+        at += length;
+    }
+    return join_lines(out);
 }
 
 }  // namespace kova::test

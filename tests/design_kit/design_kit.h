@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "design_record/design_items.h"
@@ -86,6 +87,14 @@ void ground_by_points(DesignRecord& d);
 // carries its vertex part. Tests that need more (texts past the engines' rooms, values only the engines
 // refuse) change it themselves.
 std::unique_ptr<DesignData> full_design(const std::filesystem::path& app_path = {});
+
+// The full design with each seismic option and catalogue count within what the engines accept, texts
+// past their rooms in the engines' files, and a block in slot 10 after the empty slot 9.
+std::unique_ptr<DesignData> design_past_the_rooms();
+// A version-13 project's files (code-page-932 bytes, CR LF) made version 0: the conditions file without
+// the lines version 0 lacks; the block file with caisson outlines of 74 values and no labels or catalogue.
+std::string conditions_as_version_0(const std::string& v13);
+std::string blocks_as_version_0(const std::string& v13);
 
 // A rectangular block of type 1 or 7: width and height in x[0], y[0], the absolute corners from the
 // lower left clockwise in 10 to 13.

@@ -30,32 +30,10 @@ namespace {
 using calc_files_test::InFolder;
 using kova::test::cp932;
 using kova::test::failure_of;
+using kova::test::blocks_as_version_0;
+using kova::test::conditions_as_version_0;
+using kova::test::design_past_the_rooms;
 using kova::test::lines_of;
-
-// The kit's full design with each seismic option and catalogue count within what the engines accept,
-// texts past their rooms in the engines' files, which the engines shorten as the checks below say, and a
-// block in slot 10 after the empty slot 9.
-std::unique_ptr<kova::DesignData> design_past_the_rooms() {
-    std::unique_ptr<kova::DesignData> d = kova::test::full_design();
-    d->seismic_opt = {1, 3, 2, 1, 0, 1, 0, 1};
-    for (int e = 0; e < d->shape_cnt; ++e) {
-        d->shape_cat[e].point_count = kShapePointCapacity;
-        d->shape_cat[e].pair_count = kShapePairCapacity;
-    }
-    d->project_name = "  業務名称,その1  ";
-    const char* forces[6] = {"係船柱牽引力", "", " 船舶 ", "ａｂｃｄｅｆｇｈｉｊｋｌ", "F", "地震時の外力"};
-    for (int c = 0; c < 2; ++c)
-        for (int r = 0; r < 3; ++r) d->ext_force[c][r].name = forces[c * 3 + r];
-    const char* parts[8] = {"中詰砂", "", "  ｸﾞﾗﾍﾞﾙ  ", "栗石栗石栗石栗石栗石栗石", "蓋", "a,b", "－㎡", "x"};
-    for (int k = 0; k < 8; ++k) {
-        d->wall_blk[2].cais.part_name[k] = parts[k];
-        d->wall_blk[3].cais.part_name[k] = parts[k];
-        d->wall_blk[5].lblk.part_name[k] = parts[k];
-    }
-    d->wall_blk[10] = d->wall_blk[0];
-    d->wall_blk[10].vtx.name = "とても長い名前のブロックです";  // 28 bytes
-    return d;
-}
 
 // The engine's room for a text the windowed program wrote: code page 932, the blanks of an empty
 // text, clipped on a character boundary.
@@ -363,51 +341,6 @@ TEST(DesignFilesRoundTrip, AnEmptyDesignReachesTheEngineAndTheBackfillOptionOver
     expect_block_items(*d);
     EXPECT_STREQ(design.file_title.c_str(), "untitled");
     EXPECT_EQ(std::string(design.project_name), std::string(63, ' '));
-}
-
-std::string join_lines(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
-
-// A version-13 conditions file made version 0: the lines that version 0 lacks are taken out.
-std::string conditions_as_version_0(const std::string& v13) {
-    std::vector<std::string> in = lines_of(v13), out;
-    auto lacks = [](int line) {
-        if (line >= 187 && line <= 486) return (line - 187) % 10 >= 8;  // liquefied, mud_gamma
-        for (int l : {1, 8, 19, 26, 27, 34, 35, 36, 37, 78, 133, 153, 154, 155, 156})
-            if (line == l) return true;
-        return false;
-    };
-    for (int line = 1; line <= static_cast<int>(in.size()); ++line)
-        if (!lacks(line)) out.push_back(in[line - 1]);
-    return join_lines(out);
-}
-
-// A block file made version 0: caisson outlines of 74 values and no labels or catalogue.
-std::string blocks_as_version_0(const std::string& v13) {
-    std::vector<std::string> in = lines_of(v13), out(in.begin(), in.begin() + 2);
-    std::size_t at = 2;
-    for (int slot = 0; slot < 20; ++slot) {
-        int type = std::stoi(in[at]);
-        int length = type == 2 || type == 3 ? 63 : type == 4 ? 41 : type == 5 ? 49 : type == 8 ? 43 : 37;
-        if (type == 2 || type == 3) {
-            out.insert(out.end(), in.begin() + at, in.begin() + at + 32);
-            for (std::size_t first : {at + 32, at + 47}) {  // x, then y: seven lines of ten and four values
-                out.insert(out.end(), in.begin() + first, in.begin() + first + 7);
-                std::stringstream eighth(in[first + 7]);
-                std::string item, four;
-                for (int k = 0; k < 4 && std::getline(eighth, item, ','); ++k) four += (k ? "," : "") + item;
-                out.push_back(four);
-            }
-            out.push_back(in[at + 62]);
-        } else {
-            out.insert(out.end(), in.begin() + at, in.begin() + at + length);
-        }
-        at += length;
-    }
-    return join_lines(out);
 }
 
 TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramReadIt) {

@@ -245,7 +245,7 @@ TEST_F(DivisionSteps, WaterLevelsFallWithEqualLevelsPushedOn) {
     FigurePage pg = page(0, 12, -10, 5);
     pg.zt = 5;
     pg.zb = -10;
-    const Lines lines = drawn([&](DrawingFile& d) { draw_division_water_levels(d, pg, 0); });
+    const Lines lines = drawn([&](DrawingFile& d) { draw_division_water_levels(d, pg); });
     const Lines expected = joined({
         // top: column 2100, short leader to 4995 + 70 + 35 x 11
         {"L 2100 4995 2100 5450 0 2", "K 2086 5100   70   70   90 2", "       +5.000"},

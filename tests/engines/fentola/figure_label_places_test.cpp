@@ -1,16 +1,20 @@
 // The labels of the division figures and the check-condition figures, read back from the files the
-// engines wrote, against the same figures drawn before their labels were placed: a level's label keeps
-// its side of its own line, a block letter stays in its block, no label stands on a block's outline or
-// runs into another text, and every text lies inside the frame.
+// engines wrote, against the same figures drawn before their labels were placed: every record but the
+// texts is the one drawn, each level stands at its height, a level's label keeps its side of its own
+// line and crosses no other level's line, a block letter stays in its block, no label stands on a
+// block's outline or runs into another text, and every text lies inside the frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/common/block_file.h"
@@ -110,6 +114,19 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
     const DrawingRecords first = kova::parse_drawing_records(first_bytes);
     const DrawingRecords placed = kova::parse_drawing_records(placed_bytes);
     std::vector<std::string> out;
+    // Only texts move: every other record is the one drawn, in its place in the file.
+    std::vector<const DrawingRecord*> first_drawn, placed_drawn;
+    for (const DrawingRecord& r : first.records)
+        if (r.kind != 'K') first_drawn.push_back(&r);
+    for (const DrawingRecord& r : placed.records)
+        if (r.kind != 'K') placed_drawn.push_back(&r);
+    for (std::size_t k = 0; k < std::max(first_drawn.size(), placed_drawn.size()); ++k)
+        if (k >= first_drawn.size() || k >= placed_drawn.size() ||
+            first_drawn[k]->kind != placed_drawn[k]->kind || first_drawn[k]->v != placed_drawn[k]->v) {
+            out.push_back("record " + std::to_string(k + 1) +
+                          " of the drawing differs from the figure as drawn");
+            break;
+        }
     const auto first_texts = texts_of(first), placed_texts = texts_of(placed);
     // A text left out (beyond the frame) has no counterpart; the note of it has none either.
     std::vector<std::pair<const DrawingRecord*, const DrawingRecord*>> pairs;
@@ -192,9 +209,34 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
     return out;
 }
 
+// Each level of a stack stands at its height: its leader starts at the page x of its value and runs,
+// bent where the level before it lies within 112 (1.6 letters), to its column 112 beyond that one's.
+// levels: by falling elevation, each with whether it is a water level (the longer leader).
+std::vector<std::string> stack_faults(const DrawingRecords& drawn_first, const kova::engine::FigurePage& p,
+                                      std::vector<std::pair<double, bool>> levels, int base, int water_end,
+                                      int structure_end) {
+    std::vector<std::string> out;
+    const auto has_line = [&](int x1, int y1, int x2, int y2) {
+        const std::array<int, 7> v{x1, y1, x2, y2, 0, 2, 0};
+        return std::any_of(drawn_first.records.begin(), drawn_first.records.end(),
+                           [&](const DrawingRecord& r) { return r.kind == 'L' && r.v == v; });
+    };
+    int previous = 0;
+    for (const auto& [value, water] : levels) {
+        const int a = p.page_x(value), c = a - previous >= 112 ? a : previous + 112;
+        const int end = water ? water_end : structure_end;
+        const bool drawn = c == a ? has_line(a, base, a, end)
+                                  : has_line(a, base, a, base + 35) && has_line(a, base + 35, c, base + 70) &&
+                                        has_line(c, base + 70, c, end);
+        if (!drawn) out.push_back("the level " + std::to_string(value) + " is not drawn at its height");
+        previous = c;
+    }
+    return out;
+}
+
 void expect_figures_read_right(const EngineFolder& folder, const std::string& design_name,
-                               const std::vector<std::string>& not_held = {}) {
-    ASSERT_NO_FATAL_FAILURE(run_engines(folder, {"WIRANDO", "FENTOLA"}, {}, {}));
+                               const std::vector<std::string>& engines = {"WIRANDO", "FENTOLA"}) {
+    ASSERT_NO_FATAL_FAILURE(run_engines(folder, engines, {}, {}));
     using namespace kova::engine;
     design = DesignRecord{};
     CurrentFolder here(folder);
@@ -203,28 +245,45 @@ void expect_figures_read_right(const EngineFolder& folder, const std::string& de
     int figures = 0;
     for (int t = 0; t < kDivisionFigureCount; ++t) {
         const std::string name = division_figure_name(t);
-        if (!folder.exists(name) || std::find(not_held.begin(), not_held.end(), name) != not_held.end())
-            continue;
+        if (!folder.exists(name)) continue;
         ++figures;
-        const std::string first = in_memory([&](kova::DrawingFile& file) {
-            FigurePage page = division_page();
-            draw_division_figure(file, page, t);
-        });
-        for (const std::string& f : faults(first, folder.read(name)))
-            ADD_FAILURE() << design_name << " " << name << ": " << f;
+        FigurePage page = division_page();
+        const std::string first =
+            in_memory([&](kova::DrawingFile& file) { draw_division_figure(file, page, t); });
+        std::vector<std::string> found = faults(first, folder.read(name));
+        // The water levels and the structure's top and bottom, by falling elevation (equal ones exchanged).
+        std::pair<double, bool> levels[5] = {{design.tide_level[kova::kHwl], true},
+                                             {design.tide_level[kova::kLwl], true},
+                                             {page.zt, false},
+                                             {page.zb, false},
+                                             {design.tide_level[kova::kRwl], true}};
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 5; ++j)
+                if (levels[i].first <= levels[j].first) std::swap(levels[i], levels[j]);
+        const int base = page.Y0 + 100;
+        for (const std::string& f :
+             stack_faults(kova::parse_drawing_records(first), page, {std::begin(levels), std::end(levels)},
+                          base, base + 70 + 35 * 17 + 150, base + 70 + 35 * 11))
+            found.push_back(f);
+        for (const std::string& f : found) ADD_FAILURE() << design_name << " " << name << ": " << f;
     }
     for (int c = 0; c < 2; ++c) {
         const std::string name = check_figure_name(c);
         if (!folder.exists(name)) continue;
         ++figures;
-        const std::string first = in_memory([&](kova::DrawingFile& file) {
-            CheckPage check = check_condition_page();
-            draw_check_condition_figure(file, check, c);
-        });
-        for (const std::string& f : faults(first, folder.read(name)))
-            ADD_FAILURE() << design_name << " " << name << ": " << f;
+        CheckPage check = check_condition_page();
+        const std::string first =
+            in_memory([&](kova::DrawingFile& file) { draw_check_condition_figure(file, check, c); });
+        std::vector<std::string> found = faults(first, folder.read(name));
+        const double high = design.tide_level[kova::kHwl], low = design.tide_level[kova::kLwl];
+        const int base = check.front_row(), end = base + 70 + 35 * 17 + 150;
+        for (const std::string& f :
+             stack_faults(kova::parse_drawing_records(first), check.page,
+                          {{high > low ? high : low, true}, {high > low ? low : high, true}}, base, end, end))
+            found.push_back(f);
+        for (const std::string& f : found) ADD_FAILURE() << design_name << " " << name << ": " << f;
     }
-    EXPECT_GE(figures, 4) << design_name;
+    EXPECT_GE(figures, engines.size() == 1 ? 1 : 4) << design_name;
 }
 
 // The check itself sees each fault in a small figure.
@@ -239,6 +298,7 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
         const char* what;
         std::string placed;
         const char* fault;
+        bool drawn_so = false;  // the figure was drawn as placed, not as `first`
     };
     const Case cases[] = {
         {"below its line",
@@ -257,15 +317,19 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
          head + "L 1000 1000 1000 2000 0 2\r\nK  986  200   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
                 "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 2\r\nA\r\n",
          "leaves the frame"},
+        {"a line moved",
+         head + "L 1010 1000 1010 2000 0 2\r\nK  986 1500   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
+                "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 2\r\nA\r\n",
+         "differs from the figure as drawn"},
         {"across another level's line",
          head + "L 1000 1000 1000 2000 0 2\r\nL  950 1000  950 2000 0 2\r\nK  986 1500   70   70   90 "
                 "2\r\n+1.800\r\n"
                 "L 2000 2000 2000 3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 "
                 "2\r\nA\r\n",
-         "crosses another level line"},
+         "crosses another level line", true},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> found = faults(first, c.placed);
+        const std::vector<std::string> found = faults(c.drawn_so ? c.placed : first, c.placed);
         ASSERT_EQ(found.size(), 1u) << c.what;
         EXPECT_NE(found[0].find(c.fault), std::string::npos) << c.what << ": " << found[0];
     }
@@ -305,23 +369,18 @@ TEST(FigureLabelPlaces, SAMPLE2WithARaisedWallAndHighWater) {
     expect_figures_read_right(folder, "SAMPLE2 raised");
 }
 
-// The quay's shear plane lies seaward of the section, so that the dimension of its distance runs over the
-// water levels' labels and leaves them no clear place: its shear figures are not held to it.
-const std::vector<std::string> kQuayShearFigures = {"M_SEN1DV.PZK", "M_SEN2DV.PZK"};
-
 TEST(FigureLabelPlaces, TheQuayOfEveryFormAndEveryBlockType) {
     for (const int shape : kova::test::kEveryImprovementShape) {
         auto d = figure_test::quay_on_every_shape(shape);
         EngineFolder folder;
         write_calc_files(*d, folder.path());
-        expect_figures_read_right(folder, "quay, improvement shape " + std::to_string(shape),
-                                  kQuayShearFigures);
+        expect_figures_read_right(folder, "quay, improvement shape " + std::to_string(shape));
     }
     auto d = figure_test::quay_on_every_shape(kova::kBlockForm);
     figure_test::other_block_types(*d, 3);
     EngineFolder folder;
     write_calc_files(*d, folder.path());
-    expect_figures_read_right(folder, "every block type", kQuayShearFigures);
+    expect_figures_read_right(folder, "every block type");
 }
 
 TEST(FigureLabelPlaces, WaterLevelsCloseTogether) {
@@ -329,15 +388,54 @@ TEST(FigureLabelPlaces, WaterLevelsCloseTogether) {
     d->tide_level = {0.5, 0.45, 0.48};
     EngineFolder folder;
     write_calc_files(*d, folder.path());
-    expect_figures_read_right(folder, "water levels 5 cm apart", kQuayShearFigures);
+    expect_figures_read_right(folder, "water levels 5 cm apart");
+}
+
+std::unique_ptr<kova::DesignData> sample(const char* name) {
+    auto d = new_design();
+    kova::RecordingPrompt prompt;
+    kova::ReadProjectFiles(*d, (program_path("samples") / name).string(), prompt);
+    EXPECT_TRUE(prompt.boxes.empty());
+    return d;
+}
+
+// Water levels a little above or below a layer's top: the residual water level 0.1 above the land
+// layer at -4.0; the three levels about the seabed.
+TEST(FigureLabelPlaces, WaterLevelsCloseToLayerTops) {
+    {
+        auto d = sample("SAMPLE1");
+        d->tide_level[kova::kRwl] = -3.9;
+        EngineFolder folder;
+        write_calc_files(*d, folder.path());
+        expect_figures_read_right(folder, "SAMPLE1, R.W.L. at -3.9");
+    }
+    auto d = sample("SAMPLE1");
+    const double seabed = d->soil_layer[kova::kPassiveSide][0].top;
+    d->tide_level = {seabed + 0.1, seabed - 0.3, seabed - 0.2};
+    EngineFolder folder;
+    write_calc_files(*d, folder.path());
+    expect_figures_read_right(folder, "SAMPLE1, water levels about the seabed");
+}
+
+// The design with every item filled, and a wall-form quay with its pull-out check.
+TEST(FigureLabelPlaces, EveryItemFilledAndAWallWithItsPullOutCheck) {
+    {
+        // Its first block cut at the residual water level has more points than FENTOLA's division
+        // takes, which FENTOLA refuses: only WIRANDO draws it.
+        auto d = kova::test::design_past_the_rooms();
+        EngineFolder folder;
+        write_calc_files(*d, folder.path());
+        expect_figures_read_right(folder, "every item filled", {"WIRANDO"});
+    }
+    auto d = kova::test::layered_quay("WALL", kova::kWallForm, 1);
+    EngineFolder folder;
+    write_calc_files(*d, folder.path());
+    expect_figures_read_right(folder, "wall form");
 }
 
 // Fifty dimension points a side, 0.28 m apart: more texts than the frame holds beside the chain.
 TEST(FigureLabelPlaces, ADimensionChainLongerThanThePage) {
-    auto d = new_design();
-    kova::RecordingPrompt prompt;
-    kova::ReadProjectFiles(*d, (program_path("samples") / "SAMPLE1").string(), prompt);
-    ASSERT_TRUE(prompt.boxes.empty());
+    auto d = sample("SAMPLE1");
     for (int side = 0; side < 2; ++side) {
         d->dim_cnt[side] = 50;
         for (int k = 0; k < 50; ++k) d->dim_x[side][k] = 0.28 * k;
@@ -355,7 +453,7 @@ TEST(FigureLabelPlaces, AVertexFarOutOfTheSection) {
     d->wall_blk[2].vtx.x[3] = 32767;
     EngineFolder folder;
     write_calc_files(*d, folder.path());
-    expect_figures_read_right(folder, "a vertex at 32767 m", kQuayShearFigures);
+    expect_figures_read_right(folder, "a vertex at 32767 m");
     // The division figure's texts beyond the frame are left out, and it says so.
     EXPECT_NE(folder.read("M_BLKDV.PZK").find(kova::test::cp932("省略しました")), std::string::npos);
 }

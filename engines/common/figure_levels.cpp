@@ -1,0 +1,72 @@
+#include "engines/common/figure_levels.h"
+
+#include <algorithm>
+
+#include "engines/common/figure_labels.h"
+#include "engines/common/finite_format.h"
+#include "engines/common/form_text.h"
+
+namespace kova::engine {
+
+namespace {
+
+// Slides by kLabelStep along page y, the text's room (from its anchor toward smaller y) kept between the
+// rows from and to.
+LabelLeeway along_line(int y, int length, int from, int to) {
+    const int low = std::min(from, to), high = std::max(from, to);
+    LabelLeeway leeway;
+    leeway.step_y = kLabelStep;
+    leeway.forward = std::max(0, (high - y) / kLabelStep);
+    leeway.back = std::max(0, (y - length - low) / kLabelStep);
+    return leeway;
+}
+
+int text_length(const std::string& text, int size) {
+    return static_cast<int>(text.size()) * size / 2;
+}
+
+}  // namespace
+
+void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vector<StackedLevel>& levels,
+                      const LevelStackRows& rows, const char* quantity) {
+    const int L = page.label_size, half = L / 2;
+    const int gap = static_cast<int>(1.6 * L);
+    int previous = 0;
+    for (const StackedLevel& level : levels) {
+        const int a = page.page_x(level.value);
+        const int c = a - previous >= gap ? a : previous + gap;
+        const int end = level.water ? rows.water_end : rows.structure_end;
+        if (c == a) {
+            file.line(a, rows.base, c, end, 0, 2);
+        } else {
+            file.line(a, rows.base, a, rows.base + half, 0, 2);
+            file.line(a, rows.base + half, c, rows.base + L, 0, 2);
+            file.line(c, rows.base + L, c, end, 0, 2);
+        }
+        const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
+        // Beside its leader, up to the leader's end; the symbol keeps its own room.
+        put_level_label(file, page, c - static_cast<int>(0.2 * L), rows.text_row,
+                        data_text("%s%+8.3f", level.name, value), rows.base, end, c == a ? 1 : 3,
+                        level.water);
+        if (level.water) put_water_level_mark(file, c, end - half - 75);
+        previous = c;
+    }
+}
+
+void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
+                     int from, int to, int own_lines, bool water) {
+    const int L = page.label_size;
+    LabelLeeway leeway = along_line(y, text_length(text, L), from, to);
+    leeway.level = true;
+    leeway.own_lines = own_lines;
+    leeway.water = water;
+    put_figure_label(file, page, x, y, L, text.c_str(), leeway);
+}
+
+void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
+                    int from, int to) {
+    const int L = page.label_size;
+    put_figure_label(file, page, x, y, L, text.c_str(), along_line(y, text_length(text, L), from, to));
+}
+
+}  // namespace kova::engine

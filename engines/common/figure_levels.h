@@ -1,0 +1,46 @@
+#pragma once
+// The levels beside the cross-section figures, one drawing for the division figures and the
+// check-condition figures: a stack of level labels beyond the section's sea-side end (the water levels,
+// and in the division figures the top and bottom of the structure), each with its leader from its level
+// and its text beside it, and the texts of single level lines (soil-layer tops, the residual water level,
+// the shear plane's crossings) and of the bands between them. The lines and marks are drawn where the
+// levels lie; only the texts may slide, along their own line and on their own side of it.
+
+#include <string>
+#include <vector>
+
+#include "engines/common/figure_page.h"
+
+namespace kova::engine {
+
+struct StackedLevel {
+    double value;
+    bool water;        // a water level: the longer leader and the water-level symbol
+    const char* name;  // before the value
+};
+
+// The rows of a stack: the leaders start at `base` and end at `water_end` (water levels) or
+// `structure_end`; the texts' anchors stand at `text_row`.
+struct LevelStackRows {
+    int base = 0, text_row = 0, water_end = 0, structure_end = 0;
+};
+
+// Draws the levels in the order given (by falling elevation). Each level's label column is its own page
+// x, or 1.6 label sizes beyond the column of the level before it where that lies nearer, its leader then
+// bending from its level to its column. quantity names the value where it cannot be printed (none: the
+// value is printed as it is).
+void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vector<StackedLevel>& levels,
+                      const LevelStackRows& rows, const char* quantity);
+
+// A level's text beside its line, the line running in page y from `from` to `to`: it may slide along the
+// line, within its length, and keeps its side. own_lines: the line records drawn right before it that
+// are its own line; water: a water level's text, beside its symbol.
+void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
+                     int from, int to, int own_lines, bool water = false);
+
+// A text in a band between level lines (a layer's properties), sliding along its row within the band
+// from `from` to `to`.
+void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
+                    int from, int to);
+
+}  // namespace kova::engine

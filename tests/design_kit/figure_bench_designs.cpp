@@ -1,0 +1,105 @@
+// Writes the calculation files of the designs that tools/figure_bench.sh times the figure engines on, one
+// folder each, as a calculation run writes them: SAMPLE1 and SAMPLE1 with 50 dimension points a side or
+// a first tide level of 1e308, the version-0 project of the tests, the design with every item filled (its
+// texts and catalogue past the engines' rooms) and a wall-form quay with its pull-out check.
+//   figure_bench_designs OUT_FOLDER PROGRAM_FOLDER
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "kova_win/design/custom_data_file.h"
+#include "kova_win/design/design_data.h"
+#include "kova_win/design/design_files.h"
+#include "kova_win/design/user_prompt.h"
+#include "tests/design_kit/design_kit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_file(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+bool write_calc(kova::DesignData& d, const fs::path& folder) {
+    fs::create_directories(folder);
+    return kova::WriteCustomDataFile(folder / kova::kCustomDataFileName, d.cst_value) &&
+           kova::WriteCalculationFiles(d, folder) == 0;
+}
+
+std::unique_ptr<kova::DesignData> sample(const fs::path& program, const char* name) {
+    auto d = kova::test::new_design();
+    kova::RecordingPrompt prompt;
+    kova::ReadProjectFiles(*d, (program / "samples" / name).string(), prompt);
+    if (!prompt.boxes.empty()) return nullptr;
+    return d;
+}
+
+// The line of the conditions file that holds the three tide levels, its first value replaced.
+void first_tide_level(const fs::path& folder, const std::string& value) {
+    std::istringstream in(read_file(folder / "KOVAJKN.CAL"));
+    std::string out, line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 9) line = value + line.substr(line.find(','));
+        out += line + "\r\n";
+    }
+    write_file(folder / "KOVAJKN.CAL", out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: figure_bench_designs OUT_FOLDER PROGRAM_FOLDER\n";
+        return 2;
+    }
+    const fs::path out = argv[1], program = argv[2];
+    bool ok = true;
+    const auto put = [&](const char* name, kova::DesignData* d) {
+        if (d == nullptr || !write_calc(*d, out / name)) {
+            std::cerr << name << ": the design could not be written\n";
+            ok = false;
+        }
+    };
+
+    auto s1 = sample(program, "SAMPLE1");
+    put("SAMPLE1", s1.get());
+    auto dims = sample(program, "SAMPLE1");
+    if (dims != nullptr)
+        for (int side = 0; side < 2; ++side) {
+            dims->dim_cnt[side] = 50;
+            for (int k = 0; k < 50; ++k) dims->dim_x[side][k] = 0.28 * k;
+        }
+    put("SAMPLE1_50_DIMENSIONS", dims.get());
+    put("SAMPLE1_TIDE_1E308", s1.get());
+    if (ok) first_tide_level(out / "SAMPLE1_TIDE_1E308", "1e308");
+
+    // The version-0 project: the design past the rooms saved, its files made version 0, opened again.
+    {
+        auto d = kova::test::design_past_the_rooms();
+        const fs::path folder = out / "VERSION0_PROJECT";
+        fs::create_directories(folder);
+        kova::RecordingPrompt prompt;
+        int status = -1;
+        kova::WriteDesignFiles(*d, (folder / "OLD").string(), 0, status, prompt);
+        write_file(folder / "OLD.MSJ", kova::test::conditions_as_version_0(read_file(folder / "OLD.MSJ")));
+        write_file(folder / "OLD.MBJ", kova::test::blocks_as_version_0(read_file(folder / "OLD.MBJ")));
+        auto old = std::make_unique<kova::DesignData>();
+        old->cst_value = d->cst_value;
+        kova::ReadProjectFiles(*old, (folder / "OLD").string(), prompt);
+        put("VERSION0_PROJECT", status == 0 && prompt.boxes.empty() ? old.get() : nullptr);
+    }
+    put("EVERY_ITEM_FILLED", kova::test::design_past_the_rooms().get());
+    put("WALL_WITH_PULL_OUT_CHECK", kova::test::layered_quay("WALL", kova::kWallForm, 1).get());
+    return ok ? 0 : 1;
+}
