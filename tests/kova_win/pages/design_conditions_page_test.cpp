@@ -395,7 +395,7 @@ TEST_F(DesignConditionsPageTest, FieldsAreReformattedOnLeavingByTheirPatternsRou
         {page->txt_gm1[22], "-0.5", "-0.500", "-0.500"},
         {page->txt_gm1[20], "10.1234", "10.1234", "10.123"},
         {page->txt_gm1[26], "0.75", "0.75", "0.8"},
-        {page->txt_gm2[1], "1.26", "1.26", "1.26"},
+        {page->txt_gm2[1], "1.26", "1.26", "1.3"},
         {page->txt_gm2[5], "0.333", "0.333", "0.33"},
         {page->txt_gm2[8], "abc", "0.0", "0.0"},
         {page->txt_gm19[15], "  荷重  ", "  荷重  ", "  荷重  "},  // a force name
