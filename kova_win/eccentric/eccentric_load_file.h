@@ -19,7 +19,8 @@ EccentricLoadReading ReadEccentricLoadData(const std::filesystem::path& file, Ec
 // The reading of both check dialogs: the file of the folder, or, when it is damaged, its box (exclamation
 // icon, application title) and false, with `data` emptied so that no value of an earlier reading stands in
 // for the run's own. A file that could not be read gives no check to show: the dialog closes.
-bool ReadEccentricLoadForCheck(const std::filesystem::path& folder, EccentricLoadData& data, UserPrompt& prompt);
+bool ReadEccentricLoadForCheck(const std::filesystem::path& folder, EccentricLoadData& data,
+                               UserPrompt& prompt);
 
 // The job title in UTF-8. The title only goes back into the report: an odd byte must not cost the check.
 std::string EccentricLoadTitle(const EccentricLoadData& data);

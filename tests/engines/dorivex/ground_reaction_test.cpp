@@ -11,6 +11,8 @@
 #include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
+using kova::kNormalCase;
+using kova::kSeismicCase;
 
 namespace {
 using kova::test::cp932_lines;
@@ -130,18 +132,34 @@ TEST(GroundReaction, ThePositionFollowsThePrintedNumbersAndReadsRight) {
         std::vector<std::string> lines;  // the value lines of Mr to e
     };
     const Case cases[] = {
-        {"a sum printed 0.001, the resultant far behind the toe", kNormalCase, 0.0006, 6647.672, 20128.507,
+        {"a sum printed 0.001, the resultant far behind the toe",
+         kNormalCase,
+         0.0006,
+         6647.672,
+         20128.507,
          {"07    6647.672", "08   20128.507", "09       0.001", "11  -13480835.000", "12  14.000",
           "13  （-13480835.000）", "14  13480842.000"}},
-        {"a sum printed 0.001, moments of four decimals", kNormalCase, 0.0006, 8239.8664, 8239.8626,
+        {"a sum printed 0.001, moments of four decimals",
+         kNormalCase,
+         0.0006,
+         8239.8664,
+         8239.8626,
          {"07    8239.866", "08    8239.863", "09       0.001", "11     3.000", "12  14.000", "13     3.000",
           "14     4.000"}},
-        {"Mo below 0, seismic numbering", kSeismicCase, 100, 1000, -200,
-         {"08    1000.000", "09  （-200.000）", "10     100.000", "12    12.000", "13  14.000", "14    12.000",
-          "15    -5.000"}},
-        {"x below 0 from moments", kNormalCase, 100, 100, 300,
-         {"07     100.000", "08     300.000", "09     100.000", "11    -2.000", "12  14.000", "13  （-2.000）",
-          "14     9.000"}},
+        {"Mo below 0, seismic numbering",
+         kSeismicCase,
+         100,
+         1000,
+         -200,
+         {"08    1000.000", "09  （-200.000）", "10     100.000", "12    12.000", "13  14.000",
+          "14    12.000", "15    -5.000"}},
+        {"x below 0 from moments",
+         kNormalCase,
+         100,
+         100,
+         300,
+         {"07     100.000", "08     300.000", "09     100.000", "11    -2.000", "12  14.000",
+          "13  （-2.000）", "14     9.000"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

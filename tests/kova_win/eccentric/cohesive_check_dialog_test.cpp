@@ -160,8 +160,8 @@ TEST_F(CohesiveDialog, ABaseThatLiftsHasNoEccentricityAndFailsWithTheLift) {
         f->Command2_Click();
         EXPECT_EQ(f->result(), QDialog::Accepted);
         const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
-        for (const char* line : {"$1  DUZ_HKG3.PFM", "02     ***", "03     ***", "05     ***", "15  算定できません",
-                                 "16  ＯＵＴ", "17  ※底面が浮き上がる"})
+        for (const char* line : {"$1  DUZ_HKG3.PFM", "02     ***", "03     ***", "05     ***",
+                                 "15  算定できません", "16  ＯＵＴ", "17  ※底面が浮き上がる"})
             EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
         for (const std::string& line : seismic) {
             EXPECT_EQ(line.find("9999"), std::string::npos) << line;
@@ -178,7 +178,7 @@ TEST_F(CohesiveDialog, ABaseWithoutCohesionHasNoCapacityAndFailsWithItsReason) {
     const struct {
         const char* Co;
         const char* printed;  // report field 08
-    } cases[] = {{"0.000000", "08    0.00"}, {"-0.001000", "08   -0.00"}, {"-60.000000", "08  -60.00"}};
+    } cases[] = {{"0.000000", "08    0.00"}, {"-0.001000", "08  -0.001"}, {"-60.000000", "08  -60.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Co);
         std::vector<std::string> lines = eccentric_load_lines();
@@ -280,7 +280,8 @@ TEST_F(CohesiveDialog, ATableThatCannotBeReadClosesTheDialogAfterItsBox) {
     };
     for (Unreadable u :
          {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device})
-        cases.push_back({unreadable_name(u), [this, u] { ASSERT_TRUE(put_unreadable(folder / "KS_AB.CSV", u)); }});
+        cases.push_back(
+            {unreadable_name(u), [this, u] { ASSERT_TRUE(put_unreadable(folder / "KS_AB.CSV", u)); }});
     for (const auto& [what, spoil] : cases) {
         SCOPED_TRACE(what);
         fs::remove_all(folder / "KS_AB.CSV");

@@ -138,8 +138,8 @@ TEST(UnsafeClasses, ATanOrEpsClassBelowTheOneHoldingTheValueOrABkCoClassAbove) {
 }
 
 TEST(UnsafeClasses, TheBoxNamesEachClassWithItsValueAndTheClassHoldingIt) {
-    const std::string text = UnsafeClassText(
-        {{0, {{kTanKind, 0, 0.466}}}, {1, {{kEpsKind, 2, 0.602}, {kBkCoKind, 10, 0.45}}}});
+    const std::string text =
+        UnsafeClassText({{0, {{kTanKind, 0, 0.466}}}, {1, {{kEpsKind, 2, 0.602}, {kBkCoKind, 10, 0.45}}}});
     EXPECT_EQ(text,
               "次の区分は計算値より危険側です。\n"
               "常時　tanθ＝0.466　区分 0（該当区分 0.25以上）\n"

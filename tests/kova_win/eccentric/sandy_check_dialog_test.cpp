@@ -212,7 +212,8 @@ TEST_F(SandyDialog, ABaseThatLiftsHasNoEccentricityAndFailsWithTheLift) {
         f->cmd_ok_Click();
         EXPECT_EQ(f->result(), QDialog::Accepted);
         const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
-        const std::vector<std::string> expected = {"02     ***", "03     ***", "05     ***", "09  算定できません",
+        const std::vector<std::string> expected = {"02     ***", "03     ***",
+                                                   "05     ***", "09  算定できません",
                                                    "11  ＯＵＴ", "14  ※底面が浮き上がる"};
         for (const std::string& line : expected)
             EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
@@ -245,13 +246,13 @@ TEST_F(SandyDialog, AChartThatCannotBeReadClosesTheDialogAfterItsBox) {
     std::vector<Case> cases = {
         {"40° chart missing", [&] { fs::remove(folder / "FAI40.CSV"); },
          "--- ERROR ---\n\r\n\rデータファイルFAI40.CSVが開けません!\n\r", 16},
-        {"30° chart of one curve", [&] { write_bytes(folder / "FAI30.CSV", "1\r\n30,2,0,0,20,100,20,0\r\n"); },
-         refused, 48},
+        {"30° chart of one curve",
+         [&] { write_bytes(folder / "FAI30.CSV", "1\r\n30,2,0,0,20,100,20,0\r\n"); }, refused, 48},
     };
     for (Unreadable u :
          {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device})
-        cases.push_back({unreadable_name(u), [this, u] { ASSERT_TRUE(put_unreadable(folder / "FAI30.CSV", u)); },
-                         refused, 48});
+        cases.push_back({unreadable_name(u),
+                         [this, u] { ASSERT_TRUE(put_unreadable(folder / "FAI30.CSV", u)); }, refused, 48});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder / "FAI30.CSV");
