@@ -78,7 +78,7 @@ EccentricLoadReading read_eccentric_load_lines(const std::vector<std::string>& t
     EccentricLoadData d;
     const bool ok = stamp_and_title(text[0], d) && numbers(text[1], {&d.V[0], &d.V[1]}) &&
                     numbers(text[2], {&d.H[0], &d.H[1]}) && numbers(text[3], {&d.Mr[0], &d.Mr[1]}) &&
-                    numbers(text[4], {&d.B}) && numbers(text[5], {&d.e[0], &d.e[1]}) &&
+                    numbers(text[4], {&d.B}) && d.B >= 0 && numbers(text[5], {&d.e[0], &d.e[1]}) &&
                     numbers(text[6], {&d.ratio[0], &d.ratio[1]}) && numbers(text[7], {&d.k}) &&
                     numbers(text[8], {&d.Co}) && numbers(text[9], {&d.gamma}) &&
                     numbers(text[10], {&d.overburden}) && numbers(text[11], {&d.q1[0], &d.q1[1]}) &&

@@ -53,8 +53,8 @@ void write_eccentric_load_lines(std::FILE* file, const EccentricLoadData& data);
 // exactly its numbers (blanks around an item allowed, "D" also marking an exponent, the stamp whole
 // numbers of the signed 16-bit range to the nearest) or holds one beyond any design quantity, is
 // damaged: a file that ends early has lost the reaction that carries the check, and a line written
-// twice would shift every value after it. So is an eccentricity or 2e/B below 0 (e is a distance,
-// |x − B/2|) other than the mark, or the mark on only one of the two.
+// twice would shift every value after it. So is a width B below 0, an eccentricity or 2e/B below 0 (e is
+// a distance, |x − B/2|) other than the mark, or the mark on only one of the two.
 enum class EccentricLoadReading {
     kDamaged,  // `data` untouched
     kWhole,

@@ -47,7 +47,10 @@ BaseResultant base_resultant(const ResultantRecord& r, bool block_form, int pass
         b.lift_sum_name = block_form ? "ΣＶ" : by_body ? "ΣＶ'" : "ΣＶ'＋Ｗ$S2$Z";
         return b;
     }
-    b.x = rnd(checked_quotient(b.Mr - b.Mo, b.V, kPosition));
+    // x from the moments and the sum to 0.001, as the pages print them and as the lift was judged: a sum
+    // of a few thousandths would otherwise place the resultant where its printed numbers do not, and
+    // apart from the eccentricity of the eccentric-load data, which takes the same rounded values.
+    b.x = rnd(checked_quotient(rnd(b.Mr) - rnd(b.Mo), whole, kPosition));
     b.x_known = true;
     if (b.x <= 0.0) {
         b.bearing = BaseBearing::behind_toe;

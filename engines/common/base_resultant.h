@@ -22,7 +22,9 @@ struct BaseResultant {
     double Mr = 0, Mo = 0;
     double V_body = 0;  // V' of the wall and grid forms (without the unimproved soil), V of the block form
     double V = 0;       // every vertical force: it places the resultant
-    double x = 0;       // distance of the resultant from the toe; no number for a base that lifts
+    // Distance of the resultant from the toe, rnd((rnd(Mr) − rnd(Mo)) / rnd(V)); no number for a base
+    // that lifts.
+    double x = 0;
     bool x_known = false;
     BaseBearing bearing = BaseBearing::bears;
     // A base that lifts: the sum it was judged on, to 0.001 as judged (and so to be printed), and the

@@ -65,11 +65,10 @@ BearingResult compute_bearing_capacity(const BearingInput& in) {
         b.k = bear.k_grad;
         b.overburden = compute_overburden(in.rows, in.seabed, in.lwl);
         double s = b.overburden.sum;
-        // Without a cohesion above 0 at the base the range of the formula cannot be judged (a c below 0
-        // would pass any k·B'/c): taken as beyond it, and no qa from it.
-        const bool no_cohesion = !(b.c > 0.0);
-        if (!no_cohesion) b.range_ratio = rnd(b.k * Bp / b.c);
-        b.beyond_range = no_cohesion || b.range_ratio > 4.0;
+        // Without a cohesion above 0 at the base: taken as beyond the range, and no qa from it.
+        b.no_cohesion = !(b.c > 0.0);
+        if (!b.no_cohesion) b.range_ratio = rnd(b.k * Bp / b.c);
+        b.beyond_range = b.no_cohesion || b.range_ratio > 4.0;
         if (b.beyond_range) {
             // The formula gives no capacity there: not a pass, whatever the reaction.
             b.qa = kResultNotComputed;
@@ -171,12 +170,11 @@ void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingRes
             if (b.beyond_range) {
                 // No formula line: the ratio that leaves the formula's range, and the reaction that
                 // stands without a capacity to hold it against (JJ_SIJ04, or JJ_SIJ05 without a c above 0).
-                const bool no_cohesion = !(b.c > 0.0);
-                pdt_template(f, 1, no_cohesion ? "JJ_SIJ05.PFM" : "JJ_SIJ04.PFM");
+                pdt_template(f, 1, b.no_cohesion ? "JJ_SIJ05.PFM" : "JJ_SIJ04.PFM");
                 pdt_value(f, 8, "%6.3lf", b.k);
                 pdt_value(f, 9, "%6.3lf", in.reaction_width);
                 pdt_value(f, 11, "%6.3lf", b.c);
-                if (!no_cohesion) pdt_value(f, 21, "%6.3lf", b.range_ratio);
+                if (!b.no_cohesion) pdt_value(f, 21, "%6.3lf", b.range_ratio);
                 pdt_value(f, 19, "%8.3lf", in.q1);
                 put_verdict(f, 20, false, reason);
                 break;

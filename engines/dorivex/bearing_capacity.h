@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design_record/design_record.h"
 #include "engines/common/base_resultant.h"
 #include "engines/dorivex/check_values.h"
 
@@ -31,7 +32,7 @@ struct Overburden {
 Overburden compute_overburden(const std::vector<SeaLayerRow>& rows, double seabed, double lwl);
 
 struct BearingInput {
-    int load_case = 0;
+    int load_case = kNormalCase;
     double required_fs = 0;  // Fs of the bearing capacity
     BearingLayerItems bear;
     double coh_datum = 0;
@@ -54,8 +55,11 @@ struct BearingResult {
     BearingFormula formula = BearingFormula::sandy;
     Overburden overburden;
     double c = 0, k = 0;
-    // Cohesive ground beyond the practical formula (k·B'/c above 4, or no cohesion c above 0 at the
-    // base to judge it by): qa has no number and the check fails with that reason.
+    // Cohesive ground without a cohesion c above 0 at the base: the range of the formula cannot be
+    // judged (a c below 0 would pass any k·B'/c).
+    bool no_cohesion = false;
+    // Cohesive ground beyond the practical formula (k·B'/c above 4, or no_cohesion): qa has no number
+    // and the check fails with that reason.
     bool beyond_range = false;
     double range_ratio = 0;  // rnd(k·B'/c); 0 when c is 0 or less
     double alpha = 0, ratio = 0, qa1 = 0, qL = 0, qB = 0, qi = 0;

@@ -6,7 +6,7 @@
 namespace kova::engine {
 
 std::string case_template(int load_case, const char* code) {
-    return std::string(load_case == 0 ? "JY_" : "JS_") + code + ".PFM";
+    return std::string(load_case == kNormalCase ? "JY_" : "JS_") + code + ".PFM";
 }
 
 void put_required(std::FILE* file, int field, double required) {
@@ -34,6 +34,16 @@ void put_verdict(std::FILE* file, int field, bool pass, const std::string& reaso
 
 void put_text(std::FILE* file, int field, const char* text) {
     pdt_value(file, field, "%s", text);
+}
+
+void put_subtrahend(std::FILE* file, int field, const char* format, double value) {
+    const std::string text = printed_number(format, value);
+    const std::size_t minus = text.find('-');
+    if (minus == std::string::npos) {
+        pdt_value(file, field, format, value);
+        return;
+    }
+    put_text(file, field, in_field("（" + text.substr(minus) + "）", static_cast<int>(text.size())).c_str());
 }
 
 }  // namespace kova::engine

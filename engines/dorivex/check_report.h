@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "design_record/design_record.h"
 #include "verdict_table/check_summary.h"
 
 namespace kova::engine {
 
-// "JY_" (normal) or "JS_" (seismic), the code, ".PFM".
+// "JY_" (kNormalCase) or "JS_" (kSeismicCase), the code, ".PFM".
 std::string case_template(int load_case, const char* code);
 
 // The required safety factor of field 00 ("%4.1lf", with more decimals where it has them).
@@ -21,5 +22,8 @@ void put_safety_verdict(std::FILE* file, CheckRow row, int first, double fs, dou
 void put_verdict(std::FILE* file, int field, bool pass, const std::string& reason = {});
 // A field holding a fixed text.
 void put_text(std::FILE* file, int field, const char* text);
+// A number that a formula prints after a minus sign: a negative one in full-width brackets, "（-1.234）",
+// as the pages print a term that may be negative, so that no "－-" stands in a formula.
+void put_subtrahend(std::FILE* file, int field, const char* format, double value);
 
 }  // namespace kova::engine

@@ -64,7 +64,7 @@ BearingLayerItems bearing_items() {
 std::FILE* open_report(int load_case, int section, const char* tag, const char* title, std::string& name) {
     name = form_text("DM%d%02d%s.PDT", load_case, section, tag);
     std::FILE* f = open_print_description(name.c_str());
-    put_linef(f, "%s%s", title, load_case == 0 ? "〈常  時〉" : "〈地震時〉");
+    put_linef(f, "%s%s", title, load_case == kNormalCase ? "〈常  時〉" : "〈地震時〉");
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
     return f;
 }

@@ -174,7 +174,7 @@ const char* const kSectionCodes[3][3][2] = {
 
 // The grid form has no seismic templates of its own.
 std::string report_template(const GroundReactionInput& in, BodyForm form, const char* code) {
-    return case_template(form == BodyForm::grid ? 0 : in.load_case, code);
+    return case_template(form == BodyForm::grid ? kNormalCase : in.load_case, code);
 }
 
 void write_resultant_section(std::FILE* f, const GroundReactionInput& in, const GroundReactionResult& g,
@@ -190,34 +190,36 @@ void write_resultant_section(std::FILE* f, const GroundReactionInput& in, const 
     pdt_value(f, 3, "%8.3lf", r.adhesion_active);
     pdt_value(f, 4, "%8.3lf", std::fabs(r.adhesion_passive));
     pdt_value(f, 17, "%8.3lf", std::fabs(r.passive_v));
-    // A base that lifts shows the sum as it was judged: rounded to 0.001 by the engines' rounding.
-    const bool lifted = g.bearing == BaseBearing::lifted;
-    const double body = lifted ? rnd(g.V_body) + 0.0 : g.V_body;
+    // The sum as it was judged and as x is computed from: rounded to 0.001 by the engines' rounding.
+    const double body = rnd(g.V_body) + 0.0;
     pdt_value(f, 5, "%9.3lf", body);
-    int n = (in.load_case == 1 && form != BodyForm::grid) ? 8 : 7;
+    int n = (in.load_case == kSeismicCase && form != BodyForm::grid) ? 8 : 7;
     pdt_value(f, n++, "%10.3lf", g.Mr);
-    pdt_value(f, n++, "%10.3lf", g.Mo);
+    // Mo and x stand after a minus sign: "（Ｍｒ－Ｍｏ）", "Ｂ／２－ｘ".
+    put_subtrahend(f, n++, "%10.3lf", g.Mo);
     pdt_value(f, n++, "%10.3lf", body);
     if (form != BodyForm::block) pdt_value(f, n, "%10.3lf", r.eff_weight_unimproved);
     ++n;
     // A base that lifts has no resultant position.
     const std::string none = in_field("―", 8);
-    auto position = [&](int field, double v) {
-        if (g.x_known) {
-            pdt_value(f, field, "%8.3lf", v);
-        } else {
+    auto position = [&](int field, double v, bool after_minus) {
+        if (!g.x_known) {
             put_text(f, field, none.c_str());
+        } else if (after_minus) {
+            put_subtrahend(f, field, "%8.3lf", v);
+        } else {
+            pdt_value(f, field, "%8.3lf", v);
         }
     };
-    position(n++, g.x);
+    position(n++, g.x, false);
     pdt_value(f, n++, "%6.3lf", in.width);
-    position(n++, g.x);
-    position(n, g.e);
+    position(n++, g.x, true);
+    position(n, g.e, false);
     if (form == BodyForm::grid) {
         put_text(f, 15, !g.x_known ? "" : g.e_grid < g.k ? "＜" : "≧");
         pdt_value(f, 16, "%8.3lf", g.k);
         pdt_value(f, 18, "%8.3lf", g.g);
-        position(19, g.e_grid);
+        position(19, g.e_grid, false);
         pdt_value(f, 20, "%8.3lf", g.A);
         pdt_value(f, 21, "%10.3lf", g.I);
     }

@@ -4,13 +4,14 @@
 
 #include <cstdio>
 
+#include "design_record/design_record.h"
 #include "engines/common/base_resultant.h"
 #include "engines/dorivex/check_values.h"
 
 namespace kova::engine {
 
 struct GroundReactionInput {
-    int load_case = 0;
+    int load_case = kNormalCase;
     ResultantRecord r{};
     double width = 0;  // B of the run (ImprovementWidthBlock [0])
     BodyDims dims;     // Bb is dims.B

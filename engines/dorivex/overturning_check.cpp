@@ -38,11 +38,11 @@ void write_overturning_report(std::FILE* f, int load_case, const ResultantRecord
     pdt_value(f, 3, "%10.3lf", r.passive_h_moment);
     pdt_value(f, 4, "%10.3lf", o.Mr);
     int n = 5;
-    if (load_case == 1) pdt_value(f, n++, "%10.3lf", r.inertia_moment);
+    if (load_case == kSeismicCase) pdt_value(f, n++, "%10.3lf", r.inertia_moment);
     pdt_value(f, n++, "%10.3lf", r.residual_water_moment);
     pdt_value(f, n++, "%10.3lf", r.active_h_moment);
     pdt_value(f, 22, "%10.3lf", r.other_h_moment);
-    if (load_case == 1) pdt_value(f, 23, "%10.3lf", r.hydrodynamic_moment);
+    if (load_case == kSeismicCase) pdt_value(f, 23, "%10.3lf", r.hydrodynamic_moment);
     pdt_value(f, n++, "%10.3lf", o.Mo);
     if (o.lifted) {
         // No Fs of a body that floats: the sum the lift was judged on, as judged, and the reason.

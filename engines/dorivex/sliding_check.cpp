@@ -204,7 +204,7 @@ void put_safety_from_10(std::FILE* f, const SlidingInput& in, const SlidingResul
     pdt_value(f, 11, "%9.3lf", s.R);
     pdt_value(f, 12, "%8.3lf", r.active_h);
     pdt_value(f, 33, "%8.3lf", r.other_h);
-    if (in.load_case == 0) {
+    if (in.load_case == kNormalCase) {
         pdt_value(f, 13, "%8.3lf", r.residual_water);
         put_safety_verdict(f, kSlidingRow, 14, s.fs, in.required_fs, s.pass);
         return;
@@ -228,9 +228,9 @@ void put_safety_from_04(std::FILE* f, const SlidingInput& in, const SlidingResul
     pdt_value(f, 6, "%8.3lf", r.active_h);
     pdt_value(f, 33, "%8.3lf", r.other_h);
     int n = 7;
-    if (in.load_case == 1) pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
+    if (in.load_case == kSeismicCase) pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     pdt_value(f, n++, "%8.3lf", r.residual_water);
-    if (in.load_case == 1) pdt_value(f, n++, "%6.3lf", r.inertia);
+    if (in.load_case == kSeismicCase) pdt_value(f, n++, "%6.3lf", r.inertia);
     put_safety_verdict(f, kSlidingRow, n, s.fs, in.required_fs, s.pass);
 }
 
@@ -320,7 +320,7 @@ void write_wall(std::FILE* f, const SlidingInput& in, const SlidingResult& s) {
     pdt_value(f, 33, "%8.3lf", r.other_h);
     pdt_value(f, 24, "%8.3lf", r.residual_water);
     int n = 25;
-    if (in.load_case == 1) {
+    if (in.load_case == kSeismicCase) {
         pdt_value(f, n++, "%8.3lf", r.inertia);
         pdt_value(f, 34, "%8.3lf", r.hydrodynamic);
     }

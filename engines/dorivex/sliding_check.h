@@ -4,12 +4,13 @@
 
 #include <cstdio>
 
+#include "design_record/design_record.h"
 #include "engines/dorivex/check_values.h"
 
 namespace kova::engine {
 
 struct SlidingInput {
-    int load_case = 0;
+    int load_case = kNormalCase;
     ResultantRecord r{};
     double width = 0;           // B of the run (ImprovementWidthBlock [0])
     double base_level = 0;      // top of the last sea-side layer row

@@ -33,7 +33,8 @@ class CheckList {
                 text("    改良地盤の形状：壁式");
                 break;
             case kTangentCircles:
-                line("    改良地盤の形状：接円式（改良率%5.1lf%%）", design.improve_ratio);
+                // A blank before the ratio also when it fills its five columns (-10.0, 100.0).
+                line("    改良地盤の形状：接円式（改良率 %4.1lf%%）", design.improve_ratio);
                 break;
             case kGridForm:
                 text("    改良地盤の形状：格子式");

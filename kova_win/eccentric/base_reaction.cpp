@@ -21,6 +21,11 @@ std::optional<double> EccentricityRatio(const EccentricLoadData& d, int c) {
     return d.ratio[c];
 }
 
+std::optional<double> LoadInclination(const EccentricLoadData& d, int c) {
+    if (BaseLifts(d, c)) return std::nullopt;
+    return RoundedQuotient(d.H[c], d.V[c]);
+}
+
 std::optional<double> ShownEpsilon(const EccentricLoadData& d, int c) {
     const std::optional<double> e = Eccentricity(d, c);
     if (!e) return std::nullopt;
@@ -48,9 +53,13 @@ std::string BaseNotBearingReason(const EccentricLoadData& d, int c) {
 }
 
 std::string BaseNotBearingNote(const EccentricLoadData& d, bool seismic) {
+    return NotBearingNote([&](int c) { return BaseNotBearingReason(d, c); }, seismic);
+}
+
+std::string NotBearingNote(const std::function<std::string(int c)>& why, bool seismic) {
     std::string note;
     for (int c = 0; c < (seismic ? 2 : 1); ++c) {
-        const std::string reason = BaseNotBearingReason(d, c);
+        const std::string reason = why(c);
         if (reason.empty()) continue;
         note += std::string("※") + (c == 0 ? "常時" : "地震時") + "：" + reason +
                 "。支持力の検討はＯＵＴです。\n";

@@ -4,6 +4,7 @@
 // compute. Where it does not, neither check can pass, whatever N or classes are entered, and the reports
 // print "算定できません" where the reaction would stand.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,10 @@ inline constexpr const char* kToeReactionNegative = "前趾の地盤反力が負
 std::optional<double> Eccentricity(const EccentricLoadData& d, int c);
 std::optional<double> EccentricityRatio(const EccentricLoadData& d, int c);
 
+// tanθ = H/V to 0.001, as the dialogs show it; none where the base lifts (a V of 0 or below inclines no
+// load on the base) or V is 0.
+std::optional<double> LoadInclination(const EccentricLoadData& d, int c);
+
 // |ε| = 2e/B to 0.001, as the dialogs show it; none where e has no number.
 std::optional<double> ShownEpsilon(const EccentricLoadData& d, int c);
 
@@ -34,5 +39,7 @@ std::string BaseNotBearingReason(const EccentricLoadData& d, int c);
 
 // The dialogs' note on the rows whose base carries no check; "" when none.
 std::string BaseNotBearingNote(const EccentricLoadData& d, bool seismic);
+// The same note of the reasons `reason` gives by case.
+std::string NotBearingNote(const std::function<std::string(int c)>& reason, bool seismic);
 
 }  // namespace kova

@@ -5,6 +5,7 @@
 
 #include "kova_win/blocks/round_to_step.h"
 #include "kova_win/design/design_numbers.h"
+#include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/not_computed.h"
 
 namespace kova {
@@ -100,10 +101,25 @@ std::string UnsafeClassText(const std::vector<CaseUnsafeClasses>& cases) {
     return text + "このまま帳票を作成しますか？";
 }
 
+std::optional<double> CohesionRatio(const EccentricLoadData& d, double step) {
+    if (!(d.Co > 0)) return std::nullopt;
+    return RoundedQuotient(d.B * d.k, d.Co, step);
+}
+
+std::string CohesiveNotBearingReason(const EccentricLoadData& d, int c) {
+    std::string reason = BaseNotBearingReason(d, c);
+    if (reason.empty() && !(d.Co > 0)) reason = kNoBaseCohesion;
+    return reason;
+}
+
+std::string CohesiveNotBearingNote(const EccentricLoadData& d, bool seismic) {
+    return NotBearingNote([&](int c) { return CohesiveNotBearingReason(d, c); }, seismic);
+}
+
 std::optional<double> CohesiveBearingCapacity(const std::optional<double>& Nc, double Co, double overburden,
                                               double& Fs) {
     if (Fs == 0) Fs = 1;
-    if (!Nc) return std::nullopt;
+    if (!Nc || !(Co > 0)) return std::nullopt;
     const std::optional<double> share = Quotient(*Nc * Co, Fs);
     if (!share) return std::nullopt;
     const double qa = RoundToStep(*share + overburden, 0.001, 0);

@@ -73,7 +73,22 @@ struct CaseUnsafeClasses {
 };
 std::string UnsafeClassText(const std::vector<CaseUnsafeClasses>& cases);
 
-// qa = Nc·Co/Fs + Σγh to 0.001 (nearest). A safety factor of 0 is replaced by 1 where it is held (the
+// The reason of a base without cohesion (Co of 0 or less), as the bearing page of the run words it.
+inline constexpr const char* kNoBaseCohesion = "底面の粘着力 Ｃo が ０ 以下";
+
+// Bk/Co to the step (0.001 in the dialog, 0.01 in the report); none without a cohesion above 0 at the
+// base, where the ratio places the ground in no class.
+std::optional<double> CohesionRatio(const EccentricLoadData& d, double step = 0.001);
+
+// Why the cohesive check of case c cannot pass: the base's own reason (BaseNotBearingReason) first, then
+// a base without cohesion; "" when the check is made.
+std::string CohesiveNotBearingReason(const EccentricLoadData& d, int c);
+
+// The dialog's note on the rows whose check cannot pass; "" when none.
+std::string CohesiveNotBearingNote(const EccentricLoadData& d, bool seismic);
+
+// qa = Nc·Co/Fs + Σγh to 0.001 (nearest); none without a cohesion above 0 at the base, where only the
+// overburden would stand for a capacity. A safety factor of 0 is replaced by 1 where it is held (the
 // caller passes the design's own value).
 std::optional<double> CohesiveBearingCapacity(const std::optional<double>& Nc, double Co, double overburden,
                                               double& Fs);

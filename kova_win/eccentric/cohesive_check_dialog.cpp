@@ -110,37 +110,35 @@ void Form8::Form_Load() {
 
     values_.active = 0;
     const std::filesystem::path folder(design_.app_path);
-    // The verdict needs the reaction of line 12: a file without it is damaged.
-    EccentricLoadData read;
-    if (ReadEccentricLoadData(folder / kEccentricLoadFile, read) == EccentricLoadReading::kDamaged) {
-        // No value of an earlier reading may stand in for the run's own.
-        values_.data = EccentricLoadData{};
-        values_.tan = {};
-        services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-        // A file that could not be read gives no check to show: the dialog closes after the box.
+    values_.tan = {};
+    if (!ReadEccentricLoadForCheck(folder, values_.data, services_.prompt)) {
         stays_open_ = false;
         return;
     }
-    values_.data = read;
-    data_read_ = true;
-    if (!LoadCoefficientTable(folder, values_.table))
+    // Without its coefficient table the check has no Nc: the dialog closes after the box, as the sandy
+    // one does without its charts.
+    if (!LoadCoefficientTable(folder, values_.table)) {
         services_.prompt.show(kCoefficientUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        stays_open_ = false;
+        return;
+    }
+    data_read_ = true;
 
     const EccentricLoadData& d = values_.data;
-    const std::optional<double> bkco = RoundedQuotient(d.B * d.k, d.Co);
-    values_.tan[0] = RoundedQuotient(d.H[0], d.V[0]);
+    const std::optional<double> bkco = CohesionRatio(d);
+    values_.tan[0] = LoadInclination(d, 0);
     ShowValue(lbl_1, values_.tan[0], "##0.000");
     ShowValue(lbl_2, ShownEpsilon(d, 0), "##0.000");
     ShowValue(lbl_3, bkco, "##0.000");
     values_.tan[1].reset();
     if (design_.seismic_sw != 0) {
-        values_.tan[1] = RoundedQuotient(d.H[1], d.V[1]);
+        values_.tan[1] = LoadInclination(d, 1);
         ShowValue(lbl_4, values_.tan[1], "##0.000");
         ShowValue(lbl_5, ShownEpsilon(d, 1), "##0.000");
         ShowValue(lbl_6, bkco, "##0.000");
     }
 
-    lbl_note->setText(QString::fromStdString(BaseNotBearingNote(d, design_.seismic_sw != 0)));
+    lbl_note->setText(QString::fromStdString(CohesiveNotBearingNote(d, design_.seismic_sw != 0)));
 
     cb1->setCurrentIndex(0);
     cb2->setCurrentIndex(0);
@@ -223,12 +221,12 @@ void Form8::Command2_Click() {
 
 bool Form8::ClassesAccepted() {
     const EccentricLoadData& d = values_.data;
-    const std::optional<double> bkco = RoundedQuotient(d.B * d.k, d.Co);
+    const std::optional<double> bkco = CohesionRatio(d);
     std::vector<CaseUnsafeClasses> unsafe;
     for (int c = 0; c < (design_.seismic_sw != 0 ? 2 : 1); ++c) {
         // An Nc typed, or one that could not be computed, owes nothing to the classes; nor does a case
-        // whose base carries no check.
-        if (!classes_[c] || !values_.Nc[c] || !BaseNotBearingReason(d, c).empty()) continue;
+        // whose check cannot pass.
+        if (!classes_[c] || !values_.Nc[c] || !CohesiveNotBearingReason(d, c).empty()) continue;
         std::vector<UnsafeClass> found =
             UnsafeClasses(*classes_[c], {values_.tan[c], ShownEpsilon(d, c), bkco});
         if (!found.empty()) unsafe.push_back({c, std::move(found)});

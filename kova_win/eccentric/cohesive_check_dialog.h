@@ -26,8 +26,8 @@ class Form8 : public QDialog {
     // bearing-capacity safety factor of 0 in `design` is replaced by 1 there.
     Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& services, QWidget* owner);
 
-    // False when the loading closed the dialog (the eccentric-load data could not be read): it is not to
-    // be shown.
+    // False when the loading closed the dialog (the eccentric-load data or the coefficient table could not
+    // be read): it is not to be shown.
     bool StaysOpen() const { return stays_open_; }
 
     // Values of the 常時 block (tanθ, |ε|, Bk/Co) and of the 地震時 block.

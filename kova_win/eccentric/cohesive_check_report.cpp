@@ -22,14 +22,15 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         pdt_template_line(1, no_base.empty() ? "DUZ_HKG2.PFM" : "DUZ_HKG3.PFM"),
         CheckValueLine(0, d.H[c], 3, 9),
         CheckValueLine(1, d.V[c], 3, 10),
-        CheckValueLine(2, RoundedQuotient(d.H[c], d.V[c]), 3, 6),
+        CheckValueLine(2, LoadInclination(d, c), 3, 6),
         CheckValueLine(3, Eccentricity(d, c), 3, 6),
         CheckValueLine(4, d.B, 3, 6),
         CheckValueLine(5, EccentricityRatio(d, c), 3, 6),
         CheckValueLine(6, d.B, 3, 6),
         CheckValueLine(7, d.k, 2, 5),
-        CheckValueLine(8, d.Co, 2, 6),
-        CheckValueLine(9, RoundedQuotient(d.B * d.k, d.Co, 0.01), 2, 6),
+        // A Co that fails the check for its sign shows the decimals that tell it (-0.001, not -0.00).
+        CheckValueLine(8, d.Co > 0 ? format_fixed(d.Co, 2) : ExactFixed(d.Co, 2), 6),
+        CheckValueLine(9, CohesionRatio(d, 0.01), 2, 6),
         CheckValueLine(10, v.Nc[c], 2, 6),
         CheckValueLine(11, Fs, 3, 6),
         CheckValueLine(12, d.overburden, 3, 8),
@@ -44,8 +45,9 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         return lines;
     }
     if (!v.qa[c]) {
-        // No bearing capacity to compare: no sign, and never a pass.
-        lines.push_back(pdt_value_line(16, "ＯＵＴ"));
+        // No bearing capacity to compare: no sign, and never a pass; a base without cohesion says why.
+        const std::string why = CohesiveNotBearingReason(d, c);
+        lines.push_back(pdt_value_line(16, why.empty() ? std::string("ＯＵＴ") : "ＯＵＴ（" + why + "）"));
         lines.push_back(std::string(kPdtEnd));
         return lines;
     }

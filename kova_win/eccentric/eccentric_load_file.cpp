@@ -13,6 +13,14 @@ EccentricLoadReading ReadEccentricLoadData(const std::filesystem::path& file, Ec
     return read_eccentric_load_lines(text, data);
 }
 
+bool ReadEccentricLoadForCheck(const std::filesystem::path& folder, EccentricLoadData& data,
+                               UserPrompt& prompt) {
+    if (ReadEccentricLoadData(folder / kEccentricLoadFile, data) == EccentricLoadReading::kWhole) return true;
+    data = EccentricLoadData{};
+    prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
 std::string EccentricLoadTitle(const EccentricLoadData& data) {
     try {
         return utf8_from_cp932(data.title);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "eccentric_load/eccentric_load_data.h"
+#include "kova_win/design/user_prompt.h"
 
 namespace kova {
 
@@ -14,6 +15,12 @@ inline constexpr const char* kEccentricLoadUnreadable = "計算結果ﾌｧｲ�
 // Reads the file as every reader of it does (eccentric_load/): all 12 lines, as the run writes them.
 // kDamaged also when the file is missing or cannot be read; `data` is then untouched.
 EccentricLoadReading ReadEccentricLoadData(const std::filesystem::path& file, EccentricLoadData& data);
+
+// The reading of both check dialogs: the file of the folder, or, when it is damaged, its box (exclamation
+// icon, application title) and false, with `data` emptied so that no value of an earlier reading stands in
+// for the run's own. A file that could not be read gives no check to show: the dialog closes.
+bool ReadEccentricLoadForCheck(const std::filesystem::path& folder, EccentricLoadData& data,
+                               UserPrompt& prompt);
 
 // The job title in UTF-8. The title only goes back into the report: an odd byte must not cost the check.
 std::string EccentricLoadTitle(const EccentricLoadData& data);

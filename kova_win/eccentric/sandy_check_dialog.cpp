@@ -91,32 +91,23 @@ void Form7::Form_Load() {
     values_.qa = {};
     values_.F = {};
     const std::filesystem::path folder(design_.app_path);
-    // Line 12, the ground reaction, tells a base that carries no check: a file without it is damaged.
-    if (ReadEccentricLoadData(folder / kEccentricLoadFile, values_.data) == EccentricLoadReading::kDamaged) {
-        // No value of an earlier reading may stand in for the run's own.
-        values_.data = EccentricLoadData{};
-        services_.prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-        // A file that could not be read gives no check to show: the dialog closes after the box.
+    if (!ReadEccentricLoadForCheck(folder, values_.data, services_.prompt)) {
+        stays_open_ = false;
+        return;
+    }
+    // Without its charts the check reads no N: the dialog closes after the box, as the cohesive one does
+    // without its coefficient table.
+    if (LoadPhiCharts(folder, values_.charts, services_.prompt) != ChartFileStatus::kRead) {
         stays_open_ = false;
         return;
     }
     data_read_ = true;
     const EccentricLoadData& d = values_.data;
-    tan_[0] = ShowValue(lbl_1, RoundedQuotient(d.H[0], d.V[0]), "##0.000");
+    tan_[0] = ShowValue(lbl_1, LoadInclination(d, 0), "##0.000");
     eps_[0] = ShowValue(lbl_3, ShownEpsilon(d, 0), "##0.000");
     if (design_.seismic_sw != 0) {
-        tan_[1] = ShowValue(lbl_2, RoundedQuotient(d.H[1], d.V[1]), "##0.000");
+        tan_[1] = ShowValue(lbl_2, LoadInclination(d, 1), "##0.000");
         eps_[1] = ShowValue(lbl_4, ShownEpsilon(d, 1), "##0.000");
-    }
-
-    switch (LoadPhiCharts(folder, values_.charts, services_.prompt)) {
-        case ChartFileStatus::kMissing:
-            stays_open_ = false;
-            return;
-        case ChartFileStatus::kRefused:
-            return;
-        case ChartFileStatus::kRead:
-            break;
     }
     cb_1->setCurrentIndex(0);
     cb_2->setCurrentIndex(0);

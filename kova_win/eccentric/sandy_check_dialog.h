@@ -27,8 +27,8 @@ class Form7 : public QDialog {
     // Loads at once (Form_Load). `values` is the check's memory, kept for the program's run.
     Form7(const DesignData& design, SandyCheckValues& values, WindowServices& services, QWidget* owner);
 
-    // False when the loading closed the dialog (the eccentric-load data could not be read, or a chart
-    // file is missing): it is not to be shown.
+    // False when the loading closed the dialog (the eccentric-load data or a chart could not be read): it
+    // is not to be shown.
     bool StaysOpen() const { return stays_open_; }
 
     // 常時 row: tanθ, |ε|, φ, N, F, design safety factor; 地震時 row likewise.

@@ -123,6 +123,9 @@ TEST(EccentricLoadLines, ADamagedLineRefusesTheFileWhereverItIs) {
         {"2e/B below 0", 6, "0.350000,-0.143000"},
         {"e marked, 2e/B not", 5, "-9999.990000,2.250000"},
         {"2e/B marked, e not", 6, "0.350000,-9999.990000"},
+        // B is the width of the base: below 0 it turns the sign of |ε| and of F.
+        {"B -14", 4, "-14.000000"},
+        {"B -0.000001", 4, "-0.000001"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = kLines;
@@ -172,6 +175,11 @@ TEST(EccentricLoadLines, ItemsAsOtherProgramsWriteThemAreRead) {
     EXPECT_EQ(d.stamp, (std::array<int, 6>{5, 11, 25, 9, 7, 3}));
     EXPECT_EQ(d.title, "");
     EXPECT_EQ(d.B, 10);
+    // A width of 0, signed or not, is read: the checks fail it with their own reason.
+    for (const char* zero : {"0.000000", "-0.000000"}) {
+        lines[4] = zero;
+        EXPECT_EQ(read_eccentric_load_lines(lines, d), EccentricLoadReading::kWhole) << zero;
+    }
 }
 
 }  // namespace

@@ -327,7 +327,7 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearingWit
                                                                      "10     200.000",
                                                                      "11    -1.000",
                                                                      "12  10.000",
-                                                                     "13    -1.000",
+                                                                     "13  （-1.000）",
                                                                      "14     6.000",
                                                                      "$0  JJ_HAN06.PFM",
                                                                      "00    -1.000"})));

@@ -11,6 +11,8 @@
 #include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
+using kova::kNormalCase;
+using kova::kSeismicCase;
 
 namespace {
 using kova::test::cp932_lines;
@@ -117,6 +119,60 @@ TEST(GroundReaction, VerticalForceTermsAndTheirOptions) {
     in.r.eff_weight = 0.0;  // nothing vertical: the base does not bear
     in.r.active_v = in.r.adhesion_active = in.r.adhesion_passive = in.r.other_v = 0.0;
     EXPECT_EQ(compute_ground_reaction_values(in, BodyForm::block).bearing, BaseBearing::lifted);
+}
+
+// x and e follow from Mr, Mo and ΣV as the page prints them and as the lift was judged, each to 0.001, so
+// that the printed formula gives its result: a sum of 0.0006 is printed and taken as 0.001. A number after
+// a minus sign of the formula, Mo or x, is printed in brackets when negative, never as "－-".
+TEST(GroundReaction, ThePositionFollowsThePrintedNumbersAndReadsRight) {
+    struct Case {
+        const char* what;
+        int load_case;
+        double V, Mr, Mo;
+        std::vector<std::string> lines;  // the value lines of Mr to e
+    };
+    const Case cases[] = {
+        {"a sum printed 0.001, the resultant far behind the toe",
+         kNormalCase,
+         0.0006,
+         6647.672,
+         20128.507,
+         {"07    6647.672", "08   20128.507", "09       0.001", "11  -13480835.000", "12  14.000",
+          "13  （-13480835.000）", "14  13480842.000"}},
+        {"a sum printed 0.001, moments of four decimals",
+         kNormalCase,
+         0.0006,
+         8239.8664,
+         8239.8626,
+         {"07    8239.866", "08    8239.863", "09       0.001", "11     3.000", "12  14.000", "13     3.000",
+          "14     4.000"}},
+        {"Mo below 0, seismic numbering",
+         kSeismicCase,
+         100,
+         1000,
+         -200,
+         {"08    1000.000", "09  （-200.000）", "10     100.000", "12    12.000", "13  14.000",
+          "14    12.000", "15    -5.000"}},
+        {"x below 0 from moments",
+         kNormalCase,
+         100,
+         100,
+         300,
+         {"07     100.000", "08     300.000", "09     100.000", "11    -2.000", "12  14.000",
+          "13  （-2.000）", "14     9.000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroundReactionInput in = block_at(14, 0);
+        in.load_case = c.load_case;
+        in.r.eff_weight = in.r.eff_weight_body = c.V;
+        in.r.eff_weight_moment = c.Mr;
+        in.r.active_h_moment = c.Mo;
+        const GroundReactionResult g = compute_ground_reaction_values(in, BodyForm::block);
+        const std::string text =
+            written([&](std::FILE* f) { write_ground_reaction_report(f, in, g, BodyForm::block); });
+        EXPECT_NE(text.find(cp932_lines(c.lines)), std::string::npos) << text;
+    }
 }
 
 TEST(GroundReaction, WallTriangleOverTheLongWallsShare) {

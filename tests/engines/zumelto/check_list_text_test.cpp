@@ -99,19 +99,30 @@ TEST(CheckListText, StraightGroundGridFormAndCohesiveBearingLayer) {
     EXPECT_EQ(group(lines, "主働側土層").size(), 2u);  // heading and column header: no land layer
 }
 
-// The ratio in 5.1 columns, a percent sign and the closing bracket; the job name with its percent signs
-// is copied as typed.
+// The ratio after a blank in at least 4.1 columns, a percent sign and the closing bracket, so that a
+// ratio that fills five columns keeps its blank as 0.0 does; the job name with its percent signs is
+// copied as typed.
 TEST(CheckListText, TangentCirclesShowTheirRatio) {
     ReportFolder f;
     design.improve_type = kova::kTangentCircles;
-    design.improve_ratio = 100;
     set_text(design.project_name, "%s%n%");
-    const std::vector<std::string> lines = check_list(f);
-    ASSERT_GT(lines.size(), 4u);
-    EXPECT_EQ(lines[2], cp932("    業務名称：%s%n%"));
-    EXPECT_EQ(lines[3], cp932("    改良地盤の形状：接円式（改良率100.0%）"));
-    design.improve_ratio = 78.5;
-    EXPECT_EQ(check_list(f)[3], cp932("    改良地盤の形状：接円式（改良率 78.5%）"));
+    const struct {
+        double ratio;
+        const char* line;
+    } cases[] = {
+        {100, "    改良地盤の形状：接円式（改良率 100.0%）"},
+        {78.5, "    改良地盤の形状：接円式（改良率 78.5%）"},
+        {0, "    改良地盤の形状：接円式（改良率  0.0%）"},
+        {-10, "    改良地盤の形状：接円式（改良率 -10.0%）"},
+        {-1, "    改良地盤の形状：接円式（改良率 -1.0%）"},
+    };
+    for (const auto& c : cases) {
+        design.improve_ratio = c.ratio;
+        const std::vector<std::string> lines = check_list(f);
+        ASSERT_GT(lines.size(), 4u);
+        EXPECT_EQ(lines[2], cp932("    業務名称：%s%n%"));
+        EXPECT_EQ(lines[3], cp932(c.line)) << c.ratio;
+    }
 }
 
 // A ground given point by point always shows its first point's line, also before any point is entered;

@@ -5,7 +5,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kova_win/design/design_files.h"
 #include "tests/engine_kit/unreadable_files.h"
@@ -147,19 +151,60 @@ TEST_F(CohesiveDialog, ABaseThatLiftsHasNoEccentricityAndFailsWithTheLift) {
         auto f = open();
         EXPECT_TRUE(svc.prompt.boxes.empty());
         EXPECT_EQ(f->lbl_5->text(), "***");
+        // No load inclined on a lifted base: tanθ is not computed either.
+        EXPECT_EQ(f->lbl_4->text(), "***");
+        EXPECT_EQ(f->lbl_1->text(), "0.123");
         EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：底面が浮き上がる。支持力の検討はＯＵＴです。");
         f->txt_2[1]->setText("500");
         svc.prompt.answers = {IDYES};
         f->Command2_Click();
         EXPECT_EQ(f->result(), QDialog::Accepted);
         const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
-        for (const char* line : {"$1  DUZ_HKG3.PFM", "03     ***", "05     ***", "15  算定できません", "16  ＯＵＴ",
-                                 "17  ※底面が浮き上がる"})
+        for (const char* line : {"$1  DUZ_HKG3.PFM", "02     ***", "03     ***", "05     ***",
+                                 "15  算定できません", "16  ＯＵＴ", "17  ※底面が浮き上がる"})
             EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
         for (const std::string& line : seismic) {
             EXPECT_EQ(line.find("9999"), std::string::npos) << line;
             EXPECT_EQ(line.find("127.000"), std::string::npos) << line;
             EXPECT_NE(line.substr(0, 4), "14  ") << line;
+        }
+    }
+}
+
+// A base without cohesion (Co 0, −0.001, −60; the run's bearing page gives "ｃ が ０ 以下"): no Bk/Co, no
+// qa whatever Nc, so no pass from the overburden alone; the note, the verdict of both reports say why, and
+// no class is questioned. Co 0 and Co −0.001 are shown alike.
+TEST_F(CohesiveDialog, ABaseWithoutCohesionHasNoCapacityAndFailsWithItsReason) {
+    const struct {
+        const char* Co;
+        const char* printed;  // report field 08
+    } cases[] = {{"0.000000", "08    0.00"}, {"-0.001000", "08  -0.001"}, {"-60.000000", "08  -60.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Co);
+        std::vector<std::string> lines = eccentric_load_lines();
+        lines[8] = c.Co;
+        write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+        svc.prompt.boxes.clear();
+        auto f = open();
+        EXPECT_TRUE(svc.prompt.boxes.empty());
+        for (const QLabel* l : {f->lbl_3, f->lbl_6, f->lbl_q[0], f->lbl_q[1]}) EXPECT_EQ(l->text(), "***");
+        EXPECT_EQ(f->lbl_note->text().toStdString(),
+                  "※常時：底面の粘着力 Ｃo が ０ 以下。支持力の検討はＯＵＴです。\n"
+                  "※地震時：底面の粘着力 Ｃo が ０ 以下。支持力の検討はＯＵＴです。");
+        choose(*f, 0, 0, 10);
+        f->txt_2[1]->setText("500");
+        EXPECT_EQ(f->lbl_q[0]->text(), "***");
+        EXPECT_EQ(f->lbl_q[1]->text(), "***");
+        f->Command2_Click();
+        EXPECT_TRUE(svc.prompt.boxes.empty());  // no class questioned
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        for (const char* name : {"DM006SHK.PDT", "DM106SHK.PDT"}) {
+            SCOPED_TRACE(name);
+            const std::vector<std::string> report = file_lines(folder / name);
+            for (const char* line : {"$1  DUZ_HKG2.PFM", c.printed, "09     ***", "13        ***",
+                                     "16  ＯＵＴ（底面の粘着力 Ｃo が ０ 以下）"})
+                EXPECT_NE(std::find(report.begin(), report.end(), line), report.end()) << line;
+            for (const std::string& line : report) EXPECT_NE(line.substr(0, 4), "14  ") << line;
         }
     }
 }
@@ -225,28 +270,35 @@ TEST_F(CohesiveDialog, OkWritesEachCaseWithTheDesignsSafetyFactor) {
     EXPECT_FALSE(fs::exists(folder / "M_HSK06H.PZK"));
 }
 
-TEST_F(CohesiveDialog, AMissingTableIsReportedAndTheLoadingGoesOn) {
-    fs::remove(folder / "KS_AB.CSV");
-    values.table.a[0][0][0] = 4;  // of an earlier reading
-    auto f = open();
-    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, "係数ﾌｧｲﾙ(KS_AB.CSV)が読み込み出来ません。");
-    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
-    EXPECT_EQ(f->lbl_a[0]->text(), "4.00");
-    EXPECT_EQ(f->txt_2[0]->text(), "4.00");
-}
-
-TEST_F(CohesiveDialog, ATableThatIsNoRegularFileIsReportedAndTheLoadingGoesOn) {
+// A coefficient table that cannot be read, missing, short or no regular file, closes the dialog after its
+// box, as the sandy dialog closes without its charts: the check has no Nc without it, and no coefficient
+// of an earlier reading stands in for the table.
+TEST_F(CohesiveDialog, ATableThatCannotBeReadClosesTheDialogAfterItsBox) {
+    std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"missing", [&] { fs::remove(folder / "KS_AB.CSV"); }},
+        {"short of its last number", [&] { write_bytes(folder / "KS_AB.CSV", "0,0.2,0.4,0.6,0.8\r\n"); }},
+    };
     for (Unreadable u :
-         {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device}) {
-        SCOPED_TRACE(unreadable_name(u));
+         {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device})
+        cases.push_back(
+            {unreadable_name(u), [this, u] { ASSERT_TRUE(put_unreadable(folder / "KS_AB.CSV", u)); }});
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder / "KS_AB.CSV");
+        fill_check_folder(folder);
+        spoil();
         svc.prompt.boxes.clear();
-        ASSERT_TRUE(put_unreadable(folder / "KS_AB.CSV", u));
         values.table.a[0][0][0] = 4;  // of an earlier reading
         auto f = open();
+        EXPECT_FALSE(f->StaysOpen());
         ASSERT_EQ(svc.prompt.boxes.size(), 1u);
         EXPECT_EQ(svc.prompt.boxes[0].text, "係数ﾌｧｲﾙ(KS_AB.CSV)が読み込み出来ません。");
-        EXPECT_EQ(f->lbl_a[0]->text(), "4.00");
+        EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+        // Nothing chosen or typed afterwards computes.
+        choose(*f, 1, 1, 1);
+        f->txt_2[0]->setText("500");
+        EXPECT_EQ(f->lbl_a[0]->text(), "***");
+        EXPECT_EQ(f->lbl_q[0]->text(), "***");
     }
 }
 

@@ -81,6 +81,31 @@ TEST(CohesiveCheck, BearingCapacityWithTheDesignsSafetyFactor) {
     EXPECT_EQ(Fs, 1);
 }
 
+// Without a cohesion above 0 at the base the check has no capacity and no Bk/Co class: qa would be the
+// overburden alone (Co 0) or less, and Bk/Co −28000 or 0 of no class. Co 0 and Co −0.001 alike.
+TEST(CohesiveCheck, ABaseWithoutCohesionHasNoCapacityAndNoRatio) {
+    struct Case {
+        double Co;
+        bool computed;
+    };
+    for (const Case& c : {Case{40, true}, Case{0.001, true}, Case{0, false}, Case{-0.0, false},
+                          Case{-0.001, false}, Case{-60, false}}) {
+        SCOPED_TRACE(c.Co);
+        double Fs = 1;
+        EXPECT_EQ(CohesiveBearingCapacity(5.14, c.Co, 100, Fs).has_value(), c.computed);
+        EccentricLoadData d;
+        d.B = 14;
+        d.k = 2;
+        d.Co = c.Co;
+        d.V = {100, 100};
+        d.e = {1, 1};
+        d.ratio = {0.143, 0.143};
+        d.q1 = {60.714, 60.714};
+        EXPECT_EQ(CohesionRatio(d).has_value(), c.computed);
+        EXPECT_EQ(CohesiveNotBearingReason(d, 1), c.computed ? "" : "底面の粘着力 Ｃo が ０ 以下");
+    }
+}
+
 TEST(UnsafeClasses, ATanOrEpsClassBelowTheOneHoldingTheValueOrABkCoClassAbove) {
     struct Case {
         const char* what;
@@ -113,8 +138,8 @@ TEST(UnsafeClasses, ATanOrEpsClassBelowTheOneHoldingTheValueOrABkCoClassAbove) {
 }
 
 TEST(UnsafeClasses, TheBoxNamesEachClassWithItsValueAndTheClassHoldingIt) {
-    const std::string text = UnsafeClassText(
-        {{0, {{kTanKind, 0, 0.466}}}, {1, {{kEpsKind, 2, 0.602}, {kBkCoKind, 10, 0.45}}}});
+    const std::string text =
+        UnsafeClassText({{0, {{kTanKind, 0, 0.466}}}, {1, {{kEpsKind, 2, 0.602}, {kBkCoKind, 10, 0.45}}}});
     EXPECT_EQ(text,
               "次の区分は計算値より危険側です。\n"
               "常時　tanθ＝0.466　区分 0（該当区分 0.25以上）\n"

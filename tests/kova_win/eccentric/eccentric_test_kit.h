@@ -33,7 +33,8 @@ inline std::vector<std::string> eccentric_load_lines() {
 
 // "CAL_HEN.DAT" files that both dialogs refuse, each with what is wrong with it: damage of any line,
 // the reaction's included, a line written twice, a value beyond any design quantity, a line too many or
-// too few, an eccentricity that QUESTAL never writes (below 0, or the mark on one value of the pair).
+// too few, an eccentricity that QUESTAL never writes (below 0, or the mark on one value of the pair), a
+// width below 0.
 struct DamagedEccentricLoadFile {
     std::string what;
     std::vector<std::string> lines;
@@ -54,6 +55,9 @@ inline std::vector<DamagedEccentricLoadFile> damaged_eccentric_load_files() {
     with("e −7.5, outside the base", 5, "1.750000,-7.500000");
     with("2e/B below 0", 6, "0.350000,-0.143000");
     with("e marked, 2e/B not", 5, "1.750000,-9999.990000");
+    // A width below 0 gives |ε| and F of the wrong sign; B of 0 is read and fails with its reason.
+    with("B −14", 4, "-14.000000");
+    with("B −0.000001", 4, "-0.000001");
     for (std::size_t line = 7; line <= 10; ++line) {
         std::vector<std::string> lines = eccentric_load_lines();
         lines.insert(lines.begin() + static_cast<long>(line), lines[line]);

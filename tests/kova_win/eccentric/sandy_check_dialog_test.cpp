@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "tests/engine_kit/unreadable_files.h"
 #include "tests/kova_win/eccentric/check_dialog_fixture.h"
@@ -199,6 +201,9 @@ TEST_F(SandyDialog, ABaseThatLiftsHasNoEccentricityAndFailsWithTheLift) {
         EXPECT_TRUE(svc.prompt.boxes.empty());
         EXPECT_EQ(f->lbl_4->text(), "***");
         EXPECT_EQ(f->lbl_3->text(), "0.350");
+        // No load inclined on a lifted base: tanθ is not computed either.
+        EXPECT_EQ(f->lbl_2->text(), "***");
+        EXPECT_EQ(f->lbl_1->text(), "0.123");
         // No point to read the chart at: no N either.
         EXPECT_EQ(f->txt_N2->text(), "***");
         EXPECT_EQ(f->lbl_note->text().toStdString(), "※地震時：底面が浮き上がる。支持力の検討はＯＵＴです。");
@@ -207,8 +212,9 @@ TEST_F(SandyDialog, ABaseThatLiftsHasNoEccentricityAndFailsWithTheLift) {
         f->cmd_ok_Click();
         EXPECT_EQ(f->result(), QDialog::Accepted);
         const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
-        const std::vector<std::string> expected = {"03     ***", "05     ***", "09  算定できません", "11  ＯＵＴ",
-                                                   "14  ※底面が浮き上がる"};
+        const std::vector<std::string> expected = {"02     ***", "03     ***",
+                                                   "05     ***", "09  算定できません",
+                                                   "11  ＯＵＴ", "14  ※底面が浮き上がる"};
         for (const std::string& line : expected)
             EXPECT_NE(std::find(seismic.begin(), seismic.end(), line), seismic.end()) << line;
         for (const std::string& line : seismic) {
@@ -221,71 +227,53 @@ TEST_F(SandyDialog, ABaseThatLiftsHasNoEccentricityAndFailsWithTheLift) {
         for (const char* value : {"9999", "18.143", "127.000"})
             EXPECT_EQ(figure.find(value), std::string::npos) << value;
         EXPECT_NE(read_bytes(folder / "M_HSK06H.PZK").find("\r\n0.350\r\n"), std::string::npos);
+        EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[5], "02   0.123");
         EXPECT_EQ(file_lines(folder / "DM006SHK.PDT")[6], "03   1.750");
     }
 }
 
-TEST_F(SandyDialog, AMissingChartClosesTheDialogAfterItsBox) {
-    fs::remove(folder / "FAI40.CSV");
-    auto f = open();
-    EXPECT_FALSE(f->StaysOpen());
-    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, "--- ERROR ---\n\r\n\rデータファイルFAI40.CSVが開けません!\n\r");
-    EXPECT_EQ(svc.prompt.boxes[0].style, 16u);
-}
-
-TEST_F(SandyDialog, AChartThatCannotBeReadGivesNoNAndNoF) {
-    // The 30° chart of one curve is refused; the loading ends with the values shown so far.
-    write_bytes(folder / "FAI30.CSV", "1\r\n30,2,0,0,20,100,20,0\r\n");
-    auto f = open();
-    EXPECT_TRUE(f->StaysOpen());
-    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
-    EXPECT_EQ(f->lbl_1->text(), "0.123");
-    EXPECT_EQ(f->txt_N1->text(), "");
-    f->cb_1->setCurrentIndex(0);
-    EXPECT_EQ(f->txt_N1->text(), "***");
-    EXPECT_EQ(f->lbl_5->text(), "***");
-    // Leaving the box keeps the mark.
-    f->txt_N1_LostFocus();
-    EXPECT_EQ(f->txt_N1->text(), "***");
-}
-
-// A chart in whose place stands a folder, a FIFO or a device is refused at once like a damaged chart: the
-// loading ends with its box and the dialog stays open.
-TEST_F(SandyDialog, AChartThatIsNoRegularFileIsRefusedAtOnce) {
+// A chart that cannot be read, missing, damaged or no regular file, closes the dialog after its box (the
+// installation's own for a missing one), as the cohesive dialog closes without its table: without its
+// charts the check reads no N. N, qa and F of an earlier opening do not stay beside this run's loads.
+TEST_F(SandyDialog, AChartThatCannotBeReadClosesTheDialogAfterItsBox) {
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        const char* box;
+        unsigned style;
+    };
+    const char* const refused = "ﾃﾞｰﾀﾌｧｲﾙ(FAI30.CSV)が読み込み出来ません。";
+    std::vector<Case> cases = {
+        {"40° chart missing", [&] { fs::remove(folder / "FAI40.CSV"); },
+         "--- ERROR ---\n\r\n\rデータファイルFAI40.CSVが開けません!\n\r", 16},
+        {"30° chart of one curve",
+         [&] { write_bytes(folder / "FAI30.CSV", "1\r\n30,2,0,0,20,100,20,0\r\n"); }, refused, 48},
+    };
     for (Unreadable u :
-         {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device}) {
-        SCOPED_TRACE(unreadable_name(u));
+         {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device})
+        cases.push_back({unreadable_name(u),
+                         [this, u] { ASSERT_TRUE(put_unreadable(folder / "FAI30.CSV", u)); }, refused, 48});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder / "FAI30.CSV");
+        fill_check_folder(folder);
+        // The first opening reads N 22.50 and F 11.244 for the normal case.
+        open().reset();
+        ASSERT_TRUE(values->F[0]);
         svc.prompt.boxes.clear();
-        ASSERT_TRUE(put_unreadable(folder / "FAI30.CSV", u));
+        c.spoil();
         auto f = open();
-        EXPECT_TRUE(f->StaysOpen());
+        EXPECT_FALSE(f->StaysOpen());
         ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-        EXPECT_NE(svc.prompt.boxes[0].text.find("(FAI30.CSV)が読み込み出来ません。"), std::string::npos);
-        EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
-        EXPECT_EQ(f->txt_N1->text(), "");
+        EXPECT_EQ(svc.prompt.boxes[0].text.find(c.box), 0u) << svc.prompt.boxes[0].text;
+        EXPECT_EQ(svc.prompt.boxes[0].style, c.style);
+        EXPECT_FALSE(values->N[0] || values->qa[0] || values->F[0]);
+        // Nothing chosen or typed afterwards computes.
+        f->cb_1->setCurrentIndex(1);
+        f->txt_N1->setText("50");
+        EXPECT_EQ(f->lbl_5->text(), "***");
+        EXPECT_FALSE(values->F[0]);
     }
-}
-
-TEST_F(SandyDialog, AChartRefusedAtALaterOpeningLeavesNoEarlierNToWrite) {
-    // The first opening reads N 22.50 and F 11.244 for the normal case.
-    open().reset();
-    ASSERT_TRUE(values->F[0]);
-    EXPECT_NEAR(*values->F[0], 11.244, 1e-9);
-    write_bytes(folder / "FAI30.CSV", "1\r\n30,2,0,0,20,100,20,0\r\n");
-    auto f = open();
-    EXPECT_EQ(f->txt_N1->text(), "");
-    EXPECT_EQ(f->lbl_5->text(), "***");
-    f->cmd_ok_Click();
-    EXPECT_EQ(f->result(), QDialog::Accepted);
-    // No F to compare with Fa: no sign.
-    const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
-    ASSERT_EQ(normal.size(), 16u);
-    EXPECT_EQ(normal[9], "06     ***");
-    EXPECT_EQ(normal[11], "08       ***");
-    EXPECT_EQ(normal[12], "09     ***");
-    EXPECT_EQ(normal[14], "11  ＯＵＴ");
 }
 
 TEST_F(SandyDialog, ValuesThatCannotBeComputedShowTheMark) {

@@ -271,9 +271,10 @@ TEST_F(FailingDesign, AVerticalSumOf0IsABaseThatLifts) {
             << hen[line];  // the normal case has its number
     }
     const auto [sandy, cohesive] = eccentric_notes();
-    // Both eccentric checks give the lift as the reason, as every page of the run does.
+    // Both eccentric checks give the lift as the reason, as every page of the run does; the cohesive one
+    // also fails the normal case of this base without cohesion (Co 0), as the run's bearing page does.
     EXPECT_EQ(sandy, "※地震時：底面が浮き上がる。支持力の検討はＯＵＴです。");
-    EXPECT_EQ(cohesive, sandy);
+    EXPECT_EQ(cohesive, "※常時：底面の粘着力 Ｃo が ０ 以下。支持力の検討はＯＵＴです。\n" + sandy);
 }
 
 // SAMPLE2 (wall form) with vertical forces that bring the walls' vertical sum V' to -100 kN/m in the
