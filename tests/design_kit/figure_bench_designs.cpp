@@ -32,8 +32,13 @@ void write_file(const fs::path& p, const std::string& bytes) {
 
 bool write_calc(kova::DesignData& d, const fs::path& folder) {
     fs::create_directories(folder);
-    return kova::WriteCustomDataFile(folder / kova::kCustomDataFileName, d.cst_value) &&
-           kova::WriteCalculationFiles(d, folder) == 0;
+    if (!kova::WriteCustomDataFile(folder / kova::kCustomDataFileName, d.cst_value)) return false;
+    // as the run command writes the pair, in the folder it runs in
+    d.app_path = folder.string();
+    kova::RecordingPrompt prompt;
+    int status = -1;
+    kova::WriteDesignFiles(d, "CAL", 1, status, prompt);
+    return status == 0;
 }
 
 std::unique_ptr<kova::DesignData> sample(const fs::path& program, const char* name) {
