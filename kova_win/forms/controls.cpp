@@ -249,8 +249,8 @@ void NoteAcceptedText(QLineEdit* box) {
 // The cursor of a number field the user is not in stays at its start, so that a text longer than the
 // field shows its sign whatever the room it gets later. QLineEdit puts the cursor at the end of every
 // text the program sets, also of the text the field already holds, where it signals no change of the
-// text (a page shown twice over): the cursor's own moves are watched, not the text's. A drag over the
-// field moves the cursor to where the text would drop, and keeps it there.
+// text (a page shown twice over): the cursor's own moves are watched, not the text's. A selection the
+// program makes, and a drag over the field, place the cursor where the next text goes, and keep it.
 class NumberFieldWatch : public QObject {
   public:
     explicit NumberFieldWatch(QLineEdit* box) : QObject(box), box_(box) {
@@ -288,7 +288,8 @@ class NumberFieldWatch : public QObject {
 
   private:
     void keep_start() {
-        if (!dragged_over_ && !box_->hasFocus() && !box_->isModified() && box_->cursorPosition() != 0)
+        if (!dragged_over_ && !box_->hasFocus() && !box_->isModified() && !box_->hasSelectedText() &&
+            box_->cursorPosition() != 0)
             box_->setCursorPosition(0);
     }
 
