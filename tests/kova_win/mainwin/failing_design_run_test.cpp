@@ -133,8 +133,9 @@ class FailingDesign : public MainWindowTest {
                 expect_true_cell(cells[c][r], marks[c][r], r, row);
                 // "DMMCALAS.PDT": the verdicts 02, 05, 08, 11, 14, 23 further on in the seismic case.
                 const int verdict = 2 + 3 * r + 23 * c;
-                char line[16];
-                std::snprintf(line, sizeof line, "%02d  %s", verdict, out ? "OUT" : "");
+                std::string line = std::to_string(verdict);
+                if (line.size() < 2) line.insert(line.begin(), '0');
+                line.append(out ? "  OUT" : "  ");
                 EXPECT_EQ(report_field("DMMCALAS.PDT", verdict).rfind(line, 0), 0u);
             }
             const std::string digit = std::to_string(c);
