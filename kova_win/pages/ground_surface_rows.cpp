@@ -11,10 +11,9 @@ int within(int count, int capacity) {
     return std::clamp(count, 0, capacity);
 }
 
-template <std::size_t N>
-std::string row_text(int number, const std::array<double, N>& values, const std::array<const char*, N>& patterns) {
+std::string row_text(int number, std::initializer_list<std::pair<double, const char*>> fields) {
     std::string text = format_pattern(number, "#0");
-    for (std::size_t k = 0; k < N; ++k) text += '\t' + format_field(values[k], patterns[k]);
+    for (const auto& [value, pattern] : fields) text += '\t' + format_field(value, pattern);
     return text;
 }
 
@@ -73,15 +72,16 @@ void StoreGroundSurfaceRows(const GroundSurfaceRows& rows, DesignData& d) {
 }
 
 std::string GroundPointRowText(const GroundPointRow& r) {
-    return row_text(r.number, std::array{r.x, r.y}, kGroundPointPatterns);
+    return row_text(r.number, {{r.x, "##0.000"}, {r.y, "##0.000"}});
 }
 
 std::string EmbankmentRowText(const EmbankmentRow& r) {
-    return row_text(r.number, std::array{r.top, r.gamma, r.gamma_sub}, kEmbankmentPatterns);
+    return row_text(r.number, {{r.top, "##0.00"}, {r.gamma, "##0.000"}, {r.gamma_sub, "##0.000"}});
 }
 
 std::string SurchargeRowText(const SurchargeRow& r) {
-    return row_text(r.number, std::array{r.xmin, r.xmax, r.normal, r.seismic}, kSurchargePatterns);
+    return row_text(r.number,
+                    {{r.xmin, "##0.000"}, {r.xmax, "##0.00"}, {r.normal, "##0.00"}, {r.seismic, "##0.00"}});
 }
 
 void ReadGroundPointRows(int last_used, const GridCell& cell, GroundSurfaceRows& rows) {
