@@ -8,7 +8,9 @@
 #include <type_traits>
 
 #include "design_record/block_layout.h"
+#include "design_record/input_limits.h"
 #include "engines/common/calc_file_input.h"
+#include "engines/common/condition_files.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
@@ -243,6 +245,10 @@ void read_block_file() {
     CalcFileInput in(file, kBlockFile);
     read_blocks(in);
     std::fclose(file);
+    for (WallBlock& block : block_slots(design))
+        visit_limited_block_items(block, [](const double& item, InputLimit limit) {
+            if (beyond_input_limit(limit, item)) refuse_input_value(&item);
+        });
 }
 
 }  // namespace kova::engine

@@ -11,6 +11,7 @@
 #include "design_record/conditions_layout.h"
 #include "design_record/custom_data_layout.h"
 #include "design_record/design_items.h"
+#include "design_record/input_limits.h"
 #include "engines/common/block_file.h"
 #include "engines/common/calc_file_input.h"
 #include "engines/common/damaged_file.h"
@@ -240,6 +241,11 @@ void read_condition_files() {
         read_custom_data(in);
     }
     std::fclose(file);
+
+    const int layers[2] = {design.layer_cnt[0], design.layer_cnt[1]};
+    visit_limited_condition_items(design, layers, [](const double& item, InputLimit limit) {
+        if (beyond_input_limit(limit, item)) refuse_input_value(&item);
+    });
 }
 
 }  // namespace kova::engine

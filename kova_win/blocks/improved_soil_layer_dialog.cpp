@@ -107,7 +107,9 @@ void Form2::txt_gm_GotFocus(int index) {
 }
 
 void Form2::txt_gm_LostFocus(int index) {
-    if (index >= 0 && index <= 6) ReformatField(txt_gm[index], kFieldPattern);
+    if (index < 0 || index > 6) return;
+    RefuseFieldValue(txt_gm[index], prompt_);
+    ReformatField(txt_gm[index], kFieldPattern);
 }
 
 // Not above the layer above (the nearest lower slot with improved soil), and not below the layer's

@@ -155,7 +155,9 @@ void Form4::txt_NB_GotFocus(int index) {
 }
 
 void Form4::txt_NB_LostFocus(int index) {
-    if (index >= 1 && index <= 5) ReformatField(txt_NB[index], kFieldPattern);
+    if (index < 1 || index > 5) return;
+    RefuseFieldValue(txt_NB[index], prompt_);
+    ReformatField(txt_NB[index], kFieldPattern);
 }
 
 void Form4::Accept() {

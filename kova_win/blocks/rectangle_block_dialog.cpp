@@ -83,7 +83,9 @@ void Form5::txt_RA_GotFocus(int index) {
 }
 
 void Form5::txt_RA_LostFocus(int index) {
-    if (index >= 1 && index <= 7) ReformatField(txt_RA[index], kFieldPattern);
+    if (index < 1 || index > 7) return;
+    RefuseFieldValue(txt_RA[index], prompt_);
+    ReformatField(txt_RA[index], kFieldPattern);
 }
 
 void Form5::Accept() {

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "design_record/design_items.h"
+#include "design_record/input_limits.h"
 #include "kova_win/design/block_file.h"
 #include "kova_win/design/body_derivation.h"
 #include "kova_win/design/conditions_file.h"
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_text_io.h"
+#include "kova_win/design/input_limit_texts.h"
 #include "platform/atomic_file.h"
 
 namespace kova {
@@ -147,6 +151,13 @@ fs::path find_project_file(const std::string& base, const std::string& extension
     return found.front();
 }
 
+// The box of a file that cannot be read: with the line and the reason when a number far beyond any
+// design quantity stopped the reading.
+std::string unreadable_text(const char* unreadable, const FieldReader& file) {
+    if (file.beyond_line() == 0) return unreadable;
+    return RefusedLineText(unreadable, file.beyond_line(), RefusedValueReason(HUGE_VAL, std::nullopt));
+}
+
 }  // namespace
 
 void WriteDesignFiles(DesignData& d, const std::string& name, int to_work, int& status, UserPrompt& prompt) {
@@ -170,21 +181,35 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
     }
     FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
     if (!ReadConditionsFile(conditions, d) || !clay_zone_method_reaches_engines(d)) {
-        prompt.show(kConditionsUnreadable, kApplicationTitle, kFileBoxStyle);
+        prompt.show(unreadable_text(kConditionsUnreadable, conditions), kApplicationTitle, kFileBoxStyle);
         return;
     }
 
     lines.clear();
-    bool blocks_ok = read_file_lines(find_project_file(base, ".MBJ"), lines);
-    if (blocks_ok) {
-        FieldReader blocks(std::move(lines), FieldReader::Lines::by_lines);
-        blocks_ok = ReadBlockFile(blocks, d, d.file_ver);
-    }
-    if (!blocks_ok) {
-        prompt.show(kBlocksUnreadable, kApplicationTitle, kFileBoxStyle);
+    const bool blocks_read = read_file_lines(find_project_file(base, ".MBJ"), lines);
+    FieldReader blocks(std::move(lines), FieldReader::Lines::by_lines);
+    if (!blocks_read || !ReadBlockFile(blocks, d, d.file_ver)) {
+        prompt.show(unreadable_text(kBlocksUnreadable, blocks), kApplicationTitle, kFileBoxStyle);
         return;
     }
     if (NeedsDynamicWaterConversion(d)) d.dyn_water[kDynWaterElevation] += d.check_pt[kSeismicCase][kCheckY];
+
+    // Values that no design holds are damage, as their fields refuse them when typed and the engines
+    // refuse them at their lines.
+    std::string refused;
+    const auto refuse = [&](const FieldReader& file, const char* unreadable) {
+        return [&file, unreadable, &refused](const double& item, InputLimit limit) {
+            if (refused.empty() && beyond_input_limit(limit, item))
+                refused = RefusedLineText(unreadable, file.line_of_item(&item), RefusedValueReason(item, limit));
+        };
+    };
+    const int layers[2] = {d.action_pt[kPassiveSide].count - 1, d.action_pt[kActiveSide].count - 1};
+    visit_limited_condition_items(d, layers, refuse(conditions, kConditionsUnreadable));
+    for (int s = 0; s < kBlockSlots; ++s) visit_limited_block_items(d.wall_blk[s], refuse(blocks, kBlocksUnreadable));
+    if (!refused.empty()) {
+        prompt.show(refused, kApplicationTitle, kFileBoxStyle);
+        return;
+    }
 
     // Values whose derived quantities have no number are damage, as their fields refuse them when
     // typed: the pages could not store them, nor a save write them.

@@ -180,9 +180,21 @@ bool FieldReader::field(std::string_view& out) {
 
 bool FieldReader::number(double& value) {
     std::string_view f;
+    const long line = static_cast<long>(line_) + 1;
     if (by_lines_ ? !line_item(f) : !field(f)) return false;
-    if (!(by_lines_ ? read_real_item(f, value) : parse_design_double(f, value))) failed_ = true;
+    if (!(by_lines_ ? read_real_item(f, value) : parse_design_double(f, value))) {
+        failed_ = true;
+    } else if (by_lines_ && beyond_any_design_quantity(value)) {
+        failed_ = true;
+        beyond_line_ = line;
+    }
+    last_number_line_ = line;
     return !failed_;
+}
+
+long FieldReader::line_of_item(const void* item) const {
+    const auto it = item_lines_.find(item);
+    return it == item_lines_.end() ? 0 : it->second;
 }
 
 bool FieldReader::integer(int& value) {

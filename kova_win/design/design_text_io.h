@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -89,6 +90,14 @@ class FieldReader {
     // Marks the file unreadable from here on (a value that no field may hold).
     void fail() { failed_ = true; }
 
+    // By lines, a number far beyond any design quantity (platform/number_items.h) makes the file
+    // unreadable as well: the line that held the first such number, counted from 1; 0 when none did.
+    long beyond_line() const { return beyond_line_; }
+    // Notes that `item` took the number read last, so that a value refused once the file is read can
+    // be named by its line (line_of_item, counted from 1; 0 for an item not read from this file).
+    void note_item(const void* item) { item_lines_[item] = last_number_line_; }
+    long line_of_item(const void* item) const;
+
   private:
     bool field(std::string_view& out);
     bool line_item(std::string_view& out);
@@ -102,6 +111,9 @@ class FieldReader {
     // By lines: where the items of the current line lie in it, and how long they are.
     std::vector<std::pair<std::size_t, std::size_t>> items_;
     std::size_t next_item_ = 0;
+    long last_number_line_ = 0;
+    long beyond_line_ = 0;
+    std::unordered_map<const void*, long> item_lines_;
 };
 
 // Leading and trailing spaces removed.
@@ -156,7 +168,10 @@ class LayoutReader {
     }
     void item(double& v) {
         double t = 0;
-        if (in_.number(t)) v = t;
+        if (in_.number(t)) {
+            v = t;
+            in_.note_item(&v);
+        }
     }
     template <class T>
     void counted(T& v, int capacity) {

@@ -12,8 +12,11 @@
 #include <QValidator>
 #include <QVariant>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "kova_win/design/input_limit_texts.h"
+#include "kova_win/design/user_prompt.h"
 #include "kova_win/forms/control_numbers.h"
 #include "kova_win/forms/design_fonts.h"
 #include "kova_win/forms/grid_control.h"
@@ -127,9 +130,38 @@ void SelectAllText(QLineEdit* box) {
 }
 
 void ReformatField(QLineEdit* box, const char* pattern) {
-    box->setText(FieldText(ReadNumber(box), pattern));
-    // A text longer than the field shows from its start, its sign first, once the field is left.
-    if (TextWidth(box, box->text()) > TextRoom(box)) box->setCursorPosition(0);
+    // Typed: the number the field shows is the number it holds, so that the files, the engines and the
+    // reports all take the one the user sees. Untouched since the program set it: every decimal kept,
+    // so that a value read from a file is saved as it was read.
+    const double value = ReadNumber(box);
+    box->setText(box->isModified() ? FormatPattern(value, pattern) : FieldText(value, pattern));
+    // Once the field is left its text shows from its start, the sign first, should it be longer than
+    // the field.
+    box->setCursorPosition(0);
+}
+
+namespace {
+constexpr const char* kFieldLimitProperty = "kova_field_limit";
+constexpr const char* kAcceptedTextProperty = "kova_accepted_text";
+constexpr const char* kNumberLengthProperty = "kova_number_length";
+constexpr const char* kTypingLimitedProperty = "kova_typing_limited";
+constexpr const char* kPatternProperty = "kova_pattern";
+}  // namespace
+
+void SetFieldLimit(QLineEdit* box, InputLimit limit) {
+    box->setProperty(kFieldLimitProperty, static_cast<int>(limit));
+}
+
+bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt) {
+    if (!box->property(kNumberLengthProperty).isValid()) return false;
+    const QVariant limit = box->property(kFieldLimitProperty);
+    const std::string reason = RefusedValueReason(
+        ReadNumber(box), limit.isValid() ? std::optional(static_cast<InputLimit>(limit.toInt())) : std::nullopt);
+    if (reason.empty()) return false;
+    prompt.show(reason, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    box->setText(box->property(kAcceptedTextProperty).toString());
+    box->setCursorPosition(0);
+    return true;
 }
 
 Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) {}
@@ -191,12 +223,36 @@ TwipsRect TwipsOf(const QWidget* widget) {
 
 namespace {
 
-constexpr const char* kNumberLengthProperty = "kova_number_length";
-constexpr const char* kTypingLimitedProperty = "kova_typing_limited";
-constexpr const char* kPatternProperty = "kova_pattern";
-
 // The margin QLineEdit keeps between its contents and its text at each side.
 constexpr int kLineEditTextMargin = 2;
+
+// A text longer than the room (a number of more digits than the field is made for) scrolls: set by the
+// program it shows from its start, its sign first, and the whole text stands in the field's tip. The
+// room is known only once the field is laid out, which a field of a page not showing is not: the
+// cursor goes to the start whatever the room, and the tip follows every change of the room.
+void ShowFromSign(QLineEdit* box) {
+    box->setToolTip(TextWidth(box, box->text()) > TextRoom(box) ? box->text() : QString());
+    if (!box->hasFocus() && !box->isModified()) box->setCursorPosition(0);
+}
+
+// A text set by the program, not typed: what a refused value gives way to.
+void NoteAcceptedText(QLineEdit* box) {
+    if (!box->isModified()) box->setProperty(kAcceptedTextProperty, box->text());
+}
+
+class NumberFieldResizeWatch : public QObject {
+  public:
+    explicit NumberFieldResizeWatch(QLineEdit* box) : QObject(box), box_(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::Resize) ShowFromSign(box_);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QLineEdit* box_;
+};
 
 // The text with every digit made the widest digit of the font: the widest a number of that shape can be.
 QString widest_digits(const QFontMetricsF& fm, const std::string& text) {
@@ -279,14 +335,12 @@ int SetNumberShape(QLineEdit* box, const NumberShape& shape) {
         box->setValidator(nullptr);  // a limit the box was made with before it became a number field
     }
     if (!box->property(kNumberLengthProperty).isValid()) {
-        // A text longer than the room (a number of more digits than the field is made for) scrolls: set
-        // by the program it shows from its start, its sign first, and the whole text stands in the
-        // field's tip.
-        QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-            const bool cut = TextWidth(box, text) > TextRoom(box);
-            box->setToolTip(cut ? text : QString());
-            if (cut && !box->hasFocus() && !box->isModified()) box->setCursorPosition(0);
+        NoteAcceptedText(box);
+        QObject::connect(box, &QLineEdit::textChanged, box, [box] {
+            NoteAcceptedText(box);
+            ShowFromSign(box);
         });
+        box->installEventFilter(new NumberFieldResizeWatch(box));
     }
     box->setProperty(kNumberLengthProperty, shape.length);
     box->setProperty(kTypingLimitedProperty, shape.typing_limited);

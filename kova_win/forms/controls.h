@@ -5,7 +5,9 @@
 //  - a text box or label raises Change only when its text really changes;
 //  - "visible" is a control's own flag (shown_flag), true also while its window is not shown;
 //  - a number is read from a control by its leading numeric text and shown through one formatter; a
-//    field shows every decimal the number it holds has, at least those of its pattern;
+//    field shows every decimal the number it holds has, at least those of its pattern, and a number
+//    typed into it is rounded to its pattern when the field is left;
+//  - a number field shows its number from the sign, whether or not its page was showing when it was set;
 //  - a maximum length limits typing only, never the text the program sets, and a keystroke it refuses
 //    is never refused without a sign: a note at the field says how many characters it takes;
 //  - focus in and out reach plain handler methods through one event filter per form (FocusHandlers),
@@ -21,12 +23,16 @@
 #include <map>
 #include <string>
 
+#include "design_record/input_limits.h"
+
 class QAbstractButton;
 class QFont;
 class QLineEdit;
 class QWidget;
 
 namespace kova {
+
+class UserPrompt;
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -61,9 +67,18 @@ void SetTypingMaxLength(QLineEdit* box, int length);
 QString TypingLimitNote(int length);
 // Got focus of a number field: the whole text selected.
 void SelectAllText(QLineEdit* box);
-// Lost focus of a number field: its number written back through the pattern, every decimal kept
-// (FieldText).
+// Lost focus of a number field: a typed number rounded to the decimals its pattern shows
+// (FormatPattern), a number the program set written back with every decimal kept (FieldText); the text
+// then shows from its start.
 void ReformatField(QLineEdit* box, const char* pattern);
+
+// A number field that holds its value to a limit (design_record/input_limits.h) beyond the one every
+// number field has: no number far beyond any design quantity.
+void SetFieldLimit(QLineEdit* box, InputLimit limit);
+// Lost focus of a number field: when the number it holds is refused, a box says why and the field gets
+// back the text the program last set in it (the value it last accepted). True when refused. A field
+// that is no number field (SetNumberShape) refuses nothing.
+bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt);
 
 // A label whose caption raises Change when it really changes.
 class Label : public QLabel {

@@ -101,9 +101,24 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent), table_(new Editable
     table_->setItemDelegate(new CellDelegate(table_));
     table_->installEventFilter(this);
 
-    connect(table_->model(), &QAbstractItemModel::dataChanged, this, [this] {
-        if (programmed_ == 0) emit Edited();
-    });
+    connect(table_->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& top_left, const QModelIndex& bottom_right) {
+                if (programmed_ != 0) return;
+                if (top_left == bottom_right) round_typed_number(top_left.row(), top_left.column());
+                emit Edited();
+            });
+}
+
+void GridControl::setColPattern(int col, const char* pattern) {
+    patterns_[col] = pattern;
+}
+
+void GridControl::round_typed_number(int table_row, int table_col) {
+    const auto pattern = patterns_.find(table_col);
+    QTableWidgetItem* cell = table_->item(table_row, table_col);
+    if (pattern == patterns_.end() || !cell || cell->text().trimmed().isEmpty()) return;
+    Programmed p(programmed_);
+    cell->setText(FormatPattern(ReadNumber(cell->text()), pattern->second));
 }
 
 void GridControl::setRedraw(bool on) {

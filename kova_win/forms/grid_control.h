@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <map>
 
 class QTableWidget;
 class QTableWidgetItem;
@@ -36,6 +37,10 @@ class GridControl : public QWidget {
     int lastUsedRow() const;
 
     void setColWidthTwips(int col, int twips);
+    // The pattern the column shows its numbers through: a number the user types into a cell of it is
+    // rounded to that pattern when committed, as a number field rounds it when left, so that the cell
+    // shows what the form reads. Cells the program sets are kept as set.
+    void setColPattern(int col, const char* pattern);
     // The width of the whole control; its height stays.
     void setControlWidthTwips(int twips);
 
@@ -65,9 +70,11 @@ class GridControl : public QWidget {
     QTableWidgetItem* item_at(int row, int col, bool create);
     void number_column_look(QTableWidgetItem* item);
     void user_cleared_selection();
+    void round_typed_number(int table_row, int table_col);
 
     QTableWidget* table_;
     QString key_;
+    std::map<int, const char*> patterns_;
     int programmed_ = 0;  // > 0 while the program itself writes cells
 };
 

@@ -87,6 +87,8 @@ BearingLayerPage::BearingLayerPage(PageHost& host, QWidget* parent)
         if (i != 6) NumberField(txt_gm11[i], nullptr, {}, {}, [this, i] { txt_gm11_LostFocus(i); });
         SetNumberShape(txt_gm11[i], {kNumberRoomLength, kFieldPattern});
     }
+    // The submerged unit weight: of the sandy ground, of the cohesive ground.
+    for (int i : {0, 9}) SetFieldLimit(txt_gm11[i], InputLimit::kUnitWeight);
     connect(cbo_gm11, &QComboBox::currentIndexChanged, this, [this] { cbo_gm11_Click(); });
     for (int i = 0; i < 3; ++i) OnClick(cmd_gm11[i], [this, i] { cmd_gm11_Click(i); });
 

@@ -202,9 +202,12 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
     for (int k = 0; k < 4; ++k) {
         PatternField(txt_gm1[kSafetyNormalField + 2 * k], "###0.0");
         PatternField(txt_gm1[kSafetySeismicField + 2 * k], "###0.0");
+        SetFieldLimit(txt_gm1[kSafetyNormalField + 2 * k], InputLimit::kSafetyFactor);
+        SetFieldLimit(txt_gm1[kSafetySeismicField + 2 * k], InputLimit::kSafetyFactor);
     }
     for (int i : {kImproveRatioField, kLiquefyCoefField}) PatternField(txt_gm1[i], "###0.0");
     for (int i : {kWaterGammaField, kCohDatumField}) PatternField(txt_gm1[i], "###0.000");
+    SetFieldLimit(txt_gm1[kWaterGammaField], InputLimit::kUnitWeight);
     for (int k = 0; k < 3; ++k) PatternField(txt_gm1[kTideField + k], "###0.000");
 
     auto* page = new QVBoxLayout(tab);

@@ -235,6 +235,7 @@ void EarthPressurePage::BuildLayersTab(QWidget* tab) {
         OnChange(txt_gm5[i], [this, i] { txt_gm5_Change(i); });
         NumberField(txt_gm5[i], nullptr, QString(), {}, [this, i] { txt_gm5_LostFocus(i); });
     }
+    for (int i : {3, 4, 5}) SetFieldLimit(txt_gm5[i], InputLimit::kUnitWeight);
     for (int i = 0; i < 2; ++i) OnClick(cmd_gm5[i], [this, i] { cmd_gm5_Click(i); });
     for (int i = 0; i < 2; ++i) OnClick(opt_gmd5[i], [this, i] { opt_gmd5_Click(i); });
     OnClick(chk_gm5, [this] { chk_gm5_Click(); });

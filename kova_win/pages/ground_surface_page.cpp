@@ -5,7 +5,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
 
+#include "kova_win/design/input_limit_texts.h"
+#include "kova_win/design/user_prompt.h"
 #include "kova_win/forms/grid_control.h"
 #include "kova_win/pages/ground_surface_pictures.h"
 
@@ -62,6 +67,11 @@ void fill_grid(GridControl* g, const GridLayout& layout, const Row* rows, int co
     g->setKey(QString::fromUtf8(layout.key));
     for (int r = 0; r < count; ++r) g->setRowText(r + 1, QString::fromStdString(row_text(rows[r])));
     g->setRedraw(true);
+}
+
+template <std::size_t N>
+void set_patterns(GridControl* g, const std::array<const char*, N>& patterns) {
+    for (std::size_t k = 0; k < N; ++k) g->setColPattern(static_cast<int>(k) + 1, patterns[k]);
 }
 
 void set_visible(std::initializer_list<QWidget*> widgets, bool visible) {
@@ -129,9 +139,11 @@ void GroundSurfacePage::BuildShapeTab() {
 
     fra_gm9[1] = frame("任意", "fra_gm9(1)", tab, {kFrameLeft, 60, kFrameWidth, 3300});
     Aflg_KJ = grid("Aflg_KJ", fra_gm9[1], {120, 270, 3250, 2910});
+    set_patterns(Aflg_KJ, kGroundPointPatterns);
     fra_gm9[2] =
         frame("盛土層の単位体積重量 （kN/m3）", "fra_gm9(2)", tab, {kFrameLeft, 3420, kFrameWidth, 1740});
     Aflg_TJ = grid("Aflg_TJ", fra_gm9[2], {120, 270, 3650, 1380});
+    set_patterns(Aflg_TJ, kEmbankmentPatterns);
     lbl_gm9[9] = Caption(tab, QStringLiteral("海底面傾斜角 （度）"), {210, 5280, 2100, kRowHeight});
     lbl_gm9[9]->setObjectName("lbl_gm9(9)");
     txt_gm9[5] = NumberEntry(tab, "txt_gm9(5)", {2490, 5250, 1080, 300});
@@ -163,6 +175,7 @@ void GroundSurfacePage::BuildLoadTab() {
     QLabel* load = Caption(f, QStringLiteral("上載荷重（kN/m2）"), {60 + 2100, 270, 1600, kRowHeight});
     load->setAlignment(Qt::AlignCenter);
     Aflg_JK = grid("Aflg_JK", f, {60, 540, 3780, 2010});
+    set_patterns(Aflg_JK, kSurchargePatterns);
     Caption(f, QStringLiteral("海底面"), {60, 2670, 1500, kRowHeight});
     Caption(f, QStringLiteral("常時"), {300, 3030, 900, kRowHeight});
     txt_gm10[2] = NumberEntry(f, "txt_gm10(2)", {1200, 3000, 1080, 300});
@@ -245,8 +258,23 @@ void GroundSurfacePage::Aflg_KJ_Edited() {
     host().RepaintSection();
 }
 
+// A refused unit weight is not taken: a box says why, and the rows stand as they were.
 void GroundSurfacePage::Aflg_TJ_Edited() {
-    ReadEmbankmentRows(Aflg_TJ->lastUsedRow(), cells_of(Aflg_TJ), rows_);
+    GroundSurfaceRows read = rows_;
+    ReadEmbankmentRows(Aflg_TJ->lastUsedRow(), cells_of(Aflg_TJ), read);
+    for (int i = 0; i < read.tj_cnt; ++i) {
+        const EmbankmentRow& r = read.tj_row[i];
+        for (auto [value, limit] : {std::pair{r.top, std::optional<InputLimit>()},
+                                    std::pair{r.gamma, std::optional(InputLimit::kUnitWeight)},
+                                    std::pair{r.gamma_sub, std::optional(InputLimit::kUnitWeight)}}) {
+            const std::string reason = RefusedValueReason(value, limit);
+            if (reason.empty()) continue;
+            host().prompt().show(reason, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+            FillLayerGrid();
+            return;
+        }
+    }
+    rows_ = read;
 }
 
 void GroundSurfacePage::Aflg_JK_Edited() {

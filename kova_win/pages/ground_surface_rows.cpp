@@ -11,9 +11,10 @@ int within(int count, int capacity) {
     return std::clamp(count, 0, capacity);
 }
 
-std::string row_text(int number, std::initializer_list<std::pair<double, const char*>> fields) {
+template <std::size_t N>
+std::string row_text(int number, const std::array<double, N>& values, const std::array<const char*, N>& patterns) {
     std::string text = format_pattern(number, "#0");
-    for (const auto& [value, pattern] : fields) text += '\t' + format_field(value, pattern);
+    for (std::size_t k = 0; k < N; ++k) text += '\t' + format_field(values[k], patterns[k]);
     return text;
 }
 
@@ -72,16 +73,15 @@ void StoreGroundSurfaceRows(const GroundSurfaceRows& rows, DesignData& d) {
 }
 
 std::string GroundPointRowText(const GroundPointRow& r) {
-    return row_text(r.number, {{r.x, "##0.000"}, {r.y, "##0.000"}});
+    return row_text(r.number, std::array{r.x, r.y}, kGroundPointPatterns);
 }
 
 std::string EmbankmentRowText(const EmbankmentRow& r) {
-    return row_text(r.number, {{r.top, "##0.00"}, {r.gamma, "##0.000"}, {r.gamma_sub, "##0.000"}});
+    return row_text(r.number, std::array{r.top, r.gamma, r.gamma_sub}, kEmbankmentPatterns);
 }
 
 std::string SurchargeRowText(const SurchargeRow& r) {
-    return row_text(r.number,
-                    {{r.xmin, "##0.000"}, {r.xmax, "##0.00"}, {r.normal, "##0.00"}, {r.seismic, "##0.00"}});
+    return row_text(r.number, std::array{r.xmin, r.xmax, r.normal, r.seismic}, kSurchargePatterns);
 }
 
 void ReadGroundPointRows(int last_used, const GridCell& cell, GroundSurfaceRows& rows) {

@@ -53,6 +53,11 @@ void LoadGroundSurfaceRows(const DesignData& d, GroundSurfaceRows& rows);
 // a load greater than 0 are dropped with their range.
 void StoreGroundSurfaceRows(const GroundSurfaceRows& rows, DesignData& d);
 
+// The patterns of each grid's value columns, from column 1 on.
+inline constexpr std::array<const char*, 2> kGroundPointPatterns = {"##0.000", "##0.000"};
+inline constexpr std::array<const char*, 3> kEmbankmentPatterns = {"##0.00", "##0.000", "##0.000"};
+inline constexpr std::array<const char*, 4> kSurchargePatterns = {"##0.000", "##0.00", "##0.00", "##0.00"};
+
 // The tab-separated text of a grid row: the number, then the row's values in the grid's patterns.
 std::string GroundPointRowText(const GroundPointRow& row);
 std::string EmbankmentRowText(const EmbankmentRow& row);

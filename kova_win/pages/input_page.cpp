@@ -25,9 +25,11 @@ void InputPage::NumberField(QLineEdit* box, const char* pattern, const QString& 
             if (got_focus) got_focus();
         },
         [this, box, pattern, hint, lost_focus] {
+            // A refused number leaves the field as it was when entered: nothing follows from it.
+            const bool refused = RefuseFieldValue(box, host_.prompt());
             if (pattern) ReformatField(box, pattern);
             if (!hint.isEmpty()) host_.SetStatusText(QString());
-            if (lost_focus) lost_focus();
+            if (lost_focus && !refused) lost_focus();
         });
 }
 

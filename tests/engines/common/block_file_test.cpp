@@ -366,6 +366,38 @@ TEST(BlockFile, ATypeBeyondTheKnownCodesIsDamageAtItsLine) {
     }
 }
 
+// A negative unit weight of a block in use is refused at its line: of its head (wet, submerged,
+// saturated) and of the fill layers of a caisson or an L-shaped block. The other values of those
+// lines, and an empty slot, stand as they are.
+TEST(BlockFile, ANegativeUnitWeightOfABlockInUseIsRefusedAtItsLine) {
+    struct Case {
+        const char* what;
+        std::size_t line;  // index into the lines of every_type_file
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"polygon, submerged", 2 + 7, "18,-10,20,0,0,0", true},
+        {"polygon, a fourth value", 2 + 7, "18,10,20,-1,0,0", false},
+        {"polygon, all 0", 2 + 7, "0,0,0,0,0,0", false},
+        {"caisson, saturated", kSlot2 + 7, "18,10,-0.001,0,0,0", true},
+        {"caisson fill below the R.W.L., layer 8", kSlot2 + 28, "1,2,3,4,5,6,7,-20", true},
+        {"caisson fill thickness", kSlot2 + 27, "1,2,3,4,5,6,7,-20", false},
+        {"L-shaped block fill, submerged", kSlot5 + 30, "-1,2,3,4,5,6,7,8", true},
+        {"catalogue block, wet", kSlot9 - 43 + 7, "-1e29,10,20,0,0,0", true},
+        {"empty slot", kSlot9 + 7, "-18,-10,-20,0,0,0", false},
+    };
+    for (const Case& c : cases) {
+        InFolder f;
+        Lines lines = every_type_file();
+        lines[c.line] = c.text;
+        if (c.refused)
+            EXPECT_EQ(failure_of([&] { read_file(f, lines); }).box(), damaged_box(c.line + 1)) << c.what;
+        else
+            read_file(f, lines);
+    }
+}
+
 struct CapacityCase {
     const char* what;
     std::size_t line;  // index into the lines of every_type_file

@@ -328,6 +328,44 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"a version with a further item", 1, "*13,0"},
         DamagedCase{"a version of two numbers", 1, "*1 3"}));
 
+// A value no design holds, refused at its line; and the values at the edge, which stand. The kit's
+// file has three embankment layers, fifteen sea layers and fourteen land layers (land layer 14, from
+// line 477, is unused).
+TEST(ConditionFilesImpossibleValue, ANonPositiveSafetyFactorOrANegativeUnitWeightIsRefusedAtItsLine) {
+    struct Case {
+        const char* what;
+        int line;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"water unit weight", 10, "-1.23e29", true},
+        {"water unit weight 0", 10, "0", false},
+        {"sliding safety factor, normal", 13, "-1.2e29,1", true},
+        {"overturning safety factor 0, seismic", 14, "1.2,0", true},
+        {"pull-out safety factor just above 0", 16, "1e-9,1e-9", false},
+        {"embankment unit weight in air, layer 3", 82, "18,18,-0.001", true},
+        {"embankment unit weight under water 0", 83, "0,0,0", false},
+        {"bearing layer", 144, "-2", true},
+        {"sea layer 1, in air", 189, "-18", true},
+        {"sea layer 15, under water", 187 + 140 + 3, "-10", true},
+        {"land layer 14, mud unit weight", 337 + 130 + 9, "-1", true},
+        {"unused land layer 15", 337 + 140 + 2, "-18", false},
+        {"cohesion datum, no unit weight", 11, "-1e29", false},
+    };
+    for (const Case& c : cases) {
+        InFolder f;
+        put_calc_files(f, conditions_lines({{c.line, c.text}}), custom_lines(), "");
+        if (c.refused) {
+            EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                      damaged_box("条件設定ファイル (KOVAJKN.CAL)", c.line))
+                << c.what;
+        } else {
+            read_condition_files();
+        }
+    }
+}
+
 TEST(ConditionFiles, TheVersionIsOneWholeNumberWithBlanksAroundIt) {
     for (const char* version : {"*000013", "* 13", "*+13\t", "*\t013 "}) {
         InFolder f;

@@ -616,9 +616,12 @@ TEST(ReadProjectFiles, EveryProjectOfTheSuiteAndTheSamplesReadsByLinesAsItReadBy
 // Values that the fields would refuse when typed, because a quantity derived from them has no number,
 // refuse the project at open: the pages could neither store it nor a save write it. Bs = B - (Bl1 + Bl2)
 // from the conditions file, Dl = (top - bottom) - Ds over the improved-soil blocks of the block file.
-TEST(ReadProjectFiles, ValuesWhoseDerivedQuantitiesHaveNoNumberRefuseTheProject) {
-    const char* const conditions = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。";
-    const char* const blocks = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。";
+// A number far beyond any design quantity is no design's own: the project is refused at the first
+// line that holds one, before any quantity derived from it is made.
+TEST(ReadProjectFiles, ANumberBeyondAnyDesignQuantityRefusesTheProjectAtItsLine) {
+    const std::string conditions = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n";
+    const std::string blocks = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n";
+    const std::string beyond = " 行目：値が大きすぎます。";
     auto improved_rectangle = [](DesignData& d, int slot, double bottom, double height) {
         WallBlock& b = d.wall_blk[slot];
         b.type = kBlockImprovedRectangle;
@@ -628,35 +631,27 @@ TEST(ReadProjectFiles, ValuesWhoseDerivedQuantitiesHaveNoNumberRefuseTheProject)
     struct Case {
         const char* what;
         std::function<void(DesignData&)> make;
-        const char* box;  // null: it opens
+        std::string box;  // empty: it opens
     };
     const Case cases[] = {
+        {"a water unit weight of 1E+308", [](DesignData& d) { d.water_gamma = 1e308; }, conditions + "10" + beyond},
         {"Bl1 and Bl2 of 1e308", [](DesignData& d) { d.body_dim[kBodyBl1] = d.body_dim[kBodyBl2] = 1e308; },
-         conditions},
+         conditions + "67" + beyond},
         {"B of -1e308 and Bl1 of 1e308",
-         [](DesignData& d) { d.body_dim[kBodyB] = -1e308, d.body_dim[kBodyBl1] = 1e308; }, conditions},
-        {"Bl1 and Bl2 of 1e308 and -1e308",
-         [](DesignData& d) { d.body_dim[kBodyBl1] = 1e308, d.body_dim[kBodyBl2] = -1e308; }, nullptr},
-        {"a body whose top is beyond any number",
-         [&](DesignData& d) { improved_rectangle(d, 0, 1e308, 1e308); }, blocks},
-        {"two bodies 2e308 apart",
-         [&](DesignData& d) {
-             improved_rectangle(d, 0, 1e308, 1);
-             improved_rectangle(d, 4, -1e308, 1);
-         },
-         blocks},
+         [](DesignData& d) { d.body_dim[kBodyB] = -1e308, d.body_dim[kBodyBl1] = 1e308; },
+         conditions + "59" + beyond},
         {"a tall body less a Ds of -1e308",
          [&](DesignData& d) {
              improved_rectangle(d, 0, 0, 1e308);
              d.body_dim[kBodyDs] = -1e308;
          },
-         conditions},
-        {"a tall body less a Ds of 1e308",
-         [&](DesignData& d) {
-             improved_rectangle(d, 0, 0, 1e308);
-             d.body_dim[kBodyDs] = 1e308;
-         },
-         nullptr},
+         conditions + "62" + beyond},
+        {"a body whose top is beyond any number",
+         [&](DesignData& d) { improved_rectangle(d, 0, 1e308, 1e308); }, blocks + "8" + beyond},
+        {"a block coordinate of -1.0000001e100",
+         [&](DesignData& d) { improved_rectangle(d, 0, -1.0000001e100, 1); }, blocks + "8" + beyond},
+        {"a block coordinate of 1e100, the largest a design may hold",
+         [&](DesignData& d) { improved_rectangle(d, 0, 1e100, 1); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -669,7 +664,60 @@ TEST(ReadProjectFiles, ValuesWhoseDerivedQuantitiesHaveNoNumberRefuseTheProject)
         ASSERT_EQ(status, 0);
         auto back = new_design(dir.path());
         ReadProjectFiles(*back, (dir / "P").string(), prompt);
-        if (c.box)
+        if (!c.box.empty())
+            expect_one_box(prompt, c.box);
+        else
+            EXPECT_TRUE(prompt.boxes.empty());
+    }
+}
+
+// A value that no design holds is refused at its line, as its field refuses it when typed and the
+// engines refuse it at their line; 0, where it stands for none, opens. The full design has three sea
+// layers, fourteen land layers and three embankment layers in use, a polygon block in slot 0 and a
+// caisson with eight fills in slot 2.
+TEST(ReadProjectFiles, ANonPositiveSafetyFactorOrANegativeUnitWeightRefusesTheProjectAtItsLine) {
+    const std::string conditions = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n";
+    const std::string blocks = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n";
+    const std::string safety = " 行目：安全率は ０ より大きい値でなければなりません。";
+    const std::string weight = " 行目：単位体積重量は負の値にできません。";
+    struct Case {
+        const char* what;
+        std::function<void(DesignData&)> make;
+        std::string box;  // empty: it opens
+    };
+    const Case cases[] = {
+        {"sliding, normal, -1.2e29", [](DesignData& d) { d.safety_fs[kNormalCase][0] = -1.2e29; },
+         conditions + "13" + safety},
+        {"pull-out, seismic, 0", [](DesignData& d) { d.safety_fs[kSeismicCase][3] = 0; },
+         conditions + "16" + safety},
+        {"water -1.23e29", [](DesignData& d) { d.water_gamma = -1.23e29; }, conditions + "10" + weight},
+        {"water 0", [](DesignData& d) { d.water_gamma = 0; }, ""},
+        {"embankment layer 2 in air", [](DesignData& d) { d.emb_layer[1][1] = -0.001; },
+         conditions + "82" + weight},
+        {"bearing layer", [](DesignData& d) { d.bear_layer.gamma = -2; }, conditions + "144" + weight},
+        {"sea layer 1 under water", [](DesignData& d) { d.soil_layer[kPassiveSide][0].gamma_sub = -10; },
+         conditions + "190" + weight},
+        {"unused sea layer 4", [](DesignData& d) { d.soil_layer[kPassiveSide][3].gamma = -18; }, ""},
+        {"land layer 14 mud", [](DesignData& d) { d.soil_layer[kActiveSide][13].mud_gamma = -1; },
+         conditions + "476" + weight},
+        {"polygon block, submerged", [](DesignData& d) { d.wall_blk[0].vtx.unit_weight[1] = -2; },
+         blocks + "10" + weight},
+        {"caisson fill below the R.W.L.", [](DesignData& d) { d.wall_blk[2].cais.part_dim[1][7] = -20; },
+         blocks + "105" + weight},
+        {"caisson fill thickness", [](DesignData& d) { d.wall_blk[2].cais.part_dim[0][7] = -20; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        auto d = full_design(dir.path());
+        c.make(*d);
+        RecordingPrompt prompt;
+        int status = 1;
+        WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+        ASSERT_EQ(status, 0);
+        auto back = new_design(dir.path());
+        ReadProjectFiles(*back, (dir / "P").string(), prompt);
+        if (!c.box.empty())
             expect_one_box(prompt, c.box);
         else
             EXPECT_TRUE(prompt.boxes.empty());
@@ -677,8 +725,8 @@ TEST(ReadProjectFiles, ValuesWhoseDerivedQuantitiesHaveNoNumberRefuseTheProject)
 }
 
 // A version-0 project holds the elevation of the hydrodynamic force from the seismic check point; the
-// sum it is converted to must be a number.
-TEST(ReadProjectFiles, AVersion0HydrodynamicElevationConvertedBeyondAnyNumberRefusesTheProject) {
+// values that could make the sum it is converted to no number are refused before it is made.
+TEST(ReadProjectFiles, AVersion0HydrodynamicElevationBeyondAnyDesignQuantityRefusesTheProject) {
     const fs::path fixtures(KOVA_DESIGN_FIXTURES);
     for (const char* point : {"1e308", "-1e308"}) {
         SCOPED_TRACE(point);
@@ -693,10 +741,9 @@ TEST(ReadProjectFiles, AVersion0HydrodynamicElevationConvertedBeyondAnyNumberRef
         auto d = new_design(dir.path());
         RecordingPrompt prompt;
         ReadProjectFiles(*d, (dir / "P").string(), prompt);
-        if (std::string(point) == "1e308")
-            expect_one_box(prompt, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
-        else
-            EXPECT_TRUE(prompt.boxes.empty());
+        // Beyond any design quantity, whatever the sum would be.
+        expect_one_box(prompt, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n" + std::to_string(lines.size() - 6) +
+                                   " 行目：値が大きすぎます。");
     }
 }
 

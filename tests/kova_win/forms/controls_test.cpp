@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include "forms_test_kit.h"
+#include "kova_win/design/user_prompt.h"
 
 namespace kova::test {
 namespace {
@@ -298,7 +299,8 @@ TEST(NumberFields, AFieldTakesEveryKeystrokeUnlessItsFormLimitsTypingAndThenSays
     SetNumberShape(limited, {8, "###0.00", true});
     EXPECT_TRUE(number_shape_of(limited).typing_limited);
     form.show();
-    // Each keystroke as the user gives it, then the field left: what it shows is what it holds.
+    // Each keystroke as the user gives it, then the field left: what it shows is what it holds, rounded
+    // to the decimals of its pattern.
     struct Case {
         QLineEdit* box;
         const char* typed;
@@ -308,7 +310,8 @@ TEST(NumberFields, AFieldTakesEveryKeystrokeUnlessItsFormLimitsTypingAndThenSays
     const Case cases[] = {
         {free_box, "-12345.67", "-12345.67", false},
         {free_box, "12345678901.5", "12345678901.50", false},
-        {free_box, "1.23456", "1.23456", false},
+        {free_box, "1.23456", "1.23", false},
+        {free_box, "-0.005", "-0.01", false},
         {limited, "-12345.67", "-12345.60", true},  // the ninth keystroke refused, with the note
         {limited, "-1234.56", "-1234.56", false},
     };
@@ -326,6 +329,77 @@ TEST(NumberFields, AFieldTakesEveryKeystrokeUnlessItsFormLimitsTypingAndThenSays
         EXPECT_EQ(ReadNumber(c.box), ReadNumber(QString::fromLatin1(c.shown))) << c.typed;
     }
     QToolTip::hideText();
+}
+
+// A number set while its field is not laid out (a page not showing) shows from its sign once the field
+// is laid out narrower than the text, as one set while it shows; its tip holds the whole text.
+TEST(NumberFields, ANumberSetBeforeItsFieldIsLaidOutShowsFromItsSign) {
+    test_app();
+    for (const bool shown_when_set : {false, true}) {
+        QWidget form;
+        QLineEdit* box = NumberEntry(&form, "box", {120, 300, 3000, 300});
+        SetNumberShape(box, {8, "###0.000"});
+        if (shown_when_set) form.show();
+        box->setText(FieldText(-123456789012, "###0.000"));
+        SetTwipsSize(box, 900, 300);  // the room the layout gives it
+        form.show();
+        box->grab();  // a paint settles the scrolling
+        ASSERT_GT(TextWidth(box, box->text()), TextRoom(box));
+        EXPECT_EQ(box->cursorPosition(), 0) << shown_when_set;
+        EXPECT_GE(box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), box->contentsRect().left())
+            << shown_when_set;
+        EXPECT_EQ(box->toolTip(), box->text()) << shown_when_set;
+    }
+}
+
+// A number field refuses, with a box that says why, a number beyond its limit or beyond any design
+// quantity, and gets back the text the program last set in it; a field that holds no number refuses
+// nothing.
+TEST(NumberFields, ARefusedNumberSaysWhyAndGivesBackTheTextSet) {
+    test_app();
+    QWidget form;
+    QLineEdit* safety = NumberEntry(&form, "safety", {120, 300, 1200, 300});
+    QLineEdit* weight = NumberEntry(&form, "weight", {120, 900, 1200, 300});
+    QLineEdit* level = NumberEntry(&form, "level", {120, 1500, 1200, 300});
+    QLineEdit* name = NumberEntry(&form, "name", {120, 2100, 1200, 300});
+    for (QLineEdit* box : {safety, weight, level}) SetNumberShape(box, {8, "###0.000"});
+    SetFieldLimit(safety, InputLimit::kSafetyFactor);
+    SetFieldLimit(weight, InputLimit::kUnitWeight);
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* box_text;  // empty: taken
+    };
+    const Case cases[] = {
+        {safety, "0", "安全率は ０ より大きい値でなければなりません。"},
+        {safety, "-1.2e29", "安全率は ０ より大きい値でなければなりません。"},
+        {safety, "0.001", ""},
+        {weight, "-0.001", "単位体積重量は負の値にできません。"},
+        {weight, "0", ""},
+        {weight, "1E+308", "値が大きすぎます。"},
+        {level, "-1E+101", "値が大きすぎます。"},
+        {level, "-1E+100", ""},
+        {level, "-123456", ""},
+        {name, "1E+308", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RecordingPrompt prompt;
+        c.box->setText(QStringLiteral("1.500"));
+        c.box->selectAll();
+        c.box->insert(QString::fromLatin1(c.typed));  // as typed over it
+        const bool refused = RefuseFieldValue(c.box, prompt);
+        EXPECT_EQ(refused, *c.box_text != '\0');
+        if (refused) {
+            ASSERT_EQ(prompt.boxes.size(), 1u);
+            EXPECT_EQ(prompt.boxes[0].text, c.box_text);
+            EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+            EXPECT_EQ(c.box->text(), QStringLiteral("1.500"));
+        } else {
+            EXPECT_TRUE(prompt.boxes.empty());
+            EXPECT_EQ(c.box->text(), QString::fromLatin1(c.typed));
+        }
+    }
 }
 
 }  // namespace

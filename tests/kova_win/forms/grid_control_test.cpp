@@ -99,6 +99,32 @@ TEST(GridControl, EditedIsRaisedOnlyByTheUser) {
     EXPECT_EQ(edited, 3);
 }
 
+// A number the user types into a column with a pattern is rounded to it when committed; a cell the
+// program sets keeps its text, a cleared cell stays empty, and a column without a pattern keeps what is
+// typed.
+TEST(GridControl, ANumberTypedIntoAColumnWithAPatternIsRoundedToIt) {
+    test_app();
+    GridControl g;
+    set_up(g);
+    g.setColPattern(1, "##0.00");
+    g.setTextMatrix(1, 1, "4.12345");
+    EXPECT_EQ(g.textMatrix(1, 1), "4.12345");
+    int edited = 0;
+    QObject::connect(&g, &GridControl::Edited, [&] { ++edited; });
+    struct Case {
+        int col;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, "123456789.125", "123456789.13"}, Case{1, "-0.004", "0.00"},
+                          Case{1, "7", "7.00"}, Case{2, "1.23456", "1.23456"}}) {
+        user_types(g, 2, c.col, c.typed);
+        EXPECT_EQ(g.textMatrix(2, c.col), c.shown) << c.typed;
+    }
+    EXPECT_EQ(edited, 4);  // one each, the rounding none of its own
+    EXPECT_EQ(g.textMatrix(1, 1), "4.12345");
+}
+
 // A command finishing the edit commits the open cell as leaving it would; with no cell open it does
 // nothing.
 TEST(GridControl, FinishEditCommitsTheCellBeingEdited) {

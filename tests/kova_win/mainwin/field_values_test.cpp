@@ -1,7 +1,8 @@
 // What a number field takes and what it keeps, in the shown window under the user's own keys: every
-// keystroke is taken and shown, or refused with a note where the form limits typing; and a project
-// whose numbers carry more decimals than the fields' patterns opens, shows them whole and saves back
-// byte for byte.
+// keystroke is taken and shown, or refused with a note where the form limits typing; the number typed
+// is rounded to the decimals the field shows when it is left, or refused with a box that says why; and
+// a project whose numbers carry more decimals than the fields' patterns opens, shows them whole and
+// saves back byte for byte.
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QToolTip>
@@ -66,25 +67,30 @@ const Typed kTyped[] = {
     {"HighWaterLevel", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[22]; }, {}, 0,
      "-4000.001", "-4000.001", [](const DesignData& d) { return d.tide_level[kHwl]; }, -4000.001, 0},
     {"ImprovementRatioMoreDecimalsThanItsPattern", kConditions, 0,
-     [](Form1& f) { return f.design_conditions_page->txt_gm1[25]; }, {}, 0, "78.55", "78.55",
-     [](const DesignData& d) { return d.improve_ratio; }, 78.55, 0},
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[25]; }, {}, 0, "78.55", "78.6",
+     [](const DesignData& d) { return d.improve_ratio; }, 78.6, 0},
     {"SafetyFactorWholeNumber", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[12]; },
      {}, 0, "2", "2.0", [](const DesignData& d) { return d.safety_fs[kNormalCase][0]; }, 2, 0},
     {"ExternalForceNinthCharacterRefused", kConditions, 2,
      [](Form1& f) { return f.design_conditions_page->txt_gm19[1]; }, {}, 0, "-12345.678", "-12345.600",
      [](const DesignData& d) { return d.ext_force[kNormalCase][0].v; }, -12345.6, 8},
     {"SeismicFactorEleventhCharacterRefused", kConditions, 1,
-     [](Form1& f) { return f.design_conditions_page->txt_gm2[5]; }, {}, 0, "0.123456789012", "0.12345678",
-     [](const DesignData& d) { return d.seismic_coef.apparent; }, 0.12345678, 10},
+     [](Form1& f) { return f.design_conditions_page->txt_gm2[5]; }, {}, 0, "0.123456789012", "0.12",
+     [](const DesignData& d) { return d.seismic_coef.apparent; }, 0.12, 10},
     {"ImprovedWidth", kImprovedBody, 0, [](Form1& f) { return f.improved_body_page->txt_gm6[2]; }, {}, 0,
-     "123456.7891", "123456.7891", [](const DesignData& d) { return d.body_dim[kBodyB]; }, 123456.7891, 0},
+     "123456.7891", "123456.789", [](const DesignData& d) { return d.body_dim[kBodyB]; }, 123456.789, 0},
     {"BearingUnitWeight", kBearingLayer, 0, [](Form1& f) { return f.bearing_layer_page->txt_gm11[0]; }, {}, 0,
-     "-98765.4321", "-98765.4321", [](const DesignData& d) { return d.bear_layer.gamma; }, -98765.4321, 0},
+     "98765.4325", "98765.433", [](const DesignData& d) { return d.bear_layer.gamma; }, 98765.433, 0},
+    {"WaterUnitWeightAsTheBlockWidthOfTheReport", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; }, {}, 0, "10.1234", "10.123",
+     [](const DesignData& d) { return d.water_gamma; }, 10.123, 0},
     {"GroundPointCell", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_KJ; }, 2,
      "-4000.001", "-4000.001", [](const DesignData& d) { return d.grd_y[0]; }, -4000.001, 0},
     {"SurchargeStripCellLongerThanItsColumn", kGroundSurface, 2, {},
-     [](Form1& f) { return f.ground_surface_page->Aflg_JK; }, 3, "123456789.125", "123456789.125",
-     [](const DesignData& d) { return d.load_strip[0][kLoadNormal]; }, 123456789.125, 0},
+     [](Form1& f) { return f.ground_surface_page->Aflg_JK; }, 3, "123456789.125", "123456789.13",
+     [](const DesignData& d) { return d.load_strip[0][kLoadNormal]; }, 123456789.13, 0},
+    {"EmbankmentCellOfMoreDecimals", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
+     2, "18.12345", "18.123", [](const DesignData& d) { return d.emb_layer[0][kEmbGamma]; }, 18.123, 0},
 };
 
 class TypedFields : public FieldValues, public ::testing::WithParamInterface<Typed> {};
@@ -131,6 +137,100 @@ TEST_P(TypedFields, ShowWhatIsTypedAndStoreWhatTheyShow) {
 
 INSTANTIATE_TEST_SUITE_P(Typed, TypedFields, ::testing::ValuesIn(kTyped),
                          [](const ::testing::TestParamInfo<Typed>& info) { return info.param.name; });
+
+// A value that no design holds, typed and left: a box says why, and the field, the design and the
+// engines' files keep the value the field held before.
+struct Refused {
+    const char* name;
+    int page;
+    int sub_tab;
+    std::function<QLineEdit*(Form1&)> field;
+    std::function<GridControl*(Form1&)> grid;  // or a cell of this grid, row 1
+    int col;
+    const char* typed;
+    const char* box;
+    std::function<double(const DesignData&)> stored;
+};
+
+void PrintTo(const Refused& r, std::ostream* os) {
+    *os << r.name;
+}
+
+constexpr const char* kSafetyBox = "安全率は ０ より大きい値でなければなりません。";
+constexpr const char* kWeightBox = "単位体積重量は負の値にできません。";
+constexpr const char* kBeyondBox = "値が大きすぎます。";
+
+const Refused kRefused[] = {
+    {"SlidingSafetyFactor0", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[12]; }, {},
+     0, "0", kSafetyBox, [](const DesignData& d) { return d.safety_fs[kNormalCase][0]; }},
+    {"SeismicPullOutSafetyFactorNegative", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[19]; }, {}, 0, "-1.2e29", kSafetyBox,
+     [](const DesignData& d) { return d.safety_fs[kSeismicCase][3]; }},
+    {"WaterUnitWeightNegative", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; },
+     {}, 0, "-1.23e29", kWeightBox, [](const DesignData& d) { return d.water_gamma; }},
+    {"WaterUnitWeightBeyondAnyDesign", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; }, {}, 0, "1E+308", kBeyondBox,
+     [](const DesignData& d) { return d.water_gamma; }},
+    {"HighWaterLevelBeyondAnyDesign", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[22]; }, {}, 0, "-1E+101", kBeyondBox,
+     [](const DesignData& d) { return d.tide_level[kHwl]; }},
+    {"BearingUnitWeightNegative", kBearingLayer, 0, [](Form1& f) { return f.bearing_layer_page->txt_gm11[0]; },
+     {}, 0, "-2", kWeightBox, [](const DesignData& d) { return d.bear_layer.gamma; }},
+    {"SoilLayerSubmergedNegative", kEarthPressure, 1,
+     [](Form1& f) { return f.earth_pressure_page->txt_gm5[4]; }, {}, 0, "-0.001", kWeightBox,
+     [](const DesignData& d) { return d.soil_layer[kPassiveSide][0].gamma_sub; }},
+    {"EmbankmentCellNegative", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
+     3, "-10", kWeightBox, [](const DesignData& d) { return d.emb_layer[0][kEmbGammaSub]; }},
+};
+
+class RefusedFields : public FieldValues, public ::testing::WithParamInterface<Refused> {};
+
+TEST_P(RefusedFields, SayWhyAndKeepTheValueTheyHeld) {
+    const Refused& r = GetParam();
+    d().grd_arb = 1;  // the grids of the ground surface
+    d().emb_cnt = 1;
+    d().emb_layer[0] = {2.5, 18, 10};
+    d().action_pt[kPassiveSide].count = 2;
+    d().action_pt[kPassiveSide].x = {{0, 0}};
+    d().action_pt[kPassiveSide].y = {{0, -5}};
+    d().soil_layer[kPassiveSide][0].gamma = 18;
+    d().soil_layer[kPassiveSide][0].gamma_sub = 10;
+    form->ShowAllPages();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->opt_menu_Click(r.page);
+    form->tab_gm[r.page]->setCurrentIndex(r.sub_tab);
+    const double before = r.stored(d());
+    QString shown;
+    if (r.field) {
+        QLineEdit* box = r.field(*form);
+        shown = box->text();
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, r.typed);
+    } else {
+        shown = r.grid(*form)->textMatrix(1, r.col);
+        QTableWidget* table = r.grid(*form)->table();
+        table->setFocus(Qt::MouseFocusReason);
+        table->setCurrentCell(0, r.col);
+        QTest::keyClick(table, r.typed[0]);
+        QTest::keyClicks(QApplication::focusWidget(), r.typed + 1);
+    }
+    svc.prompt.boxes.clear();
+    QTest::mouseClick(form->opt_menu[r.page == kBearingLayer ? kGroundSurface : kBearingLayer], Qt::LeftButton);
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, r.box);
+    EXPECT_EQ(svc.prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(r.stored(d()), before);
+    form->opt_menu_Click(r.page);
+    form->tab_gm[r.page]->setCurrentIndex(r.sub_tab);
+    EXPECT_EQ(r.field ? r.field(*form)->text() : r.grid(*form)->textMatrix(1, r.col), shown);
+    EXPECT_EQ(r.stored(d()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, RefusedFields, ::testing::ValuesIn(kRefused),
+                         [](const ::testing::TestParamInfo<Refused>& info) { return info.param.name; });
 
 // The action points' coordinates keep the text as typed, and the point takes the number that text shows.
 TEST_F(FieldValues, AnActionPointTakesTheCoordinateAsTyped) {

@@ -382,27 +382,40 @@ TEST_F(DesignConditionsPageTest, TheDispersionAngleIsShownAsEnteredAndStoredLess
     EXPECT_EQ(page->txt_gm21[5]->text(), QStringLiteral("17.500"));
 }
 
-TEST_F(DesignConditionsPageTest, FieldsAreReformattedOnLeavingByTheirPatternsKeepingEveryDecimal) {
-    const std::tuple<QLineEdit*, const char*, const char*> cases[] = {
-        {page->txt_gm1[0], " 名称 1.23456", " 名称 1.23456"},  // the design name keeps its text
-        {page->txt_gm1[1], "612.345x", "612.345"},
-        {page->txt_gm1[13], "1.25", "1.25"},
-        {page->txt_gm1[12], "2", "2.0"},
-        {page->txt_gm1[25], "", "0.0"},
-        {page->txt_gm1[22], "-0.5", "-0.500"},
-        {page->txt_gm1[26], "0.75", "0.75"},
-        {page->txt_gm2[1], "1.26", "1.26"},
-        {page->txt_gm2[5], "0.333", "0.333"},
-        {page->txt_gm2[8], "abc", "0.0"},
-        {page->txt_gm19[15], "  荷重  ", "  荷重  "},  // a force name
-        {page->txt_gm19[16], "7", "7.000"},
-        {page->txt_gm20[9], "999", "999.000"},
-        {page->txt_gm21[7], "-1.2346", "-1.2346"},
+// A number the program set keeps every decimal when the field is left (a value read from a file is
+// saved as read); a number typed is rounded to the decimals the field shows.
+TEST_F(DesignConditionsPageTest, FieldsAreReformattedOnLeavingByTheirPatternsRoundingWhatIsTyped) {
+    struct Case {
+        QLineEdit* box;
+        const char* text;
+        const char* shown_when_set;
+        const char* shown_when_typed;
     };
-    for (auto [box, typed, shown] : cases) {
-        box->setText(QString::fromUtf8(typed));
-        leave(box);
-        EXPECT_EQ(box->text(), QString::fromUtf8(shown)) << box->objectName().toStdString();
+    const Case cases[] = {
+        {page->txt_gm1[0], " 名称 1.23456", " 名称 1.23456", " 名称 1.23456"},  // the design name keeps its text
+        {page->txt_gm1[1], "612.345x", "612.345", "612.35"},
+        {page->txt_gm1[13], "1.25", "1.25", "1.3"},
+        {page->txt_gm1[12], "2", "2.0", "2.0"},
+        {page->txt_gm1[25], "", "0.0", "0.0"},
+        {page->txt_gm1[22], "-0.5", "-0.500", "-0.500"},
+        {page->txt_gm1[20], "10.1234", "10.1234", "10.123"},
+        {page->txt_gm1[26], "0.75", "0.75", "0.8"},
+        {page->txt_gm2[1], "1.26", "1.26", "1.3"},
+        {page->txt_gm2[5], "0.333", "0.333", "0.33"},
+        {page->txt_gm2[8], "abc", "0.0", "0.0"},
+        {page->txt_gm19[15], "  荷重  ", "  荷重  ", "  荷重  "},  // a force name
+        {page->txt_gm19[16], "7", "7.000", "7.000"},
+        {page->txt_gm20[9], "999", "999.000", "999.000"},
+        {page->txt_gm21[7], "-1.2346", "-1.2346", "-1.235"},
+    };
+    for (const Case& c : cases) {
+        c.box->setText(QString::fromUtf8(c.text));
+        leave(c.box);
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.shown_when_set)) << c.box->objectName().toStdString();
+        c.box->setText(QString());
+        c.box->insert(QString::fromUtf8(c.text));  // as typed
+        leave(c.box);
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.shown_when_typed)) << c.box->objectName().toStdString();
     }
 }
 

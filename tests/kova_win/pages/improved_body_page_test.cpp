@@ -276,32 +276,26 @@ TEST_F(ImprovedBodyFields, AnUnchangedNumberChangesNothing) {
     EXPECT_EQ(d().wall_blk[1].vtx.x[10], 2);
 }
 
-// Widths that are each a number but whose Bs = B - (Bl1 + Bl2) is none (1e308 + 1e308 overflows) are
-// refused where they are entered, so that the page never stores -inf and a save never writes it; so is
-// a B that makes it overflow.
-TEST_F(ImprovedBodyPageTest, AValueWhoseBsOrDlHasNoNumberIsRefusedWhereItIsEntered) {
+// A width beyond any design quantity is refused where it is entered, before Bs = B - (Bl1 + Bl2) could
+// overflow, so that the page never stores -inf and a save never writes it; the largest a design may hold
+// is taken.
+TEST_F(ImprovedBodyPageTest, AWidthBeyondAnyDesignQuantityIsRefusedWhereItIsEntered) {
     show_with({0, 0, 10, -10, -10, 2, 3, 0, 0, 4, 1, 2}, kova::kWallForm);
-    const std::string bs = "値が大きすぎるため、Ｂｓ＝改良幅－（Ｂｌ１＋Ｂｌ２） が計算できません。";
-    type_and_leave(page->txt_gm7[3], "1e308");  // Bl1 alone: Bs is a number
+    const std::string beyond = "値が大きすぎます。";
+    user_types_and_leaves(page->txt_gm7[3], "1e100");  // Bl1
     EXPECT_TRUE(svc.prompt.boxes.empty());
-    type_and_leave(page->txt_gm7[4], "1e308");  // Bl2 too: Bs overflows
-    EXPECT_EQ(box_texts(svc.prompt), std::vector<std::string>{bs});
+    user_types_and_leaves(page->txt_gm7[4], "1e308");  // Bl2
+    EXPECT_EQ(box_texts(svc.prompt), std::vector<std::string>{beyond});
     EXPECT_EQ(page->txt_gm7[4]->text(), "2.000");
 
     svc.prompt.boxes.clear();
-    type_and_leave(page->txt_gm6[2], "-1.7e308");  // B against Bl1 = 1e308
-    EXPECT_EQ(box_texts(svc.prompt), std::vector<std::string>{bs});
+    user_types_and_leaves(page->txt_gm6[2], "-1.7e308");  // B
+    EXPECT_EQ(box_texts(svc.prompt), std::vector<std::string>{beyond});
     EXPECT_EQ(page->txt_gm6[2]->text(), "10.000");
-
-    // Back to a width that leaves Bs a number.
-    svc.prompt.boxes.clear();
-    type_and_leave(page->txt_gm7[3], "1");
-    type_and_leave(page->txt_gm7[4], "1e308");
-    EXPECT_TRUE(svc.prompt.boxes.empty());
 
     page->StoreImprovedBodyPage();
     for (double v : d().body_dim) EXPECT_TRUE(std::isfinite(v)) << v;
-    EXPECT_EQ(d().body_dim[kBodyBs], 10 - (1 + 1e308));
+    EXPECT_EQ(d().body_dim[kBodyBs], 10 - (1e100 + 2));
 }
 
 }  // namespace

@@ -22,6 +22,16 @@ inline void type_and_leave(QLineEdit* box, const QString& text) {
     QApplication::sendEvent(box, &out);
 }
 
+// As type_and_leave, the text typed over the field's text as the user types it.
+inline void user_types_and_leaves(QLineEdit* box, const QString& text) {
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(box, &in);
+    box->selectAll();
+    box->insert(text);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+}
+
 inline std::vector<std::string> all_slots(const DesignData& d) {
     std::vector<std::string> out;
     for (const WallBlock& b : d.wall_blk) out.push_back(slot_bytes(b));

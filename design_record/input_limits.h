@@ -1,0 +1,60 @@
+#pragma once
+// Values that no design holds, refused alike where they are typed, when a project is opened and by the
+// engines: a required safety factor of 0 or less (every check would pass, or none could be judged), and
+// a negative unit weight (a weight that lifts). A unit weight of 0 stays: it is the one of a layer or a
+// fill that has none.
+
+#include "design_record/block_layout.h"
+#include "design_record/design_record.h"
+
+namespace kova {
+
+enum class InputLimit { kSafetyFactor, kUnitWeight };
+
+// Whether value lies beyond what an item of that kind may hold.
+constexpr bool beyond_input_limit(InputLimit limit, double value) {
+    return limit == InputLimit::kSafetyFactor ? !(value > 0) : value < 0;
+}
+
+// Calls visit(item, limit) for every item of the conditions file that has a limit: the water, the
+// safety factors, the embankment layers in use, the bearing layer, and the soil layers of each side
+// in use (`layers` of them; the windowed program counts its action points less one, the engines read
+// the count).
+template <class Record, class Visit>
+void visit_limited_condition_items(Record& d, const int (&layers)[2], Visit visit) {
+    visit(d.water_gamma, InputLimit::kUnitWeight);
+    for (auto& fs : d.safety_fs)
+        for (auto& value : fs) visit(value, InputLimit::kSafetyFactor);
+    for (int l = 0; l < d.emb_cnt && l < kEmbankmentCapacity; ++l) {
+        visit(d.emb_layer[l][1], InputLimit::kUnitWeight);
+        visit(d.emb_layer[l][2], InputLimit::kUnitWeight);
+    }
+    visit(d.bear_layer.gamma, InputLimit::kUnitWeight);
+    for (int side = 0; side < 2; ++side) {
+        for (int l = 0; l < layers[side] && l < kSoilLayerCapacity; ++l) {
+            auto& s = d.soil_layer[side][l];
+            visit(s.gamma, InputLimit::kUnitWeight);
+            visit(s.gamma_sub, InputLimit::kUnitWeight);
+            visit(s.mud_gamma, InputLimit::kUnitWeight);
+        }
+    }
+}
+
+// Calls visit(item, InputLimit::kUnitWeight) for every unit weight of a block slot in use: the wet,
+// submerged and saturated unit weights of its head, and those of the fill layers of a caisson or an
+// L-shaped block.
+template <class Block, class Visit>
+void visit_limited_block_items(Block& block, Visit visit) {
+    if (block.type == kBlockEmpty) return;
+    auto& head = block.head();
+    for (int k = 0; k < 3; ++k) visit(head.unit_weight[k], InputLimit::kUnitWeight);
+    auto fills = [&](auto& part) {
+        for (int row = 1; row <= 3; ++row)
+            for (int k = 0; k < part.part_count && k < kBlockPartValues; ++k)
+                visit(part.part_dim[row][k], InputLimit::kUnitWeight);
+    };
+    if (block.type == kBlockCaisson || block.type == kBlockCaissonNoSlab) fills(block.cais);
+    if (block.type == kBlockLShaped) fills(block.lblk);
+}
+
+}  // namespace kova

@@ -1,0 +1,20 @@
+#include "kova_win/design/input_limit_texts.h"
+
+#include <cmath>
+
+#include "platform/number_items.h"
+
+namespace kova {
+
+std::string RefusedValueReason(double value, std::optional<InputLimit> limit) {
+    if (!std::isfinite(value) || beyond_any_design_quantity(value)) return "値が大きすぎます。";
+    if (!limit || !beyond_input_limit(*limit, value)) return std::string();
+    return *limit == InputLimit::kSafetyFactor ? "安全率は ０ より大きい値でなければなりません。"
+                                               : "単位体積重量は負の値にできません。";
+}
+
+std::string RefusedLineText(const std::string& unreadable, long line, const std::string& reason) {
+    return unreadable + "\n" + std::to_string(line) + " 行目：" + reason;
+}
+
+}  // namespace kova

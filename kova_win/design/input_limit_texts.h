@@ -1,0 +1,20 @@
+#pragma once
+// What the window says of a number it refuses: a value no design holds (design_record/input_limits.h)
+// or a number far beyond any design quantity (platform/number_items.h), where it is typed and when a
+// project holding it is opened.
+
+#include <optional>
+#include <string>
+
+#include "design_record/input_limits.h"
+
+namespace kova {
+
+// The reason a field of that limit (none: any number field) refuses value, or empty when it takes it.
+std::string RefusedValueReason(double value, std::optional<InputLimit> limit);
+
+// The box of a file that cannot be read for a refused value: the file's own unreadable text, then the
+// line that holds the value and the reason.
+std::string RefusedLineText(const std::string& unreadable, long line, const std::string& reason);
+
+}  // namespace kova

@@ -1,0 +1,58 @@
+// Values that no design holds never run: a required safety factor of 0 or less and a negative unit
+// weight end every engine of a run at the line that holds them, before any file of the run is written,
+// where they once ran to the end (a sliding row passing against a negative limit, a pull-out row at
+// 9999.999 passing, a wall-form base lifted by a body that weighs less than nothing).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "kova_win/design/design_data.h"
+#include "tests/engine_kit/calc_files_kit.h"
+#include "tests/engine_kit/engine_kit.h"
+
+namespace {
+using namespace kova::test;
+
+constexpr const char* kConditions = "条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（";
+constexpr const char* kBlocks = "初期条件設定ファイル (KOVABLK.CAL) の内容が正しくありません。\\n（";
+
+TEST(ImpossibleInputs, EveryEngineRefusesThemAtTheirLine) {
+    struct Case {
+        const char* what;
+        std::function<void(kova::DesignData&)> spoil;
+        std::string box;
+    };
+    const Case cases[] = {
+        {"a required sliding safety factor of -1.2e29",
+         [](kova::DesignData& d) { d.safety_fs[kova::kNormalCase][kova::kFsSliding] = -1.2e29; },
+         std::string(kConditions) + "13 行目）"},
+        {"a required seismic pull-out safety factor of 0",
+         [](kova::DesignData& d) { d.safety_fs[kova::kSeismicCase][kova::kFsPullOut] = 0; },
+         std::string(kConditions) + "16 行目）"},
+        {"a water unit weight of -1.23e29", [](kova::DesignData& d) { d.water_gamma = -1.23e29; },
+         std::string(kConditions) + "10 行目）"},
+        // The improved rectangle of slot 0: its unit weights on the tenth line of the block file.
+        {"an improved body of submerged unit weight -2",
+         [](kova::DesignData& d) { d.wall_blk[0].vtx.unit_weight[kova::kSubmergedUnitWeight] = -2; },
+         std::string(kBlocks) + "10 行目）"},
+    };
+    for (const Case& c : cases) {
+        auto d = layered_quay("impossible", kova::kWallForm, 2);
+        c.spoil(*d);
+        EngineFolder folder;
+        write_calc_files(*d, folder.path());
+        for (const std::string& engine : run_order()) {
+            SCOPED_TRACE(std::string(c.what) + " / " + engine);
+            EngineRun e = run_engine(program_path(engine), folder, {});
+            EXPECT_EQ(e.exit_code, 1);
+            ASSERT_EQ(e.boxes.size(), 1u) << e.err;
+            EXPECT_EQ(e.boxes[0].caption, "error");
+            EXPECT_EQ(e.boxes[0].text, c.box);
+            EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
+            EXPECT_FALSE(folder.exists("CAL_ANZ.DAT"));
+        }
+    }
+}
+
+}  // namespace
