@@ -228,11 +228,10 @@ constexpr int kLineEditTextMargin = 2;
 
 // A text longer than the room (a number of more digits than the field is made for) scrolls: set by the
 // program it shows from its start, its sign first, and the whole text stands in the field's tip. The
-// room is known only once the field is laid out, which a field of a page not showing is not: the
-// cursor goes to the start whatever the room, and the tip follows every change of the room.
-void ShowFromSign(QLineEdit* box) {
+// room is known only once the field is laid out, which a field of a page not showing is not: the tip
+// follows every change of the room.
+void ShowWholeTextInTip(QLineEdit* box) {
     box->setToolTip(TextWidth(box, box->text()) > TextRoom(box) ? box->text() : QString());
-    if (!box->hasFocus() && !box->isModified()) box->setCursorPosition(0);
 }
 
 // A text set by the program, not typed: what a refused value gives way to.
@@ -240,18 +239,55 @@ void NoteAcceptedText(QLineEdit* box) {
     if (!box->isModified()) box->setProperty(kAcceptedTextProperty, box->text());
 }
 
-class NumberFieldResizeWatch : public QObject {
+// The cursor of a number field the user is not in stays at its start, so that a text longer than the
+// field shows its sign whatever the room it gets later. QLineEdit puts the cursor at the end of every
+// text the program sets, also of the text the field already holds, where it signals no change of the
+// text (a page shown twice over): the cursor's own moves are watched, not the text's. A selection the
+// program makes, and a drag over the field, place the cursor where the next text goes, and keep it.
+class NumberFieldWatch : public QObject {
   public:
-    explicit NumberFieldResizeWatch(QLineEdit* box) : QObject(box), box_(box) {}
+    explicit NumberFieldWatch(QLineEdit* box) : QObject(box), box_(box) {
+        connect(box, &QLineEdit::cursorPositionChanged, this, &NumberFieldWatch::keep_start);
+        keep_start();
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_ && event->type() == QEvent::Resize) ShowFromSign(box_);
-        return QObject::eventFilter(watched, event);
+        if (watched != box_) return false;
+        switch (event->type()) {
+            case QEvent::Resize:
+                ShowWholeTextInTip(box_);
+                break;
+            case QEvent::DragEnter:
+                // A drag the field refuses goes on elsewhere, and no leave comes.
+                box_->event(event);
+                dragged_over_ = event->isAccepted();
+                return true;
+            case QEvent::DragLeave:
+                dragged_over_ = false;
+                keep_start();
+                break;
+            case QEvent::Drop:
+                // The field drops the text at the cursor it places, then the drag is over.
+                box_->event(event);
+                dragged_over_ = false;
+                keep_start();
+                return true;
+            default:
+                break;
+        }
+        return false;
     }
 
   private:
+    void keep_start() {
+        if (!dragged_over_ && !box_->hasFocus() && !box_->isModified() && !box_->hasSelectedText() &&
+            box_->cursorPosition() != 0)
+            box_->setCursorPosition(0);
+    }
+
     QLineEdit* box_;
+    bool dragged_over_ = false;
 };
 
 // The text with every digit made the widest digit of the font: the widest a number of that shape can be.
@@ -338,9 +374,9 @@ int SetNumberShape(QLineEdit* box, const NumberShape& shape) {
         NoteAcceptedText(box);
         QObject::connect(box, &QLineEdit::textChanged, box, [box] {
             NoteAcceptedText(box);
-            ShowFromSign(box);
+            ShowWholeTextInTip(box);
         });
-        box->installEventFilter(new NumberFieldResizeWatch(box));
+        box->installEventFilter(new NumberFieldWatch(box));
     }
     box->setProperty(kNumberLengthProperty, shape.length);
     box->setProperty(kTypingLimitedProperty, shape.typing_limited);

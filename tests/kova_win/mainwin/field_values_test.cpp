@@ -247,6 +247,40 @@ TEST_F(FieldValues, AnActionPointTakesTheCoordinateAsTyped) {
     EXPECT_EQ(d().action_pt[kPassiveSide].x[1], 12.3456);
 }
 
+// A project opened while another page shows: its long numbers on the first page, shown once the
+// window has gone back to it, read from their sign, as when it is opened with that page showing. The
+// first page is shown twice on the way, the second time with texts it already holds.
+TEST_F(FieldValues, ANumberOpenedWhileAnotherPageShowsReadsFromItsSign) {
+    auto design = layered_quay("signs", kWallForm, 2);
+    design->app_path = folder.path().string();
+    ground_by_points(*design);
+    design->water_gamma = 123456789.8901;  // no unit weight is negative: its first digit stands for the sign
+    design->tide_level[kHwl] = -123456789.25;
+    design->coh_datum = -123456789012;
+    int status = 1;
+    RecordingPrompt quiet;
+    WriteDesignFiles(*design, (folder / "SIGNS").string(), 0, status, quiet);
+    ASSERT_EQ(status, 0);
+    form->ShowAllPages();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    auto* conditions = form->design_conditions_page;
+    for (const int shown : {kBearingLayer, kConditions, kBearingLayer}) {
+        form->opt_menu_Click(shown);
+        svc.files.answers = {QString::fromStdString((folder / "SIGNS.MSJ").string())};
+        form->open_Click();
+        ASSERT_EQ(d().file_path, (folder / "SIGNS.MSJ").string())
+            << (svc.prompt.boxes.empty() ? std::string() : svc.prompt.boxes.back().text);
+        ASSERT_TRUE(conditions->isVisible());
+        for (QLineEdit* box : {conditions->txt_gm1[20], conditions->txt_gm1[22], conditions->txt_gm1[21]}) {
+            box->grab();  // a paint settles the scrolling
+            ASSERT_GT(TextWidth(box, box->text()), TextRoom(box)) << box->text().toStdString();
+            EXPECT_EQ(box->cursorPosition(), 0) << shown << " " << box->text().toStdString();
+            EXPECT_EQ(box->toolTip(), box->text()) << shown;
+        }
+    }
+}
+
 // A project with more decimals than the fields show, as an import or an older file gives it: on every
 // page, in the grids and the point and layer fields.
 std::unique_ptr<DesignData> project_with_extra_decimals(const fs::path& folder) {
