@@ -20,6 +20,9 @@ std::unique_ptr<DesignData> new_design(const std::filesystem::path& app_path) {
 void blank_record(DesignRecord& d) {
     d = DesignRecord{};
     for (WallBlock& b : d.wall_blk) b.type = kBlockEmpty;
+    // A required safety factor of 0 is refused everywhere; the new design's ones stand in.
+    d.safety_fs[kNormalCase] = {1.2, 1.2, 2.5, 1.2};
+    d.safety_fs[kSeismicCase] = {1.0, 1.1, 1.5, 1.0};
 }
 
 std::unique_ptr<DesignData> blank_design() {

@@ -35,8 +35,9 @@ inline const char* improvement_shape_name(int shape) {
     }
 }
 
-// A record of zeros: every number 0, every text empty, every block slot empty (label 0); for tests that
-// state every value they rely on, the engines' own record included.
+// A record of zeros: every number 0 but the required safety factors (the new design's: 0 is refused),
+// every text empty, every block slot empty (label 0); for tests that state every value they rely on, the
+// engines' own record included.
 void blank_record(DesignRecord& d);
 // A design of zeros: a blank record with the title "untitled".
 std::unique_ptr<DesignData> blank_design();

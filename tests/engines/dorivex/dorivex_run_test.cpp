@@ -28,8 +28,8 @@ std::unique_ptr<kova::DesignData> block_conditions() {
     d->improve_type = kova::kBlockForm;
     d->improve_ratio = 100;
     d->tide_level = {1.5, 0, 0.5};
-    d->safety_fs[kova::kNormalCase] = {1.2, 1.2, 3.0, 0};
-    d->safety_fs[kova::kSeismicCase] = {1.0, 1.1, 2.0, 0};
+    d->safety_fs[kova::kNormalCase] = {1.2, 1.2, 3.0, 1.2};
+    d->safety_fs[kova::kSeismicCase] = {1.0, 1.1, 2.0, 1.0};
     d->allow_stress[kova::kAllowShear] = {200, 300};  // shear
     d->body_dim[kova::kBodyB] = 10;
     d->body_dim[kova::kBodyDh1] = -15;
@@ -363,22 +363,22 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearingWit
     EXPECT_EQ(anz.substr(anz.size() - empty_case.size()), empty_case);
 }
 
-TEST(DorivexRun, ABearingSafetyFactorOfZeroIsNotShownAsAPass) {
+TEST(DorivexRun, ABearingSafetyFactorOfZeroIsRefusedBeforeAnyCheck) {
+    // Once the check ended at the normal case and the table showed the capacity as passing; a required
+    // safety factor of 0 is now no design at all: the run stops at its line and writes nothing.
     EngineFolder folder;
     auto c = block_conditions();
-    c->safety_fs[kova::kNormalCase][kova::kFsBearing] =
-        0;  // the check ends at the normal case and leaves the seismic one too
-    put_run_files(folder, *c, block_stage());
+    c->safety_fs[kova::kNormalCase][kova::kFsBearing] = 0;
+    ResultantsSecondStage stage = block_stage();
+    put_run_files(folder, *c, stage);
     EngineRun run = run_engine(kDorivex, folder);
-    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.exit_code, 1);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text, "条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（15 行目）");
+    EXPECT_FALSE(folder.exists("DM003KAT.PDT"));
     EXPECT_FALSE(folder.exists("DM006SIJ.PDT"));
-    EXPECT_FALSE(folder.exists("DM106SIJ.PDT"));
-    std::string ans = folder.read("CAL_ANS.DAT");
-    EXPECT_DOUBLE_EQ(double_at(ans, 5104), -9999.99);
-    EXPECT_DOUBLE_EQ(double_at(ans, 5112), -9999.99);
-    std::string anz = folder.read("CAL_ANZ.DAT");
-    EXPECT_NE(anz.find("151.009000,0.000000,1\r\n"), std::string::npos);
-    EXPECT_NE(anz.find("214.994000,0.000000,1\r\n"), std::string::npos);
+    EXPECT_FALSE(folder.exists("CAL_ANZ.DAT"));
+    EXPECT_EQ(folder.read("CAL_ANS.DAT"), record_bytes(stage));
 }
 
 TEST(DorivexRun, CohesiveGroundBeyondThePracticalFormulaShowsItsNoticeAndGoesOn) {

@@ -80,8 +80,9 @@ TEST_F(FileCommands, OpenReadsTheProjectAndReturnsToTheFirstPage) {
 }
 
 // A sample whose values the pages could not take, or whose block of a type beyond the known codes the
-// engines would refuse, is refused at open with the file's read message alone, and the design open
-// before stays; before, the open went on into a write error of the work files, or dropped the block.
+// engines would refuse, is refused at open with the file's read message (and the line of a value no
+// design holds), and the design open before stays; before, the open went on into a write error of the
+// work files, or dropped the block.
 TEST_F(FileCommands, ASampleWithValuesOrABlockThatCannotBeTakenIsRefusedAtOpen) {
     ASSERT_TRUE(load());
     const fs::path a = project("a", 10.25);
@@ -94,11 +95,20 @@ TEST_F(FileCommands, ASampleWithValuesOrABlockThatCannotBeTakenIsRefusedAtOpen) 
         const char* box;  // null: it opens
     };
     const Case cases[] = {
-        {".MSJ", {{67, "1e308"}, {68, "1e308"}}, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。"},   // Bl1, Bl2
-        {".MSJ", {{59, "-1e308"}, {67, "1e308"}}, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。"},  // B, Bl1
-        {".MBJ", {{3, "99"}}, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"},             // the body
-        {".MBJ", {{40, "9"}}, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"},             // a wall block
-        {".MSJ", {{67, "1e308"}, {68, "-1e308"}}, nullptr},
+        // Bl1, Bl2; B, Bl1: numbers far beyond any design quantity, named at the first such line
+        {".MSJ",
+         {{67, "1e308"}, {68, "1e308"}},
+         "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n67 行目：値が大きすぎます。"},
+        {".MSJ",
+         {{59, "-1e308"}, {67, "1e308"}},
+         "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n59 行目：値が大きすぎます。"},
+        {".MBJ", {{3, "99"}}, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"},  // the body
+        {".MBJ", {{40, "9"}}, "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"},  // a wall block
+        {".MSJ",
+         {{67, "1e308"}, {68, "-1e308"}},
+         "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n67 行目：値が大きすぎます。"},
+        // at the largest number taken, Bs = B - (Bl1 + Bl2) stays the sample's B
+        {".MSJ", {{67, "1e100"}, {68, "-1e100"}}, nullptr},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -115,7 +125,7 @@ TEST_F(FileCommands, ASampleWithValuesOrABlockThatCannotBeTakenIsRefusedAtOpen) 
         open(folder / (name + ".msj"));
         if (!c.box) {
             EXPECT_TRUE(svc.prompt.boxes.empty());
-            EXPECT_EQ(form->design().body_dim[kBodyBs], 14);  // B less 1e308 - 1e308
+            EXPECT_EQ(form->design().body_dim[kBodyBs], 14);  // B less 1e100 - 1e100
             open(a);
             continue;
         }
