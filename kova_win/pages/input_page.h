@@ -48,8 +48,9 @@ class InputPage : public QTabWidget {
     DesignData& design() { return host_.design(); }
 
     // A text field with a pattern: the whole text selected on focus, the number written back through
-    // the pattern on leaving, or refused (RefuseFieldValue) with a box; with a hint, the hint in status panel 1 while the field has the focus.
-    // Further handlers of the field run after these.
+    // the pattern on leaving, or refused (RefuseFieldValue) with a box; with a hint, the hint in status
+    // panel 1 while the field has the focus. Further handlers of the field run after these, unless the
+    // number was refused.
     void NumberField(QLineEdit* box, const char* pattern, const QString& hint = QString(),
                      std::function<void()> got_focus = {}, std::function<void()> lost_focus = {});
     // NumberField with a pattern, on a field of that shape (SetNumberShape): with a typing limit, at most

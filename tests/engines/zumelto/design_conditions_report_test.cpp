@@ -173,8 +173,9 @@ TEST(DesignConditionsReport, DirectSeismicTangentCirclesAndCohesiveBearingLayer)
     const std::vector<std::string> lines = lines_of(f.read("DM0000JK.PDT"));
     const std::vector<std::string> tail(lines.begin() + 7, lines.end());
     const std::vector<std::string> expected = {
-        "$0  SJKN_010.PFM", "00     0.120", "01     0.150", "$0  SJKN_050.PFM", "00     0.000",
-        "01     0.000",     "02     0.000", "03     0.000", "04     0.000",     "05     0.000",
+        // the kit's safety factors, sliding, overturning, bearing: normal, seismic
+        "$0  SJKN_010.PFM", "00     0.120", "01     0.150", "$0  SJKN_050.PFM", "00     1.200",
+        "01     1.000",     "02     1.200", "03     1.100", "04     2.500",     "05     1.500",
         "$0  SJKN_053.PFM", "08  2400.000", "09  3600.000", "$0  SJKN_020.PFM", "$0  SJKN_030.PFM",
         "$0  SJKN_042.PFM", "00    16.000", "01    30.000", "02     2.500",
     };
