@@ -10,7 +10,6 @@
 #include "design_record/design_items.h"
 #include "design_record/input_limits.h"
 #include "kova_win/design/block_file.h"
-#include "kova_win/design/body_derivation.h"
 #include "kova_win/design/conditions_file.h"
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_text_io.h"
@@ -200,24 +199,17 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
     const auto refuse = [&](const FieldReader& file, const char* unreadable) {
         return [&file, unreadable, &refused](const double& item, InputLimit limit) {
             if (refused.empty() && beyond_input_limit(limit, item))
-                refused = RefusedLineText(unreadable, file.line_of_item(&item), RefusedValueReason(item, limit));
+                refused =
+                    RefusedLineText(unreadable, file.line_of_item(&item), RefusedValueReason(item, limit));
         };
     };
     const int layers[2] = {d.action_pt[kPassiveSide].count - 1, d.action_pt[kActiveSide].count - 1};
     visit_limited_condition_items(d, layers, refuse(conditions, kConditionsUnreadable));
-    for (int s = 0; s < kBlockSlots; ++s) visit_limited_block_items(d.wall_blk[s], refuse(blocks, kBlocksUnreadable));
-    if (!refused.empty()) {
-        prompt.show(refused, kApplicationTitle, kFileBoxStyle);
-        return;
-    }
-
-    // Values whose derived quantities have no number are damage, as their fields refuse them when
-    // typed: the pages could not store them, nor a save write them.
-    const UncomputableBody body = FindUncomputableBody(d);
-    if (body == UncomputableBody::blocks)
-        prompt.show(kBlocksUnreadable, kApplicationTitle, kFileBoxStyle);
-    else if (body == UncomputableBody::conditions || !std::isfinite(d.dyn_water[kDynWaterElevation]))
-        prompt.show(kConditionsUnreadable, kApplicationTitle, kFileBoxStyle);
+    for (int s = 0; s < kBlockSlots; ++s)
+        visit_limited_block_items(d.wall_blk[s], refuse(blocks, kBlocksUnreadable));
+    if (!refused.empty()) prompt.show(refused, kApplicationTitle, kFileBoxStyle);
+    // Every number read is within the design quantities (FieldReader::beyond_line), so the quantities
+    // the pages derive from them (Bs, Dl, the converted hydrodynamic elevation) have a number.
 }
 
 bool DesignFilesDiffer(const DesignData& d, const std::string& tag_a, const std::string& tag_b) {

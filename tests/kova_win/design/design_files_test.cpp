@@ -41,6 +41,24 @@ void read_pair(DesignData& d, const fs::path& conditions, const fs::path& blocks
     ASSERT_TRUE(ReadBlockFile(b, d, d.file_ver));
 }
 
+const std::string kConditionsUnreadableLine = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n";
+const std::string kBlocksUnreadableLine = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n";
+
+// Saves the design as the project P of dir and opens it into a new design: the one box the open shows
+// is box, or none when box is empty.
+void expect_open_box(DesignData& d, const TempFolder& dir, const std::string& box) {
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(d, (dir / "P").string(), 0, status, prompt);
+    ASSERT_EQ(status, 0);
+    auto back = new_design(dir.path());
+    ReadProjectFiles(*back, (dir / "P").string(), prompt);
+    if (!box.empty())
+        expect_one_box(prompt, box);
+    else
+        EXPECT_TRUE(prompt.boxes.empty());
+}
+
 TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheProjectPair) {
     TempFolder dir;
     auto original = full_design(dir.path());
@@ -613,14 +631,13 @@ TEST(ReadProjectFiles, EveryProjectOfTheSuiteAndTheSamplesReadsByLinesAsItReadBy
     }
 }
 
-// Values that the fields would refuse when typed, because a quantity derived from them has no number,
-// refuse the project at open: the pages could neither store it nor a save write it. Bs = B - (Bl1 + Bl2)
-// from the conditions file, Dl = (top - bottom) - Ds over the improved-soil blocks of the block file.
 // A number far beyond any design quantity is no design's own: the project is refused at the first
-// line that holds one, before any quantity derived from it is made.
+// line that holds one, before any quantity derived from it is made (Bs = B - (Bl1 + Bl2) from the
+// conditions file, Dl = (top - bottom) - Ds over the improved-soil blocks of the block file), which the
+// pages could neither store nor a save write.
 TEST(ReadProjectFiles, ANumberBeyondAnyDesignQuantityRefusesTheProjectAtItsLine) {
-    const std::string conditions = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n";
-    const std::string blocks = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n";
+    const std::string& conditions = kConditionsUnreadableLine;
+    const std::string& blocks = kBlocksUnreadableLine;
     const std::string beyond = " 行目：値が大きすぎます。";
     auto improved_rectangle = [](DesignData& d, int slot, double bottom, double height) {
         WallBlock& b = d.wall_blk[slot];
@@ -634,7 +651,8 @@ TEST(ReadProjectFiles, ANumberBeyondAnyDesignQuantityRefusesTheProjectAtItsLine)
         std::string box;  // empty: it opens
     };
     const Case cases[] = {
-        {"a water unit weight of 1E+308", [](DesignData& d) { d.water_gamma = 1e308; }, conditions + "10" + beyond},
+        {"a water unit weight of 1E+308", [](DesignData& d) { d.water_gamma = 1e308; },
+         conditions + "10" + beyond},
         {"Bl1 and Bl2 of 1e308", [](DesignData& d) { d.body_dim[kBodyBl1] = d.body_dim[kBodyBl2] = 1e308; },
          conditions + "67" + beyond},
         {"B of -1e308 and Bl1 of 1e308",
@@ -658,16 +676,7 @@ TEST(ReadProjectFiles, ANumberBeyondAnyDesignQuantityRefusesTheProjectAtItsLine)
         TempFolder dir;
         auto d = new_design(dir.path());
         c.make(*d);
-        RecordingPrompt prompt;
-        int status = 1;
-        WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
-        ASSERT_EQ(status, 0);
-        auto back = new_design(dir.path());
-        ReadProjectFiles(*back, (dir / "P").string(), prompt);
-        if (!c.box.empty())
-            expect_one_box(prompt, c.box);
-        else
-            EXPECT_TRUE(prompt.boxes.empty());
+        expect_open_box(*d, dir, c.box);
     }
 }
 
@@ -676,8 +685,8 @@ TEST(ReadProjectFiles, ANumberBeyondAnyDesignQuantityRefusesTheProjectAtItsLine)
 // layers, fourteen land layers and three embankment layers in use, a polygon block in slot 0 and a
 // caisson with eight fills in slot 2.
 TEST(ReadProjectFiles, ANonPositiveSafetyFactorOrANegativeUnitWeightRefusesTheProjectAtItsLine) {
-    const std::string conditions = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n";
-    const std::string blocks = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n";
+    const std::string& conditions = kConditionsUnreadableLine;
+    const std::string& blocks = kBlocksUnreadableLine;
     const std::string safety = " 行目：安全率は ０ より大きい値でなければなりません。";
     const std::string weight = " 行目：単位体積重量は負の値にできません。";
     struct Case {
@@ -711,16 +720,7 @@ TEST(ReadProjectFiles, ANonPositiveSafetyFactorOrANegativeUnitWeightRefusesThePr
         TempFolder dir;
         auto d = full_design(dir.path());
         c.make(*d);
-        RecordingPrompt prompt;
-        int status = 1;
-        WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
-        ASSERT_EQ(status, 0);
-        auto back = new_design(dir.path());
-        ReadProjectFiles(*back, (dir / "P").string(), prompt);
-        if (!c.box.empty())
-            expect_one_box(prompt, c.box);
-        else
-            EXPECT_TRUE(prompt.boxes.empty());
+        expect_open_box(*d, dir, c.box);
     }
 }
 
@@ -742,7 +742,7 @@ TEST(ReadProjectFiles, AVersion0HydrodynamicElevationBeyondAnyDesignQuantityRefu
         RecordingPrompt prompt;
         ReadProjectFiles(*d, (dir / "P").string(), prompt);
         // Beyond any design quantity, whatever the sum would be.
-        expect_one_box(prompt, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n" + std::to_string(lines.size() - 6) +
+        expect_one_box(prompt, kConditionsUnreadableLine + std::to_string(lines.size() - 6) +
                                    " 行目：値が大きすぎます。");
     }
 }

@@ -29,6 +29,16 @@ constexpr int kGroundSurface = 3;
 constexpr int kBearingLayer = 4;
 constexpr int kEarthPressure = 6;
 
+// Where a field is: the page and sub-tab it is on, and the field or a cell of row 1 of a grid. The
+// tables below give it without braces of its own.
+struct FieldPlace {
+    int page;
+    int sub_tab;
+    std::function<QLineEdit*(Form1&)> field;
+    std::function<GridControl*(Form1&)> grid;  // or a cell of this grid, row 1
+    int col;
+};
+
 class FieldValues : public MainWindowTest {
   protected:
     void SetUp() override {
@@ -36,17 +46,26 @@ class FieldValues : public MainWindowTest {
         ASSERT_TRUE(load());
     }
     DesignData& d() { return form->design(); }
+
+    void show_page_of(const FieldPlace& at) {
+        form->opt_menu_Click(at.page);
+        form->tab_gm[at.page]->setCurrentIndex(at.sub_tab);
+    }
+    // Left by a click on another page's button.
+    void leave_page_of(const FieldPlace& at) {
+        QTest::mouseClick(form->opt_menu[at.page == kBearingLayer ? kGroundSurface : kBearingLayer],
+                          Qt::LeftButton);
+    }
+    QString text_at(const FieldPlace& at) {
+        return at.field ? at.field(*form)->text() : at.grid(*form)->textMatrix(1, at.col);
+    }
 };
 
-// One field as the user meets it: the page and sub-tab it is on, what is typed into it, what it shows
-// once left, the number the design then holds, and whether a note said that a keystroke was refused.
+// One field as the user meets it: where it is, what is typed into it, what it shows once left, the
+// number the design then holds, and whether a note said that a keystroke was refused.
 struct Typed {
     const char* name;
-    int page;
-    int sub_tab;
-    std::function<QLineEdit*(Form1&)> field;
-    std::function<GridControl*(Form1&)> grid;  // or a cell of this grid, row 1
-    int col;
+    FieldPlace at;
     const char* typed;
     const char* shown;
     std::function<double(const DesignData&)> stored;
@@ -101,20 +120,19 @@ TEST_P(TypedFields, ShowWhatIsTypedAndStoreWhatTheyShow) {
     form->ShowAllPages();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->opt_menu_Click(t.page);
-    form->tab_gm[t.page]->setCurrentIndex(t.sub_tab);
+    show_page_of(t.at);
     int refused = 0;
-    if (t.field) {
-        QLineEdit* box = t.field(*form);
+    if (t.at.field) {
+        QLineEdit* box = t.at.field(*form);
         QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);  // the click put the cursor in the text
         for (const char* k = t.typed; *k; ++k)
             refused += note_shown_by(box, [&] { QTest::keyClick(box, *k); });
     } else {
-        QTableWidget* table = t.grid(*form)->table();
+        QTableWidget* table = t.at.grid(*form)->table();
         table->setFocus(Qt::MouseFocusReason);
-        table->setCurrentCell(0, t.col);
+        table->setCurrentCell(0, t.at.col);
         QTest::keyClick(table, t.typed[0]);  // opens the cell's editor
         ASSERT_NE(QApplication::focusWidget(), table);
         QTest::keyClicks(QApplication::focusWidget(), t.typed + 1);
@@ -127,11 +145,10 @@ TEST_P(TypedFields, ShowWhatIsTypedAndStoreWhatTheyShow) {
         EXPECT_EQ(QToolTip::text(), TypingLimitNote(t.limit_noted));
     }
     // Left for another page, and back.
-    QTest::mouseClick(form->opt_menu[t.page == kBearingLayer ? kGroundSurface : kBearingLayer], Qt::LeftButton);
+    leave_page_of(t.at);
     EXPECT_EQ(t.stored(d()), t.expected);
-    form->opt_menu_Click(t.page);
-    form->tab_gm[t.page]->setCurrentIndex(t.sub_tab);
-    EXPECT_EQ((t.field ? t.field(*form)->text() : t.grid(*form)->textMatrix(1, t.col)).toStdString(), t.shown);
+    show_page_of(t.at);
+    EXPECT_EQ(text_at(t.at).toStdString(), t.shown);
     EXPECT_EQ(t.stored(d()), t.expected);
 }
 
@@ -142,11 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Typed, TypedFields, ::testing::ValuesIn(kTyped),
 // engines' files keep the value the field held before.
 struct Refused {
     const char* name;
-    int page;
-    int sub_tab;
-    std::function<QLineEdit*(Form1&)> field;
-    std::function<GridControl*(Form1&)> grid;  // or a cell of this grid, row 1
-    int col;
+    FieldPlace at;
     const char* typed;
     const char* box;
     std::function<double(const DesignData&)> stored;
@@ -198,34 +211,30 @@ TEST_P(RefusedFields, SayWhyAndKeepTheValueTheyHeld) {
     form->ShowAllPages();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->opt_menu_Click(r.page);
-    form->tab_gm[r.page]->setCurrentIndex(r.sub_tab);
+    show_page_of(r.at);
     const double before = r.stored(d());
-    QString shown;
-    if (r.field) {
-        QLineEdit* box = r.field(*form);
-        shown = box->text();
+    const QString shown = text_at(r.at);
+    if (r.at.field) {
+        QLineEdit* box = r.at.field(*form);
         QTest::mouseClick(box, Qt::LeftButton);
         ASSERT_EQ(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, r.typed);
     } else {
-        shown = r.grid(*form)->textMatrix(1, r.col);
-        QTableWidget* table = r.grid(*form)->table();
+        QTableWidget* table = r.at.grid(*form)->table();
         table->setFocus(Qt::MouseFocusReason);
-        table->setCurrentCell(0, r.col);
+        table->setCurrentCell(0, r.at.col);
         QTest::keyClick(table, r.typed[0]);
         QTest::keyClicks(QApplication::focusWidget(), r.typed + 1);
     }
     svc.prompt.boxes.clear();
-    QTest::mouseClick(form->opt_menu[r.page == kBearingLayer ? kGroundSurface : kBearingLayer], Qt::LeftButton);
+    leave_page_of(r.at);
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
     EXPECT_EQ(svc.prompt.boxes[0].text, r.box);
     EXPECT_EQ(svc.prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(r.stored(d()), before);
-    form->opt_menu_Click(r.page);
-    form->tab_gm[r.page]->setCurrentIndex(r.sub_tab);
-    EXPECT_EQ(r.field ? r.field(*form)->text() : r.grid(*form)->textMatrix(1, r.col), shown);
+    show_page_of(r.at);
+    EXPECT_EQ(text_at(r.at), shown);
     EXPECT_EQ(r.stored(d()), before);
 }
 
