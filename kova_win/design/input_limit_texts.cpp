@@ -13,6 +13,13 @@ std::string RefusedValueReason(double value, std::optional<InputLimit> limit) {
                                                : "単位体積重量は負の値にできません。";
 }
 
+bool ShowValueRefusal(UserPrompt& prompt, double value, std::optional<InputLimit> limit) {
+    const std::string reason = RefusedValueReason(value, limit);
+    if (reason.empty()) return false;
+    prompt.show(reason, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
 std::string RefusedLineText(const std::string& unreadable, long line, const std::string& reason) {
     return unreadable + "\n" + std::to_string(line) + " 行目：" + reason;
 }

@@ -7,11 +7,16 @@
 #include <string>
 
 #include "design_record/input_limits.h"
+#include "kova_win/design/user_prompt.h"
 
 namespace kova {
 
 // The reason a field of that limit (none: any number field) refuses value, or empty when it takes it.
 std::string RefusedValueReason(double value, std::optional<InputLimit> limit);
+
+// A typed value that is refused (RefusedValueReason): the box that says why (exclamation icon,
+// application title), and true; false, and no box, for a value taken.
+bool ShowValueRefusal(UserPrompt& prompt, double value, std::optional<InputLimit> limit);
 
 // The box of a file that cannot be read for a refused value: the file's own unreadable text, then the
 // line that holds the value and the reason.

@@ -154,11 +154,10 @@ void SetFieldLimit(QLineEdit* box, InputLimit limit) {
 
 bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt) {
     if (!box->property(kNumberLengthProperty).isValid()) return false;
-    const QVariant limit = box->property(kFieldLimitProperty);
-    const std::string reason = RefusedValueReason(
-        ReadNumber(box), limit.isValid() ? std::optional(static_cast<InputLimit>(limit.toInt())) : std::nullopt);
-    if (reason.empty()) return false;
-    prompt.show(reason, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    const QVariant limit_set = box->property(kFieldLimitProperty);
+    std::optional<InputLimit> limit;
+    if (limit_set.isValid()) limit = static_cast<InputLimit>(limit_set.toInt());
+    if (!ShowValueRefusal(prompt, ReadNumber(box), limit)) return false;
     box->setText(box->property(kAcceptedTextProperty).toString());
     box->setCursorPosition(0);
     return true;

@@ -74,6 +74,14 @@ void set_patterns(GridControl* g, const std::array<const char*, N>& patterns) {
     for (std::size_t k = 0; k < N; ++k) g->setColPattern(static_cast<int>(k) + 1, patterns[k]);
 }
 
+// Whether a value of a grid row is refused; the first refused one has its box.
+bool refuses_any(UserPrompt& prompt,
+                 std::initializer_list<std::pair<double, std::optional<InputLimit>>> values) {
+    for (const auto& [value, limit] : values)
+        if (ShowValueRefusal(prompt, value, limit)) return true;
+    return false;
+}
+
 void set_visible(std::initializer_list<QWidget*> widgets, bool visible) {
     for (QWidget* w : widgets) w->setVisible(visible);
 }
@@ -264,12 +272,9 @@ void GroundSurfacePage::Aflg_TJ_Edited() {
     ReadEmbankmentRows(Aflg_TJ->lastUsedRow(), cells_of(Aflg_TJ), read);
     for (int i = 0; i < read.tj_cnt; ++i) {
         const EmbankmentRow& r = read.tj_row[i];
-        for (auto [value, limit] : {std::pair{r.top, std::optional<InputLimit>()},
-                                    std::pair{r.gamma, std::optional(InputLimit::kUnitWeight)},
-                                    std::pair{r.gamma_sub, std::optional(InputLimit::kUnitWeight)}}) {
-            const std::string reason = RefusedValueReason(value, limit);
-            if (reason.empty()) continue;
-            host().prompt().show(reason, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        if (refuses_any(host().prompt(), {{r.top, std::nullopt},
+                                          {r.gamma, InputLimit::kUnitWeight},
+                                          {r.gamma_sub, InputLimit::kUnitWeight}})) {
             FillLayerGrid();
             return;
         }
