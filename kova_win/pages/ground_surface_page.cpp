@@ -261,8 +261,19 @@ void GroundSurfacePage::opt_gm8_Click(int index) {
     host().ViewAll();
 }
 
+// A number far beyond any design quantity is not taken, in any grid: a box says why, and the rows stand
+// as they were (a project holding one could not be opened again).
 void GroundSurfacePage::Aflg_KJ_Edited() {
-    ReadGroundPointRows(Aflg_KJ->lastUsedRow(), cells_of(Aflg_KJ), rows_);
+    GroundSurfaceRows read = rows_;
+    ReadGroundPointRows(Aflg_KJ->lastUsedRow(), cells_of(Aflg_KJ), read);
+    for (int i = 0; i < read.kj_cnt; ++i) {
+        const GroundPointRow& r = read.kj_row[i];
+        if (refuses_any(host().prompt(), {{r.x, std::nullopt}, {r.y, std::nullopt}})) {
+            FillPointGrid();
+            return;
+        }
+    }
+    rows_ = read;
     host().RepaintSection();
 }
 
@@ -283,7 +294,19 @@ void GroundSurfacePage::Aflg_TJ_Edited() {
 }
 
 void GroundSurfacePage::Aflg_JK_Edited() {
-    ReadSurchargeRows(Aflg_JK->lastUsedRow(), cells_of(Aflg_JK), rows_);
+    GroundSurfaceRows read = rows_;
+    ReadSurchargeRows(Aflg_JK->lastUsedRow(), cells_of(Aflg_JK), read);
+    for (int i = 0; i < read.jk_cnt; ++i) {
+        const SurchargeRow& r = read.jk_row[i];
+        if (refuses_any(host().prompt(), {{r.xmin, std::nullopt},
+                                          {r.xmax, std::nullopt},
+                                          {r.normal, std::nullopt},
+                                          {r.seismic, std::nullopt}})) {
+            FillStripGrid();
+            return;
+        }
+    }
+    rows_ = read;
 }
 
 void GroundSurfacePage::txt_gm9_LostFocus(int index) {

@@ -194,6 +194,11 @@ const Refused kRefused[] = {
      [](const DesignData& d) { return d.soil_layer[kPassiveSide][0].gamma_sub; }},
     {"EmbankmentCellNegative", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
      3, "-10", kWeightBox, [](const DesignData& d) { return d.emb_layer[0][kEmbGammaSub]; }},
+    {"GroundPointCellBeyondAnyDesign", kGroundSurface, 1, {},
+     [](Form1& f) { return f.ground_surface_page->Aflg_KJ; }, 2, "1E+308", kBeyondBox,
+     [](const DesignData& d) { return d.grd_y[0]; }},
+    {"SurchargeCellBeyondAnyDesign", kGroundSurface, 2, {}, [](Form1& f) { return f.ground_surface_page->Aflg_JK; },
+     3, "-1e101", kBeyondBox, [](const DesignData& d) { return d.load_strip[0][kLoadNormal]; }},
 };
 
 class RefusedFields : public FieldValues, public ::testing::WithParamInterface<Refused> {};
