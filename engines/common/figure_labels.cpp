@@ -71,12 +71,7 @@ class PageGrid {
     PageGrid() : cells_(static_cast<std::size_t>(kColumns) * kRows) {}
 
     void add_box(const PageBox& b, int margin, int id) {
-        if (b.empty()) return;
-        for (int c = column(b.x1 - static_cast<double>(margin));
-             c <= column(b.x2 + static_cast<double>(margin)); ++c)
-            for (int r = row(b.y1 - static_cast<double>(margin));
-                 r <= row(b.y2 + static_cast<double>(margin)); ++r)
-                cells_[index(c, r)].push_back(id);
+        each_cell(b, margin, [&](std::size_t cell) { cells_[cell].push_back(id); });
     }
 
     void add_segment(const PageSegment& s, int margin, int id) {
@@ -105,15 +100,22 @@ class PageGrid {
     // more than once).
     template <class F>
     void visit(const PageBox& b, int margin, F&& f) const {
+        each_cell(b, margin, [&](std::size_t cell) {
+            for (const int id : cells_[cell]) f(id);
+        });
+    }
+
+  private:
+    // Calls f with the index of each bucket that the box, grown by the margin, covers.
+    template <class F>
+    static void each_cell(const PageBox& b, int margin, F&& f) {
         if (b.empty()) return;
         for (int c = column(b.x1 - static_cast<double>(margin));
              c <= column(b.x2 + static_cast<double>(margin)); ++c)
             for (int r = row(b.y1 - static_cast<double>(margin));
                  r <= row(b.y2 + static_cast<double>(margin)); ++r)
-                for (const int id : cells_[index(c, r)]) f(id);
+                f(index(c, r));
     }
-
-  private:
     static constexpr double kLeft = -600.0, kTop = -600.0;
     static constexpr int kCell = 128, kColumns = 42, kRows = 58;  // to 4776 in x and 6824 in y
     static int clamp_cell(double v, int count) {

@@ -1,16 +1,17 @@
 #pragma once
 // Labels of the cross-section figures that keep clear of the figure's lines. A figure is drawn whole into
 // memory first, since a label drawn early may meet a line drawn later (a water level's text and the wall
-// outline, a block letter and the improvement lines of a later slot). When the figure is complete, the
-// labels are placed one by one: block letters first, then the water levels' texts, the other levels'
-// texts, then the others (dimension numbers, layer properties), each in the order drawn. A label takes the place of its leeway that costs
-// least, its own place first: clear of the lines, of the frame's outside and of the texts placed before
-// it; a text not yet placed does not count, so that a later, lesser text is the one that moves. Only text
-// records move; every other record keeps its place and its bytes. A text that can only stand beyond the
-// frame, on another text or a heavy outline, or (a level's text) across or within the clearance of
-// another level's line is left out, and the figure says so in its title band. One that finds no clear
-// place otherwise (a load's arrows across a whole band) takes the place that touches least, as a block
-// letter does within its block.
+// outline, a block letter and the improvement lines of a later slot). When the figure is complete, the labels
+// are placed one by one: block letters first, then the water levels' texts, the other levels' texts, then the
+// others (dimension numbers, layer properties), each in the order drawn. A label takes the place of its
+// leeway that costs least, its own place first: clear of the lines, of the frame's outside and of the texts
+// placed before it; a text not yet placed does not count, so that a later, lesser text is the one that moves.
+// Only text records move; every other record keeps its place and its bytes. A text that can only stand beyond
+// the frame, on another text or a heavy outline, or (a level's text) across or within the clearance of
+// another level's line is left out, and the figure says so in its title band. One that finds no clear place
+// otherwise (a load's arrows across a whole band) takes the place that touches least, as a block letter does
+// within its block.
+
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -34,8 +35,8 @@ struct LabelLeeway {
     int ring = 0, rings = 0;
     std::vector<PageSegment> room;
     // A level's text (a water level, an elevation): it must not stand across or within the clearance of
-    // another level's line, a line of constant page x, except its own, which are the `own_lines` line records
-    // drawn right before it (its leader with its bend).
+    // another level's line, a line of constant page x, except its own, which are the `own_lines` line
+    // records drawn right before it (its leader with its bend).
     bool level = false;
     int own_lines = 0;
     // A water level's text, which stands by its symbol: placed before the other levels' texts.
