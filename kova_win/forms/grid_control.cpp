@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "kova_win/forms/controls.h"
+#include "platform/number_items.h"
 
 namespace kova {
 namespace {
@@ -117,8 +118,11 @@ void GridControl::round_typed_number(int table_row, int table_col) {
     const auto pattern = patterns_.find(table_col);
     QTableWidgetItem* cell = table_->item(table_row, table_col);
     if (pattern == patterns_.end() || !cell || cell->text().trimmed().isEmpty()) return;
+    // A number far beyond any design quantity is refused as typed, not first spelt out in full.
+    const double value = ReadNumber(cell->text());
+    if (!std::isfinite(value) || beyond_any_design_quantity(value)) return;
     Programmed p(programmed_);
-    cell->setText(FormatPattern(ReadNumber(cell->text()), pattern->second));
+    cell->setText(FormatPattern(value, pattern->second));
 }
 
 void GridControl::setRedraw(bool on) {
