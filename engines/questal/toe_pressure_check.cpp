@@ -54,10 +54,8 @@ ToePressureResult compute_toe_pressure(const ToePressureInput& in) {
             continue;
         }
         t.sigma[c] = in.option == 1 ? in.q1[c] : in.q1[c] - t.p;
-        // Written so that a value that is no number is never within the limit. A σ below 0 leaves the
-        // toe without pressure on the ground: never a pass.
-        t.out[c] = !(t.sigma[c] <= in.allowable[c]) || !(t.sigma[c] >= 0.0);
-        if (t.sigma[c] < 0.0) t.reason[c] = "σ ＜ ０";
+        // Written so that a value that is no number is never within the limit.
+        t.out[c] = !(t.sigma[c] <= in.allowable[c]);
     }
     return t;
 }
@@ -65,10 +63,11 @@ ToePressureResult compute_toe_pressure(const ToePressureInput& in) {
 void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, const ToePressureResult& t) {
     put_line(f, c == 0 ? "改良地盤の端趾圧      〈常  時〉" : "改良地盤の端趾圧      〈地震時〉");
     write_pdt_header_right15(f, design.run_date.data(), design.run_time.data(), design.file_title.c_str());
-    auto verdict = [&](bool sign_shows_failure) {
+    // Only a base that does not bear fails for a reason its numbers do not show.
+    auto verdict = [&] {
         if (!t.out[c]) {
             pdt_value(f, 3, "%s", "Ｏ.Ｋ.");
-        } else if (sign_shows_failure || t.reason[c].empty()) {
+        } else if (t.reason[c].empty()) {
             pdt_value(f, 3, "%s", "ＯＵＴ");
         } else {
             pdt_value(f, 3, "ＯＵＴ（%s）", t.reason[c].c_str());
@@ -77,7 +76,7 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
     if (in.bearing[c] != BaseBearing::bears) {
         pdt_template(f, 1, "JJ_TAN04.PFM");
         pdt_value(f, 2, "%8.3lf", in.allowable[c]);
-        verdict(false);
+        verdict();
         return;
     }
     pdt_template(f, 1, in.option == 0 ? "JJ_TAN02.PFM" : in.option == 1 ? "JJ_TAN01.PFM" : "JJ_TAN03.PFM");
@@ -96,7 +95,7 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
     pdt_value(f, 13, "%s", sigma.c_str());
     pdt_value(f, 1, "%s", report_sign(order, kToePressureRow));
     pdt_value(f, 2, "%s", allowable.c_str());
-    verdict(order > 0);
+    verdict();
 }
 
 void check_toe_pressure(QuestalRun& run) {
@@ -134,8 +133,6 @@ void check_toe_pressure(QuestalRun& run) {
         if (in.bearing[c] != BaseBearing::bears) {
             row.note = RowNote::not_computable;
             row.reason = t.reason[c];
-        } else if (!t.reason[c].empty()) {
-            row.reason = "端趾圧が負";
         }
     }
 }

@@ -26,8 +26,9 @@ struct ToePressureResult {
     double p = 0;                          // P, kN/m2
     double sigma[2] = {0, 0};              // not computed where the base does not bear
     std::array<std::string, 3> term_text;  // the report's lines 30, 31 and 32
-    // The check is not satisfied: σ above the allowable stress, σ below 0 (the toe does not press on
-    // the ground) or no toe pressure at all.
+    // The check is not satisfied: σ above the allowable stress, or no toe pressure at all. A σ below 0
+    // passes: the restraint beside the toe exceeds a reaction that is there (a base that does not bear
+    // has no σ and fails for that).
     bool out[2] = {false, false};
     // Why it fails where σ and the allowable stress do not show it (code page 932), else empty.
     std::string reason[2];

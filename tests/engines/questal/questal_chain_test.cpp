@@ -109,13 +109,14 @@ TEST_P(QuestalChain, EveryEngineEndsWellAndTheVerdictTableIsComplete) {
                 EXPECT_NE(value, kova::kNoSafetyFactorFound);
                 double flag = items.back();
                 // A row fails on the wrong side of its limit as the verdict table compares it (a shear
-                // stress by its magnitude); a toe pressure also below 0.
+                // stress by its magnitude), a toe pressure below 0 included.
                 const kova::RowComparison& compared = kova::kRowComparisons[row];
                 const double held = compared.magnitude ? std::fabs(value) : value;
-                bool out = compared.at_least ? held < limit : held > limit;
-                if (row == kova::kToePressureRow) out = out || value < 0;
-                // A resultant behind the toe fails a check whatever its value; these designs have none.
-                EXPECT_EQ(flag, out ? 1.0 : 0.0);
+                // A base that does not bear under its toe (the grid form's lifts there) leaves no value
+                // and fails.
+                const bool out =
+                    (compared.at_least ? held < limit : held > limit) || value == kova::kNoCheckValue;
+                EXPECT_EQ(flag, out ? 1.0 : 0.0) << "value " << value << " limit " << limit;
             } else if (row != kova::kShortWallShearRow) {
                 EXPECT_EQ(value, 0.0);
             }

@@ -1,5 +1,5 @@
 // The toe-pressure check: its term texts, the restraint options, the verdict at and beyond the limit and
-// behind the toe, and the reports of the three options worked by hand.
+// without a reaction, and the reports of the three options worked by hand.
 #include "engines/questal/toe_pressure_check.h"
 
 #include <gtest/gtest.h>
@@ -78,34 +78,44 @@ TEST(ToePressureTerms, OnlyRowsAtOrBelowTheSeabedCountAndEachTermIsRounded) {
 }
 
 struct VerdictCase {
+    int option;
     double q1;
     BaseBearing bearing;
     double allowable;
     bool out;
 };
 
-TEST(ToePressureVerdict, EqualPassesAboveOrBelowZeroFailsAndABaseThatDoesNotBearAlwaysFails) {
+// Only σ above the allowable stress, or a base that does not bear, fails: a σ below 0 is a restraint
+// beside the toe that exceeds the reaction, still within the allowable compression.
+TEST(ToePressureVerdict, AboveTheLimitOrNoReactionFailsAndASigmaBelowZeroPasses) {
     const VerdictCase cases[] = {
-        {200, BaseBearing::bears, 200, false},      // equal to the limit: Ｏ.Ｋ.
-        {0, BaseBearing::bears, 200, false},        // no pressure at all still bears
-        {200.001, BaseBearing::bears, 200, true},   // above the limit
-        {-7887, BaseBearing::bears, 200, true},     // the toe pulls at the ground
-        {-0.001, BaseBearing::bears, 200, true},    //
-        {-50, BaseBearing::behind_toe, 200, true},  // no reaction to work on
-        {500, BaseBearing::lifted, 200, true},      //
-        {-100, BaseBearing::toe_lifts, 200, true},  //
+        {1, 200, BaseBearing::bears, 200, false},      // equal to the limit: Ｏ.Ｋ.
+        {1, 0, BaseBearing::bears, 200, false},        // no pressure at all still bears
+        {1, 200.001, BaseBearing::bears, 200, true},   // above the limit
+        {2, 100, BaseBearing::bears, 200, false},      // P 480.69: σ -380.69
+        {2, 480.689, BaseBearing::bears, 200, false},  // σ -0.001
+        {0, 10, BaseBearing::bears, 200, false},       // P 13.5 from the pressure at rest: σ -3.5
+        {2, 680.691, BaseBearing::bears, 200, true},   // σ 200.001
+        {1, -50, BaseBearing::behind_toe, 200, true},  // no reaction to work on
+        {2, 500, BaseBearing::lifted, 200, true},      //
+        {2, -100, BaseBearing::toe_lifts, 200, true},  //
     };
     for (const VerdictCase& v : cases) {
         ToePressureInput in;
-        in.option = 1;
+        in.overburden = metre_rows(3);  // Σγ'h 30
+        in.k0 = 0.45;                   // P 13.5 at rest
+        in.passive_p = 480.69;
+        in.option = v.option;
         in.q1[1] = v.q1;
         in.bearing[1] = v.bearing;
         in.allowable[1] = v.allowable;
         ToePressureResult t = compute_toe_pressure(in);
-        EXPECT_EQ(t.sigma[1], v.bearing == BaseBearing::bears ? v.q1 : kResultNotComputed);
-        EXPECT_EQ(t.out[1], v.out) << v.q1;
-        // a failure its comparison does not show has its reason
-        EXPECT_EQ(t.reason[1].empty(), !(v.out && (v.bearing != BaseBearing::bears || v.q1 < 0))) << v.q1;
+        const double p = v.option == 1 ? 0.0 : t.p;
+        SCOPED_TRACE(testing::Message() << "option " << v.option << " q1 " << v.q1);
+        EXPECT_EQ(t.sigma[1], v.bearing == BaseBearing::bears ? v.q1 - p : kResultNotComputed);
+        EXPECT_EQ(t.out[1], v.out);
+        // only a failure its comparison cannot show has a reason
+        EXPECT_EQ(t.reason[1].empty(), v.bearing == BaseBearing::bears);
     }
 }
 
@@ -242,11 +252,17 @@ TEST_F(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBo
     EXPECT_EQ(run.check_summary[1].flag[kToePressureRow], 0);
 }
 
-TEST_F(ToePressureReport, ANegativeToePressureSaysWhyAndNoReactionIsNoResult) {
+// The restraint of the passive option exceeding the reaction in the normal case: σ below 0 and
+// within the allowable stress, a pass whose sign is the one its numbers satisfy; in the seismic case a
+// base that does not bear, which fails with its reason.
+TEST_F(ToePressureReport, ASigmaBelowZeroPassesAndNoReactionIsNoResult) {
     EngineFolder folder;
-    set_up_engine(run, 1);
-    // Normal case: a reaction that pulls at the toe; seismic: a base that does not bear.
-    run.cal_ans.third.external.ground_reaction[0][0] = -7887;
+    std::string state = state_file();
+    const double p = 480.69;
+    std::memcpy(state.data() + 27028 + 2 * 112 + 40, &p, sizeof p);
+    folder.put("DAT_PRN1.DAT", state);
+    set_up_engine(run, 2);
+    run.cal_ans.third.external.ground_reaction[0][0] = 210.551;
     run.cal_ans.third.external.ground_reaction[1][0] = kResultNotComputed;
     run.cal_ans.third.reaction_width[1] = 0;
     run.bearing[1] = BaseBearing::behind_toe;
@@ -254,18 +270,20 @@ TEST_F(ToePressureReport, ANegativeToePressureSaysWhyAndNoReactionIsNoResult) {
         CurrentFolder here(folder);
         check_toe_pressure(run);
     }
-    // The sign is the one its numbers satisfy; the verdict says what they do not show.
-    EXPECT_NE(folder.read("DM007TAN.PDT")
-                  .find(cp932_lines({"13  -7887.000", "01  ＜ ", "02   200.000", "03  ＯＵＴ（σ ＜ ０）"})),
-              std::string::npos);
+    // σ = 210.551 - 480.69 = -270.139.
+    EXPECT_TRUE(same_bytes(
+        folder.read("DM007TAN.PDT"),
+        cp932_lines({"改良地盤の端趾圧      〈常  時〉", kHeader, "$1  JJ_TAN03.PFM", "00   210.551",
+                     "12   480.690", "13  -270.139", "01  ＜ ", "02   200.000", "03  Ｏ.Ｋ."})));
     EXPECT_TRUE(same_bytes(folder.read("DM107TAN.PDT"),
                            cp932_lines({"改良地盤の端趾圧      〈地震時〉", kHeader, "$1  JJ_TAN04.PFM",
                                         "02   300.000", "03  ＯＵＴ（合力の作用位置が底面外）"})));
-    EXPECT_EQ(run.check_summary[0].flag[kToePressureRow], 1);
+    EXPECT_DOUBLE_EQ(run.check_summary[0].value[kToePressureValue], 210.551 - 480.69);
+    EXPECT_EQ(run.check_summary[0].flag[kToePressureRow], 0);
+    EXPECT_TRUE(run.row_state[0][kToePressureRow].reason.empty());
     EXPECT_EQ(run.check_summary[1].flag[kToePressureRow], 1);
     EXPECT_EQ(run.check_summary[1].value[kToePressureValue], kResultNotComputed);
-    EXPECT_EQ(run.row_state[0][3].reason, kova::test::cp932("端趾圧が負"));
-    EXPECT_EQ(run.row_state[1][3].note, RowNote::not_computable);
+    EXPECT_EQ(run.row_state[1][kToePressureRow].note, RowNote::not_computable);
 }
 
 }  // namespace
