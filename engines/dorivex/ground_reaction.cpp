@@ -165,6 +165,8 @@ GroundReactionResult compute_ground_reaction_values(const GroundReactionInput& i
 
 namespace {
 
+constexpr int kMoAfterMinusField = 6;
+
 const char* const kSectionCodes[3][3][2] = {
     // backfill left out, passive left out, plain
     {{"HA01e", "HA02e"}, {"HA01B", "HA02B"}, {"HAN01", "HAN02"}},  // block
@@ -195,8 +197,10 @@ void write_resultant_section(std::FILE* f, const GroundReactionInput& in, const 
     pdt_value(f, 5, "%9.3lf", body);
     int n = (in.load_case == kSeismicCase && form != BodyForm::grid) ? 8 : 7;
     pdt_value(f, n++, "%10.3lf", g.Mr);
-    // Mo and x stand after a minus sign: "（Ｍｒ－Ｍｏ）", "Ｂ／２－ｘ".
-    put_subtrahend(f, n++, "%10.3lf", g.Mo);
+    pdt_value(f, n++, "%10.3lf", g.Mo);
+    // Mo and x also stand after a minus sign, "（Ｍｒ－Ｍｏ）" and "Ｂ／２－ｘ", where a negative one is
+    // bracketed; Mo there has a field of its own, free in every form and case.
+    put_subtrahend(f, kMoAfterMinusField, "%10.3lf", g.Mo);
     pdt_value(f, n++, "%10.3lf", body);
     if (form != BodyForm::block) pdt_value(f, n, "%10.3lf", r.eff_weight_unimproved);
     ++n;
