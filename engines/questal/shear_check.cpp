@@ -270,14 +270,15 @@ ShearCase compute_shear_case_wall(QuestalRun& run, int c, const ShearCaseInput& 
     if (in.bearing == BaseBearing::bears) compute_plane_reaction_wall(run, c, in);
     fill_common(run, s, c, in);
     const ShearCheckData& d = run.shear_check_data;
-    double Ds = design.body_dim[kova::kBodyDs], Ls = design.body_dim[kova::kBodyLs],
-           Dl = design.body_dim[kova::kBodyDl], Bl1 = design.body_dim[kova::kBodyBl1];
+    double Ds = design.body_dim[kova::kBodyDs], Ls = design.body_dim[kova::kBodyLs];
     WallShares shares = wall_ratio();
     s.k = reaction_ratio(s.L);
     s.a = shares.a;
     s.s = shares.s;
-    s.full_depth = Ds + Dl;
-    s.cut_depth = design.improve_type == kGridForm && s.L <= Bl1 ? Ds + Dl : Ds;
+    // The heights Z was computed from, which differ from Ds + Dl and Ds where the blocks do.
+    const WallPlaneHeights heights = wall_plane_heights(s.L);
+    s.full_depth = heights.full;
+    s.cut_depth = heights.cut;
 
     compute_short_wall_weight(run);
     s.spread_load = d.spread_load[c];

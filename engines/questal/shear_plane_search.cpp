@@ -35,22 +35,20 @@ struct Point {
     double x, y;
 };
 
-// The top and the sea-side edge of the improved bodies, both to 0.001.
+// The top (the shared one) and the sea-side edge of the improved bodies, both to 0.001 as the searches
+// compare every point.
 void level_top_and_edge(double& top, double& left) {
-    top = -9999.999;
+    top = rnd(improved_body_extent(design).top);
     left = 9999.999;
-    auto take = [&](double x, double y) {
-        if (y > top) top = y;
+    auto take = [&](double x) {
         if (x < left) left = x;
     };
     for (const WallBlock& block : block_slots(design)) {
         const WallBlockHead& head = block.head();
         if (block.type == kBlockImprovedPolygon) {
-            for (int j = 0; j < vertex_count(block); ++j) {
-                take(rnd(block.vtx.x[j] + head.origin_x), rnd(block.vtx.y[j] + head.origin_y));
-            }
+            for (int j = 0; j < vertex_count(block); ++j) take(rnd(block.vtx.x[j] + head.origin_x));
         } else if (block.type == kBlockImprovedRectangle) {
-            take(rnd(head.origin_x), rnd(block.vtx.y[0] + head.origin_y));
+            take(rnd(head.origin_x));
         }
     }
 }
@@ -141,21 +139,26 @@ void find_shear_plane_level(QuestalRun& run, double& out1, double& out2) {
     out2 = h;
 }
 
+WallPlaneHeights wall_plane_heights(double L) {
+    WallPlaneHeights z;
+    z.full = rnd(improved_body_extent(design).top) - design.quay_ref.origin[kQuayOriginY];
+    // A grid plane within the solid sea-side long wall cuts the full height.
+    const bool solid = design.improve_type == kGridForm && L <= design.body_dim[kova::kBodyBl1];
+    z.cut = solid ? z.full : z.full - design.body_dim[kova::kBodyDl];
+    return z;
+}
+
 void find_shear_plane_wall(QuestalRun& run, double& out_top, double& out_dx, double& out_dh) {
     WallShares w = wall_ratio();
     double top = 0.0, left = 0.0;
     level_top_and_edge(top, left);
     double d = rnd(run.shear_check_data.check_x - left);
     double h = rnd(run.shear_check_data.check_y - top);
-    double Dl = design.body_dim[kova::kBodyDl];
-    double Bl1 = design.body_dim[kova::kBodyBl1];
-    double H = top - design.quay_ref.origin[kQuayOriginY];
     for (int c = 0; c < 2; ++c) {
         double L = rnd(d - std::tan(run.shear_check_data.spread_angle[c] + kPiSixth) * h);
         run.shear_check_data.plane_distance[c] = L;
-        // A grid plane within the solid sea-side long wall cuts the full height.
-        bool solid = design.improve_type == kGridForm && L <= Bl1;
-        run.shear_check_data.plane_height[c] = solid ? rnd(H * w.a + H * w.s) : rnd(H * w.a + (H - Dl) * w.s);
+        const WallPlaneHeights z = wall_plane_heights(L);
+        run.shear_check_data.plane_height[c] = rnd(z.full * w.a + z.cut * w.s);
     }
     out_top = rnd(top);
     out_dx = d;

@@ -49,6 +49,14 @@ int find_shear_plane(QuestalRun& run, double (&out1)[2], double (&out2)[2]);
 // above the top; out1 = d, out2 = h.
 void find_shear_plane_level(QuestalRun& run, double& out1, double& out2);
 
+// The heights the plane height Z of the wall forms is made of, Z = full·a + cut·s (m): the full height
+// H of the improved body, from its top to 0.001 down to the improved-ground origin, and the height the
+// plane at L cuts in the short walls, H − Dl, or H in the grid form's solid sea-side long wall.
+struct WallPlaneHeights {
+    double full, cut;
+};
+WallPlaneHeights wall_plane_heights(double L);
+
 // Wall and grid forms: the level search, with the plane height counting the long walls over the full
 // height and the short walls above the long walls' extra depth Dl. out_top: the top to 0.001; out_dx,
 // out_dh: d and h.
