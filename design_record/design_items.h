@@ -75,6 +75,14 @@ enum ClayZoneMethod : int {
     kClayZoneCoefficientBoth = 3,  // the apparent coefficient interpolated for both limits
 };
 
+// Which seismic coefficient an end of a land-side soil row takes (`k_kind` of the earth-pressure work
+// rows): the design coefficient above the R.W.L. (and at it, where it counts as in air), the apparent one
+// below it.
+enum SeismicCoefKind : int {
+    kDesignSeismicCoef = 1,
+    kApparentSeismicCoef = 2,
+};
+
 // The items of tide_level (elevations, m).
 enum TideLevelItem : int {
     kHwl = 0,  // H.W.L.

@@ -30,7 +30,8 @@ void active_pressure_seismic(const LandWorkRow& w, int j, bool seismic, double& 
         return;
     }
     k = w.layer_k[j];
-    if (w.k_kind[j] == 2 && design.seismic_opt[kApparentSeismicMethod] != kApparentEntered) {
+    if (w.k_kind[j] == kApparentSeismicCoef &&
+        design.seismic_opt[kApparentSeismicMethod] != kApparentEntered) {
         k = design.cst_value.SeismicRoundingMethod == 0 ? round_half_even(k, 2)
                                                         : round_half_even(2.0 * k, 1) * 0.5;
     }

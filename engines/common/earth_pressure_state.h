@@ -49,7 +49,7 @@ struct LandWorkRow {
     double water_depth[2];
     double layer_k[2];
     double zone_k[2];
-    std::int32_t k_kind[2];  // 1 design coefficient, 2 apparent coefficient
+    std::int32_t k_kind[2];  // SeismicCoefKind
     double cohesion[2];
     double zone_cohesion[2];
     double wedge_load[2];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "design_record/design_items.h"
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_messages.h"
 #include "engines/common/round_half_even.h"
@@ -76,10 +77,10 @@ void layer_seismic_coefficients(HemironRun& run, std::int32_t i, std::int32_t di
                                 std::int32_t kind[2], double k[2], double theta[2]) {
     LandWorkRow& w = run.earth_pressure.land_rows[i];
     if (i < run.earth_pressure.rwl_row) {
-        kind[0] = kind[1] = 1;
+        kind[0] = kind[1] = kDesignSeismicCoef;
         k[0] = k[1] = design_k();
     } else {
-        kind[0] = kind[1] = 2;
+        kind[0] = kind[1] = kApparentSeismicCoef;
         double q0 = q[0], q1 = q[1];
         if (digits > 0) {
             q0 = round_half_even(q0, 2);
@@ -109,12 +110,12 @@ void layer_seismic_coefficients(HemironRun& run, std::int32_t i, std::int32_t di
         }
         if (design.seismic_opt[kApparentSeismicMethod] != kApparentAraiYokoi && rwl_row_in_air(run, i)) {
             k[0] = design_k();
-            kind[0] = 1;
+            kind[0] = kDesignSeismicCoef;
         }
         adjust_clay_zone_coefficients(run, i, k, q0, q1, digits);
         if (rwl_row_in_air(run, i)) {
             k[0] = design_k();
-            kind[0] = 1;
+            kind[0] = kDesignSeismicCoef;
         }
         seismic_angle(w.zone_k[0], w.zone_theta[0], digits);
         seismic_angle(w.zone_k[1], w.zone_theta[1], digits);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design_record/design_items.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_half_even.h"
@@ -31,7 +32,8 @@ bool bottom_in_clay_zone(const SeluvotRun& run, double bottom) {
 // rounded by the custom method, unless the coefficient was entered directly.
 double shown_land_k(const LandWorkRow& r, int end) {
     const double k = r.layer_k[end];
-    if (r.k_kind[end] == 2 && design.seismic_opt[kApparentSeismicMethod] != kApparentEntered)
+    if (r.k_kind[end] == kApparentSeismicCoef &&
+        design.seismic_opt[kApparentSeismicMethod] != kApparentEntered)
         return rounded_seismic_coefficient(k);
     return k;
 }

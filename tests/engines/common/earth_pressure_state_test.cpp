@@ -41,7 +41,7 @@ std::unique_ptr<EarthPressureState> sample_state() {
     s->land_rows[2].mud_gamma = 17.5;
     s->land_rows[24].fail_kind = -1;
     s->land_rows[5].fail_angle_for[24] = 0.75;
-    s->land_rows[6].k_kind[1] = 2;
+    s->land_rows[6].k_kind[1] = kova::kApparentSeismicCoef;
     s->land_rows[7].zone_interp = 2;
     s->land_rows[7].liquefied = 1;
     s->land_rows[8].fill_cy[4] = -3.25;
