@@ -28,8 +28,9 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         CheckValueLine(5, EccentricityRatio(d, c), 3, 6),
         CheckValueLine(6, d.B, 3, 6),
         CheckValueLine(7, d.k, 2, 5),
-        // A Co that fails the check for its sign shows the decimals that tell it (-0.001, not -0.00).
-        CheckValueLine(8, d.Co > 0 ? format_fixed(d.Co, 2) : ExactFixed(d.Co, 2), 6),
+        // Co with the decimals that show it (0.001, not 0.00), so that Bk/Co and qa beside it follow
+        // from it as printed, and a Co that fails the check for its sign shows it (-0.001, not -0.00).
+        CheckValueLine(8, ExactFixed(d.Co, 2), 6),
         CheckValueLine(9, CohesionRatio(d, 0.01), 2, 6),
         CheckValueLine(10, v.Nc[c], 2, 6),
         CheckValueLine(11, Fs, 3, 6),

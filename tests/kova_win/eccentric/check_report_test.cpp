@@ -7,9 +7,11 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/eccentric/chart_figure.h"
+#include "kova_win/eccentric/cohesive_check.h"
 #include "kova_win/eccentric/cohesive_check_report.h"
 #include "kova_win/eccentric/sandy_check_report.h"
 #include "platform/cp932_codec.h"
@@ -493,6 +495,37 @@ TEST(CohesiveCheckReport, AsWorkedOut) {
     // Co 0 leaves Bk/Co uncomputed.
     v.data.Co = 0;
     EXPECT_EQ(CohesiveCheckReportLines(v, 0, 1.0)[12], "09     ***");
+}
+
+// The base cohesion is printed with the decimals that show it, so that Bk/Co and qa beside it follow
+// from the Co printed: a Co of 0.001 is not "0.00" beside a Bk/Co of 28000.00.
+TEST(CohesiveCheckReport, TheBaseCohesionShowsTheDigitsBkCoAndQaAreComputedFrom) {
+    struct Case {
+        double Co;
+        std::vector<std::string> lines;  // Co, Bk/Co, qa
+        const char* verdict;
+    };
+    const Case cases[] = {
+        {40, {"08   40.00", "09    0.50", "13    234.745"}, "16  Ｏ.Ｋ."},
+        {0.001, {"08   0.001", "09  20000.00", "13     12.351"}, "16  ＯＵＴ"},
+        {64.125, {"08  64.125", "09    0.31", "13    368.880"}, "16  Ｏ.Ｋ."},
+        {0.5, {"08    0.50", "09   40.00", "13     15.125"}, "16  ＯＵＴ"},
+        {-0.001, {"08  -0.001", "09     ***", "13        ***"}, "16  ＯＵＴ（底面の粘着力 Ｃo が ０ 以下）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Co);
+        CohesiveCheckValues v;
+        v.data = load_data();
+        v.data.B = 8;
+        v.data.Co = c.Co;
+        v.Nc = {5.56, std::nullopt};
+        double Fs = 1.0;
+        v.qa = {CohesiveBearingCapacity(v.Nc[0], c.Co, v.data.overburden, Fs), std::nullopt};
+        const std::vector<std::string> lines = CohesiveCheckReportLines(v, 0, Fs);
+        ASSERT_GE(lines.size(), 19u);
+        EXPECT_EQ(std::vector<std::string>({lines[11], lines[12], lines[16]}), c.lines);
+        EXPECT_EQ(lines[lines.size() - 2], c.verdict);
+    }
 }
 
 }  // namespace
