@@ -65,7 +65,13 @@ void fill_grid(GridControl* g, const GridLayout& layout, const Row* rows, int co
     for (const char* h : layout.headers) g->setTextMatrix(0, c++, QString::fromUtf8(h));
     g->setControlWidthTwips(layout.control_width);
     g->setKey(QString::fromUtf8(layout.key));
-    for (int r = 0; r < count; ++r) g->setRowText(r + 1, QString::fromStdString(row_text(rows[r])));
+    // Numbered by their places, as the show numbers them: a row typed since the show has no number of
+    // its own, and a refill after a refused cell shows it too.
+    for (int r = 0; r < count; ++r) {
+        Row numbered = rows[r];
+        numbered.number = r + 1;
+        g->setRowText(r + 1, QString::fromStdString(row_text(numbered)));
+    }
     g->setRedraw(true);
 }
 

@@ -204,6 +204,37 @@ TEST_F(GroundSurfacePageTest, ALayerWithoutUnitWeightsIsStoredOnceAndThenLeftOut
     EXPECT_EQ(d().emb_cnt, 0);
 }
 
+// A refused cell puts the grid back as its rows stood, each numbered by its place: a row typed since the
+// show is numbered as the rows before it, not "0".
+TEST_F(GroundSurfacePageTest, AfterARefusedCellTheRowsTypedSinceTheShowKeepTheirNumbers) {
+    struct Case {
+        const char* grid;
+        GridControl* GroundSurfacePage::*control;
+        int shown;           // rows of the design
+        int refused_column;  // typed into row 1 after a new row was taken
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"points", &GroundSurfacePage::Aflg_KJ, 3, 1, "1E+308"},
+        {"layers", &GroundSurfacePage::Aflg_TJ, 2, 2, "-1"},
+        {"strips", &GroundSurfacePage::Aflg_JK, 2, 3, "-1e101"},
+    };
+    fill_design();
+    page.ShowGroundSurfacePage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        GridControl& g = *(page.*c.control);
+        user_types(g, c.shown + 1, 1, "7");
+        ASSERT_EQ(g.lastUsedRow(), c.shown + 1);
+        const std::size_t boxes = host.prompt_box.boxes.size();
+        user_types(g, 1, c.refused_column, c.refused);
+        EXPECT_EQ(host.prompt_box.boxes.size(), boxes + 1);
+        EXPECT_EQ(g.lastUsedRow(), c.shown + 1);
+        for (int r = 1; r <= c.shown + 1; ++r) EXPECT_EQ(g.textMatrix(r, 0), QString::number(r)) << r;
+        EXPECT_EQ(g.textMatrix(c.shown + 1, 1).toDouble(), 7.0);
+    }
+}
+
 // Inside the main window, the section view draws the ground line from the page's working rows.
 using GroundSurfaceInWindow = MainWindowTest;
 
