@@ -224,6 +224,30 @@ std::unique_ptr<DesignData> restrained_toe() {
     return d;
 }
 
+std::unique_ptr<DesignData> passive_restrained_toe() {
+    // the passive intensity at the base above the reaction at the toe in the normal case: σ below 0
+    auto d = test::layered_quay("受働拘束", kova::kBlockForm, 2);
+    d->cst_value.ToeRestraintOption = 2;
+    return d;
+}
+
+std::unique_ptr<DesignData> landward_pull() {
+    // a landward pull on the wall body whose moment turns the overturning moment below 0
+    auto d = test::layered_quay("陸側への外力", kova::kBlockForm, 2);
+    for (int c = 0; c < 2; ++c) {
+        d->force_cnt[c] = 1;
+        d->ext_force[c][0] = {"係留", 0, -3000, 4, 0};
+    }
+    return d;
+}
+
+std::unique_ptr<DesignData> walls_lower_than_their_dimensions() {
+    // Ds + Dl 14 m over a body 12 m high: the plane height comes from the body, 12 m and 12 - 9 m
+    auto d = test::layered_quay("短壁深さ不一致", kova::kWallForm, 2);
+    d->body_dim[kova::kBodyDs] = 5;
+    return d;
+}
+
 const std::vector<const char*> kSamples = {"SAMPLE1", "SAMPLE2", "SAMPLE3"};
 
 using DesignMaker = std::function<std::unique_ptr<DesignData>()>;
@@ -252,6 +276,9 @@ std::vector<std::pair<std::string, DesignMaker>> designs_run() {
         {"bearing with a cohesion below 0",
          [] { return test::quay_beyond_bearing_formula("支持力 c負", kova::kBlockForm, -0.001); }},
         {"K0 of two decimals", restrained_toe},
+        {"toe restrained by the passive pressure", passive_restrained_toe},
+        {"overturning moment below 0", landward_pull},
+        {"walls lower than their dimensions", walls_lower_than_their_dimensions},
     };
     return designs;
 }
@@ -554,6 +581,48 @@ TEST(PrintedComparisons, TheRestPressureCoefficientRecomputesItsPressure) {
     ASSERT_TRUE(std::regex_search(toe, p, std::regex(R"(Ｐ +＝ +Ｋ0・Σγ'ｈ +＝ +([0-9.]+))"))) << toe;
     EXPECT_EQ(k0[1].str(), "0.45");
     EXPECT_NEAR(std::stod(k0[1].str()) * std::stod(sum[1].str()), std::stod(p[1].str()), 0.0005);
+}
+
+// Lines that read as their numbers say, each in the design made for it: a toe pressure below 0 under
+// the passive restraint within its limit passes; a negative Mo stands bare on its own line and bracketed
+// after the minus of x; the plane height of the wall form recomputes from the heights printed beside it.
+TEST(PrintedComparisons, EdgeLinesReadAsTheirNumbersSay) {
+    struct Case {
+        const char* run;
+        const char* page;
+        const char* pattern;                                    // its groups are the line's numbers
+        std::function<void(const std::vector<double>&)> holds;  // what they must satisfy
+    };
+    const Case cases[] = {
+        {"toe restrained by the passive pressure", "DM007TAN.PDT",
+         R"(σ ＝ +(-[0-9.]+) +＜ +σａ ＝ +([0-9.]+) +kN/㎡ +Ｏ.Ｋ.)",
+         [](const std::vector<double>& n) { EXPECT_LT(n[0], 0.0); }},
+        {"overturning moment below 0", "DM005HAN.PDT", R"(Ｍｏ +＝ +(-[0-9.]+) +kN)",
+         [](const std::vector<double>& n) { EXPECT_LT(n[0], 0.0); }},
+        {"overturning moment below 0", "DM005HAN.PDT",
+         R"(（ *([0-9.]+)－ *（(-[0-9.]+)）） *／ *([0-9.]+) +＝ +([-0-9.]+) +m)",
+         [](const std::vector<double>& n) { EXPECT_NEAR((n[0] - n[1]) / n[2], n[3], 0.0005); }},
+        {"walls lower than their dimensions", "DM008SEN.PDT",
+         R"(Ｚ ＝ Ｈ・ａ＋Ｄ・ｓ ＝ +([0-9.]+)× *([0-9.]+)＋ *([0-9.]+)× *([0-9.]+) +＝ +([0-9.]+) +m)",
+         [](const std::vector<double>& n) {
+             EXPECT_EQ(n[0], 12.0);
+             EXPECT_EQ(n[2], 3.0);
+             EXPECT_NEAR(n[0] * n[1] + n[2] * n[3], n[4], 0.0005);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.run) + " " + c.page + " " + c.pattern);
+        const std::string page = joined(printed_lines(run_named(c.run), c.page));
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(page, m, std::regex(c.pattern))) << page;
+        std::vector<double> numbers;
+        for (std::size_t k = 1; k < m.size(); ++k) numbers.push_back(std::stod(m[k].str()));
+        c.holds(numbers);
+    }
+    // Nowhere a bracketed Mo on its own line.
+    const std::string reaction =
+        joined(printed_lines(run_named("overturning moment below 0"), "DM005HAN.PDT"));
+    EXPECT_FALSE(std::regex_search(reaction, std::regex(R"(Ｍｏ +＝ +（)"))) << reaction;
 }
 
 }  // namespace
