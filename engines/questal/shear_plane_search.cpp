@@ -35,10 +35,14 @@ struct Point {
     double x, y;
 };
 
-// The top (the shared one) and the sea-side edge of the improved bodies, both to 0.001 as the searches
-// compare every point.
+// The top of the improved bodies, the shared one, to 0.001 as the searches compare every point.
+double body_top() {
+    return rnd(improved_body_extent(design).top);
+}
+
+// The top and the sea-side edge of the improved bodies, both to 0.001.
 void level_top_and_edge(double& top, double& left) {
-    top = rnd(improved_body_extent(design).top);
+    top = body_top();
     left = 9999.999;
     auto take = [&](double x) {
         if (x < left) left = x;
@@ -141,7 +145,7 @@ void find_shear_plane_level(QuestalRun& run, double& out1, double& out2) {
 
 WallPlaneHeights wall_plane_heights(double L) {
     WallPlaneHeights z;
-    z.full = rnd(improved_body_extent(design).top) - design.quay_ref.origin[kQuayOriginY];
+    z.full = body_top() - design.quay_ref.origin[kQuayOriginY];
     // A grid plane within the solid sea-side long wall cuts the full height.
     const bool solid = design.improve_type == kGridForm && L <= design.body_dim[kova::kBodyBl1];
     z.cut = solid ? z.full : z.full - design.body_dim[kova::kBodyDl];
