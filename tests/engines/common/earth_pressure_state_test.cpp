@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "design_record/design_items.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"

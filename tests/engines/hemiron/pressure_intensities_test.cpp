@@ -92,7 +92,7 @@ class ClayTopIntensity : public HemironTest {
         run.cur_case = 1;
         LandWorkRow& w = run.earth_pressure.land_rows[5];
         w.layer_k[0] = w.layer_k[1] = 0.5;
-        w.k_kind[0] = w.k_kind[1] = kDesignSeismicCoef;
+        w.k_kind[0] = w.k_kind[1] = kova::kDesignSeismicCoef;
         compute_active_pressures(run);
         return run.earth_pressure.active_results[5].p_h[0];
     }
@@ -217,8 +217,8 @@ TEST_F(SeismicCoefficientOfThePressures, RoundedOnceMoreWhenApparent) {
     LandWorkRow w{};
     w.layer_k[0] = 0.22;
     w.layer_k[1] = 0.22;
-    w.k_kind[0] = kDesignSeismicCoef;
-    w.k_kind[1] = kApparentSeismicCoef;
+    w.k_kind[0] = kova::kDesignSeismicCoef;
+    w.k_kind[1] = kova::kApparentSeismicCoef;
     design.seismic_opt[kApparentSeismicMethod] = 1;
     design.cst_value.SeismicRoundingMethod = 1;
     run.cur_case = 1;

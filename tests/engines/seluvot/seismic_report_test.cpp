@@ -46,7 +46,7 @@ void seismic_design(SeluvotRun& run) {
     r[0].layer_k[0] = 0.2, r[0].layer_k[1] = 0.25;
     r[1].layer_k[0] = 0.28, r[1].layer_k[1] = 0.3;
     for (int i = 0; i < 2; ++i) {
-        r[i].k_kind[0] = r[i].k_kind[1] = kApparentSeismicCoef;
+        r[i].k_kind[0] = r[i].k_kind[1] = kova::kApparentSeismicCoef;
         r[i].surcharge[0] = r[i].surcharge[1] = 10.0;
     }
     r[0].overburden[1] = 50.0;

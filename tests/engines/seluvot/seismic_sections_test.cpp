@@ -34,7 +34,7 @@ std::string field(const Lines& lines, const std::string& key) {
     return "(none)";
 }
 
-void one_land_row_with_k(SeluvotRun& run, double k, SeismicCoefKind marker) {
+void one_land_row_with_k(SeluvotRun& run, double k, kova::SeismicCoefKind marker) {
     reset_report_state(run);
     design.seismic_coef.design_ep = 0.15;
     design.tide_level[kRwl] = 5.0;
@@ -51,7 +51,7 @@ void one_land_row_with_k(SeluvotRun& run, double k, SeismicCoefKind marker) {
 class ApparentSeismicTables : public SeluvotTest {};
 
 TEST_F(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
-    one_land_row_with_k(run, 0.234, 2);
+    one_land_row_with_k(run, 0.234, kova::kApparentSeismicCoef);
     design.seismic_opt[kApparentSeismicMethod] = 1;
     design.cst_value.SeismicRoundingMethod = 1;
     const Lines expected = {
@@ -62,15 +62,15 @@ TEST_F(ApparentSeismicTables, AComputedCoefficientIsRoundedByTheCustomMethod) {
 
     struct Case {
         int method, rounding;
-        SeismicCoefKind marker;
+        kova::SeismicCoefKind marker;
         const char* k;
     };
     const Case cases[] = {
-        {1, 0, kApparentSeismicCoef, "04    0.23"},  // to 0.01
-        {0, 1, kApparentSeismicCoef, "04    0.23"},  // entered directly: the format alone
-        {1, 1, kDesignSeismicCoef, "04    0.23"},    // the in-air coefficient is never rounded
-        {3, 1, kApparentSeismicCoef,
-         "08    0.25"}};  // Arai and Yokoi: field 08  // the method of Arai and Yokoi has it in field 08
+        {1, 0, kova::kApparentSeismicCoef, "04    0.23"},  // to 0.01
+        {0, 1, kova::kApparentSeismicCoef, "04    0.23"},  // entered directly: the format alone
+        {1, 1, kova::kDesignSeismicCoef, "04    0.23"},    // the in-air coefficient is never rounded
+        {3, 1, kova::kApparentSeismicCoef, "08    0.25"},  // Arai and Yokoi: in field 08
+    };
     for (const Case& c : cases) {
         one_land_row_with_k(run, 0.234, c.marker);
         design.seismic_opt[kApparentSeismicMethod] = c.method;
@@ -102,9 +102,9 @@ void rows_around_the_residual_water(SeluvotRun& run) {
     r[1].water_depth[1] = 4.0;
     for (int i = 0; i < 2; ++i) r[i].surcharge[0] = r[i].surcharge[1] = 10.0;
     r[0].layer_k[0] = r[0].layer_k[1] = 0.15;
-    r[0].k_kind[0] = r[0].k_kind[1] = kDesignSeismicCoef;
+    r[0].k_kind[0] = r[0].k_kind[1] = kova::kDesignSeismicCoef;
     r[1].layer_k[0] = 0.2, r[1].layer_k[1] = 0.25;
-    r[1].k_kind[0] = r[1].k_kind[1] = kApparentSeismicCoef;
+    r[1].k_kind[0] = r[1].k_kind[1] = kova::kApparentSeismicCoef;
 }
 
 TEST_F(ApparentSeismicTables, TheResidualWaterLevelDashesKButNeverTheAngle) {

@@ -30,7 +30,7 @@ void steep_seismic_state(SeluvotRun& run) {
     for (int i = 1; i <= 2; ++i) {
         LandWorkRow& r = run.earth_pressure.land_rows[i];
         r.delta_rad = radians(15.0);
-        r.k_kind[0] = r.k_kind[1] = kDesignSeismicCoef;
+        r.k_kind[0] = r.k_kind[1] = kova::kDesignSeismicCoef;
         r.layer_k[0] = r.layer_k[1] = i == 1 ? 0.6 : 0.2;
     }
     run.earth_pressure.sea_start = 0;
