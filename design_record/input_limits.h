@@ -1,8 +1,9 @@
 #pragma once
 // Values that no design holds, refused alike where they are typed, when a project is opened and by the
-// engines: a required safety factor of 0 or less (every check would pass, or none could be judged), and
-// a negative unit weight (a weight that lifts). A unit weight of 0 stays: it is the one of a layer or a
-// fill that has none.
+// engines: a negative required safety factor, and a negative unit weight (a weight that lifts). A 0
+// stays in both: an empty field saves it, and projects of earlier versions hold it in factors their
+// design never uses; a check that does use a required factor of 0 is judged not satisfied, with that
+// reason, since every safety factor would meet it.
 
 #include "design_record/block_layout.h"
 #include "design_record/design_record.h"
@@ -11,9 +12,10 @@ namespace kova {
 
 enum class InputLimit { kSafetyFactor, kUnitWeight };
 
-// Whether value lies beyond what an item of that kind may hold.
-constexpr bool beyond_input_limit(InputLimit limit, double value) {
-    return limit == InputLimit::kSafetyFactor ? !(value > 0) : value < 0;
+// Whether value lies beyond what an item of that kind may hold: both kinds refuse a value below 0 (the
+// kind says why, in the window's box).
+constexpr bool beyond_input_limit(InputLimit, double value) {
+    return value < 0;
 }
 
 // Calls visit(item, limit) for every item of the conditions file that has a limit: the water, the

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "design_record/design_items.h"
-#include "engines/common/condition_files.h"
+#include "engines/common/input_lines.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/generated_forms.h"
 #include "engines/common/print_description.h"

@@ -9,7 +9,7 @@ namespace kova {
 std::string RefusedValueReason(double value, std::optional<InputLimit> limit) {
     if (!std::isfinite(value) || beyond_any_design_quantity(value)) return "値が大きすぎます。";
     if (!limit || !beyond_input_limit(*limit, value)) return std::string();
-    return *limit == InputLimit::kSafetyFactor ? "安全率は ０ より大きい値でなければなりません。"
+    return *limit == InputLimit::kSafetyFactor ? "安全率は負の値にできません。"
                                                : "単位体積重量は負の値にできません。";
 }
 
