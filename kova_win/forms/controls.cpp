@@ -152,6 +152,13 @@ void SetFieldLimit(QLineEdit* box, InputLimit limit) {
     box->setProperty(kFieldLimitProperty, static_cast<int>(limit));
 }
 
+void SetFieldLimit(QLineEdit* box, std::optional<InputLimit> limit) {
+    if (limit)
+        SetFieldLimit(box, *limit);
+    else
+        box->setProperty(kFieldLimitProperty, QVariant());
+}
+
 bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt) {
     if (!box->property(kNumberLengthProperty).isValid()) return false;
     const QVariant limit_set = box->property(kFieldLimitProperty);
