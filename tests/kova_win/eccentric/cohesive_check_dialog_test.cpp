@@ -128,7 +128,9 @@ TEST_F(CohesiveDialog, ATypedNcIsRefusedAsTheOtherNumberFieldsRefuseIt) {
         } else {
             EXPECT_TRUE(svc.prompt.boxes.empty());
         }
-        if (c.shown) EXPECT_EQ(f->txt_2[0]->text().toStdString(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(f->txt_2[0]->text().toStdString(), c.shown);
+        }
     }
 }
 

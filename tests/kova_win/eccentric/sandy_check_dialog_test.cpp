@@ -417,7 +417,9 @@ TEST_F(SandyDialog, TypedValuesAreRefusedAsTheOtherNumberFieldsRefuseThem) {
         } else {
             EXPECT_TRUE(svc.prompt.boxes.empty());
         }
-        if (c.shown) EXPECT_EQ(box->text().toStdString(), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(box->text().toStdString(), c.shown);
+        }
     }
 }
 
