@@ -107,8 +107,8 @@ TEST_F(CohesiveDialog, ATypedNcIsRefusedAsTheOtherNumberFieldsRefuseIt) {
         const char* refusal;  // empty: taken
         const char* shown;
     } cases[] = {
-        {"1E+308", "値が大きすぎます。", "5.28"},
-        {"-0.5", "支持力係数は負の値にできません。", "5.28"},
+        {"1E+308", "値が大きすぎます。", nullptr},
+        {"-0.5", "支持力係数は負の値にできません。", nullptr},
         {"-0.004", "", nullptr},
         {"0", "", "0.00"},
         {"1e100", "", nullptr},
@@ -125,6 +125,7 @@ TEST_F(CohesiveDialog, ATypedNcIsRefusedAsTheOtherNumberFieldsRefuseIt) {
         if (*c.refusal) {
             ASSERT_EQ(svc.prompt.boxes.size(), 1u);
             EXPECT_EQ(svc.prompt.boxes[0].text, c.refusal);
+            EXPECT_EQ(f->txt_2[0]->text(), "5.28");
         } else {
             EXPECT_TRUE(svc.prompt.boxes.empty());
         }
