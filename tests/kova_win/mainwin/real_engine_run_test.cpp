@@ -161,6 +161,7 @@ TEST_F(RealEngineRun, ARequiredFactorOfZeroTypedFailsOnlyItsCheckWithThatReason)
         form->ShowAllPages();
         if (field >= 0) {
             form->show();
+            form->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
             form->opt_menu_Click(0);
             QLineEdit* box = form->design_conditions_page->txt_gm1[field];
@@ -173,7 +174,6 @@ TEST_F(RealEngineRun, ARequiredFactorOfZeroTypedFailsOnlyItsCheckWithThatReason)
         shown = marks = {};
         form->cal_Click();
         rows = shown, row_marks = marks;
-        form->hide();
     };
     ShownRows sound, sound_marks;
     run(-1, 2, sound, sound_marks);
@@ -188,7 +188,7 @@ TEST_F(RealEngineRun, ARequiredFactorOfZeroTypedFailsOnlyItsCheckWithThatReason)
         {"sliding, normal", 12, 2, 0, kSlidingLine, "（所要安全率が０）"},
         {"overturning, seismic", 15, 2, 1, kOverturningLine, "（所要安全率が０）"},
         {"bearing, normal", 16, 2, 0, kBearingLine, "算定できません（所要安全率が０）"},
-        {"pull-out, seismic", 19, 2, 1, kPullOutLine, "（所要安全率が０）"},
+        {"sliding, seismic", 13, 2, 1, kSlidingLine, "（所要安全率が０）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
