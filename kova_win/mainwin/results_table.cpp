@@ -26,8 +26,9 @@ const std::string kNotMadeText = "検討なし";
 const std::string kBeyondFormulaText = "算定できません（適用範囲外）";
 const std::string kNothingPullsText = "押し出す力なし";
 const std::string kNoRatioText = "算定できません（改良率）";
-const std::string kZeroFactorText = "（所要安全率が０）";
-const std::string kZeroFactorBearingText = "算定できません（所要安全率が０）";
+const std::string kZeroFactorText = "（所要安全率０）";
+// Shorter than the other "算定できません" texts: the cell has room for no more.
+const std::string kZeroFactorBearingText = "算定不可" + kZeroFactorText;
 
 const char* const kCaseNames[2] = {"常時", "地震時"};
 
@@ -174,10 +175,12 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
                 // Satisfied without a factor: no level has a force that pushes the soil out.
                 value = kNothingPullsText;
             } else {
-                value = comparison(rules[r], rec);
-                // A safety factor that fails against a required 0: its numbers do not show why.
+                // A safety factor that fails against a required 0: the limit is beside the point (every
+                // factor meets it), so the value and why it fails, in the room of the cell.
                 if (rec.flag != 0 && kRowComparisons[rules[r].record].at_least && rec.limit == 0.0)
-                    value += kZeroFactorText;
+                    value = format_pattern(rec.value, "###0.000") + kZeroFactorText;
+                else
+                    value = comparison(rules[r], rec);
             }
         }
     }

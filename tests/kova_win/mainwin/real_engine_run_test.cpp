@@ -185,10 +185,10 @@ TEST_F(RealEngineRun, ARequiredFactorOfZeroTypedFailsOnlyItsCheckWithThatReason)
         ResultsRow line;  // the row that fails; kResultsRows: none
         const char* ending;
     } cases[] = {
-        {"sliding, normal", 12, 2, 0, kSlidingLine, "（所要安全率が０）"},
-        {"overturning, seismic", 15, 2, 1, kOverturningLine, "（所要安全率が０）"},
-        {"bearing, normal", 16, 2, 0, kBearingLine, "算定できません（所要安全率が０）"},
-        {"sliding, seismic", 13, 2, 1, kSlidingLine, "（所要安全率が０）"},
+        {"sliding, normal", 12, 2, 0, kSlidingLine, "（所要安全率０）"},
+        {"overturning, seismic", 15, 2, 1, kOverturningLine, "（所要安全率０）"},
+        {"bearing, normal", 16, 2, 0, kBearingLine, "算定不可（所要安全率０）"},
+        {"sliding, seismic", 13, 2, 1, kSlidingLine, "（所要安全率０）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -71,12 +71,10 @@ TEST(ResultsTable, AFailureAgainstARequiredFactorOfZeroSaysWhy) {
         const SafetyFactors* factors;
         std::string sliding, bearing, pull_out, note;
     } cases[] = {
-        {"the design's factors", &factors, "1.523 ≧ 0.000（所要安全率が０）", "算定できません（所要安全率が０）",
-         "0.800 ≧ 0.000（所要安全率が０）",
+        {"the design's factors", &factors, "1.523（所要安全率０）", "算定不可（所要安全率０）", "0.800（所要安全率０）",
          "滑動・支持力・抜け出し（常時・地震時）：所要安全率が ０ のため、どの値でも満たされて判定にならず、"
          "満足しないものとします（各帳票を参照）。"},
-        {"none given", nullptr, "1.523 ≧ 0.000（所要安全率が０）", "算定できません（適用範囲外）",
-         "0.800 ≧ 0.000（所要安全率が０）",
+        {"none given", nullptr, "1.523（所要安全率０）", "算定できません（適用範囲外）", "0.800（所要安全率０）",
          "滑動・抜け出し（常時・地震時）：所要安全率が ０ のため、どの値でも満たされて判定にならず、"
          "満足しないものとします（各帳票を参照）。"},
     };
