@@ -1,9 +1,9 @@
 #pragma once
 // Values that no design holds, refused alike where they are typed, when a project is opened and by the
 // engines: a negative required safety factor, a negative unit weight (a weight that lifts), and, in the
-// eccentric check, a negative bearing capacity factor. A 0 stays in all: an empty field saves it, and projects of earlier versions hold it in factors their
-// design never uses; a check that does use a required factor of 0 is judged not satisfied, with that
-// reason, since every safety factor would meet it.
+// eccentric check, a negative bearing capacity factor. A 0 stays in all: an empty field saves it, and
+// projects of earlier versions hold it in factors their design never uses; a check that does use a required
+// factor of 0 is judged not satisfied, with that reason, since every safety factor would meet it.
 
 #include <optional>
 

@@ -7,9 +7,9 @@
 
 #include "design_record/block_layout.h"
 #include "design_record/input_limits.h"
+#include "engines/common/block_slot_layout.h"
 #include "engines/common/calc_file_input.h"
 #include "engines/common/damaged_file.h"
-#include "engines/common/block_slot_layout.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/input_file.h"

@@ -170,7 +170,7 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
                 // A reaction without a capacity: the bearing formula gives none for this base, or its
                 // required factor of 0 gives none to any.
                 value = safety_fs && (*safety_fs)[c][kFsBearing] == 0.0 ? kZeroFactorBearingText
-                                                                         : kBeyondFormulaText;
+                                                                        : kBeyondFormulaText;
             } else if (rec.flag == 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
                 // Satisfied without a factor: no level has a force that pushes the soil out.
                 value = kNothingPullsText;
@@ -249,8 +249,10 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
     {
         // A check whose required factor is 0, shown by the reason after its numbers.
         std::string checks, cases;
-        const std::pair<ResultsRow, const char*> rows[] = {
-            {kSlidingLine, "滑動"}, {kOverturningLine, "転倒"}, {kBearingLine, "支持力"}, {kPullOutLine, "抜け出し"}};
+        const std::pair<ResultsRow, const char*> rows[] = {{kSlidingLine, "滑動"},
+                                                           {kOverturningLine, "転倒"},
+                                                           {kBearingLine, "支持力"},
+                                                           {kPullOutLine, "抜け出し"}};
         bool in_case[2] = {};
         for (const auto& [r, name] : rows) {
             bool shown = false;

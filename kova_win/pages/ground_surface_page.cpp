@@ -285,9 +285,10 @@ void GroundSurfacePage::Aflg_TJ_Edited() {
     for (int i = 0; i < read.tj_cnt; ++i) {
         const EmbankmentRow& r = read.tj_row[i];
         const auto& layer = design().emb_layer[0];
-        if (refuses_any(host().prompt(), {{r.top, std::nullopt},
-                                          {r.gamma, condition_item_limit(design(), &layer[kEmbGamma])},
-                                          {r.gamma_sub, condition_item_limit(design(), &layer[kEmbGammaSub])}})) {
+        if (refuses_any(host().prompt(),
+                        {{r.top, std::nullopt},
+                         {r.gamma, condition_item_limit(design(), &layer[kEmbGamma])},
+                         {r.gamma_sub, condition_item_limit(design(), &layer[kEmbGammaSub])}})) {
             FillLayerGrid();
             return;
         }

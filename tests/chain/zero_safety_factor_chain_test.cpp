@@ -38,12 +38,14 @@ TEST(ZeroSafetyFactor, TheCheckThatUsesItFailsWithThatReasonAndNothingElseChange
         int load_case;
         int row;  // of the verdict table
     } cases[] = {
-        {"wall form, sliding, normal", kova::kWallForm, kova::kFsSliding, kova::kNormalCase, kova::kSlidingRow},
+        {"wall form, sliding, normal", kova::kWallForm, kova::kFsSliding, kova::kNormalCase,
+         kova::kSlidingRow},
         {"wall form, overturning, seismic", kova::kWallForm, kova::kFsOverturning, kova::kSeismicCase,
          kova::kOverturningRow},
         {"wall form, bearing, normal", kova::kWallForm, kova::kFsBearing, kova::kNormalCase,
          kova::kGroundReactionRow},
-        {"wall form, pull-out, seismic", kova::kWallForm, kova::kFsPullOut, kova::kSeismicCase, kova::kPullOutRow},
+        {"wall form, pull-out, seismic", kova::kWallForm, kova::kFsPullOut, kova::kSeismicCase,
+         kova::kPullOutRow},
         {"block form, bearing, seismic", kova::kBlockForm, kova::kFsBearing, kova::kSeismicCase,
          kova::kGroundReactionRow},
     };

@@ -38,15 +38,17 @@ TEST(Overturning, ARequiredFactorOfZeroIsNotSatisfiedAndSaysWhy) {
         double required;
         bool pass;
         const char* verdict;
-    } cases[] = {{0.0, false, "ＯＵＴ（所要安全率が０）"}, {1e-9, true, "Ｏ.Ｋ."}, {2.0, true, "Ｏ.Ｋ."},
+    } cases[] = {{0.0, false, "ＯＵＴ（所要安全率が０）"},
+                 {1e-9, true, "Ｏ.Ｋ."},
+                 {2.0, true, "Ｏ.Ｋ."},
                  {2.001, false, "ＯＵＴ"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.required);
         const OverturningResult o = compute_overturning(r, c.required);
         EXPECT_DOUBLE_EQ(o.fs, 2.0);
         EXPECT_EQ(o.pass, c.pass);
-        const std::string page =
-            written([&](std::FILE* f) { write_overturning_report(f, kova::kNormalCase, r, c.required, 0, o); });
+        const std::string page = written(
+            [&](std::FILE* f) { write_overturning_report(f, kova::kNormalCase, r, c.required, 0, o); });
         const std::string last = cp932_lines({std::string("13  ") + c.verdict});
         ASSERT_GE(page.size(), last.size());
         EXPECT_EQ(page.substr(page.size() - last.size()), last);

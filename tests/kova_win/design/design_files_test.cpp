@@ -698,8 +698,8 @@ TEST(ReadProjectFiles, ANegativeSafetyFactorOrUnitWeightRefusesTheProjectAtItsLi
         {"sliding, normal, -1.2e29", [](DesignData& d) { d.safety_fs[kNormalCase][kFsSliding] = -1.2e29; },
          conditions + "13" + safety},
         {"pull-out, seismic, 0", [](DesignData& d) { d.safety_fs[kSeismicCase][kFsPullOut] = 0; }, ""},
-        {"bearing, normal, just below 0",
-         [](DesignData& d) { d.safety_fs[kNormalCase][kFsBearing] = -1e-9; }, conditions + "15" + safety},
+        {"bearing, normal, just below 0", [](DesignData& d) { d.safety_fs[kNormalCase][kFsBearing] = -1e-9; },
+         conditions + "15" + safety},
         {"water -1.23e29", [](DesignData& d) { d.water_gamma = -1.23e29; }, conditions + "10" + weight},
         {"water 0", [](DesignData& d) { d.water_gamma = 0; }, ""},
         {"embankment layer 2 in air", [](DesignData& d) { d.emb_layer[1][1] = -0.001; },
@@ -755,9 +755,12 @@ TEST(ReadProjectFiles, ASoilLayerCountThatDisagreesWithItsActionPointsRefusesThe
         std::string box;  // empty: it opens
     } cases[] = {
         {"the sea layers as written", 72, 0, ""},
-        {"one sea layer short", 72, -1, kConditionsUnreadableLine + "72 行目：土層数が作用点の数と合いません。"},
-        {"one land layer short", 73, -1, kConditionsUnreadableLine + "73 行目：土層数が作用点の数と合いません。"},
-        {"one land layer over", 73, 1, kConditionsUnreadableLine + "73 行目：土層数が作用点の数と合いません。"},
+        {"one sea layer short", 72, -1,
+         kConditionsUnreadableLine + "72 行目：土層数が作用点の数と合いません。"},
+        {"one land layer short", 73, -1,
+         kConditionsUnreadableLine + "73 行目：土層数が作用点の数と合いません。"},
+        {"one land layer over", 73, 1,
+         kConditionsUnreadableLine + "73 行目：土層数が作用点の数と合いません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

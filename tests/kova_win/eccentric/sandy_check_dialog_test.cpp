@@ -391,16 +391,18 @@ TEST_F(SandyDialog, TypedValuesAreRefusedAsTheOtherNumberFieldsRefuseThem) {
         void (Form7::*leave)();
         const char* typed;
         const char* refusal;  // empty: taken, rounded to the field
-        const char* shown;  // taken: the text it shows; refused: the text it held before
+        const char* shown;    // taken: the text it shows; refused: the text it held before
     } cases[] = {
-        {"N beyond any design", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "1E+308", "値が大きすぎます。", nullptr},
-        {"N negative", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "-2", "支持力係数は負の値にできません。", nullptr},
+        {"N beyond any design", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "1E+308", "値が大きすぎます。",
+         nullptr},
+        {"N negative", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "-2", "支持力係数は負の値にできません。",
+         nullptr},
         {"N just below 0, held as 0", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "-0.004", "", nullptr},
         {"N of 1e100", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "1e100", "", nullptr},
-        {"safety factor negative", &Form7::txt_f1, &Form7::txt_f1_LostFocus, "-1", "安全率は負の値にできません。",
-         nullptr},
-        {"safety factor beyond any design", &Form7::txt_f2, &Form7::txt_f2_LostFocus, "-1e101", "値が大きすぎます。",
-         nullptr},
+        {"safety factor negative", &Form7::txt_f1, &Form7::txt_f1_LostFocus, "-1",
+         "安全率は負の値にできません。", nullptr},
+        {"safety factor beyond any design", &Form7::txt_f2, &Form7::txt_f2_LostFocus, "-1e101",
+         "値が大きすぎます。", nullptr},
         {"safety factor 0", &Form7::txt_f2, &Form7::txt_f2_LostFocus, "0", "", "0.000"},
     };
     for (const auto& c : cases) {

@@ -59,9 +59,9 @@ TEST(CheckSummaryFile, TheWindowReadsTheFileOfTheProgramFolderOnly) {
 TEST(ResultsTable, AFailureAgainstARequiredFactorOfZeroSaysWhy) {
     TempFolder folder;
     std::vector<std::string> lines = kSummaryLines;
-    lines[0] = "1.523000,0.000000,1";                           // sliding, normal
-    lines[10] = "420.000000,-9999.990000,1";                    // bearing, seismic: no qa
-    lines[14] = "0.800000,-2.500000,-8.250000,0.000000,1";      // pull-out, seismic
+    lines[0] = "1.523000,0.000000,1";                       // sliding, normal
+    lines[10] = "420.000000,-9999.990000,1";                // bearing, seismic: no qa
+    lines[14] = "0.800000,-2.500000,-8.250000,0.000000,1";  // pull-out, seismic
     write_bytes(folder.path() / "CAL_ANZ.DAT", cp932_file(lines));
     CheckSummaryCases s{};
     ASSERT_TRUE(ReadCheckSummary(folder.path() / "CAL_ANZ.DAT", s));
@@ -71,10 +71,12 @@ TEST(ResultsTable, AFailureAgainstARequiredFactorOfZeroSaysWhy) {
         const SafetyFactors* factors;
         std::string sliding, bearing, pull_out, note;
     } cases[] = {
-        {"the design's factors", &factors, "1.523（所要安全率０）", "算定不可（所要安全率０）", "0.800（所要安全率０）",
+        {"the design's factors", &factors, "1.523（所要安全率０）", "算定不可（所要安全率０）",
+         "0.800（所要安全率０）",
          "滑動・支持力・抜け出し（常時・地震時）：所要安全率が ０ のため、どの値でも満たされて判定にならず、"
          "満足しないものとします（各帳票を参照）。"},
-        {"none given", nullptr, "1.523（所要安全率０）", "算定できません（適用範囲外）", "0.800（所要安全率０）",
+        {"none given", nullptr, "1.523（所要安全率０）", "算定できません（適用範囲外）",
+         "0.800（所要安全率０）",
          "滑動・抜け出し（常時・地震時）：所要安全率が ０ のため、どの値でも満たされて判定にならず、"
          "満足しないものとします（各帳票を参照）。"},
     };
