@@ -13,12 +13,15 @@
 //   option (v, low, high)     a switch or option with its listed values (both readers refuse others)
 //   count (v, capacity)       a count of entries of a list of that capacity
 //   counts (a, b, capacity)   two counts on one line
-//   computed (value, item...) a value the writer derives: the window reads past it, the engines read
-//                             it into item (within low .. high when given)
+//   computed (value, item)    a value the writer derives from the block file: the window reads past
+//                             it, the engines read it into item
+//   computed (value, item, low, high)  a soil-layer count, derived from the action points of its side:
+//                             both readers refuse a file whose count is not that value (the engines read
+//                             it into item, within low .. high)
 //   since (version, read, fill)      lines a file of an older version lacks: the window fills them
 //                                    in; the engines read every line of the current version
 //   versioned (version, read, fill)  the same, honoured by the engines too
-//   passed_by_engines (lines, read)  lines the engines pass over whatever they hold
+//   passed_by_engines (lines, read)  lines the engines pass over, but for the counts among them
 
 #include "design_record/design_items.h"
 #include "design_record/design_record.h"

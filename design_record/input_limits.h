@@ -1,31 +1,35 @@
 #pragma once
 // Values that no design holds, refused alike where they are typed, when a project is opened and by the
-// engines: a required safety factor of 0 or less (every check would pass, or none could be judged), and
-// a negative unit weight (a weight that lifts). A unit weight of 0 stays: it is the one of a layer or a
-// fill that has none.
+// engines: a negative required safety factor, a negative unit weight (a weight that lifts), and, in the
+// eccentric check, a negative bearing capacity factor. A 0 stays in all: an empty field saves it, and
+// projects of earlier versions hold it in factors their design never uses; a check that does use a required
+// factor of 0 is judged not satisfied, with that reason, since every safety factor would meet it.
+
+#include <optional>
 
 #include "design_record/block_layout.h"
 #include "design_record/design_record.h"
 
 namespace kova {
 
-enum class InputLimit { kSafetyFactor, kUnitWeight };
+// kBearingFactor: a bearing capacity factor (N, Nc) entered in the eccentric check.
+enum class InputLimit { kSafetyFactor, kUnitWeight, kBearingFactor };
 
-// Whether value lies beyond what an item of that kind may hold.
-constexpr bool beyond_input_limit(InputLimit limit, double value) {
-    return limit == InputLimit::kSafetyFactor ? !(value > 0) : value < 0;
+// Whether value lies beyond what an item of that kind may hold: both kinds refuse a value below 0 (the
+// kind says why, in the window's box).
+constexpr bool beyond_input_limit(InputLimit, double value) {
+    return value < 0;
 }
 
 // Calls visit(item, limit) for every item of the conditions file that has a limit: the water, the
-// safety factors, the embankment layers in use, the bearing layer, and the soil layers of each side
-// in use (`layers` of them; the windowed program counts its action points less one, the engines read
-// the count).
+// safety factors, the first `embankments` embankment layers, the bearing layer, and the first `layers`
+// soil layers of each side. This list is the only one: the readers and the window's fields take it.
 template <class Record, class Visit>
-void visit_limited_condition_items(Record& d, const int (&layers)[2], Visit visit) {
+void visit_condition_limits(Record& d, const int (&layers)[2], int embankments, Visit visit) {
     visit(d.water_gamma, InputLimit::kUnitWeight);
     for (auto& fs : d.safety_fs)
         for (auto& value : fs) visit(value, InputLimit::kSafetyFactor);
-    for (int l = 0; l < d.emb_cnt && l < kEmbankmentCapacity; ++l) {
+    for (int l = 0; l < embankments && l < kEmbankmentCapacity; ++l) {
         visit(d.emb_layer[l][1], InputLimit::kUnitWeight);
         visit(d.emb_layer[l][2], InputLimit::kUnitWeight);
     }
@@ -38,6 +42,26 @@ void visit_limited_condition_items(Record& d, const int (&layers)[2], Visit visi
             visit(s.mud_gamma, InputLimit::kUnitWeight);
         }
     }
+}
+
+// Calls visit(item, limit) for every item of the conditions file that has a limit and is in use: the
+// embankment layers the design counts, and the soil layers of each side in use (`layers` of them; the
+// windowed program counts its action points less one, the engines read the count).
+template <class Record, class Visit>
+void visit_limited_condition_items(Record& d, const int (&layers)[2], Visit visit) {
+    visit_condition_limits(d, layers, d.emb_cnt, visit);
+}
+
+// The limit of an item of the conditions file, of any layer whether in use or not: the one a field or
+// cell that holds the item refuses beyond; none for an item without one.
+template <class Record>
+std::optional<InputLimit> condition_item_limit(const Record& d, const void* item) {
+    std::optional<InputLimit> found;
+    const int every_layer[2] = {kSoilLayerCapacity, kSoilLayerCapacity};
+    visit_condition_limits(d, every_layer, kEmbankmentCapacity, [&](const double& value, InputLimit limit) {
+        if (&value == item) found = limit;
+    });
+    return found;
 }
 
 // Calls visit(item, InputLimit::kUnitWeight) for every unit weight of a block slot in use: the wet,

@@ -1,20 +1,19 @@
 #include "engines/common/block_file.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
-#include <type_traits>
 
 #include "design_record/block_layout.h"
 #include "design_record/input_limits.h"
+#include "engines/common/block_slot_layout.h"
 #include "engines/common/calc_file_input.h"
-#include "engines/common/condition_files.h"
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
 #include "engines/common/input_file.h"
+#include "engines/common/input_lines.h"
 
 namespace kova::engine {
 
@@ -24,7 +23,7 @@ const char kBlockFileMissing[] =
     "初期条件設定ファイル (KOVABLK.CAL) "
     "が見つかりません。\nインストールが正常に行われていない可能性があります。";
 
-const char kBlockFile[] = "初期条件設定ファイル (KOVABLK.CAL)";
+const char* const kBlockFile = kBlockFileName;
 
 static_assert(kShapeCatalogCapacity <= kShapeEntries);
 
@@ -80,29 +79,6 @@ class BlockLayoutReader {
     CalcFileInput& in_;
 };
 
-// The section of a slot after its head, by the slot's type, as the block layout gives it.
-template <class IO>
-void block_section_lines(IO& io, WallBlock& block, int type) {
-    switch (type) {
-        case kBlockCaisson:
-        case kBlockCaissonNoSlab:
-            boxed_block_lines(io, block.cais, true, kCaissonOutlineValues, kCaissonOutlineValues);
-            break;
-        case kBlockFourCorner:
-            four_corner_block_lines(io, block.quad);
-            break;
-        case kBlockLShaped:
-            boxed_block_lines(io, block.lblk, false, kLBlockOutlineValues, kLBlockOutlineValues);
-            break;
-        case kBlockCatalogue:
-            catalogue_block_lines(io, block.cat);
-            break;
-        default:
-            vertex_block_lines(io, block.vtx, type == kBlockPolygon || type == kBlockImprovedPolygon);
-            break;
-    }
-}
-
 void read_slot(BlockLayoutReader& io, CalcFileInput& in, WallBlock& block) {
     // A type beyond the known codes is damage, like an option beyond its values: passing its section
     // over would drop a block of the design without a word.
@@ -126,119 +102,7 @@ void read_blocks(CalcFileInput& in) {
     in.end_of_file();
 }
 
-// Walks the block layout as the engines read it, counting its lines, and notes the line that holds a given
-// item of the block data, or the number of the largest magnitude.
-class BlockLineFinder {
-  public:
-    explicit BlockLineFinder(const void* item) : item_(item) {}
-
-    long found() const { return found_; }
-    const double* largest_item() const { return largest_item_; }
-    double largest() const { return largest_; }
-    void line(int count = 1) { line_ += count; }
-
-    void text(std::string&, int, int) { line(); }
-    void exact_text(std::string&, int) { line(); }
-    template <class T>
-    void i(T& v) {
-        line();
-        at(&v);
-    }
-    void d(double& v) { i(v); }
-    void dd(double& a, double& b) { fixed3({&a, &b}); }
-    void ii(std::int32_t& a, std::int32_t& b) {
-        line();
-        at(&a), at(&b);
-    }
-    void fixed3(std::initializer_list<double*> items) {
-        line();
-        for (double* p : items) at(p);
-    }
-    template <class T>
-    void drun(T* p, int n, int per_line) {
-        if (per_line == 0) per_line = n;
-        for (int k = 0; k < n; ++k) {
-            if (k % per_line == 0) line();
-            at(p + k);
-        }
-    }
-    void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
-    template <class T>
-    void irun(T* p, int n, int per_line) {
-        drun(p, n, per_line);
-    }
-    template <class T>
-    void count(T& v, int) {
-        i(v);
-    }
-    template <class T>
-    void engines_check(T& v, int) {
-        i(v);
-    }
-    template <class T>
-    void window_checks(T& v, int) {
-        i(v);
-    }
-    template <class T>
-    void catalogue_count(T& v, int, int) {
-        i(v);
-    }
-    template <class Part, class Get>
-    void kept_by_engines(Part& p, Get get, int n, int per_line) {
-        drun(get(p), n, per_line);
-    }
-    bool ok() const { return true; }
-
-  private:
-    template <class T>
-    void at(const T* p) {
-        if (p == item_ && found_ == 0) found_ = line_;
-        if constexpr (std::is_same_v<T, double>) {
-            if (std::fabs(*p) > largest_) {
-                largest_ = std::fabs(*p);
-                largest_item_ = p;
-            }
-        }
-    }
-
-    const void* item_;
-    long line_ = 0;
-    long found_ = 0;
-    double largest_ = 0;
-    const double* largest_item_ = nullptr;
-};
-
-// The file as read_blocks reads it.
-void walk_block_file(BlockLineFinder& io) {
-    io.line(2);  // the file's code and the block count
-    for (WallBlock& block : block_slots(design)) {
-        io.line();  // the type
-        io.i(block.type == kBlockLShaped ? block.lblk.sub_kind : block.sub_kind);
-        io.i(block.aux_code);
-        block_head_lines(io, block.head());
-        block_section_lines(io, block, block.type);
-    }
-    block_catalogue_lines(io, design.blk_label.data(), kWallBlockSlots, design.shape_cnt, design.shape_cat);
-}
-
 }  // namespace
-
-long block_file_line_of(const void* item) {
-    BlockLineFinder io(item);
-    walk_block_file(io);
-    return io.found();
-}
-
-const double* largest_block_value(double& magnitude) {
-    BlockLineFinder io(nullptr);
-    walk_block_file(io);
-    magnitude = io.largest();
-    return io.largest_item();
-}
-
-void fail_damaged_block_file(long line) {
-    fail_damaged_file(kBlockFile, line);
-}
 
 void read_block_file() {
     std::FILE* file = open_input_file("KOVABLK.CAL", kBlockFile, with_folder_looked_in(kBlockFileMissing));
@@ -249,6 +113,7 @@ void read_block_file() {
         visit_limited_block_items(block, [](const double& item, InputLimit limit) {
             if (beyond_input_limit(limit, item)) refuse_input_value(&item);
         });
+    refuse_input_beyond_any_design();
 }
 
 }  // namespace kova::engine

@@ -23,4 +23,13 @@ void read_check_summary(CheckSummary (&cases)[2]);
 // the ratio k·B'/c of the base. DORIVEX says it on its page, QUESTAL in the summary.
 inline constexpr const char kBeyondBearingFormula[] = "実用式の適用範囲外";
 
+// Why a check whose required safety factor is 0 is not satisfied (code page 932): every factor would
+// meet it, so it judges nothing. DORIVEX and QUESTAL say it on the check's page and in the summary.
+inline constexpr const char kZeroRequiredFactor[] = "所要安全率が０";
+
+// Whether a safety factor meets the factor required of it; a required factor of 0 is met by none.
+constexpr bool meets_required_factor(double fs, double required) {
+    return required > 0.0 && fs >= required;
+}
+
 }  // namespace kova::engine

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "engines/common/condition_files.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/input_lines.h"
 #include "engines/common/not_computable.h"
 #include "platform/printf_text.h"
 

@@ -19,6 +19,13 @@ bool passes(const BearingInput& in, double qa) {
     return in.bearing == BaseBearing::bears && in.q1 >= 0.0 && qa >= in.q1;
 }
 
+BearingResult& zero_factor_result(BearingResult& b) {
+    b.zero_factor = true;
+    b.qa_known = false;
+    b.qa = kResultNotComputed;
+    return b;
+}
+
 }  // namespace
 
 Overburden compute_overburden(const std::vector<SeaLayerRow>& rows, double seabed, double lwl) {
@@ -44,8 +51,8 @@ Overburden compute_overburden(const std::vector<SeaLayerRow>& rows, double seabe
 BearingResult compute_bearing_capacity(const BearingInput& in) {
     BearingResult b;
     double Fs = in.required_fs;
-    if (Fs == 0.0) return b;
     b.computed = true;
+    if (Fs == 0.0) return zero_factor_result(b);
     const BearingLayerItems& bear = in.bear;
     double Bp = in.reaction_width;
     b.formula = bear.bear_type == 0 ? BearingFormula::sandy : BearingFormula::cohesive;
@@ -85,7 +92,10 @@ BearingResult compute_bearing_capacity_wall(const BearingInput& in) {
     if (in.bear.bear_type == 1) return compute_bearing_capacity(in);
     BearingResult b;
     double Fs = in.required_fs;
-    if (Fs == 0.0) return b;
+    if (Fs == 0.0) {
+        b.computed = true;
+        return zero_factor_result(b);
+    }
     const BearingLayerItems& bear = in.bear;
     b.formula = BearingFormula::wall_sandy;
     b.overburden = compute_overburden(in.rows, in.seabed, in.lwl);
@@ -129,6 +139,18 @@ void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingRes
     const Overburden& o = b.overburden;
     double Fs = in.required_fs;
     std::string reason = bearing_reason(in, b);
+    if (b.zero_factor) {
+        // No qa to hold the reaction against: the required factor, the reaction (or why the base gives
+        // none) and the reason the check is not satisfied.
+        pdt_template(f, 1, "JJ_SIJ06.PFM");
+        put_text(f, 8, exact_number(Fs, 5, 2).c_str());
+        if (in.bearing == BaseBearing::bears)
+            pdt_value(f, 19, "%8.3lf", in.q1);
+        else
+            put_text(f, 19, ("算定できません（" + reason + "）").c_str());
+        put_verdict(f, 20, false, kZeroRequiredFactor);
+        return;
+    }
     if (!b.qa_known) {
         pdt_template(f, 1, "JJ_SIJ03.PFM");
         put_verdict(f, 0, false, reason);

@@ -50,8 +50,11 @@ struct BearingInput {
 enum class BearingFormula { sandy, cohesive, wall_sandy };
 
 struct BearingResult {
-    // false: the check ends here (Fs of 0, or a wall share beyond its range) and later cases are left too
+    // false: the check ends here (a wall share beyond its range) and later cases are left too
     bool computed = false;
+    // A required factor Fs of 0: qa would take 1 / Fs, and any reaction would meet it; the case is not
+    // satisfied, with that reason, and qa has no number.
+    bool zero_factor = false;
     BearingFormula formula = BearingFormula::sandy;
     Overburden overburden;
     double c = 0, k = 0;

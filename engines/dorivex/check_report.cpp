@@ -1,5 +1,6 @@
 #include "engines/dorivex/check_report.h"
 
+#include "engines/common/check_summary.h"
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
 
@@ -19,7 +20,8 @@ void put_safety_verdict(std::FILE* file, CheckRow row, int first, double fs, dou
     put_text(file, first, value.c_str());
     put_text(file, first + 1, report_sign(printed_order(value, limit), row));
     put_text(file, first + 2, limit.c_str());
-    put_verdict(file, first + 3, pass);
+    // A required factor of 0 is met by every factor: the comparison cannot show why the check fails.
+    put_verdict(file, first + 3, pass, pass || required > 0.0 ? std::string() : kZeroRequiredFactor);
 }
 
 void put_verdict(std::FILE* file, int field, bool pass, const std::string& reason) {

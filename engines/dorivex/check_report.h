@@ -16,7 +16,8 @@ std::string case_template(int load_case, const char* code);
 // The required safety factor of field 00 ("%4.1lf", with more decimals where it has them).
 void put_required(std::FILE* file, int field, double required);
 // Fs ("%6.3lf") of the verdict row, the sign that Fs and the required factor as printed satisfy, the
-// required factor and "Ｏ.Ｋ." or "ＯＵＴ", in four fields from first on.
+// required factor and "Ｏ.Ｋ." or "ＯＵＴ" (with its reason where the required factor is 0), in four fields
+// from first on.
 void put_safety_verdict(std::FILE* file, CheckRow row, int first, double fs, double required, bool pass);
 // "Ｏ.Ｋ." or "ＯＵＴ", the latter with its reason in brackets when one is given.
 void put_verdict(std::FILE* file, int field, bool pass, const std::string& reason = {});

@@ -1,5 +1,6 @@
 #include "engines/dorivex/overturning_check.h"
 
+#include "engines/common/check_summary.h"
 #include "engines/common/print_description.h"
 #include "engines/common/resultants_stage3.h"
 #include "engines/dorivex/check_report.h"
@@ -20,7 +21,7 @@ OverturningResult compute_overturning(const ResultantRecord& r, double required_
         return o;
     }
     o.fs = truncate_fs(checked_quotient(o.Mr, o.Mo, "転倒の安全率 Fs"));
-    o.pass = o.fs >= required_fs;
+    o.pass = meets_required_factor(o.fs, required_fs);
     return o;
 }
 

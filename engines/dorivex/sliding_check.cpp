@@ -5,6 +5,7 @@
 
 #include "engines/common/angle_units.h"
 #include "engines/common/base_resultant.h"
+#include "engines/common/check_summary.h"
 #include "engines/common/print_description.h"
 #include "engines/common/printed_comparison.h"
 #include "engines/common/resultants_stage3.h"
@@ -126,7 +127,7 @@ SlidingResult compute_sliding(const SlidingInput& in, BodyForm form) {
         return s;
     }
     checked_value(s.R, kResistance);
-    s.pass = s.fs >= in.required_fs;
+    s.pass = meets_required_factor(s.fs, in.required_fs);
     return s;
 }
 

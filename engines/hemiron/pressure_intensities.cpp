@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engines/common/angle_units.h"
-#include "engines/common/condition_files.h"
 #include "engines/common/coulomb_root.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/input_lines.h"
 #include "engines/common/round_half_even.h"
 #include "engines/hemiron/calculation_checks.h"
 #include "engines/hemiron/case_calculations.h"

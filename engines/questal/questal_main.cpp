@@ -32,11 +32,14 @@ void judge_bearing(QuestalRun& run) {
         run.bearing[c] = b;
         // Sliding and overturning of a base that lifts have no safety factor: the external engine says so
         // by their rows.
+        // A factor held against a required 0 fails for that reason, which its numbers do not show.
         for (CheckRow safety : {kSlidingRow, kOverturningRow}) {
             const CheckRowView row = check_row(run.check_summary[c], safety);
             if (row.flag != 0 && row.value == kNoCheckValue)
                 run.row_state[c][safety] = {RowNote::not_computable,
                                             base_bearing_reason(BaseBearing::lifted)};
+            else if (row.flag != 0 && !(row.limit > 0.0))
+                run.row_state[c][safety].reason = kZeroRequiredFactor;
         }
         RowState& row = run.row_state[c][kGroundReactionRow];
         row.reason = base_bearing_reason(b);
@@ -48,7 +51,8 @@ void judge_bearing(QuestalRun& run) {
         // A reaction held against no capacity where the base bears: the formula could not give one.
         else if ((b == BaseBearing::bears || b == BaseBearing::toe_lifts) && reaction.flag != 0 &&
                  reaction.limit == kNoCheckValue)
-            row = {RowNote::limit_not_computable, kBeyondBearingFormula};
+            row = {RowNote::limit_not_computable,
+                   design.safety_fs[c][kFsBearing] == 0.0 ? kZeroRequiredFactor : kBeyondBearingFormula};
     }
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "design_record/design_items.h"
-#include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/generated_forms.h"
+#include "engines/common/input_lines.h"
 #include "engines/common/print_description.h"
 #include "engines/common/round_to_unit.h"
 #include "engines/tombari/block_engine_data.h"

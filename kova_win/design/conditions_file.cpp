@@ -10,6 +10,8 @@
 namespace kova {
 namespace {
 
+const char kCountDisagrees[] = "土層数が作用点の数と合いません。";
+
 // The writer and the reader of the one layout description (conditions_layout.h).
 class ConditionsWriter : public LayoutWriter {
   public:
@@ -57,9 +59,17 @@ class ConditionsReader : public LayoutReader {
         in_.line_of(3);
         item(a), item(b), item(c);
     }
-    void computed(int, int&, int = 0, int = 0) {
+    // The block count, read past; the block file gives it.
+    void computed(int, int&) {
         in_.line_of(1);
         in_.skip_integers(1);
+    }
+    // A soil-layer count, which the pages take from the action points: a file holding another count
+    // is refused at its line, as the engines refuse it, so that it never reads as two designs.
+    void computed(int derived, int&, int, int) {
+        in_.line_of(1);
+        int count = 0;
+        if (in_.integer(count) && in_.by_lines() && count != derived) in_.fail_at_last_line(kCountDisagrees);
     }
     void counts(int& a, int& b, int capacity) {
         in_.line_of(2);

@@ -151,8 +151,10 @@ fs::path find_project_file(const std::string& base, const std::string& extension
 }
 
 // The box of a file that cannot be read: with the line and the reason when a number far beyond any
-// design quantity stopped the reading.
+// design quantity or a count that disagrees with what it counts stopped the reading.
 std::string unreadable_text(const char* unreadable, const FieldReader& file) {
+    if (file.refused_line() != 0)
+        return RefusedLineText(unreadable, file.refused_line(), file.refused_reason());
     if (file.beyond_line() == 0) return unreadable;
     return RefusedLineText(unreadable, file.beyond_line(), RefusedValueReason(HUGE_VAL, std::nullopt));
 }

@@ -204,6 +204,13 @@ bool FieldReader::integer(int& value) {
     return !failed_;
 }
 
+void FieldReader::fail_at_last_line(const char* reason) {
+    failed_ = true;
+    // Within a line the item read last stands on the current one; at a line's end, on the one before.
+    refused_line_ = static_cast<long>(line_) + (mid_line_ ? 1 : 0);
+    refused_reason_ = reason;
+}
+
 bool FieldReader::skip_numbers(int count) {
     double ignored = 0;
     for (int i = 0; i < count; ++i)

@@ -89,6 +89,11 @@ class FieldReader {
     bool failed() const { return failed_; }
     // Marks the file unreadable from here on (a value that no field may hold).
     void fail() { failed_ = true; }
+    // Marks the file unreadable at the line of the item read last, for that reason (UTF-8), which the
+    // box of the file names with the line (refused_line, refused_reason).
+    void fail_at_last_line(const char* reason);
+    long refused_line() const { return refused_line_; }
+    const std::string& refused_reason() const { return refused_reason_; }
 
     // By lines, a number far beyond any design quantity (platform/number_items.h) makes the file
     // unreadable as well: the line that held the first such number, counted from 1; 0 when none did.
@@ -113,6 +118,8 @@ class FieldReader {
     std::size_t next_item_ = 0;
     long last_number_line_ = 0;
     long beyond_line_ = 0;
+    long refused_line_ = 0;
+    std::string refused_reason_;
     std::unordered_map<const void*, long> item_lines_;
 };
 

@@ -9,8 +9,15 @@ namespace kova {
 std::string RefusedValueReason(double value, std::optional<InputLimit> limit) {
     if (!std::isfinite(value) || beyond_any_design_quantity(value)) return "値が大きすぎます。";
     if (!limit || !beyond_input_limit(*limit, value)) return std::string();
-    return *limit == InputLimit::kSafetyFactor ? "安全率は ０ より大きい値でなければなりません。"
-                                               : "単位体積重量は負の値にできません。";
+    switch (*limit) {
+        case InputLimit::kSafetyFactor:
+            return "安全率は負の値にできません。";
+        case InputLimit::kUnitWeight:
+            return "単位体積重量は負の値にできません。";
+        case InputLimit::kBearingFactor:
+            break;
+    }
+    return "支持力係数は負の値にできません。";
 }
 
 bool ShowValueRefusal(UserPrompt& prompt, double value, std::optional<InputLimit> limit) {

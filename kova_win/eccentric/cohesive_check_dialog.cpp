@@ -73,6 +73,7 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
         lbl_q[c] = ValueCell(this, name("lbl_q").constData(), at(4560, row + 2, 1500));
         auto* unit = new QLabel(QStringLiteral("kN/m2"), this);
         SetTwips(unit, at(6120, row + 2, 900));
+        SetFieldLimit(txt_2[c], InputLimit::kBearingFactor);
         OnChange(txt_2[c], [this, c] { txt_2_Change(c); });
         focus_->watch(
             txt_2[c], [this, c] { SelectAllText(txt_2[c]); }, [this, c] { txt_2_LostFocus(c); });
@@ -181,6 +182,8 @@ void Form8::txt_2_Change(int c) {
 }
 
 void Form8::txt_2_LostFocus(int c) {
+    // Refused as the other number fields refuse it: the box gets back the Nc it held.
+    if (RefuseFieldValue(txt_2[c], services_.prompt)) return;
     // "***" marks an Nc that could not be computed: it stays a mark, not a zero.
     if (HeldValue(txt_2[c]->text())) RoundTypedValue(txt_2[c], "###0.00");
 }

@@ -63,6 +63,8 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4875, 2280, 1200, 375});
     Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6195, 2280, 1200, 375});
 
+    for (QLineEdit* box : {txt_N1, txt_N2}) SetFieldLimit(box, InputLimit::kBearingFactor);
+    for (QLineEdit* box : {txt_f1, txt_f2}) SetFieldLimit(box, InputLimit::kSafetyFactor);
     connect(cb_1, &QComboBox::currentIndexChanged, this, [this] { cb_1_Click(); });
     connect(cb_2, &QComboBox::currentIndexChanged, this, [this] { cb_2_Click(); });
     OnChange(txt_N1, [this] { txt_N1_Change(); });
@@ -171,8 +173,14 @@ void Form7::NChanged(int c) {
 }
 
 void Form7::NLeft(QLineEdit* box) {
+    // Refused as the other number fields refuse it: the box gets back the N it held.
+    if (RefuseFieldValue(box, services_.prompt)) return;
     // "***" marks an N the chart could not give: it stays a mark, not a zero.
     if (HeldValue(box->text())) RoundTypedValue(box, "###0.00");
+}
+
+void Form7::FactorLeft(QLineEdit* box) {
+    if (!RefuseFieldValue(box, services_.prompt)) RoundTypedValue(box, "###0.000");
 }
 
 void Form7::cmd_ok_Click() {

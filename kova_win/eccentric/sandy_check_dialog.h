@@ -55,8 +55,8 @@ class Form7 : public QDialog {
     void txt_N2_Change() { NChanged(1); }
     void txt_N1_LostFocus() { NLeft(txt_N1); }
     void txt_N2_LostFocus() { NLeft(txt_N2); }
-    void txt_f1_LostFocus() { RoundTypedValue(txt_f1, "###0.000"); }
-    void txt_f2_LostFocus() { RoundTypedValue(txt_f2, "###0.000"); }
+    void txt_f1_LostFocus() { FactorLeft(txt_f1); }
+    void txt_f2_LostFocus() { FactorLeft(txt_f2); }
     void cmd_ok_Click();
     void Command1_Click() { reject(); }
 
@@ -65,6 +65,7 @@ class Form7 : public QDialog {
     void PhiChosen(int c);
     void NChanged(int c);
     void NLeft(QLineEdit* box);
+    void FactorLeft(QLineEdit* box);
     void ShowOutsideNote();
     // Writes the report of each computed case; false (after its box) when a file could not be written.
     bool WriteCheckReport();

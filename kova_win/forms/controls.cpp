@@ -152,12 +152,25 @@ void SetFieldLimit(QLineEdit* box, InputLimit limit) {
     box->setProperty(kFieldLimitProperty, static_cast<int>(limit));
 }
 
+void SetFieldLimit(QLineEdit* box, std::optional<InputLimit> limit) {
+    if (limit)
+        SetFieldLimit(box, *limit);
+    else
+        box->setProperty(kFieldLimitProperty, QVariant());
+}
+
 bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt) {
     if (!box->property(kNumberLengthProperty).isValid()) return false;
     const QVariant limit_set = box->property(kFieldLimitProperty);
     std::optional<InputLimit> limit;
     if (limit_set.isValid()) limit = static_cast<InputLimit>(limit_set.toInt());
-    if (!ShowValueRefusal(prompt, ReadNumber(box), limit)) return false;
+    // A typed number is judged as the field will hold it, rounded to its pattern (ReformatField): the
+    // value the files and the engines will take.
+    double value = ReadNumber(box);
+    const QString pattern = box->property(kPatternProperty).toString();
+    if (box->isModified() && !pattern.isEmpty() && std::isfinite(value))
+        value = ReadNumber(FormatPattern(value, pattern.toLatin1().constData()));
+    if (!ShowValueRefusal(prompt, value, limit)) return false;
     box->setText(box->property(kAcceptedTextProperty).toString());
     box->setCursorPosition(0);
     return true;

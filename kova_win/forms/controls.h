@@ -21,6 +21,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "design_record/input_limits.h"
@@ -75,6 +76,8 @@ void ReformatField(QLineEdit* box, const char* pattern);
 // A number field that holds its value to a limit (design_record/input_limits.h) beyond the one every
 // number field has: no number far beyond any design quantity.
 void SetFieldLimit(QLineEdit* box, InputLimit limit);
+// The limit of the item the field holds (condition_item_limit), none for an item without one.
+void SetFieldLimit(QLineEdit* box, std::optional<InputLimit> limit);
 // Lost focus of a number field: when the number it holds is refused, a box says why and the field gets
 // back the text the program last set in it (the value it last accepted). True when refused. A field
 // that is no number field (SetNumberShape) refuses nothing.

@@ -26,6 +26,9 @@ const std::string kNotMadeText = "検討なし";
 const std::string kBeyondFormulaText = "算定できません（適用範囲外）";
 const std::string kNothingPullsText = "押し出す力なし";
 const std::string kNoRatioText = "算定できません（改良率）";
+const std::string kZeroFactorText = "（所要安全率０）";
+// Shorter than the other "算定できません" texts: the cell has room for no more.
+const std::string kZeroFactorBearingText = "算定不可" + kZeroFactorText;
 
 const char* const kCaseNames[2] = {"常時", "地震時"};
 
@@ -116,7 +119,7 @@ CheckRow ResultsLineRecord(ResultsRow line, int improve_type) {
 }
 
 ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw,
-                               const RunStop* stop) {
+                               const RunStop* stop, const SafetyFactors* safety_fs) {
     ResultsTable t;
     if (!summary) {
         // Without a table the stop is still worth saying.
@@ -164,13 +167,20 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
             } else if (rec.flag != 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
                 value = kNoFactorText + format_pattern(rec.limit, "###0.000###");
             } else if (rec.flag != 0 && r == kBearingLine && same(rec.limit, kNoCheckValue)) {
-                // A reaction without a capacity: the bearing formula gives none for this base.
-                value = kBeyondFormulaText;
+                // A reaction without a capacity: the bearing formula gives none for this base, or its
+                // required factor of 0 gives none to any.
+                value = safety_fs && (*safety_fs)[c][kFsBearing] == 0.0 ? kZeroFactorBearingText
+                                                                        : kBeyondFormulaText;
             } else if (rec.flag == 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
                 // Satisfied without a factor: no level has a force that pushes the soil out.
                 value = kNothingPullsText;
             } else {
-                value = comparison(rules[r], rec);
+                // A safety factor that fails against a required 0: the limit is beside the point (every
+                // factor meets it), so the value and why it fails, in the room of the cell.
+                if (rec.flag != 0 && kRowComparisons[rules[r].record].at_least && rec.limit == 0.0)
+                    value = format_pattern(rec.value, "###0.000") + kZeroFactorText;
+                else
+                    value = comparison(rules[r], rec);
             }
         }
     }
@@ -236,6 +246,30 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
         t.notes.push_back(
             "内部応力" + cases +
             "：改良率が０以下のため、改良柱体の応力度を算定できません（内部応力の帳票を参照）。");
+    {
+        // A check whose required factor is 0, shown by the reason after its numbers.
+        std::string checks, cases;
+        const std::pair<ResultsRow, const char*> rows[] = {{kSlidingLine, "滑動"},
+                                                           {kOverturningLine, "転倒"},
+                                                           {kBearingLine, "支持力"},
+                                                           {kPullOutLine, "抜け出し"}};
+        bool in_case[2] = {};
+        for (const auto& [r, name] : rows) {
+            bool shown = false;
+            for (int c = 0; c < 2; ++c) {
+                const bool here = t.value[r][c].ends_with(kZeroFactorText);
+                in_case[c] = in_case[c] || here;
+                shown = shown || here;
+            }
+            if (shown) checks += (checks.empty() ? "" : "・") + std::string(name);
+        }
+        for (int c = 0; c < 2; ++c)
+            if (in_case[c]) cases += (cases.empty() ? "" : "・") + std::string(kCaseNames[c]);
+        if (!checks.empty())
+            t.notes.push_back(checks + "（" + cases +
+                              "）：所要安全率が ０ のため、どの値でも満たされて判定にならず、満足しないものと"
+                              "します（各帳票を参照）。");
+    }
     if (const std::string cases = cases_showing(kNothingPullsText, {kPullOutLine}); !cases.empty())
         t.notes.push_back(
             "抜け出し" + cases +

@@ -42,6 +42,8 @@ inline constexpr ResultsRow kResultsRowOrder[kResultsRows] = {
 // The row of the verdict table that a line of the window shows under the improvement shape.
 CheckRow ResultsLineRecord(ResultsRow line, int improve_type);
 
+using SafetyFactors = std::array<std::array<double, 4>, 2>;
+
 struct ResultsTable {
     // Row captions that the improvement shape changes (Label6, Label7, Label8, Label12).
     std::string label6 = "端趾圧";
@@ -59,7 +61,10 @@ struct ResultsTable {
 // The table of a summary as read; with no summary (unreadable) every cell stays empty and the
 // captions keep their texts. stop: the run that wrote the summary stopped there; the checks of that
 // engine and the ones after it were not completed and are shown so, never as not made or satisfied.
+// safety_fs: the required safety factors of the design, [case][sliding, overturning, bearing, pull-out]:
+// a check that failed against a required factor of 0 says so (none given: the bearing capacity's row
+// without a limit is taken as one beyond the practical formula).
 ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw,
-                               const RunStop* stop = nullptr);
+                               const RunStop* stop = nullptr, const SafetyFactors* safety_fs = nullptr);
 
 }  // namespace kova

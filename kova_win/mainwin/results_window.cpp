@@ -137,7 +137,7 @@ void Form6::Form_Load() {
     }
     const std::optional<RunStop> stop = LastRunStop(folder);
     const ResultsTable t = BuildResultsTable(summary_ ? &*summary_ : nullptr, design_.improve_type,
-                                             design_.seismic_sw, stop ? &*stop : nullptr);
+                                             design_.seismic_sw, stop ? &*stop : nullptr, &design_.safety_fs);
     std::string notes;
     for (const std::string& n : t.notes) notes += (notes.empty() ? "" : "\n") + n;
     if (!notes.empty()) {

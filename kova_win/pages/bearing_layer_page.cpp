@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "design_record/input_limits.h"
 #include "kova_win/pages/bearing_layer_derivation.h"
 
 namespace kova {
@@ -88,7 +89,8 @@ BearingLayerPage::BearingLayerPage(PageHost& host, QWidget* parent)
         SetNumberShape(txt_gm11[i], {kNumberRoomLength, kFieldPattern});
     }
     // The submerged unit weight: of the sandy ground, of the cohesive ground.
-    for (int i : {0, 9}) SetFieldLimit(txt_gm11[i], InputLimit::kUnitWeight);
+    for (int i : {0, 9})
+        SetFieldLimit(txt_gm11[i], condition_item_limit(design(), &design().bear_layer.gamma));
     connect(cbo_gm11, &QComboBox::currentIndexChanged, this, [this] { cbo_gm11_Click(); });
     for (int i = 0; i < 3; ++i) OnClick(cmd_gm11[i], [this, i] { cmd_gm11_Click(i); });
 

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "design_record/design_items.h"
+#include "design_record/input_limits.h"
 #include "kova_win/design/design_text_io.h"
 #include "kova_win/forms/control_numbers.h"
 #include "kova_win/pages/design_conditions_pictures.h"
@@ -202,12 +203,14 @@ void DesignConditionsPage::BuildBasicConditions(QWidget* tab) {
     for (int k = 0; k < 4; ++k) {
         PatternField(txt_gm1[kSafetyNormalField + 2 * k], "###0.0");
         PatternField(txt_gm1[kSafetySeismicField + 2 * k], "###0.0");
-        SetFieldLimit(txt_gm1[kSafetyNormalField + 2 * k], InputLimit::kSafetyFactor);
-        SetFieldLimit(txt_gm1[kSafetySeismicField + 2 * k], InputLimit::kSafetyFactor);
+        SetFieldLimit(txt_gm1[kSafetyNormalField + 2 * k],
+                      condition_item_limit(design(), &design().safety_fs[kNormalCase][k]));
+        SetFieldLimit(txt_gm1[kSafetySeismicField + 2 * k],
+                      condition_item_limit(design(), &design().safety_fs[kSeismicCase][k]));
     }
     for (int i : {kImproveRatioField, kLiquefyCoefField}) PatternField(txt_gm1[i], "###0.0");
     for (int i : {kWaterGammaField, kCohDatumField}) PatternField(txt_gm1[i], "###0.000");
-    SetFieldLimit(txt_gm1[kWaterGammaField], InputLimit::kUnitWeight);
+    SetFieldLimit(txt_gm1[kWaterGammaField], condition_item_limit(design(), &design().water_gamma));
     for (int k = 0; k < 3; ++k) PatternField(txt_gm1[kTideField + k], "###0.000");
 
     auto* page = new QVBoxLayout(tab);

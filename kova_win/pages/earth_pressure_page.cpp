@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "design_record/design_record.h"
+#include "design_record/input_limits.h"
 #include "kova_win/pages/action_points_picture.h"
 #include "kova_win/pages/soil_layer_bounds.h"
 
@@ -235,7 +236,11 @@ void EarthPressurePage::BuildLayersTab(QWidget* tab) {
         OnChange(txt_gm5[i], [this, i] { txt_gm5_Change(i); });
         NumberField(txt_gm5[i], nullptr, QString(), {}, [this, i] { txt_gm5_LostFocus(i); });
     }
-    for (int i : {3, 4, 5}) SetFieldLimit(txt_gm5[i], InputLimit::kUnitWeight);
+    // The unit weights of the layer shown: any layer's items have the limits of the first one's.
+    const SoilLayerProps& layer = design().soil_layer[kPassiveSide][0];
+    SetFieldLimit(txt_gm5[3], condition_item_limit(design(), &layer.gamma));
+    SetFieldLimit(txt_gm5[4], condition_item_limit(design(), &layer.gamma_sub));
+    SetFieldLimit(txt_gm5[5], condition_item_limit(design(), &layer.mud_gamma));
     for (int i = 0; i < 2; ++i) OnClick(cmd_gm5[i], [this, i] { cmd_gm5_Click(i); });
     for (int i = 0; i < 2; ++i) OnClick(opt_gmd5[i], [this, i] { opt_gmd5_Click(i); });
     OnClick(chk_gm5, [this] { chk_gm5_Click(); });

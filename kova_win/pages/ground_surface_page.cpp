@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "design_record/input_limits.h"
 #include "kova_win/design/input_limit_texts.h"
 #include "kova_win/design/user_prompt.h"
 #include "kova_win/forms/grid_control.h"
@@ -289,9 +290,11 @@ void GroundSurfacePage::Aflg_TJ_Edited() {
     ReadEmbankmentRows(Aflg_TJ->lastUsedRow(), cells_of(Aflg_TJ), read);
     for (int i = 0; i < read.tj_cnt; ++i) {
         const EmbankmentRow& r = read.tj_row[i];
-        if (refuses_any(host().prompt(), {{r.top, std::nullopt},
-                                          {r.gamma, InputLimit::kUnitWeight},
-                                          {r.gamma_sub, InputLimit::kUnitWeight}})) {
+        const auto& layer = design().emb_layer[0];
+        if (refuses_any(host().prompt(),
+                        {{r.top, std::nullopt},
+                         {r.gamma, condition_item_limit(design(), &layer[kEmbGamma])},
+                         {r.gamma_sub, condition_item_limit(design(), &layer[kEmbGammaSub])}})) {
             FillLayerGrid();
             return;
         }

@@ -1,7 +1,8 @@
-// Values that no design holds never run: a required safety factor of 0 or less and a negative unit
-// weight end every engine of a run at the line that holds them, before any file of the run is written,
-// where they once ran to the end (a sliding row passing against a negative limit, a pull-out row at
-// 9999.999 passing, a wall-form base lifted by a body that weighs less than nothing).
+// Values that no design holds never run: a negative required safety factor, a negative unit weight and
+// a number beyond any design quantity end every engine of a run at the line that holds them, before any
+// file of the run is written, where they once ran to the end (a sliding row passing against a negative
+// limit, a wall-form base lifted by a body that weighs less than nothing, a 101-digit limit printed in
+// the reports and the verdict table).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,9 +28,15 @@ TEST(ImpossibleInputs, EveryEngineRefusesThemAtTheirLine) {
         {"a required sliding safety factor of -1.2e29",
          [](kova::DesignData& d) { d.safety_fs[kova::kNormalCase][kova::kFsSliding] = -1.2e29; },
          std::string(kConditions) + "13 行目）"},
-        {"a required seismic pull-out safety factor of 0",
-         [](kova::DesignData& d) { d.safety_fs[kova::kSeismicCase][kova::kFsPullOut] = 0; },
+        {"a required seismic pull-out safety factor just below 0",
+         [](kova::DesignData& d) { d.safety_fs[kova::kSeismicCase][kova::kFsPullOut] = -1e-9; },
          std::string(kConditions) + "16 行目）"},
+        {"a required sliding safety factor of 1e101",
+         [](kova::DesignData& d) { d.safety_fs[kova::kNormalCase][kova::kFsSliding] = 1e101; },
+         std::string(kConditions) + "13 行目）"},
+        {"an allowable shear stress of 1e101",
+         [](kova::DesignData& d) { d.allow_stress[kova::kAllowShear][kova::kSeismicCase] = 1e101; },
+         std::string(kConditions) + "18 行目）"},
         {"a water unit weight of -1.23e29", [](kova::DesignData& d) { d.water_gamma = -1.23e29; },
          std::string(kConditions) + "10 行目）"},
         // The improved rectangle of slot 0: its unit weights on the tenth line of the block file.

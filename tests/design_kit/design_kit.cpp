@@ -20,9 +20,11 @@ std::unique_ptr<DesignData> new_design(const std::filesystem::path& app_path) {
 void blank_record(DesignRecord& d) {
     d = DesignRecord{};
     for (WallBlock& b : d.wall_blk) b.type = kBlockEmpty;
-    // A required safety factor of 0 is refused everywhere; the new design's ones stand in.
-    d.safety_fs[kNormalCase] = {1.2, 1.2, 2.5, 1.2};
-    d.safety_fs[kSeismicCase] = {1.0, 1.1, 1.5, 1.0};
+    // A required safety factor of 0 fails every check that uses it: the new design's factors stand in,
+    // as the product gives them.
+    DesignData fresh;
+    ResetDesignData(fresh);
+    d.safety_fs = fresh.safety_fs;
 }
 
 std::unique_ptr<DesignData> blank_design() {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engines/common/condition_files.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/improved_ground_origin.h"
+#include "engines/common/input_lines.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
 using namespace kova::engine;
@@ -448,11 +448,16 @@ INSTANTIATE_TEST_SUITE_P(
                       CapacityCase{"a NUL in a coordinate", kSlot2 + 4, false,
                                    std::string("1.") + '\0' + "5"}));
 
-// A number far beyond any design quantity is found, and named by the line it was read from, on every
-// line of every type's layout that holds numbers the engines read as decimals.
-TEST(BlockFileDamagedFailure, TheLargestNumberIsFoundAndNamedByItsLine) {
+// A number far beyond any design quantity is refused at the line it was read from, on every line of every
+// type's layout that holds numbers; a line of whole numbers is damaged by it too. The line an item was
+// read from is the one the refusal names.
+TEST(BlockFileDamagedFailure, ANumberBeyondAnyDesignIsRefusedAtItsLine) {
     InFolder f;
     const Lines sound = every_type_file();
+    f.put("KOVABLK.CAL", cp932_lines(sound));
+    read_block_file();
+    EXPECT_EQ(input_beyond_any_design(), nullptr);
+    EXPECT_EQ(input_line_of(&design.wall_blk[2].head().unit_weight[1]).file, std::string(kBlockFileName));
     int found = 0;
     for (std::size_t n = 0; n < sound.size(); ++n) {
         if (sound[n].empty() || sound[n].find_first_not_of("0123456789.,- ") != std::string::npos) continue;
@@ -462,18 +467,8 @@ TEST(BlockFileDamagedFailure, TheLargestNumberIsFoundAndNamedByItsLine) {
             far += far.empty() ? "1e200" : ",1e200";
         lines[n] = far;
         f.put("KOVABLK.CAL", cp932_lines(lines));
-        try {
-            read_block_file();
-        } catch (const EngineFailure&) {
-            continue;  // a line of whole numbers, which 1e200 damages
-        }
         SCOPED_TRACE(n + 1);
-        double magnitude = 0;
-        const double* largest = largest_block_value(magnitude);
-        ASSERT_NE(largest, nullptr);
-        EXPECT_GE(magnitude, 1e200);
-        EXPECT_EQ(block_file_line_of(largest), static_cast<long>(n + 1));
-        EXPECT_EQ(failure_of([&] { refuse_input_value(largest); }).box(), damaged_box(n + 1));
+        EXPECT_EQ(failure_of([&] { read_block_file(); }).box(), damaged_box(n + 1));
         ++found;
     }
     EXPECT_GT(found, 100);

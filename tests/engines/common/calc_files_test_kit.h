@@ -92,8 +92,9 @@ inline std::string conditions_text(int line) {
 
 // Counts within their arrays, so that the lines read.
 inline const std::map<int, std::string>& conditions_counts() {
-    static const std::map<int, std::string> counts = {{69, "80"}, {70, "3"},  {71, "5"},
-                                                      {72, "15"}, {73, "14"}, {74, "3"},
+    // The soil-layer counts (lines 72, 73) are one less than the action points of their side (43, 50).
+    static const std::map<int, std::string> counts = {{43, "15"}, {50, "15"}, {69, "80"},    {70, "3"},
+                                                      {71, "5"},  {72, "14"}, {73, "14"},    {74, "3"},
                                                       {75, "2"},  {76, "20"}, {487, "50,49"}};
     return counts;
 }

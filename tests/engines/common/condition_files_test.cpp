@@ -13,6 +13,7 @@
 #include "design_record/design_items.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/finite_format.h"
+#include "engines/common/input_lines.h"
 #include "tests/engines/common/calc_files_test_kit.h"
 
 using namespace kova::engine;
@@ -68,7 +69,7 @@ void expect_items_of_version_13_lines() {
     EXPECT_EQ(design.grd_cnt, 80);
     EXPECT_EQ(design.emb_cnt, 3);
     EXPECT_EQ(design.load_cnt, 5);
-    EXPECT_EQ(design.layer_cnt[kPassiveSide], 15);
+    EXPECT_EQ(design.layer_cnt[kPassiveSide], 14);
     EXPECT_EQ(design.layer_cnt[kActiveSide], 14);
     EXPECT_EQ(design.force_cnt[kNormalCase], 3);
     EXPECT_EQ(design.force_cnt[kSeismicCase], 2);
@@ -206,10 +207,12 @@ TEST(ConditionFiles, NumbersInEveryShortFormAreReadInFull) {
     EXPECT_EQ(design.bear_layer.n_value, -7);
 }
 
-TEST(ConditionFiles, TheActionPointLinesArePassedOverWhateverTheyHold) {
+// The action points are passed over but for their counts, which the soil-layer counts agree with.
+TEST(ConditionFiles, TheActionPointLinesArePassedOverButForTheirCounts) {
     InFolder f;
     std::map<int, std::string> replace;
-    for (int line = 43; line <= 56; ++line) replace[line] = "not,numbers,at,all";
+    for (int line = 43; line <= 56; ++line)
+        if (line != 43 && line != 50) replace[line] = "not,numbers,at,all";
     read_from(f, conditions_lines(replace));
     EXPECT_EQ(design.quay_ref.tail_code, iv(42));
     EXPECT_EQ(design.body_dim[kova::kBodyRefX], dv(57));
@@ -288,6 +291,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"ground points", 69, "81"}, DamagedCase{"embankment layers", 70, "4"},
         DamagedCase{"strips", 71, "6"}, DamagedCase{"sea layers", 72, "16"},
         DamagedCase{"land layers", 73, "16"}, DamagedCase{"normal forces", 74, "4"},
+        // a soil-layer count that is not one less than the action points of its side
+        DamagedCase{"sea layers one short of the action points", 72, "13"},
+        DamagedCase{"land layers one beyond the action points", 73, "15"},
+        DamagedCase{"an action-point count beyond its array", 43, "16"},
+        DamagedCase{"an action-point count that is no number", 50, "x"},
         DamagedCase{"seismic forces", 75, "4"}, DamagedCase{"upper dimension points", 487, "51,0"},
         DamagedCase{"lower dimension points", 487, "0,51"},
         // a negative count would index before the array
@@ -328,10 +336,11 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"a version with a further item", 1, "*13,0"},
         DamagedCase{"a version of two numbers", 1, "*1 3"}));
 
-// A value no design holds, refused at its line; and the values at the edge, which stand. The kit's
-// file has three embankment layers, fifteen sea layers and fourteen land layers (land layer 14, from
-// line 477, is unused).
-TEST(ConditionFilesImpossibleValue, ANonPositiveSafetyFactorOrANegativeUnitWeightIsRefusedAtItsLine) {
+// A value no design holds, refused at its line; and the values at the edge, which stand: a safety
+// factor of 0 (an empty field's, and one that earlier versions saved where the design does not use it)
+// and a number of 1e100. The kit's file has three embankment layers, fourteen sea layers and fourteen
+// land layers (layer 15 of each side is unused).
+TEST(ConditionFilesImpossibleValue, ANegativeSafetyFactorOrUnitWeightOrANumberBeyondAnyDesignIsRefused) {
     struct Case {
         const char* what;
         int line;
@@ -342,18 +351,26 @@ TEST(ConditionFilesImpossibleValue, ANonPositiveSafetyFactorOrANegativeUnitWeigh
         {"water unit weight", 10, "-1.23e29", true},
         {"water unit weight 0", 10, "0", false},
         {"sliding safety factor, normal", 13, "-1.2e29,1", true},
-        {"overturning safety factor 0, seismic", 14, "1.2,0", true},
-        {"pull-out safety factor just above 0", 16, "1e-9,1e-9", false},
+        {"overturning safety factor 0, seismic", 14, "1.2,0", false},
+        {"pull-out safety factors 0", 16, "0,0", false},
+        {"bearing safety factor just below 0", 15, "3,-1e-9", true},
+        {"allowable stress beyond any design", 17, "1e101,100", true},
+        {"sliding safety factor beyond any design", 13, "1.2,-1.0000001e100", true},
+        {"sliding safety factor of 1e100", 13, "1e100,1", false},
+        {"a tide level beyond any design", 9, "1,2,1e101", true},
+        {"unused land layer 15, beyond any design", 337 + 140 + 3, "1e300", true},
         {"embankment unit weight in air, layer 3", 82, "18,18,-0.001", true},
         {"embankment unit weight under water 0", 83, "0,0,0", false},
         {"bearing layer", 144, "-2", true},
         {"sea layer 1, in air", 189, "-18", true},
-        {"sea layer 15, under water", 187 + 140 + 3, "-10", true},
+        {"sea layer 14, under water", 187 + 130 + 3, "-10", true},
+        {"unused sea layer 15, under water", 187 + 140 + 3, "-10", false},
         {"land layer 14, mud unit weight", 337 + 130 + 9, "-1", true},
         {"unused land layer 15", 337 + 140 + 2, "-18", false},
         {"cohesion datum, no unit weight", 11, "-1e29", false},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         InFolder f;
         put_calc_files(f, conditions_lines({{c.line, c.text}}), custom_lines(), "");
         if (c.refused) {

@@ -147,10 +147,51 @@ TEST(Bearing, SandyGroundOverTheLoadedWidth) {
         EXPECT_NE(report.find(cp932_lines({"28  ＯＵＴ（" + reason + "）"})), std::string::npos);
         EXPECT_EQ(report.find("\r\n25  "), std::string::npos);
     }
-    in.bearing = BaseBearing::bears;
+}
 
-    in.required_fs = 0.0;  // no required safety factor: the check ends
-    EXPECT_FALSE(compute_bearing_capacity(in).computed);
+// A required factor of 0 would let qa take 1 / 0 and any reaction meet it: every form and ground gives
+// no qa and fails, its page saying why beside the reaction (or why the base gives none).
+TEST(Bearing, ARequiredFactorOfZeroGivesNoCapacityAndFailsWithThatReason) {
+    struct Case {
+        const char* what;
+        int bear_type;
+        bool wall;
+        BaseBearing bearing;
+        const char* reaction;  // line 19
+    };
+    const Case cases[] = {
+        {"block form, sandy", 0, false, BaseBearing::bears, "19   151.009"},
+        {"block form, cohesive", 1, false, BaseBearing::bears, "19   151.009"},
+        {"wall form, sandy", 0, true, BaseBearing::bears, "19   151.009"},
+        {"wall form, cohesive", 1, true, BaseBearing::bears, "19   151.009"},
+        {"block form, lifted", 0, false, BaseBearing::lifted, "19  算定できません（底面が浮き上がる）"},
+        {"wall form, behind the toe", 0, true, BaseBearing::behind_toe,
+         "19  算定できません（合力の作用位置が底面外）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BearingInput in = sandy_case();
+        in.required_fs = 0.0;
+        in.bear.bear_type = c.bear_type;
+        in.bear.co = 10;
+        in.Ll = 6;
+        in.Ls = 4;
+        in.bearing = c.bearing;
+        const BearingResult b = c.wall ? compute_bearing_capacity_wall(in) : compute_bearing_capacity(in);
+        EXPECT_TRUE(b.computed);
+        EXPECT_TRUE(b.zero_factor);
+        EXPECT_EQ(b.qa, kResultNotComputed);
+        EXPECT_FALSE(b.pass);
+        EXPECT_EQ(written([&](std::FILE* f) { write_bearing_report(f, in, b); }),
+                  cp932_lines({"$1  JJ_SIJ06.PFM", "08   0.00", c.reaction, "20  ＯＵＴ（所要安全率が０）"}));
+    }
+    // Just above 0 the formula stands, however large qa grows.
+    BearingInput in = sandy_case();
+    in.required_fs = 0.001;
+    const BearingResult b = compute_bearing_capacity(in);
+    EXPECT_FALSE(b.zero_factor);
+    EXPECT_DOUBLE_EQ(b.qa, 1846047.0);  // 1846 / 0.001 + 47
+    EXPECT_TRUE(b.pass);
 }
 
 TEST(Bearing, CohesiveGroundWithinAndBeyondThePracticalFormula) {

@@ -11,6 +11,7 @@
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
 #include "tests/engines/dorivex/fixture_files.h"
+#include "verdict_table/check_summary.h"
 
 using namespace kova::engine;
 
@@ -366,22 +367,63 @@ TEST(DorivexRun, WallFormWithTheResultantBehindTheToeGoesOnAndFailsTheBearingWit
     EXPECT_EQ(anz.substr(anz.size() - empty_case.size()), empty_case);
 }
 
-TEST(DorivexRun, ABearingSafetyFactorOfZeroIsRefusedBeforeAnyCheck) {
-    // Once the check ended at the normal case and the table showed the capacity as passing; a required
-    // safety factor of 0 is now no design at all: the run stops at its line and writes nothing.
-    EngineFolder folder;
-    auto c = block_conditions();
-    c->safety_fs[kova::kNormalCase][kova::kFsBearing] = 0;
-    ResultantsSecondStage stage = block_stage();
-    put_run_files(folder, *c, stage);
-    EngineRun run = run_engine(kDorivex, folder);
-    EXPECT_EQ(run.exit_code, 1);
-    ASSERT_EQ(run.boxes.size(), 1u);
-    EXPECT_EQ(run.boxes[0].text, "条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（15 行目）");
-    EXPECT_FALSE(folder.exists("DM003KAT.PDT"));
-    EXPECT_FALSE(folder.exists("DM006SIJ.PDT"));
-    EXPECT_FALSE(folder.exists("CAL_ANZ.DAT"));
-    EXPECT_EQ(folder.read("CAL_ANS.DAT"), record_bytes(stage));
+// A required factor of 0 opens and runs: the check that uses it fails with that reason on its page and
+// in its row (a bearing capacity gets no number), every other row and case stays as it was, and a 0 in
+// a slot DORIVEX does not use changes nothing.
+TEST(DorivexRun, ARequiredFactorOfZeroFailsItsCheckWithThatReasonAndTheRunGoesOn) {
+    auto run_with = [](int factor, int load_case, std::string& anz, std::string& page, const char* name) {
+        EngineFolder folder;
+        auto c = block_conditions();
+        if (factor >= 0) c->safety_fs[load_case][factor] = 0;
+        put_run_files(folder, *c, block_stage());
+        EngineRun run = run_engine(kDorivex, folder);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_TRUE(run.boxes.empty());
+        anz = folder.read("CAL_ANZ.DAT");
+        page = name ? folder.read(name) : std::string();
+    };
+    auto lines_of = [](const std::string& text) {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+            lines.push_back(text.substr(at, end - at));
+        return lines;
+    };
+    std::string sound, ignored;
+    run_with(-1, 0, sound, ignored, nullptr);
+    const struct {
+        int factor;
+        int load_case;
+        const char* page;
+        int row;  // of the verdict table; -1: none changes
+    } cases[] = {
+        {kova::kFsSliding, kova::kNormalCase, "DM003KAT.PDT", kova::kSlidingRow},
+        {kova::kFsOverturning, kova::kSeismicCase, "DM104TEN.PDT", kova::kOverturningRow},
+        {kova::kFsBearing, kova::kNormalCase, "DM006SIJ.PDT", kova::kGroundReactionRow},
+        {kova::kFsBearing, kova::kSeismicCase, "DM106SIJ.PDT", kova::kGroundReactionRow},
+        {kova::kFsPullOut, kova::kNormalCase, nullptr, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.factor << " " << c.load_case);
+        std::string anz, page;
+        run_with(c.factor, c.load_case, anz, page, c.page);
+        const std::vector<std::string> before = lines_of(sound), after = lines_of(anz);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t k = 0; k < after.size(); ++k) {
+            const bool changed = c.row >= 0 && k == static_cast<std::size_t>(8 * c.load_case + c.row);
+            if (!changed) {
+                EXPECT_EQ(after[k], before[k]) << k;
+                continue;
+            }
+            EXPECT_TRUE(after[k].ends_with(",1")) << after[k];
+            if (c.factor == kova::kFsBearing)
+                EXPECT_NE(after[k].find(",-9999.990000,"), std::string::npos) << after[k];
+            else
+                EXPECT_NE(after[k].find(",0.000000,"), std::string::npos) << after[k];
+        }
+        if (c.page) {
+            EXPECT_NE(page.find(cp932("ＯＵＴ（所要安全率が０）")), std::string::npos);
+        }
+    }
 }
 
 TEST(DorivexRun, CohesiveGroundBeyondThePracticalFormulaShowsItsNoticeAndGoesOn) {

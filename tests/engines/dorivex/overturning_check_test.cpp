@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "design_record/design_record.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -26,6 +27,32 @@ TEST(Overturning, SafetyFactorIsCutTowardZeroAgainstTheRequiredValue) {
     o = compute_overturning(r, 1.1);
     EXPECT_DOUBLE_EQ(o.fs, 1.1);
     EXPECT_TRUE(o.pass);
+}
+
+// Against a required factor of 0 every factor would pass: not satisfied, and the page says why.
+TEST(Overturning, ARequiredFactorOfZeroIsNotSatisfiedAndSaysWhy) {
+    ResultantRecord r{};
+    r.eff_weight_moment = 2000.0;
+    r.active_h_moment = 1000.0;
+    const struct {
+        double required;
+        bool pass;
+        const char* verdict;
+    } cases[] = {{0.0, false, "ＯＵＴ（所要安全率が０）"},
+                 {1e-9, true, "Ｏ.Ｋ."},
+                 {2.0, true, "Ｏ.Ｋ."},
+                 {2.001, false, "ＯＵＴ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.required);
+        const OverturningResult o = compute_overturning(r, c.required);
+        EXPECT_DOUBLE_EQ(o.fs, 2.0);
+        EXPECT_EQ(o.pass, c.pass);
+        const std::string page = written(
+            [&](std::FILE* f) { write_overturning_report(f, kova::kNormalCase, r, c.required, 0, o); });
+        const std::string last = cp932_lines({std::string("13  ") + c.verdict});
+        ASSERT_GE(page.size(), last.size());
+        EXPECT_EQ(page.substr(page.size() - last.size()), last);
+    }
 }
 
 TEST(Overturning, SumsEveryMomentSlotOfItsSide) {

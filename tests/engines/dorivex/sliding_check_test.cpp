@@ -73,6 +73,38 @@ TEST(Sliding, SafetyFactorIsCutTowardZeroAndEqualityPasses) {
     EXPECT_FALSE(compute_sliding(in, BodyForm::block).pass);
 }
 
+// A required factor of 0 is met by every factor: the check judges nothing and is not satisfied, its
+// verdict saying why beside the comparison its numbers make; just above 0 it is judged as any other.
+TEST(Sliding, ARequiredFactorOfZeroIsNotSatisfiedAndSaysWhy) {
+    struct Case {
+        BodyForm form;
+        double required;
+        bool pass;
+        const char* verdict;  // the page's last line
+    };
+    const Case cases[] = {
+        {BodyForm::block, 0.0, false, "17  ＯＵＴ（所要安全率が０）"},
+        {BodyForm::block, 0.001, true, "17  Ｏ.Ｋ."},
+        {BodyForm::block, 2.0, false, "17  ＯＵＴ"},
+        {BodyForm::wall, 0.0, false, "ＯＵＴ（所要安全率が０）"},
+        {BodyForm::grid, 0.0, false, "ＯＵＴ（所要安全率が０）"},
+        {BodyForm::grid, 1.0, true, "Ｏ.Ｋ."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.required);
+        SlidingInput in = level_block();
+        in.dims.Ll = in.dims.B;
+        in.required_fs = c.required;
+        const SlidingResult s = compute_sliding(in, c.form);
+        EXPECT_GT(s.fs, 1.0);
+        EXPECT_EQ(s.pass, c.pass);
+        const std::string page = written([&](std::FILE* f) { write_sliding_report(f, in, s, c.form); });
+        const std::string last = cp932_lines({c.verdict});
+        ASSERT_GE(page.size(), last.size());
+        EXPECT_EQ(page.substr(page.size() - last.size()), last);
+    }
+}
+
 TEST(Sliding, EqualResistancesTakeTheShearOfTheBaseAndShowLessThan) {
     SlidingInput in = level_block();  // V mu = 1000 x 0.5 = 500 = tau_a B = 100 x 10
     SlidingResult s = compute_sliding(in, BodyForm::block);

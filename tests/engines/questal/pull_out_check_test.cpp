@@ -350,6 +350,33 @@ TEST_F(PullOut, LeastFactorBelowTheRequiredOneFails) {
     EXPECT_NE(report.find(cp932_lines({"05  ＜ ", "06  3.2", "07  ＯＵＴ"})), std::string::npos);
 }
 
+// A required factor met by every factor judges nothing: each level fails with that reason, and so does
+// the row; the summary gives it beside the verdict.
+TEST_F(PullOut, ARequiredFactorOfZeroFailsEveryLevelWithThatReason) {
+    const struct {
+        double required;
+        int flag;
+        const char* verdict;
+        const char* reason;  // in the summary's row state
+    } cases[] = {{0.0, 1, "07  ＯＵＴ（所要安全率が０）", "所要安全率が０"},
+                 {0.001, 0, "07  Ｏ.Ｋ.", ""},
+                 {3.2, 1, "07  ＯＵＴ", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.required);
+        pull_out_design(run);
+        design.safety_fs[kNormalCase][kFsPullOut] = c.required;
+        kova::test::EngineFolder folder;
+        CurrentFolder in_folder(folder);
+        folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
+        double fs[2][kLayerTableRows] = {};
+        run_pull_out_check(run, 10, land_layers, fs);
+        EXPECT_DOUBLE_EQ(run.check_summary[0].value[kPullOutValue], 3.197);
+        EXPECT_EQ(run.check_summary[0].flag[kPullOutRow], c.flag);
+        EXPECT_EQ(run.row_state[0][kPullOutRow].reason, cp932(c.reason));
+        EXPECT_NE(folder.read("DM009NUK.PDT").find(cp932_lines({c.verdict})), std::string::npos);
+    }
+}
+
 TEST_F(PullOut, MismatchEndsTheCheckWithAPageThatSaysWhy) {
     pull_out_design(run);
     design.seismic_sw = 2;

@@ -399,17 +399,17 @@ TEST(TombariRun, AMissingCalculationFileEndsTheRunBeforeAnythingIsWritten) {
 
 namespace {
 
-TEST(TombariRun, AResultThatCannotBeComputedIsAnErrorAndNoResultsFileIsLeft) {
+// A force finite as read whose moment would go beyond every double is beyond any design quantity: it is
+// refused at its line before any result is computed, and no results file is left.
+TEST(TombariRun, AnInputWhoseResultCannotBeComputedIsRefusedAtItsLineAndNoResultsFileIsLeft) {
     EngineFolder folder;
     auto d = e2e_design();
-    // Finite as read, but its moment goes beyond every double.
     d->dyn_water[kova::kDynWaterForce] = 1e308;
     put_design(folder, *d);
     EngineRun run = run_engine(program_path("TOMBARI"), folder);
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u);
-    // slot 24 of the seismic record: the moment of the hydrodynamic force
-    EXPECT_NE(run.boxes[0].text.find("地震時 第 24 項"), std::string::npos) << run.boxes[0].text;
+    EXPECT_EQ(run.boxes[0].text, "条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（520 行目）");
     EXPECT_FALSE(folder.exists("CAL_ANS.DAT"));
     EXPECT_FALSE(folder.exists("CAL_ANS.TXT"));
 }

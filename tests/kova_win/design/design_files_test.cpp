@@ -684,10 +684,10 @@ TEST(ReadProjectFiles, ANumberBeyondAnyDesignQuantityRefusesTheProjectAtItsLine)
 // engines refuse it at their line; 0, where it stands for none, opens. The full design has three sea
 // layers, fourteen land layers and three embankment layers in use, a polygon block in slot 0 and a
 // caisson with eight fills in slot 2.
-TEST(ReadProjectFiles, ANonPositiveSafetyFactorOrANegativeUnitWeightRefusesTheProjectAtItsLine) {
+TEST(ReadProjectFiles, ANegativeSafetyFactorOrUnitWeightRefusesTheProjectAtItsLine) {
     const std::string& conditions = kConditionsUnreadableLine;
     const std::string& blocks = kBlocksUnreadableLine;
-    const std::string safety = " 行目：安全率は ０ より大きい値でなければなりません。";
+    const std::string safety = " 行目：安全率は負の値にできません。";
     const std::string weight = " 行目：単位体積重量は負の値にできません。";
     struct Case {
         const char* what;
@@ -695,10 +695,11 @@ TEST(ReadProjectFiles, ANonPositiveSafetyFactorOrANegativeUnitWeightRefusesThePr
         std::string box;  // empty: it opens
     };
     const Case cases[] = {
-        {"sliding, normal, -1.2e29", [](DesignData& d) { d.safety_fs[kNormalCase][0] = -1.2e29; },
+        {"sliding, normal, -1.2e29", [](DesignData& d) { d.safety_fs[kNormalCase][kFsSliding] = -1.2e29; },
          conditions + "13" + safety},
-        {"pull-out, seismic, 0", [](DesignData& d) { d.safety_fs[kSeismicCase][3] = 0; },
-         conditions + "16" + safety},
+        {"pull-out, seismic, 0", [](DesignData& d) { d.safety_fs[kSeismicCase][kFsPullOut] = 0; }, ""},
+        {"bearing, normal, just below 0", [](DesignData& d) { d.safety_fs[kNormalCase][kFsBearing] = -1e-9; },
+         conditions + "15" + safety},
         {"water -1.23e29", [](DesignData& d) { d.water_gamma = -1.23e29; }, conditions + "10" + weight},
         {"water 0", [](DesignData& d) { d.water_gamma = 0; }, ""},
         {"embankment layer 2 in air", [](DesignData& d) { d.emb_layer[1][1] = -0.001; },
@@ -721,6 +722,65 @@ TEST(ReadProjectFiles, ANonPositiveSafetyFactorOrANegativeUnitWeightRefusesThePr
         auto d = full_design(dir.path());
         c.make(*d);
         expect_open_box(*d, dir, c.box);
+    }
+}
+
+// A required safety factor of 0 is a value: a project holding it in every slot, used or not, opens and
+// is saved again byte for byte.
+TEST(ReadProjectFiles, AProjectHoldingSafetyFactorsOfZeroOpensAndSavesByteForByte) {
+    TempFolder dir;
+    auto d = full_design(dir.path());
+    for (auto& fs : d->safety_fs) fs = {0, 0, 0, 0};
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+    ASSERT_EQ(status, 0);
+    auto back = new_design(dir.path());
+    ReadProjectFiles(*back, (dir / "P").string(), prompt);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(back->safety_fs, d->safety_fs);
+    WriteDesignFiles(*back, (dir / "Q").string(), 0, status, prompt);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(file_lines(dir / "Q.MSJ"), file_lines(dir / "P.MSJ"));
+    EXPECT_EQ(file_lines(dir / "Q.MBJ"), file_lines(dir / "P.MBJ"));
+}
+
+// A soil-layer count (lines 72 and 73) is one less than the action points of its side: another count
+// would read as another design in the engines, and is refused at its line.
+TEST(ReadProjectFiles, ASoilLayerCountThatDisagreesWithItsActionPointsRefusesTheProjectAtItsLine) {
+    const struct {
+        const char* what;
+        int line;
+        int change;
+        std::string box;  // empty: it opens
+    } cases[] = {
+        {"the sea layers as written", 72, 0, ""},
+        {"one sea layer short", 72, -1,
+         kConditionsUnreadableLine + "72 行目：土層数が作用点の数と合いません。"},
+        {"one land layer short", 73, -1,
+         kConditionsUnreadableLine + "73 行目：土層数が作用点の数と合いません。"},
+        {"one land layer over", 73, 1,
+         kConditionsUnreadableLine + "73 行目：土層数が作用点の数と合いません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder dir;
+        auto d = full_design(dir.path());
+        RecordingPrompt prompt;
+        int status = 1;
+        WriteDesignFiles(*d, (dir / "P").string(), 0, status, prompt);
+        ASSERT_EQ(status, 0);
+        std::vector<std::string> lines = file_lines(dir / "P.MSJ");
+        const int side = c.line == 72 ? kPassiveSide : kActiveSide;
+        ASSERT_EQ(lines[c.line - 1], std::to_string(d->action_pt[side].count - 1));
+        lines[c.line - 1] = std::to_string(d->action_pt[side].count - 1 + c.change);
+        write_bytes(dir / "P.MSJ", cp932_file(lines));
+        auto back = new_design(dir.path());
+        ReadProjectFiles(*back, (dir / "P").string(), prompt);
+        if (c.box.empty())
+            EXPECT_TRUE(prompt.boxes.empty());
+        else
+            expect_one_box(prompt, c.box);
     }
 }
 

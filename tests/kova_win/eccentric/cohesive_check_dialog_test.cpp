@@ -99,6 +99,42 @@ TEST_F(CohesiveDialog, TheListsServeOneRowAtATimeAndRememberEach) {
     EXPECT_EQ(f->txt_2[1]->text(), "21.00");
 }
 
+// Typed and left, Nc refuses what the other number fields refuse, with the box that says why, and gets
+// back the text it held; the values at the edges stand.
+TEST_F(CohesiveDialog, ATypedNcIsRefusedAsTheOtherNumberFieldsRefuseIt) {
+    const struct {
+        const char* typed;
+        const char* refusal;  // empty: taken
+        const char* shown;
+    } cases[] = {
+        {"1E+308", "値が大きすぎます。", nullptr},
+        {"-0.5", "支持力係数は負の値にできません。", nullptr},
+        {"-0.004", "", nullptr},
+        {"0", "", "0.00"},
+        {"1e100", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        auto f = open();
+        f->cb1->setCurrentIndex(6);
+        ASSERT_EQ(f->txt_2[0]->text(), "5.28");
+        f->txt_2[0]->selectAll();
+        f->txt_2[0]->insert(QString::fromLatin1(c.typed));  // as typed over it
+        svc.prompt.boxes.clear();
+        f->txt_2_LostFocus(0);
+        if (*c.refusal) {
+            ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+            EXPECT_EQ(svc.prompt.boxes[0].text, c.refusal);
+            EXPECT_EQ(f->txt_2[0]->text(), "5.28");
+        } else {
+            EXPECT_TRUE(svc.prompt.boxes.empty());
+        }
+        if (c.shown) {
+            EXPECT_EQ(f->txt_2[0]->text().toStdString(), c.shown);
+        }
+    }
+}
+
 TEST_F(CohesiveDialog, TheSteepClassAndATypedNc) {
     auto f = open();
     f->cb1->setCurrentIndex(6);

@@ -382,6 +382,51 @@ TEST_F(SandyDialog, Sample1WithoutAReactionFailsAndWithItDamagedIsRefused) {
 // N −4444444, which its field takes, and a normal case of V 0.001: the computed cells show their whole
 // value or "***", never a number cut at their edge; the report prints the whole values, tanθ as computed
 // whatever its cell could show.
+// Typed and left, N and the design safety factor refuse what the other number fields refuse, with the
+// box that says why, and get back the text they held; the values at the edges stand.
+TEST_F(SandyDialog, TypedValuesAreRefusedAsTheOtherNumberFieldsRefuseThem) {
+    const struct {
+        const char* what;
+        QLineEdit* Form7::*box;
+        void (Form7::*leave)();
+        const char* typed;
+        const char* refusal;  // empty: taken, rounded to the field
+        const char* shown;    // taken: the text it shows; refused: the text it held before
+    } cases[] = {
+        {"N beyond any design", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "1E+308", "値が大きすぎます。",
+         nullptr},
+        {"N negative", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "-2", "支持力係数は負の値にできません。",
+         nullptr},
+        {"N just below 0, held as 0", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "-0.004", "", nullptr},
+        {"N of 1e100", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "1e100", "", nullptr},
+        {"safety factor negative", &Form7::txt_f1, &Form7::txt_f1_LostFocus, "-1",
+         "安全率は負の値にできません。", nullptr},
+        {"safety factor beyond any design", &Form7::txt_f2, &Form7::txt_f2_LostFocus, "-1e101",
+         "値が大きすぎます。", nullptr},
+        {"safety factor 0", &Form7::txt_f2, &Form7::txt_f2_LostFocus, "0", "", "0.000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = open();
+        QLineEdit* box = (*f).*c.box;
+        const QString held = box->text();
+        box->selectAll();
+        box->insert(QString::fromLatin1(c.typed));  // as typed over it
+        svc.prompt.boxes.clear();
+        ((*f).*c.leave)();
+        if (*c.refusal) {
+            ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+            EXPECT_EQ(svc.prompt.boxes[0].text, c.refusal);
+            EXPECT_EQ(box->text(), held);
+        } else {
+            EXPECT_TRUE(svc.prompt.boxes.empty());
+        }
+        if (c.shown) {
+            EXPECT_EQ(box->text().toStdString(), c.shown);
+        }
+    }
+}
+
 TEST_F(SandyDialog, AComputedCellShowsItsWholeValueOrTheMark) {
     auto f = open();
     f->txt_N2->setText("-4444444");

@@ -371,9 +371,13 @@ TEST(NumberFields, ARefusedNumberSaysWhyAndGivesBackTheTextSet) {
         const char* box_text;  // empty: taken
     };
     const Case cases[] = {
-        {safety, "0", "安全率は ０ より大きい値でなければなりません。"},
-        {safety, "-1.2e29", "安全率は ０ より大きい値でなければなりません。"},
+        {safety, "0", ""},
+        {safety, "-1.2e29", "安全率は負の値にできません。"},
         {safety, "0.001", ""},
+        // judged as the field will hold it, rounded to its three decimals
+        {safety, "-0.0004", ""},
+        {safety, "-0.0005", "安全率は負の値にできません。"},
+        {weight, "-0.00049", ""},
         {weight, "-0.001", "単位体積重量は負の値にできません。"},
         {weight, "0", ""},
         {weight, "1E+308", "値が大きすぎます。"},

@@ -89,7 +89,17 @@ const Typed kTyped[] = {
      [](Form1& f) { return f.design_conditions_page->txt_gm1[25]; }, {}, 0, "78.55", "78.6",
      [](const DesignData& d) { return d.improve_ratio; }, 78.6, 0},
     {"SafetyFactorWholeNumber", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[12]; },
-     {}, 0, "2", "2.0", [](const DesignData& d) { return d.safety_fs[kNormalCase][0]; }, 2, 0},
+     {}, 0, "2", "2.0", [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsSliding]; }, 2, 0},
+    // A factor of 0 is a value: an empty field saves it, and the checks that use it say why they fail.
+    {"SafetyFactorZero", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[18]; }, {},
+     0, "0", "0.0", [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsPullOut]; }, 0, 0},
+    // Judged as the field holds it: 0.04 becomes 0.0 on leaving, and so does -0.04.
+    {"SeismicSlidingFactorBelowItsDecimals", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[13]; }, {}, 0, "0.04", "0.0",
+     [](const DesignData& d) { return d.safety_fs[kSeismicCase][kFsSliding]; }, 0, 0},
+    {"SeismicSlidingFactorJustBelowZeroBelowItsDecimals", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[13]; }, {}, 0, "-0.04", "0.0",
+     [](const DesignData& d) { return d.safety_fs[kSeismicCase][kFsSliding]; }, 0, 0},
     {"ExternalForceNinthCharacterRefused", kConditions, 2,
      [](Form1& f) { return f.design_conditions_page->txt_gm19[1]; }, {}, 0, "-12345.678", "-12345.600",
      [](const DesignData& d) { return d.ext_force[kNormalCase][0].v; }, -12345.6, 8},
@@ -169,16 +179,21 @@ void PrintTo(const Refused& r, std::ostream* os) {
     *os << r.name;
 }
 
-constexpr const char* kSafetyBox = "安全率は ０ より大きい値でなければなりません。";
+constexpr const char* kSafetyBox = "安全率は負の値にできません。";
 constexpr const char* kWeightBox = "単位体積重量は負の値にできません。";
 constexpr const char* kBeyondBox = "値が大きすぎます。";
 
 const Refused kRefused[] = {
-    {"SlidingSafetyFactor0", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[12]; }, {},
-     0, "0", kSafetyBox, [](const DesignData& d) { return d.safety_fs[kNormalCase][0]; }},
+    // -0.06 is held as -0.1: refused as the value the field would hold.
+    {"SlidingSafetyFactorNegativeOnceRounded", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[12]; }, {}, 0, "-0.06", kSafetyBox,
+     [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsSliding]; }},
     {"SeismicPullOutSafetyFactorNegative", kConditions, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[19]; }, {}, 0, "-1.2e29", kSafetyBox,
-     [](const DesignData& d) { return d.safety_fs[kSeismicCase][3]; }},
+     [](const DesignData& d) { return d.safety_fs[kSeismicCase][kFsPullOut]; }},
+    {"BearingSafetyFactorBeyondAnyDesign", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[16]; }, {}, 0, "1e101", kBeyondBox,
+     [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsBearing]; }},
     {"WaterUnitWeightNegative", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; },
      {}, 0, "-1.23e29", kWeightBox, [](const DesignData& d) { return d.water_gamma; }},
     {"WaterUnitWeightBeyondAnyDesign", kConditions, 0,

@@ -1,6 +1,8 @@
 // The four calculation engines run on the calculation files the window writes, in the program folder, and
 // the results window shows the verdicts they left.
 #include <QLabel>
+#include <QLineEdit>
+#include <QtTest/QTest>
 
 #include "kova_win/blocks/block_outline.h"
 #include "kova_win/design/custom_data_file.h"
@@ -8,6 +10,7 @@
 #include "kova_win/forms/qt_window_services.h"
 #include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
+#include "kova_win/pages/design_conditions_page.h"
 #include "main_window_test_kit.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "verdict_table/row_comparison.h"
@@ -147,6 +150,72 @@ TEST_F(RealEngineRun, TheVerdictsOfTheEnginesReachTheResultsWindow) {
     }
     EXPECT_EQ(read_bytes(folder / "KOVAJKN.CAL"), read_bytes(folder / "KOVAJKN.EDT"));
     EXPECT_TRUE(fs::exists(folder / "CAL_HEN.DAT"));
+}
+
+// A required safety factor of 0 typed into its field as a user types it, then a run: the check that uses
+// it fails with that reason in its row, every other row stands as it was, and a 0 the design does not use
+// (the seismic case off) changes no row. The window saves the 0 as it holds it.
+TEST_F(RealEngineRun, ARequiredFactorOfZeroTypedFailsOnlyItsCheckWithThatReason) {
+    auto run = [&](int field, int seismic_sw, ShownRows& rows, ShownRows& row_marks) {
+        window_quay(form->design(), kWallForm, seismic_sw);
+        form->ShowAllPages();
+        if (field >= 0) {
+            form->show();
+            form->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+            form->opt_menu_Click(0);
+            QLineEdit* box = form->design_conditions_page->txt_gm1[field];
+            QTest::mouseClick(box, Qt::LeftButton);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, "0");
+        }
+        svc.prompt.answers = {IDNO};  // do not save the new design
+        shown = marks = {};
+        form->cal_Click();
+        rows = shown, row_marks = marks;
+    };
+    ShownRows sound, sound_marks;
+    run(-1, 2, sound, sound_marks);
+    const struct {
+        const char* what;
+        int field;  // txt_gm1: 12 + 2 x factor (+ 1 seismic)
+        int seismic_sw;
+        int load_case;
+        ResultsRow line;  // the row that fails; kResultsRows: none
+        const char* ending;
+    } cases[] = {
+        {"sliding, normal", 12, 2, 0, kSlidingLine, "（所要安全率０）"},
+        {"overturning, seismic", 15, 2, 1, kOverturningLine, "（所要安全率０）"},
+        {"bearing, normal", 16, 2, 0, kBearingLine, "算定不可（所要安全率０）"},
+        {"sliding, seismic", 13, 2, 1, kSlidingLine, "（所要安全率０）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownRows rows, row_marks;
+        run(c.field, c.seismic_sw, rows, row_marks);
+        EXPECT_EQ(form->design().safety_fs[c.load_case][(c.field - 12) / 2], 0.0);
+        for (int k = 0; k < 2; ++k)
+            for (ResultsRow r : kResultsRowOrder) {
+                if (k == c.load_case && r == c.line) {
+                    EXPECT_TRUE(rows[k][r].ends_with(c.ending)) << rows[k][r];
+                    EXPECT_EQ(row_marks[k][r], "×");
+                } else {
+                    EXPECT_EQ(rows[k][r], sound[k][r]) << k << " " << r;
+                    EXPECT_EQ(row_marks[k][r], sound_marks[k][r]) << k << " " << r;
+                }
+            }
+    }
+    // Without the seismic case its factors take no part: a 0 in any of the four changes no row.
+    ShownRows normal_only, normal_marks;
+    run(-1, 0, normal_only, normal_marks);
+    for (int field : {13, 15, 17, 19}) {
+        SCOPED_TRACE(field);
+        ShownRows rows, row_marks;
+        run(field, 0, rows, row_marks);
+        EXPECT_EQ(rows, normal_only);
+        EXPECT_EQ(row_marks, normal_marks);
+    }
 }
 
 }  // namespace

@@ -54,6 +54,46 @@ TEST(CheckSummaryFile, TheWindowReadsTheFileOfTheProgramFolderOnly) {
     EXPECT_FALSE(ReadCheckSummary(folder / "FOLDER.DAT", kept));
 }
 
+// A check that failed against a required safety factor of 0 shows its numbers with that reason, and the
+// note names the checks and cases; a bearing capacity without a number says why by the design's factor.
+TEST(ResultsTable, AFailureAgainstARequiredFactorOfZeroSaysWhy) {
+    TempFolder folder;
+    std::vector<std::string> lines = kSummaryLines;
+    lines[0] = "1.523000,0.000000,1";                       // sliding, normal
+    lines[10] = "420.000000,-9999.990000,1";                // bearing, seismic: no qa
+    lines[14] = "0.800000,-2.500000,-8.250000,0.000000,1";  // pull-out, seismic
+    write_bytes(folder.path() / "CAL_ANZ.DAT", cp932_file(lines));
+    CheckSummaryCases s{};
+    ASSERT_TRUE(ReadCheckSummary(folder.path() / "CAL_ANZ.DAT", s));
+    SafetyFactors factors = {{{0, 1.2, 3, 1.2}, {1, 1.1, 0, 0}}};
+    const struct {
+        const char* what;
+        const SafetyFactors* factors;
+        std::string sliding, bearing, pull_out, note;
+    } cases[] = {
+        {"the design's factors", &factors, "1.523（所要安全率０）", "算定不可（所要安全率０）",
+         "0.800（所要安全率０）",
+         "滑動・支持力・抜け出し（常時・地震時）：所要安全率が ０ のため、どの値でも満たされて判定にならず、"
+         "満足しないものとします（各帳票を参照）。"},
+        {"none given", nullptr, "1.523（所要安全率０）", "算定できません（適用範囲外）",
+         "0.800（所要安全率０）",
+         "滑動・抜け出し（常時・地震時）：所要安全率が ０ のため、どの値でも満たされて判定にならず、"
+         "満足しないものとします（各帳票を参照）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ResultsTable t = BuildResultsTable(&s, kWallForm, 2, nullptr, c.factors);
+        EXPECT_EQ(t.value[kSlidingLine][0], c.sliding);
+        EXPECT_EQ(t.verdict[kSlidingLine][0], "×");
+        EXPECT_EQ(t.value[kBearingLine][1], c.bearing);
+        EXPECT_EQ(t.verdict[kBearingLine][1], "×");
+        EXPECT_EQ(t.value[kPullOutLine][1], c.pull_out);
+        EXPECT_EQ(t.verdict[kPullOutLine][1], "×");
+        EXPECT_EQ(t.value[kOverturningLine][1], "1.235 ≧ 1.100");  // a factor above 0 as before
+        EXPECT_NE(std::find(t.notes.begin(), t.notes.end(), c.note), t.notes.end());
+    }
+}
+
 TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
     TempFolder folder;
     const CheckSummaryCases s = summary_of(folder.path());
