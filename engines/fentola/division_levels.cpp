@@ -29,8 +29,9 @@ int land_base(const FigurePage& page) {
 }
 
 // An elevation's text beside its leader, which runs from the row `from` to the row `to`.
-void label_text(DrawingFile& file, const FigurePage& page, int x, int y, double shown, int from, int to) {
-    put_level_label(file, page, x, y, data_text("%+8.3f", finite_output(shown, "分割図の標高")), from, to, 1);
+void label_text(DrawingFile& file, const FigurePage& page, int a, int y, double shown, int from, int to) {
+    put_level_label(file, page, a - static_cast<int>(0.2 * page.label_size), y,
+                    data_text("%+8.3f", finite_output(shown, "分割図の標高")), a, from, to, 1);
 }
 
 // An elevation on the sea side; the text may show a rounded value.
@@ -38,7 +39,7 @@ void sea_label(DrawingFile& file, const FigurePage& page, double z, double shown
     const int L = page.label_size, half = L / 2;
     const int ys = sea_base(page), a = page.page_x(z);
     file.line(a, ys, a, ys + L + half * 11, 0, 2);
-    label_text(file, page, a - static_cast<int>(0.2 * L), ys + L + half * 11 - half, shown, ys,
+    label_text(file, page, a, ys + L + half * 11 - half, shown, ys,
                ys + L + half * 11);
 }
 
@@ -48,7 +49,7 @@ void land_label(DrawingFile& file, const FigurePage& page, double z) {
     file.line(a, yl, a, yl - (L + half * 11), 0, 2);
     // The text runs toward smaller page y from its anchor: on the land side its anchor is the end
     // nearer the section.
-    label_text(file, page, a - static_cast<int>(0.2 * L), yl - (L + half * 11) + half * 9, z, yl,
+    label_text(file, page, a, yl - (L + half * 11) + half * 9, z, yl,
                yl - (L + half * 11));
 }
 
