@@ -176,7 +176,8 @@ struct Place {
 };
 
 // The places to try, in order: the label's own place, the slides along its line, the other side of its
-// line with its slides, then the rings around its point. At most 1 + 4 * kMostSlides + 1 + 8 * rings
+// line with its slides, its row beyond its line's end, then the rings around its point. At most
+// 1 + 4 * kMostSlides + 1 + kMostSlides + 8 * rings
 // places.
 std::vector<Place> label_places(const LabelLeeway& l) {
     std::vector<Place> out{{}};
@@ -194,6 +195,12 @@ std::vector<Place> label_places(const LabelLeeway& l) {
     if (l.across_x != 0 || l.across_y != 0) {
         out.push_back({l.across_x, l.across_y});
         slides(l.across_x, l.across_y);
+    }
+    const int far = l.beyond > kMostSlides ? (l.beyond + kMostSlides - 1) / kMostSlides : 1;
+    const int end = l.beyond_sign > 0 ? l.forward : -l.back;
+    for (int s = far; s <= l.beyond; s += far) {
+        const int k = end + l.beyond_sign * s;
+        out.push_back({k * l.step_x, k * l.step_y, -l.beyond_sign * l.step_x, -l.beyond_sign * l.step_y, far - 1});
     }
     for (int r = 1; r <= l.rings; ++r) {
         const int d = r * l.ring;

@@ -44,10 +44,10 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
             file.line(c, rows.base + L, c, end, 0, 2);
         }
         const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
-        // Beside its leader; a water level's text also on its row beyond its symbol, to the frame.
+        // Beside its leader, or on its row beyond it (and its symbol), up to the frame.
         put_level_label(file, page, c - static_cast<int>(0.2 * L), rows.text_row,
-                        data_text("%s%+8.3f", level.name, value), c, rows.base,
-                        level.water ? kFigureTextRoom.y2 : end, c == a ? 1 : 3,
+                        data_text("%s%+8.3f", level.name, value), c, rows.base, end, kFigureTextRoom.y2,
+                        c == a ? 1 : 3,
                         level.water ? LabelKind::kWater : LabelKind::kElevation);
         if (level.water) put_water_level_mark(file, c, end - half - 75);
         previous = c;
@@ -55,9 +55,15 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
 }
 
 void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                     int line_x, int from, int to, int own_lines, LabelKind kind) {
-    const int L = page.label_size;
-    LabelLeeway leeway = along_line(kind, y, text_length(text, L), from, to);
+                     int line_x, int from, int to, int row_end, int own_lines, LabelKind kind) {
+    const int L = page.label_size, length = text_length(text, L);
+    LabelLeeway leeway = along_line(kind, y, length, from, to);
+    if (row_end > std::max(from, to)) {
+        leeway.beyond = std::max(0, (row_end - y) / kLabelStep - leeway.forward);
+    } else if (row_end < std::min(from, to)) {
+        leeway.beyond = std::max(0, (y - length - row_end) / kLabelStep - leeway.back);
+        leeway.beyond_sign = -1;
+    }
     leeway.line_x = line_x;
     leeway.own_lines = own_lines;
     // The mirror of its place across its own line: as far from the line on the other side.

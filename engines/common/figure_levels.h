@@ -35,10 +35,12 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
 
 // A level's text beside its line at page x line_x, the line running in page y from `from` to `to`: it
 // may slide along the line, within its length. An elevation may also stand on the other side of its
-// line; a water level's text keeps its side, and `to` may reach beyond its symbol along its row.
-// own_lines: the line records drawn right before it that are its own line.
+// line; a water level's text keeps its side. Where neither is clear, it stands on its row beyond the
+// line's end (and a water level's symbol) up to the page y row_end, the frame's edge away from the
+// section. own_lines: the line records drawn right before it that are its own line.
 void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                     int line_x, int from, int to, int own_lines, LabelKind kind = LabelKind::kElevation);
+                     int line_x, int from, int to, int row_end, int own_lines,
+                     LabelKind kind = LabelKind::kElevation);
 
 // A text in a band between level lines (a layer's properties), sliding along its row within the band
 // from `from` to `to`.

@@ -92,7 +92,7 @@ TEST(FigureLabelRules, ALevelTextMayLieOnlyOnItsOwnLines) {
             file.line(2050, 1000, 2050, 2000, 0, 2);  // another level, on the text's other side
             file.line(1950, 1700, 2000, 1500, 0, 2);  // the bend, across the text
             file.line(2000, 1000, 2000, 1500, 0, 2);  // the leader
-            put_level_label(file, page, 1986, 1800, "+1.000", 2000, 1590, 1800, own_lines);
+            put_level_label(file, page, 1986, 1800, "+1.000", 2000, 1590, 1800, 1800, own_lines);
         });
         const auto t = texts(f, "+1.000");
         ASSERT_EQ(t.size(), own_lines == 2 ? 1u : 0u) << own_lines;
@@ -118,7 +118,7 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
          [](DrawingFile& file, const FigurePage& page) {
              file.line(1900, 1150, 1990, 1150, 0, 1);
              file.line(2000, 1000, 2000, 1300, 0, 2);
-             put_level_label(file, page, 1986, 1290, "-4.000", 2000, 1000, 1300, 1);
+             put_level_label(file, page, 1986, 1290, "-4.000", 2000, 1000, 1300, 1300, 1);
          },
          "-4.000", 1, 2084, ""},
         // A water level's name keeps its side; its row goes on beyond its symbol.
@@ -126,7 +126,8 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
          [](DrawingFile& file, const FigurePage& page) {
              file.line(1900, 1300, 1990, 1300, 0, 1);
              file.line(2000, 1000, 2000, 1500, 0, 2);
-             put_level_label(file, page, 1986, 1450, "R.W.L  +0.600", 2000, 1000, 3000, 1, LabelKind::kWater);
+             put_level_label(file, page, 1986, 1450, "R.W.L  +0.600", 2000, 1000, 1500, 3000, 1,
+                             LabelKind::kWater);
          },
          "R.W.L  +0.600", 1, 1986, ""},
         // Another level's line between a text and its own line: the text stands elsewhere.
@@ -134,7 +135,7 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
          [](DrawingFile& file, const FigurePage& page) {
              file.line(1994, 1000, 1994, 1400, 0, 2);
              file.line(2000, 1000, 2000, 1500, 0, 2);
-             put_level_label(file, page, 1986, 1300, "-11.000", 2000, 1000, 1500, 1);
+             put_level_label(file, page, 1986, 1300, "-11.000", 2000, 1000, 1500, 1500, 1);
          },
          "-11.000", 1, 2084, ""},
         // No place at all: an elevation is left out and the figure says so.
@@ -142,15 +143,24 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
          [](DrawingFile& file, const FigurePage& page) {
              for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
              file.line(2000, 1000, 2000, 1500, 0, 2);
-             put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1);
+             put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
          },
          "-20.000", 0, 0, "※図に収まらない標高 1 個を省略しました"},
+        // ... unless its row beyond the line's end is clear.
+        {"an elevation on its row beyond its line",
+         [](DrawingFile& file, const FigurePage& page) {
+             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
+             file.line(2000, 1000, 2000, 1500, 0, 2);
+             put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 3000, 1);
+         },
+         "-20.000", 1, 1986, ""},
         // A water level's name is printed even so.
         {"a water level with no place",
          [](DrawingFile& file, const FigurePage& page) {
              for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
              file.line(2000, 1000, 2000, 1500, 0, 2);
-             put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1, LabelKind::kWater);
+             put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1,
+                             LabelKind::kWater);
          },
          "H.W.L  +1.800", 1, 1986, ""},
         // A text drawn twice at one place is one text: left out once.
@@ -186,7 +196,8 @@ TEST(FigureLabelRules, ALesserTextGivesWayToAWaterLevel) {
         along.step_y = kLabelStep;
         along.forward = along.back = 40;
         put_figure_label(file, page, 1986, 1500, 70, "9.000", along);
-        put_level_label(file, page, 1986, 1500, "L.W.L  +0.000", 2000, 1000, 1700, 1, LabelKind::kWater);
+        put_level_label(file, page, 1986, 1500, "L.W.L  +0.000", 2000, 1000, 1700, 1700, 1,
+                        LabelKind::kWater);
     });
     const auto water = texts(f, "L.W.L  +0.000"), lesser = texts(f, "9.000");
     ASSERT_EQ(water.size(), 1u);
