@@ -26,29 +26,35 @@ struct Segment {
 //   0 beyond the frame;
 //   1 where it cannot be read: on another text, touching or across a line it does not belong to (a block
 //     letter: a block's outline), a level's text with another line between it and its own line;
-//   2 within the clearance of a block's outline;
-//   3 within the clearance of another line (a block letter: on a thin line; a level's text: on its own
+//   2 on its row beyond its line's end rather than beside the line;
+//   3 within the clearance of a block's outline;
+//   4 within the clearance of another line (a block letter: on a thin line; a level's text: on its own
 //     bent leader);
-//   4 near another text.
+//   5 near another text.
 constexpr int kTierCap = 1000;
 struct Cost {
-    std::array<int, 5> n{};
+    std::array<int, 6> n{};
     void add(int tier) {
         if (n[static_cast<std::size_t>(tier)] < kTierCap) ++n[static_cast<std::size_t>(tier)];
     }
     bool unreadable() const { return n[0] > 0 || n[1] > 0; }
-    bool clear() const { return n == std::array<int, 5>{}; }
     bool operator<(const Cost& o) const { return n < o.n; }
 };
-constexpr int kOffThePage = 0, kUnreadable = 1, kNearAnOutline = 2, kNearALine = 3, kNearAText = 4;
-// A limit that a look stops at on its first fault.
-constexpr Cost kAnyFault{{0, 0, 0, 0, 1}};
+constexpr int kOffThePage = 0, kUnreadable = 1, kBeyondItsLine = 2, kNearAnOutline = 3, kNearALine = 4,
+              kNearAText = 5;
+// The least a place can cost, beside its line or beyond its end.
+constexpr Cost kBesideAndClear{}, kBeyondAndClear{{0, 0, 1, 0, 0, 0}};
+// A limit that a look stops at on its first fault past the least.
+Cost first_fault_past(Cost least) {
+    least.add(kNearAText);
+    return least;
+}
 
 // A slide along a line takes at most this many places each way: a longer line is stepped more coarsely,
 // so that a label has a bounded number of places however long its line.
 constexpr int kMostSlides = 100;
 // A block letter with no clear place on its rings looks at most this many places across its block.
-constexpr int kMostCells = 48;
+constexpr int kMostCells = 120;
 
 // The note of what was left out, in the title band beyond the title: the size of the labels, between
 // the band's rules.
@@ -173,6 +179,7 @@ PageBox box_of(const PlacedText& t, int x, int y) {
 struct Place {
     int dx = 0, dy = 0;
     int back_x = 0, back_y = 0, skipped = 0;
+    bool beyond = false;  // on the row beyond the line's end
 };
 
 // The places to try, in order: the label's own place, the slides along its line, the other side of its
@@ -196,11 +203,16 @@ std::vector<Place> label_places(const LabelLeeway& l) {
         out.push_back({l.across_x, l.across_y});
         slides(l.across_x, l.across_y);
     }
-    const int far = l.beyond > kMostSlides ? (l.beyond + kMostSlides - 1) / kMostSlides : 1;
-    const int end = l.beyond_sign > 0 ? l.forward : -l.back;
-    for (int s = far; s <= l.beyond; s += far) {
-        const int k = end + l.beyond_sign * s;
-        out.push_back({k * l.step_x, k * l.step_y, -l.beyond_sign * l.step_x, -l.beyond_sign * l.step_y, far - 1});
+    // Beyond the line's ends, nearer first.
+    const int beyond = std::max(l.beyond_forward, l.beyond_back);
+    const int far = beyond > kMostSlides ? (beyond + kMostSlides - 1) / kMostSlides : 1;
+    for (int s = far; s <= beyond; s += far) {
+        if (s <= l.beyond_forward)
+            out.push_back({(l.forward + s) * l.step_x, (l.forward + s) * l.step_y, -l.step_x, -l.step_y, far - 1,
+                           true});
+        if (s <= l.beyond_back)
+            out.push_back(
+                {-(l.back + s) * l.step_x, -(l.back + s) * l.step_y, l.step_x, l.step_y, far - 1, true});
     }
     for (int r = 1; r <= l.rings; ++r) {
         const int d = r * l.ring;
@@ -318,9 +330,10 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     // What a place costs the label, counted until it reaches `limit`.
     std::vector<unsigned> segment_seen(segments.size(), 0), text_seen(texts.size(), 0);
     unsigned look = 0;
-    const auto cost_of = [&](const PlacedText& t, const PageBox& box, const Cost& limit) {
+    const auto cost_of = [&](const PlacedText& t, const PageBox& box, const Cost& limit, bool beyond) {
         Cost cost;
         if (!inside(box, kFigureTextRoom)) cost.add(kOffThePage);
+        if (beyond) cost.add(kBeyondItsLine);
         if (!(cost < limit) || box.empty()) return cost;
         const LabelLeeway& leeway = leeway_of(t);
         const bool letter = leeway.kind == LabelKind::kLetter, level = is_level(leeway.kind);
@@ -334,8 +347,12 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             const bool heavy = s.segment.weight == 3;
             if (level && own_line(t, static_cast<std::size_t>(id))) {
                 if (touching) cost.add(kNearALine);
-            } else if (letter && !heavy) {
-                cost.add(kNearALine);
+            } else if (letter) {
+                // A letter stands within its block's outline, off it however thin the block.
+                if (!heavy)
+                    cost.add(kNearALine);
+                else
+                    cost.add(segment_meets_box(s.segment, box, 0) ? kUnreadable : kNearAnOutline);
             } else {
                 cost.add(touching ? kUnreadable : (heavy ? kNearAnOutline : kNearALine));
             }
@@ -410,10 +427,10 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         const auto in_room = [&](const PageBox& box) {
             return leeway.room.empty() || inside_outline(box, leeway.room);
         };
-        const auto try_place = [&](int x, int y, bool roomed) {
+        const auto try_place = [&](int x, int y, bool roomed, bool beyond) {
             const PageBox box = box_of(t, x, y);
             if (roomed && !in_room(box)) return;
-            const Cost cost = cost_of(t, box, found ? best : worst);
+            const Cost cost = cost_of(t, box, found ? best : worst, beyond);
             if (!found || cost < best) {
                 found = true;
                 best = cost;
@@ -423,14 +440,18 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         };
         const std::vector<Place> places = label_places(leeway);
         for (const Place& p : places) {
-            try_place(t.design_x + p.dx, t.design_y + p.dy, true);
-            if (!found || !best.clear()) continue;
-            // A clear place on a coarse slide: the nearest clear one of the places skipped before it (at
-            // most kMostSlides of them).
+            try_place(t.design_x + p.dx, t.design_y + p.dy, true, p.beyond);
+            const Cost least = p.beyond ? kBeyondAndClear : kBesideAndClear;
+            if (!found) continue;
+            if (best < least) break;  // a place beside its line that no place beyond its end betters
+            if (least < best) continue;
+            // The least on a coarse slide: the nearest such of the places skipped before it (at most
+            // kMostSlides of them).
             const int fine = p.skipped / kMostSlides + 1;
             for (int k = p.skipped; k >= 1; k -= fine) {
                 const int x = t.design_x + p.dx + k * p.back_x, y = t.design_y + p.dy + k * p.back_y;
-                if (in_room(box_of(t, x, y)) && cost_of(t, box_of(t, x, y), kAnyFault).clear()) {
+                if (in_room(box_of(t, x, y)) &&
+                    !(least < cost_of(t, box_of(t, x, y), first_fault_past(least), p.beyond))) {
                     bx = x;
                     by = y;
                     break;
@@ -462,14 +483,14 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
                 }
             std::sort(cells.begin(), cells.end());
             for (const auto& [distance, at] : cells) {
-                try_place(at.first, at.second, true);
-                if (found && best.clear()) break;
+                try_place(at.first, at.second, true, false);
+                if (found && !(kBesideAndClear < best)) break;
             }
         }
-        // A label that no place inside the rules admits (an outline not closed): the least costly of its
-        // places, wherever they lie.
-        if (!found)
-            for (const Place& p : places) try_place(t.design_x + p.dx, t.design_y + p.dy, false);
+        // A letter whose block holds no readable place for it (a sliver, a label point beyond its
+        // block): the places around its point, wherever they lie.
+        if (!found || (leeway.kind == LabelKind::kLetter && best.unreadable()))
+            for (const Place& p : places) try_place(t.design_x + p.dx, t.design_y + p.dy, false, p.beyond);
         t.x = bx;
         t.y = by;
         t.box = box_of(t, bx, by);

@@ -29,9 +29,9 @@ enum class LabelKind { kLetter, kWater, kElevation, kDimension, kLayerValue };
 // to `forward` steps that way and `back` steps the other way, the nearer place first and forward before
 // back; then the same on the other side of its line, its anchor shifted by (across_x, across_y) (a
 // dimension text, whose two columns lie on either side of its line; an elevation's text, which may stand
-// on the other side of its own line); then `beyond` steps more past the end of its slide that way
-// (beyond_sign 1 forward, -1 back), along its row beyond its line's end (a level's text beyond its mark
-// or its leader). A block letter, which has no line, tries the rings around its
+// on the other side of its own line); then, where none of those can be read, `beyond_forward` and
+// `beyond_back` steps more past the ends of its slide, along its row beyond its line's end (a level's
+// text beyond its mark or its leader, a dimension number beyond its arrow's head). A block letter, which has no line, tries the rings around its
 // point instead, each `ring` units further out, and only places whose letter lies wholly inside its
 // block's outline `room` (when given); where none of them is clear, the places inside its block nearest
 // its point.
@@ -40,7 +40,7 @@ struct LabelLeeway {
     int step_x = 0, step_y = 0;
     int forward = 0, back = 0;
     int across_x = 0, across_y = 0;
-    int beyond = 0, beyond_sign = 1;
+    int beyond_forward = 0, beyond_back = 0;
     int ring = 0, rings = 0;
     std::vector<PageSegment> room;
     // A level's text (a water level, an elevation) stands beside its own line, a line of constant page x

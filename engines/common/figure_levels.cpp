@@ -58,12 +58,10 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
                      int line_x, int from, int to, int row_end, int own_lines, LabelKind kind) {
     const int L = page.label_size, length = text_length(text, L);
     LabelLeeway leeway = along_line(kind, y, length, from, to);
-    if (row_end > std::max(from, to)) {
-        leeway.beyond = std::max(0, (row_end - y) / kLabelStep - leeway.forward);
-    } else if (row_end < std::min(from, to)) {
-        leeway.beyond = std::max(0, (y - length - row_end) / kLabelStep - leeway.back);
-        leeway.beyond_sign = -1;
-    }
+    if (row_end > std::max(from, to))
+        leeway.beyond_forward = std::max(0, (row_end - y) / kLabelStep - leeway.forward);
+    else if (row_end < std::min(from, to))
+        leeway.beyond_back = std::max(0, (y - length - row_end) / kLabelStep - leeway.back);
     leeway.line_x = line_x;
     leeway.own_lines = own_lines;
     // The mirror of its place across its own line: as far from the line on the other side.
