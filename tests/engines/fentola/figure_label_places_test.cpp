@@ -102,10 +102,13 @@ const PageSegment* own_line(const DrawingRecords& f, const PageBox& box) {
             if (s.x1 == s.x2 && s.weight == 2 &&
                 std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14)) <= 2)
                 kept.push_back(s);
+    // The nearest to 14 off, then the nearest along the text.
     const PageSegment* best = nullptr;
-    int distance = 0;
+    std::pair<int, int> distance;
     for (const PageSegment& s : kept) {
-        const int d = std::max({0, std::min(s.y1, s.y2) - box.y2, box.y1 - std::max(s.y1, s.y2)});
+        const std::pair<int, int> d{
+            std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14)),
+            std::max({0, std::min(s.y1, s.y2) - box.y2, box.y1 - std::max(s.y1, s.y2)})};
         if (best == nullptr || d < distance) {
             best = &s;
             distance = d;
@@ -317,8 +320,25 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
                     span.y2 = std::max({span.y2, s.y1, s.y2});
                 }
                 const int mx = (was.x1 + was.x2) / 2, my = (was.y1 + was.y2) / 2;
-                const bool holds = span.x2 - span.x1 > was.x2 - was.x1 + 2 && span.y2 - span.y1 > was.y2 - was.y1 + 2;
-                if (holds && inside_block({mx, my, mx, my}, block) && !inside_block(now, block))
+                // Whether any place of the letter lies wholly inside the block, off every heavy line.
+                std::vector<PageSegment> heavy;
+                for (const DrawingRecord& r : placed.records)
+                    for (const PageSegment& s : kova::record_segments(r))
+                        if (s.weight == 3) heavy.push_back(s);
+                const auto holds = [&] {
+                    const int w = was.x2 - was.x1, h = was.y2 - was.y1;
+                    for (int x = span.x1; x + w <= span.x2; x += 2)
+                        for (int y = span.y1; y + h <= span.y2; y += 2) {
+                            const PageBox box{x, y, x + w, y + h};
+                            if (inside_block(box, block) &&
+                                std::none_of(heavy.begin(), heavy.end(), [&](const PageSegment& s) {
+                                    return kova::segment_meets_box(s, box, 0);
+                                }))
+                                return true;
+                        }
+                    return false;
+                };
+                if (inside_block({mx, my, mx, my}, block) && !inside_block(now, block) && holds())
                     out.push_back(name + " left its block");
             }
             for (const DrawingRecord& r : placed.records)
@@ -348,7 +368,9 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
                 for (const PageSegment& s : kova::record_segments(r))
                     if (kova::segment_meets_box(s, gap, 0) &&
                         std::none_of(own.begin(), own.end(), [&](const PageSegment& o) { return same(o, s); }))
-                        out.push_back(name + " has another line between it and its own");
+                        out.push_back(name + " has another line between it and its own (" +
+                                      std::to_string(s.x1) + "," + std::to_string(s.y1) + " " +
+                                      std::to_string(s.x2) + "," + std::to_string(s.y2) + ")");
             continue;
         }
         if (lines_met(now, 0, {}) > 0) out.push_back(name + " lies on a line");
