@@ -130,10 +130,11 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
                              LabelKind::kWater);
          },
          "R.W.L  +0.600", 1, 1986, ""},
-        // Another level's line between a text and its own line: the text stands elsewhere.
+        // Another level's line between a text and its own line, however clear of the text: the text
+        // stands elsewhere.
         {"another level's line between",
          [](DrawingFile& file, const FigurePage& page) {
-             file.line(1994, 1000, 1994, 1400, 0, 2);
+             file.line(1999, 1000, 1999, 1400, 0, 2);
              file.line(2000, 1000, 2000, 1500, 0, 2);
              put_level_label(file, page, 1986, 1300, "-11.000", 2000, 1000, 1500, 1500, 1);
          },
