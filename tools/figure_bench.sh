@@ -9,12 +9,17 @@
 # BUILD_FOLDER holds tools/figure_bench_designs (tests/design_kit, built with the tests) and
 # tools/cpu_time; the samples and the custom data come from PROGRAM_FOLDER. Not a test: the times depend on the machine and its load.
 set -eu
-build=$1; shift
+build=$(cd "$1" && pwd); shift
 runs=${RUNS:-3}
 limit=${TIMEOUT:-60}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/tools/figure_bench_designs" "$work/designs" "$1"
+# The runs start in their design's folder: the program folders as absolute paths.
+folders=
+for p in "$@"; do folders="$folders $(cd "$p" && pwd)"; done
+# shellcheck disable=SC2086
+set -- $folders
 
 # Best time in ms of the engine of program folder $1 named $2 on design folder $3.
 best() {
