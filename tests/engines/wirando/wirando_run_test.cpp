@@ -89,7 +89,7 @@ TEST(WirandoRun, CheckConditionFigureOfASmallDesign) {
     add(water_level_mark(1300, 5205));
     add({// sea side: the layer at -4 (2050), closed at the bottom -10 (3550), its sand between
          // (the seabed load's arrows cross the whole band above the line, so the elevation stands below
-         // it, 14 off, at 2050 + 14 + 70, slid 150 along it)
+         // it, as far off: at 2050 + 14 + 70, on the row it was drawn at, 4500 + 1600 - 35)
          "L 2050 4500 2050 6100 0 2", "K 2134 6065   70   70   90 2", "  -4.000", "L 3550 4500 3550 6100 0 2",
          "K 3536 6065   70   70   90 2", " -10.000", "K 2779 5325   70   70   90 2", "γ=18.000、γ'=10.000",
          "K 2863 5325   70   70   90 2", "φ=30.0ﾟ",
