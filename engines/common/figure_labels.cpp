@@ -54,7 +54,7 @@ Cost first_fault_past(Cost least) {
 // so that a label has a bounded number of places however long its line.
 constexpr int kMostSlides = 100;
 // A block letter with no clear place on its rings looks at most this many places across its block.
-constexpr int kMostCells = 120;
+constexpr int kMostCells = 48;
 
 // The note of what was left out, in the title band beyond the title: the size of the labels, between
 // the band's rules.
@@ -469,15 +469,17 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
                 span.y1 = std::min({span.y1, s.y1, s.y2});
                 span.y2 = std::max({span.y2, s.y1, s.y2});
             }
+            const PageBox own = t.box;
+            const int w = own.x2 - own.x1, h = own.y2 - own.y1;
             const int cell = std::max({kLabelStep, (span.x2 - span.x1) / kMostCells + 1,
                                        (span.y2 - span.y1) / kMostCells + 1});
             std::vector<std::pair<long long, std::pair<int, int>>> cells;
-            for (int x = span.x1; x <= span.x2; x += cell)
-                for (int y = span.y1; y <= span.y2; y += cell) {
+            // Only where the letter can lie wholly inside the block's span.
+            for (int x = span.x1 + w / 2 + 1; x + w / 2 < span.x2; x += cell)
+                for (int y = span.y1 + h / 2 + 1; y + h / 2 < span.y2; y += cell) {
                     // The letter's middle at (x, y).
-                    const PageBox own = t.box;
-                    const int ax = x + (own.x2 - own.x1) / 2 + (t.design_x - own.x2);
-                    const int ay = y + (own.y2 - own.y1) / 2 + (t.design_y - own.y2);
+                    const int ax = x + w / 2 + (t.design_x - own.x2);
+                    const int ay = y + h / 2 + (t.design_y - own.y2);
                     const long long dx = ax - t.design_x, dy = ay - t.design_y;
                     cells.push_back({dx * dx + dy * dy, {ax, ay}});
                 }
