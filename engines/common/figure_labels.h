@@ -9,8 +9,9 @@
 // (see Cost in the source). Only text records move; every other record keeps its place and its bytes.
 // A text may come near a line it does not belong to (kTouchClearance, about a quarter of a millimetre on
 // the printed page) but never touches or crosses one, nor another text. A water level's name and a block
-// letter are always printed; an elevation, a dimension number or a layer value that has no such place is
-// left out, and the figure names what it left out in its title band.
+// letter are always printed (where none can be read, at the place that meets least); an elevation, a
+// dimension number or a layer value that has no such place is left out, as is any text beyond the frame,
+// and the figure names what it left out, by kind, in its title band.
 
 #include <cstddef>
 #include <cstdio>
