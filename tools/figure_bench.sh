@@ -2,18 +2,24 @@
 # Times the figure engines FENTOLA and WIRANDO on the designs of figure_bench_designs, side by side for
 # one or more program folders (for example a build before a change and one after): the processor time
 # (user and system, which the machine's other work disturbs less than the time on the clock), best of
-# RUNS runs (default 3), in milliseconds, with each time's multiple of the same engine's time on SAMPLE1.
+# RUNS runs (default 3), in milliseconds to a hundredth (tools/cpu_time, from the kernel's account of the
+# finished run, in microseconds), with each time's multiple of the same engine's time on SAMPLE1.
 # A run stopped after TIMEOUT seconds (default 60) counts as at least that long.
 #   tools/figure_bench.sh BUILD_FOLDER PROGRAM_FOLDER [OTHER_PROGRAM_FOLDER]
-# BUILD_FOLDER holds tools/figure_bench_designs (tests/design_kit, built with the tests); the samples and
-# the custom data come from PROGRAM_FOLDER. Not a test: the times depend on the machine and its load.
+# BUILD_FOLDER holds tools/figure_bench_designs (tests/design_kit, built with the tests) and
+# tools/cpu_time; the samples and the custom data come from PROGRAM_FOLDER. Not a test: the times depend on the machine and its load.
 set -eu
-build=$1; shift
+build=$(cd "$1" && pwd); shift
 runs=${RUNS:-3}
 limit=${TIMEOUT:-60}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/tools/figure_bench_designs" "$work/designs" "$1"
+# The runs start in their design's folder: the program folders as absolute paths.
+folders=
+for p in "$@"; do folders="$folders $(cd "$p" && pwd)"; done
+# shellcheck disable=SC2086
+set -- $folders
 
 # Best time in ms of the engine of program folder $1 named $2 on design folder $3.
 best() {
@@ -21,9 +27,8 @@ best() {
     i=0
     while [ "$i" -lt "$runs" ]; do
         rm -rf "$work/run" && cp -r "$3" "$work/run"
-        (cd "$work/run" && /usr/bin/time -f '%U %S' -o "$work/time" timeout "$limit" "$1/$2" >/dev/null 2>&1) || true
-        t=$(awk 'END { printf "%d", ($1 + $2) * 1000 }' "$work/time")
-        if [ -z "$b" ] || [ "$t" -lt "$b" ]; then b=$t; fi
+        t=$(cd "$work/run" && "$build/tools/cpu_time" timeout "$limit" "$1/$2") || true
+        if [ -z "$b" ] || awk "BEGIN { exit !($t < $b) }"; then b=$t; fi
         i=$((i + 1))
     done
     echo "$b"
@@ -44,7 +49,7 @@ for d in SAMPLE1 SAMPLE1_50_DIMENSIONS SAMPLE1_TIDE_1E308 VERSION0_PROJECT EVERY
             k=$((k + 1))
             if [ "$d" = SAMPLE1 ]; then eval "base$k=$t"; fi
             eval "b=\$base$k"
-            printf ' %9d ms %5s' "$t" "$(awk "BEGIN { printf \"x%.1f\", $t / ($b > 0 ? $b : 1) }")"
+            printf ' %9.2f ms %5s' "$t" "$(awk "BEGIN { printf \"x%.1f\", $t / ($b > 0 ? $b : 1) }")"
         done
     done
     echo

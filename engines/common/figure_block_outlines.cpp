@@ -184,6 +184,7 @@ void draw_block_outlines_and_letters(DrawingFile& file, const FigurePage& page) 
         const int L = page.label_size;
         // A letter on a line (an inner line, an improvement line, another block's edge) moves to the
         // nearest place around its point, inside its block, where it meets none.
+        around.kind = LabelKind::kLetter;
         around.ring = L / 4;
         around.rings = 12;
         put_figure_label(file, page, page.page_x(head.label_y) + L / 2,

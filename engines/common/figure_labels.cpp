@@ -1,6 +1,7 @@
 #include "engines/common/figure_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <string_view>
@@ -20,20 +21,44 @@ struct Segment {
     int clearance;
 };
 
-// What a place costs a label: beyond the frame; what leaves a text out (on another text, on a block's
-// outline; a level's text across or within the clearance of another level's line, where it would read
-// as that level); near an outline; near another line (a load's arrows across a level's band) or text.
-constexpr long kOffThePage = 1000000000L;
-constexpr long kLeftOut = 1000000L;
-constexpr long kOnAnOutline = 10000;
-constexpr long kOnALine = 100;
+// What a place costs a label, by tiers compared in order: a count of a lesser tier never outweighs one
+// of a greater, however many lines a place comes near (each count is held below kTierCap).
+//   0 beyond the frame;
+//   1 where it cannot be read: on another text, touching or across a line it does not belong to (a block
+//     letter: a block's outline), a level's text with another line between it and its own line;
+//   2 on its row beyond its line's end rather than beside the line;
+//   3 within the clearance of a block's outline;
+//   4 within the clearance of another line (a block letter: on a thin line; a level's text: on its own
+//     bent leader);
+//   5 near another text.
+constexpr int kTierCap = 1000;
+struct Cost {
+    std::array<int, 6> n{};
+    void add(int tier) {
+        if (n[static_cast<std::size_t>(tier)] < kTierCap) ++n[static_cast<std::size_t>(tier)];
+    }
+    bool unreadable() const { return n[0] > 0 || n[1] > 0; }
+    bool operator<(const Cost& o) const { return n < o.n; }
+};
+constexpr int kOffThePage = 0, kUnreadable = 1, kBeyondItsLine = 2, kNearAnOutline = 3, kNearALine = 4,
+              kNearAText = 5;
+// The least a place can cost, beside its line or beyond its end.
+constexpr Cost kBesideAndClear{}, kBeyondAndClear{{0, 0, 1, 0, 0, 0}};
+// A limit that a look stops at on its first fault past the least.
+Cost first_fault_past(Cost least) {
+    least.add(kNearAText);
+    return least;
+}
 
 // A slide along a line takes at most this many places each way: a longer line is stepped more coarsely,
 // so that a label has a bounded number of places however long its line.
 constexpr int kMostSlides = 100;
+// A block letter with no clear place on its rings looks at most this many places across its block.
+constexpr int kMostCells = 48;
 
-// The note of texts left out, in the title band below the title.
-constexpr int kNoteX = 390, kNoteY = 6000, kNoteSize = 50;
+// The note of what was left out, in the title band beyond the title: the size of the labels, between
+// the band's rules.
+constexpr int kNoteX = 285, kNoteSize = 70, kNoteSmallSize = 50, kNoteGap = 140;
 
 bool inside(const PageBox& box, const PageBox& room) {
     return !box.empty() && box.x1 >= room.x1 && box.x2 <= room.x2 && box.y1 >= room.y1 && box.y2 <= room.y2;
@@ -141,6 +166,7 @@ struct PlacedText {
     int x = 0, y = 0;
     PageBox box;
     int movable = -1;  // index among the labels that may move, -1 for a text that stays
+    bool twin = false;  // drawn a second time at the place of an earlier label
 };
 
 PageBox box_of(const PlacedText& t, int x, int y) {
@@ -153,10 +179,12 @@ PageBox box_of(const PlacedText& t, int x, int y) {
 struct Place {
     int dx = 0, dy = 0;
     int back_x = 0, back_y = 0, skipped = 0;
+    bool beyond = false;  // on the row beyond the line's end
 };
 
 // The places to try, in order: the label's own place, the slides along its line, the other side of its
-// line with its slides, then the rings around its point. At most 1 + 4 * kMostSlides + 1 + 8 * rings
+// line with its slides, its row beyond its line's end, then the rings around its point. At most
+// 1 + 4 * kMostSlides + 1 + kMostSlides + 8 * rings
 // places.
 std::vector<Place> label_places(const LabelLeeway& l) {
     std::vector<Place> out{{}};
@@ -175,6 +203,17 @@ std::vector<Place> label_places(const LabelLeeway& l) {
         out.push_back({l.across_x, l.across_y});
         slides(l.across_x, l.across_y);
     }
+    // Beyond the line's ends, nearer first.
+    const int beyond = std::max(l.beyond_forward, l.beyond_back);
+    const int far = beyond > kMostSlides ? (beyond + kMostSlides - 1) / kMostSlides : 1;
+    for (int s = far; s <= beyond; s += far) {
+        if (s <= l.beyond_forward)
+            out.push_back({(l.forward + s) * l.step_x, (l.forward + s) * l.step_y, -l.step_x, -l.step_y, far - 1,
+                           true});
+        if (s <= l.beyond_back)
+            out.push_back(
+                {-(l.back + s) * l.step_x, -(l.back + s) * l.step_y, l.step_x, l.step_y, far - 1, true});
+    }
     for (int r = 1; r <= l.rings; ++r) {
         const int d = r * l.ring;
         for (const auto& [u, v] :
@@ -182,6 +221,22 @@ std::vector<Place> label_places(const LabelLeeway& l) {
             out.push_back({u * d, v * d});
     }
     return out;
+}
+
+// The kinds of text a figure may leave out, in the order of LabelKind, and the texts that stay (a
+// piece number, a load's value) last.
+constexpr std::size_t kLeftOutKinds = 6;
+constexpr const char* kLeftOutNames[kLeftOutKinds] = {"記号", "水位", "標高", "寸法値", "層の値", "その他の値"};
+
+// "※図に収まらない寸法値 12 個、層の値 3 個を省略しました"; empty when nothing was left out.
+std::string left_out_note(const std::array<int, kLeftOutKinds>& counts) {
+    std::string parts;
+    for (std::size_t k = 0; k < kLeftOutKinds; ++k) {
+        if (counts[k] == 0) continue;
+        if (!parts.empty()) parts += "、";
+        parts += std::string(kLeftOutNames[k]) + " " + std::to_string(counts[k]) + " 個";
+    }
+    return parts.empty() ? parts : "※図に収まらない" + parts + "を省略しました";
 }
 
 [[noreturn]] void lost_label() {
@@ -207,11 +262,12 @@ void FigureLabels::last_text_moves(const DrawingFile& file, const LabelLeeway& l
     movable_.push_back({file.records_written() - 1, leeway});
 }
 
-// The cost of the placement, with S segments, T texts and K <= 1 + 4 * 100 + 1 + 8 * 12 + 100 places
-// a label may take: O(S * b + T * K * d), b the number of buckets along a segment (at most the grid's
-// columns and rows) and d the number of segments and placed texts in the few buckets around one place, a
-// count that each look stops early once the place costs more than the best one found. No label is tried
-// against all others, and none is placed twice.
+// The cost of the placement, with S segments, T texts and K <= 1 + 4 * 100 + 1 + 8 * 12 places a label
+// may take (a block letter with none clear on its rings at most kMostCells squared more): O(S * b + T * K
+// * d), b the number of buckets along a segment (at most the grid's columns and rows) and d the number
+// of segments and placed texts in the few buckets around one place, a count that each look stops early
+// once the place costs as much as the best one found. No label is tried against all others, and none is
+// placed twice.
 void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     std::fflush(memory_);
     const std::string_view all(buffer_ != nullptr ? buffer_ : "", size_);
@@ -271,53 +327,83 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         return k < t.record_index && k + static_cast<std::size_t>(l.own_lines) >= t.record_index;
     };
 
-    // What a place costs the label, counted until it reaches `limit`: nothing where it is clear of the
-    // frame's outside, every line and every text placed so far.
+    // What a place costs the label, counted until it reaches `limit`.
     std::vector<unsigned> segment_seen(segments.size(), 0), text_seen(texts.size(), 0);
     unsigned look = 0;
-    const auto cost_of = [&](const PlacedText& t, const PageBox& box, long limit) {
-        long cost = inside(box, kFigureTextRoom) ? 0 : kOffThePage;
-        if (cost >= limit || box.empty()) return cost;
-        const bool level = leeway_of(t).level;
+    const auto cost_of = [&](const PlacedText& t, const PageBox& box, const Cost& limit, bool beyond) {
+        Cost cost;
+        if (!inside(box, kFigureTextRoom)) cost.add(kOffThePage);
+        if (beyond) cost.add(kBeyondItsLine);
+        if (!(cost < limit) || box.empty()) return cost;
+        const LabelLeeway& leeway = leeway_of(t);
+        const bool letter = leeway.kind == LabelKind::kLetter, level = is_level(leeway.kind);
         ++look;
         segment_grid.visit(box, kReach, [&](int id) {
-            if (cost >= limit || segment_seen[static_cast<std::size_t>(id)] == look) return;
+            if (!(cost < limit) || segment_seen[static_cast<std::size_t>(id)] == look) return;
             segment_seen[static_cast<std::size_t>(id)] = look;
             const Segment& s = segments[static_cast<std::size_t>(id)];
             if (!segment_meets_box(s.segment, box, s.clearance)) return;
-            const bool on = segment_meets_box(s.segment, box, 0);
-            if (s.segment.weight == 3)
-                cost += on ? kLeftOut : kOnAnOutline;
-            else if (level && s.segment.x1 == s.segment.x2 && !own_line(t, static_cast<std::size_t>(id)))
-                cost += kLeftOut;  // another level's line through its text, or too near to tell them apart
-            else
-                cost += kOnALine;
+            const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
+            const bool heavy = s.segment.weight == 3;
+            if (level && own_line(t, static_cast<std::size_t>(id))) {
+                if (touching) cost.add(kNearALine);
+            } else if (letter) {
+                // A letter stands within its block's outline, off it however thin the block.
+                if (!heavy)
+                    cost.add(kNearALine);
+                else
+                    cost.add(segment_meets_box(s.segment, box, 0) ? kUnreadable : kNearAnOutline);
+            } else {
+                cost.add(touching ? kUnreadable : (heavy ? kNearAnOutline : kNearALine));
+            }
         });
+        // Nothing between a level's text and its own line: it would read as that other line's.
+        if (level && (box.x2 < leeway.line_x - 1 || box.x1 > leeway.line_x + 1) && cost < limit) {
+            const PageBox gap = box.x2 < leeway.line_x ? PageBox{box.x2 + 1, box.y1, leeway.line_x - 1, box.y2}
+                                                       : PageBox{leeway.line_x + 1, box.y1, box.x1 - 1, box.y2};
+            ++look;
+            segment_grid.visit(gap, kReach, [&](int id) {
+                if (!(cost < limit) || segment_seen[static_cast<std::size_t>(id)] == look) return;
+                segment_seen[static_cast<std::size_t>(id)] = look;
+                if (!own_line(t, static_cast<std::size_t>(id)) &&
+                    segment_meets_box(segments[static_cast<std::size_t>(id)].segment, gap, 0))
+                    cost.add(kUnreadable);
+            });
+        }
         text_grid.visit(box, kReach, [&](int id) {
-            if (cost >= limit || text_seen[static_cast<std::size_t>(id)] == look) return;
+            if (!(cost < limit) || text_seen[static_cast<std::size_t>(id)] == look) return;
             text_seen[static_cast<std::size_t>(id)] = look;
             const PlacedText& o = texts[static_cast<std::size_t>(id)];
             if (&o == &t || o.dropped) return;
             if (boxes_meet(o.box, box, 0))
-                cost += kLeftOut;
+                cost.add(kUnreadable);
             else if (texts_meet(o.box, o.record->v[3], box, t.record->v[3]))
-                cost += kOnALine;
+                cost.add(kNearAText);
         });
         return cost;
     };
 
-    // The labels in their order: block letters, water levels, other levels, the others; each class in
+    // The labels in their order: block letters, water levels, elevations, the lesser texts; each kind in
     // the order drawn.
-    std::vector<std::size_t> order;
-    for (int cls = 0; cls < 4; ++cls)
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (texts[i].movable < 0) continue;
-            const LabelLeeway& l = leeway_of(texts[i]);
-            const int own = l.rings > 0 ? 0 : (l.level ? (l.water ? 1 : 2) : 3);
-            if (own == cls) order.push_back(i);
+    const auto rank = [](LabelKind k) {
+        switch (k) {
+            case LabelKind::kLetter:
+                return 0;
+            case LabelKind::kWater:
+                return 1;
+            case LabelKind::kElevation:
+                return 2;
+            default:
+                return 3;
         }
+    };
+    std::vector<std::size_t> order;
+    for (int r = 0; r < 4; ++r)
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].movable >= 0 && rank(leeway_of(texts[i]).kind) == r) order.push_back(i);
 
-    int dropped = 0;
+    Cost worst;
+    worst.n.fill(kTierCap);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
     for (const std::size_t i : order) {
         PlacedText& t = texts[i];
@@ -331,57 +417,104 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             t.y = twin.y;
             t.box = twin.box;
             t.dropped = twin.dropped;
+            t.twin = true;
             continue;
         }
-        long best = -1;
+        bool found = false;
+        Cost best = worst;
         int bx = t.x, by = t.y;
-        const auto try_place = [&](int dx, int dy) {
-            const int x = t.design_x + dx, y = t.design_y + dy;
+        // A block letter only inside its block.
+        const auto in_room = [&](const PageBox& box) {
+            return leeway.room.empty() || inside_outline(box, leeway.room);
+        };
+        const auto try_place = [&](int x, int y, bool roomed, bool beyond) {
             const PageBox box = box_of(t, x, y);
-            // A block letter only inside its block (its own place counts even when it touches the outline).
-            if (!leeway.room.empty() && (dx != 0 || dy != 0) && !inside_outline(box, leeway.room)) return;
-            const long cost = cost_of(t, box, best < 0 ? kOffThePage * 4 : best);
-            if (best < 0 || cost < best) {
+            if (roomed && !in_room(box)) return;
+            const Cost cost = cost_of(t, box, found ? best : worst, beyond);
+            if (!found || cost < best) {
+                found = true;
                 best = cost;
                 bx = x;
                 by = y;
             }
         };
-        for (const Place& p : label_places(leeway)) {
-            try_place(p.dx, p.dy);
-            if (best != 0) continue;
-            // A clear place on a coarse slide: the nearest clear one of the places skipped before it (at
-            // most kMostSlides of them).
+        const std::vector<Place> places = label_places(leeway);
+        for (const Place& p : places) {
+            try_place(t.design_x + p.dx, t.design_y + p.dy, true, p.beyond);
+            const Cost least = p.beyond ? kBeyondAndClear : kBesideAndClear;
+            if (!found) continue;
+            if (best < least) break;  // a place beside its line that no place beyond its end betters
+            if (least < best) continue;
+            // The least on a coarse slide: the nearest such of the places skipped before it (at most
+            // kMostSlides of them).
             const int fine = p.skipped / kMostSlides + 1;
             for (int k = p.skipped; k >= 1; k -= fine) {
-                const int x = p.dx + k * p.back_x, y = p.dy + k * p.back_y;
-                if (cost_of(t, box_of(t, t.design_x + x, t.design_y + y), 1) == 0) {
-                    bx = t.design_x + x;
-                    by = t.design_y + y;
+                const int x = t.design_x + p.dx + k * p.back_x, y = t.design_y + p.dy + k * p.back_y;
+                if (in_room(box_of(t, x, y)) &&
+                    !(least < cost_of(t, box_of(t, x, y), first_fault_past(least), p.beyond))) {
+                    bx = x;
+                    by = y;
                     break;
                 }
             }
             break;
         }
+        // A letter with no clear place around its point: the places across its block, nearest first.
+        if (leeway.kind == LabelKind::kLetter && (!found || best.unreadable()) && !leeway.room.empty()) {
+            PageBox span{leeway.room.front().x1, leeway.room.front().y1, leeway.room.front().x1,
+                         leeway.room.front().y1};
+            for (const PageSegment& s : leeway.room) {
+                span.x1 = std::min({span.x1, s.x1, s.x2});
+                span.x2 = std::max({span.x2, s.x1, s.x2});
+                span.y1 = std::min({span.y1, s.y1, s.y2});
+                span.y2 = std::max({span.y2, s.y1, s.y2});
+            }
+            const PageBox own = t.box;
+            const int w = own.x2 - own.x1, h = own.y2 - own.y1;
+            const int cell = std::max({kLabelStep, (span.x2 - span.x1) / kMostCells + 1,
+                                       (span.y2 - span.y1) / kMostCells + 1});
+            std::vector<std::pair<long long, std::pair<int, int>>> cells;
+            // Only where the letter can lie wholly inside the block's span.
+            for (int x = span.x1 + w / 2 + 1; x + w / 2 < span.x2; x += cell)
+                for (int y = span.y1 + h / 2 + 1; y + h / 2 < span.y2; y += cell) {
+                    // The letter's middle at (x, y).
+                    const int ax = x + w / 2 + (t.design_x - own.x2);
+                    const int ay = y + h / 2 + (t.design_y - own.y2);
+                    const long long dx = ax - t.design_x, dy = ay - t.design_y;
+                    cells.push_back({dx * dx + dy * dy, {ax, ay}});
+                }
+            std::sort(cells.begin(), cells.end());
+            for (const auto& [distance, at] : cells) {
+                try_place(at.first, at.second, true, false);
+                if (found && !(kBesideAndClear < best)) break;
+            }
+        }
+        // A letter whose block holds no readable place for it (a sliver, a label point beyond its
+        // block): the places around its point, wherever they lie.
+        if (!found || (leeway.kind == LabelKind::kLetter && best.unreadable()))
+            for (const Place& p : places) try_place(t.design_x + p.dx, t.design_y + p.dy, false, p.beyond);
         t.x = bx;
         t.y = by;
         t.box = box_of(t, bx, by);
-        // A letter stays in its block where it touches least; any other text that can only stand where it
-        // cannot be read is left out.
-        if (leeway.rings == 0 && best >= kLeftOut) {
+        // A letter and a water level's name are always printed; any other text that can only stand where
+        // it cannot be read is left out.
+        if (best.unreadable() && leeway.kind != LabelKind::kLetter && leeway.kind != LabelKind::kWater) {
             t.dropped = true;
-            ++dropped;
             continue;
         }
         text_grid.add_box(t.box, 0, static_cast<int>(i));
     }
 
     // What still lies beyond the frame is left out (the title stands in its own band).
-    for (std::size_t i = 1; i < texts.size(); ++i) {
-        if (texts[i].dropped || inside(texts[i].box, kFigureTextRoom) || texts[i].box.empty()) continue;
-        texts[i].dropped = true;
-        ++dropped;
-    }
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        if (!texts[i].box.empty() && !inside(texts[i].box, kFigureTextRoom)) texts[i].dropped = true;
+
+    // What was left out, by kind; a text drawn twice at one place counts once.
+    std::array<int, kLeftOutKinds> left_out{};
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        if (texts[i].dropped && !texts[i].twin)
+            ++left_out[texts[i].movable >= 0 ? static_cast<std::size_t>(leeway_of(texts[i]).kind)
+                                             : kLeftOutKinds - 1];
 
     DrawingFile file(out, writer);
     std::size_t next_line = 0;  // index of the next line to copy
@@ -401,9 +534,13 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         }
     }
     for (; next_line < lines.size(); ++next_line) kova::write_line(out, lines[next_line]);
-    if (dropped > 0) {
-        const std::string note = "※図に収まらない文字 " + std::to_string(dropped) + " 個は省略しました";
-        file.text(kNoteX, kNoteY, kNoteSize, kNoteSize, 90, 2, note);
+    const std::string note = left_out_note(left_out);
+    if (!note.empty()) {
+        // Beyond the title in its band, in the size of the labels where the band holds it.
+        const int end = texts.empty() ? kFigureTextRoom.y2 : texts[0].box.y1 - kNoteGap;
+        const int length = static_cast<int>(note.size()) * kNoteSize / 2;
+        const int size = end - length >= kFigureTextRoom.y1 ? kNoteSize : kNoteSmallSize;
+        file.text(kNoteX, end, size, size, 90, 2, note);
     }
 }
 

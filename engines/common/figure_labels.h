@@ -2,15 +2,16 @@
 // Labels of the cross-section figures that keep clear of the figure's lines. A figure is drawn whole into
 // memory first, since a label drawn early may meet a line drawn later (a water level's text and the wall
 // outline, a block letter and the improvement lines of a later slot). When the figure is complete, the labels
-// are placed one by one: block letters first, then the water levels' texts, the other levels' texts, then the
-// others (dimension numbers, layer properties), each in the order drawn. A label takes the place of its
-// leeway that costs least, its own place first: clear of the lines, of the frame's outside and of the texts
-// placed before it; a text not yet placed does not count, so that a later, lesser text is the one that moves.
-// Only text records move; every other record keeps its place and its bytes. A text that can only stand beyond
-// the frame, on another text or a heavy outline, or (a level's text) across or within the clearance of
-// another level's line is left out, and the figure says so in its title band. One that finds no clear place
-// otherwise (a load's arrows across a whole band) takes the place that touches least, as a block letter does
-// within its block.
+// are placed one by one by their kind: block letters first, then the water levels' texts, the elevations,
+// then the lesser texts (dimension numbers, layer values), each kind in the order drawn, so that a lesser
+// text never takes a place that a water level's name needs. A label takes the place of its leeway that
+// costs least, the nearest first: a place costs by tiers that a count of lesser faults never outweighs
+// (see Cost in the source). Only text records move; every other record keeps its place and its bytes.
+// A text may come near a line it does not belong to (kTouchClearance, about a quarter of a millimetre on
+// the printed page) but never touches or crosses one, nor another text. A water level's name and a block
+// letter are always printed (where none can be read, at the place that meets least); an elevation, a
+// dimension number or a layer value that has no such place is left out, as is any text beyond the frame,
+// and the figure names what it left out, by kind, in its title band.
 
 #include <cstddef>
 #include <cstdio>
@@ -22,30 +23,45 @@
 
 namespace kova::engine {
 
+// What a label is, which decides the order of placing and what a figure says it left out.
+enum class LabelKind { kLetter, kWater, kElevation, kDimension, kLayerValue };
+
 // How a label may move: along its line (a leader or a dimension line) by steps of (step_x, step_y), up
 // to `forward` steps that way and `back` steps the other way, the nearer place first and forward before
 // back; then the same on the other side of its line, its anchor shifted by (across_x, across_y) (a
-// dimension text, whose two columns lie on either side of its line; a level's label keeps its side). A
-// block letter, which has no line, tries the rings around its point instead, each `ring` units further
-// out, and only places whose letter lies wholly inside its block's outline `room` (when given).
+// dimension text, whose two columns lie on either side of its line; an elevation's text, which may stand
+// on the other side of its own line); then, where none of those can be read, `beyond_forward` and
+// `beyond_back` steps more past the ends of its slide, along its row beyond its line's end (a level's
+// text beyond its mark or its leader, a dimension number beyond its arrow's head). A block letter, which has no line, tries the rings around its
+// point instead, each `ring` units further out, and only places whose letter lies wholly inside its
+// block's outline `room` (when given); where none of them is clear, the places inside its block nearest
+// its point.
 struct LabelLeeway {
+    LabelKind kind = LabelKind::kDimension;
     int step_x = 0, step_y = 0;
     int forward = 0, back = 0;
     int across_x = 0, across_y = 0;
+    int beyond_forward = 0, beyond_back = 0;
     int ring = 0, rings = 0;
     std::vector<PageSegment> room;
-    // A level's text (a water level, an elevation): it must not stand across or within the clearance of
-    // another level's line, a line of constant page x, except its own, which are the `own_lines` line
-    // records drawn right before it (its leader with its bend).
-    bool level = false;
+    // A level's text (a water level, an elevation) stands beside its own line, a line of constant page x
+    // at `line_x`: the `own_lines` line records drawn right before the text (its leader with its bend).
+    // It may lie on those; no other line may run through it or between it and its own line.
+    int line_x = 0;
     int own_lines = 0;
-    // A water level's text, which stands by its symbol: placed before the other levels' texts.
-    bool water = false;
 };
 
-// Clearance kept between a label's letters and a line, and the step of a slide: about half a
-// millimetre on the printed page. A heavy line (the block outlines, weight 3) is drawn twice as wide as
-// the others: its letters keep twice as far. Two texts keep at least half a letter apart.
+inline bool is_level(LabelKind k) {
+    return k == LabelKind::kWater || k == LabelKind::kElevation;
+}
+
+// The nearest a text may come to a line it does not belong to: about a quarter of a millimetre on the
+// printed page (a unit is about 0.05 mm). Nearer than the preferred clearance below is kept only where
+// nothing farther is clear.
+inline constexpr int kTouchClearance = 4;
+// Clearance preferred between a label's letters and a line, and the step of a slide: about half a
+// millimetre. A heavy line (the block outlines, weight 3) is drawn twice as wide as the others: its
+// letters keep twice as far. Two texts keep at least half a letter apart where they can.
 inline constexpr int kLabelClearance = 12;
 inline constexpr int kLabelStep = 5;
 inline int line_clearance(int weight) {

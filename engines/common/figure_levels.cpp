@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engines/common/figure_labels.h"
 #include "engines/common/finite_format.h"
 #include "engines/common/form_text.h"
 
@@ -12,9 +11,10 @@ namespace {
 
 // Slides by kLabelStep along page y, the text's room (from its anchor toward smaller y) kept between the
 // rows from and to.
-LabelLeeway along_line(int y, int length, int from, int to) {
+LabelLeeway along_line(LabelKind kind, int y, int length, int from, int to) {
     const int low = std::min(from, to), high = std::max(from, to);
     LabelLeeway leeway;
+    leeway.kind = kind;
     leeway.step_y = kLabelStep;
     leeway.forward = std::max(0, (high - y) / kLabelStep);
     leeway.back = std::max(0, (y - length - low) / kLabelStep);
@@ -44,29 +44,36 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
             file.line(c, rows.base + L, c, end, 0, 2);
         }
         const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
-        // Beside its leader, up to the leader's end; the symbol keeps its own room.
+        // Beside its leader, or on its row beyond it (and its symbol), up to the frame.
         put_level_label(file, page, c - static_cast<int>(0.2 * L), rows.text_row,
-                        data_text("%s%+8.3f", level.name, value), rows.base, end, c == a ? 1 : 3,
-                        level.water);
+                        data_text("%s%+8.3f", level.name, value), c, rows.base, end, kFigureTextRoom.y2,
+                        c == a ? 1 : 3,
+                        level.water ? LabelKind::kWater : LabelKind::kElevation);
         if (level.water) put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }
 }
 
 void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                     int from, int to, int own_lines, bool water) {
-    const int L = page.label_size;
-    LabelLeeway leeway = along_line(y, text_length(text, L), from, to);
-    leeway.level = true;
+                     int line_x, int from, int to, int row_end, int own_lines, LabelKind kind) {
+    const int L = page.label_size, length = text_length(text, L);
+    LabelLeeway leeway = along_line(kind, y, length, from, to);
+    if (row_end > std::max(from, to))
+        leeway.beyond_forward = std::max(0, (row_end - y) / kLabelStep - leeway.forward);
+    else if (row_end < std::min(from, to))
+        leeway.beyond_back = std::max(0, (y - length - row_end) / kLabelStep - leeway.back);
+    leeway.line_x = line_x;
     leeway.own_lines = own_lines;
-    leeway.water = water;
+    // The mirror of its place across its own line: as far from the line on the other side.
+    if (kind == LabelKind::kElevation) leeway.across_x = 2 * (line_x - x) + L;
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
                     int from, int to) {
     const int L = page.label_size;
-    put_figure_label(file, page, x, y, L, text.c_str(), along_line(y, text_length(text, L), from, to));
+    put_figure_label(file, page, x, y, L, text.c_str(),
+                     along_line(LabelKind::kLayerValue, y, text_length(text, L), from, to));
 }
 
 }  // namespace kova::engine

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/figure_labels.h"
 #include "engines/common/figure_page.h"
 
 namespace kova::engine {
@@ -32,11 +33,14 @@ struct LevelStackRows {
 void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vector<StackedLevel>& levels,
                       const LevelStackRows& rows, const char* quantity);
 
-// A level's text beside its line, the line running in page y from `from` to `to`: it may slide along the
-// line, within its length, and keeps its side. own_lines: the line records drawn right before it that
-// are its own line; water: a water level's text, beside its symbol.
+// A level's text beside its line at page x line_x, the line running in page y from `from` to `to`: it
+// may slide along the line, within its length. An elevation may also stand on the other side of its
+// line; a water level's text keeps its side. Where neither is clear, it stands on its row beyond the
+// line's end (and a water level's symbol) up to the page y row_end, the frame's edge away from the
+// section. own_lines: the line records drawn right before it that are its own line.
 void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                     int from, int to, int own_lines, bool water = false);
+                     int line_x, int from, int to, int row_end, int own_lines,
+                     LabelKind kind = LabelKind::kElevation);
 
 // A text in a band between level lines (a layer's properties), sliding along its row within the band
 // from `from` to `to`.

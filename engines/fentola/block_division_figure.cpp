@@ -109,12 +109,15 @@ void draw_plane_dimension(DrawingFile& file, const FigurePage& page, const Shear
     const char* text = label.c_str();
     const int length = static_cast<int>(std::strlen(text));
     const int y = page_trunc((q0 + q1) / 2.0 + (length * kDimensionSize) / 4);
-    // A text on a line slides along its arrow, within it, or stands on the arrow's other side.
+    // A text on a line slides along its arrow, within it, or stands on the arrow's other side; where
+    // neither can be read (the arrow runs among the water levels' leaders), beyond the arrow's heads, up
+    // to three text lengths.
     LabelLeeway leeway;
     leeway.step_y = kLabelStep;
     leeway.forward = std::max(0, (std::max(q0, q1) - y) / kLabelStep);
     leeway.back = std::max(0, (y - (length * kDimensionSize) / 2 - std::min(q0, q1)) / kLabelStep);
     leeway.across_x = static_cast<int>(1.4 * kDimensionSize) + static_cast<int>(0.4 * kDimensionSize);
+    leeway.beyond_forward = leeway.beyond_back = 3 * (length * kDimensionSize) / 2 / kLabelStep;
     put_figure_label(file, page, p - static_cast<int>(0.4 * kDimensionSize), y, kDimensionSize, text, leeway);
 }
 

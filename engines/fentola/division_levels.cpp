@@ -29,8 +29,11 @@ int land_base(const FigurePage& page) {
 }
 
 // An elevation's text beside its leader, which runs from the row `from` to the row `to`.
-void label_text(DrawingFile& file, const FigurePage& page, int x, int y, double shown, int from, int to) {
-    put_level_label(file, page, x, y, data_text("%+8.3f", finite_output(shown, "分割図の標高")), from, to, 1);
+// Beyond the leader's end its row runs to the frame's edge row_end.
+void label_text(DrawingFile& file, const FigurePage& page, int a, int y, double shown, int from, int to,
+                int row_end) {
+    put_level_label(file, page, a - static_cast<int>(0.2 * page.label_size), y,
+                    data_text("%+8.3f", finite_output(shown, "分割図の標高")), a, from, to, row_end, 1);
 }
 
 // An elevation on the sea side; the text may show a rounded value.
@@ -38,8 +41,7 @@ void sea_label(DrawingFile& file, const FigurePage& page, double z, double shown
     const int L = page.label_size, half = L / 2;
     const int ys = sea_base(page), a = page.page_x(z);
     file.line(a, ys, a, ys + L + half * 11, 0, 2);
-    label_text(file, page, a - static_cast<int>(0.2 * L), ys + L + half * 11 - half, shown, ys,
-               ys + L + half * 11);
+    label_text(file, page, a, ys + L + half * 11 - half, shown, ys, ys + L + half * 11, kFigureTextRoom.y2);
 }
 
 void land_label(DrawingFile& file, const FigurePage& page, double z) {
@@ -48,8 +50,8 @@ void land_label(DrawingFile& file, const FigurePage& page, double z) {
     file.line(a, yl, a, yl - (L + half * 11), 0, 2);
     // The text runs toward smaller page y from its anchor: on the land side its anchor is the end
     // nearer the section.
-    label_text(file, page, a - static_cast<int>(0.2 * L), yl - (L + half * 11) + half * 9, z, yl,
-               yl - (L + half * 11));
+    label_text(file, page, a, yl - (L + half * 11) + half * 9, z, yl, yl - (L + half * 11),
+               kFigureTextRoom.y1);
 }
 
 // The shear plane of the figure's case where it crosses the wall blocks, at the top of the improved

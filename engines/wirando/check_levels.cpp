@@ -18,11 +18,13 @@ int label_size(const CheckPage& c) {
     return c.page.label_size;
 }
 
-// A level's elevation beside its line (the `own_lines` records drawn right before it), in the band of
-// soil layers from the row `band_from` to `band_to`; water: the residual water level's.
-void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* format, double value,
-          int band_from, int band_to, int own_lines, bool water = false) {
-    put_level_label(file, c.page, x, y, data_text(format, value), band_from, band_to, own_lines, water);
+// A level's elevation beside its line at page x h (the `own_lines` records drawn right before it), in the
+// band of soil layers from the row `band_from` to `band_to`, its row running on to the frame's edge
+// row_end.
+void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* format, double value, int h,
+          int band_from, int band_to, int row_end, int own_lines, LabelKind kind = LabelKind::kElevation) {
+    put_level_label(file, c.page, x, y, data_text(format, value), h, band_from, band_to, row_end, own_lines,
+                    kind);
 }
 
 void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
@@ -81,15 +83,16 @@ void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
             line(file, h, yf + 100, h, yf + kBand);
         }
         line(file, h, yf, h + k, yf + kBand);
-        text(file, check, h - static_cast<int>(0.2 * L), text_row, "%+8.3f", layers[i].top, yf, yf + kBand,
-             inclined ? 2 : 1);
+        text(file, check, h - static_cast<int>(0.2 * L), text_row, "%+8.3f", layers[i].top, h, yf, yf + kBand,
+             kFigureTextRoom.y2, inclined ? 2 : 1);
         if (i >= 1)
             layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row, yf,
                              yf + kBand);
     }
     const int bottom = p.page_x(p.zb);
     line(file, bottom, yf, bottom, yf + kBand);
-    text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", p.zb, yf, yf + kBand, 1);
+    text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", p.zb, bottom, yf, yf + kBand,
+         kFigureTextRoom.y2, 1);
     layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row, yf,
                      yf + kBand);
 }
@@ -113,7 +116,8 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         line(file, h, yr, h - k, yr - kBand);
         // The first layer's elevation stands below its line, the others' above.
         const int column = i == 0 ? h + static_cast<int>(1.2 * L) : h - static_cast<int>(0.2 * L);
-        text(file, check, column, text_row, "%+8.3f", layers[i].top, yr - kBand, yr, inclined ? 2 : 1);
+        text(file, check, column, text_row, "%+8.3f", layers[i].top, h, yr - kBand, yr, kFigureTextRoom.y1,
+             inclined ? 2 : 1);
         if (i >= 1)
             layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row,
                              yr - kBand, yr);
@@ -122,7 +126,8 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         const double b = layers[n - 1].bottom;
         const int bottom = p.page_x(b);
         line(file, bottom, yr, bottom, yr - kBand);
-        text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", b, yr - kBand, yr, 1);
+        text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", b, bottom, yr - kBand, yr,
+             kFigureTextRoom.y1, 1);
         layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row,
                          yr - kBand, yr);
     }
@@ -130,7 +135,8 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
     const int row = yr - kBand + half * 14;
-    text(file, check, h - static_cast<int>(0.2 * L), row, "R.W.L%+8.3f", r, yr - kBand, yr, 1, true);
+    text(file, check, h - static_cast<int>(0.2 * L), row, "R.W.L%+8.3f", r, h, yr - kBand, yr, kFigureTextRoom.y1, 1,
+         LabelKind::kWater);
     put_water_level_mark(file, h, row + 100);
 }
 

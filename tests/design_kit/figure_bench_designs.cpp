@@ -1,7 +1,8 @@
 // Writes the calculation files of the designs that tools/figure_bench.sh times the figure engines on, one
 // folder each, as a calculation run writes them: SAMPLE1 and SAMPLE1 with 50 dimension points a side or
 // a first tide level of 1e308, the version-0 project of the tests, the design with every item filled (its
-// texts and catalogue past the engines' rooms) and a wall-form quay with its pull-out check.
+// texts and catalogue past the engines' rooms) and a wall-form quay with its pull-out check; and, to
+// compare the figures of two builds, the other samples and the designs of the figure tests.
 //   figure_bench_designs OUT_FOLDER PROGRAM_FOLDER
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "kova_win/design/design_files.h"
 #include "kova_win/design/user_prompt.h"
 #include "tests/design_kit/design_kit.h"
+#include "tests/engines/fentola/figure_designs.h"
 
 namespace fs = std::filesystem;
 
@@ -106,5 +108,28 @@ int main(int argc, char** argv) {
     }
     put("EVERY_ITEM_FILLED", kova::test::design_past_the_rooms().get());
     put("WALL_WITH_PULL_OUT_CHECK", kova::test::layered_quay("WALL", kova::kWallForm, 1).get());
+
+    put("SAMPLE2", sample(program, "SAMPLE2").get());
+    put("SAMPLE3", sample(program, "SAMPLE3").get());
+    for (const int shape : kova::test::kEveryImprovementShape)
+        put(("QUAY_SHAPE_" + std::to_string(shape)).c_str(), figure_test::quay_on_every_shape(shape).get());
+    {
+        auto d = figure_test::quay_on_every_shape(kova::kBlockForm);
+        figure_test::other_block_types(*d, 3);
+        put("QUAY_EVERY_BLOCK_TYPE", d.get());
+        d = figure_test::quay_on_every_shape(kova::kBlockForm);
+        d->tide_level = {0.5, 0.45, 0.48};
+        put("QUAY_WATER_LEVELS_CLOSE", d.get());
+        d = figure_test::quay_on_every_shape(kova::kBlockForm);
+        d->wall_blk[2].vtx.x[3] = 32767;
+        put("QUAY_VERTEX_FAR_OUT", d.get());
+    }
+    if (auto d = sample(program, "SAMPLE1")) {
+        d->tide_level[kova::kRwl] = -3.9;
+        put("SAMPLE1_RWL_NEAR_A_LAYER", d.get());
+        const double seabed = d->soil_layer[kova::kPassiveSide][0].top;
+        d->tide_level = {seabed + 0.1, seabed - 0.3, seabed - 0.2};
+        put("SAMPLE1_WATER_ABOUT_THE_SEABED", d.get());
+    }
     return ok ? 0 : 1;
 }

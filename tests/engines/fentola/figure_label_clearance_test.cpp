@@ -25,7 +25,7 @@ namespace {
 using namespace kova::test;
 
 // Every text but the title and the piece numbers, against every line of the figure, with the clearance
-// the engines keep from a line of its weight less one unit: the texts that touch one, named with the line.
+// that a text keeps at the least from a line: the texts that touch one, named with the line.
 std::vector<std::string> labels_on_lines(const std::string& bytes, const std::string& only = {}) {
     const kova::DrawingRecords figure = kova::parse_drawing_records(bytes);
     std::vector<std::string> found;
@@ -44,7 +44,7 @@ std::vector<std::string> labels_on_lines(const std::string& bytes, const std::st
         const kova::PageBox box = kova::text_box(r);
         for (const kova::DrawingRecord& line : figure.records) {
             for (const kova::PageSegment& s : kova::record_segments(line)) {
-                if (kova::segment_meets_box(s, box, kova::engine::line_clearance(s.weight) - 1)) {
+                if (kova::segment_meets_box(s, box, kova::engine::kTouchClearance)) {
                     std::ostringstream o;
                     o << "\"" << r.text << "\" at " << r.v[0] << "," << r.v[1] << " on " << s.x1 << ","
                       << s.y1 << " " << s.x2 << "," << s.y2;

@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -58,38 +60,87 @@ const std::regex kLevelText(R"(^ *(H\.W\.L|L\.W\.L|R\.W\.L)? *[+-][0-9]+\.[0-9]{
 bool is_level(const DrawingRecord& r) {
     return r.v[2] == 70 && std::regex_match(r.text, kLevelText);
 }
+bool is_water(const DrawingRecord& r) {
+    return is_level(r) && r.text.find(".W.L") != std::string::npos;
+}
 bool is_letter(const DrawingRecord& r) {
     return r.v[2] == 70 && r.text.size() == 1 && r.text[0] >= 'A' && r.text[0] <= 'Z';
 }
+bool is_note(const DrawingRecord& r) {
+    return r.text.find(cp932("省略しました")) != std::string::npos;
+}
+
+// What the note calls a text of the figure as first drawn: 0 block letter, 1 water level, 2 elevation,
+// 3 dimension number, 4 layer value, 5 any other.
+int kind_of(const DrawingRecord& r) {
+    if (is_letter(r)) return 0;
+    if (is_water(r)) return 1;
+    if (is_level(r)) return 2;
+    if (r.v[2] == 60) return 3;
+    if (r.text.find(cp932("γ")) != std::string::npos || r.text.find(cp932("φ")) != std::string::npos ||
+        r.text.find(cp932("Ｃ")) != std::string::npos)
+        return 4;
+    return 5;
+}
+const char* const kKindNames[] = {"記号", "水位", "標高", "寸法値", "層の値", "その他の値"};
 
 std::vector<const DrawingRecord*> texts_of(const DrawingRecords& f) {
     std::vector<const DrawingRecord*> out;
     for (const DrawingRecord& r : f.records)
-        if (r.kind == 'K') out.push_back(&r);
+        if (r.kind == 'K' && !is_note(r)) out.push_back(&r);
     return out;
 }
 
-// The line a level's label was drawn beside: a line of constant page x along the text, nearest to it.
+// The line a level's label was drawn beside: a line of constant page x a fifth of the label size (14)
+// from the text, along it or, where the figure draws the text beyond the line's end (a stack's leader
+// starts beyond the section), nearest to it along its row.
 const PageSegment* own_line(const DrawingRecords& f, const PageBox& box) {
-    const PageSegment* best = nullptr;
-    int distance = 0;
     static std::vector<PageSegment> kept;
     kept.clear();
     for (const DrawingRecord& r : f.records)
         for (const PageSegment& s : kova::record_segments(r))
-            if (s.x1 == s.x2 && s.weight == 2 && std::min(s.y1, s.y2) <= box.y2 &&
-                std::max(s.y1, s.y2) >= box.y1)
+            if (s.x1 == s.x2 && s.weight == 2 &&
+                std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14)) <= 2)
                 kept.push_back(s);
+    // The nearest to 14 off, then the nearest along the text.
+    const PageSegment* best = nullptr;
+    std::pair<int, int> distance;
     for (const PageSegment& s : kept) {
-        // The figures draw a level's text a fifth of its size (14) from its line.
-        const int d =
-            std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14));
-        if (d <= 2 && (best == nullptr || d < distance)) {
+        const std::pair<int, int> d{
+            std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14)),
+            std::max({0, std::min(s.y1, s.y2) - box.y2, box.y1 - std::max(s.y1, s.y2)})};
+        if (best == nullptr || d < distance) {
             best = &s;
             distance = d;
         }
     }
     return best;
+}
+
+bool same(const PageSegment& a, const PageSegment& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+
+// A level's own line with the pieces joined to it (its leader bends from its level to its column).
+std::vector<PageSegment> own_pieces(const DrawingRecords& f, const PageSegment& line) {
+    std::vector<PageSegment> own{line};
+    const auto joined = [](const PageSegment& a, const PageSegment& b) {
+        return (a.x1 == b.x1 && a.y1 == b.y1) || (a.x1 == b.x2 && a.y1 == b.y2) ||
+               (a.x2 == b.x1 && a.y2 == b.y1) || (a.x2 == b.x2 && a.y2 == b.y2);
+    };
+    // An inclined ground line from the level's own height is the level's too.
+    const auto from_level = [&](const PageSegment& s) {
+        return (s.x1 == line.x1 || s.x2 == line.x1) && std::abs(s.y2 - s.y1) > 200;
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const DrawingRecord& r : f.records)
+            for (const PageSegment& s : kova::record_segments(r))
+                if (s.weight == 2 &&
+                    std::none_of(own.begin(), own.end(), [&](const PageSegment& o) { return same(o, s); }) &&
+                    (from_level(s) ||
+                     std::any_of(own.begin(), own.end(), [&](const PageSegment& o) { return joined(o, s); })))
+                    own.push_back(s);
+    return own;
 }
 
 // Whether the straight way between the two points crosses a block's outline.
@@ -109,8 +160,49 @@ bool crosses_outline(const DrawingRecords& f, int x1, int y1, int x2, int y2) {
     return false;
 }
 
-// The faults of one figure as written, against the figure as first drawn.
-std::vector<std::string> faults(const std::string& first_bytes, const std::string& placed_bytes) {
+// The outline of the block whose letter is the text record `letter`: the first closed run of heavy lines
+// drawn after the letter before it; empty where those lines close no run (a catalogue shape).
+std::vector<PageSegment> letter_block(const DrawingRecords& f, const DrawingRecord& letter) {
+    std::vector<PageSegment> heavy;
+    for (const DrawingRecord& r : f.records) {
+        if (&r == &letter) break;
+        if (r.kind == 'K' && is_letter(r)) heavy.clear();
+        if (r.kind == 'L' && r.v[5] == 3) heavy.push_back(kova::record_segments(r)[0]);
+    }
+    for (std::size_t k = 1; k < heavy.size(); ++k) {
+        if (heavy[k].x1 != heavy[k - 1].x2 || heavy[k].y1 != heavy[k - 1].y2) break;
+        if (heavy[k].x2 == heavy[0].x1 && heavy[k].y2 == heavy[0].y1)
+            return {heavy.begin(), heavy.begin() + static_cast<std::ptrdiff_t>(k) + 1};
+    }
+    return {};
+}
+
+// Whether the box lies wholly inside the closed outline, touching none of it.
+bool inside_block(const PageBox& box, const std::vector<PageSegment>& outline) {
+    const auto inside_point = [&](double px, double py) {
+        bool in = false;
+        for (const PageSegment& s : outline) {
+            if ((s.y1 > py) == (s.y2 > py)) continue;
+            if (s.x1 + (py - s.y1) * (s.x2 - s.x1) / static_cast<double>(s.y2 - s.y1) > px) in = !in;
+        }
+        return in;
+    };
+    for (const auto& [x, y] : {std::pair{box.x1, box.y1}, {box.x2, box.y1}, {box.x1, box.y2}, {box.x2, box.y2}})
+        if (!inside_point(x, y)) return false;
+    return std::none_of(outline.begin(), outline.end(),
+                        [&](const PageSegment& s) { return kova::segment_meets_box(s, box, 0); });
+}
+
+bool inside_frame(const PageBox& b) {
+    const PageBox& room = kova::engine::kFigureTextRoom;
+    return b.x1 >= room.x1 && b.x2 <= room.x2 && b.y1 >= room.y1 && b.y2 <= room.y2;
+}
+
+// The faults of one figure as written, against the figure as first drawn. crowded: a figure with more
+// texts than its page holds, which may leave out elevations, dimension numbers and layer values (never a
+// water level's name or a block letter) and then says what it left out.
+std::vector<std::string> faults(const std::string& first_bytes, const std::string& placed_bytes,
+                                bool crowded = false) {
     const DrawingRecords first = kova::parse_drawing_records(first_bytes);
     const DrawingRecords placed = kova::parse_drawing_records(placed_bytes);
     std::vector<std::string> out;
@@ -128,114 +220,169 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
             break;
         }
     const auto first_texts = texts_of(first), placed_texts = texts_of(placed);
-    // A text left out (beyond the frame) has no counterpart; the note of it has none either.
+    // Each text as drawn with its counterpart as placed: the same text after the same number of other
+    // records; one left out has none.
+    const auto keyed = [](const DrawingRecords& f) {
+        std::map<std::tuple<int, std::string, int>, std::vector<const DrawingRecord*>> out;
+        int others = 0;
+        for (const DrawingRecord& r : f.records) {
+            if (r.kind != 'K') {
+                ++others;
+                continue;
+            }
+            if (!is_note(r)) out[{others, r.text, r.v[2]}].push_back(&r);
+        }
+        return out;
+    };
+    const auto placed_keyed = keyed(placed);
     std::vector<std::pair<const DrawingRecord*, const DrawingRecord*>> pairs;
-    std::size_t j = 0;
-    for (const DrawingRecord* a : first_texts) {
-        std::size_t k = j;
-        while (k < placed_texts.size() &&
-               !(placed_texts[k]->text == a->text && placed_texts[k]->v[2] == a->v[2]))
-            ++k;
-        if (k == placed_texts.size()) continue;
-        pairs.emplace_back(a, placed_texts[k]);
-        j = k + 1;
+    std::array<int, 6> left_out{};
+    std::vector<std::string> counted;  // a text drawn twice at one place is left out once
+    for (const auto& [key, drawn] : keyed(first)) {
+        const auto found = placed_keyed.find(key);
+        const std::size_t kept = found == placed_keyed.end() ? 0 : found->second.size();
+        for (std::size_t n = 0; n < drawn.size(); ++n) {
+            const DrawingRecord* a = drawn[n];
+            if (n < kept) {
+                pairs.emplace_back(a, found->second[n]);
+                continue;
+            }
+            const std::string name = "\"" + a->text + "\" drawn at " + std::to_string(a->v[0]) + "," +
+                                     std::to_string(a->v[1]);
+            const int kind = kind_of(*a);
+            if (!crowded || kind < 2) out.push_back(name + " is left out");
+            if (std::find(counted.begin(), counted.end(), name) == counted.end()) {
+                counted.push_back(name);
+                ++left_out[static_cast<std::size_t>(kind)];
+            }
+        }
     }
+    // The title first.
+    std::sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.first->line < y.first->line; });
+    // The note names what was left out, by kind, in the title band beyond the title.
+    std::string expected_note;
+    for (std::size_t k = 0; k < left_out.size(); ++k)
+        if (left_out[k] > 0)
+            expected_note += (expected_note.empty() ? "" : cp932("、")) + cp932(kKindNames[k]) + " " +
+                             std::to_string(left_out[k]) + cp932(" 個");
+    if (!expected_note.empty()) expected_note = cp932("※図に収まらない") + expected_note + cp932("を省略しました");
+    const DrawingRecord* note = nullptr;
+    for (const DrawingRecord& r : placed.records)
+        if (r.kind == 'K' && is_note(r)) note = &r;
+    if ((note != nullptr ? note->text : std::string()) != expected_note)
+        out.push_back("the note says \"" + (note != nullptr ? note->text : std::string()) + "\", not \"" +
+                      expected_note + "\"");
+    if (note != nullptr && !placed_texts.empty()) {
+        const PageBox box = kova::text_box(*note), title = kova::text_box(*placed_texts[0]);
+        if (box.x1 <= 100 + kova::engine::kTouchClearance || box.x2 >= 400 - kova::engine::kTouchClearance ||
+            box.y1 < 300 || kova::boxes_meet(box, title, kova::engine::kTouchClearance) || note->v[2] < 50)
+            out.push_back("the note does not stand clear in the title band");
+    }
+
+    const auto lines_met = [&](const PageBox& box, int weight, const std::vector<PageSegment>& own) {
+        int n = 0;
+        for (const DrawingRecord& r : placed.records)
+            for (const PageSegment& s : kova::record_segments(r))
+                if ((weight == 0 || s.weight == weight) && kova::segment_meets_box(s, box, kova::engine::kTouchClearance) &&
+                    std::none_of(own.begin(), own.end(), [&](const PageSegment& o) { return same(o, s); }))
+                    ++n;
+        return n;
+    };
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const auto& [a, b] = pairs[i];
         const PageBox was = kova::text_box(*a), now = kova::text_box(*b);
         const std::string name =
             "\"" + b->text + "\" at " + std::to_string(b->v[0]) + "," + std::to_string(b->v[1]);
         if (i == 0) continue;  // the title, in its band
-        if (!now.empty() &&
-            (now.x1 < kova::engine::kFigureTextRoom.x1 || now.x2 > kova::engine::kFigureTextRoom.x2 ||
-             now.y1 < kova::engine::kFigureTextRoom.y1 || now.y2 > kova::engine::kFigureTextRoom.y2))
-            out.push_back(name + " leaves the frame");
-        const auto outlines_met = [&](const PageBox& box) {
-            int n = 0;
-            for (const DrawingRecord& r : placed.records)
-                for (const PageSegment& s : kova::record_segments(r))
-                    if (s.weight == 3 && r.kind == 'L' && kova::segment_meets_box(s, box, 0)) ++n;
-            return n;
-        };
-        if (is_level(*a)) {
-            if (const PageSegment* line = own_line(first, was)) {
-                const bool above = line->x1 >= was.x2;
-                if (above ? now.x2 > line->x1 : now.x1 < line->x1)
-                    out.push_back(name + " changed sides of its line");
-                // Its own leader may bend from its level to its column: the pieces joined to its line.
-                std::vector<PageSegment> own{*line};
-                const auto joined = [](const PageSegment& a, const PageSegment& b) {
-                    return (a.x1 == b.x1 && a.y1 == b.y1) || (a.x1 == b.x2 && a.y1 == b.y2) ||
-                           (a.x2 == b.x1 && a.y2 == b.y1) || (a.x2 == b.x2 && a.y2 == b.y2);
-                };
-                const auto same = [](const PageSegment& a, const PageSegment& b) {
-                    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
-                };
-                for (int round = 0; round < 2; ++round)
-                    for (const DrawingRecord& r : first.records)
-                        for (const PageSegment& s : kova::record_segments(r))
-                            if (std::none_of(own.begin(), own.end(),
-                                             [&](const PageSegment& o) { return same(o, s); }) &&
-                                std::any_of(own.begin(), own.end(),
-                                            [&](const PageSegment& o) { return joined(o, s); }))
-                                own.push_back(s);
-                for (const DrawingRecord& r : placed.records)
-                    for (const PageSegment& s : kova::record_segments(r))
-                        if (s.x1 == s.x2 && s.weight == 2 && kova::segment_meets_box(s, now, 0) &&
-                            std::none_of(own.begin(), own.end(),
-                                         [&](const PageSegment& o) { return same(o, s); }))
-                            out.push_back(name + " crosses another level line");
-            }
-        }
-        if (is_letter(*a)) {
-            if (crosses_outline(first, (was.x1 + was.x2) / 2, (was.y1 + was.y2) / 2, (now.x1 + now.x2) / 2,
-                                (now.y1 + now.y2) / 2))
-                out.push_back(name + " left its block");
-            // Where its block has no clear place, a letter keeps the one that touches least.
-            if (outlines_met(now) > outlines_met(was))
-                out.push_back(name + " lies on more outline than it was drawn on");
-            continue;
-        }
-        if (b->v[2] == 50) continue;  // piece numbers stand on their pieces' centroids
-        if (outlines_met(now) > 0) out.push_back(name + " lies on an outline");
-        // The same label drawn twice on one place is one label.
-        for (std::size_t k = 1; k < pairs.size(); ++k)
+        if (!now.empty() && !inside_frame(now)) out.push_back(name + " leaves the frame");
+        // Piece numbers and the loads' values stay as the figure drew them.
+        const bool stays = b->v[2] == 50 || kind_of(*a) == 5;
+        // No text on another.
+        for (std::size_t k = 1; k < pairs.size() && !stays; ++k)
             if (k != i &&
                 !(pairs[k].second->text == b->text && pairs[k].second->v[0] == b->v[0] &&
                   pairs[k].second->v[1] == b->v[1]) &&
                 kova::boxes_meet(kova::text_box(*pairs[k].second), now, -1))
                 out.push_back(name + " runs into \"" + pairs[k].second->text + "\"");
+        if (is_letter(*a)) {
+            // A letter drawn inside a block that can hold it stays inside.
+            const std::vector<PageSegment> block = letter_block(first, *a);
+            if (block.empty()) {
+                if (crosses_outline(first, (was.x1 + was.x2) / 2, (was.y1 + was.y2) / 2, (now.x1 + now.x2) / 2,
+                                    (now.y1 + now.y2) / 2))
+                    out.push_back(name + " left its block");
+            } else {
+                PageBox span{block[0].x1, block[0].y1, block[0].x1, block[0].y1};
+                for (const PageSegment& s : block) {
+                    span.x1 = std::min({span.x1, s.x1, s.x2});
+                    span.x2 = std::max({span.x2, s.x1, s.x2});
+                    span.y1 = std::min({span.y1, s.y1, s.y2});
+                    span.y2 = std::max({span.y2, s.y1, s.y2});
+                }
+                const int mx = (was.x1 + was.x2) / 2, my = (was.y1 + was.y2) / 2;
+                // Whether any place of the letter lies wholly inside the block, off every heavy line.
+                std::vector<PageSegment> heavy;
+                for (const DrawingRecord& r : placed.records)
+                    for (const PageSegment& s : kova::record_segments(r))
+                        if (s.weight == 3) heavy.push_back(s);
+                const auto holds = [&] {
+                    const int w = was.x2 - was.x1, h = was.y2 - was.y1;
+                    for (int x = span.x1; x + w <= span.x2; x += 2)
+                        for (int y = span.y1; y + h <= span.y2; y += 2) {
+                            const PageBox box{x, y, x + w, y + h};
+                            if (inside_block(box, block) &&
+                                std::none_of(heavy.begin(), heavy.end(), [&](const PageSegment& s) {
+                                    return kova::segment_meets_box(s, box, 0);
+                                }))
+                                return true;
+                        }
+                    return false;
+                };
+                if (inside_block({mx, my, mx, my}, block) && !inside_block(now, block) && holds())
+                    out.push_back(name + " left its block");
+            }
+            for (const DrawingRecord& r : placed.records)
+                for (const PageSegment& s : kova::record_segments(r))
+                    if (s.weight == 3 && kova::segment_meets_box(s, now, 0))
+                        out.push_back(name + " lies on an outline");
+            continue;
+        }
+        if (stays) continue;
+        if (is_level(*a)) {
+            const PageSegment* line = own_line(first, was);
+            if (line == nullptr) continue;  // a text not drawn beside a line keeps no line
+            const std::vector<PageSegment> own = own_pieces(first, *line);
+            // Beside its line, 14 off, on its own side or (an elevation) the other; or along its row beyond
+            // the line's end.
+            const bool above = line->x1 >= was.x2;
+            const int mirror = above ? line->x1 + 14 + (was.x2 - was.x1) : line->x1 - 14;
+            const bool own_side = now.x2 == was.x2, other_side = !is_water(*a) && now.x2 == mirror;
+            if (!own_side && !other_side) out.push_back(name + " does not stand beside its line");
+            // A water level's name is printed even in a crowded figure that has no clear place for it.
+            if (crowded && is_water(*a)) continue;
+            if (lines_met(now, 0, own) > 0) out.push_back(name + " is struck by a line");
+            // Nothing between it and its own line.
+            const PageBox gap = now.x2 < line->x1 ? PageBox{now.x2 + 1, now.y1, line->x1 - 1, now.y2}
+                                                  : PageBox{line->x1 + 1, now.y1, now.x1 - 1, now.y2};
+            for (const DrawingRecord& r : placed.records)
+                for (const PageSegment& s : kova::record_segments(r))
+                    if (kova::segment_meets_box(s, gap, 0) &&
+                        std::none_of(own.begin(), own.end(), [&](const PageSegment& o) { return same(o, s); }))
+                        out.push_back(name + " has another line between it and its own (" +
+                                      std::to_string(s.x1) + "," + std::to_string(s.y1) + " " +
+                                      std::to_string(s.x2) + "," + std::to_string(s.y2) + ")");
+            continue;
+        }
+        if (lines_met(now, 0, {}) > 0) out.push_back(name + " lies on a line");
     }
     return out;
 }
 
-// Each level of a stack stands at its height: its leader starts at the page x of its value and runs,
-// bent where the level before it lies within 112 (1.6 letters), to its column 112 beyond that one's.
-// levels: by falling elevation, each with whether it is a water level (the longer leader).
-std::vector<std::string> stack_faults(const DrawingRecords& drawn_first, const kova::engine::FigurePage& p,
-                                      std::vector<std::pair<double, bool>> levels, int base, int water_end,
-                                      int structure_end) {
-    std::vector<std::string> out;
-    const auto has_line = [&](int x1, int y1, int x2, int y2) {
-        const std::array<int, 7> v{x1, y1, x2, y2, 0, 2, 0};
-        return std::any_of(drawn_first.records.begin(), drawn_first.records.end(),
-                           [&](const DrawingRecord& r) { return r.kind == 'L' && r.v == v; });
-    };
-    int previous = 0;
-    for (const auto& [value, water] : levels) {
-        const int a = p.page_x(value), c = a - previous >= 112 ? a : previous + 112;
-        const int end = water ? water_end : structure_end;
-        const bool drawn = c == a ? has_line(a, base, a, end)
-                                  : has_line(a, base, a, base + 35) && has_line(a, base + 35, c, base + 70) &&
-                                        has_line(c, base + 70, c, end);
-        if (!drawn) out.push_back("the level " + std::to_string(value) + " is not drawn at its height");
-        previous = c;
-    }
-    return out;
-}
-
+// Runs the figure engines in the folder and checks every figure they wrote against the same figure drawn
+// before its labels were placed.
 void expect_figures_read_right(const EngineFolder& folder, const std::string& design_name,
-                               const std::vector<std::string>& engines = {"WIRANDO", "FENTOLA"}) {
+                               const std::vector<std::string>& engines = {"WIRANDO", "FENTOLA"},
+                               bool crowded = false) {
     ASSERT_NO_FATAL_FAILURE(run_engines(folder, engines, {}, {}));
     using namespace kova::engine;
     design = DesignRecord{};
@@ -250,22 +397,8 @@ void expect_figures_read_right(const EngineFolder& folder, const std::string& de
         FigurePage page = division_page();
         const std::string first =
             in_memory([&](kova::DrawingFile& file) { draw_division_figure(file, page, t); });
-        std::vector<std::string> found = faults(first, folder.read(name));
-        // The water levels and the structure's top and bottom, by falling elevation (equal ones exchanged).
-        std::pair<double, bool> levels[5] = {{design.tide_level[kova::kHwl], true},
-                                             {design.tide_level[kova::kLwl], true},
-                                             {page.zt, false},
-                                             {page.zb, false},
-                                             {design.tide_level[kova::kRwl], true}};
-        for (int i = 0; i < 4; ++i)
-            for (int j = i + 1; j < 5; ++j)
-                if (levels[i].first <= levels[j].first) std::swap(levels[i], levels[j]);
-        const int base = page.Y0 + 100;
-        for (const std::string& f :
-             stack_faults(kova::parse_drawing_records(first), page, {std::begin(levels), std::end(levels)},
-                          base, base + 70 + 35 * 17 + 150, base + 70 + 35 * 11))
-            found.push_back(f);
-        for (const std::string& f : found) ADD_FAILURE() << design_name << " " << name << ": " << f;
+        for (const std::string& f : faults(first, folder.read(name), crowded))
+            ADD_FAILURE() << design_name << " " << name << ": " << f;
     }
     for (int c = 0; c < 2; ++c) {
         const std::string name = check_figure_name(c);
@@ -274,65 +407,89 @@ void expect_figures_read_right(const EngineFolder& folder, const std::string& de
         CheckPage check = check_condition_page();
         const std::string first =
             in_memory([&](kova::DrawingFile& file) { draw_check_condition_figure(file, check, c); });
-        std::vector<std::string> found = faults(first, folder.read(name));
-        const double high = design.tide_level[kova::kHwl], low = design.tide_level[kova::kLwl];
-        const int base = check.front_row(), end = base + 70 + 35 * 17 + 150;
-        for (const std::string& f :
-             stack_faults(kova::parse_drawing_records(first), check.page,
-                          {{high > low ? high : low, true}, {high > low ? low : high, true}}, base, end, end))
-            found.push_back(f);
-        for (const std::string& f : found) ADD_FAILURE() << design_name << " " << name << ": " << f;
+        for (const std::string& f : faults(first, folder.read(name), crowded))
+            ADD_FAILURE() << design_name << " " << name << ": " << f;
     }
     EXPECT_GE(figures, engines.size() == 1 ? 1 : 4) << design_name;
 }
 
-// The check itself sees each fault in a small figure.
+// The check itself sees each fault in a small figure: an elevation beside its line, a water level's name
+// beside its own, a block with its letter.
 TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
     const std::string head = "F\r\n46  65\r\nK  325 6000  150  150   90 2\r\ntitle\r\n";
-    const std::string first =
-        head +
-        "L 1000 1000 1000 2000 0 2\r\nK  986 1500   70   70   90 2\r\n+1.800\r\n"
-        "L 2000 2000 2000 3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 2\r\nA\r\n";
-    EXPECT_TRUE(faults(first, first).empty());
+    const std::string level = "L 1000 1000 1000 2000 0 2\r\n";
+    const std::string water = "L 1500 1000 1500 2000 0 2\r\n";
+    const std::string block = "L 2000 2000 2000 3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\n";
+    const auto text = [](int x, int y, const std::string& t, int size = 70) {
+        char record[64];
+        std::snprintf(record, sizeof record, "K %4d %4d %4d %4d   90 2\r\n", x, y, size, size);
+        return record + t + "\r\n";
+    };
+    const auto figure = [&](const std::string& elevation, const std::string& name, const std::string& letter,
+                            const std::string& more = "") {
+        return head + level + elevation + water + name + block + letter + more;
+    };
+    const std::string elevation = text(986, 1500, "+1.800"), name = text(1486, 1900, "H.W.L  +1.500"),
+                      letter = text(2300, 2500, "A");
+    const std::string first = figure(elevation, name, letter);
+    const auto note = [&](const char* what) { return text(285, 3500, cp932(what)); };
     struct Case {
         const char* what;
         std::string placed;
-        const char* fault;
+        const char* fault;  // nullptr: none
+        bool crowded = false;
         bool drawn_so = false;  // the figure was drawn as placed, not as `first`
     };
     const Case cases[] = {
-        {"below its line",
-         head + "L 1000 1000 1000 2000 0 2\r\nK 1086 1500   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
-                "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 2\r\nA\r\n",
-         "changed sides"},
-        {"out of its block",
-         head + "L 1000 1000 1000 2000 0 2\r\nK  986 1500   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
-                "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2700 2500   70   70   90 2\r\nA\r\n",
-         "left its block"},
-        {"on an outline",
-         head + "L 1000 1000 1000 2000 0 2\r\nK  986 1500   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
-                "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2060 2500   70   70   90 2\r\nA\r\n",
-         "lies on more outline"},
-        {"beyond the frame",
-         head + "L 1000 1000 1000 2000 0 2\r\nK  986  200   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
-                "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 2\r\nA\r\n",
-         "leaves the frame"},
-        {"a line moved",
-         head + "L 1010 1000 1010 2000 0 2\r\nK  986 1500   70   70   90 2\r\n+1.800\r\nL 2000 2000 2000 "
-                "3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 2\r\nA\r\n",
+        {"as drawn", first, nullptr},
+        {"an elevation on the other side of its line", figure(text(1084, 1500, "+1.800"), name, letter),
+         nullptr},
+        {"an elevation away from its line", figure(text(1100, 1500, "+1.800"), name, letter),
+         "does not stand beside its line"},
+        {"a water level's name on the other side", figure(elevation, text(1584, 1900, "H.W.L  +1.500"), letter),
+         "does not stand beside its line"},
+        {"a water level's name on its row beyond its line",
+         figure(elevation, text(1486, 2500, "H.W.L  +1.500"), letter), nullptr},
+        {"a letter out of its block", figure(elevation, name, text(2700, 2500, "A")), "left its block"},
+        {"a letter on the outline", figure(elevation, name, text(2060, 2500, "A")), "lies on an outline"},
+        {"a letter on another", figure(elevation, name, letter, text(2300, 2500, "B")), "runs into", false, true},
+        {"beyond the frame", figure(text(986, 200, "+1.800"), name, letter), "leaves the frame"},
+        {"a line moved", head + "L 1010 1000 1010 2000 0 2\r\n" + elevation + water + name + block + letter,
          "differs from the figure as drawn"},
-        {"across another level's line",
-         head + "L 1000 1000 1000 2000 0 2\r\nL  950 1000  950 2000 0 2\r\nK  986 1500   70   70   90 "
-                "2\r\n+1.800\r\n"
-                "L 2000 2000 2000 3000 0 3\r\nL 2500 2000 2500 3000 0 3\r\nK 2300 2500   70   70   90 "
-                "2\r\nA\r\n",
-         "crosses another level line", true},
+        {"another level's line between", head + level + "L  993 1000  993 2000 0 2\r\n" + elevation + water +
+                                             name + block + letter,
+         "another line between", false, true},
+        {"a line through a level's text", figure(elevation, name, letter, "L  900 1400  990 1400 0 1\r\n"),
+         "struck by a line", false, true},
+        {"a dimension number on a line",
+         figure(elevation, name, letter, "L 3000 1000 3000 2000 0 2\r\n" + text(3030, 1500, "2.500", 60)),
+         "lies on a line", false, true},
+        {"an elevation left out", figure("", name, letter), "is left out"},
+        {"an elevation left out unnamed in a crowded figure", figure("", name, letter), "the note says", true},
+        {"an elevation left out and named in a crowded figure",
+         figure("", name, letter, note("※図に収まらない標高 1 個を省略しました")), nullptr, true},
+        {"named wrongly", figure("", name, letter, note("※図に収まらない寸法値 1 個を省略しました")),
+         "the note says", true},
+        {"a water level's name left out in a crowded figure",
+         figure(elevation, "", letter, note("※図に収まらない水位 1 個を省略しました")), "is left out", true},
+        {"the note on the band's rule",
+         figure("", name, letter, text(398, 3500, cp932("※図に収まらない標高 1 個を省略しました"))),
+         "does not stand clear", true},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> found = faults(c.drawn_so ? c.placed : first, c.placed);
-        ASSERT_EQ(found.size(), 1u) << c.what;
-        EXPECT_NE(found[0].find(c.fault), std::string::npos) << c.what << ": " << found[0];
+        const std::vector<std::string> found = faults(c.drawn_so ? c.placed : first, c.placed, c.crowded);
+        if (c.fault == nullptr) {
+            EXPECT_TRUE(found.empty()) << c.what << ": " << (found.empty() ? "" : found[0]);
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                                [&](const std::string& f) { return f.find(c.fault) != std::string::npos; }))
+            << c.what << ": " << (found.empty() ? "none found" : found[0]);
     }
+    // A text drawn twice at one place and left out counts once.
+    const std::string twice = figure(elevation + elevation, name, letter);
+    EXPECT_TRUE(faults(twice, figure("", name, letter, note("※図に収まらない標高 1 個を省略しました")), true)
+                    .empty());
     // Two texts end to end on one base line run into each other.
     const std::string together =
         head + "K 1500 1500   70   70   90 2\r\n+2.000\r\nK 1500 1300   70   70   90 2\r\nR.W.L +1.000\r\n";
@@ -425,7 +582,7 @@ TEST(FigureLabelPlaces, EveryItemFilledAndAWallWithItsPullOutCheck) {
         auto d = kova::test::design_past_the_rooms();
         EngineFolder folder;
         write_calc_files(*d, folder.path());
-        expect_figures_read_right(folder, "every item filled", {"WIRANDO"});
+        expect_figures_read_right(folder, "every item filled", {"WIRANDO"}, true);
     }
     auto d = kova::test::layered_quay("WALL", kova::kWallForm, 1);
     EngineFolder folder;
@@ -442,7 +599,7 @@ TEST(FigureLabelPlaces, ADimensionChainLongerThanThePage) {
     }
     EngineFolder folder;
     write_calc_files(*d, folder.path());
-    expect_figures_read_right(folder, "SAMPLE1 with 50 dimension points");
+    expect_figures_read_right(folder, "SAMPLE1 with 50 dimension points", {"WIRANDO", "FENTOLA"}, true);
     // What could not be shown is said in the figure.
     EXPECT_NE(folder.read("M_BLKDV.PZK").find(kova::test::cp932("省略しました")), std::string::npos);
 }
@@ -453,7 +610,7 @@ TEST(FigureLabelPlaces, AVertexFarOutOfTheSection) {
     d->wall_blk[2].vtx.x[3] = 32767;
     EngineFolder folder;
     write_calc_files(*d, folder.path());
-    expect_figures_read_right(folder, "a vertex at 32767 m");
+    expect_figures_read_right(folder, "a vertex at 32767 m", {"WIRANDO", "FENTOLA"}, true);
     // The division figure's texts beyond the frame are left out, and it says so.
     EXPECT_NE(folder.read("M_BLKDV.PZK").find(kova::test::cp932("省略しました")), std::string::npos);
 }

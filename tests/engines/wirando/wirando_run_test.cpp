@@ -88,9 +88,9 @@ TEST(WirandoRun, CheckConditionFigureOfASmallDesign) {
     add({"L 1300 4500 1300 5315 0 2", "K 1286 5095   70   70   90 2", "L.W.L  -1.000"});
     add(water_level_mark(1300, 5205));
     add({// sea side: the layer at -4 (2050), closed at the bottom -10 (3550), its sand between
-         // (the elevation among the seabed load's arrows slides 160 along its line, where it meets the
-         // fewest)
-         "L 2050 4500 2050 6100 0 2", "K 2036 5915   70   70   90 2", "  -4.000", "L 3550 4500 3550 6100 0 2",
+         // (the seabed load's arrows cross the whole band above the line, so the elevation stands below
+         // it, as far off: at 2050 + 14 + 70, on the row it was drawn at, 4500 + 1600 - 35)
+         "L 2050 4500 2050 6100 0 2", "K 2134 6065   70   70   90 2", "  -4.000", "L 3550 4500 3550 6100 0 2",
          "K 3536 6065   70   70   90 2", " -10.000", "K 2779 5325   70   70   90 2", "γ=18.000、γ'=10.000",
          "K 2863 5325   70   70   90 2", "φ=30.0ﾟ",
          // land side: the layer at 0 (1050), its elevation below the line (+ 84; at 715 it would stand on

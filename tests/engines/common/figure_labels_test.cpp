@@ -1,0 +1,271 @@
+// The rules by which a figure places its labels, each on a small figure drawn in memory and read back
+// from the records that FigureLabels writes: where a text stands, whether it is printed at all, and what
+// the note in the title band says.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/common/figure_labels.h"
+#include "engines/common/figure_levels.h"
+#include "engines/common/figure_page.h"
+#include "report_records/drawing_records.h"
+#include "tests/engine_kit/engine_kit.h"
+
+namespace {
+
+using kova::DrawingFile;
+using kova::DrawingRecord;
+using kova::DrawingRecords;
+using namespace kova::engine;
+
+// The figure that `draw` draws after the frame and title, its labels placed, read back.
+DrawingRecords placed(const std::function<void(DrawingFile&, const FigurePage&)>& draw) {
+    FigureLabels labels;
+    FigurePage page;
+    page.labels = &labels;
+    {
+        DrawingFile file(labels.stream(), kova::DrawingWriter::Division);
+        write_figure_head(file, "T.PZK", "title");
+        draw(file, page);
+    }
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    labels.write(out, kova::DrawingWriter::Division);
+    std::fclose(out);
+    DrawingRecords records = kova::parse_drawing_records(std::string_view(buffer, size));
+    std::free(buffer);
+    return records;
+}
+
+// The text records with this text.
+std::vector<DrawingRecord> texts(const DrawingRecords& f, const std::string& text) {
+    std::vector<DrawingRecord> out;
+    for (const DrawingRecord& r : f.records)
+        if (r.kind == 'K' && r.text == text) out.push_back(r);
+    return out;
+}
+
+// The note of what was left out, empty when there is none.
+std::string note(const DrawingRecords& f) {
+    for (const DrawingRecord& r : f.records)
+        if (r.kind == 'K' && r.text.find(kova::test::cp932("省略しました")) != std::string::npos) return r.text;
+    return {};
+}
+
+// A dimension number that may not move.
+LabelLeeway fixed() {
+    return {};
+}
+
+// A heavy outline drawn in `pieces` short lines from (x, y1) to (x, y2).
+void outline(DrawingFile& file, int x, int y1, int y2, int pieces) {
+    for (int k = 0; k < pieces; ++k)
+        file.line(x, y1 + (y2 - y1) * k / pieces, x, y1 + (y2 - y1) * (k + 1) / pieces, 0, 3);
+}
+
+// However many pieces an outline near a label is drawn in, they never cost as much as leaving the
+// label out: a label that touches nothing is printed at its place.
+TEST(FigureLabelRules, NearnessNeverOutweighsWhatCannotBeRead) {
+    for (const int pieces : {1, 20, 200}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            outline(file, 1500, 1000, 3000, pieces);
+            put_figure_label(file, page, 1480, 2000, 60, "8.951", fixed());
+        });
+        const auto t = texts(f, "8.951");
+        ASSERT_EQ(t.size(), 1u) << pieces << " pieces";
+        EXPECT_EQ(t[0].v[0], 1480) << pieces << " pieces";
+        EXPECT_EQ(note(f), "") << pieces << " pieces";
+    }
+}
+
+// A level's text may lie on its own (bent) leader, the records drawn right before it, but on no other
+// line: where its place lies across its bend and its other side is taken, it keeps that place while the
+// bend is its own, and is left out when it is not.
+TEST(FigureLabelRules, ALevelTextMayLieOnlyOnItsOwnLines) {
+    for (const int own_lines : {2, 1}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            file.line(2050, 1000, 2050, 2000, 0, 2);  // another level, on the text's other side
+            file.line(1950, 1700, 2000, 1500, 0, 2);  // the bend, across the text
+            file.line(2000, 1000, 2000, 1500, 0, 2);  // the leader
+            put_level_label(file, page, 1986, 1800, "+1.000", 2000, 1590, 1800, 1800, own_lines);
+        });
+        const auto t = texts(f, "+1.000");
+        ASSERT_EQ(t.size(), own_lines == 2 ? 1u : 0u) << own_lines;
+        if (!t.empty()) {
+            EXPECT_EQ(t[0].v[1], 1800);
+        }
+    }
+}
+
+// Texts that cannot stand beside their lines: what happens to each kind.
+TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawingFile&, const FigurePage&)> draw;
+        const char* text;
+        int printed;          // records of the text in the figure
+        int x;                // page x of the first, where printed
+        const char* left_out; // the note, UTF-8
+    };
+    const Case cases[] = {
+        // Across the line, as far from it on its other side, where nothing stands between.
+        {"an elevation struck by a line",
+         [](DrawingFile& file, const FigurePage& page) {
+             file.line(1900, 1150, 1990, 1150, 0, 1);
+             file.line(2000, 1000, 2000, 1300, 0, 2);
+             put_level_label(file, page, 1986, 1290, "-4.000", 2000, 1000, 1300, 1300, 1);
+         },
+         "-4.000", 1, 2084, ""},
+        // A water level's name keeps its side; its row goes on beyond its symbol.
+        {"a water level's name on its row beyond its mark",
+         [](DrawingFile& file, const FigurePage& page) {
+             file.line(1900, 1300, 1990, 1300, 0, 1);
+             file.line(2000, 1000, 2000, 1500, 0, 2);
+             put_level_label(file, page, 1986, 1450, "R.W.L  +0.600", 2000, 1000, 1500, 3000, 1,
+                             LabelKind::kWater);
+         },
+         "R.W.L  +0.600", 1, 1986, ""},
+        // Another level's line between a text and its own line, however clear of the text: the text
+        // stands elsewhere.
+        {"another level's line between",
+         [](DrawingFile& file, const FigurePage& page) {
+             file.line(1999, 1000, 1999, 1400, 0, 2);
+             file.line(2000, 1000, 2000, 1500, 0, 2);
+             put_level_label(file, page, 1986, 1300, "-11.000", 2000, 1000, 1500, 1500, 1);
+         },
+         "-11.000", 1, 2084, ""},
+        // No place at all: an elevation is left out and the figure says so.
+        {"an elevation with no place",
+         [](DrawingFile& file, const FigurePage& page) {
+             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
+             file.line(2000, 1000, 2000, 1500, 0, 2);
+             put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
+         },
+         "-20.000", 0, 0, "※図に収まらない標高 1 個を省略しました"},
+        // ... unless its row beyond the line's end is clear.
+        {"an elevation on its row beyond its line",
+         [](DrawingFile& file, const FigurePage& page) {
+             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
+             file.line(2000, 1000, 2000, 1500, 0, 2);
+             put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 3000, 1);
+         },
+         "-20.000", 1, 1986, ""},
+        // A water level's name is printed even so.
+        {"a water level with no place",
+         [](DrawingFile& file, const FigurePage& page) {
+             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
+             file.line(2000, 1000, 2000, 1500, 0, 2);
+             put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1,
+                             LabelKind::kWater);
+         },
+         "H.W.L  +1.800", 1, 1986, ""},
+        // A text drawn twice at one place is one text: left out once.
+        {"a dimension number drawn twice",
+         [](DrawingFile& file, const FigurePage& page) {
+             file.line(1000, 1000, 1000, 2000, 0, 2);
+             put_figure_label(file, page, 1030, 1500, 60, "2.500", fixed());
+             put_figure_label(file, page, 1030, 1500, 60, "2.500", fixed());
+         },
+         "2.500", 0, 0, "※図に収まらない寸法値 1 個を省略しました"},
+        // A text that stays where it was drawn, beyond the frame, is left out and named.
+        {"a load's value beyond the frame",
+         [](DrawingFile& file, const FigurePage&) { put_figure_text(file, 4100, 1500, 70, "12"); }, "12", 0,
+         0, "※図に収まらないその他の値 1 個を省略しました"},
+    };
+    for (const Case& c : cases) {
+        const DrawingRecords f = placed(c.draw);
+        const auto t = texts(f, c.text);
+        ASSERT_EQ(static_cast<int>(t.size()), c.printed) << c.what;
+        if (!t.empty()) {
+            EXPECT_EQ(t[0].v[0], c.x) << c.what;
+        }
+        EXPECT_EQ(note(f), kova::test::cp932(c.left_out)) << c.what;
+    }
+}
+
+// The water level's name is placed before a lesser text drawn earlier, which gives way.
+TEST(FigureLabelRules, ALesserTextGivesWayToAWaterLevel) {
+    const DrawingRecords f = placed([](DrawingFile& file, const FigurePage& page) {
+        file.line(2000, 1000, 2000, 1700, 0, 2);
+        for (int x = 1940; x <= 2060; x += 120) file.line(x, 1600, x, 3000, 0, 1);
+        LabelLeeway along;
+        along.step_y = kLabelStep;
+        along.forward = along.back = 40;
+        put_figure_label(file, page, 1986, 1500, 70, "9.000", along);
+        put_level_label(file, page, 1986, 1500, "L.W.L  +0.000", 2000, 1000, 1700, 1700, 1,
+                        LabelKind::kWater);
+    });
+    const auto water = texts(f, "L.W.L  +0.000"), lesser = texts(f, "9.000");
+    ASSERT_EQ(water.size(), 1u);
+    EXPECT_EQ(water[0].v[1], 1500);
+    for (const DrawingRecord& r : lesser)
+        EXPECT_FALSE(kova::boxes_meet(kova::text_box(r), kova::text_box(water[0]), 0));
+}
+
+// A block letter: inside its block, off its outline, never on another letter; where its rings hold no
+// clear place (a narrow block), a place across the block.
+TEST(FigureLabelRules, ABlockLetterStaysInsideItsBlockAndOffOtherLetters) {
+    struct Case {
+        const char* what;
+        int x1, y1, x2, y2;  // the block
+        int lx, ly;          // both letters drawn at this anchor
+    };
+    const Case cases[] = {
+        {"two letters on one point", 1000, 1000, 1600, 2000, 1335, 1517},
+        {"a letter on the outline", 1000, 1000, 1600, 2000, 1030, 1517},
+        {"a long narrow block", 1000, 1000, 1110, 3000, 1095, 1017},
+    };
+    for (const Case& c : cases) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            LabelLeeway around;
+            around.kind = LabelKind::kLetter;
+            around.ring = 17;
+            around.rings = 12;
+            const int xs[] = {c.x1, c.x2, c.x2, c.x1}, ys[] = {c.y1, c.y1, c.y2, c.y2};
+            for (int k = 0; k < 4; ++k) {
+                file.line(xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], 0, 3);
+                around.room.push_back({xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], 3});
+            }
+            put_figure_label(file, page, c.lx, c.ly, 70, "A", around);
+            put_figure_label(file, page, c.lx, c.ly, 70, "J", around);
+        });
+        const auto a = texts(f, "A"), j = texts(f, "J");
+        ASSERT_EQ(a.size(), 1u) << c.what;
+        ASSERT_EQ(j.size(), 1u) << c.what;
+        for (const DrawingRecord& r : {a[0], j[0]}) {
+            const kova::PageBox box = kova::text_box(r);
+            EXPECT_TRUE(box.x1 > c.x1 + kTouchClearance && box.x2 < c.x2 - kTouchClearance &&
+                        box.y1 > c.y1 + kTouchClearance && box.y2 < c.y2 - kTouchClearance)
+                << c.what << ": " << r.text << " at " << r.v[0] << "," << r.v[1];
+        }
+        EXPECT_FALSE(kova::boxes_meet(kova::text_box(a[0]), kova::text_box(j[0]), 0)) << c.what;
+    }
+}
+
+// The note stands in the title band beyond the title, clear of the band's rules and of the title, in the
+// size of the labels.
+TEST(FigureLabelRules, TheNoteStandsInTheTitleBand) {
+    const DrawingRecords f = placed([](DrawingFile& file, const FigurePage& page) {
+        for (int k = 0; k < 12; ++k) put_figure_text(file, 4100, 1000 + 100 * k, 70, "12");
+        (void)page;
+    });
+    const std::string text = note(f);
+    ASSERT_FALSE(text.empty());
+    const DrawingRecord* record = nullptr;
+    for (const DrawingRecord& r : f.records)
+        if (r.kind == 'K' && r.text == text) record = &r;
+    const kova::PageBox box = kova::text_box(*record), title = kova::text_box(f.records[5]);
+    EXPECT_EQ(record->v[2], 70);
+    EXPECT_GT(box.x1, 100 + kLabelClearance);
+    EXPECT_LT(box.x2, 400 - kLabelClearance);
+    EXPECT_GE(box.y1, 300 + kLabelClearance);
+    EXPECT_FALSE(kova::boxes_meet(box, title, kLabelClearance));
+    EXPECT_EQ(text, kova::test::cp932("※図に収まらないその他の値 12 個を省略しました"));
+}
+
+}  // namespace
