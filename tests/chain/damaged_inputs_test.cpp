@@ -239,22 +239,21 @@ TEST(DamagedInputs, EveryEngineOfTheRunRefusesANulInANumberAndAWholeNumberBeyond
     }
 }
 
-// A value each reader takes but the formulas cannot carry (1e308 as the check point or the seismic
-// coefficient of inertia, -1e308 as the consolidation coefficient) stops the engine that computes with it,
-// naming the input's line as a damaged input: a run never ends with exit code 0, and no file of the
-// folder holds "inf" or "nan".
+// A value beyond any design quantity that the formulas could not carry (1e308 as the check point or the
+// seismic coefficient of inertia, -1e308 as the consolidation coefficient) is refused by every engine of
+// the run as it reads its files, the input's line named as a damaged input: a run never ends with exit
+// code 0, and no file of the folder holds "inf" or "nan".
 TEST(DamagedInputs, AValueTheFormulasCannotCarryStopsTheRunAndNoFileHoldsInfOrNan) {
     struct Case {
         const char* file;
         int line;
         const char* text;
-        const char* engine;  // the first engine of the run that stops
         std::string box;
     };
     const Case cases[] = {
-        {"KOVAJKN.CAL", 508, "1e308", "FENTOLA", damaged(kConditions, 508)},
-        {"DUZ_DAT.CST", 3, "-1e308", "HEMIRON", damaged(kCustom, 3)},
-        {"KOVAJKN.CAL", 30, "1e308", "TOMBARI", damaged(kConditions, 30)},
+        {"KOVAJKN.CAL", 508, "1e308", damaged(kConditions, 508)},
+        {"DUZ_DAT.CST", 3, "-1e308", damaged(kCustom, 3)},
+        {"KOVAJKN.CAL", 30, "1e308", damaged(kConditions, 30)},
     };
     for (const char* sample : {"SAMPLE2", "SAMPLE3"}) {
         for (const Case& c : cases) {
@@ -263,10 +262,8 @@ TEST(DamagedInputs, AValueTheFormulasCannotCarryStopsTheRunAndNoFileHoldsInfOrNa
             put_sample(folder, sample);
             folder.put(c.file, line_set(c.line, c.text)(folder.read(c.file)));
             for (const std::string& engine : run_order()) {
+                SCOPED_TRACE(engine);
                 EngineRun e = run_engine(program_path(engine), folder, {});
-                // The engines before it do not compute with the value; those after it may stop as well,
-                // but none writes what cannot be a number (below).
-                if (engine != c.engine) continue;
                 EXPECT_EQ(e.exit_code, 1);
                 ASSERT_EQ(e.boxes.size(), 1u) << e.err;
                 EXPECT_EQ(e.boxes[0].text, c.box);

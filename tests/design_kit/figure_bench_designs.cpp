@@ -1,7 +1,8 @@
 // Writes the calculation files of the designs that tools/figure_bench.sh times the figure engines on, one
 // folder each, as a calculation run writes them: SAMPLE1 and SAMPLE1 with 50 dimension points a side or
-// a first tide level of 1e308, the version-0 project of the tests, the design with every item filled (its
-// texts and catalogue past the engines' rooms) and a wall-form quay with its pull-out check; and, to
+// a first tide level of 1e100 (the largest any reader takes), the version-0 project of the tests, the
+// design with every item filled (its texts and catalogue past the engines' rooms) and a wall-form quay
+// with its pull-out check; and, to
 // compare the figures of two builds, the other samples and the designs of the figure tests.
 //   figure_bench_designs OUT_FOLDER PROGRAM_FOLDER
 #include <filesystem>
@@ -88,8 +89,8 @@ int main(int argc, char** argv) {
             for (int k = 0; k < 50; ++k) dims->dim_x[side][k] = 0.28 * k;
         }
     put("SAMPLE1_50_DIMENSIONS", dims.get());
-    put("SAMPLE1_TIDE_1E308", s1.get());
-    if (ok) first_tide_level(out / "SAMPLE1_TIDE_1E308", "1e308");
+    put("SAMPLE1_TIDE_1E100", s1.get());
+    if (ok) first_tide_level(out / "SAMPLE1_TIDE_1E100", "1e100");
 
     // The version-0 project: the design past the rooms saved, its files made version 0, opened again.
     {
