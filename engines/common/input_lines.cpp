@@ -25,17 +25,38 @@ const char kBlockFileName[] = "初期条件設定ファイル (KOVABLK.CAL)";
 
 namespace {
 
+// What a walk over a file's lines notes of each item it passes: the line of a given item, and the number
+// of the largest magnitude above a start (of equal ones, the first).
+struct ItemTally {
+    const void* item = nullptr;
+    double largest = 0;
+    long line = 0;
+    long found = 0;
+    const double* largest_item = nullptr;
+
+    template <class T>
+    void at(const T* p) {
+        if (p == item && found == 0) found = line;
+        if constexpr (std::is_same_v<T, double>) {
+            if (std::fabs(*p) > largest) {
+                largest = std::fabs(*p);
+                largest_item = p;
+            }
+        }
+    }
+};
+
 // Walks a layout as the engines read it, counting its lines, and notes the line that holds a given item
 // of the design data, or the number of the largest magnitude beyond a limit.
 class LineFinder {
   public:
-    explicit LineFinder(const void* item) : item_(item) {}
-    explicit LineFinder(double beyond) : largest_(beyond) {}
+    explicit LineFinder(const void* item) { tally_.item = item; }
+    explicit LineFinder(double beyond) { tally_.largest = beyond; }
 
-    long found() const { return found_; }
-    const void* found_item() const { return found_item_; }
-    double largest() const { return largest_; }
-    void line(int count = 1) { line_ += count; }
+    long found() const { return tally_.found; }
+    const void* found_item() const { return tally_.largest_item; }
+    double largest() const { return tally_.largest; }
+    void line(int count = 1) { tally_.line += count; }
 
     template <class Read, class Fill>
     void since(int, Read read, Fill) {
@@ -83,24 +104,12 @@ class LineFinder {
             at(p + k);
         }
     }
-    void at(const int* p) {
-        if (item_ != nullptr && p == item_ && found_ == 0) found_ = line_;
-    }
-    void at(const double* p) {
-        if (item_ != nullptr) {
-            if (p == item_ && found_ == 0) found_ = line_;
-        } else if (std::fabs(*p) > largest_) {
-            largest_ = std::fabs(*p);
-            found_ = line_;
-            found_item_ = p;
-        }
+    template <class T>
+    void at(const T* p) {
+        tally_.at(p);
     }
 
-    const void* item_ = nullptr;
-    double largest_ = 0;
-    long line_ = 0;
-    long found_ = 0;
-    const void* found_item_ = nullptr;
+    ItemTally tally_;
 };
 
 // Walks the conditions file's layout and then the custom data's.
@@ -118,12 +127,12 @@ void walk_inputs(LineFinder& conditions, LineFinder& custom) {
 // item of the block data, or the number of the largest magnitude.
 class BlockLineFinder {
   public:
-    explicit BlockLineFinder(const void* item) : item_(item) {}
+    explicit BlockLineFinder(const void* item) { tally_.item = item; }
 
-    long found() const { return found_; }
-    const double* largest_item() const { return largest_item_; }
-    double largest() const { return largest_; }
-    void line(int count = 1) { line_ += count; }
+    long found() const { return tally_.found; }
+    const double* largest_item() const { return tally_.largest_item; }
+    double largest() const { return tally_.largest; }
+    void line(int count = 1) { tally_.line += count; }
 
     void text(std::string&, int, int) { line(); }
     void exact_text(std::string&, int) { line(); }
@@ -180,20 +189,10 @@ class BlockLineFinder {
   private:
     template <class T>
     void at(const T* p) {
-        if (p == item_ && found_ == 0) found_ = line_;
-        if constexpr (std::is_same_v<T, double>) {
-            if (std::fabs(*p) > largest_) {
-                largest_ = std::fabs(*p);
-                largest_item_ = p;
-            }
-        }
+        tally_.at(p);
     }
 
-    const void* item_;
-    long line_ = 0;
-    long found_ = 0;
-    double largest_ = 0;
-    const double* largest_item_ = nullptr;
+    ItemTally tally_;
 };
 
 // The file as read_blocks reads it.
