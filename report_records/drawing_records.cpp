@@ -197,4 +197,38 @@ bool segment_meets_box(const PageSegment& s, const PageBox& box, int clearance) 
     return true;
 }
 
+namespace {
+
+// Twice the signed area of the triangle (a, b, c): which side of a-b the point c lies on.
+double side(double ax, double ay, double bx, double by, double cx, double cy) {
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+// The square of the distance from the point to the segment.
+double point_to_segment2(double px, double py, const PageSegment& s) {
+    const double dx = static_cast<double>(s.x2) - s.x1, dy = static_cast<double>(s.y2) - s.y1;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((px - s.x1) * dx + (py - s.y1) * dy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = px - (s.x1 + t * dx), ey = py - (s.y1 + t * dy);
+    return ex * ex + ey * ey;
+}
+
+}  // namespace
+
+bool segments_meet(const PageSegment& a, const PageSegment& b, double clearance) {
+    // Apart by more than the clearance along either axis: they cannot meet.
+    if (std::min(a.x1, a.x2) - clearance > std::max(b.x1, b.x2) ||
+        std::min(b.x1, b.x2) - clearance > std::max(a.x1, a.x2) ||
+        std::min(a.y1, a.y2) - clearance > std::max(b.y1, b.y2) ||
+        std::min(b.y1, b.y2) - clearance > std::max(a.y1, a.y2))
+        return false;
+    const double d1 = side(a.x1, a.y1, a.x2, a.y2, b.x1, b.y1), d2 = side(a.x1, a.y1, a.x2, a.y2, b.x2, b.y2);
+    const double d3 = side(b.x1, b.y1, b.x2, b.y2, a.x1, a.y1), d4 = side(b.x1, b.y1, b.x2, b.y2, a.x2, a.y2);
+    if (((d1 < 0 && d2 > 0) || (d1 > 0 && d2 < 0)) && ((d3 < 0 && d4 > 0) || (d3 > 0 && d4 < 0))) return true;
+    return std::min({point_to_segment2(a.x1, a.y1, b), point_to_segment2(a.x2, a.y2, b),
+                     point_to_segment2(b.x1, b.y1, a), point_to_segment2(b.x2, b.y2, a)}) <=
+           clearance * clearance;
+}
+
 }  // namespace kova

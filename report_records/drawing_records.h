@@ -72,5 +72,7 @@ std::vector<PageSegment> record_segments(const DrawingRecord& record);
 bool segment_meets_box(const PageSegment& s, const PageBox& box, int clearance);
 // Whether two boxes come within the clearance of each other; an empty room meets nothing.
 bool boxes_meet(const PageBox& a, const PageBox& b, int clearance);
+// Whether two segments cross, touch or come within the clearance of each other.
+bool segments_meet(const PageSegment& a, const PageSegment& b, double clearance);
 
 }  // namespace kova

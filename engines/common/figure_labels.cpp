@@ -55,6 +55,16 @@ Cost first_fault_past(Cost least) {
 constexpr int kMostSlides = 100;
 // A block letter with no clear place on its rings looks at most this many places across its block.
 constexpr int kMostCells = 48;
+// A level's text with no readable place beside its line or on its row stands off its line, in columns
+// this far apart away from it (at most kMostColumns of them), with a thin leader from its line that stops
+// kLeaderGap short of its letters.
+constexpr int kColumnStep = 15, kMostColumns = 60, kLeaderGap = 6;
+// Off its line the places along it lie this far apart.
+constexpr int kAlongStep = 30;
+// Once a column holds a readable place, this many columns beyond it are looked at too: a place a little
+// farther whose leader crosses fewer lines is the better.
+constexpr int kMoreColumns = 3;
+constexpr int kLeaderWeight = 1;
 
 // The note of what was left out, in the title band beyond the title: the size of the labels, between
 // the band's rules.
@@ -96,7 +106,10 @@ class PageGrid {
     PageGrid() : cells_(static_cast<std::size_t>(kColumns) * kRows) {}
 
     void add_box(const PageBox& b, int margin, int id) {
-        each_cell(b, margin, [&](std::size_t cell) { cells_[cell].push_back(id); });
+        each_cell(b, margin, [&](std::size_t cell) {
+            cells_[cell].push_back(id);
+            return true;
+        });
     }
 
     void add_segment(const PageSegment& s, int margin, int id) {
@@ -122,16 +135,19 @@ class PageGrid {
     }
 
     // Calls f with each id kept in a bucket that the box, grown by the margin, covers (an id may come
-    // more than once).
+    // more than once), until f returns false.
     template <class F>
     void visit(const PageBox& b, int margin, F&& f) const {
         each_cell(b, margin, [&](std::size_t cell) {
-            for (const int id : cells_[cell]) f(id);
+            for (const int id : cells_[cell])
+                if (!f(id)) return false;
+            return true;
         });
     }
 
   private:
-    // Calls f with the index of each bucket that the box, grown by the margin, covers.
+    // Calls f with the index of each bucket that the box, grown by the margin, covers, until f returns
+    // false.
     template <class F>
     static void each_cell(const PageBox& b, int margin, F&& f) {
         if (b.empty()) return;
@@ -139,7 +155,7 @@ class PageGrid {
              c <= column(b.x2 + static_cast<double>(margin)); ++c)
             for (int r = row(b.y1 - static_cast<double>(margin));
                  r <= row(b.y2 + static_cast<double>(margin)); ++r)
-                f(index(c, r));
+                if (!f(index(c, r))) return;
     }
     static constexpr double kLeft = -600.0, kTop = -600.0;
     static constexpr int kCell = 128, kColumns = 42, kRows = 58;  // to 4776 in x and 6824 in y
@@ -167,6 +183,8 @@ struct PlacedText {
     PageBox box;
     int movable = -1;  // index among the labels that may move, -1 for a text that stays
     bool twin = false;  // drawn a second time at the place of an earlier label
+    bool led = false;   // standing off its line, with a thin leader back to it
+    PageSegment leader;
 };
 
 PageBox box_of(const PlacedText& t, int x, int y) {
@@ -266,8 +284,9 @@ void FigureLabels::last_text_moves(const DrawingFile& file, const LabelLeeway& l
 // may take (a block letter with none clear on its rings at most kMostCells squared more): O(S * b + T * K
 // * d), b the number of buckets along a segment (at most the grid's columns and rows) and d the number
 // of segments and placed texts in the few buckets around one place, a count that each look stops early
-// once the place costs as much as the best one found. No label is tried against all others, and none is
-// placed twice.
+// once the place costs as much as the best one found; a level's text that can be read nowhere on its
+// line looks at up to 2 * kMostColumns times as many places off it, each with the buckets along its
+// leader. No label is tried against all others, and none is placed twice.
 void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     std::fflush(memory_);
     const std::string_view all(buffer_ != nullptr ? buffer_ : "", size_);
@@ -284,12 +303,15 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     if (!figure.problems.empty()) lost_label();
 
     std::vector<Segment> segments;
-    std::vector<std::size_t> segment_record;  // the record each segment belongs to
+    std::vector<std::size_t> segment_record;  // the record each segment belongs to (a leader: none)
+    constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> segment_begin(figure.records.size() + 1);  // each record's first segment
     std::vector<PlacedText> texts;
     std::vector<std::size_t> text_of_record(figure.records.size(), static_cast<std::size_t>(-1));
     PageGrid segment_grid, text_grid;
     for (std::size_t k = 0; k < figure.records.size(); ++k) {
         const DrawingRecord& r = figure.records[k];
+        segment_begin[k] = segments.size();
         for (const PageSegment& s : record_segments(r)) {
             const int clearance = line_clearance(s.weight);
             segment_grid.add_segment(s, clearance, static_cast<int>(segments.size()));
@@ -306,6 +328,7 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         text_of_record[k] = texts.size();
         texts.push_back(t);
     }
+    segment_begin[figure.records.size()] = segments.size();
     for (std::size_t m = 0; m < movable_.size(); ++m) {
         const std::size_t k = movable_[m].record;
         if (k >= figure.records.size() || text_of_record[k] == static_cast<std::size_t>(-1)) lost_label();
@@ -330,7 +353,8 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     // What a place costs the label, counted until it reaches `limit`.
     std::vector<unsigned> segment_seen(segments.size(), 0), text_seen(texts.size(), 0);
     unsigned look = 0;
-    const auto cost_of = [&](const PlacedText& t, const PageBox& box, const Cost& limit, bool beyond) {
+    const auto cost_of = [&](const PlacedText& t, const PageBox& box, const Cost& limit, bool beyond,
+                             bool led = false) {
         Cost cost;
         if (!inside(box, kFigureTextRoom)) cost.add(kOffThePage);
         if (beyond) cost.add(kBeyondItsLine);
@@ -339,10 +363,10 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         const bool letter = leeway.kind == LabelKind::kLetter, level = is_level(leeway.kind);
         ++look;
         segment_grid.visit(box, kReach, [&](int id) {
-            if (!(cost < limit) || segment_seen[static_cast<std::size_t>(id)] == look) return;
+            if (segment_seen[static_cast<std::size_t>(id)] == look) return true;
             segment_seen[static_cast<std::size_t>(id)] = look;
             const Segment& s = segments[static_cast<std::size_t>(id)];
-            if (!segment_meets_box(s.segment, box, s.clearance)) return;
+            if (!segment_meets_box(s.segment, box, s.clearance)) return true;
             const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
             const bool heavy = s.segment.weight == 3;
             if (level && own_line(t, static_cast<std::size_t>(id))) {
@@ -356,31 +380,99 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             } else {
                 cost.add(touching ? kUnreadable : (heavy ? kNearAnOutline : kNearALine));
             }
+            return cost < limit;
         });
-        // Nothing between a level's text and its own line: it would read as that other line's.
-        if (level && (box.x2 < leeway.line_x - 1 || box.x1 > leeway.line_x + 1) && cost < limit) {
+        // Nothing between a level's text and its own line: it would read as that other line's (a text with
+        // a leader reads with the line its leader ends on).
+        if (level && !led && (box.x2 < leeway.line_x - 1 || box.x1 > leeway.line_x + 1) && cost < limit) {
             const PageBox gap = box.x2 < leeway.line_x ? PageBox{box.x2 + 1, box.y1, leeway.line_x - 1, box.y2}
                                                        : PageBox{leeway.line_x + 1, box.y1, box.x1 - 1, box.y2};
             ++look;
             segment_grid.visit(gap, kReach, [&](int id) {
-                if (!(cost < limit) || segment_seen[static_cast<std::size_t>(id)] == look) return;
+                if (segment_seen[static_cast<std::size_t>(id)] == look) return true;
                 segment_seen[static_cast<std::size_t>(id)] = look;
                 if (!own_line(t, static_cast<std::size_t>(id)) &&
                     segment_meets_box(segments[static_cast<std::size_t>(id)].segment, gap, 0))
                     cost.add(kUnreadable);
+                return cost < limit;
             });
         }
-        text_grid.visit(box, kReach, [&](int id) {
-            if (!(cost < limit) || text_seen[static_cast<std::size_t>(id)] == look) return;
-            text_seen[static_cast<std::size_t>(id)] = look;
-            const PlacedText& o = texts[static_cast<std::size_t>(id)];
-            if (&o == &t || o.dropped) return;
-            if (boxes_meet(o.box, box, 0))
-                cost.add(kUnreadable);
-            else if (texts_meet(o.box, o.record->v[3], box, t.record->v[3]))
-                cost.add(kNearAText);
-        });
+        if (cost < limit)
+            text_grid.visit(box, kReach, [&](int id) {
+                if (text_seen[static_cast<std::size_t>(id)] == look) return true;
+                text_seen[static_cast<std::size_t>(id)] = look;
+                const PlacedText& o = texts[static_cast<std::size_t>(id)];
+                if (&o == &t || o.dropped) return true;
+                if (boxes_meet(o.box, box, 0) ||
+                    texts_run_together(o.box, o.record->v[3], box, t.record->v[3]))
+                    cost.add(kUnreadable);
+                else if (texts_meet(o.box, o.record->v[3], box, t.record->v[3]))
+                    cost.add(kNearAText);
+                return cost < limit;
+            });
         return cost;
+    };
+
+    // What a leader from a text's own line to its letters adds to the cost of the text's place: a line
+    // it crosses, a text it passes near; a heavy line (a block's outline, the frame), another leader or a
+    // text it would strike.
+    const auto leader_cost = [&](const PlacedText& t, const PageSegment& leader, Cost cost,
+                                 const Cost& limit) {
+        const PageBox span{std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
+                           std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
+        ++look;
+        segment_grid.visit(span, kReach, [&](int id) {
+            if (segment_seen[static_cast<std::size_t>(id)] == look) return true;
+            segment_seen[static_cast<std::size_t>(id)] = look;
+            const Segment& s = segments[static_cast<std::size_t>(id)];
+            if (own_line(t, static_cast<std::size_t>(id))) return true;
+            // Two leaders near each other read as one line between two texts.
+            const bool leader_too = segment_record[static_cast<std::size_t>(id)] == kNoRecord;
+            if (!segments_meet(s.segment, leader, leader_too ? kLabelClearance : kTouchClearance))
+                return true;
+            cost.add(s.segment.weight == 3 || leader_too ? kUnreadable : kNearALine);
+            return cost < limit;
+        });
+        if (cost < limit)
+            text_grid.visit(span, kReach, [&](int id) {
+                if (text_seen[static_cast<std::size_t>(id)] == look) return true;
+                text_seen[static_cast<std::size_t>(id)] = look;
+                const PlacedText& o = texts[static_cast<std::size_t>(id)];
+                if (&o != &t && !o.dropped && segment_meets_box(leader, o.box, kLabelClearance))
+                    cost.add(segment_meets_box(leader, o.box, kTouchClearance) ? kUnreadable : kNearAText);
+                return cost < limit;
+            });
+        return cost;
+    };
+    // The stretch of page y that a level's own line runs along at its page x, from the line records drawn
+    // right before its text; empty where none runs there.
+    const auto own_stretch = [&](const PlacedText& t) {
+        const LabelLeeway& l = leeway_of(t);
+        PageBox stretch{1, 0, 0, 0};
+        const std::size_t first = t.record_index > static_cast<std::size_t>(l.own_lines)
+                                      ? t.record_index - static_cast<std::size_t>(l.own_lines)
+                                      : 0;
+        for (std::size_t g = segment_begin[first]; g < segment_begin[t.record_index]; ++g) {
+            const PageSegment& s = segments[g].segment;
+            if (s.x1 != l.line_x || s.x2 != l.line_x) continue;
+            const int lo = std::min(s.y1, s.y2), hi = std::max(s.y1, s.y2);
+            if (stretch.empty())
+                stretch = {l.line_x, lo, l.line_x, hi};
+            else
+                stretch = {l.line_x, std::min(stretch.y1, lo), l.line_x, std::max(stretch.y2, hi)};
+        }
+        return stretch;
+    };
+    // A leader from the own line (the stretch) to the nearest point of the text's room grown by the gap:
+    // straight across where the text lies beside the stretch, from the stretch's end where it lies beyond.
+    const auto leader_to = [](const PageBox& stretch, const PageBox& box) {
+        const PageBox room{box.x1 - kLeaderGap, box.y1 - kLeaderGap, box.x2 + kLeaderGap,
+                           box.y2 + kLeaderGap};
+        const int lo = std::max(stretch.y1, room.y1), hi = std::min(stretch.y2, room.y2);
+        const int y = lo <= hi ? (lo + hi) / 2 : (room.y2 < stretch.y1 ? stretch.y1 : stretch.y2);
+        const int x = stretch.x1;
+        return PageSegment{x, y, std::clamp(x, room.x1, room.x2), std::clamp(y, room.y1, room.y2),
+                           kLeaderWeight};
     };
 
     // The labels in their order: block letters, water levels, elevations, the lesser texts; each kind in
@@ -493,6 +585,55 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         // block): the places around its point, wherever they lie.
         if (!found || (leeway.kind == LabelKind::kLetter && best.unreadable()))
             for (const Place& p : places) try_place(t.design_x + p.dx, t.design_y + p.dy, false, p.beyond);
+        // A level's text that can be read nowhere beside its line or on its row: off its line, on its own
+        // side (an elevation also on the other), in the nearest column away from the line that holds a
+        // readable place, with a thin leader back to the line.
+        const PageBox stretch =
+            is_level(leeway.kind) && (!found || best.unreadable()) ? own_stretch(t) : PageBox{1, 0, 0, 0};
+        if (!stretch.empty()) {
+            // Only a readable place is taken: a look stops at its first fault that cannot be read.
+            Cost off_best;
+            off_best.add(kUnreadable);
+            int last_column = kMostColumns;
+            const int height = t.record->v[2];
+            const auto try_off = [&](int x, int y, bool beyond) {
+                const PageBox box = box_of(t, x, y);
+                Cost cost = cost_of(t, box, off_best, beyond, true);
+                if (!(cost < off_best)) return;
+                const PageSegment leader = leader_to(stretch, box);
+                cost = leader_cost(t, leader, cost, off_best);
+                if (!(cost < off_best)) return;
+                off_best = cost;
+                bx = x;
+                by = y;
+                t.led = true;
+                t.leader = leader;
+                best = off_best;
+            };
+            for (int column = 1; column <= last_column; ++column) {
+                for (const Place& p : places) {
+                    if (p.dy % kAlongStep != 0) continue;
+                    const int x0 = t.design_x + p.dx, y = t.design_y + p.dy;
+                    const PageBox at = box_of(t, x0, y);
+                    if (at.empty()) continue;
+                    const int away = at.x2 < stretch.x1 ? -1 : 1;
+                    try_off(x0 + away * column * kColumnStep, y, p.beyond);
+                    // A water level's name too may stand on the other side of its line here.
+                    if (leeway.kind == LabelKind::kWater)
+                        try_off(2 * stretch.x1 - x0 + height - away * column * kColumnStep, y, p.beyond);
+                }
+                if (t.led && last_column == kMostColumns)
+                    last_column = std::min(kMostColumns, column + kMoreColumns);
+            }
+            if (t.led) {
+                // Later labels keep clear of the leader as of any line.
+                const int id = static_cast<int>(segments.size());
+                segments.push_back({t.leader, line_clearance(kLeaderWeight)});
+                segment_record.push_back(kNoRecord);
+                segment_seen.push_back(0);
+                segment_grid.add_segment(t.leader, line_clearance(kLeaderWeight), id);
+            }
+        }
         t.x = bx;
         t.y = by;
         t.box = box_of(t, bx, by);
@@ -531,6 +672,8 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             const DrawingRecord& r = figure.records[k];
             file.text(texts[i].x, texts[i].y, r.v[2], r.v[3], r.v[4], r.v[5], r.text);
             next_line = at + 2;  // the record and its text line
+            const PageSegment& l = texts[i].leader;
+            if (texts[i].led && !texts[i].twin) file.line(l.x1, l.y1, l.x2, l.y2, 0, l.weight);
         }
     }
     for (; next_line < lines.size(); ++next_line) kova::write_line(out, lines[next_line]);

@@ -8,9 +8,12 @@
 // costs least, the nearest first: a place costs by tiers that a count of lesser faults never outweighs
 // (see Cost in the source). Only text records move; every other record keeps its place and its bytes.
 // A text may come near a line it does not belong to (kTouchClearance, about a quarter of a millimetre on
-// the printed page) but never touches or crosses one, nor another text. A water level's name and a block
-// letter are always printed (where none can be read, at the place that meets least); an elevation, a
-// dimension number or a layer value that has no such place is left out, as is any text beyond the frame,
+// the printed page) but never touches or crosses one, nor another text. A level's text (a water level, an
+// elevation) that can be read nowhere beside its line or on its row stands off its line, with a thin
+// leader from the line to its letters that crosses no heavy line, strikes no text and keeps clear of
+// other leaders: a line record added right after the text (with the note, all that a figure gains). A
+// water level's name and a block letter are always printed (where none can be read, at the place that
+// meets least); any other text that has no readable place is left out, as is any text beyond the frame,
 // and the figure names what it left out, by kind, in its title band.
 
 #include <cstddef>
@@ -32,7 +35,8 @@ enum class LabelKind { kLetter, kWater, kElevation, kDimension, kLayerValue };
 // dimension text, whose two columns lie on either side of its line; an elevation's text, which may stand
 // on the other side of its own line); then, where none of those can be read, `beyond_forward` and
 // `beyond_back` steps more past the ends of its slide, along its row beyond its line's end (a level's
-// text beyond its mark or its leader, a dimension number beyond its arrow's head). A block letter, which has no line, tries the rings around its
+// text beyond its mark or its leader, a dimension number beyond its arrow's head); a level's text then
+// off its line, with a leader (see above). A block letter, which has no line, tries the rings around its
 // point instead, each `ring` units further out, and only places whose letter lies wholly inside its
 // block's outline `room` (when given); where none of them is clear, the places inside its block nearest
 // its point.
@@ -77,6 +81,13 @@ inline bool texts_meet(const PageBox& a, int width_a, const PageBox& b, int widt
     if (a.empty() || b.empty()) return false;
     const int along = text_clearance(width_a, width_b), across = kLabelClearance;
     return a.x1 - across <= b.x2 && b.x1 <= a.x2 + across && a.y1 - along <= b.y2 && b.y1 <= a.y2 + along;
+}
+// Whether two texts stand on one row (their letters side by side across the base line) nearer end to end
+// than half a letter: they read as one text.
+inline bool texts_run_together(const PageBox& a, int width_a, const PageBox& b, int width_b) {
+    if (a.empty() || b.empty()) return false;
+    const int along = text_clearance(width_a, width_b);
+    return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 - along <= b.y2 && b.y1 <= a.y2 + along;
 }
 
 // Where the texts of these figures must lie: inside the frame and beyond the title band.

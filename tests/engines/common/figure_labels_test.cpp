@@ -3,6 +3,7 @@
 // the note in the title band says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -57,6 +58,40 @@ std::string note(const DrawingRecords& f) {
     return {};
 }
 
+// The thin leader written right after the text record with this text, or nullptr.
+const DrawingRecord* leader_of(const DrawingRecords& f, const std::string& text) {
+    for (std::size_t k = 0; k + 1 < f.records.size(); ++k)
+        if (f.records[k].kind == 'K' && f.records[k].text == text && f.records[k + 1].kind == 'L' &&
+            f.records[k + 1].v[5] == 1)
+            return &f.records[k + 1];
+    return nullptr;
+}
+
+// Whether the text stands off its line (at page x line_x, from page y `from` to `to`) where it can be
+// read: its leader runs from that line to within a few units of its letters, and no other line comes
+// within the touch clearance of them.
+::testing::AssertionResult readable_with_its_leader(const DrawingRecords& f, const std::string& text,
+                                                    int line_x, int from, int to) {
+    const auto t = texts(f, text);
+    const DrawingRecord* leader = leader_of(f, text);
+    if (t.size() != 1 || leader == nullptr)
+        return ::testing::AssertionFailure() << text << ": no text with a leader";
+    const kova::PageBox box = kova::text_box(t[0]);
+    const kova::PageSegment l = kova::record_segments(*leader)[0];
+    if (l.x1 != line_x || l.y1 < from || l.y1 > to)
+        return ::testing::AssertionFailure() << text << ": the leader starts at " << l.x1 << "," << l.y1;
+    const int dx = std::max({box.x1 - l.x2, 0, l.x2 - box.x2}),
+              dy = std::max({box.y1 - l.y2, 0, l.y2 - box.y2});
+    if (dx + dy == 0 || dx > kLabelClearance || dy > kLabelClearance)
+        return ::testing::AssertionFailure() << text << ": the leader ends at " << l.x2 << "," << l.y2;
+    for (const DrawingRecord& r : f.records)
+        for (const kova::PageSegment& s : kova::record_segments(r))
+            if (&r != leader && kova::segment_meets_box(s, box, kTouchClearance))
+                return ::testing::AssertionFailure()
+                       << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    return ::testing::AssertionSuccess();
+}
+
 // A dimension number that may not move.
 LabelLeeway fixed() {
     return {};
@@ -85,7 +120,7 @@ TEST(FigureLabelRules, NearnessNeverOutweighsWhatCannotBeRead) {
 
 // A level's text may lie on its own (bent) leader, the records drawn right before it, but on no other
 // line: where its place lies across its bend and its other side is taken, it keeps that place while the
-// bend is its own, and is left out when it is not.
+// bend is its own, and stands off its line with a leader when it is not.
 TEST(FigureLabelRules, ALevelTextMayLieOnlyOnItsOwnLines) {
     for (const int own_lines : {2, 1}) {
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
@@ -95,9 +130,12 @@ TEST(FigureLabelRules, ALevelTextMayLieOnlyOnItsOwnLines) {
             put_level_label(file, page, 1986, 1800, "+1.000", 2000, 1590, 1800, 1800, own_lines);
         });
         const auto t = texts(f, "+1.000");
-        ASSERT_EQ(t.size(), own_lines == 2 ? 1u : 0u) << own_lines;
-        if (!t.empty()) {
+        ASSERT_EQ(t.size(), 1u) << own_lines;
+        if (own_lines == 2) {
             EXPECT_EQ(t[0].v[1], 1800);
+            EXPECT_EQ(leader_of(f, "+1.000"), nullptr);
+        } else {
+            EXPECT_TRUE(readable_with_its_leader(f, "+1.000", 2000, 1000, 1500));
         }
     }
 }
@@ -109,7 +147,8 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
         std::function<void(DrawingFile&, const FigurePage&)> draw;
         const char* text;
         int printed;          // records of the text in the figure
-        int x;                // page x of the first, where printed
+        int x;                // page x of the first, where printed beside its line; 0: off it, with a
+                              // leader from the line at page x 2000, y 1000 to 1500
         const char* left_out; // the note, UTF-8
     };
     const Case cases[] = {
@@ -139,12 +178,19 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
              put_level_label(file, page, 1986, 1300, "-11.000", 2000, 1000, 1500, 1500, 1);
          },
          "-11.000", 1, 2084, ""},
-        // No place at all: an elevation is left out and the figure says so.
-        {"an elevation with no place",
+        // No readable place beside its line or on its row: off its line, with a leader back to it.
+        {"an elevation with no place beside its line",
          [](DrawingFile& file, const FigurePage& page) {
              for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
              file.line(2000, 1000, 2000, 1500, 0, 2);
              put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
+         },
+         "-20.000", 1, 0, ""},
+        // No place at all inside the frame: an elevation is left out and the figure says so.
+        {"an elevation whose line lies beyond the frame",
+         [](DrawingFile& file, const FigurePage& page) {
+             file.line(4050, 1000, 4050, 1500, 0, 2);
+             put_level_label(file, page, 4036, 1450, "-20.000", 4050, 1000, 1500, 1500, 1);
          },
          "-20.000", 0, 0, "※図に収まらない標高 1 個を省略しました"},
         // ... unless its row beyond the line's end is clear.
@@ -155,15 +201,15 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
              put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 3000, 1);
          },
          "-20.000", 1, 1986, ""},
-        // A water level's name is printed even so.
-        {"a water level with no place",
+        // So does a water level's name.
+        {"a water level with no place beside its line",
          [](DrawingFile& file, const FigurePage& page) {
              for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
              file.line(2000, 1000, 2000, 1500, 0, 2);
              put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1,
                              LabelKind::kWater);
          },
-         "H.W.L  +1.800", 1, 1986, ""},
+         "H.W.L  +1.800", 1, 0, ""},
         // A text drawn twice at one place is one text: left out once.
         {"a dimension number drawn twice",
          [](DrawingFile& file, const FigurePage& page) {
@@ -181,8 +227,11 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
         const DrawingRecords f = placed(c.draw);
         const auto t = texts(f, c.text);
         ASSERT_EQ(static_cast<int>(t.size()), c.printed) << c.what;
-        if (!t.empty()) {
+        if (!t.empty() && c.x != 0) {
             EXPECT_EQ(t[0].v[0], c.x) << c.what;
+            EXPECT_EQ(leader_of(f, c.text), nullptr) << c.what;
+        } else if (!t.empty()) {
+            EXPECT_TRUE(readable_with_its_leader(f, c.text, 2000, 1000, 1500)) << c.what;
         }
         EXPECT_EQ(note(f), kova::test::cp932(c.left_out)) << c.what;
     }

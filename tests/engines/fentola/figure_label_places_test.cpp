@@ -1,12 +1,14 @@
 // The labels of the division figures and the check-condition figures, read back from the files the
 // engines wrote, against the same figures drawn before their labels were placed: every record but the
-// texts is the one drawn, each level stands at its height, a level's label keeps its side of its own
-// line and crosses no other level's line, a block letter stays in its block, no label stands on a
-// block's outline or runs into another text, and every text lies inside the frame.
+// texts (and the leaders added for them) is the one drawn, each level stands at its height, a level's
+// label stands beside its own line, or off it with a leader back to it, and no other line runs through
+// it, a block letter stays in its block, no label stands on a block's outline or runs into another text,
+// and every text lies inside the frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -91,10 +93,11 @@ std::vector<const DrawingRecord*> texts_of(const DrawingRecords& f) {
     return out;
 }
 
-// The line a level's label was drawn beside: a line of constant page x a fifth of the label size (14)
-// from the text, along it or, where the figure draws the text beyond the line's end (a stack's leader
-// starts beyond the section), nearest to it along its row.
-const PageSegment* own_line(const DrawingRecords& f, const PageBox& box) {
+// The lines a level's label may have been drawn beside: lines of constant page x a fifth of the label
+// size (14) from the text, along it or, where the figure draws the text beyond the line's end (a stack's
+// leader starts beyond the section), nearest to it along its row; those equally near, first the first
+// drawn.
+std::vector<const PageSegment*> own_lines(const DrawingRecords& f, const PageBox& box) {
     static std::vector<PageSegment> kept;
     kept.clear();
     for (const DrawingRecord& r : f.records)
@@ -103,18 +106,24 @@ const PageSegment* own_line(const DrawingRecords& f, const PageBox& box) {
                 std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14)) <= 2)
                 kept.push_back(s);
     // The nearest to 14 off, then the nearest along the text.
-    const PageSegment* best = nullptr;
+    std::vector<const PageSegment*> best;
     std::pair<int, int> distance;
     for (const PageSegment& s : kept) {
         const std::pair<int, int> d{
             std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14)),
             std::max({0, std::min(s.y1, s.y2) - box.y2, box.y1 - std::max(s.y1, s.y2)})};
-        if (best == nullptr || d < distance) {
-            best = &s;
+        if (best.empty() || d < distance) {
+            best.clear();
             distance = d;
         }
+        if (d == distance) best.push_back(&s);
     }
     return best;
+}
+
+const PageSegment* own_line(const DrawingRecords& f, const PageBox& box) {
+    const std::vector<const PageSegment*> lines = own_lines(f, box);
+    return lines.empty() ? nullptr : lines[0];
 }
 
 bool same(const PageSegment& a, const PageSegment& b) {
@@ -198,9 +207,22 @@ bool inside_frame(const PageBox& b) {
     return b.x1 >= room.x1 && b.x2 <= room.x2 && b.y1 >= room.y1 && b.y2 <= room.y2;
 }
 
+// A level's text that stands off its line has a thin leader back to it: the line record written right
+// after the text, which the figure as first drawn does not have.
+bool is_leader(const DrawingRecords& f, std::size_t k) {
+    const DrawingRecord& r = f.records[k];
+    return k > 0 && r.kind == 'L' && r.v[4] == 0 && r.v[5] == 1 && f.records[k - 1].kind == 'K' &&
+           is_level(f.records[k - 1]);
+}
+
+double distance_to_box(int x, int y, const PageBox& b) {
+    const double dx = std::max({b.x1 - x, 0, x - b.x2}), dy = std::max({b.y1 - y, 0, y - b.y2});
+    return std::hypot(dx, dy);
+}
+
 // The faults of one figure as written, against the figure as first drawn. crowded: a figure with more
-// texts than its page holds, which may leave out elevations, dimension numbers and layer values (never a
-// water level's name or a block letter) and then says what it left out.
+// texts than its page holds, which may leave out dimension numbers and layer values (never a water
+// level's name, an elevation or a block letter) and then says what it left out.
 std::vector<std::string> faults(const std::string& first_bytes, const std::string& placed_bytes,
                                 bool crowded = false) {
     const DrawingRecords first = kova::parse_drawing_records(first_bytes);
@@ -208,10 +230,16 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
     std::vector<std::string> out;
     // Only texts move: every other record is the one drawn, in its place in the file.
     std::vector<const DrawingRecord*> first_drawn, placed_drawn;
+    std::map<const DrawingRecord*, const DrawingRecord*> leader_of;  // a level's text and its leader
     for (const DrawingRecord& r : first.records)
         if (r.kind != 'K') first_drawn.push_back(&r);
-    for (const DrawingRecord& r : placed.records)
-        if (r.kind != 'K') placed_drawn.push_back(&r);
+    for (std::size_t k = 0; k < placed.records.size(); ++k) {
+        const DrawingRecord& r = placed.records[k];
+        if (is_leader(placed, k))
+            leader_of[&placed.records[k - 1]] = &r;
+        else if (r.kind != 'K')
+            placed_drawn.push_back(&r);
+    }
     for (std::size_t k = 0; k < std::max(first_drawn.size(), placed_drawn.size()); ++k)
         if (k >= first_drawn.size() || k >= placed_drawn.size() ||
             first_drawn[k]->kind != placed_drawn[k]->kind || first_drawn[k]->v != placed_drawn[k]->v) {
@@ -221,13 +249,14 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
         }
     const auto first_texts = texts_of(first), placed_texts = texts_of(placed);
     // Each text as drawn with its counterpart as placed: the same text after the same number of other
-    // records; one left out has none.
+    // records (leaders aside); one left out has none.
     const auto keyed = [](const DrawingRecords& f) {
         std::map<std::tuple<int, std::string, int>, std::vector<const DrawingRecord*>> out;
         int others = 0;
-        for (const DrawingRecord& r : f.records) {
+        for (std::size_t k = 0; k < f.records.size(); ++k) {
+            const DrawingRecord& r = f.records[k];
             if (r.kind != 'K') {
-                ++others;
+                if (!is_leader(f, k)) ++others;
                 continue;
             }
             if (!is_note(r)) out[{others, r.text, r.v[2]}].push_back(&r);
@@ -250,7 +279,13 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
             const std::string name = "\"" + a->text + "\" drawn at " + std::to_string(a->v[0]) + "," +
                                      std::to_string(a->v[1]);
             const int kind = kind_of(*a);
-            if (!crowded || kind < 2) out.push_back(name + " is left out");
+            // A level whose line lies beyond the frame has no place for its text.
+            const PageSegment* line = kind == 1 || kind == 2 ? own_line(first, kova::text_box(*a)) : nullptr;
+            const bool line_beyond =
+                line != nullptr &&
+                !inside_frame({std::min(line->x1, line->x2), std::min(line->y1, line->y2),
+                               std::max(line->x1, line->x2), std::max(line->y1, line->y2)});
+            if (!crowded || (kind < 3 && !line_beyond)) out.push_back(name + " is left out");
             if (std::find(counted.begin(), counted.end(), name) == counted.end()) {
                 counted.push_back(name);
                 ++left_out[static_cast<std::size_t>(kind)];
@@ -297,13 +332,18 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
         if (!now.empty() && !inside_frame(now)) out.push_back(name + " leaves the frame");
         // Piece numbers and the loads' values stay as the figure drew them.
         const bool stays = b->v[2] == 50 || kind_of(*a) == 5;
-        // No text on another.
-        for (std::size_t k = 1; k < pairs.size() && !stays; ++k)
+        // No text on another, nor on its row nearer end to end than a fifth of a letter (where they would
+        // read as one).
+        for (std::size_t k = 1; k < pairs.size() && !stays; ++k) {
+            const PageBox other = kova::text_box(*pairs[k].second);
+            const bool same_row = other.x1 <= now.x2 && now.x1 <= other.x2 &&
+                                  other.y1 - b->v[3] / 5 <= now.y2 && now.y1 <= other.y2 + b->v[3] / 5;
             if (k != i &&
                 !(pairs[k].second->text == b->text && pairs[k].second->v[0] == b->v[0] &&
                   pairs[k].second->v[1] == b->v[1]) &&
-                kova::boxes_meet(kova::text_box(*pairs[k].second), now, -1))
+                (kova::boxes_meet(other, now, -1) || same_row))
                 out.push_back(name + " runs into \"" + pairs[k].second->text + "\"");
+        }
         if (is_letter(*a)) {
             // A letter drawn inside a block that can hold it stays inside.
             const std::vector<PageSegment> block = letter_block(first, *a);
@@ -351,15 +391,41 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
         if (is_level(*a)) {
             const PageSegment* line = own_line(first, was);
             if (line == nullptr) continue;  // a text not drawn beside a line keeps no line
-            const std::vector<PageSegment> own = own_pieces(first, *line);
+            std::vector<PageSegment> own = own_pieces(first, *line);
+            if (const auto led = leader_of.find(b); led != leader_of.end()) {
+                // Off its line: its leader runs from its own line to its letters, strikes no other text
+                // and crosses no heavy line, and no other line runs through the text.
+                const PageSegment leader = kova::record_segments(*led->second)[0];
+                const auto lines = own_lines(first, was);
+                const bool on_line = std::any_of(lines.begin(), lines.end(), [&](const PageSegment* l) {
+                    return leader.x1 == l->x1 && std::min(l->y1, l->y2) <= leader.y1 &&
+                           leader.y1 <= std::max(l->y1, l->y2);
+                });
+                const double off = distance_to_box(leader.x2, leader.y2, now);
+                if (!on_line || off < 1 || off > 12)
+                    out.push_back(name + " has a leader that does not join it to its line");
+                for (std::size_t k = 1; k < pairs.size(); ++k)
+                    if (k != i && kova::segment_meets_box(leader, kova::text_box(*pairs[k].second), 0))
+                        out.push_back(name + " has a leader through \"" + pairs[k].second->text + "\"");
+                for (const DrawingRecord& r : placed.records)
+                    for (const PageSegment& s : kova::record_segments(r))
+                        if (s.weight == 3 && &r != led->second && kova::segments_meet(s, leader, 0))
+                            out.push_back(name + " has a leader across a heavy line");
+                // Two leaders side by side, or end to end, read as one line.
+                for (const auto& [other, its] : leader_of)
+                    if (other != b && kova::segments_meet(kova::record_segments(*its)[0], leader,
+                                                          kova::engine::kLabelClearance - 1))
+                        out.push_back(name + " has a leader beside the leader of \"" + other->text + "\"");
+                own.push_back(leader);
+                if (lines_met(now, 0, own) > 0) out.push_back(name + " is struck by a line");
+                continue;
+            }
             // Beside its line, 14 off, on its own side or (an elevation) the other; or along its row beyond
             // the line's end.
             const bool above = line->x1 >= was.x2;
             const int mirror = above ? line->x1 + 14 + (was.x2 - was.x1) : line->x1 - 14;
             const bool own_side = now.x2 == was.x2, other_side = !is_water(*a) && now.x2 == mirror;
             if (!own_side && !other_side) out.push_back(name + " does not stand beside its line");
-            // A water level's name is printed even in a crowded figure that has no clear place for it.
-            if (crowded && is_water(*a)) continue;
             if (lines_met(now, 0, own) > 0) out.push_back(name + " is struck by a line");
             // Nothing between it and its own line.
             const PageBox gap = now.x2 < line->x1 ? PageBox{now.x2 + 1, now.y1, line->x1 - 1, now.y2}
@@ -433,12 +499,16 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
                       letter = text(2300, 2500, "A");
     const std::string first = figure(elevation, name, letter);
     const auto note = [&](const char* what) { return text(285, 3500, cp932(what)); };
+    // A crowded figure as first drawn, with a dimension number.
+    const std::string dimension = text(3030, 1500, "2.500", 60);
+    const std::string with_dimension = figure(elevation, name, letter, dimension);
     struct Case {
         const char* what;
         std::string placed;
         const char* fault;  // nullptr: none
         bool crowded = false;
         bool drawn_so = false;  // the figure was drawn as placed, not as `first`
+        std::string drawn = {};  // the figure as first drawn where it is neither
     };
     const Case cases[] = {
         {"as drawn", first, nullptr},
@@ -446,18 +516,19 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
          nullptr},
         {"an elevation away from its line", figure(text(1100, 1500, "+1.800"), name, letter),
          "does not stand beside its line"},
-        {"a water level's name on the other side", figure(elevation, text(1584, 1900, "H.W.L  +1.500"), letter),
-         "does not stand beside its line"},
+        {"a water level's name on the other side",
+         figure(elevation, text(1584, 1900, "H.W.L  +1.500"), letter), "does not stand beside its line"},
         {"a water level's name on its row beyond its line",
          figure(elevation, text(1486, 2500, "H.W.L  +1.500"), letter), nullptr},
         {"a letter out of its block", figure(elevation, name, text(2700, 2500, "A")), "left its block"},
         {"a letter on the outline", figure(elevation, name, text(2060, 2500, "A")), "lies on an outline"},
-        {"a letter on another", figure(elevation, name, letter, text(2300, 2500, "B")), "runs into", false, true},
+        {"a letter on another", figure(elevation, name, letter, text(2300, 2500, "B")), "runs into", false,
+         true},
         {"beyond the frame", figure(text(986, 200, "+1.800"), name, letter), "leaves the frame"},
         {"a line moved", head + "L 1010 1000 1010 2000 0 2\r\n" + elevation + water + name + block + letter,
          "differs from the figure as drawn"},
-        {"another level's line between", head + level + "L  993 1000  993 2000 0 2\r\n" + elevation + water +
-                                             name + block + letter,
+        {"another level's line between",
+         head + level + "L  993 1000  993 2000 0 2\r\n" + elevation + water + name + block + letter,
          "another line between", false, true},
         {"a line through a level's text", figure(elevation, name, letter, "L  900 1400  990 1400 0 1\r\n"),
          "struck by a line", false, true},
@@ -465,19 +536,47 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
          figure(elevation, name, letter, "L 3000 1000 3000 2000 0 2\r\n" + text(3030, 1500, "2.500", 60)),
          "lies on a line", false, true},
         {"an elevation left out", figure("", name, letter), "is left out"},
-        {"an elevation left out unnamed in a crowded figure", figure("", name, letter), "the note says", true},
         {"an elevation left out and named in a crowded figure",
-         figure("", name, letter, note("※図に収まらない標高 1 個を省略しました")), nullptr, true},
-        {"named wrongly", figure("", name, letter, note("※図に収まらない寸法値 1 個を省略しました")),
-         "the note says", true},
+         figure("", name, letter, note("※図に収まらない標高 1 個を省略しました")), "is left out", true},
+        {"a dimension number left out unnamed in a crowded figure", first, "the note says", true, false,
+         with_dimension},
+        {"a dimension number left out and named in a crowded figure",
+         figure(elevation, name, letter, note("※図に収まらない寸法値 1 個を省略しました")), nullptr, true,
+         false, with_dimension},
+        {"named wrongly", figure(elevation, name, letter, note("※図に収まらない標高 1 個を省略しました")),
+         "the note says", true, false, with_dimension},
         {"a water level's name left out in a crowded figure",
          figure(elevation, "", letter, note("※図に収まらない水位 1 個を省略しました")), "is left out", true},
         {"the note on the band's rule",
-         figure("", name, letter, text(398, 3500, cp932("※図に収まらない標高 1 個を省略しました"))),
-         "does not stand clear", true},
+         figure(elevation, name, letter, text(398, 3500, cp932("※図に収まらない寸法値 1 個を省略しました"))),
+         "does not stand clear", true, false, with_dimension},
+        {"an elevation off its line with its leader",
+         figure(text(900, 1500, "+1.800") + "L 1000 1400  906 1400 0 1\r\n", name, letter), nullptr},
+        {"a leader short of its line",
+         figure(text(900, 1500, "+1.800") + "L  990 1400  906 1400 0 1\r\n", name, letter),
+         "does not join it to its line"},
+        {"a leader short of its text",
+         figure(text(900, 1500, "+1.800") + "L 1000 1400  930 1400 0 1\r\n", name, letter),
+         "does not join it to its line"},
+        {"a leader through another text",
+         figure(text(1600, 1500, "+1.800") + "L 1000 1460 1524 1460 0 1\r\n", name, letter),
+         "has a leader through"},
+        {"a leader across a block's outline",
+         figure(text(2700, 2200, "+1.800") + "L 1000 2000 2624 2000 0 1\r\n", name, letter),
+         "has a leader across a heavy line"},
+        {"two leaders end to end",
+         figure(text(900, 1500, "+1.800") + "L 1000 1400  906 1400 0 1\r\n", name, letter,
+                text(1200, 1500, "+1.900") + "L 1010 1400 1124 1400 0 1\r\n"),
+         "has a leader beside the leader", false, false,
+         figure(elevation, name, letter, text(1024, 1500, "+1.900"))},
+        {"a line through a text off its line",
+         figure(text(900, 1500, "+1.800") + "L 1000 1400  906 1400 0 1\r\n", name, letter,
+                "L  800 1350  950 1350 0 2\r\n"),
+         "struck by a line", false, false, figure(elevation, name, letter, "L  800 1350  950 1350 0 2\r\n")},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> found = faults(c.drawn_so ? c.placed : first, c.placed, c.crowded);
+        const std::string& drawn = !c.drawn.empty() ? c.drawn : c.drawn_so ? c.placed : first;
+        const std::vector<std::string> found = faults(drawn, c.placed, c.crowded);
         if (c.fault == nullptr) {
             EXPECT_TRUE(found.empty()) << c.what << ": " << (found.empty() ? "" : found[0]);
             continue;
@@ -487,9 +586,10 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
             << c.what << ": " << (found.empty() ? "none found" : found[0]);
     }
     // A text drawn twice at one place and left out counts once.
-    const std::string twice = figure(elevation + elevation, name, letter);
-    EXPECT_TRUE(faults(twice, figure("", name, letter, note("※図に収まらない標高 1 個を省略しました")), true)
-                    .empty());
+    const std::string twice = figure(elevation, name, letter, dimension + dimension);
+    EXPECT_TRUE(
+        faults(twice, figure(elevation, name, letter, note("※図に収まらない寸法値 1 個を省略しました")), true)
+            .empty());
     // Two texts end to end on one base line run into each other.
     const std::string together =
         head + "K 1500 1500   70   70   90 2\r\n+2.000\r\nK 1500 1300   70   70   90 2\r\nR.W.L +1.000\r\n";
@@ -588,6 +688,27 @@ TEST(FigureLabelPlaces, EveryItemFilledAndAWallWithItsPullOutCheck) {
     EngineFolder folder;
     write_calc_files(*d, folder.path());
     expect_figures_read_right(folder, "wall form");
+}
+
+// The same design saved, its project files made those of the first version, and opened again: its
+// levels lie closer together in the check-condition figures.
+TEST(FigureLabelPlaces, EveryItemFilledFromAFirstVersionProject) {
+    auto d = kova::test::design_past_the_rooms();
+    EngineFolder project;
+    const std::string base = (project.path() / "OLD").string();
+    kova::RecordingPrompt prompt;
+    int status = -1;
+    kova::WriteDesignFiles(*d, base, 0, status, prompt);
+    ASSERT_EQ(status, 0);
+    project.put("OLD.MSJ", kova::test::conditions_as_version_0(project.read("OLD.MSJ")));
+    project.put("OLD.MBJ", kova::test::blocks_as_version_0(project.read("OLD.MBJ")));
+    auto old = new_design();
+    old->cst_value = d->cst_value;
+    kova::ReadProjectFiles(*old, base, prompt);
+    ASSERT_TRUE(prompt.boxes.empty());
+    EngineFolder folder;
+    write_calc_files(*old, folder.path());
+    expect_figures_read_right(folder, "every item filled, first version", {"WIRANDO"}, true);
 }
 
 // Fifty dimension points a side, 0.28 m apart: more texts than the frame holds beside the chain.
