@@ -350,6 +350,8 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         return k < t.record_index && k + static_cast<std::size_t>(l.own_lines) >= t.record_index;
     };
 
+    // The stretch of page y along which the level being placed has its own line (see own_stretch).
+    PageBox row_stretch{1, 0, 0, 0};
     // What a place costs the label, counted until it reaches `limit`.
     std::vector<unsigned> segment_seen(segments.size(), 0), text_seen(texts.size(), 0);
     unsigned look = 0;
@@ -410,6 +412,22 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
                     cost.add(kNearAText);
                 return cost < limit;
             });
+        // On its row beyond its line's end, no other text between it and that end: it would read as
+        // that text's neighbour, not its line's.
+        if (level && beyond && !led && !row_stretch.empty() && cost < limit &&
+            (box.y2 < row_stretch.y1 || box.y1 > row_stretch.y2)) {
+            const PageBox row = box.y2 < row_stretch.y1
+                                    ? PageBox{box.x1, box.y2 + 1, box.x2, row_stretch.y1 - 1}
+                                    : PageBox{box.x1, row_stretch.y2 + 1, box.x2, box.y1 - 1};
+            ++look;
+            text_grid.visit(row, 0, [&](int id) {
+                if (text_seen[static_cast<std::size_t>(id)] == look) return true;
+                text_seen[static_cast<std::size_t>(id)] = look;
+                const PlacedText& o = texts[static_cast<std::size_t>(id)];
+                if (&o != &t && !o.dropped && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
+                return cost < limit;
+            });
+        }
         return cost;
     };
 
@@ -515,6 +533,7 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         bool found = false;
         Cost best = worst;
         int bx = t.x, by = t.y;
+        row_stretch = is_level(leeway.kind) ? own_stretch(t) : PageBox{1, 0, 0, 0};
         // A block letter only inside its block.
         const auto in_room = [&](const PageBox& box) {
             return leeway.room.empty() || inside_outline(box, leeway.room);
@@ -589,7 +608,7 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         // side (an elevation also on the other), in the nearest column away from the line that holds a
         // readable place, with a thin leader back to the line.
         const PageBox stretch =
-            is_level(leeway.kind) && (!found || best.unreadable()) ? own_stretch(t) : PageBox{1, 0, 0, 0};
+            is_level(leeway.kind) && (!found || best.unreadable()) ? row_stretch : PageBox{1, 0, 0, 0};
         if (!stretch.empty()) {
             // Only a readable place is taken: a look stops at its first fault that cannot be read.
             Cost off_best;

@@ -392,7 +392,12 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
             const PageSegment* line = own_line(first, was);
             if (line == nullptr) continue;  // a text not drawn beside a line keeps no line
             std::vector<PageSegment> own = own_pieces(first, *line);
-            if (const auto led = leader_of.find(b); led != leader_of.end()) {
+            // A text drawn twice at one place shares the first one's leader.
+            auto led = leader_of.find(b);
+            for (auto k = leader_of.begin(); k != leader_of.end() && led == leader_of.end(); ++k)
+                if (k->first->text == b->text && k->first->v[0] == b->v[0] && k->first->v[1] == b->v[1])
+                    led = k;
+            if (led != leader_of.end()) {
                 // Off its line: its leader runs from its own line to its letters, strikes no other text
                 // and crosses no heavy line, and no other line runs through the text.
                 const PageSegment leader = kova::record_segments(*led->second)[0];
@@ -413,8 +418,8 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
                             out.push_back(name + " has a leader across a heavy line");
                 // Two leaders side by side, or end to end, read as one line.
                 for (const auto& [other, its] : leader_of)
-                    if (other != b && kova::segments_meet(kova::record_segments(*its)[0], leader,
-                                                          kova::engine::kLabelClearance - 1))
+                    if (its != led->second && kova::segments_meet(kova::record_segments(*its)[0], leader,
+                                                                  kova::engine::kLabelClearance - 1))
                         out.push_back(name + " has a leader beside the leader of \"" + other->text + "\"");
                 own.push_back(leader);
                 if (lines_met(now, 0, own) > 0) out.push_back(name + " is struck by a line");
