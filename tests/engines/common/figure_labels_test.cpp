@@ -186,6 +186,15 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
              put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
          },
          "-20.000", 1, 0, ""},
+        // ... and where another text stands on its row between it and its line's end.
+        {"an elevation whose row holds another text",
+         [](DrawingFile& file, const FigurePage& page) {
+             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
+             put_figure_text(file, 1986, 1800, 60, "9.999");
+             file.line(2000, 1000, 2000, 1500, 0, 2);
+             put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 3000, 1);
+         },
+         "-20.000", 1, 0, ""},
         // No place at all inside the frame: an elevation is left out and the figure says so.
         {"an elevation whose line lies beyond the frame",
          [](DrawingFile& file, const FigurePage& page) {
