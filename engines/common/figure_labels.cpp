@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <string_view>
@@ -241,6 +242,50 @@ std::vector<Place> label_places(const LabelLeeway& l) {
     return out;
 }
 
+// Whether the two segments cross each other, each passing the other by more than the touch clearance
+// at both ends, at an angle of at least 30 degrees.
+bool crosses_well(const PageSegment& a, const PageSegment& b) {
+    const double ax = static_cast<double>(a.x2) - a.x1, ay = static_cast<double>(a.y2) - a.y1;
+    const double bx = static_cast<double>(b.x2) - b.x1, by = static_cast<double>(b.y2) - b.y1;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (la == 0 || lb == 0) return false;
+    const double sine = (ax * by - ay * bx) / (la * lb);
+    if (std::abs(sine) < 0.5) return false;
+    // The signed distances of each one's ends from the other's line.
+    const auto off = [](const PageSegment& s, double dx, double dy, double l, double px, double py) {
+        return (dx * (py - s.y1) - dy * (px - s.x1)) / l;
+    };
+    const double a1 = off(b, bx, by, lb, a.x1, a.y1), a2 = off(b, bx, by, lb, a.x2, a.y2);
+    const double b1 = off(a, ax, ay, la, b.x1, b.y1), b2 = off(a, ax, ay, la, b.x2, b.y2);
+    const auto apart = [](double u, double v) {
+        return (u > kTouchClearance && v < -kTouchClearance) || (u < -kTouchClearance && v > kTouchClearance);
+    };
+    return apart(a1, a2) && apart(b1, b2);
+}
+
+// The places of a level's text off its line, before they are moved away from it: along its line (and
+// for an elevation on its other side) and on its row beyond the line's ends, kAlongStep apart, the
+// nearer first.
+std::vector<Place> off_line_places(const LabelLeeway& l) {
+    std::vector<Place> out;
+    const int forward = l.forward * l.step_y, back = l.back * l.step_y;
+    const auto along = [&](int dx) {
+        out.push_back({dx, 0});
+        for (int d = kAlongStep; d <= std::max(forward, back); d += kAlongStep) {
+            if (d <= forward) out.push_back({dx, d});
+            if (d <= back) out.push_back({dx, -d});
+        }
+    };
+    along(0);
+    if (l.across_x != 0) along(l.across_x);
+    const int beyond_forward = l.beyond_forward * l.step_y, beyond_back = l.beyond_back * l.step_y;
+    for (int d = kAlongStep; d <= std::max(beyond_forward, beyond_back); d += kAlongStep) {
+        if (d <= beyond_forward) out.push_back({0, forward + d, 0, 0, 0, true});
+        if (d <= beyond_back) out.push_back({0, -(back + d), 0, 0, 0, true});
+    }
+    return out;
+}
+
 // The kinds of text a figure may leave out, in the order of LabelKind, and the texts that stay (a
 // piece number, a load's value) last.
 constexpr std::size_t kLeftOutKinds = 6;
@@ -448,7 +493,14 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             const bool leader_too = segment_record[static_cast<std::size_t>(id)] == kNoRecord;
             if (!segments_meet(s.segment, leader, leader_too ? kLabelClearance : kTouchClearance))
                 return true;
-            cost.add(s.segment.weight == 3 || leader_too ? kUnreadable : kNearALine);
+            // A leader reads only where it crosses a line well across: one that runs along a line,
+            // grazes it or ends on it reads as part of that line.
+            // (A line through the leader's start on its own line is met there by any leader.)
+            const bool at_start =
+                segment_meets_box(s.segment, {leader.x1, leader.y1, leader.x1, leader.y1}, kTouchClearance);
+            cost.add(s.segment.weight == 3 || leader_too || !(at_start || crosses_well(s.segment, leader))
+                         ? kUnreadable
+                         : kNearALine);
             return cost < limit;
         });
         if (cost < limit)
@@ -483,11 +535,15 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     };
     // A leader from the own line (the stretch) to the nearest point of the text's room grown by the gap:
     // straight across where the text lies beside the stretch, from the stretch's end where it lies beyond.
-    const auto leader_to = [](const PageBox& stretch, const PageBox& box) {
+    // Where the text lies beside the stretch, the leader may run across at its middle (way 0) or near
+    // either end of the stretch they share (ways 1 and 2).
+    const auto leader_to = [](const PageBox& stretch, const PageBox& box, int way) {
         const PageBox room{box.x1 - kLeaderGap, box.y1 - kLeaderGap, box.x2 + kLeaderGap,
                            box.y2 + kLeaderGap};
         const int lo = std::max(stretch.y1, room.y1), hi = std::min(stretch.y2, room.y2);
-        const int y = lo <= hi ? (lo + hi) / 2 : (room.y2 < stretch.y1 ? stretch.y1 : stretch.y2);
+        const int inset = std::min(kLabelClearance, (hi - lo) / 2);
+        const int across = way == 0 ? (lo + hi) / 2 : way == 1 ? lo + inset : hi - inset;
+        const int y = lo <= hi ? across : (room.y2 < stretch.y1 ? stretch.y1 : stretch.y2);
         const int x = stretch.x1;
         return PageSegment{x, y, std::clamp(x, room.x1, room.x2), std::clamp(y, room.y1, room.y2),
                            kLeaderWeight};
@@ -619,8 +675,17 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
                 const PageBox box = box_of(t, x, y);
                 Cost cost = cost_of(t, box, off_best, beyond, true);
                 if (!(cost < off_best)) return;
-                const PageSegment leader = leader_to(stretch, box);
-                cost = leader_cost(t, leader, cost, off_best);
+                // The leader's way that costs least.
+                const Cost text_cost = cost;
+                PageSegment leader;
+                for (int way = 0; way < 3; ++way) {
+                    const PageSegment l = leader_to(stretch, box, way);
+                    const Cost c = leader_cost(t, l, text_cost, way == 0 ? off_best : cost);
+                    if (way == 0 || c < cost) {
+                        cost = c;
+                        leader = l;
+                    }
+                }
                 if (!(cost < off_best)) return;
                 off_best = cost;
                 bx = x;
@@ -629,9 +694,9 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
                 t.leader = leader;
                 best = off_best;
             };
+            const std::vector<Place> off_places = off_line_places(leeway);
             for (int column = 1; column <= last_column; ++column) {
-                for (const Place& p : places) {
-                    if (p.dy % kAlongStep != 0) continue;
+                for (const Place& p : off_places) {
                     const int x0 = t.design_x + p.dx, y = t.design_y + p.dy;
                     const PageBox at = box_of(t, x0, y);
                     if (at.empty()) continue;
