@@ -675,10 +675,10 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
                 const PageBox box = box_of(t, x, y);
                 Cost cost = cost_of(t, box, off_best, beyond, true);
                 if (!(cost < off_best)) return;
-                // The leader's way that costs least.
+                // The leader's way that costs least (the first where it adds nothing).
                 const Cost text_cost = cost;
                 PageSegment leader;
-                for (int way = 0; way < 3; ++way) {
+                for (int way = 0; way < 3 && (way == 0 || text_cost < cost); ++way) {
                     const PageSegment l = leader_to(stretch, box, way);
                     const Cost c = leader_cost(t, l, text_cost, way == 0 ? off_best : cost);
                     if (way == 0 || c < cost) {
@@ -706,7 +706,8 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
                     if (leeway.kind == LabelKind::kWater)
                         try_off(2 * stretch.x1 - x0 + height - away * column * kColumnStep, y, p.beyond);
                 }
-                if (t.led && last_column == kMostColumns)
+                // A place beside the line in a farther column is better than one beyond its end.
+                if (t.led && last_column == kMostColumns && off_best.n[kBeyondItsLine] == 0)
                     last_column = std::min(kMostColumns, column + kMoreColumns);
             }
             if (t.led) {
