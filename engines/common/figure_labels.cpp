@@ -400,6 +400,17 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     // What a place costs the label, counted until it reaches `limit`.
     std::vector<unsigned> segment_seen(segments.size(), 0), text_seen(texts.size(), 0);
     unsigned look = 0;
+    // Calls f with each text placed so far or staying (not t, none left out) kept in a bucket that the
+    // area, grown by the margin, covers, once each, until f returns false.
+    const auto other_texts = [&](const PlacedText& t, const PageBox& area, int margin, auto&& f) {
+        ++look;
+        text_grid.visit(area, margin, [&](int id) {
+            if (text_seen[static_cast<std::size_t>(id)] == look) return true;
+            text_seen[static_cast<std::size_t>(id)] = look;
+            const PlacedText& o = texts[static_cast<std::size_t>(id)];
+            return &o == &t || o.dropped || f(o);
+        });
+    };
     const auto cost_of = [&](const PlacedText& t, const PageBox& box, const Cost& limit, bool beyond,
                              bool led = false) {
         Cost cost;
@@ -445,11 +456,7 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             });
         }
         if (cost < limit)
-            text_grid.visit(box, kReach, [&](int id) {
-                if (text_seen[static_cast<std::size_t>(id)] == look) return true;
-                text_seen[static_cast<std::size_t>(id)] = look;
-                const PlacedText& o = texts[static_cast<std::size_t>(id)];
-                if (&o == &t || o.dropped) return true;
+            other_texts(t, box, kReach, [&](const PlacedText& o) {
                 if (boxes_meet(o.box, box, 0) ||
                     texts_run_together(o.box, o.record->v[3], box, t.record->v[3]))
                     cost.add(kUnreadable);
@@ -464,12 +471,8 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             const PageBox row = box.y2 < row_stretch.y1
                                     ? PageBox{box.x1, box.y2 + 1, box.x2, row_stretch.y1 - 1}
                                     : PageBox{box.x1, row_stretch.y2 + 1, box.x2, box.y1 - 1};
-            ++look;
-            text_grid.visit(row, 0, [&](int id) {
-                if (text_seen[static_cast<std::size_t>(id)] == look) return true;
-                text_seen[static_cast<std::size_t>(id)] = look;
-                const PlacedText& o = texts[static_cast<std::size_t>(id)];
-                if (&o != &t && !o.dropped && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
+            other_texts(t, row, 0, [&](const PlacedText& o) {
+                if (boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
                 return cost < limit;
             });
         }
@@ -504,11 +507,8 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
             return cost < limit;
         });
         if (cost < limit)
-            text_grid.visit(span, kReach, [&](int id) {
-                if (text_seen[static_cast<std::size_t>(id)] == look) return true;
-                text_seen[static_cast<std::size_t>(id)] = look;
-                const PlacedText& o = texts[static_cast<std::size_t>(id)];
-                if (&o != &t && !o.dropped && segment_meets_box(leader, o.box, kLabelClearance))
+            other_texts(t, span, kReach, [&](const PlacedText& o) {
+                if (segment_meets_box(leader, o.box, kLabelClearance))
                     cost.add(segment_meets_box(leader, o.box, kTouchClearance) ? kUnreadable : kNearAText);
                 return cost < limit;
             });
