@@ -534,9 +534,8 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         return stretch;
     };
     // A leader from the own line (the stretch) to the nearest point of the text's room grown by the gap:
-    // straight across where the text lies beside the stretch, from the stretch's end where it lies beyond.
-    // Where the text lies beside the stretch, the leader may run across at its middle (way 0) or near
-    // either end of the stretch they share (ways 1 and 2).
+    // straight across where the text lies beside the stretch (at the middle of the stretch they share,
+    // way 0, or near either of its ends, ways 1 and 2), from the stretch's end where it lies beyond.
     const auto leader_to = [](const PageBox& stretch, const PageBox& box, int way) {
         const PageBox room{box.x1 - kLeaderGap, box.y1 - kLeaderGap, box.x2 + kLeaderGap,
                            box.y2 + kLeaderGap};
@@ -661,8 +660,9 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
         if (!found || (leeway.kind == LabelKind::kLetter && best.unreadable()))
             for (const Place& p : places) try_place(t.design_x + p.dx, t.design_y + p.dy, false, p.beyond);
         // A level's text that can be read nowhere beside its line or on its row: off its line, on its own
-        // side (an elevation also on the other), in the nearest column away from the line that holds a
-        // readable place, with a thin leader back to the line.
+        // side (an elevation also on the other), with a thin leader back to the line, at the place that
+        // costs least among the nearest columns away from the line that hold a readable place (beside the
+        // line rather than beyond its end).
         const PageBox stretch =
             is_level(leeway.kind) && (!found || best.unreadable()) ? row_stretch : PageBox{1, 0, 0, 0};
         if (!stretch.empty()) {

@@ -10,11 +10,13 @@
 // A text may come near a line it does not belong to (kTouchClearance, about a quarter of a millimetre on
 // the printed page) but never touches or crosses one, nor another text. A level's text (a water level, an
 // elevation) that can be read nowhere beside its line or on its row stands off its line, with a thin
-// leader from the line to its letters that crosses no heavy line, strikes no text and keeps clear of
-// other leaders: a line record added right after the text (with the note, all that a figure gains). A
-// water level's name and a block letter are always printed (where none can be read, at the place that
-// meets least); any other text that has no readable place is left out, as is any text beyond the frame,
-// and the figure names what it left out, by kind, in its title band.
+// leader from the line to its letters that crosses other lines only well across, and no heavy line,
+// strikes no text and keeps clear of other leaders: a line record added right after the text (with the
+// note, all that a figure gains). On its row beyond its line's end a level's text has no other text
+// between it and that end; two texts on one row never run together. A water level's name and a block
+// letter are always printed (where none can be read, at the place that meets least); any other text that
+// has no readable place is left out, as is any text beyond the frame, and the figure names what it left
+// out, by kind, in its title band.
 
 #include <cstddef>
 #include <cstdio>
