@@ -140,6 +140,13 @@ TEST(FigureLabelRules, ALevelTextMayLieOnlyOnItsOwnLines) {
     }
 }
 
+// A level's line from page y 1000 to 1500 at page x 2000, with thin lines every 20 units across the
+// places beside it (one of them under it) and no farther along its row than y 1600.
+void level_among_lines(DrawingFile& file) {
+    for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
+    file.line(2000, 1000, 2000, 1500, 0, 2);
+}
+
 // Texts that cannot stand beside their lines: what happens to each kind.
 TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
     struct Case {
@@ -178,23 +185,36 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
              put_level_label(file, page, 1986, 1300, "-11.000", 2000, 1000, 1500, 1500, 1);
          },
          "-11.000", 1, 2084, ""},
+        // No clear place beside its line: on its row beyond the line's end, where that is clear.
+        {"an elevation on its row beyond its line",
+         [](DrawingFile& file, const FigurePage& page) {
+             level_among_lines(file);
+             put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 3000, 1);
+         },
+         "-20.000", 1, 1986, ""},
         // No readable place beside its line or on its row: off its line, with a leader back to it.
         {"an elevation with no place beside its line",
          [](DrawingFile& file, const FigurePage& page) {
-             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
-             file.line(2000, 1000, 2000, 1500, 0, 2);
+             level_among_lines(file);
              put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
          },
          "-20.000", 1, 0, ""},
         // ... and where another text stands on its row between it and its line's end.
         {"an elevation whose row holds another text",
          [](DrawingFile& file, const FigurePage& page) {
-             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
              put_figure_text(file, 1986, 1800, 60, "9.999");
-             file.line(2000, 1000, 2000, 1500, 0, 2);
+             level_among_lines(file);
              put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 3000, 1);
          },
          "-20.000", 1, 0, ""},
+        // So does a water level's name.
+        {"a water level with no place beside its line",
+         [](DrawingFile& file, const FigurePage& page) {
+             level_among_lines(file);
+             put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1,
+                             LabelKind::kWater);
+         },
+         "H.W.L  +1.800", 1, 0, ""},
         // No place at all inside the frame: an elevation is left out and the figure says so.
         {"an elevation whose line lies beyond the frame",
          [](DrawingFile& file, const FigurePage& page) {
@@ -202,23 +222,6 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
              put_level_label(file, page, 4036, 1450, "-20.000", 4050, 1000, 1500, 1500, 1);
          },
          "-20.000", 0, 0, "※図に収まらない標高 1 個を省略しました"},
-        // ... unless its row beyond the line's end is clear.
-        {"an elevation on its row beyond its line",
-         [](DrawingFile& file, const FigurePage& page) {
-             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
-             file.line(2000, 1000, 2000, 1500, 0, 2);
-             put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 3000, 1);
-         },
-         "-20.000", 1, 1986, ""},
-        // So does a water level's name.
-        {"a water level with no place beside its line",
-         [](DrawingFile& file, const FigurePage& page) {
-             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, 1);
-             file.line(2000, 1000, 2000, 1500, 0, 2);
-             put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1,
-                             LabelKind::kWater);
-         },
-         "H.W.L  +1.800", 1, 0, ""},
         // A text drawn twice at one place is one text: left out once.
         {"a dimension number drawn twice",
          [](DrawingFile& file, const FigurePage& page) {
