@@ -4,6 +4,7 @@
 // verdict_table/'s.
 
 #include "verdict_table/check_summary.h"
+#include "verdict_table/limit_verdict.h"
 
 namespace kova::engine {
 
@@ -23,13 +24,26 @@ void read_check_summary(CheckSummary (&cases)[2]);
 // the ratio k·B'/c of the base. DORIVEX says it on its page, QUESTAL in the summary.
 inline constexpr const char kBeyondBearingFormula[] = "実用式の適用範囲外";
 
-// Why a check whose required safety factor is 0 is not satisfied (code page 932): every factor would
-// meet it, so it judges nothing. DORIVEX and QUESTAL say it on the check's page and in the summary.
+// Why a check whose required safety factor is 0 is not satisfied (code page 932): such a factor sets no
+// requirement, so the check cannot be judged until one is entered. DORIVEX and QUESTAL say it on the
+// check's page and in the summary.
 inline constexpr const char kZeroRequiredFactor[] = "所要安全率が０";
 
-// Whether a safety factor meets the factor required of it; a required factor of 0 is met by none.
-constexpr bool meets_required_factor(double fs, double required) {
-    return required > 0.0 && fs >= required;
+// Why a check held against a required factor fails where its numbers do not show it: kZeroRequiredFactor
+// for a factor that sets no requirement, else "".
+inline const char* required_factor_reason(double required) {
+    return kova::sets_requirement(required) ? "" : kZeroRequiredFactor;
+}
+
+// The verdict of a safety factor against the factor required of it (verdict_table/limit_verdict.h), and
+// the reason of a failure that its printed numbers do not show.
+struct SafetyVerdict {
+    bool pass = false;
+    const char* reason = "";
+};
+inline SafetyVerdict judge_safety_factor(double fs, double required) {
+    const kova::FactorVerdict v = kova::required_factor_verdict(fs, required);
+    return {v == kova::FactorVerdict::met, required_factor_reason(required)};
 }
 
 }  // namespace kova::engine

@@ -1,32 +1,13 @@
 #include "engines/common/printed_comparison.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-
 #include "engines/common/form_text.h"
+#include "verdict_table/limit_verdict.h"
 #include "verdict_table/row_comparison.h"
 
 namespace kova::engine {
 
-namespace {
-
-constexpr int kMostDecimals = 6;
-
-std::string with_decimals(double value, int width, int decimals) {
-    return form_text("%*.*lf", width, decimals, value);
-}
-
-}  // namespace
-
 std::string exact_number(double value, int width, int decimals) {
-    for (int d = decimals; d < kMostDecimals; ++d) {
-        std::string text = with_decimals(value, width, d);
-        if (std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 1e-9 * std::fmax(1.0, std::fabs(value)))
-            return text;
-    }
-    return with_decimals(value, width, std::max(decimals, kMostDecimals));
+    return kova::limit_text(value, width, decimals);
 }
 
 std::string printed_number(const char* format, double value) {
@@ -34,9 +15,11 @@ std::string printed_number(const char* format, double value) {
 }
 
 int printed_order(const std::string& left, const std::string& right) {
-    double a = std::strtod(left.c_str(), nullptr);
-    double b = std::strtod(right.c_str(), nullptr);
-    return a < b ? -1 : a > b ? 1 : 0;
+    return kova::printed_order(left, right);
+}
+
+bool meets_row_limit(double value, double limit, CheckRow row) {
+    return kova::meets_limit(value, limit, kRowComparisons[row].at_least);
 }
 
 namespace {

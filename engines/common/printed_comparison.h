@@ -19,6 +19,10 @@ std::string printed_number(const char* format, double value);
 // How the first printed number stands to the second: -1, 0 or 1.
 int printed_order(const std::string& left, const std::string& right);
 
+// Whether a verdict row's value meets its limit as the pages print them (verdict_table/limit_verdict.h):
+// at or above it, or at or below it, as the row asks; equal meets, and no number meets nothing.
+bool meets_row_limit(double value, double limit, CheckRow row);
+
 // The sign of a report's comparison of a verdict row's value against its limit, with its trailing blank:
 // "＞ " or "＜ ", and at equality "≧ " where the row asks at least or "≦ " where it asks at most, as the
 // verdict table's rows say (row_comparison.h).

@@ -16,7 +16,7 @@ const char* const kBearing = "原地盤の許容支持力 qa";
 
 // A ground reaction below 0 means the body does not bear on its base: never a pass.
 bool passes(const BearingInput& in, double qa) {
-    return in.bearing == BaseBearing::bears && in.q1 >= 0.0 && qa >= in.q1;
+    return in.bearing == BaseBearing::bears && in.q1 >= 0.0 && meets_row_limit(in.q1, qa, kGroundReactionRow);
 }
 
 BearingResult& zero_factor_result(BearingResult& b) {
@@ -52,7 +52,7 @@ BearingResult compute_bearing_capacity(const BearingInput& in) {
     BearingResult b;
     double Fs = in.required_fs;
     b.computed = true;
-    if (Fs == 0.0) return zero_factor_result(b);
+    if (!kova::sets_requirement(Fs)) return zero_factor_result(b);
     const BearingLayerItems& bear = in.bear;
     double Bp = in.reaction_width;
     b.formula = bear.bear_type == 0 ? BearingFormula::sandy : BearingFormula::cohesive;
@@ -92,7 +92,7 @@ BearingResult compute_bearing_capacity_wall(const BearingInput& in) {
     if (in.bear.bear_type == 1) return compute_bearing_capacity(in);
     BearingResult b;
     double Fs = in.required_fs;
-    if (Fs == 0.0) {
+    if (!kova::sets_requirement(Fs)) {
         b.computed = true;
         return zero_factor_result(b);
     }
@@ -148,7 +148,7 @@ void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingRes
             pdt_value(f, 19, "%8.3lf", in.q1);
         else
             put_text(f, 19, ("算定できません（" + reason + "）").c_str());
-        put_verdict(f, 20, false, kZeroRequiredFactor);
+        put_verdict(f, 20, false, required_factor_reason(Fs));
         return;
     }
     if (!b.qa_known) {

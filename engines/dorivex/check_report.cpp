@@ -20,8 +20,8 @@ void put_safety_verdict(std::FILE* file, CheckRow row, int first, double fs, dou
     put_text(file, first, value.c_str());
     put_text(file, first + 1, report_sign(printed_order(value, limit), row));
     put_text(file, first + 2, limit.c_str());
-    // A required factor of 0 is met by every factor: the comparison cannot show why the check fails.
-    put_verdict(file, first + 3, pass, pass || required > 0.0 ? std::string() : kZeroRequiredFactor);
+    // A required factor of 0 sets no requirement: the comparison cannot show why the check fails.
+    put_verdict(file, first + 3, pass, pass ? "" : judge_safety_factor(fs, required).reason);
 }
 
 void put_verdict(std::FILE* file, int field, bool pass, const std::string& reason) {

@@ -21,7 +21,7 @@ OverturningResult compute_overturning(const ResultantRecord& r, double required_
         return o;
     }
     o.fs = truncate_fs(checked_quotient(o.Mr, o.Mo, "転倒の安全率 Fs"));
-    o.pass = meets_required_factor(o.fs, required_fs);
+    o.pass = judge_safety_factor(o.fs, required_fs).pass;
     return o;
 }
 

@@ -127,7 +127,7 @@ SlidingResult compute_sliding(const SlidingInput& in, BodyForm form) {
         return s;
     }
     checked_value(s.R, kResistance);
-    s.pass = meets_required_factor(s.fs, in.required_fs);
+    s.pass = judge_safety_factor(s.fs, in.required_fs).pass;
     return s;
 }
 

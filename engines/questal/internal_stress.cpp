@@ -69,7 +69,7 @@ InternalStressCase compute_internal_stress(QuestalRun& run, int c, double q1, do
     }
     s.sigma =
         checked_value(round_to_unit(s.governing / (design.improve_ratio / 100.0), 0.001, 0), kInternalStress);
-    s.out = !(s.sigma <= strength);
+    s.out = !meets_row_limit(s.sigma, strength, kInternalStressRow);
     return s;
 }
 

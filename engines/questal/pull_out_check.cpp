@@ -101,14 +101,15 @@ void write_row_listing(std::FILE* f, const PullOutInput& in, const PullOutLayerR
     if (seismic) pdt_value(f, 5, "%8.3lf", in.land_layers[row.land_row].gamma_sub + 10.0);
 }
 
-// A level's verdict; a required factor of 0 is met by every factor, so its failure gives the reason.
-void put_pull_out_verdict(std::FILE* f, bool pass, double required_fs) {
+// A level's verdict; a required factor of 0 sets no requirement, so its failure gives the reason.
+void put_pull_out_verdict(std::FILE* f, bool pass, double fs, double required_fs) {
+    const char* reason = pass ? "" : judge_safety_factor(fs, required_fs).reason;
     if (pass)
         pdt_value(f, 7, "%s", "Ｏ.Ｋ.");
-    else if (required_fs > 0.0)
+    else if (reason[0] == '\0')
         pdt_value(f, 7, "%s", "ＯＵＴ");
     else
-        pdt_value(f, 7, "ＯＵＴ（%s）", kZeroRequiredFactor);
+        pdt_value(f, 7, "ＯＵＴ（%s）", reason);
 }
 
 void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOutLayerRow>& rows,
@@ -163,7 +164,7 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
     std::string required = exact_number(in.required_fs, 1, 1);
     pdt_value(f, 5, "%s", report_sign(printed_order(printed_number("%8.3lf", lv.fs), required), kPullOutRow));
     pdt_value(f, 6, "%s", required.c_str());
-    put_pull_out_verdict(f, lv.pass, in.required_fs);
+    put_pull_out_verdict(f, lv.pass, lv.fs, in.required_fs);
 }
 
 const char* report_name(int c) {
@@ -325,7 +326,7 @@ std::vector<PullOutLevel> compute_pull_out_levels(const std::vector<PullOutLayer
             lv.pass = true;
         } else {
             lv.fs = round_to_unit(checked_quotient(lv.R + sum_pp, driving, kSafetyFactor), 0.001, 1);
-            lv.pass = meets_required_factor(lv.fs, in.required_fs);
+            lv.pass = judge_safety_factor(lv.fs, in.required_fs).pass;
         }
         levels.push_back(lv);
     }
@@ -448,8 +449,7 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
             row.value = least->fs;
             row.elevation2 = rows[static_cast<std::size_t>(least->row)].bottom;
             row.flag = least->pass ? 0 : 1;
-            if (!least->pass && !(in.required_fs > 0.0))
-                run.row_state[c][kPullOutRow].reason = kZeroRequiredFactor;
+            if (!least->pass) run.row_state[c][kPullOutRow].reason = judge_safety_factor(least->fs, in.required_fs).reason;
         } else {
             // Nothing pulls the soil out at any depth: satisfied, with the value that stands for no
             // factor and the depth the check went down to.

@@ -38,8 +38,8 @@ void judge_bearing(QuestalRun& run) {
             if (row.flag != 0 && row.value == kNoCheckValue)
                 run.row_state[c][safety] = {RowNote::not_computable,
                                             base_bearing_reason(BaseBearing::lifted)};
-            else if (row.flag != 0 && !(row.limit > 0.0))
-                run.row_state[c][safety].reason = kZeroRequiredFactor;
+            else if (row.flag != 0)
+                run.row_state[c][safety].reason = judge_safety_factor(row.value, row.limit).reason;
         }
         RowState& row = run.row_state[c][kGroundReactionRow];
         row.reason = base_bearing_reason(b);
@@ -52,7 +52,8 @@ void judge_bearing(QuestalRun& run) {
         else if ((b == BaseBearing::bears || b == BaseBearing::toe_lifts) && reaction.flag != 0 &&
                  reaction.limit == kNoCheckValue)
             row = {RowNote::limit_not_computable,
-                   design.safety_fs[c][kFsBearing] == 0.0 ? kZeroRequiredFactor : kBeyondBearingFormula};
+                   kova::sets_requirement(design.safety_fs[c][kFsBearing]) ? kBeyondBearingFormula
+                                                                           : kZeroRequiredFactor};
     }
 }
 

@@ -73,9 +73,8 @@ void fill_common(QuestalRun& run, ShearCase& s, int c, const ShearCaseInput& in)
         return;
     }
     s.tau = shear_stress_of(run, c, in);
-    // A shear stress acts in either direction: its magnitude is held against the limit (no number is
-    // never within it).
-    s.out = !(std::fabs(s.tau) <= s.tau_a);
+    // A shear stress acts in either direction: its magnitude is held against the limit.
+    s.out = !meets_row_limit(std::fabs(s.tau), s.tau_a, kShearRow);
 }
 
 std::string template_name(ShearVariant v, int number) {
@@ -287,7 +286,7 @@ ShearCase compute_shear_case_wall(QuestalRun& run, int c, const ShearCaseInput& 
     s.Ls = Ls;
     s.Ds = Ds;
     s.tau_s = rnd(checked_quotient((s.spread_load * 1.0 + s.P + s.w) * Ls, Ds * 2.0, kShortWallShear));
-    s.short_out = !(std::fabs(s.tau_s) <= s.tau_a);
+    s.short_out = !meets_row_limit(std::fabs(s.tau_s), s.tau_a, kShortWallShearRow);
     s.pressure_text = d.block_pressure_text[c];
     s.weight_text = d.short_wall_weight_text;
     s.q = design.check_pt[c][kCheckReaction];

@@ -54,8 +54,7 @@ ToePressureResult compute_toe_pressure(const ToePressureInput& in) {
             continue;
         }
         t.sigma[c] = in.option == 1 ? in.q1[c] : in.q1[c] - t.p;
-        // Written so that a value that is no number is never within the limit.
-        t.out[c] = !(t.sigma[c] <= in.allowable[c]);
+        t.out[c] = !meets_row_limit(t.sigma[c], in.allowable[c], kToePressureRow);
     }
     return t;
 }
@@ -75,7 +74,7 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
     };
     if (in.bearing[c] != BaseBearing::bears) {
         pdt_template(f, 1, "JJ_TAN04.PFM");
-        pdt_value(f, 2, "%8.3lf", in.allowable[c]);
+        pdt_value(f, 2, "%s", exact_number(in.allowable[c], 8, 3).c_str());
         verdict();
         return;
     }
@@ -90,7 +89,7 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
     }
     if (in.option != 1) pdt_value(f, 12, "%8.3lf", t.p);
     std::string sigma = printed_number("%8.3lf", t.sigma[c]);
-    std::string allowable = printed_number("%8.3lf", in.allowable[c]);
+    std::string allowable = exact_number(in.allowable[c], 8, 3);
     int order = printed_order(sigma, allowable);
     pdt_value(f, 13, "%s", sigma.c_str());
     pdt_value(f, 1, "%s", report_sign(order, kToePressureRow));

@@ -9,6 +9,7 @@
 #include "kova_win/eccentric/not_computed.h"
 #include "platform/cp932_codec.h"
 #include "report_records/print_description_lines.h"
+#include "verdict_table/limit_verdict.h"
 
 namespace kova {
 
@@ -51,11 +52,9 @@ std::string ExactFixed(double value, int decimals) {
 }
 
 PrintedComparison ComparePrinted(const std::string& first, const std::string& second, bool first_at_least) {
-    const double a = std::strtod(first.c_str(), nullptr);
-    const double b = std::strtod(second.c_str(), nullptr);
-    if (a > b) return {"＞", first_at_least};
-    if (a < b) return {"＜", !first_at_least};
-    return {first_at_least ? "≧" : "≦", true};
+    const int order = printed_order(first, second);
+    const char* sign = order > 0 ? "＞" : order < 0 ? "＜" : first_at_least ? "≧" : "≦";
+    return {sign, meets_printed_limit(order, first_at_least)};
 }
 
 bool WriteReportFile(const std::filesystem::path& file, const std::vector<std::string>& utf8_lines) {

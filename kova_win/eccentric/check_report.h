@@ -30,6 +30,12 @@ std::string CheckValueLine(int field, const std::string& text, int w);
 // The same of a number with fixed decimals, "***" for a value that could not be computed.
 std::string CheckValueLine(int field, const std::optional<double>& value, int decimals, int w);
 
+// Why a check held against a required safety factor of 0 fails: such a factor sets no requirement, so the
+// check cannot be judged until one is entered (the words of the check pages of the run).
+inline constexpr const char kZeroRequiredFactorText[] = "所要安全率が０";
+// The cohesive check's note beside Fs: the design's bearing factor of 0 was taken as 1.
+inline constexpr const char kZeroFactorTakenAsOne[] = "※所要安全率が０の為、Ｆｓを１とした";
+
 // A number with at least `decimals` decimals, and more, up to six, where the value needs them to be
 // printed as it is: a limit that was typed with more decimals than its pattern is not rounded on the page
 // that it decides.

@@ -24,6 +24,9 @@ struct CohesiveCheckValues {
     std::array<std::optional<double>, 2> tan{};  // H/V to 0.001
     std::array<std::optional<double>, 2> Nc{};
     std::array<std::optional<double>, 2> qa{};
+    // The design's bearing safety factor of the case was 0 at this opening and qa was computed with 1:
+    // the report says so beside Fs.
+    std::array<bool, 2> factor_taken_as_one{};
     int active = 0;  // the case whose row the class lists serve
     // The class list indexes (tanθ, |ε|, Bk/Co) last chosen on each row.
     std::array<std::array<int, 3>, 2> choices{};

@@ -112,6 +112,7 @@ void Form8::Form_Load() {
     values_.active = 0;
     const std::filesystem::path folder(design_.app_path);
     values_.tan = {};
+    values_.factor_taken_as_one = {};
     if (!ReadEccentricLoadForCheck(folder, values_.data, services_.prompt)) {
         stays_open_ = false;
         return;
@@ -176,6 +177,7 @@ void Form8::txt_2_Change(int c) {
     if (!showing_coefficients_) classes_[c].reset();
     const EccentricLoadData& d = values_.data;
     values_.Nc[c] = HeldValue(txt_2[c]->text());
+    if (design_.safety_fs[c][kFsBearing] == 0) values_.factor_taken_as_one[c] = true;
     values_.qa[c] =
         CohesiveBearingCapacity(values_.Nc[c], d.Co, d.overburden, design_.safety_fs[c][kFsBearing]);
     ShowValue(lbl_q[c], values_.qa[c], "###0.000");

@@ -38,6 +38,8 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         CheckValueLine(13, v.qa[c], 3, 9),
         no_base.empty() ? CheckValueLine(15, d.q1[c], 3, 9) : CheckValueLine(15, kNotComputable, 9),
     };
+    // A required factor of 0 sets no requirement; the check takes it as 1 and says so beside Fs.
+    if (v.factor_taken_as_one[c]) lines.push_back(pdt_value_line(18, kZeroFactorTakenAsOne));
     if (!no_base.empty()) {
         // No reaction, so nothing to compare; the reason stands beside |ε|.
         lines.push_back(pdt_value_line(16, "ＯＵＴ"));

@@ -7,6 +7,7 @@
 #include "kova_win/eccentric/chart_figure.h"
 #include "kova_win/eccentric/check_report.h"
 #include "report_records/print_description_lines.h"
+#include "verdict_table/limit_verdict.h"
 
 namespace kova {
 
@@ -45,11 +46,15 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
         // No safety factor to compare: no sign, and never a pass.
         lines.push_back(pdt_value_line(11, "ＯＵＴ"));
     } else {
-        // F is a safety factor: it must reach Fa. One that is 0 or less leaves the ground bearing
-        // nothing, whatever Fa was typed; the page says so where the numbers do not show it.
+        // F is a safety factor: it must reach Fa, as every check against a required factor. An Fa of 0
+        // sets no requirement, and an F of 0 or less leaves the ground bearing nothing, whatever Fa was
+        // typed; the page says so where the numbers do not show it.
         const PrintedComparison held = ComparePrinted(format_fixed(*v.F[c], 3), ExactFixed(v.Fa[c], 3), true);
         std::string verdict = "ＯＵＴ";
-        if (held.holds) verdict = *v.F[c] > 0 ? "ＯＫ" : "ＯＵＴ（支持力ｑａが０以下）";
+        if (required_factor_verdict(*v.F[c], v.Fa[c]) == FactorVerdict::no_requirement)
+            verdict = std::string("ＯＵＴ（") + kZeroRequiredFactorText + "）";
+        else if (held.holds)
+            verdict = *v.F[c] > 0 ? "ＯＫ" : "ＯＵＴ（支持力ｑａが０以下）";
         lines.push_back(pdt_value_line(10, held.sign));
         lines.push_back(pdt_value_line(11, verdict));
     }

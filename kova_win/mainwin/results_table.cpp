@@ -8,9 +8,12 @@
 #include <utility>
 
 #include "design_record/design_items.h"
+#include "kova_win/design/conditions_file.h"
+#include "kova_win/design/design_text_io.h"
 #include "kova_win/forms/control_numbers.h"
 #include "platform/regular_file.h"
 #include "verdict_table/check_summary_lines.h"
+#include "verdict_table/limit_verdict.h"
 #include "verdict_table/row_comparison.h"
 
 namespace kova {
@@ -60,9 +63,7 @@ std::string comparison(const RowRule& rule, const CheckRowView& rec) {
     const bool reversed = c.magnitude && rec.value < 0.0;
     const std::string value = format_pattern(reversed ? -rec.value : rec.value, "###0.000");
     const std::string limit = format_pattern(rec.limit, "###0.000###");
-    const double shown = std::strtod(value.c_str(), nullptr);
-    const double bound = std::strtod(limit.c_str(), nullptr);
-    const int order = shown < bound ? -1 : shown > bound ? 1 : 0;
+    const int order = printed_order(value, limit);
     std::string text = (reversed ? std::string(c.magnitude) : std::string()) + value + " " +
                        row_sign(rule.record, order) + " " + limit;
     const bool shows_failure = c.at_least ? order < 0 : order > 0;
@@ -109,6 +110,15 @@ bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summ
     const bool read = read_check_summary_lines(f, summary.data());
     std::fclose(f);
     return read;
+}
+
+std::optional<RunConditions> ReadRunConditions(const std::filesystem::path& folder, const DesignData& design) {
+    std::vector<std::string> lines;
+    if (!read_file_lines(folder / "KOVAJKN.CAL", lines)) return std::nullopt;
+    DesignData read = design;
+    FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
+    if (!ReadConditionsFile(conditions, read)) return std::nullopt;
+    return RunConditions{read.improve_type, read.seismic_sw, read.safety_fs};
 }
 
 CheckRow ResultsLineRecord(ResultsRow line, int improve_type) {
@@ -169,15 +179,16 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
             } else if (rec.flag != 0 && r == kBearingLine && same(rec.limit, kNoCheckValue)) {
                 // A reaction without a capacity: the bearing formula gives none for this base, or its
                 // required factor of 0 gives none to any.
-                value = safety_fs && (*safety_fs)[c][kFsBearing] == 0.0 ? kZeroFactorBearingText
-                                                                        : kBeyondFormulaText;
+                value = safety_fs && !sets_requirement((*safety_fs)[c][kFsBearing]) ? kZeroFactorBearingText
+                                                                                   : kBeyondFormulaText;
             } else if (rec.flag == 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
                 // Satisfied without a factor: no level has a force that pushes the soil out.
                 value = kNothingPullsText;
             } else {
                 // A safety factor that fails against a required 0: the limit is beside the point (every
                 // factor meets it), so the value and why it fails, in the room of the cell.
-                if (rec.flag != 0 && kRowComparisons[rules[r].record].at_least && rec.limit == 0.0)
+                if (rec.flag != 0 && kRowComparisons[rules[r].record].at_least &&
+                    required_factor_verdict(rec.value, rec.limit) == FactorVerdict::no_requirement)
                     value = format_pattern(rec.value, "###0.000") + kZeroFactorText;
                 else
                     value = comparison(rules[r], rec);
@@ -267,8 +278,8 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
             if (in_case[c]) cases += (cases.empty() ? "" : "・") + std::string(kCaseNames[c]);
         if (!checks.empty())
             t.notes.push_back(checks + "（" + cases +
-                              "）：所要安全率が ０ のため、どの値でも満たされて判定にならず、満足しないものと"
-                              "します（各帳票を参照）。");
+                              "）：所要安全率 ０ は何も要求しないため、所要安全率を入力するまで判定できず、"
+                              "満足しないものとします（各帳票を参照）。");
     }
     if (const std::string cases = cases_showing(kNothingPullsText, {kPullOutLine}); !cases.empty())
         t.notes.push_back(

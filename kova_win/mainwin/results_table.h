@@ -6,9 +6,11 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "kova_win/design/design_data.h"
 #include "kova_win/mainwin/run_state.h"
 #include "verdict_table/check_summary.h"
 
@@ -44,6 +46,18 @@ CheckRow ResultsLineRecord(ResultsRow line, int improve_type);
 
 using SafetyFactors = std::array<std::array<double, 4>, 2>;
 
+// What the last run itself read, from its conditions file "KOVAJKN.CAL" in the program folder: a table is
+// explained by these, never by the design as edited since.
+struct RunConditions {
+    int improve_type = 0;
+    int seismic_sw = 0;
+    SafetyFactors safety_fs{};  // [case][sliding, overturning, bearing, pull-out]
+};
+
+// The conditions of the run whose files lie in `folder`, read over a copy of `design`; nullopt when the
+// file is missing or is not a conditions file the window reads.
+std::optional<RunConditions> ReadRunConditions(const std::filesystem::path& folder, const DesignData& design);
+
 struct ResultsTable {
     // Row captions that the improvement shape changes (Label6, Label7, Label8, Label12).
     std::string label6 = "端趾圧";
@@ -61,9 +75,9 @@ struct ResultsTable {
 // The table of a summary as read; with no summary (unreadable) every cell stays empty and the
 // captions keep their texts. stop: the run that wrote the summary stopped there; the checks of that
 // engine and the ones after it were not completed and are shown so, never as not made or satisfied.
-// safety_fs: the required safety factors of the design, [case][sliding, overturning, bearing, pull-out]:
-// a check that failed against a required factor of 0 says so (none given: the bearing capacity's row
-// without a limit is taken as one beyond the practical formula).
+// safety_fs: the required safety factors the run read (RunConditions): a check that failed against a
+// required factor of 0 says so (none given: the bearing capacity's row without a limit is taken as one
+// beyond the practical formula). The other rows tell a required factor of 0 by the limit the run wrote.
 ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw,
                                const RunStop* stop = nullptr, const SafetyFactors* safety_fs = nullptr);
 

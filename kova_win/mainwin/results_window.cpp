@@ -136,8 +136,13 @@ void Form6::Form_Load() {
         services_.prompt.show(unread_text_, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
     }
     const std::optional<RunStop> stop = LastRunStop(folder);
-    const ResultsTable t = BuildResultsTable(summary_ ? &*summary_ : nullptr, design_.improve_type,
-                                             design_.seismic_sw, stop ? &*stop : nullptr, &design_.safety_fs);
+    // Explained by what the run read, not by the design as edited since; without its conditions file the
+    // design gives the shape and the seismic switch, and no factor.
+    const std::optional<RunConditions> run = ReadRunConditions(folder, design_);
+    const ResultsTable t = BuildResultsTable(summary_ ? &*summary_ : nullptr,
+                                             run ? run->improve_type : design_.improve_type,
+                                             run ? run->seismic_sw : design_.seismic_sw, stop ? &*stop : nullptr,
+                                             run ? &run->safety_fs : nullptr);
     std::string notes;
     for (const std::string& n : t.notes) notes += (notes.empty() ? "" : "\n") + n;
     if (!notes.empty()) {

@@ -263,6 +263,7 @@ TEST_F(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIs
         {1000, 60.106, -60.107, 1},
         {30, 50, 4.560, 0},
         {30, 4.559, 4.560, 1},
+        {30, 4.56, 4.560, 0},  // the typed allowable equal to the stress, which lies a hair above it
     };
     for (const Case& k : cases) {
         block_design(run);
@@ -286,7 +287,8 @@ TEST_F(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIs
         // says so by its magnitude.
         const bool above = k.tau > k.tau_a;
         const std::string out = above ? "24  ＯＵＴ" : "24  ＯＵＴ（｜τ｜ ＝ 60.107 ＞ τａ）";
-        const std::vector<std::string> verdict = {tau_line, above ? "22  ＞ " : "22  ＜ ", limit_line,
+        const char* sign = above ? "22  ＞ " : k.tau == k.tau_a ? "22  ≦ " : "22  ＜ ";
+        const std::vector<std::string> verdict = {tau_line, sign, limit_line,
                                                   k.flag ? out : "24  Ｏ.Ｋ."};
         EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932_lines(verdict)), std::string::npos);
     }

@@ -10,6 +10,7 @@
 
 #include "engines/common/check_summary.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/round_to_unit.h"
 #include "engines/questal/internal_checks.h"
 #include "engines/questal/questal_run.h"
 #include "engines/questal/resultants_stage4.h"
@@ -284,6 +285,40 @@ TEST_F(ToePressureReport, ASigmaBelowZeroPassesAndNoReactionIsNoResult) {
     EXPECT_EQ(run.check_summary[1].flag[kToePressureRow], 1);
     EXPECT_EQ(run.check_summary[1].value[kToePressureValue], kResultNotComputed);
     EXPECT_EQ(run.row_state[1][kToePressureRow].note, RowNote::not_computable);
+}
+
+// A σ equal to its allowable stress satisfies it, whichever way the rounded σ falls beside the typed
+// decimal (210551 × 0.001 lies above 210.551), and an allowable stress with more decimals than three is
+// printed and judged with them, so that sign and verdict follow from the printed numbers.
+TEST_F(ToePressureReport, ASigmaEqualToItsLimitPassesAndALimitKeepsItsDigits) {
+    const struct {
+        double q1, allowable;
+        const char* sign;
+        const char* limit;
+        const char* verdict;
+        int flag;
+    } cases[] = {
+        {210.551, 210.551, "01  ≦ ", "02   210.551", "03  Ｏ.Ｋ.", 0},
+        {160.551, 160.551, "01  ≦ ", "02   160.551", "03  Ｏ.Ｋ.", 0},
+        {210.552, 210.551, "01  ＞ ", "02   210.551", "03  ＯＵＴ", 1},
+        {183.0, 182.9996, "01  ＞ ", "02  182.9996", "03  ＯＵＴ", 1},
+        {182.999, 182.9996, "01  ＜ ", "02  182.9996", "03  Ｏ.Ｋ.", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        EngineFolder folder;
+        set_up_engine(run, 1);
+        design.seismic_sw = 0;
+        design.allow_stress[kAllowCompressive][kNormalCase] = c.allowable;
+        // q1 as the external engine rounds it.
+        run.cal_ans.third.external.ground_reaction[0][0] = round_to_unit(c.q1, 0.001, 0);
+        {
+            CurrentFolder here(folder);
+            check_toe_pressure(run);
+        }
+        EXPECT_NE(folder.read("DM007TAN.PDT").find(cp932_lines({c.sign, c.limit, c.verdict})), std::string::npos);
+        EXPECT_EQ(run.check_summary[0].flag[kToePressureRow], c.flag);
+    }
 }
 
 }  // namespace

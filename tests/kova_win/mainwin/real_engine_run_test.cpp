@@ -218,5 +218,49 @@ TEST_F(RealEngineRun, ARequiredFactorOfZeroTypedFailsOnlyItsCheckWithThatReason)
     }
 }
 
+// The results window explains the run that made its table, not the design as edited since: with 0 typed
+// for the seismic sliding and bearing factors and a run, then other factors typed without a run, the rows
+// and notes still tell the factors of 0 that the run judged by.
+TEST_F(RealEngineRun, TheResultsAreExplainedByTheFactorsOfTheRunNotThoseEditedSince) {
+    window_quay(form->design(), kWallForm, 2);
+    form->ShowAllPages();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->opt_menu_Click(0);
+    auto type = [&](int field, const char* text) {
+        QLineEdit* box = form->design_conditions_page->txt_gm1[field];
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    };
+    type(13, "0");  // sliding, seismic
+    type(17, "0");  // bearing, seismic
+    svc.prompt.answers = {IDNO};  // do not save the new design
+    form->cal_Click();
+    ASSERT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
+    const ShownRows after_run = shown, marks_after_run = marks;
+    EXPECT_EQ(after_run[1][kBearingLine], "算定不可（所要安全率０）");
+    EXPECT_TRUE(after_run[1][kSlidingLine].ends_with("（所要安全率０）")) << after_run[1][kSlidingLine];
+
+    type(17, "1.5");
+    type(13, "1.0");
+    std::string notes;
+    svc.dialogs.actions["Form6"] = [&](QDialog& d) {
+        keep_results(shown, marks)(d);
+        notes = static_cast<Form6&>(d).Label13->text().toStdString();
+        return 0;
+    };
+    shown = marks = {};
+    form->ans_Click();
+    // The design holds the factors typed since (opening the results stores the pages).
+    EXPECT_EQ(form->design().safety_fs[kSeismicCase][kFsBearing], 1.5);
+    EXPECT_EQ(form->design().safety_fs[kSeismicCase][kFsSliding], 1.0);
+    EXPECT_EQ(shown, after_run);
+    EXPECT_EQ(marks, marks_after_run);
+    EXPECT_NE(notes.find("滑動・支持力（地震時）：所要安全率 ０ は何も要求しないため"), std::string::npos) << notes;
+    EXPECT_EQ(notes.find("実用式の適用範囲外"), std::string::npos) << notes;
+}
+
 }  // namespace
 }  // namespace kova::test

@@ -1,0 +1,104 @@
+// How every check holds a value against its limit: as printed, so that a value equal to its limit meets
+// it whichever way its binary fraction falls, a limit with more digits than three is held as it holds
+// them, and a required safety factor of 0 sets no requirement.
+#include "verdict_table/limit_verdict.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace kova;
+
+namespace {
+
+// The engines' rounding to 0.001 gives n × 0.001, which for many n lies a hair above the decimal n/1000
+// (210551 × 0.001 is 210.55100000000002).
+double rounded(long n) {
+    return static_cast<double>(n) * 0.001;
+}
+
+TEST(LimitVerdict, EveryRoundedValueMeetsItsOwnDecimalAsLimitEitherWay) {
+    int above = 0;
+    for (long n = 100; n < 3000; ++n) {
+        const double value = rounded(n), limit = static_cast<double>(n) / 1000.0;
+        above += value > limit;
+        ASSERT_TRUE(meets_limit(value, limit, false)) << n;
+        ASSERT_TRUE(meets_limit(value, limit, true)) << n;
+        ASSERT_TRUE(meets_limit(limit, value, false)) << n;
+        ASSERT_FALSE(meets_limit(rounded(n + 1), limit, false)) << n;
+        ASSERT_FALSE(meets_limit(rounded(n - 1), limit, true)) << n;
+    }
+    // The table reaches the values whose plain comparison would fail.
+    EXPECT_GT(above, 300);
+}
+
+TEST(LimitVerdict, ValuesEqualToTheirLimitsAndJustBeyondThem) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double value, limit;
+        bool at_least, meets;
+    } cases[] = {
+        {rounded(210551), 210.551, false, true},  // the toe pressure of SAMPLE1 at its allowable stress
+        {rounded(160551), 160.551, false, true},
+        {rounded(4560), 4.56, false, true},       // a shear stress at its allowable
+        {rounded(210552), 210.551, false, false},
+        {rounded(1200), 1.2, true, true},         // a safety factor at its required factor
+        {rounded(1199), 1.2, true, false},
+        {183.0, 182.9996, false, false},          // a limit with four decimals is held with them
+        {182.999, 182.9996, false, true},
+        {1.235, 1.2345, true, true},              // a required factor with four decimals
+        {1.234, 1.2345, true, false},
+        {-0.001, 0.0, false, true},               // below 0 is within a limit of at most 0
+        {nan, 200.0, false, false},               // no number meets nothing
+        {200.0, nan, false, false},
+        {std::numeric_limits<double>::infinity(), 200.0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " against " << c.limit);
+        EXPECT_EQ(meets_limit(c.value, c.limit, c.at_least), c.meets);
+    }
+}
+
+TEST(LimitVerdict, ALimitIsPrintedWithTheDigitsItHolds) {
+    EXPECT_EQ(limit_text(182.9996, 8, 3), "182.9996");
+    EXPECT_EQ(limit_text(210.551, 8, 3), " 210.551");
+    EXPECT_EQ(limit_text(1.2, 4, 1), " 1.2");
+    EXPECT_EQ(limit_text(1.2345, 4, 1), "1.2345");
+    EXPECT_EQ(printed_order(" 210.551", "210.551"), 0);
+    EXPECT_EQ(printed_order("183.000", "182.9996"), 1);
+}
+
+// One table for the verdict of a safety factor against its required factor, every check's cases: a
+// required factor of 0 sets no requirement (not satisfied, for that reason); just above 0 it is judged as
+// any other, equality meeting it.
+TEST(LimitVerdict, ARequiredFactorOfZeroSetsNoRequirement) {
+    const struct {
+        const char* check;
+        double fs, required;
+        FactorVerdict verdict;
+    } cases[] = {
+        {"sliding", 1.523, 0.0, FactorVerdict::no_requirement},
+        {"sliding", 1.523, 0.001, FactorVerdict::met},
+        {"sliding", 1.523, 2.0, FactorVerdict::not_met},
+        {"sliding", 1.2, 1.2, FactorVerdict::met},
+        {"overturning", 2.0, 0.0, FactorVerdict::no_requirement},
+        {"overturning", 2.0, 1e-9, FactorVerdict::met},
+        {"overturning", 2.0, 2.0, FactorVerdict::met},
+        {"overturning", 2.0, 2.001, FactorVerdict::not_met},
+        {"pull-out", 3.197, 0.0, FactorVerdict::no_requirement},
+        {"pull-out", 3.197, 0.001, FactorVerdict::met},
+        {"pull-out", 3.197, 3.2, FactorVerdict::not_met},
+        {"pull-out", rounded(1100), 1.1, FactorVerdict::met},
+        {"eccentric sandy", 0.892, 0.0, FactorVerdict::no_requirement},
+        {"eccentric sandy", 0.892, 1.2345, FactorVerdict::not_met},
+        {"a factor below 0", -0.5, 0.0, FactorVerdict::no_requirement},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.check << " " << c.fs << " against " << c.required);
+        EXPECT_EQ(required_factor_verdict(c.fs, c.required), c.verdict);
+        EXPECT_EQ(sets_requirement(c.required), c.verdict != FactorVerdict::no_requirement);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "verdict_table/limit_verdict.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/printf_text.h"
+
+namespace kova {
+
+namespace {
+
+constexpr int kMostDecimals = 6;
+
+double read_number(std::string_view text) {
+    return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+}  // namespace
+
+std::string limit_text(double value, int width, int decimals) {
+    for (int d = decimals; d < kMostDecimals; ++d) {
+        std::string text = printf_text("%*.*lf", width, d, value);
+        if (std::fabs(read_number(text) - value) <= 1e-9 * std::fmax(1.0, std::fabs(value))) return text;
+    }
+    return printf_text("%*.*lf", width, std::max(decimals, kMostDecimals), value);
+}
+
+int printed_order(std::string_view first, std::string_view second) {
+    const double a = read_number(first);
+    const double b = read_number(second);
+    return a < b ? -1 : a > b ? 1 : 0;
+}
+
+bool meets_limit(double value, double limit, bool at_least) {
+    if (!std::isfinite(value) || !std::isfinite(limit)) return false;
+    return meets_printed_limit(printed_order(printf_text("%.3lf", value), limit_text(limit, 0, 3)), at_least);
+}
+
+FactorVerdict required_factor_verdict(double fs, double required) {
+    if (!sets_requirement(required)) return FactorVerdict::no_requirement;
+    return meets_limit(fs, required, true) ? FactorVerdict::met : FactorVerdict::not_met;
+}
+
+}  // namespace kova

@@ -1,0 +1,44 @@
+#pragma once
+// How every check holds a value against its limit: as the two numbers its page prints, the value with
+// its three decimals and the limit with the digits it holds. A value equal to its limit satisfies it
+// however the binary fractions of the two fall (210551 × 0.001 is a hair above 210.551), and a printed
+// sign and its verdict never disagree. The engines, the window's eccentric check and the results window
+// judge by these functions alone.
+
+#include <string>
+#include <string_view>
+
+namespace kova {
+
+// The value with `decimals` decimals and more, up to six, where it needs them to be printed as it is,
+// right-aligned in `width` columns ("%*.*lf"): a limit printed with the digits it holds.
+std::string limit_text(double value, int width, int decimals);
+
+// How the first printed number stands to the second: -1, 0 or 1.
+int printed_order(std::string_view first, std::string_view second);
+
+// Whether a value whose printed order against its limit is `order` meets it: at or above the limit where
+// the check asks at least, else at or below it.
+constexpr bool meets_printed_limit(int order, bool at_least) {
+    return at_least ? order >= 0 : order <= 0;
+}
+
+// Whether a value meets its limit as the pages print them: the value with three decimals, the limit
+// with the digits it holds (limit_text). A value or limit that is no number meets nothing.
+bool meets_limit(double value, double limit, bool at_least);
+
+// Whether a required safety factor sets a requirement at all: one of 0 (or less) would be met by every
+// factor, so it sets none and its check cannot be judged until a factor is entered.
+constexpr bool sets_requirement(double required) {
+    return required > 0.0;
+}
+
+// The verdict of a safety factor against the factor required of it.
+enum class FactorVerdict {
+    met,
+    not_met,         // the printed numbers show it
+    no_requirement,  // a required factor of 0: not satisfied, for a reason the numbers do not show
+};
+FactorVerdict required_factor_verdict(double fs, double required);
+
+}  // namespace kova
