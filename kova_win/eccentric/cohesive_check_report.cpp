@@ -39,20 +39,22 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         no_base.empty() ? CheckValueLine(15, d.q1[c], 3, 9) : CheckValueLine(15, kNotComputable, 9),
     };
     // A required factor of 0 sets no requirement; the check takes it as 1 and says so beside Fs.
-    if (v.factor_taken_as_one[c]) lines.push_back(pdt_value_line(18, kZeroFactorTakenAsOne));
+    auto end = [&] {
+        if (v.factor_taken_as_one[c]) lines.push_back(pdt_value_line(18, kZeroFactorTakenAsOne));
+        lines.push_back(std::string(kPdtEnd));
+        return lines;
+    };
     if (!no_base.empty()) {
         // No reaction, so nothing to compare; the reason stands beside |ε|.
         lines.push_back(pdt_value_line(16, "ＯＵＴ"));
         lines.push_back(pdt_value_line(17, "※" + no_base));
-        lines.push_back(std::string(kPdtEnd));
-        return lines;
+        return end();
     }
     if (!v.qa[c]) {
         // No bearing capacity to compare: no sign, and never a pass; a base without cohesion says why.
         const std::string why = CohesiveNotBearingReason(d, c);
         lines.push_back(pdt_value_line(16, why.empty() ? std::string("ＯＵＴ") : "ＯＵＴ（" + why + "）"));
-        lines.push_back(std::string(kPdtEnd));
-        return lines;
+        return end();
     }
     // The page prints the capacity before the reaction that must stay at or below it (the verdict
     // table's ground-reaction row), so qa is the number that must be at least the other.
@@ -66,8 +68,7 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
     if (held.holds) verdict = bears ? "Ｏ.Ｋ." : std::string("ＯＵＴ（") + kToeReactionNegative + "）";
     lines.push_back(pdt_value_line(14, held.sign));
     lines.push_back(pdt_value_line(16, verdict));
-    lines.push_back(std::string(kPdtEnd));
-    return lines;
+    return end();
 }
 
 std::string WriteCohesiveCaseReport(const std::filesystem::path& folder, const CohesiveCheckValues& v, int c,

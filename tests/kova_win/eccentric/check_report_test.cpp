@@ -174,11 +174,12 @@ TEST(SandyCheckReport, WhatCouldNotBeComputedIsMarkedAndNeverPasses) {
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[14], "11  ＯＵＴ");
     // An N read as 0 leaves no bearing capacity: never a pass, whatever design safety factor was typed;
-    // where the numbers do not show it, the verdict says why.
+    // where the numbers do not show it, the verdict says why: first a required factor that sets no
+    // requirement (the fields refuse one below 0), then the capacity.
     const std::pair<double, std::vector<std::string>> zeros[] = {
         {1.0, {"07  1.000", "10  ＜", "11  ＯＵＴ"}},
-        {0.0, {"07  0.000", "10  ≧", "11  ＯＵＴ（支持力ｑａが０以下）"}},
-        {-1.0, {"07  -1.000", "10  ＞", "11  ＯＵＴ（支持力ｑａが０以下）"}},
+        {0.0, {"07  0.000", "10  ≧", "11  ＯＵＴ（所要安全率が０）"}},
+        {-1.0, {"07  -1.000", "10  ＞", "11  ＯＵＴ（所要安全率が０）"}},
     };
     for (const auto& [Fa, expected] : zeros) {
         v = sandy_values();
@@ -211,6 +212,8 @@ TEST(SandyCheckReport, TheSignAndTheVerdictAreThoseOfThePrintedNumbers) {
         // Six decimals at most: the typing limit of the field allows no more.
         {1.0, 0.9999999, "07  1.000000", "10  ≧", "11  ＯＫ"},
         {-2221111.444, 1.0, "07  1.000", "10  ＜", "11  ＯＵＴ"},
+        // A required factor of 0 sets no requirement, as in every check against one.
+        {0.892, 0.0, "07  0.000", "10  ＞", "11  ＯＵＴ（所要安全率が０）"},
     };
     for (const Case& k : cases) {
         auto v = sandy_values();

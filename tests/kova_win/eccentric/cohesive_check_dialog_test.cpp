@@ -258,9 +258,10 @@ TEST_F(CohesiveDialog, TheSteepClassWithoutInclinationCannotBeComputed) {
     f->Command2_Click();
     const std::vector<std::string> report = file_lines(folder / "DM006SHK.PDT");
     EXPECT_EQ(report[13], "10     ***");
-    // No qa to hold the reaction against: no sign.
-    ASSERT_EQ(report.size(), 20u);
+    // No qa to hold the reaction against: no sign; the design's factor of 0 was taken as 1 all the same.
+    ASSERT_EQ(report.size(), 21u);
     EXPECT_EQ(report[18], "16  ＯＵＴ");
+    EXPECT_EQ(report[19], "18  ※所要安全率が０の為、Ｆｓを１とした");
 }
 
 TEST_F(CohesiveDialog, WithoutTheSeismicCaseItsRowStaysEmptyButATypedNcCounts) {
@@ -292,14 +293,17 @@ TEST_F(CohesiveDialog, OkWritesEachCaseWithTheDesignsSafetyFactor) {
     f->Command2_Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
-    ASSERT_EQ(normal.size(), 21u);
+    ASSERT_EQ(normal.size(), 22u);
     EXPECT_EQ(normal[2], "$1  DUZ_HKG2.PFM");
     EXPECT_EQ(normal[12], "09    0.63");
     EXPECT_EQ(normal[13], "10  461.14");
     EXPECT_EQ(normal[14], "11   1.000");
     EXPECT_EQ(normal[16], "13  18457.945");
     EXPECT_EQ(normal[19], "16  Ｏ.Ｋ.");
+    // The design's factor of 0 was taken as 1: the page says so beside Fs; the seismic factor 2 is its own.
+    EXPECT_EQ(normal[20], "18  ※所要安全率が０の為、Ｆｓを１とした");
     const std::vector<std::string> seismic = file_lines(folder / "DM106SHK.PDT");
+    EXPECT_EQ(std::count(seismic.begin(), seismic.end(), "18  ※所要安全率が０の為、Ｆｓを１とした"), 0);
     EXPECT_EQ(seismic[14], "11   2.000");
     // qa 32.345 against q1 300
     EXPECT_EQ(seismic[18], "14  ＜");
@@ -375,7 +379,7 @@ TEST_F(CohesiveDialog, AComputedCellShowsItsWholeValueOrTheMark) {
     svc.prompt.answers = {IDYES};
     f->Command2_Click();
     const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
-    ASSERT_EQ(normal.size(), 21u);
+    ASSERT_EQ(normal.size(), 22u);
     EXPECT_EQ(normal[16], "13  -177777747.655");
     EXPECT_EQ(normal[18], "14  ＜");
     EXPECT_EQ(normal[19], "16  ＯＵＴ");
@@ -436,7 +440,7 @@ TEST_F(Sample3Dialog, OkAsOpenedNamesTheClassesOnTheUnsafeSideBeforeWriting) {
     f->Command2_Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
-    ASSERT_EQ(normal.size(), 21u);
+    ASSERT_EQ(normal.size(), 22u);
     EXPECT_EQ(normal[16], "13    264.480");
     EXPECT_EQ(normal[19], "16  Ｏ.Ｋ.");
 }
@@ -453,7 +457,7 @@ TEST_F(Sample3Dialog, WithTheClassesHoldingTheValuesOrNcTypedNothingIsAsked) {
     EXPECT_TRUE(svc.prompt.boxes.empty());
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
-    ASSERT_EQ(normal.size(), 21u);
+    ASSERT_EQ(normal.size(), 22u);
     EXPECT_EQ(normal[19], "16  ＯＵＴ");
 
     // An Nc typed owes nothing to the classes, which stay as opened; one class chosen again brings
