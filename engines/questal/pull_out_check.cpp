@@ -449,7 +449,8 @@ int run_pull_out_check(QuestalRun& run, double width, const LayerRow (&land_laye
             row.value = least->fs;
             row.elevation2 = rows[static_cast<std::size_t>(least->row)].bottom;
             row.flag = least->pass ? 0 : 1;
-            if (!least->pass) run.row_state[c][kPullOutRow].reason = judge_safety_factor(least->fs, in.required_fs).reason;
+            if (!least->pass)
+                run.row_state[c][kPullOutRow].reason = judge_safety_factor(least->fs, in.required_fs).reason;
         } else {
             // Nothing pulls the soil out at any depth: satisfied, with the value that stands for no
             // factor and the depth the check went down to.

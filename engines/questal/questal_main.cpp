@@ -51,9 +51,9 @@ void judge_bearing(QuestalRun& run) {
         // A reaction held against no capacity where the base bears: the formula could not give one.
         else if ((b == BaseBearing::bears || b == BaseBearing::toe_lifts) && reaction.flag != 0 &&
                  reaction.limit == kNoCheckValue)
-            row = {RowNote::limit_not_computable,
-                   kova::sets_requirement(design.safety_fs[c][kFsBearing]) ? kBeyondBearingFormula
-                                                                           : kZeroRequiredFactor};
+            row = {RowNote::limit_not_computable, kova::sets_requirement(design.safety_fs[c][kFsBearing])
+                                                      ? kBeyondBearingFormula
+                                                      : kZeroRequiredFactor};
     }
 }
 

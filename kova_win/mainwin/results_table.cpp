@@ -112,7 +112,8 @@ bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summ
     return read;
 }
 
-std::optional<RunConditions> ReadRunConditions(const std::filesystem::path& folder, const DesignData& design) {
+std::optional<RunConditions> ReadRunConditions(const std::filesystem::path& folder,
+                                               const DesignData& design) {
     std::vector<std::string> lines;
     if (!read_file_lines(folder / "KOVAJKN.CAL", lines)) return std::nullopt;
     DesignData read = design;
@@ -180,7 +181,7 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
                 // A reaction without a capacity: the bearing formula gives none for this base, or its
                 // required factor of 0 gives none to any.
                 value = safety_fs && !sets_requirement((*safety_fs)[c][kFsBearing]) ? kZeroFactorBearingText
-                                                                                   : kBeyondFormulaText;
+                                                                                    : kBeyondFormulaText;
             } else if (rec.flag == 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
                 // Satisfied without a factor: no level has a force that pushes the soil out.
                 value = kNothingPullsText;

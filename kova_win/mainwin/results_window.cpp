@@ -139,10 +139,9 @@ void Form6::Form_Load() {
     // Explained by what the run read, not by the design as edited since; without its conditions file the
     // design gives the shape and the seismic switch, and no factor.
     const std::optional<RunConditions> run = ReadRunConditions(folder, design_);
-    const ResultsTable t = BuildResultsTable(summary_ ? &*summary_ : nullptr,
-                                             run ? run->improve_type : design_.improve_type,
-                                             run ? run->seismic_sw : design_.seismic_sw, stop ? &*stop : nullptr,
-                                             run ? &run->safety_fs : nullptr);
+    const ResultsTable t = BuildResultsTable(
+        summary_ ? &*summary_ : nullptr, run ? run->improve_type : design_.improve_type,
+        run ? run->seismic_sw : design_.seismic_sw, stop ? &*stop : nullptr, run ? &run->safety_fs : nullptr);
     std::string notes;
     for (const std::string& n : t.notes) notes += (notes.empty() ? "" : "\n") + n;
     if (!notes.empty()) {

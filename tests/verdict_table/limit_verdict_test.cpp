@@ -41,16 +41,16 @@ TEST(LimitVerdict, ValuesEqualToTheirLimitsAndJustBeyondThem) {
     } cases[] = {
         {rounded(210551), 210.551, false, true},  // the toe pressure of SAMPLE1 at its allowable stress
         {rounded(160551), 160.551, false, true},
-        {rounded(4560), 4.56, false, true},       // a shear stress at its allowable
+        {rounded(4560), 4.56, false, true},  // a shear stress at its allowable
         {rounded(210552), 210.551, false, false},
-        {rounded(1200), 1.2, true, true},         // a safety factor at its required factor
+        {rounded(1200), 1.2, true, true},  // a safety factor at its required factor
         {rounded(1199), 1.2, true, false},
-        {183.0, 182.9996, false, false},          // a limit with four decimals is held with them
+        {183.0, 182.9996, false, false},  // a limit with four decimals is held with them
         {182.999, 182.9996, false, true},
-        {1.235, 1.2345, true, true},              // a required factor with four decimals
+        {1.235, 1.2345, true, true},  // a required factor with four decimals
         {1.234, 1.2345, true, false},
-        {-0.001, 0.0, false, true},               // below 0 is within a limit of at most 0
-        {nan, 200.0, false, false},               // no number meets nothing
+        {-0.001, 0.0, false, true},  // below 0 is within a limit of at most 0
+        {nan, 200.0, false, false},  // no number meets nothing
         {200.0, nan, false, false},
         {std::numeric_limits<double>::infinity(), 200.0, true, false},
     };

@@ -285,6 +285,33 @@ TEST(Bearing, CohesiveGroundWithinAndBeyondThePracticalFormula) {
     EXPECT_EQ(b.qa, kResultNotComputed);
 }
 
+// The wall form's qa is the sum of two rounded values, which may lie a hair below the rounded reaction
+// that prints the same: a reaction equal to its capacity as printed satisfies it.
+TEST(Bearing, AReactionEqualToTheWallFormsCapacityAsPrintedPasses) {
+    BearingInput in = sandy_case();
+    in.Ll = 1;
+    in.Ls = 2;  // alpha 0.333, r 3.003: qa = qa1 + qL = 329 + 33.333
+    const struct {
+        double q1;
+        bool pass;
+        const char* sign;
+        const char* verdict;
+    } cases[] = {
+        {362.333, true, "15  ≧ ", "18  Ｏ.Ｋ."},
+        {362.334, false, "15  ＜ ", "18  ＯＵＴ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.q1);
+        in.q1 = round_to_unit(c.q1, 0.001, 0);
+        const BearingResult b = compute_bearing_capacity_wall(in);
+        ASSERT_TRUE(b.long_walls);
+        EXPECT_EQ(b.pass, c.pass);
+        const std::string text = written([&](std::FILE* f) { write_bearing_report(f, in, b); });
+        EXPECT_NE(text.find(cp932_lines({"14   362.333", c.sign, "16  1"})), std::string::npos);
+        EXPECT_NE(text.find(cp932_lines({c.verdict})), std::string::npos);
+    }
+}
+
 TEST(Bearing, WallFormBetweenTheStripsOverTheLongWallsAndOverTheWidth) {
     BearingInput in = sandy_case();
     in.Ll = 6;

@@ -288,8 +288,7 @@ TEST_F(ShearCheck, TheMagnitudeOfTheShearStressIsHeldAgainstTheLimitAndItsSignIs
         const bool above = k.tau > k.tau_a;
         const std::string out = above ? "24  ＯＵＴ" : "24  ＯＵＴ（｜τ｜ ＝ 60.107 ＞ τａ）";
         const char* sign = above ? "22  ＞ " : k.tau == k.tau_a ? "22  ≦ " : "22  ＜ ";
-        const std::vector<std::string> verdict = {tau_line, sign, limit_line,
-                                                  k.flag ? out : "24  Ｏ.Ｋ."};
+        const std::vector<std::string> verdict = {tau_line, sign, limit_line, k.flag ? out : "24  Ｏ.Ｋ."};
         EXPECT_NE(folder.read("DM008SEN.PDT").find(cp932_lines(verdict)), std::string::npos);
     }
 }

@@ -316,7 +316,8 @@ TEST_F(ToePressureReport, ASigmaEqualToItsLimitPassesAndALimitKeepsItsDigits) {
             CurrentFolder here(folder);
             check_toe_pressure(run);
         }
-        EXPECT_NE(folder.read("DM007TAN.PDT").find(cp932_lines({c.sign, c.limit, c.verdict})), std::string::npos);
+        EXPECT_NE(folder.read("DM007TAN.PDT").find(cp932_lines({c.sign, c.limit, c.verdict})),
+                  std::string::npos);
         EXPECT_EQ(run.check_summary[0].flag[kToePressureRow], c.flag);
     }
 }

@@ -234,8 +234,8 @@ TEST_F(RealEngineRun, TheResultsAreExplainedByTheFactorsOfTheRunNotThoseEditedSi
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, text);
     };
-    type(13, "0");  // sliding, seismic
-    type(17, "0");  // bearing, seismic
+    type(13, "0");                // sliding, seismic
+    type(17, "0");                // bearing, seismic
     svc.prompt.answers = {IDNO};  // do not save the new design
     form->cal_Click();
     ASSERT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
@@ -258,7 +258,8 @@ TEST_F(RealEngineRun, TheResultsAreExplainedByTheFactorsOfTheRunNotThoseEditedSi
     EXPECT_EQ(form->design().safety_fs[kSeismicCase][kFsSliding], 1.0);
     EXPECT_EQ(shown, after_run);
     EXPECT_EQ(marks, marks_after_run);
-    EXPECT_NE(notes.find("滑動・支持力（地震時）：所要安全率 ０ は何も要求しないため"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("滑動・支持力（地震時）：所要安全率 ０ は何も要求しないため"), std::string::npos)
+        << notes;
     EXPECT_EQ(notes.find("実用式の適用範囲外"), std::string::npos) << notes;
 }
 

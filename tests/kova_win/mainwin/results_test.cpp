@@ -55,7 +55,7 @@ TEST(CheckSummaryFile, TheWindowReadsTheFileOfTheProgramFolderOnly) {
 }
 
 // A check that failed against a required safety factor of 0 shows its numbers with that reason, and the
-// note names the checks and cases; a bearing capacity without a number says why by the design's factor.
+// note names the checks and cases; a bearing capacity without a number says why by the run's factor.
 TEST(ResultsTable, AFailureAgainstARequiredFactorOfZeroSaysWhy) {
     TempFolder folder;
     std::vector<std::string> lines = kSummaryLines;
@@ -71,9 +71,10 @@ TEST(ResultsTable, AFailureAgainstARequiredFactorOfZeroSaysWhy) {
         const SafetyFactors* factors;
         std::string sliding, bearing, pull_out, note;
     } cases[] = {
-        {"the design's factors", &factors, "1.523（所要安全率０）", "算定不可（所要安全率０）",
+        {"the run's factors", &factors, "1.523（所要安全率０）", "算定不可（所要安全率０）",
          "0.800（所要安全率０）",
-         "滑動・支持力・抜け出し（常時・地震時）：所要安全率 ０ は何も要求しないため、所要安全率を入力するまで"
+         "滑動・支持力・抜け出し（常時・地震時）：所要安全率 ０ "
+         "は何も要求しないため、所要安全率を入力するまで"
          "判定できず、満足しないものとします（各帳票を参照）。"},
         {"none given", nullptr, "1.523（所要安全率０）", "算定できません（適用範囲外）",
          "0.800（所要安全率０）",
