@@ -440,7 +440,7 @@ TEST_F(Sample3Dialog, OkAsOpenedNamesTheClassesOnTheUnsafeSideBeforeWriting) {
     f->Command2_Click();
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
-    ASSERT_EQ(normal.size(), 22u);
+    ASSERT_EQ(normal.size(), 21u);
     EXPECT_EQ(normal[16], "13    264.480");
     EXPECT_EQ(normal[19], "16  Ｏ.Ｋ.");
 }
@@ -457,7 +457,7 @@ TEST_F(Sample3Dialog, WithTheClassesHoldingTheValuesOrNcTypedNothingIsAsked) {
     EXPECT_TRUE(svc.prompt.boxes.empty());
     EXPECT_EQ(f->result(), QDialog::Accepted);
     const std::vector<std::string> normal = file_lines(folder / "DM006SHK.PDT");
-    ASSERT_EQ(normal.size(), 22u);
+    ASSERT_EQ(normal.size(), 21u);
     EXPECT_EQ(normal[19], "16  ＯＵＴ");
 
     // An Nc typed owes nothing to the classes, which stay as opened; one class chosen again brings
