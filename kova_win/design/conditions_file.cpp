@@ -123,8 +123,10 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
         // One whole number, as the engines read it.
         std::string_view item;
         if (!split_number_line(std::string_view(first).substr(1), 1, &item) ||
-            !read_whole_item(item, version))
+            !read_whole_item(item, version)) {
+            in.fail();
             return false;
+        }
         if (!in.text(title)) return false;
     }
     d.file_ver = version;

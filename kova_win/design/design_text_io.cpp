@@ -252,13 +252,13 @@ bool FieldReader::text(std::string& utf8) {
         fail_at(current_line());
         return false;
     }
-    const long line = current_line();
+    item_line_ = current_line();
     mid_line_ = false;
     ++line_;
     try {
         utf8 = utf8_from_cp932(raw);
     } catch (const CodecError&) {
-        fail_at(line);
+        fail_at(item_line_);
     }
     return !failed_;
 }

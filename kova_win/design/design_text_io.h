@@ -89,8 +89,8 @@ class FieldReader {
     // By lines, the same, and a line left over makes the file unreadable at that line.
     bool ends_here();
     bool failed() const { return failed_; }
-    // Marks the file unreadable from here on, at the line of the item read last (a value that no field
-    // may hold).
+    // Marks the file unreadable from here on, at the line of the item or text read last (a value that
+    // no field may hold).
     void fail() { fail_at(item_line_); }
     // The line at which the file became unreadable, counted from 1: the line of the item or text that
     // did not read, or the line that was missing or left over; 0 while it reads.
