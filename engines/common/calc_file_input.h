@@ -33,8 +33,8 @@ class CalcFileInput {
     // The line last read, a text line, must be code page 932 text, else the file is damaged there.
     void text_line_is_cp932() const;
 
-    // The next line, which must be code page 932 text, as text up to a NUL, clipped on a character boundary to fit room_size - 1 bytes,
-    // terminated.
+    // The next line, which must be code page 932 text, as text up to a NUL, clipped on a character
+    // boundary to fit room_size - 1 bytes, terminated.
     void text(char* room, std::size_t room_size);
     // The same, kept as a string up to the first NUL.
     void text(std::string& s, std::size_t room_size);

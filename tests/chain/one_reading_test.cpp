@@ -243,7 +243,7 @@ TEST(OneReading, EveryEngineNamesTheLineOfALoadRowBeyondAnyDesignAndOfTheOlderCo
         put_sample(folder, c.sample);
         std::vector<std::string> lines = lines_of(folder.read("KOVAJKN.CAL"));
         if (c.older_form) {
-            ASSERT_EQ(lines[9], "10.1");  // line 10: the water's unit weight, line 8 once the two are gone
+            ASSERT_EQ(lines[9], "10.1");     // line 10: the water's unit weight, line 8 once the two are gone
             lines.erase(lines.begin() + 7);  // the ratio
             lines.erase(lines.begin());      // the version
         }

@@ -155,8 +155,11 @@ TEST(InputLines, ATextLineThatIsNoCodePage932IsRefusedAtItsLine) {
     };
     // SAMPLE1: the title on line 2 (line 1 of the older form), the job name on line 5, the first
     // external force's name on line 157; slot 0's name on line 6 of the block file.
-    const Case cases[] = {{kConditions, 2, false}, {kConditions, 1, true}, {kConditions, 5, false},
-                          {kConditions, 157, false}, {kBlocks, 6, false}};
+    const Case cases[] = {{kConditions, 2, false},
+                          {kConditions, 1, true},
+                          {kConditions, 5, false},
+                          {kConditions, 157, false},
+                          {kBlocks, 6, false}};
     // Code page 932 bytes: a byte no character begins with, "名" and a lead byte alone, a byte no
     // character holds.
     const std::string bad_texts[] = {"\xFF", "\x96\xBC\x81", "a\x80z"};

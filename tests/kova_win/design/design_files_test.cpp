@@ -598,9 +598,9 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         write_bytes(file, cp932_file(lines));
         auto back = new_design(dir.path());
         ReadProjectFiles(*back, (dir / "P").string(), prompt);
-        expect_one_box(prompt, (std::string(c.extension) == ".MSJ" ? kConditionsUnreadableLine
-                                                                   : kBlocksUnreadableLine) +
-                                   std::to_string(c.line) + " 行目：内容が正しくありません。");
+        expect_one_box(
+            prompt, (std::string(c.extension) == ".MSJ" ? kConditionsUnreadableLine : kBlocksUnreadableLine) +
+                        std::to_string(c.line) + " 行目：内容が正しくありません。");
     }
 }
 
@@ -823,7 +823,8 @@ TEST(ReadProjectFiles, ABlockCountBeyondItsArrayMakesTheBlockFileUnreadable) {
 
     auto back = new_design(dir.path());
     ReadProjectFiles(*back, (dir / "P").string(), prompt);
-    expect_one_box(prompt, kBlocksUnreadableLine + std::to_string(mbj.size()) + " 行目：内容が正しくありません。");
+    expect_one_box(prompt,
+                   kBlocksUnreadableLine + std::to_string(mbj.size()) + " 行目：内容が正しくありません。");
     EXPECT_EQ(back->shape_cnt, 1);  // what was read stays
     EXPECT_EQ(back->shape_cat[0].name1, "名");
     EXPECT_EQ(back->shape_cat[0].point_count, 0);
