@@ -93,7 +93,8 @@ class ConditionsReader {
 };
 
 void read_conditions(CalcFileInput& in) {
-    in.next_line();
+    // An empty file lacks even its first line, the version or, in the older form, the title.
+    if (!in.next_line()) in.damaged();
     const std::string& first = in.line();
     if (!first.empty() && first[0] == '*') {
         // The version is one whole number, as the windowed program reads it.

@@ -547,6 +547,8 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         {"the title written twice", ".MSJ", twice(2), 3},
         {"the last line written twice", ".MSJ", twice(521), 522},
         {"a line left out", ".MSJ", without(300), 301},
+        {"an empty file", ".MSJ", [](std::vector<std::string>& l) { l.clear(); }, 1},
+        {"an empty block file", ".MBJ", [](std::vector<std::string>& l) { l.clear(); }, 1},
         {"an item too many on a one-number line", ".MSJ", set(10, "10.1,5"), 10},
         {"an item too many on a text-free count", ".MSJ", set(76, "3,0"), 76},
         {"an item too few", ".MSJ", set(13, "1.2"), 13},
