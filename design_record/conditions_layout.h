@@ -8,6 +8,7 @@
 //   i, d                      one number
 //   ii, dd, ddd               two or three numbers on one line
 //   irun, drun (p, n, per)    n numbers, per to a line (0: all on one line)
+//   drow (n, at)              n numbers on one line, the k-th of them the item at(k)
 //   text (s, blanks, room)    a whole line; the writer writes `blanks` blanks for an empty text, the
 //                             engines keep room - 1 bytes of it
 //   option (v, low, high)     a switch or option with its listed values (both readers refuse others)
@@ -137,18 +138,11 @@ void conditions_lines_57_to_521(IO& io, DesignRecord& d, int used_slots) {
     io.since(
         13, [&] { io.drun(d.seabed_load.data(), 2, 0); },
         [&] { d.seabed_load[kNormalCase] = d.seabed_load[kSeismicCase] = 0; });
-    for (int f = 0; f < 4; ++f) {
-        double row[kLoadStripCapacity];
-        for (int s = 0; s < kLoadStripCapacity; ++s) row[s] = d.load_strip[s][f];
-        io.drun(row, kLoadStripCapacity, 0);
-        for (int s = 0; s < kLoadStripCapacity; ++s) d.load_strip[s][f] = row[s];
-    }
-    for (int f = 0; f < 4; ++f) {
-        double row[kTopLoadEntries];
-        for (int s = 0; s < kTopLoadEntries; ++s) row[s] = d.top_load[s][f];
-        io.drun(row, kTopLoadEntries, 0);
-        for (int s = 0; s < kTopLoadEntries; ++s) d.top_load[s][f] = row[s];
-    }
+    // A line holds one value of every strip (of every top load); the record keeps them strip by strip.
+    for (int f = 0; f < 4; ++f)
+        io.drow(kLoadStripCapacity, [&d, f](int s) -> double& { return d.load_strip[s][f]; });
+    for (int f = 0; f < 4; ++f)
+        io.drow(kTopLoadEntries, [&d, f](int s) -> double& { return d.top_load[s][f]; });
     io.option(d.top_load_sw, 0, 1);
 
     BearingLayer& b = d.bear_layer;

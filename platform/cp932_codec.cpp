@@ -48,6 +48,15 @@ std::string convert(std::string_view in, const char* to, const char* from, bool 
 
 std::string cp932_from_utf8(std::string_view utf8) { return convert(utf8, "CP932", "UTF-8", false); }
 std::string utf8_from_cp932(std::string_view cp932) { return convert(cp932, "UTF-8", "CP932", false); }
+bool is_cp932_text(std::string_view cp932) {
+    try {
+        utf8_from_cp932(cp932);
+        return true;
+    } catch (const CodecError&) {
+        return false;
+    }
+}
+
 std::string utf8_from_cp932_lenient(std::string_view cp932) {
     return convert(cp932, "UTF-8", "CP932", true);
 }

@@ -18,6 +18,10 @@ public:
 std::string cp932_from_utf8(std::string_view utf8);
 std::string utf8_from_cp932(std::string_view cp932);
 
+// Whether the bytes are code page 932 text, as utf8_from_cp932 takes them: the one judgement of a text
+// line for every reader of the files, including those that convert nothing.
+bool is_cp932_text(std::string_view cp932);
+
 // Lenient forms for display and diagnostics: unconvertible bytes become '?'.
 std::string utf8_from_cp932_lenient(std::string_view cp932);
 

@@ -6,6 +6,7 @@
 
 #include "engines/common/damaged_file.h"
 #include "platform/cp932_clip.h"
+#include "platform/cp932_codec.h"
 #include "platform/number_items.h"
 #include "platform/text_lines.h"
 
@@ -70,8 +71,14 @@ void CalcFileInput::require_line() {
     if (!next_line()) damaged();
 }
 
+void CalcFileInput::text_line_is_cp932() const {
+    // The windowed program holds every text converted, so a line it cannot convert is damage to both.
+    if (!kova::is_cp932_text(line_)) damaged();
+}
+
 void CalcFileInput::text(char* room, std::size_t room_size) {
     require_line();
+    text_line_is_cp932();
     // A text is a C string to the engines: an embedded terminator ends it.
     kova::copy_into_room(room, room_size, std::string_view(line_.c_str()));
 }

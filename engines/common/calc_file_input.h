@@ -30,9 +30,11 @@ class CalcFileInput {
     long line_number() const { return line_number_; }
     // Ends the engine: the file is damaged at the line last read.
     [[noreturn]] void damaged() const;
+    // The line last read, a text line, must be code page 932 text, else the file is damaged there.
+    void text_line_is_cp932() const;
 
-    // The next line as text up to a NUL, clipped on a character boundary to fit room_size - 1 bytes,
-    // terminated.
+    // The next line, which must be code page 932 text, as text up to a NUL, clipped on a character
+    // boundary to fit room_size - 1 bytes, terminated.
     void text(char* room, std::size_t room_size);
     // The same, kept as a string up to the first NUL.
     void text(std::string& s, std::size_t room_size);

@@ -68,6 +68,12 @@ class ConditionsReader {
         else
             in_.number_run(p, n, per_line);
     }
+    template <class At>
+    void drow(int n, At item_at) {
+        double row[kova::kMostLineItems] = {};
+        in_.doubles(row, n);
+        for (int k = 0; k < n; ++k) item_at(k) = row[k];
+    }
     void option(int& v, int low, int high) { in_.bounded_int(v, low, high); }
     void count(int& v, int capacity) { in_.bounded_int(v, 0, capacity); }
     void counts(int& a, int& b, int capacity) {
@@ -87,14 +93,18 @@ class ConditionsReader {
 };
 
 void read_conditions(CalcFileInput& in) {
-    in.next_line();
+    // An empty file lacks even its first line, the version or, in the older form, the title.
+    if (!in.next_line()) in.damaged();
     const std::string& first = in.line();
     if (!first.empty() && first[0] == '*') {
         // The version is one whole number, as the windowed program reads it.
         if (!CalcFileInput::scan_exact_ints(std::string_view(first).substr(1), &design.file_ver, 1))
             in.damaged();
         ConditionsReader(in).text(design.file_title, 0, kFileTitleRoom);
+        note_conditions_head_lines(2);
     } else {
+        note_conditions_head_lines(1);
+        in.text_line_is_cp932();
         design.file_ver = 0;
         // Clipped to its room, then, a C string to the engines, ended by an embedded terminator.
         design.file_title = std::string(kova::clip_cp932(first, kFileTitleRoom - 1)).c_str();

@@ -25,6 +25,9 @@ const char kBlockFileName[] = "初期条件設定ファイル (KOVABLK.CAL)";
 
 namespace {
 
+// The lines of the conditions file read before the layout's line 3.
+int conditions_head_lines = 2;
+
 // What a walk over a file's lines notes of each item it passes: the line of a given item, and the number
 // of the largest magnitude above a start (of equal ones, the first).
 struct ItemTally {
@@ -85,6 +88,11 @@ class LineFinder {
     void drun(T* p, int n, int per_line) {
         run(p, n, per_line);
     }
+    template <class At>
+    void drow(int n, At item_at) {
+        line();
+        for (int k = 0; k < n; ++k) at(&item_at(k));
+    }
     void option(int& v, int, int) { i(v); }
     void count(int& v, int) { i(v); }
     void counts(int& a, int& b, int) { ii(a, b); }
@@ -114,7 +122,7 @@ class LineFinder {
 
 // Walks the conditions file's layout and then the custom data's.
 void walk_inputs(LineFinder& conditions, LineFinder& custom) {
-    conditions.line(2);  // the version and the title
+    conditions.line(conditions_head_lines);  // the version, when the file has one, and the title
     conditions_lines_3_to_24(conditions, design);
     conditions.option(design.seismic_opt[kClayZoneMethod], 0, 3);
     conditions_lines_26_to_56(conditions, design);
@@ -210,6 +218,10 @@ void walk_block_file(BlockLineFinder& io) {
 
 
 }  // namespace
+
+void note_conditions_head_lines(int lines) {
+    conditions_head_lines = lines;
+}
 
 InputLine input_line_of(const void* item) {
     LineFinder conditions(item), custom(item);

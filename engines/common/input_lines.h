@@ -16,6 +16,10 @@ struct InputLine {
     long line = 0;
 };
 
+// Notes how many lines of the conditions file read come before the layout's line 3: 2 (the version and
+// the title), or 1 in the older form without a version line, whose title is its first line.
+void note_conditions_head_lines(int lines);
+
 // The file and line from which `item`, an item of the design data (engine_design_data.h, the block
 // data included), was read.
 InputLine input_line_of(const void* item);

@@ -265,7 +265,7 @@ bool ReadBlockFile(FieldReader& in, DesignData& d, int version) {
     } else {
         block_catalogue_lines(io, d.blk_label.data(), kBlockSlots, d.shape_cnt, d.shape_cat);
     }
-    return !in.failed() && (!in.by_lines() || in.at_end());
+    return !in.failed() && (in.ends_here() || !in.by_lines());
 }
 
 }  // namespace kova

@@ -1,6 +1,7 @@
 #include "kova_win/design/conditions_file.h"
 
 #include <string>
+#include <vector>
 
 #include "design_record/conditions_layout.h"
 #include "design_record/design_items.h"
@@ -32,6 +33,12 @@ class ConditionsWriter : public LayoutWriter {
     }
     void option(int& v, int, int) { i(v); }
     void ddd(double& a, double& b, double& c) { out_.doubles({a, b, c}); }
+    template <class At>
+    void drow(int n, At item_at) {
+        std::vector<double> row;
+        for (int k = 0; k < n; ++k) row.push_back(item_at(k));
+        out_.double_run(row.data(), n, 0);
+    }
     void computed(int v, int&, int = 0, int = 0) { out_.ints({v}); }
     void counts(int& a, int& b, int) { ii(a, b); }
 };
@@ -58,6 +65,11 @@ class ConditionsReader : public LayoutReader {
     void ddd(double& a, double& b, double& c) {
         in_.line_of(3);
         item(a), item(b), item(c);
+    }
+    template <class At>
+    void drow(int n, At item_at) {
+        in_.line_of(n);
+        for (int k = 0; k < n; ++k) item(item_at(k));
     }
     // The block count, read past; the block file gives it.
     void computed(int, int&) {
@@ -111,8 +123,10 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
         // One whole number, as the engines read it.
         std::string_view item;
         if (!split_number_line(std::string_view(first).substr(1), 1, &item) ||
-            !read_whole_item(item, version))
+            !read_whole_item(item, version)) {
+            in.fail();
             return false;
+        }
         if (!in.text(title)) return false;
     }
     d.file_ver = version;
@@ -124,7 +138,7 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
     io.i(d.seismic_opt[kova::kClayZoneMethod]);
     conditions_lines_26_to_56(io, d);
     conditions_lines_57_to_521(io, d, used_block_slots(d));
-    return !in.failed() && (!in.by_lines() || in.at_end());
+    return !in.failed() && (in.ends_here() || !in.by_lines());
 }
 
 }  // namespace kova

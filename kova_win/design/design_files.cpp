@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 constexpr unsigned kFileBoxStyle = MB_OK | MB_ICONEXCLAMATION;
 const char* const kConditionsUnreadable = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。";
 const char* const kBlocksUnreadable = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。";
+// The reason given with the line of a file that does not read as its layout.
+const char* const kDamagedLine = "内容が正しくありません。";
 
 struct PairNames {
     fs::path conditions;
@@ -150,13 +152,16 @@ fs::path find_project_file(const std::string& base, const std::string& extension
     return found.front();
 }
 
-// The box of a file that cannot be read: with the line and the reason when a number far beyond any
-// design quantity or a count that disagrees with what it counts stopped the reading.
+// The box of a file that cannot be read: with the line that stopped the reading and the reason, a
+// number far beyond any design quantity, a count that disagrees with what it counts, or else a line
+// that is not what its place in the layout holds (the engines refuse the same line).
 std::string unreadable_text(const char* unreadable, const FieldReader& file) {
     if (file.refused_line() != 0)
         return RefusedLineText(unreadable, file.refused_line(), file.refused_reason());
-    if (file.beyond_line() == 0) return unreadable;
-    return RefusedLineText(unreadable, file.beyond_line(), RefusedValueReason(HUGE_VAL, std::nullopt));
+    if (file.beyond_line() != 0)
+        return RefusedLineText(unreadable, file.beyond_line(), RefusedValueReason(HUGE_VAL, std::nullopt));
+    if (file.failed_line() != 0) return RefusedLineText(unreadable, file.failed_line(), kDamagedLine);
+    return unreadable;
 }
 
 }  // namespace
@@ -181,8 +186,14 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
         return;
     }
     FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
-    if (!ReadConditionsFile(conditions, d) || !clay_zone_method_reaches_engines(d)) {
+    if (!ReadConditionsFile(conditions, d)) {
         prompt.show(unreadable_text(kConditionsUnreadable, conditions), kApplicationTitle, kFileBoxStyle);
+        return;
+    }
+    if (!clay_zone_method_reaches_engines(d)) {
+        const long line = conditions.line_of_item(&d.seismic_opt[kClayZoneMethod]);
+        prompt.show(RefusedLineText(kConditionsUnreadable, line, kDamagedLine), kApplicationTitle,
+                    kFileBoxStyle);
         return;
     }
 

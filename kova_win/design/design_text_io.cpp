@@ -127,7 +127,7 @@ void FieldReader::line_of(int count) {
     if (!by_lines_ || failed_) return;
     std::vector<std::string_view> items(static_cast<std::size_t>(count));
     if (mid_line_ || line_ >= lines_.size() || !split_number_line(lines_[line_], count, items.data())) {
-        failed_ = true;
+        fail_at(current_line());
         return;
     }
     const char* const begin = lines_[line_].data();
@@ -142,9 +142,10 @@ bool FieldReader::line_item(std::string_view& out) {
     if (failed_) return false;
     // An item outside a line begun by line_of is a layout that does not match the file.
     if (!mid_line_ || next_item_ >= items_.size()) {
-        failed_ = true;
+        fail_at(current_line());
         return false;
     }
+    item_line_ = current_line();
     const auto [at, size] = items_[next_item_++];
     out = std::string_view(lines_[line_]).substr(at, size);
     if (next_item_ == items_.size()) {
@@ -158,12 +159,13 @@ bool FieldReader::field(std::string_view& out) {
     if (failed_) return false;
     if (!mid_line_) {
         if (line_ >= lines_.size()) {
-            failed_ = true;
+            fail_at(current_line());
             return false;
         }
         pos_ = 0;
         mid_line_ = true;
     }
+    item_line_ = current_line();
     const std::string& cur = lines_[line_];
     std::size_t comma = cur.find(',', pos_);
     if (comma != std::string::npos) {
@@ -180,15 +182,13 @@ bool FieldReader::field(std::string_view& out) {
 
 bool FieldReader::number(double& value) {
     std::string_view f;
-    const long line = static_cast<long>(line_) + 1;
     if (by_lines_ ? !line_item(f) : !field(f)) return false;
     if (!(by_lines_ ? read_real_item(f, value) : parse_design_double(f, value))) {
-        failed_ = true;
+        fail_at(item_line_);
     } else if (by_lines_ && beyond_any_design_quantity(value)) {
-        failed_ = true;
-        beyond_line_ = line;
+        fail_at(item_line_);
+        beyond_line_ = item_line_;
     }
-    last_number_line_ = line;
     return !failed_;
 }
 
@@ -200,15 +200,25 @@ long FieldReader::line_of_item(const void* item) const {
 bool FieldReader::integer(int& value) {
     std::string_view f;
     if (by_lines_ ? !line_item(f) : !field(f)) return false;
-    if (!(by_lines_ ? read_whole_item(f, value) : parse_design_integer(f, value))) failed_ = true;
+    if (!(by_lines_ ? read_whole_item(f, value) : parse_design_integer(f, value))) fail_at(item_line_);
     return !failed_;
 }
 
-void FieldReader::fail_at_last_line(const char* reason) {
+void FieldReader::fail_at(long line) {
+    if (failed_) return;
     failed_ = true;
-    // Within a line the item read last stands on the current one; at a line's end, on the one before.
-    refused_line_ = static_cast<long>(line_) + (mid_line_ ? 1 : 0);
+    failed_line_ = line;
+}
+
+void FieldReader::fail_at_last_line(const char* reason) {
+    fail_at(item_line_);
+    refused_line_ = item_line_;
     refused_reason_ = reason;
+}
+
+bool FieldReader::ends_here() {
+    if (!at_end() && by_lines_) fail_at(current_line());
+    return at_end();
 }
 
 bool FieldReader::skip_numbers(int count) {
@@ -231,7 +241,7 @@ bool FieldReader::text(std::string& utf8) {
     if (failed_) return false;
     std::string_view raw;
     if (mid_line_ && by_lines_) {
-        failed_ = true;
+        fail_at(current_line());
         return false;
     }
     if (mid_line_) {
@@ -239,15 +249,16 @@ bool FieldReader::text(std::string& utf8) {
     } else if (line_ < lines_.size()) {
         raw = lines_[line_];
     } else {
-        failed_ = true;
+        fail_at(current_line());
         return false;
     }
+    item_line_ = current_line();
     mid_line_ = false;
     ++line_;
     try {
         utf8 = utf8_from_cp932(raw);
     } catch (const CodecError&) {
-        failed_ = true;
+        fail_at(item_line_);
     }
     return !failed_;
 }

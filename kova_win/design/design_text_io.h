@@ -86,9 +86,15 @@ class FieldReader {
     bool text(std::string& utf8);
     // Whether every line has been consumed.
     bool at_end() const { return !mid_line_ && line_ >= lines_.size(); }
+    // By lines, the same, and a line left over makes the file unreadable at that line.
+    bool ends_here();
     bool failed() const { return failed_; }
-    // Marks the file unreadable from here on (a value that no field may hold).
-    void fail() { failed_ = true; }
+    // Marks the file unreadable from here on, at the line of the item or text read last (a value that
+    // no field may hold).
+    void fail() { fail_at(item_line_); }
+    // The line at which the file became unreadable, counted from 1: the line of the item or text that
+    // did not read, or the line that was missing or left over; 0 while it reads.
+    long failed_line() const { return failed_line_; }
     // Marks the file unreadable at the line of the item read last, for that reason (UTF-8), which the
     // box of the file names with the line (refused_line, refused_reason).
     void fail_at_last_line(const char* reason);
@@ -100,12 +106,16 @@ class FieldReader {
     long beyond_line() const { return beyond_line_; }
     // Notes that `item` took the number read last, so that a value refused once the file is read can
     // be named by its line (line_of_item, counted from 1; 0 for an item not read from this file).
-    void note_item(const void* item) { item_lines_[item] = last_number_line_; }
+    void note_item(const void* item) { item_lines_[item] = item_line_; }
     long line_of_item(const void* item) const;
 
   private:
     bool field(std::string_view& out);
     bool line_item(std::string_view& out);
+    // Marks the file unreadable at that line, unless it already is.
+    void fail_at(long line);
+    // The line, counted from 1, that the next item or text would be read from.
+    long current_line() const { return static_cast<long>(line_) + 1; }
 
     std::vector<std::string> lines_;
     std::size_t line_ = 0;
@@ -116,7 +126,8 @@ class FieldReader {
     // By lines: where the items of the current line lie in it, and how long they are.
     std::vector<std::pair<std::size_t, std::size_t>> items_;
     std::size_t next_item_ = 0;
-    long last_number_line_ = 0;
+    long item_line_ = 0;
+    long failed_line_ = 0;
     long beyond_line_ = 0;
     long refused_line_ = 0;
     std::string refused_reason_;
@@ -171,7 +182,10 @@ class LayoutReader {
     void item(T& v) {
         int t = 0;
         // Every integer item reads within the 16-bit range, so a 16-bit field takes it whole.
-        if (in_.integer(t)) v = static_cast<T>(t);
+        if (in_.integer(t)) {
+            v = static_cast<T>(t);
+            in_.note_item(&v);
+        }
     }
     void item(double& v) {
         double t = 0;

@@ -34,16 +34,27 @@ std::string with_line(const std::string& bytes, int n, const std::string& text) 
     return out;
 }
 
-// The windowed program's reading of the engine folder's inputs: the calculation pair opened as a project,
-// the custom data as its own; null when it refuses either.
-std::unique_ptr<DesignData> window_reading(const EngineFolder& inputs) {
+// The boxes the windowed program shows when it opens the engine folder's calculation pair as a project.
+std::vector<std::string> window_boxes(const EngineFolder& inputs, DesignData& d) {
     EngineFolder project;
     project.put("P.MSJ", inputs.read("KOVAJKN.CAL"));
     project.put("P.MBJ", inputs.read("KOVABLK.CAL"));
-    auto d = new_design(fs::path("/program"));
     RecordingPrompt prompt;
-    ReadProjectFiles(*d, (project.path() / "P").string(), prompt);
-    if (!prompt.boxes.empty()) return nullptr;
+    ReadProjectFiles(d, (project.path() / "P").string(), prompt);
+    std::vector<std::string> texts;
+    for (const auto& box : prompt.boxes) texts.push_back(box.text);
+    return texts;
+}
+
+std::vector<std::string> window_boxes(const EngineFolder& inputs) {
+    return window_boxes(inputs, *new_design(fs::path("/program")));
+}
+
+// The windowed program's reading of the engine folder's inputs: the calculation pair opened as a project,
+// the custom data as its own; null when it refuses either.
+std::unique_ptr<DesignData> window_reading(const EngineFolder& inputs) {
+    auto d = new_design(fs::path("/program"));
+    if (!window_boxes(inputs, *d).empty()) return nullptr;
     if (!ReadCustomDataFile(inputs.path() / "DUZ_DAT.CST", d->cst_value)) return nullptr;
     // Where the project lay is no part of what was read.
     d->file_path.clear();
@@ -92,6 +103,7 @@ struct Edge {
     int line;
     std::string text;
     bool refused;
+    const char* window_reason = "内容が正しくありません。";  // with the line in the window's box
 };
 
 std::string damaged_box(const std::string& file, int line) {
@@ -100,6 +112,12 @@ std::string damaged_box(const std::string& file, int line) {
                                                 : "カスタムデータ (DUZ_DAT.CST)";
     return std::string("error: ") + label + " の内容が正しくありません。\\n（" + std::to_string(line) +
            " 行目）";
+}
+
+// The box in which the windowed program refuses a project, naming the line.
+std::string window_box(const std::string& file, int line, const std::string& reason) {
+    return std::string(file == "KOVAJKN.CAL" ? "条件ﾌｧｲﾙ(.MSJ)" : "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)") +
+           "が読み込み出来ません。\n" + std::to_string(line) + " 行目：" + reason;
 }
 
 class OneReading : public ::testing::TestWithParam<Edge> {};
@@ -117,6 +135,10 @@ TEST_P(OneReading, TheEnginesRefuseAFileExactlyWhenTheWindowDoesAndReadWhatBothT
     const EngineReading engine = engine_reading(folder);
     if (e.refused) {
         EXPECT_FALSE(window) << "the window took it";
+        if (std::string(e.file) != "DUZ_DAT.CST") {
+            EXPECT_EQ(window_boxes(folder),
+                      std::vector<std::string>{window_box(e.file, e.line, e.window_reason)});
+        }
         EXPECT_EQ(engine.exit_code, 1);
         EXPECT_EQ(engine.boxes, std::vector<std::string>{damaged_box(e.file, e.line)});
     } else {
@@ -172,13 +194,76 @@ INSTANTIATE_TEST_SUITE_P(
         // a block type beyond the known codes, on the body, a wall block and an empty slot
         Edge{"the body of type 99", "KOVABLK.CAL", 3, "99", true},
         Edge{"a wall block of type 9", "KOVABLK.CAL", 40, "9", true},
-        Edge{"an empty slot of type -2", "KOVABLK.CAL", 114, "-2", true}),
+        Edge{"an empty slot of type -2", "KOVABLK.CAL", 114, "-2", true},
+        // counts beyond their arrays: the action points of each side
+        Edge{"sea-side action points beyond their array", "KOVAJKN.CAL", 43, "16", true},
+        Edge{"land-side action points below none", "KOVAJKN.CAL", 50, "-1", true},
+        // no numbers, or one too many
+        Edge{"a NaN", "KOVAJKN.CAL", 10, "nan", true},
+        Edge{"a NaN in a block line", "KOVABLK.CAL", 10, "18,8,NaN,0,0,0", true},
+        Edge{"an extra comma", "KOVAJKN.CAL", 13, "1.2,1,", true},
+        Edge{"an extra comma in a block line", "KOVABLK.CAL", 39, "0,0,0,", true},
+        // text lines the window cannot hold as code page 932
+        Edge{"a byte no character begins with in a block name", "KOVABLK.CAL", 6, "\xFF", true},
+        Edge{"a double-byte character cut short in the title", "KOVAJKN.CAL", 2, "\x96\xBC\x81", true},
+        // a number beyond any design quantity in the load-strip and top-load rows
+        Edge{"a load strip beyond any design", "KOVAJKN.CAL", 134, "1.000000000000001e100,0,0,0,0", true,
+             "値が大きすぎます。"},
+        Edge{"a top load beyond any design", "KOVAJKN.CAL", 141, "0,0,0,-1.000000000000001e100", true,
+             "値が大きすぎます。"}),
     [](const ::testing::TestParamInfo<Edge>& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c)
             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
         return name;
     });
+
+// A number beyond any design quantity in the load-strip and top-load rows, and a value no design holds in
+// a conditions file of the older form (no version line, no ratio line): each of the eight engines, run
+// alone, refuses the file at its own line, and the window's box names the same line. (The window reads a
+// file without a version line as version 0, whose layout lacks the lines of later versions, so it refuses
+// that one where its layout and the file part.)
+TEST(OneReading, EveryEngineNamesTheLineOfALoadRowBeyondAnyDesignAndOfTheOlderConditionsForm) {
+    struct Case {
+        const char* sample;
+        bool older_form;
+        int line;
+        std::string text;
+        const char* window_reason;
+    };
+    const Case cases[] = {
+        {"SAMPLE1", false, 134, "1.000000000000001e100,0,0,0,0", "値が大きすぎます。"},
+        {"SAMPLE1", false, 141, "0,0,0,1.000000000000001e100", "値が大きすぎます。"},
+        {"SAMPLE2", false, 138, "1.000000000000001e100,0,0,0", "値が大きすぎます。"},
+        {"SAMPLE1", true, 8, "-10.1", nullptr},  // the water's unit weight
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sample) + " line " + std::to_string(c.line));
+        EngineFolder folder;
+        put_sample(folder, c.sample);
+        std::vector<std::string> lines = lines_of(folder.read("KOVAJKN.CAL"));
+        if (c.older_form) {
+            ASSERT_EQ(lines[9], "10.1");     // line 10: the water's unit weight, line 8 once the two are gone
+            lines.erase(lines.begin() + 7);  // the ratio
+            lines.erase(lines.begin());      // the version
+        }
+        lines.at(static_cast<std::size_t>(c.line - 1)) = c.text;
+        std::string bytes;
+        for (const std::string& l : lines) bytes += l + "\r\n";
+        folder.put("KOVAJKN.CAL", bytes);
+        if (!c.older_form) {
+            EXPECT_EQ(window_boxes(folder),
+                      std::vector<std::string>{window_box("KOVAJKN.CAL", c.line, c.window_reason)});
+        }
+        for (const std::string& engine : run_order()) {
+            const EngineRun run = run_engine(program_path(engine), folder, {});
+            EXPECT_EQ(run.exit_code, 1) << engine;
+            ASSERT_EQ(run.boxes.size(), 1u) << engine;
+            EXPECT_EQ(run.boxes[0].caption + ": " + run.boxes[0].text, damaged_box("KOVAJKN.CAL", c.line))
+                << engine;
+        }
+    }
+}
 
 // Line 14 of the custom data counts with or without its end, in the engines that use it as in the
 // window; only a file without it gives 1. With the vertical force of the backfill considered, the

@@ -403,6 +403,12 @@ TEST(ConditionFilesDamagedFailure, ALineAfterTheLastIsDamage) {
 
 TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamagedAtThatLine) {
     {
+        InFolder f;  // an empty file lacks its first line, as the window names it
+        put_calc_files(f, {}, custom_lines(), "");
+        EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
+                  damaged_box("条件設定ファイル (KOVAJKN.CAL)", 1));
+    }
+    {
         InFolder f;
         std::vector<std::string> lines = conditions_lines();
         lines.resize(300);  // the file ends in the middle of the soil layers

@@ -415,7 +415,17 @@ const RangedItem kRangedItems[] = {
     {"liquefied flag", 0, 1, KOVA_ITEM(d.soil_layer[kActiveSide][14].liquefied)},
     {"caisson cells across", 0, kova::kCaissonCellCapacity, KOVA_ITEM(d.wall_blk[2].cais.count_a), true},
     {"caisson cells along", 0, kova::kCaissonCellCapacity, KOVA_ITEM(d.wall_blk[3].cais.count_b), true},
+    {"sea-side action points", 0, kova::kActionPointCapacity, KOVA_ITEM(d.action_pt[kPassiveSide].count)},
+    {"land-side action points", 0, kova::kActionPointCapacity, KOVA_ITEM(d.action_pt[kActiveSide].count)},
 };
+
+// The line an engine's damaged-file box names ("（N 行目）"), or empty.
+std::string line_named(const kova::test::FailureSeen& seen) {
+    const std::string box = seen.box();
+    const std::size_t open = box.rfind("（"), close = box.rfind(" 行目）");
+    if (open == std::string::npos || close == std::string::npos || close < open) return std::string();
+    return box.substr(open + std::string("（").size(), close - open - std::string("（").size());
+}
 
 #undef KOVA_ITEM
 
@@ -444,8 +454,6 @@ TEST(DesignFilesRoundTrip, AnOptionOrCountBeyondItsValuesIsRefusedByTheWindowAsB
                     ADD_FAILURE() << "the window opened it, or said more than once that it could not";
                     continue;
                 }
-                EXPECT_EQ(prompt.boxes[0].text, r.in_blocks ? "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"
-                                                            : "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
                 // The engines, reading the calculation files the window would have written for it.
                 ASSERT_NO_FATAL_FAILURE(kova::test::write_calc_files(*d, folder, kova::test::Refusals::none));
                 const kova::test::FailureSeen seen = failure_of([&] {
@@ -455,6 +463,12 @@ TEST(DesignFilesRoundTrip, AnOptionOrCountBeyondItsValuesIsRefusedByTheWindowAsB
                 EXPECT_TRUE(seen.says(r.in_blocks ? "(KOVABLK.CAL) の内容が正しくありません。"
                                                   : "(KOVAJKN.CAL) の内容が正しくありません。"))
                     << seen.box();
+                // The window's box names the line the engines name.
+                ASSERT_FALSE(line_named(seen).empty()) << seen.box();
+                EXPECT_EQ(prompt.boxes[0].text,
+                          std::string(r.in_blocks ? "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"
+                                                  : "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。") +
+                              "\n" + line_named(seen) + " 行目：内容が正しくありません。");
                 continue;
             }
             ASSERT_TRUE(prompt.boxes.empty()) << prompt.boxes[0].text;
@@ -493,7 +507,8 @@ TEST(DesignFilesRoundTrip, AClayZoneMethodBeyondItsValuesOpensWhereTheCalculatio
         ASSERT_NO_FATAL_FAILURE(kova::test::write_calc_files(*d, folder, kova::test::Refusals::none));
         if (surcharge_method == 0) {
             ASSERT_EQ(prompt.boxes.size(), 1u);
-            EXPECT_EQ(prompt.boxes[0].text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
+            EXPECT_EQ(prompt.boxes[0].text,
+                      "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n25 行目：内容が正しくありません。");
             EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
                       "error: 条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（25 行目）");
             continue;
