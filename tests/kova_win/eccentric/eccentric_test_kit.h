@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kova_win/eccentric/eccentric_load_file.h"
 #include "tests/kova_win/design/design_test_kit.h"
 
 namespace kova::test {
@@ -73,6 +74,20 @@ inline std::vector<DamagedEccentricLoadFile> damaged_eccentric_load_files() {
     lines.resize(10);
     files.push_back({"ten lines", lines});
     return files;
+}
+
+// The file's bytes without the end of its last line, that line as given.
+inline std::string eccentric_load_file_unended(const std::string& last_line) {
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines.back() = last_line;
+    std::string bytes = cp932_file(lines);
+    bytes.resize(bytes.size() - 2);
+    return bytes;
+}
+
+// The box of a file cut inside its last line, the reaction's: it names line 12.
+inline std::string cut_eccentric_load_box() {
+    return std::string(kEccentricLoadUnreadable) + "\n12 行目：" + kEccentricLoadCut;
 }
 
 // Seismic cases whose base lifts: a vertical force of 0 or below, which the run marks as without an

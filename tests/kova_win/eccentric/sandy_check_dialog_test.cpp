@@ -304,6 +304,23 @@ TEST_F(SandyDialog, UnreadableDataIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
 }
 
+// A file cut inside the reaction's line, its last, is refused with that line named; the line whole without
+// its end is read.
+TEST_F(SandyDialog, AFileCutInsideItsLastLineIsRefusedAtThatLine) {
+    write_bytes(folder / "CAL_HEN.DAT", eccentric_load_file_unended("227.477000,5"));
+    svc.prompt.boxes.clear();
+    auto f = open();
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text, cut_eccentric_load_box());
+    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+    EXPECT_FALSE(f->StaysOpen());
+    write_bytes(folder / "CAL_HEN.DAT", eccentric_load_file_unended("227.477000,590.482000"));
+    svc.prompt.boxes.clear();
+    f = open();
+    EXPECT_TRUE(svc.prompt.boxes.empty());
+    EXPECT_TRUE(f->StaysOpen());
+}
+
 // A damaged file is refused whatever line is damaged, a file that ends after line 11 included: never
 // read without the reaction that would fail a base whose reaction the run could not compute.
 TEST_F(SandyDialog, ADamagedFileIsRefusedWhateverLineIsDamaged) {
@@ -395,6 +412,13 @@ TEST_F(SandyDialog, TypedValuesAreRefusedAsTheOtherNumberFieldsRefuseThem) {
     } cases[] = {
         {"N beyond any design", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "1E+308", "値が大きすぎます。",
          nullptr},
+        {"N beyond the range of a double", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "1e400",
+         "値が大きすぎます。", nullptr},
+        {"N spelt as NaN", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "nan", "値が大きすぎます。", nullptr},
+        {"safety factor below the range of a double", &Form7::txt_f1, &Form7::txt_f1_LostFocus, "-1e309",
+         "値が大きすぎます。", nullptr},
+        {"safety factor spelt as infinity", &Form7::txt_f2, &Form7::txt_f2_LostFocus, "inf",
+         "値が大きすぎます。", nullptr},
         {"N negative", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "-2", "支持力係数は負の値にできません。",
          nullptr},
         {"N just below 0, held as 0", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "-0.004", "", nullptr},
