@@ -344,18 +344,10 @@ TEST_F(CohesiveDialog, ATableThatCannotBeReadClosesTheDialogAfterItsBox) {
 // The seismic reaction cut inside, the file's last line: refused with that line named, never read as 5;
 // the line whole without its end is read.
 TEST_F(CohesiveDialog, AFileCutInsideItsLastLineIsRefusedAtThatLine) {
-    write_bytes(folder / "CAL_HEN.DAT", eccentric_load_file_unended("227.477000,5"));
-    svc.prompt.boxes.clear();
-    auto f = open();
-    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, cut_eccentric_load_box());
-    EXPECT_FALSE(f->StaysOpen());
+    const auto open_dialog = [this] { return open(); };
+    open_on_unended_last_line(folder, "227.477000,5", true, open_dialog, svc.prompt);
     EXPECT_EQ(values.data.q1, (std::array<double, 2>{0, 0}));
-    write_bytes(folder / "CAL_HEN.DAT", eccentric_load_file_unended("227.477000,590.482000"));
-    svc.prompt.boxes.clear();
-    f = open();
-    EXPECT_TRUE(svc.prompt.boxes.empty());
-    EXPECT_TRUE(f->StaysOpen());
+    open_on_unended_last_line(folder, "227.477000,590.482000", false, open_dialog, svc.prompt);
     EXPECT_EQ(values.data.q1, (std::array<double, 2>{227.477, 590.482}));
 }
 

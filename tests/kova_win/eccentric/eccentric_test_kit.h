@@ -85,9 +85,25 @@ inline std::string eccentric_load_file_unended(const std::string& last_line) {
     return bytes;
 }
 
-// The box of a file cut inside its last line, the reaction's: it names line 12.
-inline std::string cut_eccentric_load_box() {
-    return std::string(kEccentricLoadUnreadable) + "\n12 行目：" + kEccentricLoadCut;
+// Opens a dialog (`open`) on the file of the folder whose last line, the reaction's, is `last_line` without
+// its end: refused as cut, the box naming line 12 and the dialog closing, or read without a box.
+template <class Open, class Prompt>
+auto open_on_unended_last_line(const TempFolder& folder, const std::string& last_line, bool cut, Open open,
+                               Prompt& prompt) {
+    write_bytes(folder / "CAL_HEN.DAT", eccentric_load_file_unended(last_line));
+    prompt.boxes.clear();
+    auto f = open();
+    if (cut) {
+        EXPECT_EQ(prompt.boxes.size(), 1u);
+        for (const auto& box : prompt.boxes) {
+            EXPECT_EQ(box.text, std::string(kEccentricLoadUnreadable) + "\n12 行目：" + kEccentricLoadCut);
+            EXPECT_EQ(box.style, 48u);
+        }
+    } else {
+        EXPECT_TRUE(prompt.boxes.empty());
+    }
+    EXPECT_EQ(f->StaysOpen(), !cut);
+    return f;
 }
 
 // Seismic cases whose base lifts: a vertical force of 0 or below, which the run marks as without an

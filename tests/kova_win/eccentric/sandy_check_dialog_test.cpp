@@ -307,18 +307,9 @@ TEST_F(SandyDialog, UnreadableDataIsReportedAndNothingIsWritten) {
 // A file cut inside the reaction's line, its last, is refused with that line named; the line whole without
 // its end is read.
 TEST_F(SandyDialog, AFileCutInsideItsLastLineIsRefusedAtThatLine) {
-    write_bytes(folder / "CAL_HEN.DAT", eccentric_load_file_unended("227.477000,5"));
-    svc.prompt.boxes.clear();
-    auto f = open();
-    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, cut_eccentric_load_box());
-    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
-    EXPECT_FALSE(f->StaysOpen());
-    write_bytes(folder / "CAL_HEN.DAT", eccentric_load_file_unended("227.477000,590.482000"));
-    svc.prompt.boxes.clear();
-    f = open();
-    EXPECT_TRUE(svc.prompt.boxes.empty());
-    EXPECT_TRUE(f->StaysOpen());
+    const auto open_dialog = [this] { return open(); };
+    open_on_unended_last_line(folder, "227.477000,5", true, open_dialog, svc.prompt);
+    open_on_unended_last_line(folder, "227.477000,590.482000", false, open_dialog, svc.prompt);
 }
 
 // A damaged file is refused whatever line is damaged, a file that ends after line 11 included: never
