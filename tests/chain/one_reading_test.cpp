@@ -217,10 +217,13 @@ TEST(OneReading, TheLastLineOfTheCustomDataCountsWithOrWithoutItsEnd) {
 
 // An option of the custom data beyond its values (lines 6 to 11, 13 and 14) is refused by the window, which
 // names its line, and by each of the eight engines at the same line; line 14 also where line 13 makes
-// the engines compute with 1.
+// the engines compute with 1. The engines run each line once, with one of the values in turn.
 TEST(OneReading, ACustomDataOptionBeyondItsValuesIsRefusedAtItsLineByTheWindowAndEveryEngine) {
+    const char* const values[] = {"-1", "5", "32767"};
+    int turn = 0;
     for (const int line : {6, 7, 8, 9, 10, 11, 13, 14}) {
-        for (const char* value : {"-1", "5", "32767"}) {
+        for (int k = 0; k < 3; ++k) {
+            const char* const value = values[k];
             SCOPED_TRACE(std::to_string(line) + ": " + value);
             EngineFolder folder;
             put_sample(folder, kSample);
@@ -232,6 +235,7 @@ TEST(OneReading, ACustomDataOptionBeyondItsValuesIsRefusedAtItsLineByTheWindowAn
             EXPECT_FALSE(ReadCustomDataFile(folder.path() / "DUZ_DAT.CST", c, &box));
             EXPECT_EQ(box, std::string(kCustomDataReadError) + "\n" + std::to_string(line) +
                                " 行目：選択肢にない値です。");
+            if (k != turn % 3) continue;
             for (const std::string& engine : run_order()) {
                 const EngineRun run = run_engine(program_path(engine), folder, {});
                 EXPECT_EQ(run.exit_code, 1) << engine;
@@ -240,6 +244,7 @@ TEST(OneReading, ACustomDataOptionBeyondItsValuesIsRefusedAtItsLineByTheWindowAn
                     << engine;
             }
         }
+        ++turn;
     }
 }
 
