@@ -25,6 +25,12 @@ void custom_data_lines_1_to_13(IO& io, CustomData& c) {
     io.option(c.BackfillVerticalOption, 0, 1);
 }
 
+// Line 14, read only when the file holds it: an option of two values, like line 13.
+template <class IO>
+void custom_data_line_14(IO& io, CustomData& c) {
+    io.option(c.PassiveVerticalOption, 0, 1);
+}
+
 // The value of line 14 that a calculation works with. The file keeps the user's choice (the customisation
 // dialog shows it, greyed, while the backfill's vertical force is not considered, and writes it back), but
 // without the backfill's vertical force (line 13 not 0) the passive vertical component is not considered

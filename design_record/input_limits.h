@@ -1,9 +1,13 @@
 #pragma once
-// Values that no design holds, refused alike where they are typed, when a project is opened and by the
-// engines: a negative required safety factor, a negative unit weight (a weight that lifts), and, in the
-// eccentric check, a negative bearing capacity factor. A 0 stays in all: an empty field saves it, and
-// projects of earlier versions hold it in factors their design never uses; a check that does use a required
-// factor of 0 is judged not satisfied, with that reason, since every safety factor would meet it.
+// The limits of the values a design may hold, listed once for the window's fields and grid cells, the
+// window's reading of a project and the engines' readers:
+//  - a number far beyond any design quantity, in any item of the design files and any number field;
+//  - values that no design holds: a negative required safety factor, a negative unit weight (a weight
+//    that lifts) and, in the eccentric check, a negative bearing capacity factor. A 0 stays in all: an
+//    empty field saves it, and projects of earlier versions hold it in factors their design never uses;
+//    a check that does use a required factor of 0 is judged not satisfied, with that reason, since every
+//    safety factor would meet it;
+//  - what a block dialog takes when it is closed: a block's unit weights and a rectangle's sides above 0.
 
 #include <optional>
 
@@ -12,13 +16,53 @@
 
 namespace kova {
 
-// kBearingFactor: a bearing capacity factor (N, Nc) entered in the eccentric check.
+// A magnitude far beyond any design quantity: a number above it is no design's own but the mark of a
+// damaged file, the input an engine names when a value it writes is not finite, and a value the window
+// refuses where it is typed and the eccentric check refuses to read.
+inline constexpr double kBeyondAnyDesignQuantity = 1e100;
+
+// Whether |value| is above kBeyondAnyDesignQuantity (false for NaN, which no reader takes as a number).
+constexpr bool beyond_any_design_quantity(double value) {
+    return value > kBeyondAnyDesignQuantity || value < -kBeyondAnyDesignQuantity;
+}
+
+// The kinds of limited items, each named in the window's box that refuses one. kBearingFactor: a bearing
+// capacity factor (N, Nc) entered in the eccentric check.
 enum class InputLimit { kSafetyFactor, kUnitWeight, kBearingFactor };
 
-// Whether value lies beyond what an item of that kind may hold: both kinds refuse a value below 0 (the
-// kind says why, in the window's box).
-constexpr bool beyond_input_limit(InputLimit, double value) {
+// Whether value lies beyond what an item of that kind may hold. Each of the three kinds refuses a value
+// below 0 and takes 0; the kind says why, in the window's box.
+constexpr bool beyond_input_limit(InputLimit limit, double value) {
+    switch (limit) {
+        case InputLimit::kSafetyFactor:
+        case InputLimit::kUnitWeight:
+        case InputLimit::kBearingFactor:
+            return value < 0;
+    }
     return value < 0;
+}
+
+// The items typed into the eccentric check's dialogs that have a limit: N of the sandy ground and its
+// required safety factor, Nc of the cohesive ground.
+enum class EccentricCheckItem { kSandyN, kSandyRequiredFactor, kCohesiveNc };
+
+// The limit of an item of the eccentric check.
+constexpr InputLimit eccentric_check_limit(EccentricCheckItem item) {
+    switch (item) {
+        case EccentricCheckItem::kSandyRequiredFactor:
+            return InputLimit::kSafetyFactor;
+        case EccentricCheckItem::kSandyN:
+        case EccentricCheckItem::kCohesiveNc:
+            break;
+    }
+    return InputLimit::kBearingFactor;
+}
+
+// Whether a block dialog closed with 終了 refuses value, one of its block's unit weights or a
+// rectangle's width or height: it takes only a value above 0, a block of no weight or no size being no
+// block. (Typed, a unit weight is refused below 0 as every unit weight is, beyond_input_limit.)
+constexpr bool refused_at_block_close(double value) {
+    return !(value > 0);
 }
 
 // Calls visit(item, limit) for every item of the conditions file that has a limit: the water, the

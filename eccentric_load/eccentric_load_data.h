@@ -55,14 +55,22 @@ void write_eccentric_load_lines(std::FILE* file, const EccentricLoadData& data);
 // damaged: a file that ends early has lost the reaction that carries the check, and a line written
 // twice would shift every value after it. So is a width B below 0, an eccentricity or 2e/B below 0 (e is
 // a distance, |x − B/2|) other than the mark, or the mark on only one of the two.
+//
+// A last line counts whether or not it has its end, but one without its end that holds only the
+// beginning of its line as written was cut inside it: fewer numbers than its line is written with, or a
+// last number short of the six decimals that every number of the file is written with ("%lf"). A number
+// cut inside always lacks some of them, so "227.477000,5" for "227.477000,590.482000" is told; a whole
+// number of fewer decimals ("590.482") cannot be told from a cut one there and is taken only with its
+// line's end. Other damage of that line is judged as with its end.
 enum class EccentricLoadReading {
     kDamaged,  // `data` untouched
+    kCut,  // damaged: the last line (the file's line count) has no end and was cut inside; `data` untouched
     kWhole,
 };
 
 // Reads the lines of the whole file. The title is the rest of line 1 after its sixth comma, commas
-// and all.
-EccentricLoadReading read_eccentric_load_lines(const std::vector<std::string>& lines,
-                                               EccentricLoadData& data);
+// and all. `last_line_ended`: whether the file's last line had its line end.
+EccentricLoadReading read_eccentric_load_lines(const std::vector<std::string>& lines, EccentricLoadData& data,
+                                               bool last_line_ended = true);
 
 }  // namespace kova

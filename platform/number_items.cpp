@@ -24,10 +24,6 @@ std::size_t digits_at(std::string_view s, std::size_t& i) {
 
 }  // namespace
 
-bool beyond_any_design_quantity(double value) {
-    return std::fabs(value) > kBeyondAnyDesignQuantity;
-}
-
 bool split_number_line(std::string_view line, int count, std::string_view* items) {
     std::size_t p = 0;
     for (int k = 0; k < count; ++k) {

@@ -11,14 +11,6 @@ namespace kova {
 // The most items one number line of these files holds (the label line).
 inline constexpr int kMostLineItems = 20;
 
-// A magnitude far beyond any design quantity: a number above it is no design's own but the mark of a
-// damaged file, the input an engine names when a value it writes is not finite, and a value the
-// eccentric check refuses to read.
-inline constexpr double kBeyondAnyDesignQuantity = 1e100;
-
-// Whether |value| is above kBeyondAnyDesignQuantity.
-bool beyond_any_design_quantity(double value);
-
 // Splits line into exactly count items without their blanks (items has room for count); false for
 // more or fewer items, an empty one, or a blank inside an item or before a ",".
 bool split_number_line(std::string_view line, int count, std::string_view* items);

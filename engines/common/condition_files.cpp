@@ -117,6 +117,19 @@ void read_conditions(CalcFileInput& in) {
     in.end_of_file();
 }
 
+// The option of a line already read (line 14, which is read only once the file is known to hold it):
+// exactly one whole number within its values.
+class ReadLineOption {
+  public:
+    explicit ReadLineOption(CalcFileInput& in) : in_(in) {}
+    void option(int& v, int low, int high) {
+        if (!CalcFileInput::scan_exact_ints(in_.line(), &v, 1) || v < low || v > high) in_.damaged();
+    }
+
+  private:
+    CalcFileInput& in_;
+};
+
 void read_custom_data(CalcFileInput& in) {
     CustomData& c = design.cst_value;
     ConditionsReader io(in);
@@ -126,9 +139,8 @@ void read_custom_data(CalcFileInput& in) {
     if (!in.next_line()) {
         c.PassiveVerticalOption = 1;
     } else {
-        if (!CalcFileInput::scan_exact_ints(in.line(), &c.PassiveVerticalOption, 1) ||
-            c.PassiveVerticalOption < 0 || c.PassiveVerticalOption > 1)
-            in.damaged();
+        ReadLineOption line(in);
+        custom_data_line_14(line, c);
         in.end_of_file();
     }
     c.PassiveVerticalOption = passive_vertical_in_effect(c);

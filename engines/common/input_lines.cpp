@@ -15,7 +15,7 @@
 #include "engines/common/damaged_file.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_design_data.h"
-#include "platform/number_items.h"
+#include "design_record/input_limits.h"
 
 namespace kova::engine {
 

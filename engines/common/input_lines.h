@@ -30,8 +30,8 @@ InputLine input_line_of(const void* item);
 [[noreturn]] void refuse_input_value(const void* item);
 
 // The number of the conditions file, the custom data or the block file of the largest magnitude beyond
-// kBeyondAnyDesignQuantity (platform/number_items.h), or null when there is none: the input to name when a
-// value written turns out not to be finite.
+// kBeyondAnyDesignQuantity (design_record/input_limits.h), or null when there is none: the input to name
+// when a value written turns out not to be finite.
 const void* input_beyond_any_design();
 
 // Ends the engine at the line of the number of the largest magnitude beyond kBeyondAnyDesignQuantity,

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "design_record/input_limits.h"
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_outline.h"
 #include "kova_win/blocks/improved_soil_layers.h"
@@ -125,7 +126,7 @@ bool Form2::UpperLimitsFit(double sea, double harbour) const {
 
 void Form2::Accept() {
     const double sat = ReadNumber(txt_gm[4]), wet = ReadNumber(txt_gm[5]), sub = ReadNumber(txt_gm[6]);
-    if (!(sat > 0 && wet > 0 && sub > 0)) {
+    if (refused_at_block_close(sat) || refused_at_block_close(wet) || refused_at_block_close(sub)) {
         prompt_.show("入力に誤りがあります。", kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

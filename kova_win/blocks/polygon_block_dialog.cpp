@@ -6,10 +6,13 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "design_record/input_limits.h"
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_outline.h"
 #include "kova_win/blocks/clockwise_vertices.h"
+#include "kova_win/design/input_limit_texts.h"
 #include "kova_win/forms/canvas.h"
 #include "kova_win/forms/control_numbers.h"
 #include "kova_win/forms/grid_control.h"
@@ -86,7 +89,10 @@ void Form4::Form_Load() {
         for (int i = 1; i <= 5; ++i) txt_NB[i]->setText(QStringLiteral("0.000"));
         vtx_cnt = 1;
     }
+    FillVertexGrid();
+}
 
+void Form4::FillVertexGrid() {
     GridControl& g = *Aflg_NB;
     g.setRedraw(false);
     g.clear();
@@ -107,10 +113,22 @@ void Form4::Form_Load() {
     g.setRedraw(true);
 }
 
+// A number far beyond any design quantity, or beyond the range of a double, is not taken: a box says
+// why, and the vertices stand as they were.
 void Form4::Aflg_NB_Edited() {
-    vtx_cnt = std::min(Aflg_NB->lastUsedRow(), kPolygonVertexPositions);
-    for (int r = Aflg_NB->firstDataRow(); r <= vtx_cnt; ++r)
-        vtx_buf[r - 1] = {ReadNumber(Aflg_NB->textMatrix(r, 1)), ReadNumber(Aflg_NB->textMatrix(r, 2))};
+    const int count = std::min(Aflg_NB->lastUsedRow(), kPolygonVertexPositions);
+    std::array<VertexPoint, kPolygonVertexPositions> read = vtx_buf;
+    for (int r = Aflg_NB->firstDataRow(); r <= count; ++r) {
+        const double x = SpelledNumber(Aflg_NB->textMatrix(r, 1));
+        const double y = SpelledNumber(Aflg_NB->textMatrix(r, 2));
+        if (ShowValueRefusal(prompt_, x, std::nullopt) || ShowValueRefusal(prompt_, y, std::nullopt)) {
+            FillVertexGrid();
+            return;
+        }
+        read[r - 1] = {x, y};
+    }
+    vtx_buf = read;
+    vtx_cnt = count;
     pic_NB->update();
 }
 
@@ -161,8 +179,8 @@ void Form4::txt_NB_LostFocus(int index) {
 }
 
 void Form4::Accept() {
-    if (!(ReadNumber(txt_NB[1]) > 0 && ReadNumber(txt_NB[2]) > 0 && ReadNumber(txt_NB[3]) > 0 &&
-          vtx_cnt > 2)) {
+    if (refused_at_block_close(ReadNumber(txt_NB[1])) || refused_at_block_close(ReadNumber(txt_NB[2])) ||
+        refused_at_block_close(ReadNumber(txt_NB[3])) || vtx_cnt <= 2) {
         prompt_.show("入力に誤りがあります。", kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

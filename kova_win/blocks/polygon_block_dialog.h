@@ -53,6 +53,8 @@ class Form4 : public QDialog {
 
   private:
     void Form_Load();
+    // The vertex grid from vtx_buf and vtx_cnt.
+    void FillVertexGrid();
     void Accept();
 
     DesignData& d_;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <string>
 
+#include "design_record/input_limits.h"
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_outline.h"
 
@@ -91,7 +92,7 @@ void Form5::txt_RA_LostFocus(int index) {
 void Form5::Accept() {
     static const char* const names[6] = {"", "飽和重量", "湿潤重量", "有効重量", "横断方向", "高さ方向"};
     for (int i = 1; i <= 5; ++i) {
-        if (!(ReadNumber(txt_RA[i]) > 0)) {
+        if (refused_at_block_close(ReadNumber(txt_RA[i]))) {
             prompt_.show(std::string(names[i]) + "入力に誤りがあります。", kApplicationTitle,
                          MB_OK | MB_ICONEXCLAMATION);
             return;

@@ -6,6 +6,7 @@
 #include "design_record/custom_data_layout.h"
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/design/design_text_io.h"
+#include "kova_win/design/input_limit_texts.h"
 
 namespace kova {
 namespace {
@@ -22,30 +23,57 @@ class CustomDataWriter {
     std::vector<std::string> lines;
 };
 
-}  // namespace
+const char kOptionBeyondItsValues[] = "選択肢にない値です。";
 
-bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values) {
-    std::vector<std::string> lines;
-    if (!read_file_lines(file, lines)) return false;
-    FieldReader in(std::move(lines), FieldReader::Lines::by_lines);
-    LayoutReader io(in);
+// The reader of the layout: an option beyond the values the layout gives it makes the file unreadable at
+// its line, as every engine refuses it there; the option keeps its old value.
+class CustomDataReader : public LayoutReader {
+  public:
+    using LayoutReader::LayoutReader;
+    void option(int& v, int low, int high) {
+        in_.line_of(1);
+        int t = 0;
+        if (!in_.integer(t)) return;
+        if (t < low || t > high)
+            in_.fail_at_last_line(kOptionBeyondItsValues);
+        else
+            v = t;
+    }
+};
+
+bool read_custom_data(FieldReader& in, CustomData& values) {
+    CustomDataReader io(in);
     custom_data_lines_1_to_13(io, values);
     if (in.failed()) return false;
     if (in.at_end()) {
         values.PassiveVerticalOption = 1;
         return true;
     }
-    io.i(values.PassiveVerticalOption);
+    custom_data_line_14(io, values);
     // Line 14 is the last: a line after it (text, line 14 again, a stray NUL or end-of-file mark) makes
     // the file damaged, as the engines find it.
     return !in.failed() && in.at_end();
+}
+
+}  // namespace
+
+bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values, std::string* box_text) {
+    std::vector<std::string> lines;
+    const bool read = read_file_lines(file, lines);
+    FieldReader in(std::move(lines), FieldReader::Lines::by_lines);
+    if (read && read_custom_data(in, values)) return true;
+    if (box_text)
+        *box_text = in.refused_line() != 0
+                        ? RefusedLineText(kCustomDataReadError, in.refused_line(), in.refused_reason())
+                        : std::string(kCustomDataReadError);
+    return false;
 }
 
 bool WriteCustomDataFile(const std::filesystem::path& file, const CustomData& values) {
     CustomData c = values;
     CustomDataWriter io;
     custom_data_lines_1_to_13(io, c);
-    io.i(c.PassiveVerticalOption);
+    custom_data_line_14(io, c);
     return write_lines_atomically(file, io.lines);
 }
 

@@ -4,6 +4,7 @@
 // work-file writer reads it each time it writes.
 
 #include <filesystem>
+#include <string>
 
 #include "kova_win/design/design_data.h"
 
@@ -15,9 +16,12 @@ inline constexpr const char* kCustomDataWriteError = "カスタムﾌｧｲﾙ(D
 
 // Reads lines 1 to 13, and line 14 unless the file ends before it (then PassiveVerticalOption is 1).
 // Line 14 is kept as the file holds it (see passive_vertical_in_effect in custom_data_layout.h). False
-// when the file is missing, ends before line 13, holds a field that is no number or a line after line
-// 14; the items read before the failure keep their new values.
-bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values);
+// when the file is missing, ends before line 13, holds a field that is no number, an option beyond its
+// values (custom_data_layout.h, as every engine refuses it) or a line after line 14; the items read
+// before the failure keep their new values. On false, `box_text` (when given) gets the text of the box
+// that says so: kCustomDataReadError, then, for an option beyond its values, its line and why.
+bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values,
+                        std::string* box_text = nullptr);
 
 // Writes all fourteen lines through a temporary file; false (the old file kept) when it cannot.
 bool WriteCustomDataFile(const std::filesystem::path& file, const CustomData& values);

@@ -32,6 +32,13 @@ bool parse_design_double(std::string_view text, double& value);
 // parse_design_double ("D" marks an exponent as "E" does): "12abc" and "1.5D3x" give 12 and 1500.
 double leading_number(std::string_view text);
 
+// The leading number of a text as leading_number finds it, but with the value it spells where that is not
+// finite: plus or minus infinity for a number beyond the range of a double ("1e309", "-1e400") and for
+// "inf" or "infinity", NaN for "nan" (any letter case, after the blanks and an optional sign). What a
+// number field or a grid cell judges, so that such a text is refused rather than taken as 0; a number
+// that only underflows ("1e-400") is 0, as in leading_number.
+double leading_number_as_spelled(std::string_view text);
+
 // A number as above, rounded to the nearest whole number (a half to the even neighbour); false when
 // it is no number or lies outside the range of a signed 16-bit integer.
 bool parse_design_integer(std::string_view text, int& value);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "design_record/input_limits.h"
 #include "kova_win/design/design_numbers.h"
 #include "platform/atomic_file.h"
 #include "platform/cp932_codec.h"
@@ -105,7 +106,7 @@ bool write_lines_atomically(const std::filesystem::path& path, const std::vector
     return open_for_output(file) && write_and_commit(file, lines);
 }
 
-bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines) {
+bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines, bool* last_line_ended) {
     lines.clear();
     // Only a regular file: a FIFO or a device would block or never end.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(open_regular_file(path.c_str()), &std::fclose);
@@ -115,11 +116,14 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
     LineReader reader(file.get());
     std::string line;
     std::size_t total = 0;
+    bool ended = true;
     while (reader.next(line)) {
         total += line.size() + 2;
         if (total > kLargestFile) return false;
         lines.push_back(line);
+        ended = reader.last_had_end();
     }
+    if (last_line_ended) *last_line_ended = ended;
     return !reader.overlong() && !std::ferror(file.get());
 }
 

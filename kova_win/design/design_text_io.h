@@ -54,8 +54,10 @@ bool write_lines_to(AtomicFile& file, const std::vector<std::string>& lines);
 bool write_and_commit(AtomicFile& file, const std::vector<std::string>& lines);
 
 // Reads every line of a file (CR LF or LF ends, a last line without an end). False when it cannot be
-// opened or read, or holds a line or a size far beyond any design file.
-bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines);
+// opened or read, or holds a line or a size far beyond any design file. `last_line_ended`, when given,
+// tells whether the last line had its end (true for a file of no line).
+bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                     bool* last_line_ended = nullptr);
 
 // Reads fields in file order: a number ends at "," or at the line end; a text is a whole line. Once a
 // field fails, every later read fails too, so nothing after a damaged field is stored.
@@ -101,7 +103,7 @@ class FieldReader {
     long refused_line() const { return refused_line_; }
     const std::string& refused_reason() const { return refused_reason_; }
 
-    // By lines, a number far beyond any design quantity (platform/number_items.h) makes the file
+    // By lines, a number far beyond any design quantity (design_record/input_limits.h) makes the file
     // unreadable as well: the line that held the first such number, counted from 1; 0 when none did.
     long beyond_line() const { return beyond_line_; }
     // Notes that `item` took the number read last, so that a value refused once the file is read can

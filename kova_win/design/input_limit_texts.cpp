@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/number_items.h"
+#include "design_record/input_limits.h"
 
 namespace kova {
 

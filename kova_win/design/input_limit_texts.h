@@ -1,7 +1,6 @@
 #pragma once
-// What the window says of a number it refuses: a value no design holds (design_record/input_limits.h)
-// or a number far beyond any design quantity (platform/number_items.h), where it is typed and when a
-// project holding it is opened.
+// What the window says of a number it refuses: a value no design holds or a number far beyond any design
+// quantity (design_record/input_limits.h), where it is typed and when a project holding it is opened.
 
 #include <optional>
 #include <string>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "design_record/input_limits.h"
 #include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/check_dialog_cells.h"
 #include "kova_win/eccentric/check_report.h"
@@ -73,7 +74,7 @@ Form8::Form8(DesignData& design, CohesiveCheckValues& values, WindowServices& se
         lbl_q[c] = ValueCell(this, name("lbl_q").constData(), at(4560, row + 2, 1500));
         auto* unit = new QLabel(QStringLiteral("kN/m2"), this);
         SetTwips(unit, at(6120, row + 2, 900));
-        SetFieldLimit(txt_2[c], InputLimit::kBearingFactor);
+        SetFieldLimit(txt_2[c], eccentric_check_limit(EccentricCheckItem::kCohesiveNc));
         OnChange(txt_2[c], [this, c] { txt_2_Change(c); });
         focus_->watch(
             txt_2[c], [this, c] { SelectAllText(txt_2[c]); }, [this, c] { txt_2_LostFocus(c); });

@@ -3,21 +3,31 @@
 #include <vector>
 
 #include "kova_win/design/design_text_io.h"
+#include "kova_win/design/input_limit_texts.h"
 #include "platform/cp932_codec.h"
 
 namespace kova {
 
-EccentricLoadReading ReadEccentricLoadData(const std::filesystem::path& file, EccentricLoadData& data) {
+EccentricLoadReading ReadEccentricLoadData(const std::filesystem::path& file, EccentricLoadData& data,
+                                           long* cut_line) {
     std::vector<std::string> text;
-    if (!read_file_lines(file, text)) return EccentricLoadReading::kDamaged;
-    return read_eccentric_load_lines(text, data);
+    bool ended = true;
+    if (!read_file_lines(file, text, &ended)) return EccentricLoadReading::kDamaged;
+    const EccentricLoadReading reading = read_eccentric_load_lines(text, data, ended);
+    if (reading == EccentricLoadReading::kCut && cut_line) *cut_line = static_cast<long>(text.size());
+    return reading;
 }
 
 bool ReadEccentricLoadForCheck(const std::filesystem::path& folder, EccentricLoadData& data,
                                UserPrompt& prompt) {
-    if (ReadEccentricLoadData(folder / kEccentricLoadFile, data) == EccentricLoadReading::kWhole) return true;
+    long cut_line = 0;
+    const EccentricLoadReading reading = ReadEccentricLoadData(folder / kEccentricLoadFile, data, &cut_line);
+    if (reading == EccentricLoadReading::kWhole) return true;
     data = EccentricLoadData{};
-    prompt.show(kEccentricLoadUnreadable, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    const std::string box = reading == EccentricLoadReading::kCut
+                                ? RefusedLineText(kEccentricLoadUnreadable, cut_line, kEccentricLoadCut)
+                                : std::string(kEccentricLoadUnreadable);
+    prompt.show(box, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "design_record/input_limits.h"
 #include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/chart_reading.h"
 #include "kova_win/eccentric/check_dialog_cells.h"
@@ -63,8 +64,10 @@ Form7::Form7(const DesignData& design, SandyCheckValues& values, WindowServices&
     cmd_ok = DialogButton(this, "cmd_ok", QStringLiteral("OK"), {4875, 2280, 1200, 375});
     Command1 = DialogButton(this, "Command1", QStringLiteral("ｷｬﾝｾﾙ"), {6195, 2280, 1200, 375});
 
-    for (QLineEdit* box : {txt_N1, txt_N2}) SetFieldLimit(box, InputLimit::kBearingFactor);
-    for (QLineEdit* box : {txt_f1, txt_f2}) SetFieldLimit(box, InputLimit::kSafetyFactor);
+    for (QLineEdit* box : {txt_N1, txt_N2})
+        SetFieldLimit(box, eccentric_check_limit(EccentricCheckItem::kSandyN));
+    for (QLineEdit* box : {txt_f1, txt_f2})
+        SetFieldLimit(box, eccentric_check_limit(EccentricCheckItem::kSandyRequiredFactor));
     connect(cb_1, &QComboBox::currentIndexChanged, this, [this] { cb_1_Click(); });
     connect(cb_2, &QComboBox::currentIndexChanged, this, [this] { cb_2_Click(); });
     OnChange(txt_N1, [this] { txt_N1_Change(); });

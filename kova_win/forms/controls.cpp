@@ -67,6 +67,10 @@ double ReadNumber(const QString& text) {
     return leading_number(text.toStdString());
 }
 
+double SpelledNumber(const QString& text) {
+    return leading_number_as_spelled(text.toStdString());
+}
+
 double ReadNumber(const QLineEdit* box) {
     return ReadNumber(box->text());
 }
@@ -166,7 +170,7 @@ bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt) {
     if (limit_set.isValid()) limit = static_cast<InputLimit>(limit_set.toInt());
     // A typed number is judged as the field will hold it, rounded to its pattern (ReformatField): the
     // value the files and the engines will take.
-    double value = ReadNumber(box);
+    double value = SpelledNumber(box->text());
     const QString pattern = box->property(kPatternProperty).toString();
     if (box->isModified() && !pattern.isEmpty() && std::isfinite(value))
         value = ReadNumber(FormatPattern(value, pattern.toLatin1().constData()));

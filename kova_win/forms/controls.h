@@ -41,6 +41,10 @@ inline constexpr int kTwipsPerPixel = 15;
 double ReadNumber(const QString& text);
 double ReadNumber(const QLineEdit* box);
 double ReadNumber(const QLabel* label);
+// The number a text spells, as ReadNumber reads it but with a spelling beyond the range of a double, of
+// infinity or of NaN kept as that value rather than read as 0 (leading_number_as_spelled): what a field
+// or a grid cell judges before it takes a typed number.
+double SpelledNumber(const QString& text);
 // The number through its pattern ("###0.000", "#0", "0.000", ...), see format_pattern: for what the
 // program computes and shows rounded.
 QString FormatPattern(double value, const char* pattern);

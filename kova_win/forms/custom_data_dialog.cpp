@@ -217,9 +217,10 @@ void Form3::Form_Load() {
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 
     CustomData& c = design_.cst_value;
-    loaded_ = ReadCustomDataFile(std::filesystem::path(design_.app_path) / kCustomDataFileName, c);
+    std::string refusal;
+    loaded_ = ReadCustomDataFile(std::filesystem::path(design_.app_path) / kCustomDataFileName, c, &refusal);
     if (!loaded_) {
-        prompt_.show(kCustomDataReadError, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        prompt_.show(refusal, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         Check3_Click();
         return;
     }

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design_record/input_limits.h"
 #include "kova_win/forms/controls.h"
-#include "platform/number_items.h"
 
 namespace kova {
 namespace {
@@ -118,8 +118,9 @@ void GridControl::round_typed_number(int table_row, int table_col) {
     const auto pattern = patterns_.find(table_col);
     QTableWidgetItem* cell = table_->item(table_row, table_col);
     if (pattern == patterns_.end() || !cell || cell->text().trimmed().isEmpty()) return;
-    // A number far beyond any design quantity is refused as typed, not first spelt out in full.
-    const double value = ReadNumber(cell->text());
+    // A number far beyond any design quantity, or beyond the range of a double, is refused as typed, not
+    // first spelt out in full or read as 0.
+    const double value = SpelledNumber(cell->text());
     if (!std::isfinite(value) || beyond_any_design_quantity(value)) return;
     Programmed p(programmed_);
     cell->setText(FormatPattern(value, pattern->second));

@@ -98,7 +98,8 @@ void set_enabled(std::initializer_list<QWidget*> widgets, bool enabled) {
 }
 
 GridCell cells_of(const GridControl* g) {
-    return [g](int row, int column) { return ReadNumber(g->textMatrix(row, column)); };
+    // As spelled, so that a number beyond the range of a double is refused, not taken as 0.
+    return [g](int row, int column) { return SpelledNumber(g->textMatrix(row, column)); };
 }
 
 }  // namespace

@@ -62,4 +62,38 @@ TEST(ImpossibleInputs, EveryEngineRefusesThemAtTheirLine) {
     }
 }
 
+// An embankment layer's unit weights are limited, under water as in air, only for the layers in use: a
+// negative one of a layer beyond the count is never read into a calculation, and the run goes on.
+TEST(ImpossibleInputs, OnlyTheEmbankmentLayersInUseAreLimitedUnderWaterAsInAir) {
+    struct Case {
+        const char* what;
+        int layers_in_use;
+        std::string box;  // empty: every engine runs to its end
+    };
+    const Case cases[] = {
+        {"layer 2 under water, in use", 2, std::string(kConditions) + "83 行目）"},
+        {"layer 2 under water, one layer in use", 1, ""},
+    };
+    for (const Case& c : cases) {
+        auto d = layered_quay("embankment", kova::kWallForm, 2);
+        ground_by_points(*d);
+        d->emb_cnt = c.layers_in_use;
+        d->emb_layer[1][kova::kEmbGammaSub] = -8;
+        EngineFolder folder;
+        write_calc_files(*d, folder.path());
+        for (const std::string& engine : run_order()) {
+            SCOPED_TRACE(std::string(c.what) + " / " + engine);
+            EngineRun e = run_engine(program_path(engine), folder, {});
+            if (c.box.empty()) {
+                EXPECT_EQ(e.exit_code, 0) << e.err;
+                EXPECT_TRUE(e.boxes.empty());
+                continue;
+            }
+            EXPECT_EQ(e.exit_code, 1);
+            ASSERT_EQ(e.boxes.size(), 1u) << e.err;
+            EXPECT_EQ(e.boxes[0].text, c.box);
+        }
+    }
+}
+
 }  // namespace

@@ -300,6 +300,39 @@ TEST(OneReading, TheLastLineOfTheCustomDataCountsWithOrWithoutItsEnd) {
 
 }  // namespace
 
+// An option of the custom data beyond its values (lines 6 to 11, 13 and 14) is refused by the window, which
+// names its line, and by each of the eight engines at the same line; line 14 also where line 13 makes
+// the engines compute with 1. The engines run each line once, with one of the values in turn.
+TEST(OneReading, ACustomDataOptionBeyondItsValuesIsRefusedAtItsLineByTheWindowAndEveryEngine) {
+    const char* const values[] = {"-1", "5", "32767"};
+    int turn = 0;
+    for (const int line : {6, 7, 8, 9, 10, 11, 13, 14}) {
+        for (int k = 0; k < 3; ++k) {
+            const char* const value = values[k];
+            SCOPED_TRACE(std::to_string(line) + ": " + value);
+            EngineFolder folder;
+            put_sample(folder, kSample);
+            std::string custom = folder.read("DUZ_DAT.CST");
+            if (line == 14) custom = with_line(custom, 13, "1");
+            folder.put("DUZ_DAT.CST", with_line(custom, line, value));
+            CustomData c;
+            std::string box;
+            EXPECT_FALSE(ReadCustomDataFile(folder.path() / "DUZ_DAT.CST", c, &box));
+            EXPECT_EQ(box, std::string(kCustomDataReadError) + "\n" + std::to_string(line) +
+                               " 行目：選択肢にない値です。");
+            if (k != turn % 3) continue;
+            for (const std::string& engine : run_order()) {
+                const EngineRun run = run_engine(program_path(engine), folder, {});
+                EXPECT_EQ(run.exit_code, 1) << engine;
+                ASSERT_EQ(run.boxes.size(), 1u) << engine;
+                EXPECT_EQ(run.boxes[0].caption + ": " + run.boxes[0].text, damaged_box("DUZ_DAT.CST", line))
+                    << engine;
+            }
+        }
+        ++turn;
+    }
+}
+
 // Line 14 is the last line of the custom data: whatever follows it makes the file damaged, for the window
 // and for each of the eight engines, which names the line after it.
 TEST(OneReading, ALineAfterTheLastOfTheCustomDataIsRefusedByTheWindowAndEveryEngine) {

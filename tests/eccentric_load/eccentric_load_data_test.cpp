@@ -166,6 +166,51 @@ TEST(EccentricLoadLines, TheMarkOfNoEccentricityIsReadButNoOtherNegativeValue) {
     EXPECT_EQ(d.ratio, (std::array<double, 2>{0, -9999.99}));
 }
 
+// A last line without its end is read when it holds the whole of what its line is written with; cut
+// inside, short of a number or with its last number short of the six decimals that "%lf" writes, the
+// file is cut there. Every cut of the last line of a whole file is told, and only those.
+TEST(EccentricLoadLines, ALastLineWithoutItsEndCutInsideIsTold) {
+    EccentricLoadData d;
+    ASSERT_EQ(read_eccentric_load_lines(kLines, d, false), EccentricLoadReading::kWhole);
+    expect_same(d, record());
+    const std::string last = kLines.back();
+    for (std::size_t length = 1; length < last.size(); ++length) {
+        std::vector<std::string> lines = kLines;
+        lines.back() = last.substr(0, length);
+        SCOPED_TRACE(lines.back());
+        EccentricLoadData untouched;
+        untouched.B = 99;
+        EXPECT_EQ(read_eccentric_load_lines(lines, untouched, false), EccentricLoadReading::kCut);
+        EXPECT_EQ(untouched.B, 99);
+        // With its end the line is read as the line it is.
+        EXPECT_NE(read_eccentric_load_lines(lines, untouched, true), EccentricLoadReading::kCut);
+    }
+    struct Case {
+        const char* what;
+        std::size_t lines;  // the file's lines, the last cut to `last`
+        const char* last;
+        EccentricLoadReading reading;
+    };
+    const Case cases[] = {
+        {"q1 cut to 227.477000,5", 12, "227.477000,5", EccentricLoadReading::kCut},
+        {"q1 with blanks after it", 12, "227.477000,590.482000 ", EccentricLoadReading::kWhole},
+        {"q1 with a value too many", 12, "227.477000,590.482000,1.000000", EccentricLoadReading::kDamaged},
+        {"q1 of fewer decimals", 12, "227.477,590.482", EccentricLoadReading::kCut},
+        {"q1 in another form", 12, "227.477,5.90482D2", EccentricLoadReading::kWhole},
+        {"q1 with a letter in it", 12, "227.477000,59x.482000", EccentricLoadReading::kDamaged},
+        {"q1 short of its seismic value, cut after a letter", 12, "22x.4", EccentricLoadReading::kDamaged},
+        {"B cut, the file ending at line 5", 5, "10.00", EccentricLoadReading::kCut},
+        {"V cut before its comma", 2, "1000.500000", EccentricLoadReading::kCut},
+        {"the file ending whole at line 5", 5, "10.000000", EccentricLoadReading::kDamaged},
+        {"the stamp line, whatever its title", 1, "5,11,25,9,7,3,Quay A,pl", EccentricLoadReading::kDamaged},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines(kLines.begin(), kLines.begin() + static_cast<long>(c.lines));
+        lines.back() = c.last;
+        EXPECT_EQ(read_eccentric_load_lines(lines, d, false), c.reading) << c.what;
+    }
+}
+
 TEST(EccentricLoadLines, ItemsAsOtherProgramsWriteThemAreRead) {
     std::vector<std::string> lines = kLines;
     lines[0] = " 5, 11,25.0,9,7,3,";  // a stamp of blanks and a decimal point, an empty title

@@ -197,6 +197,32 @@ TEST_F(PolygonDialog, CancelAndTheCloseBoxLeaveTheSlotAsItWas) {
     }
 }
 
+// A vertex far beyond any design quantity, beyond the range of a double or spelt as no finite number is
+// refused as in every grid: a box says why, and the vertices stand as they were, in the grid too.
+TEST_F(PolygonDialog, AVertexBeyondAnyDesignIsRefusedAndTheVerticesStand) {
+    slot(kBlockEmpty);
+    keep();
+    Form4 f(*d, kSlot, true, prompt);
+    enter_vertices(f, {{0, 0}, {0, 3}, {4, 3}});
+    for (const char* typed : {"1e101", "-1e309", "nan", "inf"}) {
+        SCOPED_TRACE(typed);
+        prompt.boxes.clear();
+        f.Aflg_NB->setTextMatrix(2, 2, QString::fromLatin1(typed));
+        f.Aflg_NB->setTextMatrix(4, 1, QStringLiteral("5"));
+        emit f.Aflg_NB->Edited();
+        EXPECT_EQ(boxes(), std::vector<std::string>{"値が大きすぎます。"});
+        EXPECT_EQ(f.vtx_cnt, 3);
+        EXPECT_EQ(f.vtx_buf[1].Y, 3);
+        EXPECT_EQ(f.Aflg_NB->textMatrix(2, 2), "3.000");
+        EXPECT_EQ(f.Aflg_NB->lastUsedRow(), 3);
+    }
+    prompt.boxes.clear();
+    enter_weights(f, "20", "18", "10");
+    EXPECT_TRUE(accepted(f));
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(stored(3), (Pairs{{0, 0}, {0, 3}, {4, 3}}));
+}
+
 TEST_F(PolygonDialog, NumberFieldsAreReformattedOnLeaving) {
     Form4 f(*d, kSlot, true, prompt);
     type_into(f.txt_NB[0], "7");

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "design_record/custom_data_layout.h"
 #include "design_test_kit.h"
 
@@ -84,6 +87,63 @@ TEST(CustomDataFile, ANumberInAFormTheEnginesRefuseFailsTheFile) {
         CustomData c;
         EXPECT_FALSE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c));
     }
+}
+
+// An option beyond the values its line gives it (custom_data_layout.h) fails the file at its line, as
+// every engine refuses it there; the option keeps its old value. Each option's own values are taken.
+TEST(CustomDataFile, AnOptionBeyondItsValuesFailsTheFileAtItsLine) {
+    struct Option {
+        int line;
+        int CustomData::*item;
+        int highest;
+    };
+    const Option options[] = {
+        {6, &CustomData::ClayNegativeRootOption, 3},   {7, &CustomData::ToeRestraintOption, 2},
+        {8, &CustomData::SurchargeLoadMethod, 2},      {9, &CustomData::SeismicRoundingMethod, 1},
+        {10, &CustomData::NikenResidualWaterOption, 1}, {11, &CustomData::NikenFrontWaterOption, 1},
+        {13, &CustomData::BackfillVerticalOption, 1},  {14, &CustomData::PassiveVerticalOption, 1},
+    };
+    const auto read = [](const Option& o, int value, CustomData& c, std::string& box) {
+        TempFolder dir;
+        std::vector<std::string> lines = kThirteenLines;
+        lines.push_back("1");
+        lines.at(static_cast<std::size_t>(o.line) - 1) = std::to_string(value);
+        write_bytes(dir / "DUZ_DAT.CST", cp932_file(lines));
+        return ReadCustomDataFile(dir / "DUZ_DAT.CST", c, &box);
+    };
+    for (const Option& o : options) {
+        for (const int value : {-1, o.highest + 1, 5, 32767, -32768}) {
+            SCOPED_TRACE(std::to_string(o.line) + ": " + std::to_string(value));
+            CustomData c;
+            c.*o.item = 7;
+            std::string box;
+            EXPECT_FALSE(read(o, value, c, box));
+            EXPECT_EQ(box, std::string(kCustomDataReadError) + "\n" + std::to_string(o.line) +
+                               " 行目：選択肢にない値です。");
+            EXPECT_EQ(c.*o.item, 7);
+        }
+        for (const int value : {0, o.highest}) {
+            CustomData c;
+            std::string box;
+            EXPECT_TRUE(read(o, value, c, box)) << o.line << ": " << value;
+            EXPECT_EQ(c.*o.item, value) << o.line;
+            EXPECT_EQ(box, "");
+        }
+    }
+}
+
+// Damage other than an option's value keeps the box without a line.
+TEST(CustomDataFile, OtherDamageKeepsTheBoxWithoutALine) {
+    TempFolder dir;
+    std::vector<std::string> lines = kThirteenLines;
+    lines.at(5) = "x";
+    write_bytes(dir / "DUZ_DAT.CST", cp932_file(lines));
+    CustomData c;
+    std::string box;
+    EXPECT_FALSE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c, &box));
+    EXPECT_EQ(box, kCustomDataReadError);
+    EXPECT_FALSE(ReadCustomDataFile(dir / "missing", c, &box));
+    EXPECT_EQ(box, kCustomDataReadError);
 }
 
 TEST(CustomDataFile, AShortOrMissingFileFailsAndKeepsWhatWasRead) {

@@ -709,6 +709,20 @@ TEST(ReadProjectFiles, ANegativeSafetyFactorOrUnitWeightRefusesTheProjectAtItsLi
         {"water 0", [](DesignData& d) { d.water_gamma = 0; }, ""},
         {"embankment layer 2 in air", [](DesignData& d) { d.emb_layer[1][1] = -0.001; },
          conditions + "82" + weight},
+        {"embankment layer 3 under water", [](DesignData& d) { d.emb_layer[2][kEmbGammaSub] = -0.001; },
+         conditions + "83" + weight},
+        {"embankment layer 2 under water, one layer in use",
+         [](DesignData& d) {
+             d.emb_cnt = 1;
+             d.emb_layer[1][kEmbGammaSub] = -8;
+         },
+         ""},
+        {"embankment layer 3 in air, two layers in use",
+         [](DesignData& d) {
+             d.emb_cnt = 2;
+             d.emb_layer[2][kEmbGamma] = -18;
+         },
+         ""},
         {"bearing layer", [](DesignData& d) { d.bear_layer.gamma = -2; }, conditions + "144" + weight},
         {"sea layer 1 under water", [](DesignData& d) { d.soil_layer[kPassiveSide][0].gamma_sub = -10; },
          conditions + "190" + weight},

@@ -79,6 +79,44 @@ TEST(DesignNumbers, TheLeadingNumberOfATextEndsAtTheFirstCharacterThatCannotBelo
     for (auto [text, value] : cases) EXPECT_EQ(kova::leading_number(text), value) << text;
 }
 
+// As spelled, a number beyond the range of a double is plus or minus infinity, and "inf" or "nan" what they
+// spell, so that a field refuses them; leading_number reads them as 0. Everything else reads alike.
+TEST(DesignNumbers, AsSpelledANumberBeyondTheRangeOfADoubleIsInfinityNotZero) {
+    const double inf = HUGE_VAL;
+    const std::pair<const char*, double> cases[] = {
+        {"1e309", inf},
+        {"-1e309", -inf},
+        {"1e400", inf},
+        {" +1D400x", inf},
+        {"1000e306", inf},
+        {"0.001e312", inf},
+        {"-12345678901234567890e300", -inf},
+        {"1e99999999999999999999", inf},
+        {"inf", inf},
+        {"-Infinity", -inf},
+        {"+INFO", inf},
+        // within the range, or only below it: as leading_number reads them
+        {"1e308", 1e308},
+        {"0.01e310", 1e308},
+        {"1e-400", 0},
+        {"-1e-99999999999999999999", 0},
+        {"0.00000e999", 0},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"in", 0},
+        {"-", 0},
+    };
+    for (auto [text, value] : cases) {
+        EXPECT_EQ(kova::leading_number_as_spelled(text), value) << text;
+        EXPECT_EQ(kova::leading_number(text), std::isfinite(value) ? value : 0) << text;
+    }
+    for (const char* nan : {"nan", "-NaN", " NAN(1)"}) {
+        EXPECT_TRUE(std::isnan(kova::leading_number_as_spelled(nan))) << nan;
+        EXPECT_EQ(kova::leading_number(nan), 0) << nan;
+    }
+}
+
 TEST(DesignNumbers, IntegersRoundHalvesToEvenAndKeepSixteenBits) {
     int v = 0;
     EXPECT_TRUE(kova::parse_design_integer("2.5", v));

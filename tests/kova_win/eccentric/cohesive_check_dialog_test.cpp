@@ -108,6 +108,9 @@ TEST_F(CohesiveDialog, ATypedNcIsRefusedAsTheOtherNumberFieldsRefuseIt) {
         const char* shown;
     } cases[] = {
         {"1E+308", "値が大きすぎます。", nullptr},
+        {"1e309", "値が大きすぎます。", nullptr},
+        {"-Infinity", "値が大きすぎます。", nullptr},
+        {"NaN", "値が大きすぎます。", nullptr},
         {"-0.5", "支持力係数は負の値にできません。", nullptr},
         {"-0.004", "", nullptr},
         {"0", "", "0.00"},
@@ -340,6 +343,16 @@ TEST_F(CohesiveDialog, ATableThatCannotBeReadClosesTheDialogAfterItsBox) {
         EXPECT_EQ(f->lbl_a[0]->text(), "***");
         EXPECT_EQ(f->lbl_q[0]->text(), "***");
     }
+}
+
+// The seismic reaction cut inside, the file's last line: refused with that line named, never read as 5;
+// the line whole without its end is read.
+TEST_F(CohesiveDialog, AFileCutInsideItsLastLineIsRefusedAtThatLine) {
+    const auto open_dialog = [this] { return open(); };
+    open_on_unended_last_line(folder, "227.477000,5", true, open_dialog, svc.prompt);
+    EXPECT_EQ(values.data.q1, (std::array<double, 2>{0, 0}));
+    open_on_unended_last_line(folder, "227.477000,590.482000", false, open_dialog, svc.prompt);
+    EXPECT_EQ(values.data.q1, (std::array<double, 2>{227.477, 590.482}));
 }
 
 // The same reading as the sandy dialog's: a refused file closes the dialog after its box, and nothing

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kova_win/eccentric/eccentric_load_file.h"
 #include "tests/kova_win/design/design_test_kit.h"
 
 namespace kova::test {
@@ -73,6 +74,36 @@ inline std::vector<DamagedEccentricLoadFile> damaged_eccentric_load_files() {
     lines.resize(10);
     files.push_back({"ten lines", lines});
     return files;
+}
+
+// The file's bytes without the end of its last line, that line as given.
+inline std::string eccentric_load_file_unended(const std::string& last_line) {
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines.back() = last_line;
+    std::string bytes = cp932_file(lines);
+    bytes.resize(bytes.size() - 2);
+    return bytes;
+}
+
+// Opens a dialog (`open`) on the file of the folder whose last line, the reaction's, is `last_line` without
+// its end: refused as cut, the box naming line 12 and the dialog closing, or read without a box.
+template <class Open, class Prompt>
+auto open_on_unended_last_line(const TempFolder& folder, const std::string& last_line, bool cut, Open open,
+                               Prompt& prompt) {
+    write_bytes(folder / "CAL_HEN.DAT", eccentric_load_file_unended(last_line));
+    prompt.boxes.clear();
+    auto f = open();
+    if (cut) {
+        EXPECT_EQ(prompt.boxes.size(), 1u);
+        for (const auto& box : prompt.boxes) {
+            EXPECT_EQ(box.text, std::string(kEccentricLoadUnreadable) + "\n12 行目：" + kEccentricLoadCut);
+            EXPECT_EQ(box.style, 48u);
+        }
+    } else {
+        EXPECT_TRUE(prompt.boxes.empty());
+    }
+    EXPECT_EQ(f->StaysOpen(), !cut);
+    return f;
 }
 
 // Seismic cases whose base lifts: a vertical force of 0 or below, which the run marks as without an

@@ -304,6 +304,14 @@ TEST_F(SandyDialog, UnreadableDataIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(fs::exists(folder / "DM006SHK.PDT"));
 }
 
+// A file cut inside the reaction's line, its last, is refused with that line named; the line whole without
+// its end is read.
+TEST_F(SandyDialog, AFileCutInsideItsLastLineIsRefusedAtThatLine) {
+    const auto open_dialog = [this] { return open(); };
+    open_on_unended_last_line(folder, "227.477000,5", true, open_dialog, svc.prompt);
+    open_on_unended_last_line(folder, "227.477000,590.482000", false, open_dialog, svc.prompt);
+}
+
 // A damaged file is refused whatever line is damaged, a file that ends after line 11 included: never
 // read without the reaction that would fail a base whose reaction the run could not compute.
 TEST_F(SandyDialog, ADamagedFileIsRefusedWhateverLineIsDamaged) {
@@ -395,6 +403,13 @@ TEST_F(SandyDialog, TypedValuesAreRefusedAsTheOtherNumberFieldsRefuseThem) {
     } cases[] = {
         {"N beyond any design", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "1E+308", "値が大きすぎます。",
          nullptr},
+        {"N beyond the range of a double", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "1e400",
+         "値が大きすぎます。", nullptr},
+        {"N spelt as NaN", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "nan", "値が大きすぎます。", nullptr},
+        {"safety factor below the range of a double", &Form7::txt_f1, &Form7::txt_f1_LostFocus, "-1e309",
+         "値が大きすぎます。", nullptr},
+        {"safety factor spelt as infinity", &Form7::txt_f2, &Form7::txt_f2_LostFocus, "inf",
+         "値が大きすぎます。", nullptr},
         {"N negative", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "-2", "支持力係数は負の値にできません。",
          nullptr},
         {"N just below 0, held as 0", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "-0.004", "", nullptr},

@@ -382,6 +382,17 @@ TEST(NumberFields, ARefusedNumberSaysWhyAndGivesBackTheTextSet) {
         {weight, "0", ""},
         {weight, "1E+308", "値が大きすぎます。"},
         {level, "-1E+101", "値が大きすぎます。"},
+        // beyond the range of a double, or no finite number at all: refused alike, not read as 0
+        {safety, "1e400", "値が大きすぎます。"},
+        {weight, "1e309", "値が大きすぎます。"},
+        {level, "-1e309", "値が大きすぎます。"},
+        {level, "1D400", "値が大きすぎます。"},
+        {level, "nan", "値が大きすぎます。"},
+        {safety, "inf", "値が大きすぎます。"},
+        {weight, "-INFINITY", "値が大きすぎます。"},
+        // a number that only underflows is 0, as a text that is no number is
+        {weight, "1e-400", ""},
+        {level, "abc", ""},
         {level, "-1E+100", ""},
         {level, "-123456", ""},
         {name, "1E+308", ""},

@@ -169,13 +169,15 @@ TEST_F(CustomDataDialog, HelpOpensTheProgramFoldersHelpFileOrSaysThereIsNone) {
 // Help closes the dialog as OK does and keeps the edits as OK does; Cancel drops them.
 TEST_F(CustomDataDialog, EditsReachTheFileThroughOkAndHelpOnly) {
     std::vector<std::string> lines = kFourteen;
-    lines[5] = "7";  // line 6 matches no button
+    lines[5] = "3";
     for (int button : {kOk, kCancel, kHelp}) {
         SCOPED_TRACE(button);
         write_file(lines);
         auto f = open_dialog();
-        EXPECT_FALSE(f->Option3->isChecked() || f->Option4->isChecked() || f->Option2->isChecked() ||
-                     f->Option5->isChecked());
+        EXPECT_TRUE(f->Option5->isChecked());
+        // With no button of line 6 chosen, the file gets line 6 as it was loaded.
+        f->Option5->setAutoExclusive(false);
+        f->Option5->setChecked(false);
 
         f->txt_gm1[2]->setText("abc");
         lose_focus(f->txt_gm1[2]);
@@ -198,7 +200,7 @@ TEST_F(CustomDataDialog, EditsReachTheFileThroughOkAndHelpOnly) {
         EXPECT_TRUE(f->Check4->isChecked());
 
         f->cmd_ogm[button]->click();
-        const std::vector<std::string> edited = {"0", "12.34567,20", "0.5", "-0.0625", "1.25", "7", "1",
+        const std::vector<std::string> edited = {"0", "12.34567,20", "0.5", "-0.0625", "1.25", "3", "1",
                                                  "2", "0",         "1",   "0",       "0.5",  "1", "0"};
         EXPECT_EQ(file_lines(file()), button == kCancel ? lines : edited);
     }
@@ -293,6 +295,22 @@ TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
             EXPECT_EQ(prompt.boxes.size(), button == kHelp ? 2u : 1u);
         }
     }
+}
+
+// An option beyond its values, which every engine refuses at its line, is refused at open with that line
+// named; the dialog opens with its fields unfilled, and Cancel leaves the file as it was.
+TEST_F(CustomDataDialog, AnOptionBeyondItsValuesIsRefusedAtItsLine) {
+    std::vector<std::string> lines = kFourteen;
+    lines[5] = "7";
+    write_file(lines);
+    const std::string before = read_bytes(file());
+    auto f = open_dialog();
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, std::string(kReadError) + "\n6 行目：選択肢にない値です。");
+    EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_TRUE(f->txt_gm1[2]->text().isEmpty());
+    f->cmd_ogm[kCancel]->click();
+    EXPECT_EQ(read_bytes(file()), before);
 }
 
 // Something other than a regular file in the custom data's place is refused at once as a file that

@@ -214,6 +214,23 @@ const Refused kRefused[] = {
      [](const DesignData& d) { return d.grd_y[0]; }},
     {"SurchargeCellBeyondAnyDesign", kGroundSurface, 2, {}, [](Form1& f) { return f.ground_surface_page->Aflg_JK; },
      3, "-1e101", kBeyondBox, [](const DesignData& d) { return d.load_strip[0][kLoadNormal]; }},
+    // Beyond the range of a double, or spelt as no finite number: refused alike, never taken as 0.
+    {"BearingSafetyFactorBeyondTheRangeOfADouble", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[16]; }, {}, 0, "1e400", kBeyondBox,
+     [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsBearing]; }},
+    {"WaterUnitWeightSpeltAsNaN", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; },
+     {}, 0, "nan", kBeyondBox, [](const DesignData& d) { return d.water_gamma; }},
+    {"HighWaterLevelBelowTheRangeOfADouble", kConditions, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[22]; }, {}, 0, "-1e309", kBeyondBox,
+     [](const DesignData& d) { return d.tide_level[kHwl]; }},
+    {"SoilLayerUnitWeightSpeltAsInfinity", kEarthPressure, 1,
+     [](Form1& f) { return f.earth_pressure_page->txt_gm5[3]; }, {}, 0, "inf", kBeyondBox,
+     [](const DesignData& d) { return d.soil_layer[kPassiveSide][0].gamma; }},
+    {"GroundPointCellBeyondTheRangeOfADouble", kGroundSurface, 1, {},
+     [](Form1& f) { return f.ground_surface_page->Aflg_KJ; }, 2, "1e309", kBeyondBox,
+     [](const DesignData& d) { return d.grd_y[0]; }},
+    {"EmbankmentCellSpeltAsNaN", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
+     3, "nan", kBeyondBox, [](const DesignData& d) { return d.emb_layer[0][kEmbGammaSub]; }},
 };
 
 class RefusedFields : public FieldValues, public ::testing::WithParamInterface<Refused> {};
