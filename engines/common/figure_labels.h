@@ -31,22 +31,21 @@ namespace kova::engine {
 // What a label is, which decides the order of placing and what a figure says it left out.
 enum class LabelKind { kLetter, kWater, kElevation, kDimension, kLayerValue };
 
-// How a label may move: along its line (a leader or a dimension line) by steps of (step_x, step_y), up
-// to `forward` steps that way and `back` steps the other way, the nearer place first and forward before
-// back; then the same on the other side of its line, its anchor shifted by (across_x, across_y) (a
-// dimension text, whose two columns lie on either side of its line; an elevation's text, which may stand
-// on the other side of its own line); then, where none of those can be read, `beyond_forward` and
-// `beyond_back` steps more past the ends of its slide, along its row beyond its line's end (a level's
-// text beyond its mark or its leader, a dimension number beyond its arrow's head); a level's text then
-// off its line, with a leader (see above). A block letter, which has no line, tries the rings around its
-// point instead, each `ring` units further out, and only places whose letter lies wholly inside its
-// block's outline `room` (when given); where none of them is clear, the places inside its block nearest
-// its point.
+// How a label may move: along its line (page y) by steps of step_y, up to `forward` steps that way and
+// `back` steps the other way, the nearer place first and forward before back; then the same on the other
+// side of its line, its anchor shifted by across_x (a dimension text, whose two columns lie on either
+// side of its line; an elevation's text, which may stand on the other side of its own line); then, where
+// none of those can be read, `beyond_forward` and `beyond_back` steps more past the ends of its slide,
+// along its row beyond its line's end (a level's text beyond its mark or its leader, a dimension number
+// beyond its arrow's head); a level's text then off its line, with a leader (see above). A block letter,
+// which has no line, tries the rings around its point instead, each `ring` units further out, and only
+// places whose letter lies wholly inside its block's outline `room` (when given); where none of them is
+// clear, the places inside its block nearest its point.
 struct LabelLeeway {
     LabelKind kind = LabelKind::kDimension;
-    int step_x = 0, step_y = 0;
+    int step_y = 0;
     int forward = 0, back = 0;
-    int across_x = 0, across_y = 0;
+    int across_x = 0;
     int beyond_forward = 0, beyond_back = 0;
     int ring = 0, rings = 0;
     std::vector<PageSegment> room;
@@ -66,12 +65,18 @@ inline bool is_level(LabelKind k) {
 // nothing farther is clear.
 inline constexpr int kTouchClearance = 4;
 // Clearance preferred between a label's letters and a line, and the step of a slide: about half a
-// millimetre. A heavy line (the block outlines, weight 3) is drawn twice as wide as the others: its
+// millimetre. A heavy line (the block outlines, the frame) is drawn twice as wide as the others: its
 // letters keep twice as far. Two texts keep at least half a letter apart where they can.
 inline constexpr int kLabelClearance = 12;
 inline constexpr int kLabelStep = 5;
 inline int line_clearance(int weight) {
-    return weight == 3 ? 2 * kLabelClearance : kLabelClearance;
+    return weight == kHeavyLine ? 2 * kLabelClearance : kLabelClearance;
+}
+// The anchor x of a text of these figures (angle 90, its letters rising toward smaller x from the anchor)
+// of this height, mirrored across the line at page x line_x: its letters as far from the line on the
+// other side.
+inline int mirrored_anchor_x(int x, int height, int line_x) {
+    return 2 * line_x - x + height;
 }
 inline int text_clearance(int width_a, int width_b) {
     const int half_letter = (width_a > width_b ? width_a : width_b) / 4;
@@ -113,11 +118,13 @@ class FigureLabels {
     // Writes the whole figure into the file, the labels at their places, in the writer's record form.
     void write(std::FILE* out, DrawingWriter writer);
 
-  private:
+    // A label: the number of its record among the figure's records (from 0), and how it may move.
     struct Movable {
-        std::size_t record;  // number of the record among the figure's records, from 0
+        std::size_t record;
         LabelLeeway leeway;
     };
+
+  private:
     std::FILE* memory_ = nullptr;
     char* buffer_ = nullptr;
     std::size_t size_ = 0;

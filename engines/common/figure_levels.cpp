@@ -45,7 +45,7 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
         }
         const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
         // Beside its leader, or on its row beyond it (and its symbol), up to the frame.
-        put_level_label(file, page, c - static_cast<int>(0.2 * L), rows.text_row,
+        put_level_label(file, page, beside_line_x(c, L), rows.text_row,
                         data_text("%s%+8.3f", level.name, value), c, rows.base, end, kFigureTextRoom.y2,
                         c == a ? 1 : 3,
                         level.water ? LabelKind::kWater : LabelKind::kElevation);
@@ -65,7 +65,7 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
     leeway.line_x = line_x;
     leeway.own_lines = own_lines;
     // The mirror of its place across its own line: as far from the line on the other side.
-    if (kind == LabelKind::kElevation) leeway.across_x = 2 * (line_x - x) + L;
+    if (kind == LabelKind::kElevation) leeway.across_x = mirrored_anchor_x(x, L, line_x) - x;
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 

@@ -14,6 +14,12 @@
 
 namespace kova::engine {
 
+// The anchor x of a level's text of this size beside its line at page x line_x: a fifth of its size
+// toward the higher elevations, its letters rising from there.
+inline int beside_line_x(int line_x, int size) {
+    return line_x - static_cast<int>(0.2 * size);
+}
+
 struct StackedLevel {
     double value;
     bool water;        // a water level: the longer leader and the water-level symbol

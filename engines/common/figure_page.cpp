@@ -43,7 +43,7 @@ void write_figure_head(DrawingFile& file, const char* name, const char* title) {
     file.line(4000, 6200, 100, 6200, 0, 3);
     file.line(100, 6200, 100, 300, 0, 3);
     file.line(400, 300, 400, 6200, 0, 3);
-    file.text(325, 6000, 150, 150, 90, 2, title);
+    file.text(kFigureTitleX, kFigureTitleY, 150, 150, 90, 2, title);
 }
 
 namespace {
