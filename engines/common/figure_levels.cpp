@@ -70,10 +70,12 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
 }
 
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                    int from, int to) {
+                    int from, int to, int middle) {
     const int L = page.label_size;
-    put_figure_label(file, page, x, y, L, text.c_str(),
-                     along_line(LabelKind::kLayerValue, y, text_length(text, L), from, to));
+    LabelLeeway leeway = along_line(LabelKind::kLayerValue, y, text_length(text, L), from, to);
+    // The letters rise from the anchor toward smaller x: half their height beyond the middle.
+    leeway.across_x = middle + L / 2 - x;
+    put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 
 }  // namespace kova::engine

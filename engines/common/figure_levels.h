@@ -49,8 +49,10 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
                      LabelKind kind = LabelKind::kElevation);
 
 // A text in a band between level lines (a layer's properties), sliding along its row within the band
-// from `from` to `to`.
+// from `from` to `to`; where it cannot be read there, in the middle of the band (the band's middle at page
+// x `middle`), sliding along the band the same way: a band too thin for two texts side by side holds them
+// one after the other along it.
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                    int from, int to);
+                    int from, int to, int middle);
 
 }  // namespace kova::engine

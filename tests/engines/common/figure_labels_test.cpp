@@ -268,6 +268,41 @@ TEST(FigureLabelRules, ALesserTextGivesWayToAWaterLevel) {
         EXPECT_FALSE(kova::boxes_meet(kova::text_box(r), kova::text_box(water[0]), 0));
 }
 
+// A layer's two values in a band between two layer lines, drawn side by side across the band as the
+// check figures draw them: where the band is too thin for two texts side by side (but holds one with its
+// clearance), both are printed inside the band, one after the other along it, clear of its lines and of
+// each other; where it is thinner than the letters, neither is, and the note says so.
+TEST(FigureLabelRules, ALayersValuesStandInsideTheirBand) {
+    struct Case {
+        int width;  // of the band, page units
+        bool printed;
+    };
+    for (const Case c : {Case{400, true}, Case{120, true}, Case{100, true}, Case{60, false}}) {
+        const int top = 2000, bottom = top + c.width, m = (top + bottom) / 2;
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            file.line(top, 1000, top, 2600, 0, 2);
+            file.line(bottom, 1000, bottom, 2600, 0, 2);
+            put_band_label(file, page, m - 21, 1825, "g=18.000,g'=9.000", 1000, 2600, m);
+            put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, m);
+        });
+        const auto g = texts(f, "g=18.000,g'=9.000"), phi = texts(f, "phi=30.0");
+        if (!c.printed) {
+            EXPECT_TRUE(g.empty() && phi.empty()) << c.width;
+            EXPECT_EQ(note(f), kova::test::cp932("※図に収まらない層の値 2 個を省略しました")) << c.width;
+            continue;
+        }
+        ASSERT_EQ(g.size(), 1u) << c.width;
+        ASSERT_EQ(phi.size(), 1u) << c.width;
+        for (const DrawingRecord& t : {g[0], phi[0]}) {
+            const kova::PageBox box = kova::text_box(t);
+            EXPECT_GE(box.x1, top + kTouchClearance) << c.width << " " << t.text;
+            EXPECT_LE(box.x2, bottom - kTouchClearance) << c.width << " " << t.text;
+        }
+        EXPECT_FALSE(texts_meet(kova::text_box(g[0]), 70, kova::text_box(phi[0]), 70)) << c.width;
+        EXPECT_EQ(note(f), "") << c.width;
+    }
+}
+
 // A block letter: inside its block, off its outline, never on another letter; where its rings hold no
 // clear place (a narrow block), a place across the block.
 TEST(FigureLabelRules, ABlockLetterStaysInsideItsBlockAndOffOtherLetters) {
