@@ -73,6 +73,8 @@ constexpr int kMostCells = 48;
 // this far apart away from it (at most kMostColumns of them), with a thin leader from its line that stops
 // kLeaderGap short of its letters.
 constexpr int kColumnStep = 15, kMostColumns = 60, kLeaderGap = 6;
+// A text stands a fifth of its size from its level's line: a line of another level nearer than its size
+// reads as its own.
 // Off its line the places along it lie this far apart.
 constexpr int kAlongStep = 30;
 // Once a column holds a readable place, this many columns beyond it are looked at too: a place a little
@@ -448,6 +450,7 @@ class LabelPlacement {
     void add_gap_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
     void add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
     void add_row_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
+    void add_other_level_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
 
     // The choice of a place.
     void place(Label& l);
@@ -566,6 +569,7 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     if (l.level() && beyond && !led && !l.stretch.empty() && cost < limit &&
         (box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
         add_row_cost(l, box, limit, cost);
+    if (led && cost < limit) add_other_level_cost(l, box, limit, cost);
     return cost;
 }
 
@@ -627,6 +631,31 @@ void LabelPlacement::add_row_cost(const Label& l, const PageBox& box, const Cost
                                               : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
     other_texts(l.t, row, 0, [&](const PlacedText& o) {
         if (boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
+        return cost < limit;
+    });
+}
+
+// Off its line a level's text reads with the level it stands beside, not the one its leader comes from:
+// it stands beside no other level's line (a line of constant page x, not an outline, as near as a text
+// stands beside its own), and no other level's text shares its row nearer end to end than a letter.
+void LabelPlacement::add_other_level_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    const int reach = l.t.record->v[2];
+    const PageBox beside{box.x1 - reach, box.y1, box.x2 + reach, box.y2};
+    segment_visits_.next();
+    segment_grid_.visit(beside, kReach, [&](int id) {
+        if (!segment_visits_.first(id)) return true;
+        const Segment& s = segments_[static_cast<std::size_t>(id)];
+        if (s.record == kNoRecord || s.segment.weight == kHeavyLine || s.segment.x1 != s.segment.x2 ||
+            own_line(l.t, static_cast<std::size_t>(id)))
+            return true;
+        if (segment_meets_box(s.segment, beside, 0)) cost.add(kUnreadable);
+        return cost < limit;
+    });
+    if (!(cost < limit)) return;
+    const int letter = l.t.record->v[3];
+    const PageBox row{box.x1, box.y1 - letter, box.x2, box.y2 + letter};
+    other_texts(l.t, row, 0, [&](const PlacedText& o) {
+        if (o.movable >= 0 && is_level(leeway_of(o).kind) && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
         return cost < limit;
     });
 }

@@ -249,6 +249,24 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
     }
 }
 
+// A text off its line reads with the level it stands beside: it stands beside no other level's line (nor
+// on a row with another level's text nearer end to end than a letter). Here the nearest readable places
+// on either side lie just beyond the lines of two other levels, drawn without their texts.
+TEST(FigureLabelRules, ATextOffItsLineStandsBesideNoOtherLevel) {
+    const int others[] = {1860, 2140};
+    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+        for (const int x : others) file.line(x, 1000, x, 1500, 0, 2);
+        level_among_lines(file);
+        put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
+    });
+    ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 2000, 1000, 1500));
+    const kova::PageBox box = kova::text_box(texts(f, "-20.000")[0]);
+    for (const int x : others) {
+        const bool beside = box.y1 <= 1500 && box.y2 >= 1000 && box.x1 - 70 <= x && x <= box.x2 + 70;
+        EXPECT_FALSE(beside) << "beside the line at " << x << ": " << box.x1 << "-" << box.x2;
+    }
+}
+
 // The water level's name is placed before a lesser text drawn earlier, which gives way.
 TEST(FigureLabelRules, ALesserTextGivesWayToAWaterLevel) {
     const DrawingRecords f = placed([](DrawingFile& file, const FigurePage& page) {
