@@ -118,6 +118,66 @@ TEST(FigureLabelRules, NearnessNeverOutweighsWhatCannotBeRead) {
     }
 }
 
+// Which of two places a label takes, for each pair of the faults a place may have, in the order they
+// weigh: beyond the frame, unreadable (across a line), on its row beyond its line's end, near a block's
+// outline, near another line, near another text. The label's own place has one fault (two where they can
+// be counted), the one other place it may take another; the place with the lesser fault wins however
+// many of them it has.
+TEST(FigureLabelRules, ThePlaceWithTheLesserFaultWins) {
+    enum Fault { kOffThePage, kAcrossALine, kBeyondItsLine, kNearAnOutline, kNearALine, kNearAText };
+    const char* const names[] = {"off the page", "across a line", "beyond its line", "near an outline",
+                                 "near a line", "near a text"};
+    const int step = 600;
+    // The faults of the place whose text runs along page y to `y`: all on the side of smaller page x, clear
+    // of the text's own line side (at page x 2014).
+    const auto draw_fault = [](DrawingFile& file, Fault fault, int y) {
+        const int y1 = y - 455, y2 = y;
+        switch (fault) {
+            case kAcrossALine:
+                for (const int x : {1960, 1970}) file.line(x, y1 + 20, x, y2 - 20, 0, 1);
+                break;
+            case kNearAnOutline:
+                for (const int x : {1916, 1920}) file.line(x, y1, x, y2, 0, 3);
+                break;
+            case kNearALine:
+                for (const int x : {1922, 1924}) file.line(x, y1, x, y2, 0, 1);
+                break;
+            case kNearAText:
+                put_figure_text(file, 1922, y2, 70, "99.999");
+                break;
+            default:  // the place itself: beyond the frame, or on its row beyond its line's end
+                break;
+        }
+    };
+    for (int own = kOffThePage; own <= kNearAText; ++own)
+        for (int other = kOffThePage; other <= kNearAText; ++other) {
+            if (own == other || own == kBeyondItsLine) continue;  // the own place lies beside its line
+            // Beyond the frame: the own place past its end and the other before it, or the other way.
+            const bool off = own == kOffThePage || other == kOffThePage;
+            const int y = own == kOffThePage ? 6000 + step : (off ? 6000 : 3000);
+            const int other_y = own == kOffThePage ? 6000 : y + step;
+            const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+                draw_fault(file, static_cast<Fault>(own), y);
+                draw_fault(file, static_cast<Fault>(other), other_y);
+                LabelLeeway l;
+                l.kind = LabelKind::kWater;
+                l.step_y = step;
+                l.line_x = 2014;
+                if (other_y < y)
+                    l.back = 1;
+                else if (other == kBeyondItsLine)
+                    l.beyond_forward = 1;
+                else
+                    l.forward = 1;
+                put_figure_label(file, page, 2000, y, 70, "H.W.L  +1.000", l);
+            });
+            const auto t = texts(f, "H.W.L  +1.000");
+            ASSERT_EQ(t.size(), 1u) << names[own] << " / " << names[other];
+            EXPECT_EQ(t[0].v[1], own > other ? y : other_y)
+                << "own place " << names[own] << ", other place " << names[other];
+        }
+}
+
 // A level's text may lie on its own (bent) leader, the records drawn right before it, but on no other
 // line: where its place lies across its bend and its other side is taken, it keeps that place while the
 // bend is its own, and stands off its line with a leader when it is not.
