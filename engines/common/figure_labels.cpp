@@ -84,7 +84,7 @@ constexpr int kLeaderWeight = kThinLine;
 
 // The note of what was left out, in the title band beyond the title: the size of the labels, between
 // the band's rules.
-constexpr int kNoteX = 285, kNoteSize = 70, kNoteSmallSize = 50, kNoteGap = 140;
+constexpr int kNoteX = 285, kNoteSize = 70, kNoteGap = 140;
 
 bool inside(const PageBox& box, const PageBox& room) {
     return !box.empty() && box.x1 >= room.x1 && box.x2 <= room.x2 && box.y1 >= room.y1 && box.y2 <= room.y2;
@@ -913,7 +913,7 @@ void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
     // Beyond the title in its band, in the size of the labels where the band holds it.
     const int end = title == nullptr ? kFigureTextRoom.y2 : title->box.y1 - kNoteGap;
     const int length = static_cast<int>(note.size()) * kNoteSize / 2;
-    const int size = end - length >= kFigureTextRoom.y1 ? kNoteSize : kNoteSmallSize;
+    const int size = end - length >= kFigureTextRoom.y1 ? kNoteSize : kFigureNoteSmallSize;
     file.text(kNoteX, end, size, size, 90, 2, note);
 }
 

@@ -97,8 +97,13 @@ inline bool texts_run_together(const PageBox& a, int width_a, const PageBox& b, 
     return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 - along <= b.y2 && b.y1 <= a.y2 + along;
 }
 
-// Where the texts of these figures must lie: inside the frame and beyond the title band.
-inline constexpr PageBox kFigureTextRoom{400, 300, 4000, 6200};
+// The frame of these figures, and where their texts must lie: inside the frame and beyond the title band,
+// whose rule runs along page x kFigureTextRoom.x1.
+inline constexpr PageBox kFigureFrame{100, 300, 4000, 6200};
+inline constexpr PageBox kFigureTextRoom{400, kFigureFrame.y1, kFigureFrame.x2, kFigureFrame.y2};
+// The note of what a figure left out stands in its title band in the size of the labels, or this size
+// where the band cannot hold it so.
+inline constexpr int kFigureNoteSmallSize = 50;
 
 class FigureLabels {
   public:
