@@ -299,12 +299,12 @@ std::vector<Place> off_line_places(const LabelLeeway& l) {
     return out;
 }
 
-// The kinds of text a figure may leave out: each kind of label, and the texts that stay (a piece number,
-// a load's value) last.
+// The kinds of text a figure may leave out: each kind of label, the texts that stay (a piece number, a
+// load's value) with the loads' values that move.
 constexpr std::size_t left_out_slot(LabelKind kind) {
     return static_cast<std::size_t>(kind);
 }
-constexpr std::size_t kOtherTexts = left_out_slot(LabelKind::kLayerValue) + 1;
+constexpr std::size_t kOtherTexts = left_out_slot(LabelKind::kLoadValue);
 constexpr std::size_t kLeftOutKinds = kOtherTexts + 1;
 constexpr std::array<std::string_view, kLeftOutKinds> kLeftOutNames = {"記号",   "水位",   "標高",
                                                                        "寸法値", "層の値", "その他の値"};
@@ -313,7 +313,7 @@ static_assert(kLeftOutNames[left_out_slot(LabelKind::kLetter)] == "記号" &&
                   kLeftOutNames[left_out_slot(LabelKind::kElevation)] == "標高" &&
                   kLeftOutNames[left_out_slot(LabelKind::kDimension)] == "寸法値" &&
                   kLeftOutNames[left_out_slot(LabelKind::kLayerValue)] == "層の値" &&
-                  kLeftOutNames[kOtherTexts] == "その他の値",
+                  kLeftOutNames[left_out_slot(LabelKind::kLoadValue)] == "その他の値",
               "each kind of label has its own name in the note");
 
 // "※図に収まらない寸法値 12 個、層の値 3 個を省略しました"; empty when nothing was left out.
@@ -336,20 +336,23 @@ bool is_title(const PlacedText& t) {
     return t.movable < 0 && t.record->v[0] == kFigureTitleX && t.record->v[1] == kFigureTitleY;
 }
 
-// The order of placing: block letters, water levels, elevations, the lesser texts.
+// The order of placing: the loads' values (which keep their place where it is clear, as the figure drew
+// them), block letters, water levels, elevations, the lesser texts.
 int rank(LabelKind k) {
     switch (k) {
-        case LabelKind::kLetter:
+        case LabelKind::kLoadValue:
             return 0;
-        case LabelKind::kWater:
+        case LabelKind::kLetter:
             return 1;
-        case LabelKind::kElevation:
+        case LabelKind::kWater:
             return 2;
-        default:
+        case LabelKind::kElevation:
             return 3;
+        default:
+            return 4;
     }
 }
-constexpr int kRanks = 4;
+constexpr int kRanks = 5;
 
 // Marks of what one walk over the grid's buckets has seen already, so that an id kept in several
 // buckets is looked at once.
@@ -704,8 +707,7 @@ void LabelPlacement::add_leader(const PageSegment& leader) {
 }
 
 void LabelPlacement::place_all() {
-    // The labels in their order: block letters, water levels, elevations, the lesser texts; each kind in
-    // the order drawn.
+    // The labels in their order (see rank), each kind in the order drawn.
     std::vector<std::size_t> order;
     for (int r = 0; r < kRanks; ++r)
         for (std::size_t i = 0; i < texts_.size(); ++i)
@@ -733,8 +735,9 @@ void LabelPlacement::place_all() {
 }
 
 // Places one label: the places along its line and beyond its end; a letter's places across its block,
-// then anywhere around its point; a level's text off its line. A letter and a water level's name are
-// always printed; any other text that can only stand where it cannot be read is left out.
+// then anywhere around its point; a level's text off its line. A letter, a water level's name and a load's
+// value (where it was drawn) are always printed; any other text that can only stand where it cannot be read
+// is left out.
 void LabelPlacement::place(Label& l) {
     Choice c;
     c.x = l.t.x;
@@ -748,11 +751,14 @@ void LabelPlacement::place(Label& l) {
         for (const Place& p : places)
             try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, false, p.beyond);
     if (l.level() && (!c.found || c.best.unreadable()) && !l.stretch.empty()) choose_off_line(l, c);
+    if (c.best.unreadable() && l.leeway.kind == LabelKind::kLoadValue) {
+        c.x = l.t.design_x;
+        c.y = l.t.design_y;
+    }
     l.t.x = c.x;
     l.t.y = c.y;
     l.t.box = box_of(l.t, c.x, c.y);
-    if (c.best.unreadable() && l.leeway.kind != LabelKind::kLetter && l.leeway.kind != LabelKind::kWater)
-        l.t.dropped = true;
+    if (c.best.unreadable() && !always_printed(l.leeway.kind)) l.t.dropped = true;
 }
 
 // The place at (x, y), where its cost is less than the best so far; `roomed`: only inside a letter's

@@ -2,21 +2,24 @@
 // Labels of the cross-section figures that keep clear of the figure's lines. A figure is drawn whole into
 // memory first, since a label drawn early may meet a line drawn later (a water level's text and the wall
 // outline, a block letter and the improvement lines of a later slot). When the figure is complete, the labels
-// are placed one by one by their kind: block letters first, then the water levels' texts, the elevations,
-// then the lesser texts (dimension numbers, layer values), each kind in the order drawn, so that a lesser
-// text never takes a place that a water level's name needs. A label takes the place of its leeway that
+// are placed one by one by their kind: the loads' values first (which keep their place where it is clear),
+// block letters, then the water levels' texts, the elevations, then the lesser texts (dimension numbers,
+// layer values), each kind in the order drawn, so that a lesser text never takes a place that a water
+// level's name needs. A label takes the place of its leeway that
 // costs least, the nearest first: a place costs by tiers that a count of lesser faults never outweighs
 // (see Cost in the source). Only text records move; every other record keeps its place and its bytes.
 // A text may come near a line it does not belong to (kTouchClearance, about a quarter of a millimetre on
 // the printed page) but never touches or crosses one, nor another text. A level's text (a water level, an
-// elevation) that can be read nowhere beside its line or on its row stands off its line, with a thin
+// elevation) that can be read nowhere beside its line or on its row stands off its line, beside no other
+// level's line and on no row with another level's text nearer than a letter, with a thin
 // leader from the line to its letters that crosses other lines only well across, and no heavy line,
 // strikes no text and keeps clear of other leaders: a line record added right after the text (with the
 // note, all that a figure gains). On its row beyond its line's end a level's text has no other text
-// between it and that end; two texts on one row never run together. A water level's name and a block
-// letter are always printed (where none can be read, at the place that meets least); any other text that
-// has no readable place is left out, as is any text beyond the frame, and the figure names what it left
-// out, by kind, in its title band.
+// between it and that end; two texts on one row never run together. A layer's value too thin a band leaves
+// side by side with its other value stands in the band's middle, along it. A water level's name and a block
+// letter are always printed (where none can be read, at the place that meets least), a load's value where
+// it was drawn; any other text that has no readable place is left out, as is any text beyond the frame, and
+// the figure names what it left out, by kind, in its title band.
 
 #include <cstddef>
 #include <cstdio>
@@ -29,7 +32,7 @@
 namespace kova::engine {
 
 // What a label is, which decides the order of placing and what a figure says it left out.
-enum class LabelKind { kLetter, kWater, kElevation, kDimension, kLayerValue };
+enum class LabelKind { kLetter, kWater, kElevation, kDimension, kLayerValue, kLoadValue };
 
 // How a label may move: along its line (page y) by steps of step_y, up to `forward` steps that way and
 // `back` steps the other way, the nearer place first and forward before back; then the same on the other
@@ -55,6 +58,12 @@ struct LabelLeeway {
     int line_x = 0;
     int own_lines = 0;
 };
+
+// A block letter and a water level's name are printed where none of their places can be read (at the one
+// that meets least), a load's value then where it was drawn; any other text is then left out.
+inline bool always_printed(LabelKind k) {
+    return k == LabelKind::kLetter || k == LabelKind::kWater || k == LabelKind::kLoadValue;
+}
 
 inline bool is_level(LabelKind k) {
     return k == LabelKind::kWater || k == LabelKind::kElevation;

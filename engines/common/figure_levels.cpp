@@ -69,6 +69,14 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 
+void put_row_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text, int line_x,
+                   int from, int to, LabelKind kind) {
+    const int L = page.label_size;
+    LabelLeeway leeway = along_line(kind, y, text_length(text, L), from, to);
+    leeway.across_x = mirrored_anchor_x(x, L, line_x) - x;
+    put_figure_label(file, page, x, y, L, text.c_str(), leeway);
+}
+
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
                     int from, int to, int middle) {
     const int L = page.label_size;

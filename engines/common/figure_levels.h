@@ -48,6 +48,11 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
                      int line_x, int from, int to, int row_end, int own_lines,
                      LabelKind kind = LabelKind::kElevation);
 
+// A text on a row beside a line at page x line_x (a load's value) that slides along it within the rows
+// from `from` to `to`, or as far from the line on its other side.
+void put_row_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text, int line_x,
+                   int from, int to, LabelKind kind);
+
 // A text in a band between level lines (a layer's properties), sliding along its row within the band
 // from `from` to `to`; where it cannot be read there, in the middle of the band (the band's middle at page
 // x `middle`), sliding along the band the same way: a band too thin for two texts side by side holds them

@@ -381,6 +381,38 @@ TEST(FigureLabelRules, ALayersValuesStandInsideTheirBand) {
     }
 }
 
+// A load's value beside its line (page x 2000, along page y from 1000 to 2600), struck at its place by a
+// water level's mark: it slides along its row, or stands as far from the line on its other side where its
+// row is taken; where nothing can be read it is still printed, and the figure leaves nothing out.
+TEST(FigureLabelRules, ALoadsValueKeepsClearOfAMarkOnItsRow) {
+    struct Case {
+        const char* what;
+        bool row_taken, other_side_taken;
+    };
+    for (const Case c : {Case{"its row free", false, false}, Case{"its row taken", true, false},
+                         Case{"nothing readable", true, true}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            file.line(2000, 1000, 2000, 2600, 0, 2);
+            put_water_level_mark(file, 2000, 1700);  // across the value's place
+            if (c.row_taken)
+                for (int y = 1000; y <= 2600; y += 40) file.line(1930, y, 1985, y, 0, 1);
+            if (c.other_side_taken)
+                for (int y = 1000; y <= 2600; y += 40) file.line(2015, y, 2070, y, 0, 1);
+            put_row_label(file, page, 1986, 1950, "w = 0.000kN/m2", 2000, 1000, 2600, LabelKind::kLoadValue);
+        });
+        const auto t = texts(f, "w = 0.000kN/m2");
+        ASSERT_EQ(t.size(), 1u) << c.what;
+        EXPECT_EQ(note(f), "") << c.what;
+        if (c.other_side_taken) continue;
+        const kova::PageBox box = kova::text_box(t[0]);
+        EXPECT_EQ(box.x1 > 2000, c.row_taken) << c.what << ": on the line's other side";
+        for (const DrawingRecord& r : f.records)
+            for (const kova::PageSegment& s : kova::record_segments(r))
+                EXPECT_FALSE(kova::segment_meets_box(s, box, kTouchClearance))
+                    << c.what << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    }
+}
+
 // A block letter: inside its block, off its outline, never on another letter; where its rings hold no
 // clear place (a narrow block), a place across the block.
 TEST(FigureLabelRules, ABlockLetterStaysInsideItsBlockAndOffOtherLetters) {
