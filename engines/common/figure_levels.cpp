@@ -1,6 +1,7 @@
 #include "engines/common/figure_levels.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engines/common/finite_format.h"
 #include "engines/common/form_text.h"
@@ -78,11 +79,12 @@ void put_row_label(DrawingFile& file, const FigurePage& page, int x, int y, cons
 }
 
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                    int from, int to, int middle) {
+                    int from, int to, int top, int bottom) {
     const int L = page.label_size;
     LabelLeeway leeway = along_line(LabelKind::kLayerValue, y, text_length(text, L), from, to);
     // The letters rise from the anchor toward smaller x: half their height beyond the middle.
-    leeway.across_x = middle + L / 2 - x;
+    const int middle = page_trunc((top + bottom) / 2.0);
+    if (std::abs(bottom - top) > L + 2 * kTouchClearance) leeway.across_x = middle + L / 2 - x;
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 

@@ -53,11 +53,11 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
 void put_row_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text, int line_x,
                    int from, int to, LabelKind kind);
 
-// A text in a band between level lines (a layer's properties), sliding along its row within the band
-// from `from` to `to`; where it cannot be read there, in the middle of the band (the band's middle at page
-// x `middle`), sliding along the band the same way: a band too thin for two texts side by side holds them
-// one after the other along it.
+// A text in a band between level lines (a layer's properties, the band from page x `top` to `bottom`),
+// sliding along its row within the band from `from` to `to`; where it cannot be read there, in the middle
+// of the band, sliding along it the same way: a band too thin for two texts side by side holds them one
+// after the other along it. (A band thinner than the letters has no middle place.)
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                    int from, int to, int middle);
+                    int from, int to, int top, int bottom);
 
 }  // namespace kova::engine

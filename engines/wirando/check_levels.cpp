@@ -37,12 +37,13 @@ void layer_properties(DrawingFile& file, const CheckPage& c, const SoilLayerProp
     const int L = label_size(c);
     const int m = page_trunc((top + bottom) / 2.0);
     std::string text = data_text("γ=%5.3f、γ'=%5.3f", layer.gamma, layer.gamma_sub);
-    put_band_label(file, c.page, m - static_cast<int>(0.3 * L), row, text, band_from, band_to, m);
+    put_band_label(file, c.page, m - static_cast<int>(0.3 * L), row, text, band_from, band_to, top, bottom);
     if (layer.clay != 0)
         text = data_text("Ｃ=%1.3f･Ｚ%+1.3f", layer.cohesion_grad, layer.cohesion);
     else
         text = data_text("φ=%4.1fﾟ", layer.phi);
-    put_band_label(file, c.page, m + L - static_cast<int>(0.1 * L), row, text, band_from, band_to, m);
+    put_band_label(file, c.page, m + L - static_cast<int>(0.1 * L), row, text, band_from, band_to, top,
+                   bottom);
 }
 
 int layer_count(int side) {

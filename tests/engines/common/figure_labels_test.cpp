@@ -360,8 +360,8 @@ TEST(FigureLabelRules, ALayersValuesStandInsideTheirBand) {
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
             file.line(top, 1000, top, 2600, 0, 2);
             file.line(bottom, 1000, bottom, 2600, 0, 2);
-            put_band_label(file, page, m - 21, 1825, "g=18.000,g'=9.000", 1000, 2600, m);
-            put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, m);
+            put_band_label(file, page, m - 21, 1825, "g=18.000,g'=9.000", 1000, 2600, top, bottom);
+            put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom);
         });
         const auto g = texts(f, "g=18.000,g'=9.000"), phi = texts(f, "phi=30.0");
         if (!c.printed) {
