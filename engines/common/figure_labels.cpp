@@ -187,6 +187,18 @@ class PageGrid {
     std::vector<std::vector<int>> cells_;
 };
 
+// The extent of the segment along x and y.
+PageBox span_of(const PageSegment& s) {
+    return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+}
+
+// Whether the extent of a segment lies farther from the box than the clearance along x or along y: then
+// the segment does not come within the clearance of the box (a quick look before the exact one).
+bool out_of_reach(const PageBox& span, const PageBox& box, int clearance) {
+    return span.x2 < box.x1 - clearance || span.x1 > box.x2 + clearance || span.y2 < box.y1 - clearance ||
+           span.y1 > box.y2 + clearance;
+}
+
 // Marks a text or a leader that belongs to no record.
 constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
 
@@ -435,6 +447,7 @@ class LabelPlacement {
         PageSegment segment;
         int clearance;
         std::size_t record;  // the record it belongs to; a leader: kNoRecord
+        PageBox span;        // the extent of the segment, for a quick look whether it can meet a box
     };
 
     // The figure.
@@ -515,7 +528,7 @@ LabelPlacement::LabelPlacement(const DrawingRecords& figure,
 void LabelPlacement::add_segment(const PageSegment& s, std::size_t record) {
     const int clearance = line_clearance(s.weight);
     segment_grid_.add_segment(s, clearance, static_cast<int>(segments_.size()));
-    segments_.push_back({s, clearance, record});
+    segments_.push_back({s, clearance, record, span_of(s)});
     segment_visits_.add();
 }
 
@@ -582,7 +595,8 @@ void LabelPlacement::add_line_costs(const Label& l, const PageBox& box, const Co
     segment_grid_.visit(box, kReach, [&](int id) {
         if (!segment_visits_.first(id)) return true;
         const Segment& s = segments_[static_cast<std::size_t>(id)];
-        if (!segment_meets_box(s.segment, box, s.clearance)) return true;
+        if (out_of_reach(s.span, box, s.clearance) || !segment_meets_box(s.segment, box, s.clearance))
+            return true;
         const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
         const bool heavy = s.segment.weight == kHeavyLine;
         if (l.level() && own_line(l.t, static_cast<std::size_t>(id))) {
@@ -608,8 +622,9 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
     segment_visits_.next();
     segment_grid_.visit(gap, kReach, [&](int id) {
         if (!segment_visits_.first(id)) return true;
-        if (!own_line(l.t, static_cast<std::size_t>(id)) &&
-            segment_meets_box(segments_[static_cast<std::size_t>(id)].segment, gap, 0))
+        const Segment& s = segments_[static_cast<std::size_t>(id)];
+        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, static_cast<std::size_t>(id)) &&
+            segment_meets_box(s.segment, gap, 0))
             cost.add(kUnreadable);
         return cost < limit;
     });
@@ -649,7 +664,7 @@ void LabelPlacement::add_other_level_cost(const Label& l, const PageBox& box, co
         if (!segment_visits_.first(id)) return true;
         const Segment& s = segments_[static_cast<std::size_t>(id)];
         if (s.record == kNoRecord || s.segment.weight == kHeavyLine || s.segment.x1 != s.segment.x2 ||
-            own_line(l.t, static_cast<std::size_t>(id)))
+            out_of_reach(s.span, beside, 0) || own_line(l.t, static_cast<std::size_t>(id)))
             return true;
         if (segment_meets_box(s.segment, beside, 0)) cost.add(kUnreadable);
         return cost < limit;
@@ -674,9 +689,11 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
     segment_grid_.visit(span, kReach, [&](int id) {
         if (!segment_visits_.first(id)) return true;
         const Segment& s = segments_[static_cast<std::size_t>(id)];
-        if (own_line(t, static_cast<std::size_t>(id))) return true;
         // Two leaders near each other read as one line between two texts.
         const bool leader_too = s.record == kNoRecord;
+        if (out_of_reach(s.span, span, leader_too ? kLabelClearance : kTouchClearance) ||
+            own_line(t, static_cast<std::size_t>(id)))
+            return true;
         if (!segments_meet(s.segment, leader, leader_too ? kLabelClearance : kTouchClearance)) return true;
         // A leader reads only where it crosses a line well across: one that runs along a line, grazes it
         // or ends on it reads as part of that line.
@@ -701,7 +718,7 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
 // Later labels keep clear of a leader as of any line.
 void LabelPlacement::add_leader(const PageSegment& leader) {
     const int id = static_cast<int>(segments_.size());
-    segments_.push_back({leader, line_clearance(kLeaderWeight), kNoRecord});
+    segments_.push_back({leader, line_clearance(kLeaderWeight), kNoRecord, span_of(leader)});
     segment_visits_.add();
     segment_grid_.add_segment(leader, line_clearance(kLeaderWeight), id);
 }
