@@ -174,7 +174,9 @@ class PageGrid {
                 if (!f(index(c, r))) return;
     }
     static constexpr double kLeft = -600.0, kTop = -600.0;
-    static constexpr int kCell = 128, kColumns = 42, kRows = 58;  // to 4776 in x and 6824 in y
+    // Buckets a few labels wide: a place and its reach mostly fall into one to four of them, and a long
+    // line is kept in few (smaller buckets make each look walk more of them and meet a line many times).
+    static constexpr int kCell = 512, kColumns = 11, kRows = 15;  // to 5032 in x and 7080 in y
     static int clamp_cell(double v, int count) {
         if (!(v > 0.0)) return 0;
         return v >= count - 1 ? count - 1 : static_cast<int>(v);
