@@ -60,10 +60,13 @@ struct PageBox {
 PageBox text_box(int x, int y, int height, int width, int angle, std::string_view text);
 PageBox text_box(const DrawingRecord& text);
 
-// A straight piece of what a record draws, with the weight of its line (1 thin, 2 normal, 3 heavy).
+// The weights of a line, as a record's last field gives them.
+inline constexpr int kThinLine = 1, kNormalLine = 2, kHeavyLine = 3;
+
+// A straight piece of what a record draws, with the weight of its line.
 struct PageSegment {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int weight = 2;
+    int weight = kNormalLine;
 };
 // The segments of a line, a frame, an arrow or a triangle; none for a text.
 std::vector<PageSegment> record_segments(const DrawingRecord& record);

@@ -40,7 +40,7 @@ printf '%-26s' design
 n=0
 for p in "$@"; do n=$((n + 1)); for e in FENTOLA WIRANDO; do printf ' %18s' "$e[$n]"; done; done
 echo
-for d in SAMPLE1 SAMPLE1_50_DIMENSIONS SAMPLE1_TIDE_1E100 VERSION0_PROJECT EVERY_ITEM_FILLED WALL_WITH_PULL_OUT_CHECK; do
+for d in SAMPLE1 SAMPLE1_50_DIMENSIONS SAMPLE1_TIDE_1E100 SAMPLE1_15_ACTION_POINTS VERSION0_PROJECT EVERY_ITEM_FILLED WALL_WITH_PULL_OUT_CHECK; do
     printf '%-26s' "$d"
     k=0
     for p in "$@"; do

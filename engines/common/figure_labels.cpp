@@ -24,27 +24,40 @@ struct Segment {
 
 // What a place costs a label, by tiers compared in order: a count of a lesser tier never outweighs one
 // of a greater, however many lines a place comes near (each count is held below kTierCap).
-//   0 beyond the frame;
-//   1 where it cannot be read: on another text, touching or across a line it does not belong to (a block
-//     letter: a block's outline), a level's text with another line between it and its own line;
-//   2 on its row beyond its line's end rather than beside the line;
-//   3 within the clearance of a block's outline;
-//   4 within the clearance of another line (a block letter: on a thin line; a level's text: on its own
-//     bent leader);
-//   5 near another text.
+enum CostTier : std::size_t {
+    kOffThePage,     // beyond the frame
+    kUnreadable,     // on another text, touching or across a line it does not belong to (a block letter: a
+                     // block's outline), a level's text with another line between it and its own line
+    kBeyondItsLine,  // on its row beyond its line's end rather than beside the line
+    kNearAnOutline,  // within the clearance of a block's outline
+    kNearALine,      // within the clearance of another line (a block letter: on a thin line; a level's
+                     // text: on its own bent leader)
+    kNearAText,      // near another text
+    kCostTiers
+};
 constexpr int kTierCap = 1000;
 struct Cost {
-    std::array<int, 6> n{};
-    void add(int tier) {
-        if (n[static_cast<std::size_t>(tier)] < kTierCap) ++n[static_cast<std::size_t>(tier)];
+    std::array<int, kCostTiers> n{};
+    constexpr void add(CostTier tier) {
+        if (n[tier] < kTierCap) ++n[tier];
     }
-    bool unreadable() const { return n[0] > 0 || n[1] > 0; }
-    bool operator<(const Cost& o) const { return n < o.n; }
+    constexpr bool unreadable() const { return n[kOffThePage] > 0 || n[kUnreadable] > 0; }
+    constexpr bool operator<(const Cost& o) const { return n < o.n; }
+    // One fault of the tier.
+    static constexpr Cost of(CostTier tier) {
+        Cost c;
+        c.add(tier);
+        return c;
+    }
+    // The most a place can cost: a limit no look stops at.
+    static constexpr Cost worst() {
+        Cost c;
+        c.n.fill(kTierCap);
+        return c;
+    }
 };
-constexpr int kOffThePage = 0, kUnreadable = 1, kBeyondItsLine = 2, kNearAnOutline = 3, kNearALine = 4,
-              kNearAText = 5;
 // The least a place can cost, beside its line or beyond its end.
-constexpr Cost kBesideAndClear{}, kBeyondAndClear{{0, 0, 1, 0, 0, 0}};
+constexpr Cost kBesideAndClear{}, kBeyondAndClear = Cost::of(kBeyondItsLine);
 // A limit that a look stops at on its first fault past the least.
 Cost first_fault_past(Cost least) {
     least.add(kNearAText);
@@ -60,16 +73,18 @@ constexpr int kMostCells = 48;
 // this far apart away from it (at most kMostColumns of them), with a thin leader from its line that stops
 // kLeaderGap short of its letters.
 constexpr int kColumnStep = 15, kMostColumns = 60, kLeaderGap = 6;
+// A text stands a fifth of its size from its level's line: a line of another level nearer than its size
+// reads as its own.
 // Off its line the places along it lie this far apart.
 constexpr int kAlongStep = 30;
 // Once a column holds a readable place, this many columns beyond it are looked at too: a place a little
 // farther whose leader crosses fewer lines is the better.
 constexpr int kMoreColumns = 3;
-constexpr int kLeaderWeight = 1;
+constexpr int kLeaderWeight = kThinLine;
 
 // The note of what was left out, in the title band beyond the title: the size of the labels, between
 // the band's rules.
-constexpr int kNoteX = 285, kNoteSize = 70, kNoteSmallSize = 50, kNoteGap = 140;
+constexpr int kNoteX = 285, kNoteSize = 70, kNoteGap = 140;
 
 bool inside(const PageBox& box, const PageBox& room) {
     return !box.empty() && box.x1 >= room.x1 && box.x2 <= room.x2 && box.y1 >= room.y1 && box.y2 <= room.y2;
@@ -159,7 +174,9 @@ class PageGrid {
                 if (!f(index(c, r))) return;
     }
     static constexpr double kLeft = -600.0, kTop = -600.0;
-    static constexpr int kCell = 128, kColumns = 42, kRows = 58;  // to 4776 in x and 6824 in y
+    // Buckets a few labels wide: a place and its reach mostly fall into one to four of them, and a long
+    // line is kept in few (smaller buckets make each look walk more of them and meet a line many times).
+    static constexpr int kCell = 512, kColumns = 11, kRows = 15;  // to 5032 in x and 7080 in y
     static int clamp_cell(double v, int count) {
         if (!(v > 0.0)) return 0;
         return v >= count - 1 ? count - 1 : static_cast<int>(v);
@@ -172,6 +189,21 @@ class PageGrid {
     std::vector<std::vector<int>> cells_;
 };
 
+// The extent of the segment along x and y.
+PageBox span_of(const PageSegment& s) {
+    return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+}
+
+// Whether the extent of a segment lies farther from the box than the clearance along x or along y: then
+// the segment does not come within the clearance of the box (a quick look before the exact one).
+bool out_of_reach(const PageBox& span, const PageBox& box, int clearance) {
+    return span.x2 < box.x1 - clearance || span.x1 > box.x2 + clearance || span.y2 < box.y1 - clearance ||
+           span.y1 > box.y2 + clearance;
+}
+
+// Marks a text or a leader that belongs to no record.
+constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
+
 // How far around a place the buckets are looked into: the widest clearance of a line or a text.
 constexpr int kReach = 64;
 
@@ -182,7 +214,7 @@ struct PlacedText {
     int design_x = 0, design_y = 0;
     int x = 0, y = 0;
     PageBox box;
-    int movable = -1;  // index among the labels that may move, -1 for a text that stays
+    int movable = -1;   // index among the labels that may move, -1 for a text that stays
     bool twin = false;  // drawn a second time at the place of an earlier label
     bool led = false;   // standing off its line, with a thin leader back to it
     PageSegment leader;
@@ -209,29 +241,24 @@ std::vector<Place> label_places(const LabelLeeway& l) {
     std::vector<Place> out{{}};
     const int most = std::max(l.forward, l.back);
     const int stride = most > kMostSlides ? (most + kMostSlides - 1) / kMostSlides : 1;
-    const auto slides = [&](int ox, int oy) {
+    const auto slides = [&](int ox) {
         for (int s = stride; s <= most; s += stride) {
-            if (s <= l.forward)
-                out.push_back({ox + s * l.step_x, oy + s * l.step_y, -l.step_x, -l.step_y, stride - 1});
-            if (s <= l.back)
-                out.push_back({ox - s * l.step_x, oy - s * l.step_y, l.step_x, l.step_y, stride - 1});
+            if (s <= l.forward) out.push_back({ox, s * l.step_y, 0, -l.step_y, stride - 1});
+            if (s <= l.back) out.push_back({ox, -s * l.step_y, 0, l.step_y, stride - 1});
         }
     };
-    slides(0, 0);
-    if (l.across_x != 0 || l.across_y != 0) {
-        out.push_back({l.across_x, l.across_y});
-        slides(l.across_x, l.across_y);
+    slides(0);
+    if (l.across_x != 0) {
+        out.push_back({l.across_x, 0});
+        slides(l.across_x);
     }
     // Beyond the line's ends, nearer first.
     const int beyond = std::max(l.beyond_forward, l.beyond_back);
     const int far = beyond > kMostSlides ? (beyond + kMostSlides - 1) / kMostSlides : 1;
     for (int s = far; s <= beyond; s += far) {
         if (s <= l.beyond_forward)
-            out.push_back({(l.forward + s) * l.step_x, (l.forward + s) * l.step_y, -l.step_x, -l.step_y, far - 1,
-                           true});
-        if (s <= l.beyond_back)
-            out.push_back(
-                {-(l.back + s) * l.step_x, -(l.back + s) * l.step_y, l.step_x, l.step_y, far - 1, true});
+            out.push_back({0, (l.forward + s) * l.step_y, 0, -l.step_y, far - 1, true});
+        if (s <= l.beyond_back) out.push_back({0, -(l.back + s) * l.step_y, 0, l.step_y, far - 1, true});
     }
     for (int r = 1; r <= l.rings; ++r) {
         const int d = r * l.ring;
@@ -286,10 +313,22 @@ std::vector<Place> off_line_places(const LabelLeeway& l) {
     return out;
 }
 
-// The kinds of text a figure may leave out, in the order of LabelKind, and the texts that stay (a
-// piece number, a load's value) last.
-constexpr std::size_t kLeftOutKinds = 6;
-constexpr const char* kLeftOutNames[kLeftOutKinds] = {"記号", "水位", "標高", "寸法値", "層の値", "その他の値"};
+// The kinds of text a figure may leave out: each kind of label, the texts that stay (a piece number, a
+// load's value) with the loads' values that move.
+constexpr std::size_t left_out_slot(LabelKind kind) {
+    return static_cast<std::size_t>(kind);
+}
+constexpr std::size_t kOtherTexts = left_out_slot(LabelKind::kLoadValue);
+constexpr std::size_t kLeftOutKinds = kOtherTexts + 1;
+constexpr std::array<std::string_view, kLeftOutKinds> kLeftOutNames = {"記号",   "水位",   "標高",
+                                                                       "寸法値", "層の値", "その他の値"};
+static_assert(kLeftOutNames[left_out_slot(LabelKind::kLetter)] == "記号" &&
+                  kLeftOutNames[left_out_slot(LabelKind::kWater)] == "水位" &&
+                  kLeftOutNames[left_out_slot(LabelKind::kElevation)] == "標高" &&
+                  kLeftOutNames[left_out_slot(LabelKind::kDimension)] == "寸法値" &&
+                  kLeftOutNames[left_out_slot(LabelKind::kLayerValue)] == "層の値" &&
+                  kLeftOutNames[left_out_slot(LabelKind::kLoadValue)] == "その他の値",
+              "each kind of label has its own name in the note");
 
 // "※図に収まらない寸法値 12 個、層の値 3 個を省略しました"; empty when nothing was left out.
 std::string left_out_note(const std::array<int, kLeftOutKinds>& counts) {
@@ -304,6 +343,603 @@ std::string left_out_note(const std::array<int, kLeftOutKinds>& counts) {
 
 [[noreturn]] void lost_label() {
     engine_fatal("図の文字の記録が見つかりません。", kova::MB_OK | kova::MB_ICONERROR);
+}
+
+// The title of a figure: the text that write_figure_head draws in the title band, which stays.
+bool is_title(const PlacedText& t) {
+    return t.movable < 0 && t.record->v[0] == kFigureTitleX && t.record->v[1] == kFigureTitleY;
+}
+
+// The order of placing: the loads' values (which keep their place where it is clear, as the figure drew
+// them), block letters, water levels, elevations, the lesser texts.
+int rank(LabelKind k) {
+    switch (k) {
+        case LabelKind::kLoadValue:
+            return 0;
+        case LabelKind::kLetter:
+            return 1;
+        case LabelKind::kWater:
+            return 2;
+        case LabelKind::kElevation:
+            return 3;
+        default:
+            return 4;
+    }
+}
+constexpr int kRanks = 5;
+
+// Marks of what one walk over the grid's buckets has seen already, so that an id kept in several
+// buckets is looked at once.
+class Visits {
+  public:
+    explicit Visits(std::size_t ids) : seen_(ids, 0) {}
+    void add() { seen_.push_back(0); }
+    // Starts a new walk.
+    void next() { ++walk_; }
+    // Whether the walk sees the id for the first time.
+    bool first(int id) {
+        unsigned& s = seen_[static_cast<std::size_t>(id)];
+        if (s == walk_) return false;
+        s = walk_;
+        return true;
+    }
+
+  private:
+    std::vector<unsigned> seen_;
+    unsigned walk_ = 0;
+};
+
+// The label being placed: its text, its leeway and, for a level, the stretch of page y along which its
+// own line runs at its page x (empty where none runs there, and for any other label).
+struct Label {
+    PlacedText& t;
+    const LabelLeeway& leeway;
+    PageBox stretch{1, 0, 0, 0};
+    bool level() const { return is_level(leeway.kind); }
+    bool letter() const { return leeway.kind == LabelKind::kLetter; }
+};
+
+// The place a label takes, the best found so far.
+struct Choice {
+    bool found = false;
+    Cost best = Cost::worst();
+    int x = 0, y = 0;
+    // Takes the place where it costs less than the best so far.
+    void offer(int at_x, int at_y, const Cost& cost) {
+        if (found && !(cost < best)) return;
+        found = true;
+        best = cost;
+        x = at_x;
+        y = at_y;
+    }
+};
+
+// A leader from the own line (the stretch) to the nearest point of the text's room grown by the gap:
+// straight across where the text lies beside the stretch (at the middle of the stretch they share, way 0,
+// or near either of its ends, ways 1 and 2), from the stretch's end where it lies beyond.
+PageSegment leader_to(const PageBox& stretch, const PageBox& box, int way) {
+    const PageBox room{box.x1 - kLeaderGap, box.y1 - kLeaderGap, box.x2 + kLeaderGap, box.y2 + kLeaderGap};
+    const int lo = std::max(stretch.y1, room.y1), hi = std::min(stretch.y2, room.y2);
+    const int inset = std::min(kLabelClearance, (hi - lo) / 2);
+    const int across = way == 0 ? (lo + hi) / 2 : way == 1 ? lo + inset : hi - inset;
+    const int y = lo <= hi ? across : (room.y2 < stretch.y1 ? stretch.y1 : stretch.y2);
+    const int x = stretch.x1;
+    return PageSegment{x, y, std::clamp(x, room.x1, room.x2), std::clamp(y, room.y1, room.y2), kLeaderWeight};
+}
+
+// The placement of a figure's labels: the figure's lines, cut into segments, and its texts, each kept in
+// a grid of buckets; the labels placed one by one, each where it costs least.
+//
+// The cost of the placement, with S segments, T texts and K <= 1 + 4 * 100 + 1 + 8 * 12 places a label
+// may take (a block letter with none clear on its rings at most kMostCells squared more): O(S * b + T * K
+// * d), b the number of buckets along a segment (at most the grid's columns and rows) and d the number
+// of segments and placed texts in the few buckets around one place, a count that each look stops early
+// once the place costs as much as the best one found; a level's text that can be read nowhere on its
+// line looks at up to 2 * kMostColumns times as many places off it, each with the buckets along its
+// leader. No label is tried against all others, and none is placed twice.
+class LabelPlacement {
+  public:
+    LabelPlacement(const DrawingRecords& figure, const std::vector<FigureLabels::Movable>& movable);
+    void place_all();
+    // Copies the figure's lines, the moved labels and their leaders in their place, then the note.
+    void write(std::FILE* out, DrawingWriter writer, const std::vector<std::string_view>& lines) const;
+
+  private:
+    struct Segment {
+        PageSegment segment;
+        int clearance;
+        std::size_t record;  // the record it belongs to; a leader: kNoRecord
+        PageBox span;        // the extent of the segment, for a quick look whether it can meet a box
+    };
+
+    // The figure.
+    void add_segment(const PageSegment& s, std::size_t record);
+    const LabelLeeway& leeway_of(const PlacedText& t) const {
+        return movable_[static_cast<std::size_t>(t.movable)].leeway;
+    }
+    bool own_line(const PlacedText& t, std::size_t segment) const;
+    PageBox own_stretch(const PlacedText& t) const;
+    template <class F>
+    void other_texts(const PlacedText& t, const PageBox& area, int margin, F&& f);
+
+    // The costs of a place.
+    Cost cost_of(const Label& l, const PageBox& box, const Cost& limit, bool beyond, bool led = false);
+    void add_line_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
+    void add_gap_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
+    void add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
+    void add_row_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
+    void add_other_level_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
+
+    // The choice of a place.
+    void place(Label& l);
+    bool in_room(const Label& l, const PageBox& box) const {
+        return l.leeway.room.empty() || inside_outline(box, l.leeway.room);
+    }
+    void try_place(Label& l, Choice& c, int x, int y, bool roomed, bool beyond);
+    void choose_on_line(Label& l, Choice& c, const std::vector<Place>& places);
+    void choose_in_block(Label& l, Choice& c);
+    void choose_off_line(Label& l, Choice& c);
+    void try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond);
+
+    // The leader of a text off its line.
+    Cost leader_cost(const PlacedText& t, const PageSegment& leader, Cost cost, const Cost& limit);
+    void add_leader(const PageSegment& leader);
+
+    const DrawingRecords& figure_;
+    const std::vector<FigureLabels::Movable>& movable_;
+    std::vector<Segment> segments_;
+    std::vector<std::size_t> segment_begin_;  // each record's first segment, and the end
+    std::vector<PlacedText> texts_;
+    std::vector<std::size_t> text_of_record_;  // each record's text, kNoRecord for one that is no text
+    PageGrid segment_grid_, text_grid_;
+    Visits segment_visits_{0}, text_visits_{0};
+};
+
+LabelPlacement::LabelPlacement(const DrawingRecords& figure,
+                               const std::vector<FigureLabels::Movable>& movable)
+    : figure_(figure),
+      movable_(movable),
+      segment_begin_(figure.records.size() + 1),
+      text_of_record_(figure.records.size(), kNoRecord) {
+    for (std::size_t k = 0; k < figure.records.size(); ++k) {
+        const DrawingRecord& r = figure.records[k];
+        segment_begin_[k] = segments_.size();
+        for (const PageSegment& s : record_segments(r)) add_segment(s, k);
+        if (r.kind != 'K') continue;
+        PlacedText t;
+        t.record = &r;
+        t.record_index = k;
+        t.design_x = t.x = r.v[0];
+        t.design_y = t.y = r.v[1];
+        t.box = box_of(t, t.x, t.y);
+        text_of_record_[k] = texts_.size();
+        texts_.push_back(t);
+    }
+    segment_begin_[figure.records.size()] = segments_.size();
+    for (std::size_t m = 0; m < movable.size(); ++m) {
+        const std::size_t k = movable[m].record;
+        if (k >= figure.records.size() || text_of_record_[k] == kNoRecord) lost_label();
+        texts_[text_of_record_[k]].movable = static_cast<int>(m);
+    }
+    text_visits_ = Visits(texts_.size());
+    // The texts that stay count from the start.
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        if (texts_[i].movable < 0) text_grid_.add_box(texts_[i].box, 0, static_cast<int>(i));
+}
+
+void LabelPlacement::add_segment(const PageSegment& s, std::size_t record) {
+    const int clearance = line_clearance(s.weight);
+    segment_grid_.add_segment(s, clearance, static_cast<int>(segments_.size()));
+    segments_.push_back({s, clearance, record, span_of(s)});
+    segment_visits_.add();
+}
+
+// A level's own lines: the line records drawn right before its text.
+bool LabelPlacement::own_line(const PlacedText& t, std::size_t segment) const {
+    const std::size_t k = segments_[segment].record;
+    return k < t.record_index && k + static_cast<std::size_t>(leeway_of(t).own_lines) >= t.record_index;
+}
+
+// The stretch of page y that a level's own line runs along at its page x, from the line records drawn
+// right before its text; empty where none runs there.
+PageBox LabelPlacement::own_stretch(const PlacedText& t) const {
+    const LabelLeeway& l = leeway_of(t);
+    PageBox stretch{1, 0, 0, 0};
+    const std::size_t first = t.record_index > static_cast<std::size_t>(l.own_lines)
+                                  ? t.record_index - static_cast<std::size_t>(l.own_lines)
+                                  : 0;
+    for (std::size_t g = segment_begin_[first]; g < segment_begin_[t.record_index]; ++g) {
+        const PageSegment& s = segments_[g].segment;
+        if (s.x1 != l.line_x || s.x2 != l.line_x) continue;
+        const int lo = std::min(s.y1, s.y2), hi = std::max(s.y1, s.y2);
+        if (stretch.empty())
+            stretch = {l.line_x, lo, l.line_x, hi};
+        else
+            stretch = {l.line_x, std::min(stretch.y1, lo), l.line_x, std::max(stretch.y2, hi)};
+    }
+    return stretch;
+}
+
+// Calls f with each text placed so far or staying (not t, none left out) kept in a bucket that the area,
+// grown by the margin, covers, once each, until f returns false.
+template <class F>
+void LabelPlacement::other_texts(const PlacedText& t, const PageBox& area, int margin, F&& f) {
+    text_visits_.next();
+    text_grid_.visit(area, margin, [&](int id) {
+        if (!text_visits_.first(id)) return true;
+        const PlacedText& o = texts_[static_cast<std::size_t>(id)];
+        return &o == &t || o.dropped || f(o);
+    });
+}
+
+// What a place costs the label, counted until it reaches `limit`. A text with a leader (`led`) reads
+// with the line its leader ends on: what lies between it and its own line does not count.
+Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& limit, bool beyond, bool led) {
+    Cost cost;
+    if (!inside(box, kFigureTextRoom)) cost.add(kOffThePage);
+    if (beyond) cost.add(kBeyondItsLine);
+    if (!(cost < limit) || box.empty()) return cost;
+    add_line_costs(l, box, limit, cost);
+    const int line_x = l.leeway.line_x;
+    if (l.level() && !led && (box.x2 < line_x - 1 || box.x1 > line_x + 1) && cost < limit)
+        add_gap_cost(l, box, limit, cost);
+    if (cost < limit) add_text_costs(l, box, limit, cost);
+    if (l.level() && beyond && !led && !l.stretch.empty() && cost < limit &&
+        (box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
+        add_row_cost(l, box, limit, cost);
+    if (led && cost < limit) add_other_level_cost(l, box, limit, cost);
+    return cost;
+}
+
+// The lines near the place.
+void LabelPlacement::add_line_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    segment_visits_.next();
+    segment_grid_.visit(box, kReach, [&](int id) {
+        if (!segment_visits_.first(id)) return true;
+        const Segment& s = segments_[static_cast<std::size_t>(id)];
+        if (out_of_reach(s.span, box, s.clearance) || !segment_meets_box(s.segment, box, s.clearance))
+            return true;
+        const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
+        const bool heavy = s.segment.weight == kHeavyLine;
+        if (l.level() && own_line(l.t, static_cast<std::size_t>(id))) {
+            if (touching) cost.add(kNearALine);
+        } else if (l.letter()) {
+            // A letter stands within its block's outline, off it however thin the block.
+            if (!heavy)
+                cost.add(kNearALine);
+            else
+                cost.add(segment_meets_box(s.segment, box, 0) ? kUnreadable : kNearAnOutline);
+        } else {
+            cost.add(touching ? kUnreadable : (heavy ? kNearAnOutline : kNearALine));
+        }
+        return cost < limit;
+    });
+}
+
+// Nothing between a level's text and its own line: it would read as that other line's.
+void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    const int line_x = l.leeway.line_x;
+    const PageBox gap = box.x2 < line_x ? PageBox{box.x2 + 1, box.y1, line_x - 1, box.y2}
+                                        : PageBox{line_x + 1, box.y1, box.x1 - 1, box.y2};
+    segment_visits_.next();
+    segment_grid_.visit(gap, kReach, [&](int id) {
+        if (!segment_visits_.first(id)) return true;
+        const Segment& s = segments_[static_cast<std::size_t>(id)];
+        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, static_cast<std::size_t>(id)) &&
+            segment_meets_box(s.segment, gap, 0))
+            cost.add(kUnreadable);
+        return cost < limit;
+    });
+}
+
+// The texts near the place: on one, or on its row running into one, it cannot be read.
+void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    const int width = l.t.record->v[3];
+    other_texts(l.t, box, kReach, [&](const PlacedText& o) {
+        if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width))
+            cost.add(kUnreadable);
+        else if (texts_meet(o.box, o.record->v[3], box, width))
+            cost.add(kNearAText);
+        return cost < limit;
+    });
+}
+
+// On its row beyond its line's end, no other text between a level's text and that end: it would read as
+// that text's neighbour, not its line's.
+void LabelPlacement::add_row_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    const PageBox row = box.y2 < l.stretch.y1 ? PageBox{box.x1, box.y2 + 1, box.x2, l.stretch.y1 - 1}
+                                              : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
+    other_texts(l.t, row, 0, [&](const PlacedText& o) {
+        if (boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
+        return cost < limit;
+    });
+}
+
+// Off its line a level's text reads with the level it stands beside, not the one its leader comes from:
+// it stands beside no other level's line (a line of constant page x, not an outline, as near as a text
+// stands beside its own), and no other level's text shares its row nearer end to end than a letter.
+void LabelPlacement::add_other_level_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    const int reach = l.t.record->v[2];
+    const PageBox beside{box.x1 - reach, box.y1, box.x2 + reach, box.y2};
+    segment_visits_.next();
+    segment_grid_.visit(beside, kReach, [&](int id) {
+        if (!segment_visits_.first(id)) return true;
+        const Segment& s = segments_[static_cast<std::size_t>(id)];
+        if (s.record == kNoRecord || s.segment.weight == kHeavyLine || s.segment.x1 != s.segment.x2 ||
+            out_of_reach(s.span, beside, 0) || own_line(l.t, static_cast<std::size_t>(id)))
+            return true;
+        if (segment_meets_box(s.segment, beside, 0)) cost.add(kUnreadable);
+        return cost < limit;
+    });
+    if (!(cost < limit)) return;
+    const int letter = l.t.record->v[3];
+    const PageBox row{box.x1, box.y1 - letter, box.x2, box.y2 + letter};
+    other_texts(l.t, row, 0, [&](const PlacedText& o) {
+        if (o.movable >= 0 && is_level(leeway_of(o).kind) && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
+        return cost < limit;
+    });
+}
+
+// What a leader from a text's own line to its letters adds to the cost of the text's place: a line it
+// crosses, a text it passes near; a heavy line (a block's outline, the frame), another leader or a text
+// it would strike.
+Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader, Cost cost,
+                                 const Cost& limit) {
+    const PageBox span{std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
+                       std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
+    segment_visits_.next();
+    segment_grid_.visit(span, kReach, [&](int id) {
+        if (!segment_visits_.first(id)) return true;
+        const Segment& s = segments_[static_cast<std::size_t>(id)];
+        // Two leaders near each other read as one line between two texts.
+        const bool leader_too = s.record == kNoRecord;
+        if (out_of_reach(s.span, span, leader_too ? kLabelClearance : kTouchClearance) ||
+            own_line(t, static_cast<std::size_t>(id)))
+            return true;
+        if (!segments_meet(s.segment, leader, leader_too ? kLabelClearance : kTouchClearance)) return true;
+        // A leader reads only where it crosses a line well across: one that runs along a line, grazes it
+        // or ends on it reads as part of that line.
+        // (A line through the leader's start on its own line is met there by any leader.)
+        const bool at_start =
+            segment_meets_box(s.segment, {leader.x1, leader.y1, leader.x1, leader.y1}, kTouchClearance);
+        cost.add(s.segment.weight == kHeavyLine || leader_too ||
+                         !(at_start || crosses_well(s.segment, leader))
+                     ? kUnreadable
+                     : kNearALine);
+        return cost < limit;
+    });
+    if (cost < limit)
+        other_texts(t, span, kReach, [&](const PlacedText& o) {
+            if (segment_meets_box(leader, o.box, kLabelClearance))
+                cost.add(segment_meets_box(leader, o.box, kTouchClearance) ? kUnreadable : kNearAText);
+            return cost < limit;
+        });
+    return cost;
+}
+
+// Later labels keep clear of a leader as of any line.
+void LabelPlacement::add_leader(const PageSegment& leader) {
+    const int id = static_cast<int>(segments_.size());
+    segments_.push_back({leader, line_clearance(kLeaderWeight), kNoRecord, span_of(leader)});
+    segment_visits_.add();
+    segment_grid_.add_segment(leader, line_clearance(kLeaderWeight), id);
+}
+
+void LabelPlacement::place_all() {
+    // The labels in their order (see rank), each kind in the order drawn.
+    std::vector<std::size_t> order;
+    for (int r = 0; r < kRanks; ++r)
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            if (texts_[i].movable >= 0 && rank(leeway_of(texts_[i]).kind) == r) order.push_back(i);
+    std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
+    for (const std::size_t i : order) {
+        PlacedText& t = texts_[i];
+        // The same label drawn twice on one place is one label: it follows the first.
+        const auto [first, fresh] =
+            first_of.try_emplace(std::tuple{std::string_view(t.record->text), t.design_x, t.design_y}, i);
+        if (!fresh) {
+            const PlacedText& twin = texts_[first->second];
+            t.x = twin.x;
+            t.y = twin.y;
+            t.box = twin.box;
+            t.dropped = twin.dropped;
+            t.twin = true;
+            continue;
+        }
+        Label l{t, leeway_of(t)};
+        if (l.level()) l.stretch = own_stretch(t);
+        place(l);
+        if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
+    }
+}
+
+// Places one label: the places along its line and beyond its end; a letter's places across its block,
+// then anywhere around its point; a level's text off its line. A letter, a water level's name and a load's
+// value (where it was drawn) are always printed; any other text that can only stand where it cannot be read
+// is left out.
+void LabelPlacement::place(Label& l) {
+    Choice c;
+    c.x = l.t.x;
+    c.y = l.t.y;
+    const std::vector<Place> places = label_places(l.leeway);
+    choose_on_line(l, c, places);
+    if (l.letter() && (!c.found || c.best.unreadable()) && !l.leeway.room.empty()) choose_in_block(l, c);
+    // A letter whose block holds no readable place for it (a sliver, a label point beyond its block): the
+    // places around its point, wherever they lie.
+    if (!c.found || (l.letter() && c.best.unreadable()))
+        for (const Place& p : places)
+            try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, false, p.beyond);
+    if (l.level() && (!c.found || c.best.unreadable()) && !l.stretch.empty()) choose_off_line(l, c);
+    if (c.best.unreadable() && l.leeway.kind == LabelKind::kLoadValue) {
+        c.x = l.t.design_x;
+        c.y = l.t.design_y;
+    }
+    l.t.x = c.x;
+    l.t.y = c.y;
+    l.t.box = box_of(l.t, c.x, c.y);
+    if (c.best.unreadable() && !always_printed(l.leeway.kind)) l.t.dropped = true;
+}
+
+// The place at (x, y), where its cost is less than the best so far; `roomed`: only inside a letter's
+// block.
+void LabelPlacement::try_place(Label& l, Choice& c, int x, int y, bool roomed, bool beyond) {
+    const PageBox box = box_of(l.t, x, y);
+    if (roomed && !in_room(l, box)) return;
+    c.offer(x, y, cost_of(l, box, c.found ? c.best : Cost::worst(), beyond));
+}
+
+// The places in their order, until one costs the least a place beside its line (or beyond its end) can.
+void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place>& places) {
+    for (const Place& p : places) {
+        try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, true, p.beyond);
+        const Cost least = p.beyond ? kBeyondAndClear : kBesideAndClear;
+        if (!c.found) continue;
+        if (c.best < least) break;  // a place beside its line that no place beyond its end betters
+        if (least < c.best) continue;
+        // The least on a coarse slide: the nearest such of the places skipped before it (at most
+        // kMostSlides of them).
+        const int fine = p.skipped / kMostSlides + 1;
+        for (int k = p.skipped; k >= 1; k -= fine) {
+            const int x = l.t.design_x + p.dx + k * p.back_x, y = l.t.design_y + p.dy + k * p.back_y;
+            const PageBox box = box_of(l.t, x, y);
+            if (in_room(l, box) && !(least < cost_of(l, box, first_fault_past(least), p.beyond))) {
+                c.x = x;
+                c.y = y;
+                break;
+            }
+        }
+        break;
+    }
+}
+
+// A letter with no clear place around its point: the places across its block, nearest first.
+void LabelPlacement::choose_in_block(Label& l, Choice& c) {
+    const std::vector<PageSegment>& room = l.leeway.room;
+    PageBox span{room.front().x1, room.front().y1, room.front().x1, room.front().y1};
+    for (const PageSegment& s : room) {
+        span.x1 = std::min({span.x1, s.x1, s.x2});
+        span.x2 = std::max({span.x2, s.x1, s.x2});
+        span.y1 = std::min({span.y1, s.y1, s.y2});
+        span.y2 = std::max({span.y2, s.y1, s.y2});
+    }
+    const PlacedText& t = l.t;
+    const PageBox own = t.box;
+    const int w = own.x2 - own.x1, h = own.y2 - own.y1;
+    const int cell =
+        std::max({kLabelStep, (span.x2 - span.x1) / kMostCells + 1, (span.y2 - span.y1) / kMostCells + 1});
+    std::vector<std::pair<long long, std::pair<int, int>>> cells;
+    // Only where the letter can lie wholly inside the block's span.
+    for (int x = span.x1 + w / 2 + 1; x + w / 2 < span.x2; x += cell)
+        for (int y = span.y1 + h / 2 + 1; y + h / 2 < span.y2; y += cell) {
+            // The letter's middle at (x, y).
+            const int ax = x + w / 2 + (t.design_x - own.x2);
+            const int ay = y + h / 2 + (t.design_y - own.y2);
+            const long long dx = ax - t.design_x, dy = ay - t.design_y;
+            cells.push_back({dx * dx + dy * dy, {ax, ay}});
+        }
+    std::sort(cells.begin(), cells.end());
+    for (const auto& [distance, at] : cells) {
+        try_place(l, c, at.first, at.second, true, false);
+        if (c.found && !(kBesideAndClear < c.best)) break;
+    }
+}
+
+// A level's text that can be read nowhere beside its line or on its row: off its line, on its own side
+// (an elevation also on the other), with a thin leader back to the line, at the place that costs least
+// among the nearest columns away from the line that hold a readable place (beside the line rather than
+// beyond its end). Only a readable place is taken: a look stops at its first fault that cannot be read.
+void LabelPlacement::choose_off_line(Label& l, Choice& c) {
+    Cost off_best = Cost::of(kUnreadable);
+    int last_column = kMostColumns;
+    const std::vector<Place> off_places = off_line_places(l.leeway);
+    for (int column = 1; column <= last_column; ++column) {
+        for (const Place& p : off_places) {
+            const int x0 = l.t.design_x + p.dx, y = l.t.design_y + p.dy;
+            const PageBox at = box_of(l.t, x0, y);
+            if (at.empty()) continue;
+            const int away = at.x2 < l.stretch.x1 ? -1 : 1;
+            try_off_line(l, c, off_best, x0 + away * column * kColumnStep, y, p.beyond);
+            // A water level's name too may stand on the other side of its line here.
+            if (l.leeway.kind == LabelKind::kWater)
+                try_off_line(
+                    l, c, off_best,
+                    mirrored_anchor_x(x0, l.t.record->v[2], l.stretch.x1) - away * column * kColumnStep, y,
+                    p.beyond);
+        }
+        // A place beside the line in a farther column is better than one beyond its end.
+        if (l.t.led && last_column == kMostColumns && off_best.n[kBeyondItsLine] == 0)
+            last_column = std::min(kMostColumns, column + kMoreColumns);
+    }
+    if (l.t.led) add_leader(l.t.leader);
+}
+
+// The place at (x, y) off the line with its leader's way that costs least (the first where it adds
+// nothing), where the two cost less than the best so far.
+void LabelPlacement::try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond) {
+    const PageBox box = box_of(l.t, x, y);
+    Cost cost = cost_of(l, box, off_best, beyond, true);
+    if (!(cost < off_best)) return;
+    const Cost text_cost = cost;
+    PageSegment leader;
+    for (int way = 0; way < 3 && (way == 0 || text_cost < cost); ++way) {
+        const PageSegment candidate = leader_to(l.stretch, box, way);
+        const Cost with = leader_cost(l.t, candidate, text_cost, way == 0 ? off_best : cost);
+        if (way == 0 || with < cost) {
+            cost = with;
+            leader = candidate;
+        }
+    }
+    if (!(cost < off_best)) return;
+    off_best = cost;
+    c.x = x;
+    c.y = y;
+    c.best = off_best;
+    l.t.led = true;
+    l.t.leader = leader;
+}
+
+void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
+                           const std::vector<std::string_view>& lines) const {
+    const PlacedText* title = nullptr;
+    for (const PlacedText& t : texts_)
+        if (title == nullptr && is_title(t)) title = &t;
+    // What was left out, by kind, with what lies beyond the frame (the title stands in its own band); a
+    // text drawn twice at one place counts once.
+    std::array<int, kLeftOutKinds> left_out{};
+    std::vector<bool> dropped(texts_.size());
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const PlacedText& t = texts_[i];
+        if (&t == title) continue;
+        dropped[i] = t.dropped || (!t.box.empty() && !inside(t.box, kFigureTextRoom));
+        if (dropped[i] && !t.twin)
+            ++left_out[t.movable >= 0 ? left_out_slot(leeway_of(t).kind) : kOtherTexts];
+    }
+    DrawingFile file(out, writer);
+    std::size_t next_line = 0;  // index of the next line to copy
+    for (std::size_t k = 0; k < figure_.records.size(); ++k) {
+        const std::size_t at = static_cast<std::size_t>(figure_.records[k].line - 1);
+        for (; next_line < at; ++next_line) kova::write_line(out, lines[next_line]);
+        const std::size_t i = text_of_record_[k];
+        if (i == kNoRecord) continue;
+        const PlacedText& t = texts_[i];
+        if (dropped[i]) {
+            next_line = at + 2;  // the record and its text line
+        } else if (t.x != t.design_x || t.y != t.design_y) {
+            const DrawingRecord& r = figure_.records[k];
+            file.text(t.x, t.y, r.v[2], r.v[3], r.v[4], r.v[5], r.text);
+            next_line = at + 2;
+            if (t.led && !t.twin)
+                file.line(t.leader.x1, t.leader.y1, t.leader.x2, t.leader.y2, 0, t.leader.weight);
+        }
+    }
+    for (; next_line < lines.size(); ++next_line) kova::write_line(out, lines[next_line]);
+    const std::string note = left_out_note(left_out);
+    if (note.empty()) return;
+    // Beyond the title in its band, in the size of the labels where the band holds it.
+    const int end = title == nullptr ? kFigureTextRoom.y2 : title->box.y1 - kNoteGap;
+    const int length = static_cast<int>(note.size()) * kNoteSize / 2;
+    const int size = end - length >= kFigureTextRoom.y1 ? kNoteSize : kFigureNoteSmallSize;
+    file.text(kNoteX, end, size, size, 90, 2, note);
 }
 
 }  // namespace
@@ -325,17 +961,9 @@ void FigureLabels::last_text_moves(const DrawingFile& file, const LabelLeeway& l
     movable_.push_back({file.records_written() - 1, leeway});
 }
 
-// The cost of the placement, with S segments, T texts and K <= 1 + 4 * 100 + 1 + 8 * 12 places a label
-// may take (a block letter with none clear on its rings at most kMostCells squared more): O(S * b + T * K
-// * d), b the number of buckets along a segment (at most the grid's columns and rows) and d the number
-// of segments and placed texts in the few buckets around one place, a count that each look stops early
-// once the place costs as much as the best one found; a level's text that can be read nowhere on its
-// line looks at up to 2 * kMostColumns times as many places off it, each with the buckets along its
-// leader. No label is tried against all others, and none is placed twice.
 void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     std::fflush(memory_);
     const std::string_view all(buffer_ != nullptr ? buffer_ : "", size_);
-
     // The lines as written, to copy every record that keeps its place byte for byte.
     std::vector<std::string_view> lines;
     for (std::size_t pos = 0; pos < all.size();) {
@@ -346,430 +974,9 @@ void FigureLabels::write(std::FILE* out, DrawingWriter writer) {
     }
     const DrawingRecords figure = parse_drawing_records(all);
     if (!figure.problems.empty()) lost_label();
-
-    std::vector<Segment> segments;
-    std::vector<std::size_t> segment_record;  // the record each segment belongs to (a leader: none)
-    constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
-    std::vector<std::size_t> segment_begin(figure.records.size() + 1);  // each record's first segment
-    std::vector<PlacedText> texts;
-    std::vector<std::size_t> text_of_record(figure.records.size(), static_cast<std::size_t>(-1));
-    PageGrid segment_grid, text_grid;
-    for (std::size_t k = 0; k < figure.records.size(); ++k) {
-        const DrawingRecord& r = figure.records[k];
-        segment_begin[k] = segments.size();
-        for (const PageSegment& s : record_segments(r)) {
-            const int clearance = line_clearance(s.weight);
-            segment_grid.add_segment(s, clearance, static_cast<int>(segments.size()));
-            segments.push_back({s, clearance});
-            segment_record.push_back(k);
-        }
-        if (r.kind != 'K') continue;
-        PlacedText t;
-        t.record = &r;
-        t.record_index = k;
-        t.design_x = t.x = r.v[0];
-        t.design_y = t.y = r.v[1];
-        t.box = box_of(t, t.x, t.y);
-        text_of_record[k] = texts.size();
-        texts.push_back(t);
-    }
-    segment_begin[figure.records.size()] = segments.size();
-    for (std::size_t m = 0; m < movable_.size(); ++m) {
-        const std::size_t k = movable_[m].record;
-        if (k >= figure.records.size() || text_of_record[k] == static_cast<std::size_t>(-1)) lost_label();
-        texts[text_of_record[k]].movable = static_cast<int>(m);
-    }
-    // The texts that stay count from the start.
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (texts[i].movable >= 0) continue;
-        text_grid.add_box(texts[i].box, 0, static_cast<int>(i));
-    }
-
-    const auto leeway_of = [&](const PlacedText& t) -> const LabelLeeway& {
-        return movable_[static_cast<std::size_t>(t.movable)].leeway;
-    };
-    // A level's own lines: the line records drawn right before its text.
-    const auto own_line = [&](const PlacedText& t, std::size_t segment) {
-        const std::size_t k = segment_record[segment];
-        const LabelLeeway& l = leeway_of(t);
-        return k < t.record_index && k + static_cast<std::size_t>(l.own_lines) >= t.record_index;
-    };
-
-    // The stretch of page y along which the level being placed has its own line (see own_stretch).
-    PageBox row_stretch{1, 0, 0, 0};
-    // What a place costs the label, counted until it reaches `limit`.
-    std::vector<unsigned> segment_seen(segments.size(), 0), text_seen(texts.size(), 0);
-    unsigned look = 0;
-    // Calls f with each text placed so far or staying (not t, none left out) kept in a bucket that the
-    // area, grown by the margin, covers, once each, until f returns false.
-    const auto other_texts = [&](const PlacedText& t, const PageBox& area, int margin, auto&& f) {
-        ++look;
-        text_grid.visit(area, margin, [&](int id) {
-            if (text_seen[static_cast<std::size_t>(id)] == look) return true;
-            text_seen[static_cast<std::size_t>(id)] = look;
-            const PlacedText& o = texts[static_cast<std::size_t>(id)];
-            return &o == &t || o.dropped || f(o);
-        });
-    };
-    const auto cost_of = [&](const PlacedText& t, const PageBox& box, const Cost& limit, bool beyond,
-                             bool led = false) {
-        Cost cost;
-        if (!inside(box, kFigureTextRoom)) cost.add(kOffThePage);
-        if (beyond) cost.add(kBeyondItsLine);
-        if (!(cost < limit) || box.empty()) return cost;
-        const LabelLeeway& leeway = leeway_of(t);
-        const bool letter = leeway.kind == LabelKind::kLetter, level = is_level(leeway.kind);
-        ++look;
-        segment_grid.visit(box, kReach, [&](int id) {
-            if (segment_seen[static_cast<std::size_t>(id)] == look) return true;
-            segment_seen[static_cast<std::size_t>(id)] = look;
-            const Segment& s = segments[static_cast<std::size_t>(id)];
-            if (!segment_meets_box(s.segment, box, s.clearance)) return true;
-            const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
-            const bool heavy = s.segment.weight == 3;
-            if (level && own_line(t, static_cast<std::size_t>(id))) {
-                if (touching) cost.add(kNearALine);
-            } else if (letter) {
-                // A letter stands within its block's outline, off it however thin the block.
-                if (!heavy)
-                    cost.add(kNearALine);
-                else
-                    cost.add(segment_meets_box(s.segment, box, 0) ? kUnreadable : kNearAnOutline);
-            } else {
-                cost.add(touching ? kUnreadable : (heavy ? kNearAnOutline : kNearALine));
-            }
-            return cost < limit;
-        });
-        // Nothing between a level's text and its own line: it would read as that other line's (a text with
-        // a leader reads with the line its leader ends on).
-        if (level && !led && (box.x2 < leeway.line_x - 1 || box.x1 > leeway.line_x + 1) && cost < limit) {
-            const PageBox gap = box.x2 < leeway.line_x ? PageBox{box.x2 + 1, box.y1, leeway.line_x - 1, box.y2}
-                                                       : PageBox{leeway.line_x + 1, box.y1, box.x1 - 1, box.y2};
-            ++look;
-            segment_grid.visit(gap, kReach, [&](int id) {
-                if (segment_seen[static_cast<std::size_t>(id)] == look) return true;
-                segment_seen[static_cast<std::size_t>(id)] = look;
-                if (!own_line(t, static_cast<std::size_t>(id)) &&
-                    segment_meets_box(segments[static_cast<std::size_t>(id)].segment, gap, 0))
-                    cost.add(kUnreadable);
-                return cost < limit;
-            });
-        }
-        if (cost < limit)
-            other_texts(t, box, kReach, [&](const PlacedText& o) {
-                if (boxes_meet(o.box, box, 0) ||
-                    texts_run_together(o.box, o.record->v[3], box, t.record->v[3]))
-                    cost.add(kUnreadable);
-                else if (texts_meet(o.box, o.record->v[3], box, t.record->v[3]))
-                    cost.add(kNearAText);
-                return cost < limit;
-            });
-        // On its row beyond its line's end, no other text between it and that end: it would read as
-        // that text's neighbour, not its line's.
-        if (level && beyond && !led && !row_stretch.empty() && cost < limit &&
-            (box.y2 < row_stretch.y1 || box.y1 > row_stretch.y2)) {
-            const PageBox row = box.y2 < row_stretch.y1
-                                    ? PageBox{box.x1, box.y2 + 1, box.x2, row_stretch.y1 - 1}
-                                    : PageBox{box.x1, row_stretch.y2 + 1, box.x2, box.y1 - 1};
-            other_texts(t, row, 0, [&](const PlacedText& o) {
-                if (boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
-                return cost < limit;
-            });
-        }
-        return cost;
-    };
-
-    // What a leader from a text's own line to its letters adds to the cost of the text's place: a line
-    // it crosses, a text it passes near; a heavy line (a block's outline, the frame), another leader or a
-    // text it would strike.
-    const auto leader_cost = [&](const PlacedText& t, const PageSegment& leader, Cost cost,
-                                 const Cost& limit) {
-        const PageBox span{std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
-                           std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
-        ++look;
-        segment_grid.visit(span, kReach, [&](int id) {
-            if (segment_seen[static_cast<std::size_t>(id)] == look) return true;
-            segment_seen[static_cast<std::size_t>(id)] = look;
-            const Segment& s = segments[static_cast<std::size_t>(id)];
-            if (own_line(t, static_cast<std::size_t>(id))) return true;
-            // Two leaders near each other read as one line between two texts.
-            const bool leader_too = segment_record[static_cast<std::size_t>(id)] == kNoRecord;
-            if (!segments_meet(s.segment, leader, leader_too ? kLabelClearance : kTouchClearance))
-                return true;
-            // A leader reads only where it crosses a line well across: one that runs along a line,
-            // grazes it or ends on it reads as part of that line.
-            // (A line through the leader's start on its own line is met there by any leader.)
-            const bool at_start =
-                segment_meets_box(s.segment, {leader.x1, leader.y1, leader.x1, leader.y1}, kTouchClearance);
-            cost.add(s.segment.weight == 3 || leader_too || !(at_start || crosses_well(s.segment, leader))
-                         ? kUnreadable
-                         : kNearALine);
-            return cost < limit;
-        });
-        if (cost < limit)
-            other_texts(t, span, kReach, [&](const PlacedText& o) {
-                if (segment_meets_box(leader, o.box, kLabelClearance))
-                    cost.add(segment_meets_box(leader, o.box, kTouchClearance) ? kUnreadable : kNearAText);
-                return cost < limit;
-            });
-        return cost;
-    };
-    // The stretch of page y that a level's own line runs along at its page x, from the line records drawn
-    // right before its text; empty where none runs there.
-    const auto own_stretch = [&](const PlacedText& t) {
-        const LabelLeeway& l = leeway_of(t);
-        PageBox stretch{1, 0, 0, 0};
-        const std::size_t first = t.record_index > static_cast<std::size_t>(l.own_lines)
-                                      ? t.record_index - static_cast<std::size_t>(l.own_lines)
-                                      : 0;
-        for (std::size_t g = segment_begin[first]; g < segment_begin[t.record_index]; ++g) {
-            const PageSegment& s = segments[g].segment;
-            if (s.x1 != l.line_x || s.x2 != l.line_x) continue;
-            const int lo = std::min(s.y1, s.y2), hi = std::max(s.y1, s.y2);
-            if (stretch.empty())
-                stretch = {l.line_x, lo, l.line_x, hi};
-            else
-                stretch = {l.line_x, std::min(stretch.y1, lo), l.line_x, std::max(stretch.y2, hi)};
-        }
-        return stretch;
-    };
-    // A leader from the own line (the stretch) to the nearest point of the text's room grown by the gap:
-    // straight across where the text lies beside the stretch (at the middle of the stretch they share,
-    // way 0, or near either of its ends, ways 1 and 2), from the stretch's end where it lies beyond.
-    const auto leader_to = [](const PageBox& stretch, const PageBox& box, int way) {
-        const PageBox room{box.x1 - kLeaderGap, box.y1 - kLeaderGap, box.x2 + kLeaderGap,
-                           box.y2 + kLeaderGap};
-        const int lo = std::max(stretch.y1, room.y1), hi = std::min(stretch.y2, room.y2);
-        const int inset = std::min(kLabelClearance, (hi - lo) / 2);
-        const int across = way == 0 ? (lo + hi) / 2 : way == 1 ? lo + inset : hi - inset;
-        const int y = lo <= hi ? across : (room.y2 < stretch.y1 ? stretch.y1 : stretch.y2);
-        const int x = stretch.x1;
-        return PageSegment{x, y, std::clamp(x, room.x1, room.x2), std::clamp(y, room.y1, room.y2),
-                           kLeaderWeight};
-    };
-
-    // The labels in their order: block letters, water levels, elevations, the lesser texts; each kind in
-    // the order drawn.
-    const auto rank = [](LabelKind k) {
-        switch (k) {
-            case LabelKind::kLetter:
-                return 0;
-            case LabelKind::kWater:
-                return 1;
-            case LabelKind::kElevation:
-                return 2;
-            default:
-                return 3;
-        }
-    };
-    std::vector<std::size_t> order;
-    for (int r = 0; r < 4; ++r)
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            if (texts[i].movable >= 0 && rank(leeway_of(texts[i]).kind) == r) order.push_back(i);
-
-    Cost worst;
-    worst.n.fill(kTierCap);
-    std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
-    for (const std::size_t i : order) {
-        PlacedText& t = texts[i];
-        const LabelLeeway& leeway = leeway_of(t);
-        // The same label drawn twice on one place is one label: it follows the first.
-        const auto [first, fresh] =
-            first_of.try_emplace(std::tuple{std::string_view(t.record->text), t.design_x, t.design_y}, i);
-        if (!fresh) {
-            const PlacedText& twin = texts[first->second];
-            t.x = twin.x;
-            t.y = twin.y;
-            t.box = twin.box;
-            t.dropped = twin.dropped;
-            t.twin = true;
-            continue;
-        }
-        bool found = false;
-        Cost best = worst;
-        int bx = t.x, by = t.y;
-        row_stretch = is_level(leeway.kind) ? own_stretch(t) : PageBox{1, 0, 0, 0};
-        // A block letter only inside its block.
-        const auto in_room = [&](const PageBox& box) {
-            return leeway.room.empty() || inside_outline(box, leeway.room);
-        };
-        const auto try_place = [&](int x, int y, bool roomed, bool beyond) {
-            const PageBox box = box_of(t, x, y);
-            if (roomed && !in_room(box)) return;
-            const Cost cost = cost_of(t, box, found ? best : worst, beyond);
-            if (!found || cost < best) {
-                found = true;
-                best = cost;
-                bx = x;
-                by = y;
-            }
-        };
-        const std::vector<Place> places = label_places(leeway);
-        for (const Place& p : places) {
-            try_place(t.design_x + p.dx, t.design_y + p.dy, true, p.beyond);
-            const Cost least = p.beyond ? kBeyondAndClear : kBesideAndClear;
-            if (!found) continue;
-            if (best < least) break;  // a place beside its line that no place beyond its end betters
-            if (least < best) continue;
-            // The least on a coarse slide: the nearest such of the places skipped before it (at most
-            // kMostSlides of them).
-            const int fine = p.skipped / kMostSlides + 1;
-            for (int k = p.skipped; k >= 1; k -= fine) {
-                const int x = t.design_x + p.dx + k * p.back_x, y = t.design_y + p.dy + k * p.back_y;
-                if (in_room(box_of(t, x, y)) &&
-                    !(least < cost_of(t, box_of(t, x, y), first_fault_past(least), p.beyond))) {
-                    bx = x;
-                    by = y;
-                    break;
-                }
-            }
-            break;
-        }
-        // A letter with no clear place around its point: the places across its block, nearest first.
-        if (leeway.kind == LabelKind::kLetter && (!found || best.unreadable()) && !leeway.room.empty()) {
-            PageBox span{leeway.room.front().x1, leeway.room.front().y1, leeway.room.front().x1,
-                         leeway.room.front().y1};
-            for (const PageSegment& s : leeway.room) {
-                span.x1 = std::min({span.x1, s.x1, s.x2});
-                span.x2 = std::max({span.x2, s.x1, s.x2});
-                span.y1 = std::min({span.y1, s.y1, s.y2});
-                span.y2 = std::max({span.y2, s.y1, s.y2});
-            }
-            const PageBox own = t.box;
-            const int w = own.x2 - own.x1, h = own.y2 - own.y1;
-            const int cell = std::max({kLabelStep, (span.x2 - span.x1) / kMostCells + 1,
-                                       (span.y2 - span.y1) / kMostCells + 1});
-            std::vector<std::pair<long long, std::pair<int, int>>> cells;
-            // Only where the letter can lie wholly inside the block's span.
-            for (int x = span.x1 + w / 2 + 1; x + w / 2 < span.x2; x += cell)
-                for (int y = span.y1 + h / 2 + 1; y + h / 2 < span.y2; y += cell) {
-                    // The letter's middle at (x, y).
-                    const int ax = x + w / 2 + (t.design_x - own.x2);
-                    const int ay = y + h / 2 + (t.design_y - own.y2);
-                    const long long dx = ax - t.design_x, dy = ay - t.design_y;
-                    cells.push_back({dx * dx + dy * dy, {ax, ay}});
-                }
-            std::sort(cells.begin(), cells.end());
-            for (const auto& [distance, at] : cells) {
-                try_place(at.first, at.second, true, false);
-                if (found && !(kBesideAndClear < best)) break;
-            }
-        }
-        // A letter whose block holds no readable place for it (a sliver, a label point beyond its
-        // block): the places around its point, wherever they lie.
-        if (!found || (leeway.kind == LabelKind::kLetter && best.unreadable()))
-            for (const Place& p : places) try_place(t.design_x + p.dx, t.design_y + p.dy, false, p.beyond);
-        // A level's text that can be read nowhere beside its line or on its row: off its line, on its own
-        // side (an elevation also on the other), with a thin leader back to the line, at the place that
-        // costs least among the nearest columns away from the line that hold a readable place (beside the
-        // line rather than beyond its end).
-        const PageBox stretch =
-            is_level(leeway.kind) && (!found || best.unreadable()) ? row_stretch : PageBox{1, 0, 0, 0};
-        if (!stretch.empty()) {
-            // Only a readable place is taken: a look stops at its first fault that cannot be read.
-            Cost off_best;
-            off_best.add(kUnreadable);
-            int last_column = kMostColumns;
-            const int height = t.record->v[2];
-            const auto try_off = [&](int x, int y, bool beyond) {
-                const PageBox box = box_of(t, x, y);
-                Cost cost = cost_of(t, box, off_best, beyond, true);
-                if (!(cost < off_best)) return;
-                // The leader's way that costs least (the first where it adds nothing).
-                const Cost text_cost = cost;
-                PageSegment leader;
-                for (int way = 0; way < 3 && (way == 0 || text_cost < cost); ++way) {
-                    const PageSegment l = leader_to(stretch, box, way);
-                    const Cost c = leader_cost(t, l, text_cost, way == 0 ? off_best : cost);
-                    if (way == 0 || c < cost) {
-                        cost = c;
-                        leader = l;
-                    }
-                }
-                if (!(cost < off_best)) return;
-                off_best = cost;
-                bx = x;
-                by = y;
-                t.led = true;
-                t.leader = leader;
-                best = off_best;
-            };
-            const std::vector<Place> off_places = off_line_places(leeway);
-            for (int column = 1; column <= last_column; ++column) {
-                for (const Place& p : off_places) {
-                    const int x0 = t.design_x + p.dx, y = t.design_y + p.dy;
-                    const PageBox at = box_of(t, x0, y);
-                    if (at.empty()) continue;
-                    const int away = at.x2 < stretch.x1 ? -1 : 1;
-                    try_off(x0 + away * column * kColumnStep, y, p.beyond);
-                    // A water level's name too may stand on the other side of its line here.
-                    if (leeway.kind == LabelKind::kWater)
-                        try_off(2 * stretch.x1 - x0 + height - away * column * kColumnStep, y, p.beyond);
-                }
-                // A place beside the line in a farther column is better than one beyond its end.
-                if (t.led && last_column == kMostColumns && off_best.n[kBeyondItsLine] == 0)
-                    last_column = std::min(kMostColumns, column + kMoreColumns);
-            }
-            if (t.led) {
-                // Later labels keep clear of the leader as of any line.
-                const int id = static_cast<int>(segments.size());
-                segments.push_back({t.leader, line_clearance(kLeaderWeight)});
-                segment_record.push_back(kNoRecord);
-                segment_seen.push_back(0);
-                segment_grid.add_segment(t.leader, line_clearance(kLeaderWeight), id);
-            }
-        }
-        t.x = bx;
-        t.y = by;
-        t.box = box_of(t, bx, by);
-        // A letter and a water level's name are always printed; any other text that can only stand where
-        // it cannot be read is left out.
-        if (best.unreadable() && leeway.kind != LabelKind::kLetter && leeway.kind != LabelKind::kWater) {
-            t.dropped = true;
-            continue;
-        }
-        text_grid.add_box(t.box, 0, static_cast<int>(i));
-    }
-
-    // What still lies beyond the frame is left out (the title stands in its own band).
-    for (std::size_t i = 1; i < texts.size(); ++i)
-        if (!texts[i].box.empty() && !inside(texts[i].box, kFigureTextRoom)) texts[i].dropped = true;
-
-    // What was left out, by kind; a text drawn twice at one place counts once.
-    std::array<int, kLeftOutKinds> left_out{};
-    for (std::size_t i = 1; i < texts.size(); ++i)
-        if (texts[i].dropped && !texts[i].twin)
-            ++left_out[texts[i].movable >= 0 ? static_cast<std::size_t>(leeway_of(texts[i]).kind)
-                                             : kLeftOutKinds - 1];
-
-    DrawingFile file(out, writer);
-    std::size_t next_line = 0;  // index of the next line to copy
-    for (std::size_t k = 0; k < figure.records.size(); ++k) {
-        const std::size_t at = static_cast<std::size_t>(figure.records[k].line - 1);
-        for (; next_line < at; ++next_line) kova::write_line(out, lines[next_line]);
-        const std::size_t i = text_of_record[k];
-        if (i != static_cast<std::size_t>(-1) && texts[i].dropped) {
-            next_line = at + 2;
-            continue;
-        }
-        if (i != static_cast<std::size_t>(-1) &&
-            (texts[i].x != texts[i].design_x || texts[i].y != texts[i].design_y)) {
-            const DrawingRecord& r = figure.records[k];
-            file.text(texts[i].x, texts[i].y, r.v[2], r.v[3], r.v[4], r.v[5], r.text);
-            next_line = at + 2;  // the record and its text line
-            const PageSegment& l = texts[i].leader;
-            if (texts[i].led && !texts[i].twin) file.line(l.x1, l.y1, l.x2, l.y2, 0, l.weight);
-        }
-    }
-    for (; next_line < lines.size(); ++next_line) kova::write_line(out, lines[next_line]);
-    const std::string note = left_out_note(left_out);
-    if (!note.empty()) {
-        // Beyond the title in its band, in the size of the labels where the band holds it.
-        const int end = texts.empty() ? kFigureTextRoom.y2 : texts[0].box.y1 - kNoteGap;
-        const int length = static_cast<int>(note.size()) * kNoteSize / 2;
-        const int size = end - length >= kFigureTextRoom.y1 ? kNoteSize : kNoteSmallSize;
-        file.text(kNoteX, end, size, size, 90, 2, note);
-    }
+    LabelPlacement placement(figure, movable_);
+    placement.place_all();
+    placement.write(out, writer, lines);
 }
 
 void put_figure_label(DrawingFile& file, const FigurePage& page, int x, int y, int size, const char* text,

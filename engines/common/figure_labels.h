@@ -2,21 +2,24 @@
 // Labels of the cross-section figures that keep clear of the figure's lines. A figure is drawn whole into
 // memory first, since a label drawn early may meet a line drawn later (a water level's text and the wall
 // outline, a block letter and the improvement lines of a later slot). When the figure is complete, the labels
-// are placed one by one by their kind: block letters first, then the water levels' texts, the elevations,
-// then the lesser texts (dimension numbers, layer values), each kind in the order drawn, so that a lesser
-// text never takes a place that a water level's name needs. A label takes the place of its leeway that
+// are placed one by one by their kind: the loads' values first (which keep their place where it is clear),
+// block letters, then the water levels' texts, the elevations, then the lesser texts (dimension numbers,
+// layer values), each kind in the order drawn, so that a lesser text never takes a place that a water
+// level's name needs. A label takes the place of its leeway that
 // costs least, the nearest first: a place costs by tiers that a count of lesser faults never outweighs
 // (see Cost in the source). Only text records move; every other record keeps its place and its bytes.
 // A text may come near a line it does not belong to (kTouchClearance, about a quarter of a millimetre on
 // the printed page) but never touches or crosses one, nor another text. A level's text (a water level, an
-// elevation) that can be read nowhere beside its line or on its row stands off its line, with a thin
+// elevation) that can be read nowhere beside its line or on its row stands off its line, beside no other
+// level's line and on no row with another level's text nearer than a letter, with a thin
 // leader from the line to its letters that crosses other lines only well across, and no heavy line,
 // strikes no text and keeps clear of other leaders: a line record added right after the text (with the
 // note, all that a figure gains). On its row beyond its line's end a level's text has no other text
-// between it and that end; two texts on one row never run together. A water level's name and a block
-// letter are always printed (where none can be read, at the place that meets least); any other text that
-// has no readable place is left out, as is any text beyond the frame, and the figure names what it left
-// out, by kind, in its title band.
+// between it and that end; two texts on one row never run together. A layer's value too thin a band leaves
+// side by side with its other value stands in the band's middle, along it. A water level's name and a block
+// letter are always printed (where none can be read, at the place that meets least), a load's value where
+// it was drawn; any other text that has no readable place is left out, as is any text beyond the frame, and
+// the figure names what it left out, by kind, in its title band.
 
 #include <cstddef>
 #include <cstdio>
@@ -29,24 +32,23 @@
 namespace kova::engine {
 
 // What a label is, which decides the order of placing and what a figure says it left out.
-enum class LabelKind { kLetter, kWater, kElevation, kDimension, kLayerValue };
+enum class LabelKind { kLetter, kWater, kElevation, kDimension, kLayerValue, kLoadValue };
 
-// How a label may move: along its line (a leader or a dimension line) by steps of (step_x, step_y), up
-// to `forward` steps that way and `back` steps the other way, the nearer place first and forward before
-// back; then the same on the other side of its line, its anchor shifted by (across_x, across_y) (a
-// dimension text, whose two columns lie on either side of its line; an elevation's text, which may stand
-// on the other side of its own line); then, where none of those can be read, `beyond_forward` and
-// `beyond_back` steps more past the ends of its slide, along its row beyond its line's end (a level's
-// text beyond its mark or its leader, a dimension number beyond its arrow's head); a level's text then
-// off its line, with a leader (see above). A block letter, which has no line, tries the rings around its
-// point instead, each `ring` units further out, and only places whose letter lies wholly inside its
-// block's outline `room` (when given); where none of them is clear, the places inside its block nearest
-// its point.
+// How a label may move: along its line (page y) by steps of step_y, up to `forward` steps that way and
+// `back` steps the other way, the nearer place first and forward before back; then the same on the other
+// side of its line, its anchor shifted by across_x (a dimension text, whose two columns lie on either
+// side of its line; an elevation's text, which may stand on the other side of its own line); then, where
+// none of those can be read, `beyond_forward` and `beyond_back` steps more past the ends of its slide,
+// along its row beyond its line's end (a level's text beyond its mark or its leader, a dimension number
+// beyond its arrow's head); a level's text then off its line, with a leader (see above). A block letter,
+// which has no line, tries the rings around its point instead, each `ring` units further out, and only
+// places whose letter lies wholly inside its block's outline `room` (when given); where none of them is
+// clear, the places inside its block nearest its point.
 struct LabelLeeway {
     LabelKind kind = LabelKind::kDimension;
-    int step_x = 0, step_y = 0;
+    int step_y = 0;
     int forward = 0, back = 0;
-    int across_x = 0, across_y = 0;
+    int across_x = 0;
     int beyond_forward = 0, beyond_back = 0;
     int ring = 0, rings = 0;
     std::vector<PageSegment> room;
@@ -57,6 +59,12 @@ struct LabelLeeway {
     int own_lines = 0;
 };
 
+// A block letter and a water level's name are printed where none of their places can be read (at the one
+// that meets least), a load's value then where it was drawn; any other text is then left out.
+inline bool always_printed(LabelKind k) {
+    return k == LabelKind::kLetter || k == LabelKind::kWater || k == LabelKind::kLoadValue;
+}
+
 inline bool is_level(LabelKind k) {
     return k == LabelKind::kWater || k == LabelKind::kElevation;
 }
@@ -66,12 +74,18 @@ inline bool is_level(LabelKind k) {
 // nothing farther is clear.
 inline constexpr int kTouchClearance = 4;
 // Clearance preferred between a label's letters and a line, and the step of a slide: about half a
-// millimetre. A heavy line (the block outlines, weight 3) is drawn twice as wide as the others: its
+// millimetre. A heavy line (the block outlines, the frame) is drawn twice as wide as the others: its
 // letters keep twice as far. Two texts keep at least half a letter apart where they can.
 inline constexpr int kLabelClearance = 12;
 inline constexpr int kLabelStep = 5;
 inline int line_clearance(int weight) {
-    return weight == 3 ? 2 * kLabelClearance : kLabelClearance;
+    return weight == kHeavyLine ? 2 * kLabelClearance : kLabelClearance;
+}
+// The anchor x of a text of these figures (angle 90, its letters rising toward smaller x from the anchor)
+// of this height, mirrored across the line at page x line_x: its letters as far from the line on the
+// other side.
+inline int mirrored_anchor_x(int x, int height, int line_x) {
+    return 2 * line_x - x + height;
 }
 inline int text_clearance(int width_a, int width_b) {
     const int half_letter = (width_a > width_b ? width_a : width_b) / 4;
@@ -92,8 +106,13 @@ inline bool texts_run_together(const PageBox& a, int width_a, const PageBox& b, 
     return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 - along <= b.y2 && b.y1 <= a.y2 + along;
 }
 
-// Where the texts of these figures must lie: inside the frame and beyond the title band.
-inline constexpr PageBox kFigureTextRoom{400, 300, 4000, 6200};
+// The frame of these figures, and where their texts must lie: inside the frame and beyond the title band,
+// whose rule runs along page x kFigureTextRoom.x1.
+inline constexpr PageBox kFigureFrame{100, 300, 4000, 6200};
+inline constexpr PageBox kFigureTextRoom{400, kFigureFrame.y1, kFigureFrame.x2, kFigureFrame.y2};
+// The note of what a figure left out stands in its title band in the size of the labels, or this size
+// where the band cannot hold it so.
+inline constexpr int kFigureNoteSmallSize = 50;
 
 class FigureLabels {
   public:
@@ -113,11 +132,13 @@ class FigureLabels {
     // Writes the whole figure into the file, the labels at their places, in the writer's record form.
     void write(std::FILE* out, DrawingWriter writer);
 
-  private:
+    // A label: the number of its record among the figure's records (from 0), and how it may move.
     struct Movable {
-        std::size_t record;  // number of the record among the figure's records, from 0
+        std::size_t record;
         LabelLeeway leeway;
     };
+
+  private:
     std::FILE* memory_ = nullptr;
     char* buffer_ = nullptr;
     std::size_t size_ = 0;

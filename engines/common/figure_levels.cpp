@@ -1,6 +1,7 @@
 #include "engines/common/figure_levels.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engines/common/finite_format.h"
 #include "engines/common/form_text.h"
@@ -45,7 +46,7 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
         }
         const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
         // Beside its leader, or on its row beyond it (and its symbol), up to the frame.
-        put_level_label(file, page, c - static_cast<int>(0.2 * L), rows.text_row,
+        put_level_label(file, page, beside_line_x(c, L), rows.text_row,
                         data_text("%s%+8.3f", level.name, value), c, rows.base, end, kFigureTextRoom.y2,
                         c == a ? 1 : 3,
                         level.water ? LabelKind::kWater : LabelKind::kElevation);
@@ -65,15 +66,26 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
     leeway.line_x = line_x;
     leeway.own_lines = own_lines;
     // The mirror of its place across its own line: as far from the line on the other side.
-    if (kind == LabelKind::kElevation) leeway.across_x = 2 * (line_x - x) + L;
+    if (kind == LabelKind::kElevation) leeway.across_x = mirrored_anchor_x(x, L, line_x) - x;
+    put_figure_label(file, page, x, y, L, text.c_str(), leeway);
+}
+
+void put_row_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text, int line_x,
+                   int from, int to, LabelKind kind) {
+    const int L = page.label_size;
+    LabelLeeway leeway = along_line(kind, y, text_length(text, L), from, to);
+    leeway.across_x = mirrored_anchor_x(x, L, line_x) - x;
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                    int from, int to) {
+                    int from, int to, int top, int bottom) {
     const int L = page.label_size;
-    put_figure_label(file, page, x, y, L, text.c_str(),
-                     along_line(LabelKind::kLayerValue, y, text_length(text, L), from, to));
+    LabelLeeway leeway = along_line(LabelKind::kLayerValue, y, text_length(text, L), from, to);
+    // The letters rise from the anchor toward smaller x: half their height beyond the middle.
+    const int middle = page_trunc((top + bottom) / 2.0);
+    if (std::abs(bottom - top) > L + 2 * kTouchClearance) leeway.across_x = middle + L / 2 - x;
+    put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 
 }  // namespace kova::engine

@@ -14,6 +14,12 @@
 
 namespace kova::engine {
 
+// The anchor x of a level's text of this size beside its line at page x line_x: a fifth of its size
+// toward the higher elevations, its letters rising from there.
+inline int beside_line_x(int line_x, int size) {
+    return line_x - static_cast<int>(0.2 * size);
+}
+
 struct StackedLevel {
     double value;
     bool water;        // a water level: the longer leader and the water-level symbol
@@ -42,9 +48,16 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
                      int line_x, int from, int to, int row_end, int own_lines,
                      LabelKind kind = LabelKind::kElevation);
 
-// A text in a band between level lines (a layer's properties), sliding along its row within the band
-// from `from` to `to`.
+// A text on a row beside a line at page x line_x (a load's value) that slides along it within the rows
+// from `from` to `to`, or as far from the line on its other side.
+void put_row_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text, int line_x,
+                   int from, int to, LabelKind kind);
+
+// A text in a band between level lines (a layer's properties, the band from page x `top` to `bottom`),
+// sliding along its row within the band from `from` to `to`; where it cannot be read there, in the middle
+// of the band, sliding along it the same way: a band too thin for two texts side by side holds them one
+// after the other along it. (A band thinner than the letters has no middle place.)
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                    int from, int to);
+                    int from, int to, int top, int bottom);
 
 }  // namespace kova::engine

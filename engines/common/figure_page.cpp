@@ -7,6 +7,7 @@
 #include "engines/common/block_outline.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
+#include "engines/common/figure_labels.h"
 #include "engines/common/form_text.h"
 #include "engines/common/round_to_unit.h"
 
@@ -38,12 +39,13 @@ void put_figure_text(DrawingFile& file, int x, int y, int size, const char* text
 
 void write_figure_head(DrawingFile& file, const char* name, const char* title) {
     file.begin(name);
-    file.line(100, 300, 4000, 300, 0, 3);
-    file.line(4000, 300, 4000, 6200, 0, 3);
-    file.line(4000, 6200, 100, 6200, 0, 3);
-    file.line(100, 6200, 100, 300, 0, 3);
-    file.line(400, 300, 400, 6200, 0, 3);
-    file.text(325, 6000, 150, 150, 90, 2, title);
+    const PageBox& f = kFigureFrame;
+    file.line(f.x1, f.y1, f.x2, f.y1, 0, kHeavyLine);
+    file.line(f.x2, f.y1, f.x2, f.y2, 0, kHeavyLine);
+    file.line(f.x2, f.y2, f.x1, f.y2, 0, kHeavyLine);
+    file.line(f.x1, f.y2, f.x1, f.y1, 0, kHeavyLine);
+    file.line(kFigureTextRoom.x1, f.y1, kFigureTextRoom.x1, f.y2, 0, kHeavyLine);
+    file.text(kFigureTitleX, kFigureTitleY, 150, 150, 90, 2, title);
 }
 
 namespace {

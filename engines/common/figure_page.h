@@ -39,7 +39,9 @@ std::int32_t page_trunc(double value);
 // figure's drawing file, then exit code 1.
 [[noreturn]] void fail_figure_extent(const char* figure_name);
 
-// Name line, the fixed second line, the frame, the title rule, the title record and the title.
+// Name line, the fixed second line, the frame, the title rule, the title record and the title, whose
+// anchor stands at (kFigureTitleX, kFigureTitleY) in the title band.
+inline constexpr int kFigureTitleX = 325, kFigureTitleY = 6000;
 void write_figure_head(DrawingFile& file, const char* name, const char* title);
 
 // A text of these figures: square characters of the given size, at the angle 90, pen 2.

@@ -32,7 +32,7 @@ int land_base(const FigurePage& page) {
 // Beyond the leader's end its row runs to the frame's edge row_end.
 void label_text(DrawingFile& file, const FigurePage& page, int a, int y, double shown, int from, int to,
                 int row_end) {
-    put_level_label(file, page, a - static_cast<int>(0.2 * page.label_size), y,
+    put_level_label(file, page, beside_line_x(a, page.label_size), y,
                     data_text("%+8.3f", finite_output(shown, "分割図の標高")), a, from, to, row_end, 1);
 }
 

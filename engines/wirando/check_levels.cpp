@@ -37,12 +37,13 @@ void layer_properties(DrawingFile& file, const CheckPage& c, const SoilLayerProp
     const int L = label_size(c);
     const int m = page_trunc((top + bottom) / 2.0);
     std::string text = data_text("γ=%5.3f、γ'=%5.3f", layer.gamma, layer.gamma_sub);
-    put_band_label(file, c.page, m - static_cast<int>(0.3 * L), row, text, band_from, band_to);
+    put_band_label(file, c.page, m - static_cast<int>(0.3 * L), row, text, band_from, band_to, top, bottom);
     if (layer.clay != 0)
         text = data_text("Ｃ=%1.3f･Ｚ%+1.3f", layer.cohesion_grad, layer.cohesion);
     else
         text = data_text("φ=%4.1fﾟ", layer.phi);
-    put_band_label(file, c.page, m + L - static_cast<int>(0.1 * L), row, text, band_from, band_to);
+    put_band_label(file, c.page, m + L - static_cast<int>(0.1 * L), row, text, band_from, band_to, top,
+                   bottom);
 }
 
 int layer_count(int side) {
@@ -83,7 +84,7 @@ void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
             line(file, h, yf + 100, h, yf + kBand);
         }
         line(file, h, yf, h + k, yf + kBand);
-        text(file, check, h - static_cast<int>(0.2 * L), text_row, "%+8.3f", layers[i].top, h, yf, yf + kBand,
+        text(file, check, beside_line_x(h, L), text_row, "%+8.3f", layers[i].top, h, yf, yf + kBand,
              kFigureTextRoom.y2, inclined ? 2 : 1);
         if (i >= 1)
             layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row, yf,
@@ -91,7 +92,7 @@ void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
     }
     const int bottom = p.page_x(p.zb);
     line(file, bottom, yf, bottom, yf + kBand);
-    text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", p.zb, bottom, yf, yf + kBand,
+    text(file, check, beside_line_x(bottom, L), text_row, "%+8.3f", p.zb, bottom, yf, yf + kBand,
          kFigureTextRoom.y2, 1);
     layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row, yf,
                      yf + kBand);
@@ -115,7 +116,7 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         }
         line(file, h, yr, h - k, yr - kBand);
         // The first layer's elevation stands below its line, the others' above.
-        const int column = i == 0 ? h + static_cast<int>(1.2 * L) : h - static_cast<int>(0.2 * L);
+        const int column = i == 0 ? h + static_cast<int>(1.2 * L) : beside_line_x(h, L);
         text(file, check, column, text_row, "%+8.3f", layers[i].top, h, yr - kBand, yr, kFigureTextRoom.y1,
              inclined ? 2 : 1);
         if (i >= 1)
@@ -126,7 +127,7 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         const double b = layers[n - 1].bottom;
         const int bottom = p.page_x(b);
         line(file, bottom, yr, bottom, yr - kBand);
-        text(file, check, bottom - static_cast<int>(0.2 * L), text_row, "%+8.3f", b, bottom, yr - kBand, yr,
+        text(file, check, beside_line_x(bottom, L), text_row, "%+8.3f", b, bottom, yr - kBand, yr,
              kFigureTextRoom.y1, 1);
         layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row,
                          yr - kBand, yr);
@@ -135,7 +136,7 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
     const int row = yr - kBand + half * 14;
-    text(file, check, h - static_cast<int>(0.2 * L), row, "R.W.L%+8.3f", r, h, yr - kBand, yr, kFigureTextRoom.y1, 1,
+    text(file, check, beside_line_x(h, L), row, "R.W.L%+8.3f", r, h, yr - kBand, yr, kFigureTextRoom.y1, 1,
          LabelKind::kWater);
     put_water_level_mark(file, h, row + 100);
 }

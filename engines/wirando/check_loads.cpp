@@ -6,6 +6,7 @@
 
 #include "engines/common/angle_units.h"
 #include "engines/common/engine_design_data.h"
+#include "engines/common/figure_levels.h"
 #include "engines/common/form_text.h"
 #include "engines/common/surcharge_strips.h"
 
@@ -31,10 +32,12 @@ bool take_scale(CheckPage& c, double reference) {
     return true;
 }
 
+std::string load_value(const CheckPage& c, double q) {
+    return data_text(c.load_case == kSeismicCase ? "ω'=%6.3fkN/m\\U2" : "ω =%6.3fkN/m\\U2", q);
+}
+
 void load_text(DrawingFile& file, const CheckPage& c, int x, int y, double q) {
-    const std::string text =
-        data_text(c.load_case == kSeismicCase ? "ω'=%6.3fkN/m\\U2" : "ω =%6.3fkN/m\\U2", q);
-    put_figure_text(file, x, y, c.page.label_size, text.c_str());
+    put_figure_text(file, x, y, c.page.label_size, load_value(c, q).c_str());
 }
 
 int text_column(const CheckPage& c, int top) {
@@ -220,7 +223,10 @@ void draw_seabed_load(DrawingFile& file, CheckPage& c) {
     file.line(a - n, yf, h - n, yf + kBand, 0, 2);
     file.line(h, yf + kBand, h - n, yf + kBand, 0, 2);
     put_arrow_row(file, h - n, a - n, yf + kBand, yf, n, kSpacing);
-    load_text(file, c, text_column(c, std::min(a - n, h - n)), (yf + yf + kBand) / 2 + kTextOffset, q);
+    // Its value slides along the seabed's band, clear of a water level's mark drawn at the seabed.
+    const int top = std::min(a - n, h - n);
+    put_row_label(file, c.page, text_column(c, top), (yf + yf + kBand) / 2 + kTextOffset, load_value(c, q), top, yf,
+                  yf + kBand, LabelKind::kLoadValue);
 }
 
 void draw_ground_strip_loads(DrawingFile& file, CheckPage& c) {

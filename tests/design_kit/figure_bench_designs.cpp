@@ -1,10 +1,12 @@
 // Writes the calculation files of the designs that tools/figure_bench.sh times the figure engines on, one
 // folder each, as a calculation run writes them: SAMPLE1 and SAMPLE1 with 50 dimension points a side or
-// a first tide level of 1e100 (the largest any reader takes), the version-0 project of the tests, the
-// design with every item filled (its texts and catalogue past the engines' rooms) and a wall-form quay
-// with its pull-out check; and, to
-// compare the figures of two builds, the other samples and the designs of the figure tests.
+// a first tide level of 1e100 (the largest any reader takes) or 15 action points a side (1 m layers), the
+// version-0 project of the tests, the design with every item filled (its texts and catalogue past the
+// engines' rooms) and a wall-form quay with its pull-out check; and, to compare the figures of two builds,
+// the other samples, the samples with their water levels moved (near one another, near a layer, far out,
+// below zero, at the seabed) and the designs of the figure tests.
 //   figure_bench_designs OUT_FOLDER PROGRAM_FOLDER
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -125,6 +127,47 @@ int main(int argc, char** argv) {
         d->wall_blk[2].vtx.x[3] = 32767;
         put("QUAY_VERTEX_FAR_OUT", d.get());
     }
+    // SAMPLE1 with 15 action points a side, 1 m apart from each side's first: 14 layers of 1 m.
+    if (auto d = sample(program, "SAMPLE1")) {
+        for (int side = 0; side < 2; ++side) {
+            kova::ActionPointList& a = d->action_pt[static_cast<std::size_t>(side)];
+            const double top = a.y[0], x = a.x[0];
+            const kova::SoilLayerProps props = d->soil_layer[static_cast<std::size_t>(side)][0];
+            a.count = 15;
+            for (std::size_t k = 0; k < 15; ++k) {
+                a.x[k] = x;
+                a.y[k] = top - static_cast<double>(k);
+            }
+            for (std::size_t k = 0; k < 14; ++k) {
+                kova::SoilLayerProps& layer = d->soil_layer[static_cast<std::size_t>(side)][k];
+                layer = props;
+                layer.top = a.y[k];
+                layer.bottom = a.y[k + 1];
+            }
+        }
+        put("SAMPLE1_15_ACTION_POINTS", d.get());
+    }
+    // The samples with their water levels moved: H.W.L, L.W.L and R.W.L.
+    const struct {
+        const char* sample;
+        const char* name;
+        std::array<double, 3> tides;
+    } moved_water[] = {
+        {"SAMPLE1", "SAMPLE1_LWL_RWL_CLOSE", {1.8, 0.5, 0.6}},
+        {"SAMPLE1", "SAMPLE1_LWL_0_2", {1.8, 0.2, 0.6}},
+        {"SAMPLE1", "SAMPLE1_HWL_1_6", {1.6, 0.0, 0.6}},
+        {"SAMPLE3", "SAMPLE3_LWL_0_2", {1.8, 0.2, 0.6}},
+        {"SAMPLE2", "SAMPLE2_WATER_FAR_OUT", {12.0, -30.0, 0.6}},
+        {"SAMPLE2", "SAMPLE2_NEGATIVE_WATER", {-1.0, -2.0, -1.5}},
+        {"SAMPLE2", "SAMPLE2_RAISED_HWL", {2.5, 0.0, 1.0}},
+        {"SAMPLE1", "SAMPLE1_LWL_AT_SEABED", {1.8, -10.0, 0.6}},
+        {"SAMPLE1", "SAMPLE1_LWL_ON_AN_ELEVATION", {1.8, -20.0, 0.6}},
+    };
+    for (const auto& m : moved_water)
+        if (auto d = sample(program, m.sample)) {
+            d->tide_level = m.tides;
+            put(m.name, d.get());
+        }
     if (auto d = sample(program, "SAMPLE1")) {
         d->tide_level[kova::kRwl] = -3.9;
         put("SAMPLE1_RWL_NEAR_A_LAYER", d.get());

@@ -118,6 +118,66 @@ TEST(FigureLabelRules, NearnessNeverOutweighsWhatCannotBeRead) {
     }
 }
 
+// Which of two places a label takes, for each pair of the faults a place may have, in the order they
+// weigh: beyond the frame, unreadable (across a line), on its row beyond its line's end, near a block's
+// outline, near another line, near another text. The label's own place has one fault (two where they can
+// be counted), the one other place it may take another; the place with the lesser fault wins however
+// many of them it has.
+TEST(FigureLabelRules, ThePlaceWithTheLesserFaultWins) {
+    enum Fault { kOffThePage, kAcrossALine, kBeyondItsLine, kNearAnOutline, kNearALine, kNearAText };
+    const char* const names[] = {"off the page", "across a line", "beyond its line", "near an outline",
+                                 "near a line", "near a text"};
+    const int step = 600;
+    // The faults of the place whose text runs along page y to `y`: all on the side of smaller page x, clear
+    // of the text's own line side (at page x 2014).
+    const auto draw_fault = [](DrawingFile& file, Fault fault, int y) {
+        const int y1 = y - 455, y2 = y;
+        switch (fault) {
+            case kAcrossALine:
+                for (const int x : {1960, 1970}) file.line(x, y1 + 20, x, y2 - 20, 0, 1);
+                break;
+            case kNearAnOutline:
+                for (const int x : {1916, 1920}) file.line(x, y1, x, y2, 0, 3);
+                break;
+            case kNearALine:
+                for (const int x : {1922, 1924}) file.line(x, y1, x, y2, 0, 1);
+                break;
+            case kNearAText:
+                put_figure_text(file, 1922, y2, 70, "99.999");
+                break;
+            default:  // the place itself: beyond the frame, or on its row beyond its line's end
+                break;
+        }
+    };
+    for (int own = kOffThePage; own <= kNearAText; ++own)
+        for (int other = kOffThePage; other <= kNearAText; ++other) {
+            if (own == other || own == kBeyondItsLine) continue;  // the own place lies beside its line
+            // Beyond the frame: the own place past its end and the other before it, or the other way.
+            const bool off = own == kOffThePage || other == kOffThePage;
+            const int y = own == kOffThePage ? 6000 + step : (off ? 6000 : 3000);
+            const int other_y = own == kOffThePage ? 6000 : y + step;
+            const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+                draw_fault(file, static_cast<Fault>(own), y);
+                draw_fault(file, static_cast<Fault>(other), other_y);
+                LabelLeeway l;
+                l.kind = LabelKind::kWater;
+                l.step_y = step;
+                l.line_x = 2014;
+                if (other_y < y)
+                    l.back = 1;
+                else if (other == kBeyondItsLine)
+                    l.beyond_forward = 1;
+                else
+                    l.forward = 1;
+                put_figure_label(file, page, 2000, y, 70, "H.W.L  +1.000", l);
+            });
+            const auto t = texts(f, "H.W.L  +1.000");
+            ASSERT_EQ(t.size(), 1u) << names[own] << " / " << names[other];
+            EXPECT_EQ(t[0].v[1], own > other ? y : other_y)
+                << "own place " << names[own] << ", other place " << names[other];
+        }
+}
+
 // A level's text may lie on its own (bent) leader, the records drawn right before it, but on no other
 // line: where its place lies across its bend and its other side is taken, it keeps that place while the
 // bend is its own, and stands off its line with a leader when it is not.
@@ -249,6 +309,24 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
     }
 }
 
+// A text off its line reads with the level it stands beside: it stands beside no other level's line (nor
+// on a row with another level's text nearer end to end than a letter). Here the nearest readable places
+// on either side lie just beyond the lines of two other levels, drawn without their texts.
+TEST(FigureLabelRules, ATextOffItsLineStandsBesideNoOtherLevel) {
+    const int others[] = {1860, 2140};
+    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+        for (const int x : others) file.line(x, 1000, x, 1500, 0, 2);
+        level_among_lines(file);
+        put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
+    });
+    ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 2000, 1000, 1500));
+    const kova::PageBox box = kova::text_box(texts(f, "-20.000")[0]);
+    for (const int x : others) {
+        const bool beside = box.y1 <= 1500 && box.y2 >= 1000 && box.x1 - 70 <= x && x <= box.x2 + 70;
+        EXPECT_FALSE(beside) << "beside the line at " << x << ": " << box.x1 << "-" << box.x2;
+    }
+}
+
 // The water level's name is placed before a lesser text drawn earlier, which gives way.
 TEST(FigureLabelRules, ALesserTextGivesWayToAWaterLevel) {
     const DrawingRecords f = placed([](DrawingFile& file, const FigurePage& page) {
@@ -266,6 +344,73 @@ TEST(FigureLabelRules, ALesserTextGivesWayToAWaterLevel) {
     EXPECT_EQ(water[0].v[1], 1500);
     for (const DrawingRecord& r : lesser)
         EXPECT_FALSE(kova::boxes_meet(kova::text_box(r), kova::text_box(water[0]), 0));
+}
+
+// A layer's two values in a band between two layer lines, drawn side by side across the band as the
+// check figures draw them: where the band is too thin for two texts side by side (but holds one with its
+// clearance), both are printed inside the band, one after the other along it, clear of its lines and of
+// each other; where it is thinner than the letters, neither is, and the note says so.
+TEST(FigureLabelRules, ALayersValuesStandInsideTheirBand) {
+    struct Case {
+        int width;  // of the band, page units
+        bool printed;
+    };
+    for (const Case c : {Case{400, true}, Case{120, true}, Case{100, true}, Case{60, false}}) {
+        const int top = 2000, bottom = top + c.width, m = (top + bottom) / 2;
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            file.line(top, 1000, top, 2600, 0, 2);
+            file.line(bottom, 1000, bottom, 2600, 0, 2);
+            put_band_label(file, page, m - 21, 1825, "g=18.000,g'=9.000", 1000, 2600, top, bottom);
+            put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom);
+        });
+        const auto g = texts(f, "g=18.000,g'=9.000"), phi = texts(f, "phi=30.0");
+        if (!c.printed) {
+            EXPECT_TRUE(g.empty() && phi.empty()) << c.width;
+            EXPECT_EQ(note(f), kova::test::cp932("※図に収まらない層の値 2 個を省略しました")) << c.width;
+            continue;
+        }
+        ASSERT_EQ(g.size(), 1u) << c.width;
+        ASSERT_EQ(phi.size(), 1u) << c.width;
+        for (const DrawingRecord& t : {g[0], phi[0]}) {
+            const kova::PageBox box = kova::text_box(t);
+            EXPECT_GE(box.x1, top + kTouchClearance) << c.width << " " << t.text;
+            EXPECT_LE(box.x2, bottom - kTouchClearance) << c.width << " " << t.text;
+        }
+        EXPECT_FALSE(texts_meet(kova::text_box(g[0]), 70, kova::text_box(phi[0]), 70)) << c.width;
+        EXPECT_EQ(note(f), "") << c.width;
+    }
+}
+
+// A load's value beside its line (page x 2000, along page y from 1000 to 2600), struck at its place by a
+// water level's mark: it slides along its row, or stands as far from the line on its other side where its
+// row is taken; where nothing can be read it is still printed, and the figure leaves nothing out.
+TEST(FigureLabelRules, ALoadsValueKeepsClearOfAMarkOnItsRow) {
+    struct Case {
+        const char* what;
+        bool row_taken, other_side_taken;
+    };
+    for (const Case c : {Case{"its row free", false, false}, Case{"its row taken", true, false},
+                         Case{"nothing readable", true, true}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            file.line(2000, 1000, 2000, 2600, 0, 2);
+            put_water_level_mark(file, 2000, 1700);  // across the value's place
+            if (c.row_taken)
+                for (int y = 1000; y <= 2600; y += 40) file.line(1930, y, 1985, y, 0, 1);
+            if (c.other_side_taken)
+                for (int y = 1000; y <= 2600; y += 40) file.line(2015, y, 2070, y, 0, 1);
+            put_row_label(file, page, 1986, 1950, "w = 0.000kN/m2", 2000, 1000, 2600, LabelKind::kLoadValue);
+        });
+        const auto t = texts(f, "w = 0.000kN/m2");
+        ASSERT_EQ(t.size(), 1u) << c.what;
+        EXPECT_EQ(note(f), "") << c.what;
+        if (c.other_side_taken) continue;
+        const kova::PageBox box = kova::text_box(t[0]);
+        EXPECT_EQ(box.x1 > 2000, c.row_taken) << c.what << ": on the line's other side";
+        for (const DrawingRecord& r : f.records)
+            for (const kova::PageSegment& s : kova::record_segments(r))
+                EXPECT_FALSE(kova::segment_meets_box(s, box, kTouchClearance))
+                    << c.what << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    }
 }
 
 // A block letter: inside its block, off its outline, never on another letter; where its rings hold no

@@ -25,6 +25,8 @@
 #include "engines/common/condition_files.h"
 #include "engines/common/engine_design_data.h"
 #include "engines/common/figure_labels.h"
+#include "engines/common/figure_levels.h"
+#include "engines/common/figure_page.h"
 #include "engines/fentola/division_figure.h"
 #include "engines/wirando/check_figure.h"
 #include "kova_win/design/design_files.h"
@@ -57,16 +59,22 @@ std::string in_memory(const std::function<void(kova::DrawingFile&)>& draw) {
     return bytes;
 }
 
+// The sizes and the offset the figures draw with.
+const int kLabelSize = kova::engine::FigurePage{}.label_size;
+const int kNumberSize = kova::engine::FigurePage{}.number_size;
+// How far a level's text stands from its line.
+const int kBesideOffset = -kova::engine::beside_line_x(0, kLabelSize);
+
 const std::regex kLevelText(R"(^ *(H\.W\.L|L\.W\.L|R\.W\.L)? *[+-][0-9]+\.[0-9]{3}$)");
 
 bool is_level(const DrawingRecord& r) {
-    return r.v[2] == 70 && std::regex_match(r.text, kLevelText);
+    return r.v[2] == kLabelSize && std::regex_match(r.text, kLevelText);
 }
 bool is_water(const DrawingRecord& r) {
     return is_level(r) && r.text.find(".W.L") != std::string::npos;
 }
 bool is_letter(const DrawingRecord& r) {
-    return r.v[2] == 70 && r.text.size() == 1 && r.text[0] >= 'A' && r.text[0] <= 'Z';
+    return r.v[2] == kLabelSize && r.text.size() == 1 && r.text[0] >= 'A' && r.text[0] <= 'Z';
 }
 bool is_note(const DrawingRecord& r) {
     return r.text.find(cp932("省略しました")) != std::string::npos;
@@ -86,15 +94,8 @@ int kind_of(const DrawingRecord& r) {
 }
 const char* const kKindNames[] = {"記号", "水位", "標高", "寸法値", "層の値", "その他の値"};
 
-std::vector<const DrawingRecord*> texts_of(const DrawingRecords& f) {
-    std::vector<const DrawingRecord*> out;
-    for (const DrawingRecord& r : f.records)
-        if (r.kind == 'K' && !is_note(r)) out.push_back(&r);
-    return out;
-}
-
-// The lines a level's label may have been drawn beside: lines of constant page x a fifth of the label
-// size (14) from the text, along it or, where the figure draws the text beyond the line's end (a stack's
+// The lines a level's label may have been drawn beside: lines of constant page x kBesideOffset from the
+// text, along it or, where the figure draws the text beyond the line's end (a stack's
 // leader starts beyond the section), nearest to it along its row; those equally near, first the first
 // drawn.
 std::vector<const PageSegment*> own_lines(const DrawingRecords& f, const PageBox& box) {
@@ -102,15 +103,17 @@ std::vector<const PageSegment*> own_lines(const DrawingRecords& f, const PageBox
     kept.clear();
     for (const DrawingRecord& r : f.records)
         for (const PageSegment& s : kova::record_segments(r))
-            if (s.x1 == s.x2 && s.weight == 2 &&
-                std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14)) <= 2)
+            if (s.x1 == s.x2 && s.weight == kova::kNormalLine &&
+                std::min(std::abs(std::abs(s.x1 - box.x1) - kBesideOffset),
+                         std::abs(std::abs(s.x1 - box.x2) - kBesideOffset)) <= 2)
                 kept.push_back(s);
-    // The nearest to 14 off, then the nearest along the text.
+    // The nearest to kBesideOffset off, then the nearest along the text.
     std::vector<const PageSegment*> best;
     std::pair<int, int> distance;
     for (const PageSegment& s : kept) {
         const std::pair<int, int> d{
-            std::min(std::abs(std::abs(s.x1 - box.x1) - 14), std::abs(std::abs(s.x1 - box.x2) - 14)),
+            std::min(std::abs(std::abs(s.x1 - box.x1) - kBesideOffset),
+                     std::abs(std::abs(s.x1 - box.x2) - kBesideOffset)),
             std::max({0, std::min(s.y1, s.y2) - box.y2, box.y1 - std::max(s.y1, s.y2)})};
         if (best.empty() || d < distance) {
             best.clear();
@@ -144,7 +147,7 @@ std::vector<PageSegment> own_pieces(const DrawingRecords& f, const PageSegment& 
     for (int round = 0; round < 2; ++round)
         for (const DrawingRecord& r : f.records)
             for (const PageSegment& s : kova::record_segments(r))
-                if (s.weight == 2 &&
+                if (s.weight == kova::kNormalLine &&
                     std::none_of(own.begin(), own.end(), [&](const PageSegment& o) { return same(o, s); }) &&
                     (from_level(s) ||
                      std::any_of(own.begin(), own.end(), [&](const PageSegment& o) { return joined(o, s); })))
@@ -156,7 +159,7 @@ std::vector<PageSegment> own_pieces(const DrawingRecords& f, const PageSegment& 
 bool crosses_outline(const DrawingRecords& f, int x1, int y1, int x2, int y2) {
     for (const DrawingRecord& r : f.records)
         for (const PageSegment& s : kova::record_segments(r)) {
-            if (s.weight != 3 || r.kind != 'L') continue;
+            if (s.weight != kova::kHeavyLine || r.kind != 'L') continue;
             const auto side = [](const PageSegment& a, double px, double py) {
                 return (a.x2 - a.x1) * (py - a.y1) - (a.y2 - a.y1) * (px - a.x1);
             };
@@ -176,7 +179,7 @@ std::vector<PageSegment> letter_block(const DrawingRecords& f, const DrawingReco
     for (const DrawingRecord& r : f.records) {
         if (&r == &letter) break;
         if (r.kind == 'K' && is_letter(r)) heavy.clear();
-        if (r.kind == 'L' && r.v[5] == 3) heavy.push_back(kova::record_segments(r)[0]);
+        if (r.kind == 'L' && r.v[5] == kova::kHeavyLine) heavy.push_back(kova::record_segments(r)[0]);
     }
     for (std::size_t k = 1; k < heavy.size(); ++k) {
         if (heavy[k].x1 != heavy[k - 1].x2 || heavy[k].y1 != heavy[k - 1].y2) break;
@@ -196,7 +199,8 @@ bool inside_block(const PageBox& box, const std::vector<PageSegment>& outline) {
         }
         return in;
     };
-    for (const auto& [x, y] : {std::pair{box.x1, box.y1}, {box.x2, box.y1}, {box.x1, box.y2}, {box.x2, box.y2}})
+    for (const auto& [x, y] :
+         {std::pair{box.x1, box.y1}, {box.x2, box.y1}, {box.x1, box.y2}, {box.x2, box.y2}})
         if (!inside_point(x, y)) return false;
     return std::none_of(outline.begin(), outline.end(),
                         [&](const PageSegment& s) { return kova::segment_meets_box(s, box, 0); });
@@ -220,17 +224,19 @@ double distance_to_box(int x, int y, const PageBox& b) {
     return std::hypot(dx, dy);
 }
 
-// The faults of one figure as written, against the figure as first drawn. crowded: a figure with more
-// texts than its page holds, which may leave out dimension numbers and layer values (never a water
-// level's name, an elevation or a block letter) and then says what it left out.
-std::vector<std::string> faults(const std::string& first_bytes, const std::string& placed_bytes,
-                                bool crowded = false) {
-    const DrawingRecords first = kova::parse_drawing_records(first_bytes);
-    const DrawingRecords placed = kova::parse_drawing_records(placed_bytes);
-    std::vector<std::string> out;
-    // Only texts move: every other record is the one drawn, in its place in the file.
+using Pair = std::pair<const DrawingRecord*, const DrawingRecord*>;  // a text as drawn and as placed
+using Faults = std::vector<std::string>;
+
+std::string named(const DrawingRecord& r) {
+    return "\"" + r.text + "\" at " + std::to_string(r.v[0]) + "," + std::to_string(r.v[1]);
+}
+
+// Only texts move: every other record is the one drawn, in its place in the file. Gives each level's text
+// that stands off its line with its leader.
+std::map<const DrawingRecord*, const DrawingRecord*> records_kept(const DrawingRecords& first,
+                                                                  const DrawingRecords& placed, Faults& out) {
     std::vector<const DrawingRecord*> first_drawn, placed_drawn;
-    std::map<const DrawingRecord*, const DrawingRecord*> leader_of;  // a level's text and its leader
+    std::map<const DrawingRecord*, const DrawingRecord*> leader_of;
     for (const DrawingRecord& r : first.records)
         if (r.kind != 'K') first_drawn.push_back(&r);
     for (std::size_t k = 0; k < placed.records.size(); ++k) {
@@ -247,27 +253,35 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
                           " of the drawing differs from the figure as drawn");
             break;
         }
-    const auto first_texts = texts_of(first), placed_texts = texts_of(placed);
-    // Each text as drawn with its counterpart as placed: the same text after the same number of other
-    // records (leaders aside); one left out has none.
-    const auto keyed = [](const DrawingRecords& f) {
-        std::map<std::tuple<int, std::string, int>, std::vector<const DrawingRecord*>> out;
-        int others = 0;
-        for (std::size_t k = 0; k < f.records.size(); ++k) {
-            const DrawingRecord& r = f.records[k];
-            if (r.kind != 'K') {
-                if (!is_leader(f, k)) ++others;
-                continue;
-            }
-            if (!is_note(r)) out[{others, r.text, r.v[2]}].push_back(&r);
+    return leader_of;
+}
+
+// The texts of a figure keyed by the number of other records before them (leaders aside), their text and
+// size.
+std::map<std::tuple<int, std::string, int>, std::vector<const DrawingRecord*>> keyed_texts(
+    const DrawingRecords& f) {
+    std::map<std::tuple<int, std::string, int>, std::vector<const DrawingRecord*>> out;
+    int others = 0;
+    for (std::size_t k = 0; k < f.records.size(); ++k) {
+        const DrawingRecord& r = f.records[k];
+        if (r.kind != 'K') {
+            if (!is_leader(f, k)) ++others;
+            continue;
         }
-        return out;
-    };
-    const auto placed_keyed = keyed(placed);
-    std::vector<std::pair<const DrawingRecord*, const DrawingRecord*>> pairs;
-    std::array<int, 6> left_out{};
-    std::vector<std::string> counted;  // a text drawn twice at one place is left out once
-    for (const auto& [key, drawn] : keyed(first)) {
+        if (!is_note(r)) out[{others, r.text, r.v[2]}].push_back(&r);
+    }
+    return out;
+}
+
+// Each text as drawn with its counterpart as placed, the title first; one left out has none, and counts
+// by its kind (a text drawn twice at one place once). A crowded figure may leave out dimension numbers and
+// layer values; a level whose line lies beyond the frame has no place for its text.
+std::vector<Pair> pair_texts(const DrawingRecords& first, const DrawingRecords& placed, bool crowded,
+                             std::array<int, 6>& left_out, Faults& out) {
+    const auto placed_keyed = keyed_texts(placed);
+    std::vector<Pair> pairs;
+    std::vector<std::string> counted;
+    for (const auto& [key, drawn] : keyed_texts(first)) {
         const auto found = placed_keyed.find(key);
         const std::size_t kept = found == placed_keyed.end() ? 0 : found->second.size();
         for (std::size_t n = 0; n < drawn.size(); ++n) {
@@ -276,10 +290,9 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
                 pairs.emplace_back(a, found->second[n]);
                 continue;
             }
-            const std::string name = "\"" + a->text + "\" drawn at " + std::to_string(a->v[0]) + "," +
-                                     std::to_string(a->v[1]);
+            const std::string name =
+                "\"" + a->text + "\" drawn at " + std::to_string(a->v[0]) + "," + std::to_string(a->v[1]);
             const int kind = kind_of(*a);
-            // A level whose line lies beyond the frame has no place for its text.
             const PageSegment* line = kind == 1 || kind == 2 ? own_line(first, kova::text_box(*a)) : nullptr;
             const bool line_beyond =
                 line != nullptr &&
@@ -292,159 +305,213 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
             }
         }
     }
-    // The title first.
-    std::sort(pairs.begin(), pairs.end(), [](const auto& x, const auto& y) { return x.first->line < y.first->line; });
-    // The note names what was left out, by kind, in the title band beyond the title.
-    std::string expected_note;
+    std::sort(pairs.begin(), pairs.end(),
+              [](const Pair& x, const Pair& y) { return x.first->line < y.first->line; });
+    return pairs;
+}
+
+// The note names what was left out, by kind, and stands clear in the title band beyond the title.
+void note_faults(const DrawingRecords& placed, const std::array<int, 6>& left_out, const DrawingRecord* title,
+                 Faults& out) {
+    std::string expected;
     for (std::size_t k = 0; k < left_out.size(); ++k)
         if (left_out[k] > 0)
-            expected_note += (expected_note.empty() ? "" : cp932("、")) + cp932(kKindNames[k]) + " " +
-                             std::to_string(left_out[k]) + cp932(" 個");
-    if (!expected_note.empty()) expected_note = cp932("※図に収まらない") + expected_note + cp932("を省略しました");
+            expected += (expected.empty() ? "" : cp932("、")) + cp932(kKindNames[k]) + " " +
+                        std::to_string(left_out[k]) + cp932(" 個");
+    if (!expected.empty()) expected = cp932("※図に収まらない") + expected + cp932("を省略しました");
     const DrawingRecord* note = nullptr;
     for (const DrawingRecord& r : placed.records)
         if (r.kind == 'K' && is_note(r)) note = &r;
-    if ((note != nullptr ? note->text : std::string()) != expected_note)
+    if ((note != nullptr ? note->text : std::string()) != expected)
         out.push_back("the note says \"" + (note != nullptr ? note->text : std::string()) + "\", not \"" +
-                      expected_note + "\"");
-    if (note != nullptr && !placed_texts.empty()) {
-        const PageBox box = kova::text_box(*note), title = kova::text_box(*placed_texts[0]);
-        if (box.x1 <= 100 + kova::engine::kTouchClearance || box.x2 >= 400 - kova::engine::kTouchClearance ||
-            box.y1 < 300 || kova::boxes_meet(box, title, kova::engine::kTouchClearance) || note->v[2] < 50)
-            out.push_back("the note does not stand clear in the title band");
-    }
+                      expected + "\"");
+    if (note == nullptr || title == nullptr) return;
+    using kova::engine::kFigureFrame, kova::engine::kFigureTextRoom, kova::engine::kTouchClearance;
+    const PageBox box = kova::text_box(*note);
+    if (box.x1 <= kFigureFrame.x1 + kTouchClearance || box.x2 >= kFigureTextRoom.x1 - kTouchClearance ||
+        box.y1 < kFigureFrame.y1 || kova::boxes_meet(box, kova::text_box(*title), kTouchClearance) ||
+        note->v[2] < kova::engine::kFigureNoteSmallSize)
+        out.push_back("the note does not stand clear in the title band");
+}
 
-    const auto lines_met = [&](const PageBox& box, int weight, const std::vector<PageSegment>& own) {
-        int n = 0;
+// The lines of the figure that come within the touch clearance of the box (of this weight, 0 any), but
+// those of `own`.
+int lines_met(const DrawingRecords& placed, const PageBox& box, int weight,
+              const std::vector<PageSegment>& own) {
+    int n = 0;
+    for (const DrawingRecord& r : placed.records)
+        for (const PageSegment& s : kova::record_segments(r))
+            if ((weight == 0 || s.weight == weight) &&
+                kova::segment_meets_box(s, box, kova::engine::kTouchClearance) &&
+                std::none_of(own.begin(), own.end(), [&](const PageSegment& o) { return same(o, s); }))
+                ++n;
+    return n;
+}
+
+// No text on another, nor on its row nearer end to end than a fifth of a letter (where they would read as
+// one).
+void run_into_faults(const std::vector<Pair>& pairs, std::size_t i, Faults& out) {
+    const DrawingRecord* b = pairs[i].second;
+    const PageBox now = kova::text_box(*b);
+    for (std::size_t k = 1; k < pairs.size(); ++k) {
+        const PageBox other = kova::text_box(*pairs[k].second);
+        const bool same_row = other.x1 <= now.x2 && now.x1 <= other.x2 && other.y1 - b->v[3] / 5 <= now.y2 &&
+                              now.y1 <= other.y2 + b->v[3] / 5;
+        if (k != i &&
+            !(pairs[k].second->text == b->text && pairs[k].second->v[0] == b->v[0] &&
+              pairs[k].second->v[1] == b->v[1]) &&
+            (kova::boxes_meet(other, now, -1) || same_row))
+            out.push_back(named(*b) + " runs into \"" + pairs[k].second->text + "\"");
+    }
+}
+
+// A letter drawn inside a block that can hold it stays inside, and lies on no outline.
+void letter_faults(const DrawingRecords& first, const DrawingRecords& placed, const Pair& p, Faults& out) {
+    const auto& [a, b] = p;
+    const PageBox was = kova::text_box(*a), now = kova::text_box(*b);
+    const std::vector<PageSegment> block = letter_block(first, *a);
+    if (block.empty()) {
+        if (crosses_outline(first, (was.x1 + was.x2) / 2, (was.y1 + was.y2) / 2, (now.x1 + now.x2) / 2,
+                            (now.y1 + now.y2) / 2))
+            out.push_back(named(*b) + " left its block");
+    } else {
+        PageBox span{block[0].x1, block[0].y1, block[0].x1, block[0].y1};
+        for (const PageSegment& s : block) {
+            span.x1 = std::min({span.x1, s.x1, s.x2});
+            span.x2 = std::max({span.x2, s.x1, s.x2});
+            span.y1 = std::min({span.y1, s.y1, s.y2});
+            span.y2 = std::max({span.y2, s.y1, s.y2});
+        }
+        const int mx = (was.x1 + was.x2) / 2, my = (was.y1 + was.y2) / 2;
+        // Whether any place of the letter lies wholly inside the block, off every heavy line.
+        std::vector<PageSegment> heavy;
         for (const DrawingRecord& r : placed.records)
             for (const PageSegment& s : kova::record_segments(r))
-                if ((weight == 0 || s.weight == weight) && kova::segment_meets_box(s, box, kova::engine::kTouchClearance) &&
-                    std::none_of(own.begin(), own.end(), [&](const PageSegment& o) { return same(o, s); }))
-                    ++n;
-        return n;
-    };
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        const auto& [a, b] = pairs[i];
-        const PageBox was = kova::text_box(*a), now = kova::text_box(*b);
-        const std::string name =
-            "\"" + b->text + "\" at " + std::to_string(b->v[0]) + "," + std::to_string(b->v[1]);
-        if (i == 0) continue;  // the title, in its band
-        if (!now.empty() && !inside_frame(now)) out.push_back(name + " leaves the frame");
-        // Piece numbers and the loads' values stay as the figure drew them.
-        const bool stays = b->v[2] == 50 || kind_of(*a) == 5;
-        // No text on another, nor on its row nearer end to end than a fifth of a letter (where they would
-        // read as one).
-        for (std::size_t k = 1; k < pairs.size() && !stays; ++k) {
-            const PageBox other = kova::text_box(*pairs[k].second);
-            const bool same_row = other.x1 <= now.x2 && now.x1 <= other.x2 &&
-                                  other.y1 - b->v[3] / 5 <= now.y2 && now.y1 <= other.y2 + b->v[3] / 5;
-            if (k != i &&
-                !(pairs[k].second->text == b->text && pairs[k].second->v[0] == b->v[0] &&
-                  pairs[k].second->v[1] == b->v[1]) &&
-                (kova::boxes_meet(other, now, -1) || same_row))
-                out.push_back(name + " runs into \"" + pairs[k].second->text + "\"");
-        }
-        if (is_letter(*a)) {
-            // A letter drawn inside a block that can hold it stays inside.
-            const std::vector<PageSegment> block = letter_block(first, *a);
-            if (block.empty()) {
-                if (crosses_outline(first, (was.x1 + was.x2) / 2, (was.y1 + was.y2) / 2, (now.x1 + now.x2) / 2,
-                                    (now.y1 + now.y2) / 2))
-                    out.push_back(name + " left its block");
-            } else {
-                PageBox span{block[0].x1, block[0].y1, block[0].x1, block[0].y1};
-                for (const PageSegment& s : block) {
-                    span.x1 = std::min({span.x1, s.x1, s.x2});
-                    span.x2 = std::max({span.x2, s.x1, s.x2});
-                    span.y1 = std::min({span.y1, s.y1, s.y2});
-                    span.y2 = std::max({span.y2, s.y1, s.y2});
+                if (s.weight == kova::kHeavyLine) heavy.push_back(s);
+        const auto holds = [&] {
+            const int w = was.x2 - was.x1, h = was.y2 - was.y1;
+            for (int x = span.x1; x + w <= span.x2; x += 2)
+                for (int y = span.y1; y + h <= span.y2; y += 2) {
+                    const PageBox box{x, y, x + w, y + h};
+                    if (inside_block(box, block) &&
+                        std::none_of(heavy.begin(), heavy.end(), [&](const PageSegment& s) {
+                            return kova::segment_meets_box(s, box, 0);
+                        }))
+                        return true;
                 }
-                const int mx = (was.x1 + was.x2) / 2, my = (was.y1 + was.y2) / 2;
-                // Whether any place of the letter lies wholly inside the block, off every heavy line.
-                std::vector<PageSegment> heavy;
-                for (const DrawingRecord& r : placed.records)
-                    for (const PageSegment& s : kova::record_segments(r))
-                        if (s.weight == 3) heavy.push_back(s);
-                const auto holds = [&] {
-                    const int w = was.x2 - was.x1, h = was.y2 - was.y1;
-                    for (int x = span.x1; x + w <= span.x2; x += 2)
-                        for (int y = span.y1; y + h <= span.y2; y += 2) {
-                            const PageBox box{x, y, x + w, y + h};
-                            if (inside_block(box, block) &&
-                                std::none_of(heavy.begin(), heavy.end(), [&](const PageSegment& s) {
-                                    return kova::segment_meets_box(s, box, 0);
-                                }))
-                                return true;
-                        }
-                    return false;
-                };
-                if (inside_block({mx, my, mx, my}, block) && !inside_block(now, block) && holds())
-                    out.push_back(name + " left its block");
-            }
-            for (const DrawingRecord& r : placed.records)
-                for (const PageSegment& s : kova::record_segments(r))
-                    if (s.weight == 3 && kova::segment_meets_box(s, now, 0))
-                        out.push_back(name + " lies on an outline");
+            return false;
+        };
+        if (inside_block({mx, my, mx, my}, block) && !inside_block(now, block) && holds())
+            out.push_back(named(*b) + " left its block");
+    }
+    for (const DrawingRecord& r : placed.records)
+        for (const PageSegment& s : kova::record_segments(r))
+            if (s.weight == kova::kHeavyLine && kova::segment_meets_box(s, now, 0))
+                out.push_back(named(*b) + " lies on an outline");
+}
+
+// Off its line: its leader runs from its own line to its letters, strikes no other text and crosses no
+// heavy line, runs beside no other leader, and no other line runs through the text.
+void led_level_faults(const DrawingRecords& first, const DrawingRecords& placed,
+                      const std::vector<Pair>& pairs, std::size_t i,
+                      const std::map<const DrawingRecord*, const DrawingRecord*>& leader_of,
+                      const DrawingRecord* its_leader, std::vector<PageSegment> own, Faults& out) {
+    const auto& [a, b] = pairs[i];
+    const PageBox was = kova::text_box(*a), now = kova::text_box(*b);
+    const std::string name = named(*b);
+    const PageSegment leader = kova::record_segments(*its_leader)[0];
+    const auto lines = own_lines(first, was);
+    const bool on_line = std::any_of(lines.begin(), lines.end(), [&](const PageSegment* l) {
+        return leader.x1 == l->x1 && std::min(l->y1, l->y2) <= leader.y1 &&
+               leader.y1 <= std::max(l->y1, l->y2);
+    });
+    const double off = distance_to_box(leader.x2, leader.y2, now);
+    if (!on_line || off < 1 || off > kova::engine::kLabelClearance)
+        out.push_back(name + " has a leader that does not join it to its line");
+    for (std::size_t k = 1; k < pairs.size(); ++k)
+        if (k != i && kova::segment_meets_box(leader, kova::text_box(*pairs[k].second), 0))
+            out.push_back(name + " has a leader through \"" + pairs[k].second->text + "\"");
+    for (const DrawingRecord& r : placed.records)
+        for (const PageSegment& s : kova::record_segments(r))
+            if (s.weight == kova::kHeavyLine && &r != its_leader && kova::segments_meet(s, leader, 0))
+                out.push_back(name + " has a leader across a heavy line");
+    // Two leaders side by side, or end to end, read as one line.
+    for (const auto& [other, its] : leader_of)
+        if (its != its_leader &&
+            kova::segments_meet(kova::record_segments(*its)[0], leader, kova::engine::kLabelClearance - 1))
+            out.push_back(name + " has a leader beside the leader of \"" + other->text + "\"");
+    own.push_back(leader);
+    if (lines_met(placed, now, 0, own) > 0) out.push_back(name + " is struck by a line");
+}
+
+// Beside its line, a fifth of its size off, on its own side or (an elevation) the other; or along its row
+// beyond the line's end. Nothing between it and its own line.
+void beside_level_faults(const DrawingRecords& placed, const Pair& p, const PageSegment& line,
+                         const std::vector<PageSegment>& own, Faults& out) {
+    const auto& [a, b] = p;
+    const PageBox was = kova::text_box(*a), now = kova::text_box(*b);
+    const std::string name = named(*b);
+    const bool above = line.x1 >= was.x2;
+    const int mirror = above ? line.x1 + kBesideOffset + (was.x2 - was.x1) : line.x1 - kBesideOffset;
+    const bool own_side = now.x2 == was.x2, other_side = !is_water(*a) && now.x2 == mirror;
+    if (!own_side && !other_side) out.push_back(name + " does not stand beside its line");
+    if (lines_met(placed, now, 0, own) > 0) out.push_back(name + " is struck by a line");
+    const PageBox gap = now.x2 < line.x1 ? PageBox{now.x2 + 1, now.y1, line.x1 - 1, now.y2}
+                                         : PageBox{line.x1 + 1, now.y1, now.x1 - 1, now.y2};
+    for (const DrawingRecord& r : placed.records)
+        for (const PageSegment& s : kova::record_segments(r))
+            if (kova::segment_meets_box(s, gap, 0) &&
+                std::none_of(own.begin(), own.end(), [&](const PageSegment& o) { return same(o, s); }))
+                out.push_back(name + " has another line between it and its own (" + std::to_string(s.x1) +
+                              "," + std::to_string(s.y1) + " " + std::to_string(s.x2) + "," +
+                              std::to_string(s.y2) + ")");
+}
+
+// A level's text: beside its line, or off it with a leader (a text drawn twice at one place shares the
+// first one's leader).
+void level_faults(const DrawingRecords& first, const DrawingRecords& placed, const std::vector<Pair>& pairs,
+                  std::size_t i, const std::map<const DrawingRecord*, const DrawingRecord*>& leader_of,
+                  Faults& out) {
+    const auto& [a, b] = pairs[i];
+    const PageSegment* line = own_line(first, kova::text_box(*a));
+    if (line == nullptr) return;  // a text not drawn beside a line keeps no line
+    const std::vector<PageSegment> own = own_pieces(first, *line);
+    auto led = leader_of.find(b);
+    for (auto k = leader_of.begin(); k != leader_of.end() && led == leader_of.end(); ++k)
+        if (k->first->text == b->text && k->first->v[0] == b->v[0] && k->first->v[1] == b->v[1]) led = k;
+    if (led != leader_of.end())
+        led_level_faults(first, placed, pairs, i, leader_of, led->second, own, out);
+    else
+        beside_level_faults(placed, pairs[i], *line, own, out);
+}
+
+// The faults of one figure as written, against the figure as first drawn. crowded: a figure with more
+// texts than its page holds, which may leave out dimension numbers and layer values (never a water
+// level's name, an elevation or a block letter) and then says what it left out.
+std::vector<std::string> faults(const std::string& first_bytes, const std::string& placed_bytes,
+                                bool crowded = false) {
+    const DrawingRecords first = kova::parse_drawing_records(first_bytes);
+    const DrawingRecords placed = kova::parse_drawing_records(placed_bytes);
+    Faults out;
+    const auto leader_of = records_kept(first, placed, out);
+    std::array<int, 6> left_out{};
+    const std::vector<Pair> pairs = pair_texts(first, placed, crowded, left_out, out);
+    note_faults(placed, left_out, pairs.empty() ? nullptr : pairs[0].second, out);
+    for (std::size_t i = 1; i < pairs.size(); ++i) {  // the title, in its band, first
+        const auto& [a, b] = pairs[i];
+        const PageBox now = kova::text_box(*b);
+        if (!now.empty() && !inside_frame(now)) out.push_back(named(*b) + " leaves the frame");
+        // Piece numbers and the loads' values stay as the figure drew them.
+        const bool stays = b->v[2] == kNumberSize || kind_of(*a) == 5;
+        if (!stays) run_into_faults(pairs, i, out);
+        if (is_letter(*a))
+            letter_faults(first, placed, pairs[i], out);
+        else if (stays)
             continue;
-        }
-        if (stays) continue;
-        if (is_level(*a)) {
-            const PageSegment* line = own_line(first, was);
-            if (line == nullptr) continue;  // a text not drawn beside a line keeps no line
-            std::vector<PageSegment> own = own_pieces(first, *line);
-            // A text drawn twice at one place shares the first one's leader.
-            auto led = leader_of.find(b);
-            for (auto k = leader_of.begin(); k != leader_of.end() && led == leader_of.end(); ++k)
-                if (k->first->text == b->text && k->first->v[0] == b->v[0] && k->first->v[1] == b->v[1])
-                    led = k;
-            if (led != leader_of.end()) {
-                // Off its line: its leader runs from its own line to its letters, strikes no other text
-                // and crosses no heavy line, and no other line runs through the text.
-                const PageSegment leader = kova::record_segments(*led->second)[0];
-                const auto lines = own_lines(first, was);
-                const bool on_line = std::any_of(lines.begin(), lines.end(), [&](const PageSegment* l) {
-                    return leader.x1 == l->x1 && std::min(l->y1, l->y2) <= leader.y1 &&
-                           leader.y1 <= std::max(l->y1, l->y2);
-                });
-                const double off = distance_to_box(leader.x2, leader.y2, now);
-                if (!on_line || off < 1 || off > 12)
-                    out.push_back(name + " has a leader that does not join it to its line");
-                for (std::size_t k = 1; k < pairs.size(); ++k)
-                    if (k != i && kova::segment_meets_box(leader, kova::text_box(*pairs[k].second), 0))
-                        out.push_back(name + " has a leader through \"" + pairs[k].second->text + "\"");
-                for (const DrawingRecord& r : placed.records)
-                    for (const PageSegment& s : kova::record_segments(r))
-                        if (s.weight == 3 && &r != led->second && kova::segments_meet(s, leader, 0))
-                            out.push_back(name + " has a leader across a heavy line");
-                // Two leaders side by side, or end to end, read as one line.
-                for (const auto& [other, its] : leader_of)
-                    if (its != led->second && kova::segments_meet(kova::record_segments(*its)[0], leader,
-                                                                  kova::engine::kLabelClearance - 1))
-                        out.push_back(name + " has a leader beside the leader of \"" + other->text + "\"");
-                own.push_back(leader);
-                if (lines_met(now, 0, own) > 0) out.push_back(name + " is struck by a line");
-                continue;
-            }
-            // Beside its line, 14 off, on its own side or (an elevation) the other; or along its row beyond
-            // the line's end.
-            const bool above = line->x1 >= was.x2;
-            const int mirror = above ? line->x1 + 14 + (was.x2 - was.x1) : line->x1 - 14;
-            const bool own_side = now.x2 == was.x2, other_side = !is_water(*a) && now.x2 == mirror;
-            if (!own_side && !other_side) out.push_back(name + " does not stand beside its line");
-            if (lines_met(now, 0, own) > 0) out.push_back(name + " is struck by a line");
-            // Nothing between it and its own line.
-            const PageBox gap = now.x2 < line->x1 ? PageBox{now.x2 + 1, now.y1, line->x1 - 1, now.y2}
-                                                  : PageBox{line->x1 + 1, now.y1, now.x1 - 1, now.y2};
-            for (const DrawingRecord& r : placed.records)
-                for (const PageSegment& s : kova::record_segments(r))
-                    if (kova::segment_meets_box(s, gap, 0) &&
-                        std::none_of(own.begin(), own.end(), [&](const PageSegment& o) { return same(o, s); }))
-                        out.push_back(name + " has another line between it and its own (" +
-                                      std::to_string(s.x1) + "," + std::to_string(s.y1) + " " +
-                                      std::to_string(s.x2) + "," + std::to_string(s.y2) + ")");
-            continue;
-        }
-        if (lines_met(now, 0, {}) > 0) out.push_back(name + " lies on a line");
+        else if (is_level(*a))
+            level_faults(first, placed, pairs, i, leader_of, out);
+        else if (lines_met(placed, now, 0, {}) > 0)
+            out.push_back(named(*b) + " lies on a line");
     }
     return out;
 }
@@ -512,7 +579,7 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
         std::string placed;
         const char* fault;  // nullptr: none
         bool crowded = false;
-        bool drawn_so = false;  // the figure was drawn as placed, not as `first`
+        bool drawn_so = false;   // the figure was drawn as placed, not as `first`
         std::string drawn = {};  // the figure as first drawn where it is neither
     };
     const Case cases[] = {
