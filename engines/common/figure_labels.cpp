@@ -350,10 +350,11 @@ bool is_title(const PlacedText& t) {
     return t.movable < 0 && t.record->v[0] == kFigureTitleX && t.record->v[1] == kFigureTitleY;
 }
 
-// The order of placing: the loads' values (which keep their place where it is clear, as the figure drew
-// them), block letters, water levels, elevations, the lesser texts.
-int rank(LabelKind k) {
-    switch (k) {
+// The order of placing: the loads' values and the piece numbers (which keep their place where it is clear,
+// as the figure drew them), block letters, water levels, elevations, the lesser texts.
+int rank(const LabelLeeway& l) {
+    if (l.placed_first) return 0;
+    switch (l.kind) {
         case LabelKind::kLoadValue:
             return 0;
         case LabelKind::kLetter:
@@ -730,7 +731,7 @@ void LabelPlacement::place_all() {
     std::vector<std::size_t> order;
     for (int r = 0; r < kRanks; ++r)
         for (std::size_t i = 0; i < texts_.size(); ++i)
-            if (texts_[i].movable >= 0 && rank(leeway_of(texts_[i]).kind) == r) order.push_back(i);
+            if (texts_[i].movable >= 0 && rank(leeway_of(texts_[i])) == r) order.push_back(i);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
     for (const std::size_t i : order) {
         PlacedText& t = texts_[i];
