@@ -353,7 +353,7 @@ bool is_title(const PlacedText& t) {
 // The order of placing: the loads' values and the piece numbers (which keep their place where it is clear,
 // as the figure drew them), block letters, water levels, elevations, the lesser texts.
 int rank(const LabelLeeway& l) {
-    if (l.placed_first) return 0;
+    if (l.keeps_readable_place) return 0;
     switch (l.kind) {
         case LabelKind::kLoadValue:
             return 0;
@@ -762,6 +762,15 @@ void LabelPlacement::place(Label& l) {
     Choice c;
     c.x = l.t.x;
     c.y = l.t.y;
+    if (l.leeway.keeps_readable_place) {
+        const PageBox drawn = box_of(l.t, l.t.design_x, l.t.design_y);
+        if (!cost_of(l, drawn, Cost::worst(), false).unreadable()) {
+            l.t.x = l.t.design_x;
+            l.t.y = l.t.design_y;
+            l.t.box = drawn;
+            return;
+        }
+    }
     const std::vector<Place> places = label_places(l.leeway);
     choose_on_line(l, c, places);
     if (l.letter() && (!c.found || c.best.unreadable()) && !l.leeway.room.empty()) choose_in_block(l, c);

@@ -57,9 +57,9 @@ struct LabelLeeway {
     // It may lie on those; no other line may run through it or between it and its own line.
     int line_x = 0;
     int own_lines = 0;
-    // Placed with the loads' values, before every other label: a piece number, which then keeps its place
-    // where it is clear, as the block letters around it expect.
-    bool placed_first = false;
+    // Placed with the loads' values, before every other label, and kept where it was drawn wherever it can
+    // be read there (no line across it): a piece number, as the block letters around it expect.
+    bool keeps_readable_place = false;
 };
 
 // A block letter and a water level's name are printed where none of their places can be read (at the one

@@ -141,13 +141,14 @@ void put_piece_label(DrawingFile& file, const FigurePage& page, double x, double
     const std::string text = data_text("%d", number);
     const int n = page.number_size;
     const int length = static_cast<int>(text.size());
-    // Like a block letter: the nearest place around its point, inside its piece, where it meets no line.
+    // Where no line crosses it, it stays; else, like a block letter, the nearest place around its point,
+    // inside its piece, where it meets no line.
     LabelLeeway around;
     around.kind = LabelKind::kLetter;
     around.ring = n / 4;
     around.rings = 12;
     around.room = std::move(room);
-    around.placed_first = true;
+    around.keeps_readable_place = true;
     put_figure_label(file, page, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text.c_str(),
                      around);
 }
