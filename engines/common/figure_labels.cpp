@@ -350,10 +350,11 @@ bool is_title(const PlacedText& t) {
     return t.movable < 0 && t.record->v[0] == kFigureTitleX && t.record->v[1] == kFigureTitleY;
 }
 
-// The order of placing: the loads' values (which keep their place where it is clear, as the figure drew
-// them), block letters, water levels, elevations, the lesser texts.
-int rank(LabelKind k) {
-    switch (k) {
+// The order of placing: the loads' values and the piece numbers (which keep their place where it is clear,
+// as the figure drew them), block letters, water levels, elevations, the lesser texts.
+int rank(const LabelLeeway& l) {
+    if (l.keeps_readable_place) return 0;
+    switch (l.kind) {
         case LabelKind::kLoadValue:
             return 0;
         case LabelKind::kLetter:
@@ -730,7 +731,7 @@ void LabelPlacement::place_all() {
     std::vector<std::size_t> order;
     for (int r = 0; r < kRanks; ++r)
         for (std::size_t i = 0; i < texts_.size(); ++i)
-            if (texts_[i].movable >= 0 && rank(leeway_of(texts_[i]).kind) == r) order.push_back(i);
+            if (texts_[i].movable >= 0 && rank(leeway_of(texts_[i])) == r) order.push_back(i);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
     for (const std::size_t i : order) {
         PlacedText& t = texts_[i];
@@ -761,6 +762,15 @@ void LabelPlacement::place(Label& l) {
     Choice c;
     c.x = l.t.x;
     c.y = l.t.y;
+    if (l.leeway.keeps_readable_place) {
+        const PageBox drawn = box_of(l.t, l.t.design_x, l.t.design_y);
+        if (!cost_of(l, drawn, Cost::worst(), false).unreadable()) {
+            l.t.x = l.t.design_x;
+            l.t.y = l.t.design_y;
+            l.t.box = drawn;
+            return;
+        }
+    }
     const std::vector<Place> places = label_places(l.leeway);
     choose_on_line(l, c, places);
     if (l.letter() && (!c.found || c.best.unreadable()) && !l.leeway.room.empty()) choose_in_block(l, c);

@@ -57,6 +57,9 @@ struct LabelLeeway {
     // It may lie on those; no other line may run through it or between it and its own line.
     int line_x = 0;
     int own_lines = 0;
+    // Placed with the loads' values, before every other label, and kept where it was drawn wherever it can
+    // be read there (no line across it): a piece number, as the block letters around it expect.
+    bool keeps_readable_place = false;
 };
 
 // A block letter and a water level's name are printed where none of their places can be read (at the one
@@ -149,5 +152,9 @@ class FigureLabels {
 struct FigurePage;
 void put_figure_label(DrawingFile& file, const FigurePage& page, int x, int y, int size, const char* text,
                       const LabelLeeway& leeway);
+// A piece number (put_piece_number) that a line strikes where it was drawn moves inside its piece, whose
+// outline on the page is `room`, as a block letter does inside its block.
+void put_piece_label(DrawingFile& file, const FigurePage& page, double x, double y, int number,
+                     std::vector<PageSegment> room);
 
 }  // namespace kova::engine

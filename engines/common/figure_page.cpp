@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engines/common/block_outline.h"
 #include "engines/common/engine_block_data.h"
@@ -132,6 +134,23 @@ void put_piece_number(DrawingFile& file, const FigurePage& page, double x, doubl
     const int n = page.number_size;
     const int length = static_cast<int>(text.size());
     put_figure_text(file, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text.c_str());
+}
+
+void put_piece_label(DrawingFile& file, const FigurePage& page, double x, double y, int number,
+                     std::vector<PageSegment> room) {
+    const std::string text = data_text("%d", number);
+    const int n = page.number_size;
+    const int length = static_cast<int>(text.size());
+    // Where no line crosses it, it stays; else, like a block letter, the nearest place around its point,
+    // inside its piece, where it meets no line.
+    LabelLeeway around;
+    around.kind = LabelKind::kLetter;
+    around.ring = n / 4;
+    around.rings = 12;
+    around.room = std::move(room);
+    around.keeps_readable_place = true;
+    put_figure_label(file, page, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text.c_str(),
+                     around);
 }
 
 void put_water_level_mark(DrawingFile& file, int px, int py) {

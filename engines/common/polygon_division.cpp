@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class Divider {
     Divider(PolygonDivision& out, std::string_view block_name) : out_(out), block_name_(block_name) {}
 
     void piece(double cx_sum, double cx_divisor, double cy_sum, double cy_divisor, double base, double height,
-               std::int32_t kind, double key) {
+               std::int32_t kind, double key, std::initializer_list<Point> corners) {
         int i = out_.piece_count;
         if (i >= kDivisionCapacity) division_failed(block_name_);
         // A side of negative length comes only from an outline that crosses itself.
@@ -47,13 +48,20 @@ class Divider {
         out_.piece_base[i] = base / 1000.0;
         out_.piece_height[i] = height / 1000.0;
         out_.piece_kind[i] = kind;
+        int k = 0;
+        for (const Point& p : corners) {
+            out_.piece_corner_x[i][k] = p.x / 1000.0;
+            out_.piece_corner_y[i][k] = p.y / 1000.0;
+            ++k;
+        }
+        out_.piece_corner_count[i] = k;
         keys_[i] = key;
         out_.piece_count = i + 1;
     }
 
     // A triangle whose centroid is the mean of its corners.
     void triangle(Point a, Point b, Point c, double base, double height, double key) {
-        piece(a.x + b.x + c.x, 3.0, a.y + b.y + c.y, 3.0, base, height, kPieceTriangle, key);
+        piece(a.x + b.x + c.x, 3.0, a.y + b.y + c.y, 3.0, base, height, kPieceTriangle, key, {a, b, c});
     }
 
     void line(double x1, double y1, double x2, double y2) {
@@ -80,6 +88,9 @@ class Divider {
                 std::swap(out_.piece_base[i], out_.piece_base[j]);
                 std::swap(out_.piece_height[i], out_.piece_height[j]);
                 std::swap(out_.piece_kind[i], out_.piece_kind[j]);
+                std::swap(out_.piece_corner_x[i], out_.piece_corner_x[j]);
+                std::swap(out_.piece_corner_y[i], out_.piece_corner_y[j]);
+                std::swap(out_.piece_corner_count[i], out_.piece_corner_count[j]);
             }
         }
     }
@@ -102,15 +113,16 @@ void emit_piece(Divider& d, Point p1, Point p2, Point p3, Point p4) {
             if (std::fabs(Y4 - Y3) > 0.001) {
                 if (Y3 <= Y4) {
                     d.piece(2.0 * X4 + X3, 3.0, Y3 + Y4 + t_lo, 3.0, X4 - X3, t_hi - t_lo, kPieceTriangle,
-                            key);
+                            key, {{X3, Y3}, {X4, Y3}, {X4, Y4}});
                     d.line(X4, Y4, X4, Y3);
                 } else {
                     d.piece(2.0 * X3 + X4, 3.0, Y3 + Y4 + t_lo, 3.0, X4 - X3, t_hi - t_lo, kPieceTriangle,
-                            key);
+                            key, {{X3, Y3}, {X4, Y4}, {X3, Y4}});
                 }
             }
             if (std::fabs(t_lo - b_hi) > 0.001) {
-                d.piece(X3 + X4, 2.0, t_lo + b_hi, 2.0, X4 - X3, t_lo - b_hi, kPieceRectangle, key);
+                d.piece(X3 + X4, 2.0, t_lo + b_hi, 2.0, X4 - X3, t_lo - b_hi, kPieceRectangle, key,
+                        {{X3, t_lo}, {X4, t_lo}, {X4, b_hi}, {X3, b_hi}});
                 d.line(X3, t_lo, X4, t_lo);
                 d.line(X4, t_lo, X4, b_hi);
                 d.line(X4, b_hi, X3, b_hi);
@@ -118,11 +130,11 @@ void emit_piece(Divider& d, Point p1, Point p2, Point p3, Point p4) {
             if (std::fabs(Y2 - Y1) > 0.001) {
                 if (Y2 <= Y1) {
                     d.piece(2.0 * X2 + X1, 3.0, Y1 + Y2 + b_hi, 3.0, X2 - X1, b_hi - b_lo, kPieceTriangle,
-                            key);
+                            key, {{X1, Y1}, {X2, Y1}, {X2, Y2}});
                     d.line(X2, Y1, X2, Y2);
                 } else {
                     d.piece(2.0 * X1 + X2, 3.0, Y1 + Y2 + b_hi, 3.0, X2 - X1, b_hi - b_lo, kPieceTriangle,
-                            key);
+                            key, {{X1, Y1}, {X1, Y2}, {X2, Y2}});
                 }
             }
         } else if (Y1 <= Y4) {

@@ -22,6 +22,10 @@ struct PolygonDivision {
     double piece_base[kDivisionCapacity];
     double piece_height[kDivisionCapacity];
     std::int32_t piece_kind[kDivisionCapacity];
+    // The corners of each piece in order around it (three for a triangle, four for a rectangle).
+    double piece_corner_x[kDivisionCapacity][4];
+    double piece_corner_y[kDivisionCapacity][4];
+    std::int32_t piece_corner_count[kDivisionCapacity];
     double line_x1[kDivisionCapacity];
     double line_y1[kDivisionCapacity];
     double line_x2[kDivisionCapacity];

@@ -29,10 +29,15 @@ constexpr int kDimensionSize = 60;
 struct CutSegment {
     double x1, y1, x2, y2;
 };
+struct Corner {
+    double x, y;
+};
 
-// The pieces and cut lines of one block, its parts appended in order.
+// The pieces and cut lines of one block, its parts appended in order; each piece's outline, the room of
+// its number.
 struct BlockPieces {
     std::vector<double> cx, cy;
+    std::vector<std::vector<Corner>> corners;
     std::vector<CutSegment> lines;
 };
 
@@ -63,6 +68,9 @@ void divide_part(const WallBlockHead& head, const std::vector<double>& x, const 
             fail_figure_bound(head.name.c_str(), "ブロック分割");
         pieces.cx.push_back(division.piece_cx[i]);
         pieces.cy.push_back(division.piece_cy[i]);
+        std::vector<Corner>& corners = pieces.corners.emplace_back();
+        for (int k = 0; k < division.piece_corner_count[i]; ++k)
+            corners.push_back({division.piece_corner_x[i][k], division.piece_corner_y[i][k]});
     }
     for (int i = 0; i < division.line_count; ++i) {
         if (pieces.lines.size() >= static_cast<std::size_t>(kDivisionCapacity))
@@ -84,11 +92,29 @@ OutlinePart water_part(const WallBlockHead& head, const std::vector<double>& x, 
     return part;
 }
 
-// Numbers first, then the cut lines; the buoyancy figure leaves out cut lines along the water level.
-void draw_pieces(DrawingFile& file, const FigurePage& page, const BlockPieces& pieces,
-                 bool skip_water_lines) {
-    for (std::size_t i = 0; i < pieces.cx.size(); ++i)
-        put_piece_number(file, page, pieces.cx[i], pieces.cy[i], static_cast<int>(i) + 1);
+// The piece's outline on the page.
+std::vector<PageSegment> piece_room(const FigurePage& page, const std::vector<Corner>& corners) {
+    std::vector<PageSegment> room;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const Corner& a = corners[k];
+        const Corner& b = corners[k + 1 < corners.size() ? k + 1 : 0];
+        room.push_back({page.page_x(a.y), page.page_y(a.x), page.page_x(b.y), page.page_y(b.x), kThinLine});
+    }
+    return room;
+}
+
+// Numbers first, then the cut lines; the buoyancy figure leaves out cut lines along the water level. On
+// the block figures a number that a line strikes moves inside its piece.
+void draw_pieces(DrawingFile& file, const FigurePage& page, const BlockPieces& pieces, bool skip_water_lines,
+                 bool numbers_move) {
+    for (std::size_t i = 0; i < pieces.cx.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        if (numbers_move)
+            put_piece_label(file, page, pieces.cx[i], pieces.cy[i], number,
+                            piece_room(page, pieces.corners[i]));
+        else
+            put_piece_number(file, page, pieces.cx[i], pieces.cy[i], number);
+    }
     const double rwl = design.tide_level[kRwl];
     for (const CutSegment& s : pieces.lines) {
         if (skip_water_lines && std::fabs(s.y1 - rwl) < 0.0001 && std::fabs(s.y2 - rwl) < 0.0001) continue;
@@ -140,7 +166,7 @@ void draw_block_division(DrawingFile& file, const FigurePage& page, int t) {
             const OutlinePart lower = water_part(head, x, y, false);
             divide_part(head, lower.x, lower.y, pieces);
         }
-        draw_pieces(file, page, pieces, t == 1);
+        draw_pieces(file, page, pieces, t == 1, true);
     }
     if (t == 1) {
         const double rwl = design.tide_level[kRwl];
@@ -173,7 +199,7 @@ int draw_shear_division(DrawingFile& file, const FigurePage& page, int t) {
             fail_figure_bound(head.name.c_str(), "せん断面による分割");
         BlockPieces pieces;
         divide_part(head, part.x, part.y, pieces);
-        draw_pieces(file, page, pieces, false);
+        draw_pieces(file, page, pieces, false, false);
     }
     draw_plane_dimension(file, page, plane);
     return 0;

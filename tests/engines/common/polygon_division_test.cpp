@@ -148,6 +148,30 @@ TEST_P(DivisionOfAShape, PiecesAddUpToTheOutlineInBothOrientations) {
     }
 }
 
+// Each piece's corners outline that piece: its area and centroid, three corners for a triangle and four
+// for a rectangle, the pieces in their sorted order.
+TEST_P(DivisionOfAShape, EachPiecesCornersOutlineIt) {
+    const Outline& o = GetParam();
+    for (const Outline& listed : {o, reversed(o)}) {
+        const PolygonDivision d = divide(listed);
+        for (int i = 0; i < d.piece_count; ++i) {
+            const int n = d.piece_corner_count[i];
+            ASSERT_EQ(n, d.piece_kind[i] == kPieceRectangle ? 4 : 3) << o.what << " piece " << i;
+            Outline corners{"piece", {}, {}};
+            for (int k = 0; k < n; ++k) {
+                corners.x.push_back(d.piece_corner_x[i][k]);
+                corners.y.push_back(d.piece_corner_y[i][k]);
+            }
+            const Moments m = polygon_moments(corners);
+            const double area =
+                d.piece_base[i] * d.piece_height[i] * (d.piece_kind[i] == kPieceRectangle ? 1.0 : 0.5);
+            EXPECT_NEAR(m.area, area, 1e-9) << o.what << " piece " << i;
+            EXPECT_NEAR(m.mx / m.area, d.piece_cx[i], 1e-9) << o.what << " piece " << i;
+            EXPECT_NEAR(m.my / m.area, d.piece_cy[i], 1e-9) << o.what << " piece " << i;
+        }
+    }
+}
+
 TEST_P(DivisionOfAShape, BothPartsCutAtAWaterLevelAddUpToTheWhole) {
     const Outline& o = GetParam();
     Moments whole = polygon_moments(o);

@@ -124,4 +124,53 @@ TEST(FigureLabelClearance, TheQuayOfEveryImprovementShape) {
     }
 }
 
+// The piece numbers of the block figures, against every line: those that a line crosses.
+std::vector<std::string> numbers_struck(const std::string& bytes) {
+    const kova::DrawingRecords figure = kova::parse_drawing_records(bytes);
+    std::vector<std::string> found;
+    for (const kova::DrawingRecord& r : figure.records) {
+        if (r.kind != 'K' || r.v[2] != 50) continue;
+        const kova::PageBox box = kova::text_box(r);
+        for (const kova::DrawingRecord& line : figure.records)
+            for (const kova::PageSegment& s : kova::record_segments(line))
+                if (kova::segment_meets_box(s, box, 0))
+                    found.push_back("\"" + r.text + "\" at " + std::to_string(r.v[0]) + "," +
+                                    std::to_string(r.v[1]));
+    }
+    return found;
+}
+
+// The quay with a block of every type: its third block's corner piece is a sliver that the block's sloped
+// outline runs through where its number is centred. The number moves inside its piece, off the outline;
+// every other number of the figure, clear where it was drawn, keeps its place.
+TEST(FigureLabelClearance, APieceNumberLeavesTheOutlineThatStrikesIt) {
+    auto d = figure_test::quay_on_every_shape(kova::kBlockForm);
+    figure_test::other_block_types(*d, 3);
+    EngineFolder folder;
+    write_calc_files(*d, folder.path());
+    ASSERT_NO_FATAL_FAILURE(run_engines(folder, {"WIRANDO", "FENTOLA"}, {}, {}));
+    for (const char* name : {"M_BLKDV.PZK", "M_FRKDV.PZK"}) {
+        ASSERT_TRUE(folder.exists(name)) << name;
+        for (const std::string& hit : numbers_struck(folder.read(name))) ADD_FAILURE() << name << ": " << hit;
+    }
+    const std::string figure = folder.read("M_BLKDV.PZK");
+    // The clear numbers of that block where they were drawn, the struck one off its drawn place.
+    for (const char* kept :
+         {"K 1837 4831   50   50   90 2\r\n1\r\n", "K 2299 4802   50   50   90 2\r\n3\r\n",
+          "K 2228 4613   50   50   90 2\r\n4\r\n", "K 2549 4571   50   50   90 2\r\n5\r\n"})
+        EXPECT_NE(figure.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(figure.find("K 1856 4734   50   50   90 2\r\n2\r\n"), std::string::npos);
+    // Inside its piece, the triangle (1754, 4742), (1870, 4742), (1870, 4684) on the page.
+    int twos = 0;
+    for (const kova::DrawingRecord& r : kova::parse_drawing_records(figure).records) {
+        if (r.kind != 'K' || r.v[2] != 50 || r.text != "2") continue;
+        const kova::PageBox b = kova::text_box(r);
+        if (b.x1 < 1754 || b.x2 > 1870 || b.y2 > 4742) continue;
+        ++twos;
+        for (const int x : {b.x1, b.x2})
+            EXPECT_GE(2 * b.y1, 2 * 4742 - (x - 1754)) << r.v[0] << "," << r.v[1];
+    }
+    EXPECT_EQ(twos, 1);
+}
+
 }  // namespace
