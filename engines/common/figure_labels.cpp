@@ -252,13 +252,19 @@ std::vector<Place> label_places(const LabelLeeway& l) {
         out.push_back({l.across_x, 0});
         slides(l.across_x);
     }
-    // Beyond the line's ends, nearer first.
+    for (const int ox : l.across_band) {
+        out.push_back({ox, 0});
+        slides(ox);
+    }
+    // Beyond the line's ends, nearer first; a layer's value in the middle of its band's row.
     const int beyond = std::max(l.beyond_forward, l.beyond_back);
     const int far = beyond > kMostSlides ? (beyond + kMostSlides - 1) / kMostSlides : 1;
+    const int row_x = l.band.empty() ? 0 : l.across_x;
     for (int s = far; s <= beyond; s += far) {
         if (s <= l.beyond_forward)
-            out.push_back({0, (l.forward + s) * l.step_y, 0, -l.step_y, far - 1, true});
-        if (s <= l.beyond_back) out.push_back({0, -(l.back + s) * l.step_y, 0, l.step_y, far - 1, true});
+            out.push_back({row_x, (l.forward + s) * l.step_y, 0, -l.step_y, far - 1, true});
+        if (s <= l.beyond_back)
+            out.push_back({row_x, -(l.back + s) * l.step_y, 0, l.step_y, far - 1, true});
     }
     for (int r = 1; r <= l.rings; ++r) {
         const int d = r * l.ring;
@@ -391,13 +397,15 @@ class Visits {
 };
 
 // The label being placed: its text, its leeway and, for a level, the stretch of page y along which its
-// own line runs at its page x (empty where none runs there, and for any other label).
+// own line runs at its page x (empty where none runs there), for a layer's value its band (empty for any
+// other label).
 struct Label {
     PlacedText& t;
     const LabelLeeway& leeway;
     PageBox stretch{1, 0, 0, 0};
     bool level() const { return is_level(leeway.kind); }
     bool letter() const { return leeway.kind == LabelKind::kLetter; }
+    bool layer() const { return leeway.kind == LabelKind::kLayerValue; }
 };
 
 // The place a label takes, the best found so far.
@@ -481,9 +489,14 @@ class LabelPlacement {
     void choose_in_block(Label& l, Choice& c);
     void choose_off_line(Label& l, Choice& c);
     void try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond);
+    void choose_beside_band(Label& l, Choice& c);
+    void try_beside_band(Label& l, Choice& c, Cost& off_best, int x, int y, int side);
 
     // The leader of a text off its line.
     Cost leader_cost(const PlacedText& t, const PageSegment& leader, Cost cost, const Cost& limit);
+    Cost band_leader_cost(const Label& l, const PageSegment& leader, Cost cost, const Cost& limit);
+    void add_outside_bands_cost(const PageBox& box, int side, const Cost& limit, Cost& cost);
+    void add_leader_text_cost(const PlacedText& t, const PageSegment& leader, const Cost& limit, Cost& cost);
     void add_leader(const PageSegment& leader);
 
     const DrawingRecords& figure_;
@@ -585,8 +598,8 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     if (l.level() && !led && (box.x2 < line_x - 1 || box.x1 > line_x + 1) && cost < limit)
         add_gap_cost(l, box, limit, cost);
     if (cost < limit) add_text_costs(l, box, limit, cost);
-    if (l.level() && beyond && !led && !l.stretch.empty() && cost < limit &&
-        (box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
+    if ((l.level() || l.layer()) && beyond && !led && !l.stretch.empty() && cost < limit &&
+        (l.layer() || box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
         add_row_cost(l, box, limit, cost);
     if (led && cost < limit) add_other_level_cost(l, box, limit, cost);
     return cost;
@@ -646,12 +659,19 @@ void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Co
 }
 
 // On its row beyond its line's end, no other text between a level's text and that end: it would read as
-// that text's neighbour, not its line's.
+// that text's neighbour, not its line's. A layer's value beyond its band's end shares its row, along the
+// band and within a letter across, with no text but the layers' values: beside a level's text it would
+// read as that level's.
 void LabelPlacement::add_row_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
-    const PageBox row = box.y2 < l.stretch.y1 ? PageBox{box.x1, box.y2 + 1, box.x2, l.stretch.y1 - 1}
-                                              : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
+    const int letter = l.t.record->v[2];
+    const PageBox row =
+        l.layer() ? PageBox{box.x1 - letter, std::min(box.y1, l.stretch.y1), box.x2 + letter,
+                            std::max(box.y2, l.stretch.y2)}
+        : box.y2 < l.stretch.y1 ? PageBox{box.x1, box.y2 + 1, box.x2, l.stretch.y1 - 1}
+                                : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
     other_texts(l.t, row, 0, [&](const PlacedText& o) {
-        if (boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
+        const bool counts = !l.layer() || o.movable < 0 || leeway_of(o).kind != LabelKind::kLayerValue;
+        if (counts && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
         return cost < limit;
     });
 }
@@ -709,13 +729,60 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
                      : kNearALine);
         return cost < limit;
     });
-    if (cost < limit)
-        other_texts(t, span, kReach, [&](const PlacedText& o) {
-            if (segment_meets_box(leader, o.box, kLabelClearance))
-                cost.add(segment_meets_box(leader, o.box, kTouchClearance) ? kUnreadable : kNearAText);
-            return cost < limit;
-        });
+    if (cost < limit) add_leader_text_cost(t, leader, limit, cost);
     return cost;
+}
+
+// The texts a leader passes near or strikes.
+void LabelPlacement::add_leader_text_cost(const PlacedText& t, const PageSegment& leader, const Cost& limit,
+                                          Cost& cost) {
+    other_texts(t, span_of(leader), kReach, [&](const PlacedText& o) {
+        if (segment_meets_box(leader, o.box, kLabelClearance))
+            cost.add(segment_meets_box(leader, o.box, kTouchClearance) ? kUnreadable : kNearAText);
+        return cost < limit;
+    });
+}
+
+// A leader from a point inside a layer's band to its value beside the band: it starts clear of every line
+// and crosses only the band's own line, well across; any other line, leader or text it meets, it cannot
+// be read.
+Cost LabelPlacement::band_leader_cost(const Label& l, const PageSegment& leader, Cost cost,
+                                      const Cost& limit) {
+    const PageBox& band = l.leeway.band;
+    const PageBox start{leader.x1, leader.y1, leader.x1, leader.y1};
+    segment_visits_.next();
+    segment_grid_.visit(span_of(leader), kReach, [&](int id) {
+        if (!segment_visits_.first(id)) return true;
+        const Segment& s = segments_[static_cast<std::size_t>(id)];
+        const PageSegment& g = s.segment;
+        if (out_of_reach(s.span, span_of(leader), kLabelClearance)) return true;
+        if (segment_meets_box(g, start, kLabelClearance)) {
+            cost.add(kUnreadable);
+        } else if (segments_meet(g, leader, s.record == kNoRecord ? kLabelClearance : kTouchClearance)) {
+            const bool own = s.record != kNoRecord && g.weight != kHeavyLine && g.x1 == g.x2 &&
+                             (g.x1 == band.x1 || g.x1 == band.x2) && crosses_well(g, leader);
+            cost.add(own ? kNearALine : kUnreadable);
+        }
+        return cost < limit;
+    });
+    if (cost < limit) add_leader_text_cost(l.t, leader, limit, cost);
+    return cost;
+}
+
+// A layer's value beside its band stands beyond every level line of its rows (on the band's side `side`,
+// up to the frame): between two others it would read as their layer's.
+void LabelPlacement::add_outside_bands_cost(const PageBox& box, int side, const Cost& limit, Cost& cost) {
+    const PageBox beyond = side > 0 ? PageBox{box.x2 + 1, box.y1, kFigureFrame.x2, box.y2}
+                                    : PageBox{kFigureFrame.x1, box.y1, box.x1 - 1, box.y2};
+    segment_visits_.next();
+    segment_grid_.visit(beyond, 0, [&](int id) {
+        if (!segment_visits_.first(id)) return true;
+        const Segment& s = segments_[static_cast<std::size_t>(id)];
+        if (s.record != kNoRecord && s.segment.weight != kHeavyLine && s.segment.x1 == s.segment.x2 &&
+            !out_of_reach(s.span, beyond, 0) && segment_meets_box(s.segment, beyond, 0))
+            cost.add(kUnreadable);
+        return cost < limit;
+    });
 }
 
 // Later labels keep clear of a leader as of any line.
@@ -749,6 +816,7 @@ void LabelPlacement::place_all() {
         }
         Label l{t, leeway_of(t)};
         if (l.level()) l.stretch = own_stretch(t);
+        if (l.layer()) l.stretch = l.leeway.band;
         place(l);
         if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
     }
@@ -780,6 +848,7 @@ void LabelPlacement::place(Label& l) {
         for (const Place& p : places)
             try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, false, p.beyond);
     if (l.level() && (!c.found || c.best.unreadable()) && !l.stretch.empty()) choose_off_line(l, c);
+    if (l.layer() && (!c.found || c.best.unreadable()) && !l.stretch.empty()) choose_beside_band(l, c);
     if (c.best.unreadable() && l.leeway.kind == LabelKind::kLoadValue) {
         c.x = l.t.design_x;
         c.y = l.t.design_y;
@@ -897,6 +966,66 @@ void LabelPlacement::try_off_line(Label& l, Choice& c, Cost& off_best, int x, in
         if (way == 0 || with < cost) {
             cost = with;
             leader = candidate;
+        }
+    }
+    if (!(cost < off_best)) return;
+    off_best = cost;
+    c.x = x;
+    c.y = y;
+    c.best = off_best;
+    l.t.led = true;
+    l.t.leader = leader;
+}
+
+// A layer's value with no readable place in its band or on its row, where the band is not thinner than its
+// letters: just outside the band on either side, in the nearest columns away from it that hold a readable
+// place, along the band, with a thin leader straight across into the band from a point clear of its lines
+// (its middle, or a quarter of the way across). Only a readable place is taken.
+void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
+    const PageBox& band = l.leeway.band;
+    const int height = l.t.box.x2 - l.t.box.x1;
+    if (band.x2 - band.x1 < height + 2 * kTouchClearance) return;
+    Cost off_best = Cost::of(kUnreadable);
+    int last_column = kMostColumns;
+    for (int column = 1; column <= last_column; ++column) {
+        const int gap = kLeaderGap + column * kColumnStep;
+        for (int d = 0; d <= band.y2 - band.y1; d += kAlongStep)
+            for (const int y : {l.t.design_y + d, l.t.design_y - d}) {
+                // The anchor of a text whose letters end `gap` beyond the band's line on each side.
+                const int right = band.x2 + gap + height + (l.t.design_x - l.t.box.x2);
+                const int left = band.x1 - gap + (l.t.design_x - l.t.box.x2);
+                try_beside_band(l, c, off_best, right, y, 1);
+                try_beside_band(l, c, off_best, left, y, -1);
+                if (d == 0) break;
+            }
+        if (l.t.led && last_column == kMostColumns) last_column = std::min(kMostColumns, column + kMoreColumns);
+    }
+    if (l.t.led) add_leader(l.t.leader);
+}
+
+// The place at (x, y) on the band's side `side` with the leader that costs least, where the two cost less
+// than the best so far.
+void LabelPlacement::try_beside_band(Label& l, Choice& c, Cost& off_best, int x, int y, int side) {
+    const PageBox& band = l.leeway.band;
+    const PageBox box = box_of(l.t, x, y);
+    // The leader runs along page x at the middle of the rows the text and the band share.
+    const int lo = std::max(box.y1, band.y1 + kLabelClearance), hi = std::min(box.y2, band.y2 - kLabelClearance);
+    if (box.empty() || lo > hi) return;
+    Cost cost = cost_of(l, box, off_best, false);
+    if (cost < off_best) add_outside_bands_cost(box, side, off_best, cost);
+    if (!(cost < off_best)) return;
+    const int ly = (lo + hi) / 2, end = side > 0 ? box.x1 - kLeaderGap : box.x2 + kLeaderGap;
+    const Cost text_cost = cost;
+    PageSegment leader;
+    bool any = false;
+    for (const int quarter : {2, 1, 3}) {
+        const int sx = band.x1 + (band.x2 - band.x1) * quarter / 4;
+        const PageSegment candidate{sx, ly, end, ly, kLeaderWeight};
+        const Cost with = band_leader_cost(l, candidate, text_cost, any ? cost : off_best);
+        if (!any || with < cost) {
+            cost = with;
+            leader = candidate;
+            any = true;
         }
     }
     if (!(cost < off_best)) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engines/common/finite_format.h"
 #include "engines/common/form_text.h"
@@ -22,8 +23,32 @@ LabelLeeway along_line(LabelKind kind, int y, int length, int from, int to) {
     return leeway;
 }
 
+// The places on its row beyond the end of its line (or band) from `from` to `to` that lies toward row_end,
+// up to row_end.
+void set_row_beyond(LabelLeeway& leeway, int y, int length, int from, int to, int row_end) {
+    if (row_end > std::max(from, to))
+        leeway.beyond_forward = std::max(0, (row_end - y) / kLabelStep - leeway.forward);
+    else if (row_end < std::min(from, to))
+        leeway.beyond_back = std::max(0, (y - length - row_end) / kLabelStep - leeway.back);
+}
+
 int text_length(const std::string& text, int size) {
     return static_cast<int>(text.size()) * size / 2;
+}
+
+// The columns across a band from page x lo to hi where letters of height L stand between its lines (the
+// anchor a fourth of a letter apart, at most kMostBandColumns of them spread evenly), as offsets from the
+// anchor x, the nearer first; without the offsets 0 and `taken`, which are tried before.
+constexpr int kMostBandColumns = 16;
+std::vector<int> band_columns(int x, int L, int lo, int hi, int taken) {
+    const int first = lo + L + kTouchClearance, last = hi - kTouchClearance;
+    std::vector<int> out;
+    if (last < first) return out;
+    const int step = std::max({1, L / 4, (last - first) / (kMostBandColumns - 1) + 1});
+    for (int a = first; a <= last; a += step)
+        if (a - x != 0 && a - x != taken) out.push_back(a - x);
+    std::stable_sort(out.begin(), out.end(), [](int u, int v) { return std::abs(u) < std::abs(v); });
+    return out;
 }
 
 }  // namespace
@@ -59,10 +84,7 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
                      int line_x, int from, int to, int row_end, int own_lines, LabelKind kind) {
     const int L = page.label_size, length = text_length(text, L);
     LabelLeeway leeway = along_line(kind, y, length, from, to);
-    if (row_end > std::max(from, to))
-        leeway.beyond_forward = std::max(0, (row_end - y) / kLabelStep - leeway.forward);
-    else if (row_end < std::min(from, to))
-        leeway.beyond_back = std::max(0, (y - length - row_end) / kLabelStep - leeway.back);
+    set_row_beyond(leeway, y, length, from, to, row_end);
     leeway.line_x = line_x;
     leeway.own_lines = own_lines;
     // The mirror of its place across its own line: as far from the line on the other side.
@@ -79,12 +101,18 @@ void put_row_label(DrawingFile& file, const FigurePage& page, int x, int y, cons
 }
 
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                    int from, int to, int top, int bottom) {
-    const int L = page.label_size;
-    LabelLeeway leeway = along_line(LabelKind::kLayerValue, y, text_length(text, L), from, to);
-    // The letters rise from the anchor toward smaller x: half their height beyond the middle.
+                    int from, int to, int top, int bottom, int row_end) {
+    const int L = page.label_size, length = text_length(text, L);
+    LabelLeeway leeway = along_line(LabelKind::kLayerValue, y, length, from, to);
+    // The letters rise from the anchor toward smaller x: half their height beyond the middle, where its
+    // row beyond the band's end lies too.
     const int middle = page_trunc((top + bottom) / 2.0);
-    if (std::abs(bottom - top) > L + 2 * kTouchClearance) leeway.across_x = middle + L / 2 - x;
+    if (std::abs(bottom - top) > L + 2 * kTouchClearance) {
+        leeway.across_x = middle + L / 2 - x;
+        set_row_beyond(leeway, y, length, from, to, row_end);
+    }
+    leeway.across_band = band_columns(x, L, std::min(top, bottom), std::max(top, bottom), leeway.across_x);
+    leeway.band = {std::min(top, bottom), std::min(from, to), std::max(top, bottom), std::max(from, to)};
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
 

@@ -56,8 +56,10 @@ void put_row_label(DrawingFile& file, const FigurePage& page, int x, int y, cons
 // A text in a band between level lines (a layer's properties, the band from page x `top` to `bottom`),
 // sliding along its row within the band from `from` to `to`; where it cannot be read there, in the middle
 // of the band, sliding along it the same way: a band too thin for two texts side by side holds them one
-// after the other along it. (A band thinner than the letters has no middle place.)
+// after the other along it. Then anywhere across the band where its letters fit, and last on its row
+// beyond the band's end away from the section, up to the page y row_end, the frame's edge. (A band
+// thinner than the letters has no place but its row.)
 void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                    int from, int to, int top, int bottom);
+                    int from, int to, int top, int bottom, int row_end);
 
 }  // namespace kova::engine

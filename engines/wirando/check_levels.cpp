@@ -33,17 +33,18 @@ void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
 
 // The unit weights and the strength of a layer, between the page columns of its top and its bottom.
 void layer_properties(DrawingFile& file, const CheckPage& c, const SoilLayerProps& layer, int top, int bottom,
-                      int row, int band_from, int band_to) {
+                      int row, int band_from, int band_to, int row_end) {
     const int L = label_size(c);
     const int m = page_trunc((top + bottom) / 2.0);
     std::string text = data_text("γ=%5.3f、γ'=%5.3f", layer.gamma, layer.gamma_sub);
-    put_band_label(file, c.page, m - static_cast<int>(0.3 * L), row, text, band_from, band_to, top, bottom);
+    put_band_label(file, c.page, m - static_cast<int>(0.3 * L), row, text, band_from, band_to, top, bottom,
+                   row_end);
     if (layer.clay != 0)
         text = data_text("Ｃ=%1.3f･Ｚ%+1.3f", layer.cohesion_grad, layer.cohesion);
     else
         text = data_text("φ=%4.1fﾟ", layer.phi);
     put_band_label(file, c.page, m + L - static_cast<int>(0.1 * L), row, text, band_from, band_to, top,
-                   bottom);
+                   bottom, row_end);
 }
 
 int layer_count(int side) {
@@ -88,14 +89,14 @@ void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
              kFigureTextRoom.y2, inclined ? 2 : 1);
         if (i >= 1)
             layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row, yf,
-                             yf + kBand);
+                             yf + kBand, kFigureTextRoom.y2);
     }
     const int bottom = p.page_x(p.zb);
     line(file, bottom, yf, bottom, yf + kBand);
     text(file, check, beside_line_x(bottom, L), text_row, "%+8.3f", p.zb, bottom, yf, yf + kBand,
          kFigureTextRoom.y2, 1);
     layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row, yf,
-                     yf + kBand);
+                     yf + kBand, kFigureTextRoom.y2);
 }
 
 void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
@@ -121,7 +122,7 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
              inclined ? 2 : 1);
         if (i >= 1)
             layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row,
-                             yr - kBand, yr);
+                             yr - kBand, yr, kFigureTextRoom.y1);
     }
     if (n > 0) {
         const double b = layers[n - 1].bottom;
@@ -130,7 +131,7 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         text(file, check, beside_line_x(bottom, L), text_row, "%+8.3f", b, bottom, yr - kBand, yr,
              kFigureTextRoom.y1, 1);
         layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row,
-                         yr - kBand, yr);
+                         yr - kBand, yr, kFigureTextRoom.y1);
     }
     const double r = design.tide_level[kRwl];
     const int h = p.page_x(r);

@@ -384,8 +384,8 @@ TEST(FigureLabelRules, ALayersValuesStandInsideTheirBand) {
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
             file.line(top, 1000, top, 2600, 0, 2);
             file.line(bottom, 1000, bottom, 2600, 0, 2);
-            put_band_label(file, page, m - 21, 1825, "g=18.000,g'=9.000", 1000, 2600, top, bottom);
-            put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom);
+            put_band_label(file, page, m - 21, 1825, "g=18.000,g'=9.000", 1000, 2600, top, bottom, 2600);
+            put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom, 2600);
         });
         const auto g = texts(f, "g=18.000,g'=9.000"), phi = texts(f, "phi=30.0");
         if (!c.printed) {
@@ -402,6 +402,75 @@ TEST(FigureLabelRules, ALayersValuesStandInsideTheirBand) {
         }
         EXPECT_FALSE(texts_meet(kova::text_box(g[0]), 70, kova::text_box(phi[0]), 70)) << c.width;
         EXPECT_EQ(note(f), "") << c.width;
+    }
+}
+
+// A layer's value whose usual places in its band are struck: by a water level's line through the band's
+// middle it stands in the part of the band that holds it; where its band is full, on its row beyond the
+// band's end; where a level's text takes that row, just outside the band with a thin leader across the
+// band's line from a point inside it; and where other bands lie on either side, it is left out.
+TEST(FigureLabelRules, ALayersValueStandsWhereItsBandCanBeRead) {
+    enum class Where { kInBand, kOnItsRow, kBesideWithLeader, kLeftOut };
+    struct Case {
+        const char* what;
+        int width;
+        bool line_across, full, row_taken, bands_around;
+        Where where;
+    };
+    const int top = 2000;
+    for (const Case c : {Case{"a water line across", 200, true, false, false, false, Where::kInBand},
+                         Case{"its band full", 100, false, true, false, false, Where::kOnItsRow},
+                         Case{"its row taken", 100, false, true, true, false, Where::kBesideWithLeader},
+                         Case{"other bands around", 100, false, true, true, true, Where::kLeftOut}}) {
+        const int bottom = top + c.width, m = (top + bottom) / 2;
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            file.line(top, 1000, top, 2600, 0, 2);
+            file.line(bottom, 1000, bottom, 2600, 0, 2);
+            if (c.line_across) file.line(m, 1000, m, 2600, 0, 2);
+            if (c.bands_around) {
+                file.line(top - 150, 1000, top - 150, 2600, 0, 2);
+                file.line(bottom + 150, 1000, bottom + 150, 2600, 0, 2);
+            }
+            // Other values of the layer that keep their places, with gaps between them too short for
+            // this one.
+            if (c.full)
+                for (int y = 1140; y <= 2600; y += 200)
+                    put_band_label(file, page, m + 35, y, "XXXX", 1000, 2600, top, bottom, 4000);
+            if (c.row_taken) put_figure_text(file, m + 35, 2900, 70, "+9.000");
+            put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom, 4000);
+        });
+        const auto phi = texts(f, "phi=30.0");
+        if (c.where == Where::kLeftOut) {
+            EXPECT_TRUE(phi.empty()) << c.what;
+            EXPECT_EQ(note(f), kova::test::cp932("※図に収まらない層の値 1 個を省略しました")) << c.what;
+            continue;
+        }
+        ASSERT_EQ(phi.size(), 1u) << c.what;
+        EXPECT_EQ(note(f), "") << c.what;
+        const kova::PageBox box = kova::text_box(phi[0]);
+        const DrawingRecord* leader = leader_of(f, "phi=30.0");
+        EXPECT_EQ(leader != nullptr, c.where == Where::kBesideWithLeader) << c.what;
+        const bool in_rows = box.x1 >= top + kTouchClearance && box.x2 <= bottom - kTouchClearance;
+        switch (c.where) {
+            case Where::kInBand:
+                EXPECT_TRUE(in_rows && box.y1 >= 1000 && box.y2 <= 2600) << c.what;
+                EXPECT_TRUE(box.x2 < m - kTouchClearance || box.x1 > m + kTouchClearance) << c.what;
+                break;
+            case Where::kOnItsRow:
+                EXPECT_TRUE(in_rows && box.y2 > 2600) << c.what;
+                break;
+            default: {
+                ASSERT_NE(leader, nullptr);
+                EXPECT_TRUE(box.x2 < top || box.x1 > bottom) << c.what;
+                // From inside the band, clear of its lines, straight across to the letters.
+                const int start = leader->v[0], end = leader->v[2], row = leader->v[1];
+                EXPECT_GT(start, top + kLabelClearance) << c.what;
+                EXPECT_LT(start, bottom - kLabelClearance) << c.what;
+                EXPECT_EQ(leader->v[3], row) << c.what;
+                EXPECT_TRUE(row >= box.y1 && row <= box.y2 && row > 1000 && row < 2600) << c.what;
+                EXPECT_LE(std::min(std::abs(end - box.x1), std::abs(end - box.x2)), 8) << c.what;
+            }
+        }
     }
 }
 
