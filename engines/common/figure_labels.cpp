@@ -28,7 +28,8 @@ enum CostTier : std::size_t {
     kOffThePage,     // beyond the frame
     kUnreadable,     // on another text, touching or across a line it does not belong to (a block letter: a
                      // block's outline), a level's text with another line between it and its own line
-    kBeyondItsLine,  // on its row beyond its line's end rather than beside the line
+    kTouchingAnOutline,  // a block letter within the touch clearance of a block's outline, not across it
+    kBeyondItsLine,      // on its row beyond its line's end rather than beside the line
     kNearAnOutline,  // within the clearance of a block's outline
     kNearALine,      // within the clearance of another line (a block letter: on a thin line; a level's
                      // text: on its own bent leader)
@@ -621,8 +622,10 @@ void LabelPlacement::add_line_costs(const Label& l, const PageBox& box, const Co
             // A letter stands within its block's outline, off it however thin the block.
             if (!heavy)
                 cost.add(kNearALine);
+            else if (segment_meets_box(s.segment, box, 0))
+                cost.add(kUnreadable);
             else
-                cost.add(segment_meets_box(s.segment, box, 0) ? kUnreadable : kNearAnOutline);
+                cost.add(touching ? kTouchingAnOutline : kNearAnOutline);
         } else {
             cost.add(touching ? kUnreadable : (heavy ? kNearAnOutline : kNearALine));
         }
@@ -832,7 +835,8 @@ void LabelPlacement::place(Label& l) {
     c.y = l.t.y;
     if (l.leeway.keeps_readable_place) {
         const PageBox drawn = box_of(l.t, l.t.design_x, l.t.design_y);
-        if (!cost_of(l, drawn, Cost::worst(), false).unreadable()) {
+        const Cost cost = cost_of(l, drawn, Cost::worst(), false);
+        if (!cost.unreadable() && cost.n[kTouchingAnOutline] == 0) {
             l.t.x = l.t.design_x;
             l.t.y = l.t.design_y;
             l.t.box = drawn;

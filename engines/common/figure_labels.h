@@ -65,7 +65,8 @@ struct LabelLeeway {
     int line_x = 0;
     int own_lines = 0;
     // Placed with the loads' values, before every other label, and kept where it was drawn wherever it can
-    // be read there (no line across it): a piece number, as the block letters around it expect.
+    // be read there (no line across it, none within the touch clearance): a piece number, as the block
+    // letters around it expect.
     bool keeps_readable_place = false;
 };
 

@@ -141,8 +141,8 @@ void put_piece_label(DrawingFile& file, const FigurePage& page, double x, double
     const std::string text = data_text("%d", number);
     const int n = page.number_size;
     const int length = static_cast<int>(text.size());
-    // Where no line crosses it, it stays; else, like a block letter, the nearest place around its point,
-    // inside its piece, where it meets no line.
+    // Where no line crosses or touches it, it stays; else, like a block letter, the nearest place around its
+    // point, inside its piece, where it meets no line.
     LabelLeeway around;
     around.kind = LabelKind::kLetter;
     around.ring = n / 4;

@@ -124,8 +124,9 @@ TEST(FigureLabelClearance, TheQuayOfEveryImprovementShape) {
     }
 }
 
-// The piece numbers of the block figures, against every line: those that a line crosses.
-std::vector<std::string> numbers_struck(const std::string& bytes) {
+// The piece numbers of the block figures, against every line: those that a line crosses, or comes within
+// the clearance of.
+std::vector<std::string> numbers_struck(const std::string& bytes, int clearance = 0) {
     const kova::DrawingRecords figure = kova::parse_drawing_records(bytes);
     std::vector<std::string> found;
     for (const kova::DrawingRecord& r : figure.records) {
@@ -133,7 +134,7 @@ std::vector<std::string> numbers_struck(const std::string& bytes) {
         const kova::PageBox box = kova::text_box(r);
         for (const kova::DrawingRecord& line : figure.records)
             for (const kova::PageSegment& s : kova::record_segments(line))
-                if (kova::segment_meets_box(s, box, 0))
+                if (kova::segment_meets_box(s, box, clearance))
                     found.push_back("\"" + r.text + "\" at " + std::to_string(r.v[0]) + "," +
                                     std::to_string(r.v[1]));
     }
@@ -171,6 +172,23 @@ TEST(FigureLabelClearance, APieceNumberLeavesTheOutlineThatStrikesIt) {
             EXPECT_GE(2 * b.y1, 2 * 4742 - (x - 1754)) << r.v[0] << "," << r.v[1];
     }
     EXPECT_EQ(twos, 1);
+}
+
+// The quay on every improvement shape: the wall's second piece is a triangle under its sloped face, and
+// its number, centred there, comes within a hair of the slope. It moves inside its piece, where no line
+// touches it.
+TEST(FigureLabelClearance, APieceNumberKeepsOffAnOutlineItWouldTouch) {
+    for (const int shape : kova::test::kEveryImprovementShape) {
+        auto d = figure_test::quay_on_every_shape(shape);
+        EngineFolder folder;
+        write_calc_files(*d, folder.path());
+        ASSERT_NO_FATAL_FAILURE(run_engines(folder, {"WIRANDO", "FENTOLA"}, {}, {}));
+        for (const char* name : {"M_BLKDV.PZK", "M_FRKDV.PZK"}) {
+            ASSERT_TRUE(folder.exists(name)) << name;
+            for (const std::string& hit : numbers_struck(folder.read(name), kova::engine::kTouchClearance))
+                ADD_FAILURE() << "shape " << shape << ", " << name << ": " << hit;
+        }
+    }
 }
 
 }  // namespace
