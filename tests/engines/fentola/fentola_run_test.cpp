@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/figure_labels.h"
 #include "engines/common/figure_page.h"
 #include "engines/fentola/division_scale.h"
+#include "report_records/drawing_records.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/engine_kit.h"
@@ -148,6 +150,15 @@ std::vector<Number> piece_numbers(const std::string& figure) {
     return numbers;
 }
 
+// Whether a line of the figure comes within the touch clearance of a piece number at (x, y).
+bool touches_a_line(const std::string& figure, int x, int y, const std::string& text) {
+    const kova::PageBox box = kova::text_box(x, y, 50, 50, 90, text);
+    for (const kova::DrawingRecord& r : kova::parse_drawing_records(figure).records)
+        for (const kova::PageSegment& s : kova::record_segments(r))
+            if (kova::segment_meets_box(s, box, kova::engine::kTouchClearance)) return true;
+    return false;
+}
+
 TEST(FentolaRun, PiecesOfAPolygonBlockComeInTheBlockEnginesOrder) {
     // A wall with a stepped and sloping back, cut by the residual water level 0.5 into parts of
     // different unit weights: eight pieces in the block engine's table.
@@ -172,13 +183,18 @@ TEST(FentolaRun, PiecesOfAPolygonBlockComeInTheBlockEnginesOrder) {
     FigurePage page;
     page.xmin = 0, page.xmax = 12, page.ymin = -20, page.ymax = 2;
     fit_division_scale(page);
+    const std::string figure = folder.read("M_BLKDV.PZK");
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
         EXPECT_EQ(numbers[i].text, std::to_string(i + 1));
-        // the table rounds the centroid to 0.001: the page point may differ by one unit
+        // At its piece's centroid (the table rounds it to 0.001: the page point may differ by one unit);
+        // a number that a line would touch there stands a step or two off it, clear of every line.
         const int len = static_cast<int>(numbers[i].text.size());
-        EXPECT_NEAR(numbers[i].x, page.page_x(rows[i].y) + 25, 1) << i;
-        EXPECT_NEAR(numbers[i].y, page.page_y(rows[i].x) + len * 50 / 4, 1) << i;
+        const int x = page.page_x(rows[i].y) + 25, y = page.page_y(rows[i].x) + len * 50 / 4;
+        const int leeway = touches_a_line(figure, x, y, numbers[i].text) ? 50 : 1;
+        EXPECT_NEAR(numbers[i].x, x, leeway) << i;
+        EXPECT_NEAR(numbers[i].y, y, leeway) << i;
+        EXPECT_FALSE(touches_a_line(figure, numbers[i].x, numbers[i].y, numbers[i].text)) << i;
     }
 }
 
