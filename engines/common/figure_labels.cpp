@@ -234,12 +234,32 @@ struct Place {
     bool beyond = false;  // on the row beyond the line's end
 };
 
+// A layer's value whose usual places cannot be read tries at most this many more columns across its band.
+constexpr int kMostBandColumns = 16;
+
+// The other columns across a layer's band where letters of this height stand between its lines (the
+// anchor a fourth of a letter apart, spread evenly where there would be more), as offsets from the
+// anchor x, the nearer first; without the own column and the band's middle, which are tried before.
+std::vector<int> band_columns(const LabelLeeway& l, int x, int height) {
+    const int first = l.band.x1 + height + kTouchClearance, last = l.band.x2 - kTouchClearance;
+    std::vector<int> out;
+    if (l.band.empty() || last < first) return out;
+    const int step = std::max({1, height / 4, (last - first) / (kMostBandColumns - 1) + 1});
+    for (int a = first; a <= last; a += step)
+        if (a - x != 0 && a - x != l.across_x) out.push_back(a - x);
+    std::stable_sort(out.begin(), out.end(), [](int u, int v) { return std::abs(u) < std::abs(v); });
+    return out;
+}
+
 // The places to try, in order: the label's own place, the slides along its line, the other side of its
-// line with its slides, its row beyond its line's end, then the rings around its point. At most
-// 1 + 4 * kMostSlides + 1 + kMostSlides + 8 * rings
+// line with its slides (the `usual` places), the other columns of a layer's band with their slides
+// (`band_columns`), its row beyond its line's end, then the rings around its point (usual too). At most
+// 1 + 4 * kMostSlides + 1 + kMostSlides + 8 * rings, and (1 + 2 * kMostSlides) a column of a band,
 // places.
-std::vector<Place> label_places(const LabelLeeway& l) {
-    std::vector<Place> out{{}};
+std::vector<Place> label_places(const LabelLeeway& l, const std::vector<int>& band_columns = {},
+                                bool usual = true, bool beyond_its_line = true) {
+    std::vector<Place> out;
+    if (usual) out.push_back({});
     const int most = std::max(l.forward, l.back);
     const int stride = most > kMostSlides ? (most + kMostSlides - 1) / kMostSlides : 1;
     const auto slides = [&](int ox) {
@@ -248,17 +268,17 @@ std::vector<Place> label_places(const LabelLeeway& l) {
             if (s <= l.back) out.push_back({ox, -s * l.step_y, 0, l.step_y, stride - 1});
         }
     };
-    slides(0);
-    if (l.across_x != 0) {
+    if (usual) slides(0);
+    if (usual && l.across_x != 0) {
         out.push_back({l.across_x, 0});
         slides(l.across_x);
     }
-    for (const int ox : l.across_band) {
+    for (const int ox : band_columns) {
         out.push_back({ox, 0});
         slides(ox);
     }
     // Beyond the line's ends, nearer first; a layer's value in the middle of its band's row.
-    const int beyond = std::max(l.beyond_forward, l.beyond_back);
+    const int beyond = beyond_its_line ? std::max(l.beyond_forward, l.beyond_back) : 0;
     const int far = beyond > kMostSlides ? (beyond + kMostSlides - 1) / kMostSlides : 1;
     const int row_x = l.band.empty() ? 0 : l.across_x;
     for (int s = far; s <= beyond; s += far) {
@@ -267,7 +287,7 @@ std::vector<Place> label_places(const LabelLeeway& l) {
         if (s <= l.beyond_back)
             out.push_back({row_x, -(l.back + s) * l.step_y, 0, l.step_y, far - 1, true});
     }
-    for (int r = 1; r <= l.rings; ++r) {
+    for (int r = 1; usual && r <= l.rings; ++r) {
         const int d = r * l.ring;
         for (const auto& [u, v] :
              {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
@@ -495,6 +515,7 @@ class LabelPlacement {
 
     // The leader of a text off its line.
     Cost leader_cost(const PlacedText& t, const PageSegment& leader, Cost cost, const Cost& limit);
+    bool band_closed_on(const PageBox& band, int side);
     Cost band_leader_cost(const Label& l, const PageSegment& leader, Cost cost, const Cost& limit);
     void add_outside_bands_cost(const PageBox& box, int side, const Cost& limit, Cost& cost);
     void add_leader_text_cost(const PlacedText& t, const PageSegment& leader, const Cost& limit, Cost& cost);
@@ -843,8 +864,15 @@ void LabelPlacement::place(Label& l) {
             return;
         }
     }
-    const std::vector<Place> places = label_places(l.leeway);
+    // A layer's value first beside its usual places alone; where none of them can be read, with its
+    // band's other columns and its row beyond the band's end too.
+    std::vector<Place> places = label_places(l.leeway, {}, true, !l.layer());
     choose_on_line(l, c, places);
+    if (l.layer() && c.best.unreadable()) {
+        const std::vector<Place> more =
+            label_places(l.leeway, band_columns(l.leeway, l.t.design_x, l.t.record->v[2]), false, true);
+        choose_on_line(l, c, more);
+    }
     if (l.letter() && (!c.found || c.best.unreadable()) && !l.leeway.room.empty()) choose_in_block(l, c);
     // A letter whose block holds no readable place for it (a sliver, a label point beyond its block): the
     // places around its point, wherever they lie.
@@ -981,6 +1009,24 @@ void LabelPlacement::try_off_line(Label& l, Choice& c, Cost& off_best, int x, in
     l.t.leader = leader;
 }
 
+// Whether a level line runs beyond the band on its side `side` all along the band: then no text beside the
+// band on that side stands beyond every level line of its rows (a quick look before the walk).
+bool LabelPlacement::band_closed_on(const PageBox& band, int side) {
+    const PageBox beyond = side > 0 ? PageBox{band.x2 + 1, band.y1, kFigureFrame.x2, band.y2}
+                                    : PageBox{kFigureFrame.x1, band.y1, band.x1 - 1, band.y2};
+    bool closed = false;
+    segment_visits_.next();
+    segment_grid_.visit(beyond, 0, [&](int id) {
+        if (!segment_visits_.first(id)) return true;
+        const Segment& s = segments_[static_cast<std::size_t>(id)];
+        closed = s.record != kNoRecord && s.segment.weight != kHeavyLine && s.segment.x1 == s.segment.x2 &&
+                 s.segment.x1 >= beyond.x1 && s.segment.x1 <= beyond.x2 && s.span.y1 <= band.y1 &&
+                 s.span.y2 >= band.y2;
+        return !closed;
+    });
+    return closed;
+}
+
 // A layer's value with no readable place in its band or on its row, where the band is not thinner than its
 // letters: just outside the band on either side, in the nearest columns away from it that hold a readable
 // place, along the band, with a thin leader straight across into the band from a point clear of its lines
@@ -989,6 +1035,11 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
     const PageBox& band = l.leeway.band;
     const int height = l.t.box.x2 - l.t.box.x1;
     if (band.x2 - band.x1 < height + 2 * kTouchClearance) return;
+    // A side open only where the letters fit between the band and the frame.
+    const bool open_right =
+        band.x2 + kColumnStep + height <= kFigureTextRoom.x2 && !band_closed_on(band, 1);
+    const bool open_left = band.x1 - kColumnStep - height >= kFigureTextRoom.x1 && !band_closed_on(band, -1);
+    if (!open_right && !open_left) return;
     Cost off_best = Cost::of(kUnreadable);
     int last_column = kMostColumns;
     for (int column = 1; column <= last_column; ++column) {
@@ -998,8 +1049,8 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
                 // The anchor of a text whose letters end `gap` beyond the band's line on each side.
                 const int right = band.x2 + gap + height + (l.t.design_x - l.t.box.x2);
                 const int left = band.x1 - gap + (l.t.design_x - l.t.box.x2);
-                try_beside_band(l, c, off_best, right, y, 1);
-                try_beside_band(l, c, off_best, left, y, -1);
+                if (open_right) try_beside_band(l, c, off_best, right, y, 1);
+                if (open_left) try_beside_band(l, c, off_best, left, y, -1);
                 if (d == 0) break;
             }
         if (l.t.led && last_column == kMostColumns) last_column = std::min(kMostColumns, column + kMoreColumns);

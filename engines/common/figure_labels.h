@@ -50,12 +50,11 @@ struct LabelLeeway {
     int forward = 0, back = 0;
     int across_x = 0;
     int beyond_forward = 0, beyond_back = 0;
-    // A layer's value: more columns across its band where its letters fit between the band's lines (offsets
-    // of the anchor, the nearer first), each with its slides, tried after the other side of its line.
-    std::vector<int> across_band;
     // A layer's value: its band, between the page x of its two lines and along page y (empty for any other
-    // label). Where no place in the band or on its row can be read, the value stands just outside the
-    // band, beyond every level line of its rows, with a thin leader into the band across its line.
+    // label). Where none of the places above can be read, it tries the other columns across its band where
+    // its letters fit between the band's lines, each with its slides, then its row beyond the band's end;
+    // where none of those either, it stands just outside the band, beyond every level line of its rows,
+    // with a thin leader into the band across its line.
     PageBox band{1, 0, 0, 0};
     int ring = 0, rings = 0;
     std::vector<PageSegment> room;

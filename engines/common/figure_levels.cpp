@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 #include "engines/common/finite_format.h"
 #include "engines/common/form_text.h"
@@ -34,21 +33,6 @@ void set_row_beyond(LabelLeeway& leeway, int y, int length, int from, int to, in
 
 int text_length(const std::string& text, int size) {
     return static_cast<int>(text.size()) * size / 2;
-}
-
-// The columns across a band from page x lo to hi where letters of height L stand between its lines (the
-// anchor a fourth of a letter apart, at most kMostBandColumns of them spread evenly), as offsets from the
-// anchor x, the nearer first; without the offsets 0 and `taken`, which are tried before.
-constexpr int kMostBandColumns = 16;
-std::vector<int> band_columns(int x, int L, int lo, int hi, int taken) {
-    const int first = lo + L + kTouchClearance, last = hi - kTouchClearance;
-    std::vector<int> out;
-    if (last < first) return out;
-    const int step = std::max({1, L / 4, (last - first) / (kMostBandColumns - 1) + 1});
-    for (int a = first; a <= last; a += step)
-        if (a - x != 0 && a - x != taken) out.push_back(a - x);
-    std::stable_sort(out.begin(), out.end(), [](int u, int v) { return std::abs(u) < std::abs(v); });
-    return out;
 }
 
 }  // namespace
@@ -111,7 +95,6 @@ void put_band_label(DrawingFile& file, const FigurePage& page, int x, int y, con
         leeway.across_x = middle + L / 2 - x;
         set_row_beyond(leeway, y, length, from, to, row_end);
     }
-    leeway.across_band = band_columns(x, L, std::min(top, bottom), std::max(top, bottom), leeway.across_x);
     leeway.band = {std::min(top, bottom), std::min(from, to), std::max(top, bottom), std::max(from, to)};
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);
 }
