@@ -670,11 +670,16 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
     });
 }
 
-// The texts near the place: on one, or on its row running into one, it cannot be read.
+// The texts near the place: on one, or on its row running into one, it cannot be read; nor can a level's
+// text on the row of another level's text that stands off its line, nearer end to end than a letter (the
+// rule that text kept when it was placed).
 void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
     const int width = l.t.record->v[3];
-    other_texts(l.t, box, kReach, [&](const PlacedText& o) {
-        if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width))
+    const int letter = width;
+    other_texts(l.t, box, std::max(kReach, letter), [&](const PlacedText& o) {
+        const bool off_line_row = l.level() && o.led && is_level(leeway_of(o).kind) &&
+                                  boxes_meet(o.box, {box.x1, box.y1 - letter, box.x2, box.y2 + letter}, 0);
+        if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) || off_line_row)
             cost.add(kUnreadable);
         else if (texts_meet(o.box, o.record->v[3], box, width))
             cost.add(kNearAText);

@@ -330,25 +330,35 @@ TEST(FigureLabelRules, ATextOffItsLineStandsBesideNoOtherLevel) {
 // Nor does it stand on a row with another level's text, end to end nearer than a letter: the two would
 // read as two texts of one line. Here the nearest readable place off its line lies on the row of another
 // elevation's text, whose short line ends before that row, a little more than the clearance of two texts
-// beyond it.
+// beyond it. Drawn first, that elevation keeps its place and the text off its line stands elsewhere;
+// drawn after it, the elevation gives way on its own line to the text that already stands off its own.
 TEST(FigureLabelRules, ATextOffItsLineSharesNoRowWithAnotherLevelsText) {
-    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
-        file.line(1835, 1480, 1835, 1800, 0, 2);
-        put_level_label(file, page, 1821, 1700, "+3.000", 1835, 1480, 1800, 1800, 1);
-        level_among_lines(file);
-        put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
-    });
-    ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 2000, 1000, 1500));
-    const auto other = texts(f, "+3.000");
-    ASSERT_EQ(other.size(), 1u);
-    EXPECT_EQ(other[0].v[0], 1821);
-    EXPECT_EQ(other[0].v[1], 1700);
-    const kova::PageBox box = kova::text_box(texts(f, "-20.000")[0]), o = kova::text_box(other[0]);
-    const int letter = 70;
-    const bool one_row =
-        box.x1 <= o.x2 && o.x1 <= box.x2 && box.y1 - letter <= o.y2 && o.y1 <= box.y2 + letter;
-    EXPECT_FALSE(one_row) << "on the row of +3.000: " << box.x1 << "-" << box.x2 << ", " << box.y1 << "-"
-                          << box.y2;
+    for (const bool elevation_first : {true, false}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            const auto elevation = [&] {
+                file.line(1835, 1480, 1835, 1800, 0, 2);
+                put_level_label(file, page, 1821, 1700, "+3.000", 1835, 1480, 1800, 1800, 1);
+            };
+            if (elevation_first) elevation();
+            level_among_lines(file);
+            put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
+            if (!elevation_first) elevation();
+        });
+        ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 2000, 1000, 1500)) << elevation_first;
+        const auto other = texts(f, "+3.000");
+        ASSERT_EQ(other.size(), 1u) << elevation_first;
+        if (elevation_first) {
+            EXPECT_EQ(other[0].v[0], 1821);
+            EXPECT_EQ(other[0].v[1], 1700);
+        }
+        const kova::PageBox box = kova::text_box(texts(f, "-20.000")[0]), o = kova::text_box(other[0]);
+        const int letter = 70;
+        const bool one_row =
+            box.x1 <= o.x2 && o.x1 <= box.x2 && box.y1 - letter <= o.y2 && o.y1 <= box.y2 + letter;
+        EXPECT_FALSE(one_row) << elevation_first << ": on the row of +3.000: " << box.x1 << "-" << box.x2
+                              << ", " << box.y1 << "-" << box.y2 << " / " << o.x1 << "-" << o.x2 << ", "
+                              << o.y1 << "-" << o.y2;
+    }
 }
 
 // The water level's name is placed before a lesser text drawn earlier, which gives way.
