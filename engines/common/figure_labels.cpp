@@ -251,6 +251,13 @@ std::vector<int> band_columns(const LabelLeeway& l, int x, int height) {
     return out;
 }
 
+// Whether letters of this height can stand in the band's rows inside the page (a band beyond the frame
+// holds no place on the page, on its row or beside it).
+bool band_reaches_the_page(const PageBox& band, int height) {
+    return band.x1 + height + kTouchClearance <= kFigureTextRoom.x2 &&
+           band.x2 - height - kTouchClearance >= kFigureTextRoom.x1;
+}
+
 // The places to try, in order: the label's own place, the slides along its line, the other side of its
 // line with its slides (the `usual` places), the other columns of a layer's band with their slides
 // (`band_columns`), its row beyond its line's end, then the rings around its point (usual too). At most
@@ -873,7 +880,7 @@ void LabelPlacement::place(Label& l) {
     // band's other columns and its row beyond the band's end too.
     std::vector<Place> places = label_places(l.leeway, {}, true, !l.layer());
     choose_on_line(l, c, places);
-    if (l.layer() && c.best.unreadable()) {
+    if (l.layer() && c.best.unreadable() && band_reaches_the_page(l.leeway.band, l.t.record->v[2])) {
         const std::vector<Place> more =
             label_places(l.leeway, band_columns(l.leeway, l.t.design_x, l.t.record->v[2]), false, true);
         choose_on_line(l, c, more);
