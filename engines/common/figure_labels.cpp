@@ -205,6 +205,12 @@ bool out_of_reach(const PageBox& span, const PageBox& box, int clearance) {
 // Marks a text or a leader that belongs to no record.
 constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
 
+// Whether a segment of the figure (of `record`, kNoRecord for a leader) may be a level's line: a thin
+// line of constant page x, not a leader.
+bool level_line(const PageSegment& s, std::size_t record) {
+    return record != kNoRecord && s.weight != kHeavyLine && s.x1 == s.x2;
+}
+
 // How far around a place the buckets are looked into: the widest clearance of a line or a text.
 constexpr int kReach = 64;
 
@@ -682,10 +688,9 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
 // rule that text kept when it was placed).
 void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
     const int width = l.t.record->v[3];
-    const int letter = width;
-    other_texts(l.t, box, std::max(kReach, letter), [&](const PlacedText& o) {
+    other_texts(l.t, box, std::max(kReach, width), [&](const PlacedText& o) {
         const bool off_line_row = l.level() && o.led && is_level(leeway_of(o).kind) &&
-                                  boxes_meet(o.box, {box.x1, box.y1 - letter, box.x2, box.y2 + letter}, 0);
+                                  boxes_meet(o.box, {box.x1, box.y1 - width, box.x2, box.y2 + width}, 0);
         if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) || off_line_row)
             cost.add(kUnreadable);
         else if (texts_meet(o.box, o.record->v[3], box, width))
@@ -722,8 +727,8 @@ void LabelPlacement::add_other_level_cost(const Label& l, const PageBox& box, co
     segment_grid_.visit(beside, kReach, [&](int id) {
         if (!segment_visits_.first(id)) return true;
         const Segment& s = segments_[static_cast<std::size_t>(id)];
-        if (s.record == kNoRecord || s.segment.weight == kHeavyLine || s.segment.x1 != s.segment.x2 ||
-            out_of_reach(s.span, beside, 0) || own_line(l.t, static_cast<std::size_t>(id)))
+        if (!level_line(s.segment, s.record) || out_of_reach(s.span, beside, 0) ||
+            own_line(l.t, static_cast<std::size_t>(id)))
             return true;
         if (segment_meets_box(s.segment, beside, 0)) cost.add(kUnreadable);
         return cost < limit;
@@ -795,8 +800,8 @@ Cost LabelPlacement::band_leader_cost(const Label& l, const PageSegment& leader,
         if (segment_meets_box(g, start, kLabelClearance)) {
             cost.add(kUnreadable);
         } else if (segments_meet(g, leader, s.record == kNoRecord ? kLabelClearance : kTouchClearance)) {
-            const bool own = s.record != kNoRecord && g.weight != kHeavyLine && g.x1 == g.x2 &&
-                             (g.x1 == band.x1 || g.x1 == band.x2) && crosses_well(g, leader);
+            const bool own =
+                level_line(g, s.record) && (g.x1 == band.x1 || g.x1 == band.x2) && crosses_well(g, leader);
             cost.add(own ? kNearALine : kUnreadable);
         }
         return cost < limit;
@@ -814,8 +819,8 @@ void LabelPlacement::add_outside_bands_cost(const PageBox& box, int side, const 
     segment_grid_.visit(beyond, 0, [&](int id) {
         if (!segment_visits_.first(id)) return true;
         const Segment& s = segments_[static_cast<std::size_t>(id)];
-        if (s.record != kNoRecord && s.segment.weight != kHeavyLine && s.segment.x1 == s.segment.x2 &&
-            !out_of_reach(s.span, beyond, 0) && segment_meets_box(s.segment, beyond, 0))
+        if (level_line(s.segment, s.record) && !out_of_reach(s.span, beyond, 0) &&
+            segment_meets_box(s.segment, beyond, 0))
             cost.add(kUnreadable);
         return cost < limit;
     });
@@ -1031,9 +1036,8 @@ bool LabelPlacement::band_closed_on(const PageBox& band, int side) {
     segment_grid_.visit(beyond, 0, [&](int id) {
         if (!segment_visits_.first(id)) return true;
         const Segment& s = segments_[static_cast<std::size_t>(id)];
-        closed = s.record != kNoRecord && s.segment.weight != kHeavyLine && s.segment.x1 == s.segment.x2 &&
-                 s.segment.x1 >= beyond.x1 && s.segment.x1 <= beyond.x2 && s.span.y1 <= band.y1 &&
-                 s.span.y2 >= band.y2;
+        closed = level_line(s.segment, s.record) && s.segment.x1 >= beyond.x1 && s.segment.x1 <= beyond.x2 &&
+                 s.span.y1 <= band.y1 && s.span.y2 >= band.y2;
         return !closed;
     });
     return closed;
@@ -1055,12 +1059,12 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
     Cost off_best = Cost::of(kUnreadable);
     int last_column = kMostColumns;
     for (int column = 1; column <= last_column; ++column) {
+        // The anchors of a text whose letters stand this far beyond the band's line on each side.
         const int gap = kLeaderGap + column * kColumnStep;
+        const int right = band.x2 + gap + height + (l.t.design_x - l.t.box.x2);
+        const int left = band.x1 - gap + (l.t.design_x - l.t.box.x2);
         for (int d = 0; d <= band.y2 - band.y1; d += kAlongStep)
             for (const int y : {l.t.design_y + d, l.t.design_y - d}) {
-                // The anchor of a text whose letters end `gap` beyond the band's line on each side.
-                const int right = band.x2 + gap + height + (l.t.design_x - l.t.box.x2);
-                const int left = band.x1 - gap + (l.t.design_x - l.t.box.x2);
                 if (open_right) try_beside_band(l, c, off_best, right, y, 1);
                 if (open_left) try_beside_band(l, c, off_best, left, y, -1);
                 if (d == 0) break;

@@ -16,10 +16,12 @@
 // strikes no text and keeps clear of other leaders: a line record added right after the text (with the
 // note, all that a figure gains). On its row beyond its line's end a level's text has no other text
 // between it and that end; two texts on one row never run together. A layer's value too thin a band leaves
-// side by side with its other value stands in the band's middle, along it. A water level's name and a block
-// letter are always printed (where none can be read, at the place that meets least), a load's value where
-// it was drawn; any other text that has no readable place is left out, as is any text beyond the frame, and
-// the figure names what it left out, by kind, in its title band.
+// side by side with its other value stands in the band's middle, along it; where its band holds no
+// readable place, elsewhere across the band, on its row beyond the band's end, or just outside the band
+// with a thin leader into it. A water level's name and a block letter are always printed (where none can
+// be read, at the place that meets least), a load's value where it was drawn; any other text that has no
+// readable place is left out, as is any text beyond the frame, and the figure names what it left out, by
+// kind, in its title band.
 
 #include <cstddef>
 #include <cstdio>
