@@ -457,6 +457,18 @@ struct Choice {
     }
 };
 
+// Takes the place (x, y) of a text with a leader where it costs less than the best so far.
+void take_led_place(Label& l, Choice& c, Cost& off_best, const Cost& cost, int x, int y,
+                    const PageSegment& leader) {
+    if (!(cost < off_best)) return;
+    off_best = cost;
+    c.x = x;
+    c.y = y;
+    c.best = off_best;
+    l.t.led = true;
+    l.t.leader = leader;
+}
+
 // A leader from the own line (the stretch) to the nearest point of the text's room grown by the gap:
 // straight across where the text lies beside the stretch (at the middle of the stretch they share, way 0,
 // or near either of its ends, ways 1 and 2), from the stretch's end where it lies beyond.
@@ -1017,13 +1029,7 @@ void LabelPlacement::try_off_line(Label& l, Choice& c, Cost& off_best, int x, in
             leader = candidate;
         }
     }
-    if (!(cost < off_best)) return;
-    off_best = cost;
-    c.x = x;
-    c.y = y;
-    c.best = off_best;
-    l.t.led = true;
-    l.t.leader = leader;
+    take_led_place(l, c, off_best, cost, x, y, leader);
 }
 
 // Whether a level line runs beyond the band on its side `side` all along the band: then no text beside the
@@ -1099,13 +1105,7 @@ void LabelPlacement::try_beside_band(Label& l, Choice& c, Cost& off_best, int x,
             any = true;
         }
     }
-    if (!(cost < off_best)) return;
-    off_best = cost;
-    c.x = x;
-    c.y = y;
-    c.best = off_best;
-    l.t.led = true;
-    l.t.leader = leader;
+    take_led_place(l, c, off_best, cost, x, y, leader);
 }
 
 void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
