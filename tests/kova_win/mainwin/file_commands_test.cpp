@@ -61,7 +61,7 @@ TEST_F(FileCommands, OpenReadsTheProjectAndReturnsToTheFirstPage) {
     put_results();
     form->opt_menu_Click(4);
     open(a);
-    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(caption(), kCaption + " - a");
     EXPECT_EQ(form->dlg1_FileName.toStdString(), a.string());
     EXPECT_EQ(form->design().file_path, a.string());
     EXPECT_EQ(form->design().file_base, (folder / "a.b").string());
@@ -143,8 +143,9 @@ TEST_F(FileCommands, ASampleWithValuesOrABlockThatCannotBeTakenIsRefusedAtOpen) 
 TEST_F(FileCommands, CaptionsOfEachCommand) {
     ASSERT_TRUE(load());
     const fs::path a = project("a.b", 10.25);
+    // Open and reopening from the recent files show the title alike.
     open(a);
-    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(caption(), kCaption + " - a");
     form->mnuRecentFile_Click(1);
     EXPECT_EQ(caption(), kCaption + " - a");
     svc.files.answers = {QString::fromStdString((folder / "x.msj").string())};
@@ -167,7 +168,7 @@ TEST_F(FileCommands, AnotherKindOfFileChangesNothing) {
     EXPECT_EQ(svc.prompt.boxes[0].text, "ファイルオープンエラー");
     EXPECT_EQ(svc.prompt.boxes[0].title, "エラー");
     EXPECT_EQ(svc.prompt.boxes[0].style, 16u);
-    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(caption(), kCaption + " - a");
     EXPECT_EQ(form->design().file_path, a.string());
     EXPECT_EQ(form->design().water_gamma, 10.25);
     EXPECT_EQ(read_bytes(folder / "KOVAJKN.ORG"), org);
@@ -202,7 +203,7 @@ TEST_F(FileCommands, ADamagedProjectLeavesTheLoadedDesignInPlace) {
     open(missing);
     EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
 
-    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(caption(), kCaption + " - a");
     EXPECT_EQ(form->dlg1_FileName.toStdString(), a.string());
     EXPECT_EQ(form->design().file_base, (folder / "a").string());
     EXPECT_EQ(form->design().water_gamma, 10.25);
@@ -219,7 +220,7 @@ TEST_F(FileCommands, AnImportIsNamedByItsTitleAndKeptOutOfTheRecentFiles) {
     put_results();
     open(folder / "wharf.tj2");
     EXPECT_TRUE(svc.prompt.boxes.empty()) << texts()[0];
-    EXPECT_EQ(caption(), kCaption + " -wharf");
+    EXPECT_EQ(caption(), kCaption + " - wharf");
     EXPECT_EQ(form->dlg1_FileName, QStringLiteral("wharf"));
     EXPECT_EQ(form->design().file_base, (folder / "wharf").string());
     EXPECT_EQ(form->design().tide_level[kHwl], 2.1);
