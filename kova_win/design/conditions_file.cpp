@@ -88,6 +88,7 @@ class ConditionsReader : public LayoutReader {
         in_.line_of(2);
         counted(a, capacity), counted(b, capacity);
     }
+
   private:
     int version_;
 };

@@ -178,8 +178,8 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
     }
     if (!clay_zone_method_reaches_engines(d)) {
         const long line = conditions.line_of_item(&d.seismic_opt[kClayZoneMethod]);
-        prompt.show(RefusedLineText(kConditionsUnreadable, line, ValuesReason(kClayZoneIntensityLower,
-                                                                              kClayZoneCoefficientBoth)),
+        prompt.show(RefusedLineText(kConditionsUnreadable, line,
+                                    ValuesReason(kClayZoneIntensityLower, kClayZoneCoefficientBoth)),
                     kApplicationTitle, kFileBoxStyle);
         return;
     }

@@ -167,7 +167,8 @@ bool write_lines_atomically(const std::filesystem::path& path, const std::vector
     return open_for_output(file) && write_and_commit(file, lines);
 }
 
-bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines, bool* last_line_ended) {
+bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                     bool* last_line_ended) {
     lines.clear();
     // Only a regular file: a FIFO or a device would block or never end.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(open_regular_file(path.c_str()), &std::fclose);

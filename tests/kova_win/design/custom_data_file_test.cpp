@@ -107,7 +107,8 @@ TEST(CustomDataFile, EveryRefusalNamesItsLineAndWhatIsWrongThere) {
         {set(8, "3"), "8 行目：0～2 のいずれかでなければなりません。"},
         {[](std::vector<std::string>& l) { l.resize(12); },
          "13 行目：行がありません（ファイルが途中で終わっています）。"},
-        {[](std::vector<std::string>& l) { l.clear(); }, "1 行目：行がありません（ファイルが途中で終わっています）。"},
+        {[](std::vector<std::string>& l) { l.clear(); },
+         "1 行目：行がありません（ファイルが途中で終わっています）。"},
         {[](std::vector<std::string>& l) { l.push_back("1"); },
          "15 行目：余分な行です（ファイルはこの前の行で終わるはずです）。"},
     };
@@ -146,10 +147,10 @@ TEST(CustomDataFile, AnOptionBeyondItsValuesFailsTheFileAtItsLine) {
         int highest;
     };
     const Option options[] = {
-        {6, &CustomData::ClayNegativeRootOption, 3},   {7, &CustomData::ToeRestraintOption, 2},
-        {8, &CustomData::SurchargeLoadMethod, 2},      {9, &CustomData::SeismicRoundingMethod, 1},
+        {6, &CustomData::ClayNegativeRootOption, 3},    {7, &CustomData::ToeRestraintOption, 2},
+        {8, &CustomData::SurchargeLoadMethod, 2},       {9, &CustomData::SeismicRoundingMethod, 1},
         {10, &CustomData::NikenResidualWaterOption, 1}, {11, &CustomData::NikenFrontWaterOption, 1},
-        {13, &CustomData::BackfillVerticalOption, 1},  {14, &CustomData::PassiveVerticalOption, 1},
+        {13, &CustomData::BackfillVerticalOption, 1},   {14, &CustomData::PassiveVerticalOption, 1},
     };
     const auto read = [](const Option& o, int value, CustomData& c, std::string& box) {
         TempFolder dir;

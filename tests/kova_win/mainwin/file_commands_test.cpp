@@ -105,10 +105,10 @@ TEST_F(FileCommands, ASampleWithValuesOrABlockThatCannotBeTakenIsRefusedAtOpen) 
         // the body, a wall block: types beyond the known codes
         {".MBJ",
          {{3, "99"}},
-         "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n3 行目：内容が正しくありません。"},
+         "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n3 行目：-1～8 のいずれかでなければなりません。"},
         {".MBJ",
          {{40, "9"}},
-         "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n40 行目：内容が正しくありません。"},
+         "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n40 行目：-1～8 のいずれかでなければなりません。"},
         {".MSJ",
          {{67, "1e308"}, {68, "-1e308"}},
          "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n67 行目：値が大きすぎます。"},
@@ -184,9 +184,8 @@ TEST_F(FileCommands, ADamagedProjectLeavesTheLoadedDesignInPlace) {
     const fs::path damaged = project("damaged", 9.5);
     write_bytes(folder / "damaged.MBJ", "0\r\nrubbish\r\n");
     open(damaged);
-    EXPECT_EQ(texts(),
-              (std::vector<std::string>{
-                  "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n2 行目：内容が正しくありません。"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n2 行目：数値ではありません。"}));
     // A line written twice would move every later value one place: the project is refused whole.
     const fs::path shifted = project("shifted", 9.6);
     std::string bytes = read_bytes(folder / "shifted.MSJ");
@@ -198,7 +197,7 @@ TEST_F(FileCommands, ADamagedProjectLeavesTheLoadedDesignInPlace) {
     // Named at the first line that does not hold what its place does (the line of the two dimension-point
     // counts holds a single number).
     EXPECT_EQ(svc.prompt.boxes.back().text,
-              "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n487 行目：内容が正しくありません。");
+              "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n487 行目：値の数は 2 個でなければなりません。");
     const fs::path missing = folder / "missing.msj";
     open(missing);
     EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
