@@ -41,22 +41,15 @@ bool read_custom_data(FieldReader& in, CustomData& values) {
 }  // namespace
 
 CustomData InstalledCustomData() {
-    CustomData c;
-    c.WallFrictionAngle = 15;
-    c.ClayCollapseAngle = {45, 45};
-    c.ConsolidationCoefficient = 0.5;
-    c.RestPressureCoefficient = 0.5;
-    c.GroundDummyLength = 10;
-    c.ClayNegativeRootOption = 0;
-    c.ToeRestraintOption = 1;
-    c.SurchargeLoadMethod = 0;
-    c.SeismicRoundingMethod = 0;
-    c.NikenResidualWaterOption = 0;
-    c.NikenFrontWaterOption = 0;
-    c.PullOutPitch = 0.5;
-    c.BackfillVerticalOption = 1;
-    c.PassiveVerticalOption = 1;
-    return c;
+    return CustomData{.WallFrictionAngle = 15,
+                      .ClayCollapseAngle = {45, 45},
+                      .ConsolidationCoefficient = 0.5,
+                      .RestPressureCoefficient = 0.5,
+                      .GroundDummyLength = 10,
+                      .ToeRestraintOption = 1,
+                      .PullOutPitch = 0.5,
+                      .BackfillVerticalOption = 1,
+                      .PassiveVerticalOption = 1};
 }
 
 bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values, std::string* box_text) {
