@@ -377,7 +377,7 @@ TEST_F(FileCommands, ARecentEntryWhoseFilesAreGoneKeepsTheDesign) {
     form->mnuRecentFile_Click(2);
     EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
     EXPECT_EQ(form->design().water_gamma, 9.75);
-    EXPECT_EQ(caption(), kCaption + " -b");
+    EXPECT_EQ(caption(), kCaption + " - b");
     EXPECT_EQ(recent_caption(*form, 1).toStdString(), b.string());
 }
 
