@@ -22,6 +22,8 @@ namespace kova {
 
 inline constexpr const char* kEccentricLoadFile = "CAL_HEN.DAT";
 inline constexpr int kEccentricLoadLines = 12;
+// The numbers of each line after the first (line 1: the stamp and the title), as the writer gives them.
+inline constexpr int kEccentricLoadLineNumbers[kEccentricLoadLines] = {0, 2, 2, 2, 1, 2, 2, 1, 1, 1, 1, 2};
 // The mark of e and 2e/B of a case without an eccentricity: the verdict table's value without a number
 // (kNoCheckValue), which this layer does not include.
 inline constexpr double kNoEccentricity = -9999.99;
@@ -68,9 +70,29 @@ enum class EccentricLoadReading {
     kWhole,
 };
 
+// What a damaged file holds wrong at its first damaged line.
+enum class EccentricLoadFault {
+    kNone,
+    kCut,              // the last line has no end and was cut inside
+    kNoSuchLine,       // the file ends before this line
+    kLineLeftOver,     // the file goes on after its twelfth line
+    kItemCount,        // more or fewer items than the line is written with (the stamp: fewer than six)
+    kNotANumber,       // an item that is no number (of the stamp: no whole number to the nearest)
+    kBeyondAnyDesign,  // a number far beyond any design quantity
+    kNegative,         // B, e or 2e/B below 0, other than the mark
+    kMarkOnOne,        // the mark of no eccentricity on e alone (line 6) or on 2e/B alone (line 7)
+};
+
+struct EccentricLoadDamage {
+    long line = 0;  // counted from 1; 0 while the file reads
+    EccentricLoadFault fault = EccentricLoadFault::kNone;
+};
+
 // Reads the lines of the whole file. The title is the rest of line 1 after its sixth comma, commas
-// and all. `last_line_ended`: whether the file's last line had its line end.
+// and all. `last_line_ended`: whether the file's last line had its line end. For a damaged file,
+// `damage` (when given) gets its first damaged line and what is wrong there.
 EccentricLoadReading read_eccentric_load_lines(const std::vector<std::string>& lines, EccentricLoadData& data,
-                                               bool last_line_ended = true);
+                                               bool last_line_ended = true,
+                                               EccentricLoadDamage* damage = nullptr);
 
 }  // namespace kova

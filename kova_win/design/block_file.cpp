@@ -197,7 +197,7 @@ namespace {
 void read_section(FieldReader& in, WallBlock& b, int type, int caisson_outline_values, bool engines_counts) {
     // A type beyond the known codes is damage, as the engines judge it: the slot is left as it was.
     if (type < kBlockEmpty || type > kBlockCatalogue) {
-        in.fail();
+        in.fail_at_last_line(ValuesReason(kBlockEmpty, kBlockCatalogue));
         return;
     }
     BlockReader io(in, engines_counts);

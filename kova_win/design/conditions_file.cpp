@@ -12,6 +12,7 @@ namespace kova {
 namespace {
 
 const char kCountDisagrees[] = "土層数が作用点の数と合いません。";
+const char kBadVersionLine[] = "版番号が正しくありません（\"*\" に続けて整数ひとつ）。";
 
 // The writer and the reader of the one layout description (conditions_layout.h).
 class ConditionsWriter : public LayoutWriter {
@@ -87,12 +88,6 @@ class ConditionsReader : public LayoutReader {
         in_.line_of(2);
         counted(a, capacity), counted(b, capacity);
     }
-    // An option or switch beyond its values is refused, as the engines refuse the calculation file that
-    // would carry it; the item keeps its old value.
-    void option(int& v, int low, int high) {
-        in_.line_of(1);
-        within(v, low, high);
-    }
 
   private:
     int version_;
@@ -124,7 +119,7 @@ bool ReadConditionsFile(FieldReader& in, DesignData& d) {
         std::string_view item;
         if (!split_number_line(std::string_view(first).substr(1), 1, &item) ||
             !read_whole_item(item, version)) {
-            in.fail();
+            in.fail_at_last_line(kBadVersionLine);
             return false;
         }
         if (!in.text(title)) return false;

@@ -6,7 +6,6 @@
 #include "design_record/custom_data_layout.h"
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/design/design_text_io.h"
-#include "kova_win/design/input_limit_texts.h"
 
 namespace kova {
 namespace {
@@ -23,26 +22,10 @@ class CustomDataWriter {
     std::vector<std::string> lines;
 };
 
-const char kOptionBeyondItsValues[] = "選択肢にない値です。";
-
-// The reader of the layout: an option beyond the values the layout gives it makes the file unreadable at
-// its line, as every engine refuses it there; the option keeps its old value.
-class CustomDataReader : public LayoutReader {
-  public:
-    using LayoutReader::LayoutReader;
-    void option(int& v, int low, int high) {
-        in_.line_of(1);
-        int t = 0;
-        if (!in_.integer(t)) return;
-        if (t < low || t > high)
-            in_.fail_at_last_line(kOptionBeyondItsValues);
-        else
-            v = t;
-    }
-};
-
 bool read_custom_data(FieldReader& in, CustomData& values) {
-    CustomDataReader io(in);
+    // An option beyond the values the layout gives it makes the file unreadable at its line, as every
+    // engine refuses it there.
+    LayoutReader io(in);
     custom_data_lines_1_to_13(io, values);
     if (in.failed()) return false;
     if (in.at_end()) {
@@ -52,20 +35,29 @@ bool read_custom_data(FieldReader& in, CustomData& values) {
     custom_data_line_14(io, values);
     // Line 14 is the last: a line after it (text, line 14 again, a stray NUL or end-of-file mark) makes
     // the file damaged, as the engines find it.
-    return !in.failed() && in.at_end();
+    return !in.failed() && in.ends_here();
 }
 
 }  // namespace
+
+CustomData InstalledCustomData() {
+    return CustomData{.WallFrictionAngle = 15,
+                      .ClayCollapseAngle = {45, 45},
+                      .ConsolidationCoefficient = 0.5,
+                      .RestPressureCoefficient = 0.5,
+                      .GroundDummyLength = 10,
+                      .ToeRestraintOption = 1,
+                      .PullOutPitch = 0.5,
+                      .BackfillVerticalOption = 1,
+                      .PassiveVerticalOption = 1};
+}
 
 bool ReadCustomDataFile(const std::filesystem::path& file, CustomData& values, std::string* box_text) {
     std::vector<std::string> lines;
     const bool read = read_file_lines(file, lines);
     FieldReader in(std::move(lines), FieldReader::Lines::by_lines);
     if (read && read_custom_data(in, values)) return true;
-    if (box_text)
-        *box_text = in.refused_line() != 0
-                        ? RefusedLineText(kCustomDataReadError, in.refused_line(), in.refused_reason())
-                        : std::string(kCustomDataReadError);
+    if (box_text) *box_text = UnreadableFileText(kCustomDataReadError, in);
     return false;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +22,6 @@ namespace fs = std::filesystem;
 constexpr unsigned kFileBoxStyle = MB_OK | MB_ICONEXCLAMATION;
 const char* const kConditionsUnreadable = "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。";
 const char* const kBlocksUnreadable = "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。";
-// The reason given with the line of a file that does not read as its layout.
-const char* const kDamagedLine = "内容が正しくありません。";
 
 struct PairNames {
     fs::path conditions;
@@ -152,18 +148,6 @@ fs::path find_project_file(const std::string& base, const std::string& extension
     return found.front();
 }
 
-// The box of a file that cannot be read: with the line that stopped the reading and the reason, a
-// number far beyond any design quantity, a count that disagrees with what it counts, or else a line
-// that is not what its place in the layout holds (the engines refuse the same line).
-std::string unreadable_text(const char* unreadable, const FieldReader& file) {
-    if (file.refused_line() != 0)
-        return RefusedLineText(unreadable, file.refused_line(), file.refused_reason());
-    if (file.beyond_line() != 0)
-        return RefusedLineText(unreadable, file.beyond_line(), RefusedValueReason(HUGE_VAL, std::nullopt));
-    if (file.failed_line() != 0) return RefusedLineText(unreadable, file.failed_line(), kDamagedLine);
-    return unreadable;
-}
-
 }  // namespace
 
 void WriteDesignFiles(DesignData& d, const std::string& name, int to_work, int& status, UserPrompt& prompt) {
@@ -187,13 +171,14 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
     }
     FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
     if (!ReadConditionsFile(conditions, d)) {
-        prompt.show(unreadable_text(kConditionsUnreadable, conditions), kApplicationTitle, kFileBoxStyle);
+        prompt.show(UnreadableFileText(kConditionsUnreadable, conditions), kApplicationTitle, kFileBoxStyle);
         return;
     }
     if (!clay_zone_method_reaches_engines(d)) {
         const long line = conditions.line_of_item(&d.seismic_opt[kClayZoneMethod]);
-        prompt.show(RefusedLineText(kConditionsUnreadable, line, kDamagedLine), kApplicationTitle,
-                    kFileBoxStyle);
+        prompt.show(RefusedLineText(kConditionsUnreadable, line,
+                                    ValuesReason(kClayZoneIntensityLower, kClayZoneCoefficientBoth)),
+                    kApplicationTitle, kFileBoxStyle);
         return;
     }
 
@@ -201,7 +186,7 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
     const bool blocks_read = read_file_lines(find_project_file(base, ".MBJ"), lines);
     FieldReader blocks(std::move(lines), FieldReader::Lines::by_lines);
     if (!blocks_read || !ReadBlockFile(blocks, d, d.file_ver)) {
-        prompt.show(unreadable_text(kBlocksUnreadable, blocks), kApplicationTitle, kFileBoxStyle);
+        prompt.show(UnreadableFileText(kBlocksUnreadable, blocks), kApplicationTitle, kFileBoxStyle);
         return;
     }
     if (NeedsDynamicWaterConversion(d)) d.dyn_water[kDynWaterElevation] += d.check_pt[kSeismicCase][kCheckY];
@@ -221,7 +206,7 @@ void ReadProjectFiles(DesignData& d, const std::string& base, UserPrompt& prompt
     for (int s = 0; s < kBlockSlots; ++s)
         visit_limited_block_items(d.wall_blk[s], refuse(blocks, kBlocksUnreadable));
     if (!refused.empty()) prompt.show(refused, kApplicationTitle, kFileBoxStyle);
-    // Every number read is within the design quantities (FieldReader::beyond_line), so the quantities
+    // Every number read is within the design quantities (FieldReader::number), so the quantities
     // the pages derive from them (Bs, Dl, the converted hydrodynamic elevation) have a number.
 }
 

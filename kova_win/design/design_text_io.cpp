@@ -2,11 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "design_record/input_limits.h"
 #include "kova_win/design/design_numbers.h"
+#include "kova_win/design/input_limit_texts.h"
 #include "platform/atomic_file.h"
 #include "platform/cp932_codec.h"
 #include "platform/number_items.h"
@@ -51,7 +56,63 @@ void run(std::vector<std::string>& lines, const T* first, int count, int per_lin
     }
 }
 
+// What is wrong at a refused line, in the words of the window's boxes.
+const char kDamagedLine[] = "内容が正しくありません。";
+const char kNotAWholeNumber[] = "整数ではありません。";
+const char kWholeNumberBeyondItsRange[] = "-32768～32767 の整数でなければなりません。";
+const char kTooCloseToZero[] = "値が 0 に近すぎます。";
+const char kNotCodePage932[] = "シフトJIS（コードページ 932）にない文字があります。";
+
+std::string too_large() {
+    return RefusedValueReason(HUGE_VAL, std::nullopt);
+}
+
+// Why an item that did not read as a number (whole: as a whole number) is refused.
+std::string item_reason(std::string_view item, bool whole) {
+    double value = 0;
+    if (read_real_item(item, value)) {
+        if (!whole) return kDamagedLine;
+        return std::fabs(value) < 32768 ? kNotAWholeNumber : kWholeNumberBeyondItsRange;
+    }
+    // A number in form that no double holds: beyond the largest, or a non-zero one below the smallest.
+    std::string_view digits = item;
+    while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t')) digits.remove_prefix(1);
+    while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t')) digits.remove_suffix(1);
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    double scanned = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), scanned, std::chars_format::general);
+    if (digits.empty() || end != digits.data() + digits.size()) return kNotANumberReason;
+    if (std::isinf(scanned)) return too_large();
+    if (error == std::errc::result_out_of_range) {
+        const std::size_t e = digits.find_first_of("eE");
+        const bool small = e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
+        return small ? kTooCloseToZero : too_large();
+    }
+    return kNotANumberReason;
+}
+
+// Why a line does not hold count numbers: too many or too few items, or one of them no number.
+std::string line_reason(std::string_view line, int count) {
+    const auto items = static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1;
+    if (items != count) return ItemCountReason(count);
+    return kNotANumberReason;
+}
+
 }  // namespace
+
+std::string ValuesReason(int low, int high) {
+    return std::to_string(low) + "～" + std::to_string(high) + " のいずれかでなければなりません。";
+}
+
+std::string ItemCountReason(int count) {
+    return "値の数は " + std::to_string(count) + " 個でなければなりません。";
+}
+
+std::string UnreadableFileText(const std::string& unreadable, const FieldReader& file) {
+    if (file.failed_line() == 0) return unreadable;
+    return RefusedLineText(unreadable, file.failed_line(), file.failed_reason());
+}
 
 void LineSink::int_run(const int* first, int count, int per_line) {
     // A whole number whose text would not read back (beyond the signed 16-bit range that every reader of
@@ -106,7 +167,8 @@ bool write_lines_atomically(const std::filesystem::path& path, const std::vector
     return open_for_output(file) && write_and_commit(file, lines);
 }
 
-bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines, bool* last_line_ended) {
+bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>& lines,
+                     bool* last_line_ended) {
     lines.clear();
     // Only a regular file: a FIFO or a device would block or never end.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(open_regular_file(path.c_str()), &std::fclose);
@@ -130,8 +192,16 @@ bool read_file_lines(const std::filesystem::path& path, std::vector<std::string>
 void FieldReader::line_of(int count) {
     if (!by_lines_ || failed_) return;
     std::vector<std::string_view> items(static_cast<std::size_t>(count));
-    if (mid_line_ || line_ >= lines_.size() || !split_number_line(lines_[line_], count, items.data())) {
-        fail_at(current_line());
+    if (mid_line_) {
+        fail_at(current_line(), kDamagedLine);
+        return;
+    }
+    if (line_ >= lines_.size()) {
+        fail_at(current_line(), kNoSuchLineReason);
+        return;
+    }
+    if (!split_number_line(lines_[line_], count, items.data())) {
+        fail_at(current_line(), line_reason(lines_[line_], count));
         return;
     }
     const char* const begin = lines_[line_].data();
@@ -146,7 +216,7 @@ bool FieldReader::line_item(std::string_view& out) {
     if (failed_) return false;
     // An item outside a line begun by line_of is a layout that does not match the file.
     if (!mid_line_ || next_item_ >= items_.size()) {
-        fail_at(current_line());
+        fail_at(current_line(), kDamagedLine);
         return false;
     }
     item_line_ = current_line();
@@ -163,7 +233,7 @@ bool FieldReader::field(std::string_view& out) {
     if (failed_) return false;
     if (!mid_line_) {
         if (line_ >= lines_.size()) {
-            fail_at(current_line());
+            fail_at(current_line(), kNoSuchLineReason);
             return false;
         }
         pos_ = 0;
@@ -187,12 +257,10 @@ bool FieldReader::field(std::string_view& out) {
 bool FieldReader::number(double& value) {
     std::string_view f;
     if (by_lines_ ? !line_item(f) : !field(f)) return false;
-    if (!(by_lines_ ? read_real_item(f, value) : parse_design_double(f, value))) {
-        fail_at(item_line_);
-    } else if (by_lines_ && beyond_any_design_quantity(value)) {
-        fail_at(item_line_);
-        beyond_line_ = item_line_;
-    }
+    if (!(by_lines_ ? read_real_item(f, value) : parse_design_double(f, value)))
+        fail_at(item_line_, item_reason(f, false));
+    else if (by_lines_ && beyond_any_design_quantity(value))
+        fail_at(item_line_, too_large());
     return !failed_;
 }
 
@@ -204,24 +272,28 @@ long FieldReader::line_of_item(const void* item) const {
 bool FieldReader::integer(int& value) {
     std::string_view f;
     if (by_lines_ ? !line_item(f) : !field(f)) return false;
-    if (!(by_lines_ ? read_whole_item(f, value) : parse_design_integer(f, value))) fail_at(item_line_);
+    if (!(by_lines_ ? read_whole_item(f, value) : parse_design_integer(f, value)))
+        fail_at(item_line_, item_reason(f, true));
     return !failed_;
 }
 
-void FieldReader::fail_at(long line) {
+void FieldReader::fail_at(long line, std::string reason) {
     if (failed_) return;
     failed_ = true;
     failed_line_ = line;
+    failed_reason_ = std::move(reason);
 }
 
-void FieldReader::fail_at_last_line(const char* reason) {
-    fail_at(item_line_);
-    refused_line_ = item_line_;
-    refused_reason_ = reason;
+void FieldReader::fail_at_last_line(const std::string& reason) {
+    fail_at(item_line_, reason);
+}
+
+void FieldReader::fail() {
+    fail_at(item_line_, kDamagedLine);
 }
 
 bool FieldReader::ends_here() {
-    if (!at_end() && by_lines_) fail_at(current_line());
+    if (!at_end() && by_lines_) fail_at(current_line(), kLineLeftOverReason);
     return at_end();
 }
 
@@ -245,7 +317,7 @@ bool FieldReader::text(std::string& utf8) {
     if (failed_) return false;
     std::string_view raw;
     if (mid_line_ && by_lines_) {
-        fail_at(current_line());
+        fail_at(current_line(), kDamagedLine);
         return false;
     }
     if (mid_line_) {
@@ -253,7 +325,7 @@ bool FieldReader::text(std::string& utf8) {
     } else if (line_ < lines_.size()) {
         raw = lines_[line_];
     } else {
-        fail_at(current_line());
+        fail_at(current_line(), kNoSuchLineReason);
         return false;
     }
     item_line_ = current_line();
@@ -262,7 +334,7 @@ bool FieldReader::text(std::string& utf8) {
     try {
         utf8 = utf8_from_cp932(raw);
     } catch (const CodecError&) {
-        fail_at(item_line_);
+        fail_at(item_line_, kNotCodePage932);
     }
     return !failed_;
 }

@@ -91,21 +91,17 @@ class FieldReader {
     // By lines, the same, and a line left over makes the file unreadable at that line.
     bool ends_here();
     bool failed() const { return failed_; }
-    // Marks the file unreadable from here on, at the line of the item or text read last (a value that
-    // no field may hold).
-    void fail() { fail_at(item_line_); }
     // The line at which the file became unreadable, counted from 1: the line of the item or text that
-    // did not read, or the line that was missing or left over; 0 while it reads.
+    // did not read, or the line that was missing or left over; 0 while it reads. With it, in a few words
+    // (UTF-8), what is wrong there: no number, no whole number, the items of the line too many or too
+    // few, a text that is not code page 932, a number far beyond any design quantity (design_record/
+    // input_limits.h), a line missing or left over, or the reason a reader gave.
     long failed_line() const { return failed_line_; }
-    // Marks the file unreadable at the line of the item read last, for that reason (UTF-8), which the
-    // box of the file names with the line (refused_line, refused_reason).
-    void fail_at_last_line(const char* reason);
-    long refused_line() const { return refused_line_; }
-    const std::string& refused_reason() const { return refused_reason_; }
-
-    // By lines, a number far beyond any design quantity (design_record/input_limits.h) makes the file
-    // unreadable as well: the line that held the first such number, counted from 1; 0 when none did.
-    long beyond_line() const { return beyond_line_; }
+    const std::string& failed_reason() const { return failed_reason_; }
+    // Marks the file unreadable at the line of the item or text read last, for that reason (UTF-8).
+    void fail_at_last_line(const std::string& reason);
+    // The same for a value that no field may hold, in a file whose box names no reason.
+    void fail();
     // Notes that `item` took the number read last, so that a value refused once the file is read can
     // be named by its line (line_of_item, counted from 1; 0 for an item not read from this file).
     void note_item(const void* item) { item_lines_[item] = item_line_; }
@@ -114,8 +110,8 @@ class FieldReader {
   private:
     bool field(std::string_view& out);
     bool line_item(std::string_view& out);
-    // Marks the file unreadable at that line, unless it already is.
-    void fail_at(long line);
+    // Marks the file unreadable at that line for that reason, unless it already is.
+    void fail_at(long line, std::string reason);
     // The line, counted from 1, that the next item or text would be read from.
     long current_line() const { return static_cast<long>(line_) + 1; }
 
@@ -130,11 +126,23 @@ class FieldReader {
     std::size_t next_item_ = 0;
     long item_line_ = 0;
     long failed_line_ = 0;
-    long beyond_line_ = 0;
-    long refused_line_ = 0;
-    std::string refused_reason_;
+    std::string failed_reason_;
     std::unordered_map<const void*, long> item_lines_;
 };
+
+// The box of a file that a FieldReader refused: the file's own unreadable text, then the line and what
+// is wrong there; the text alone when no line is known (the file is missing or cannot be read).
+std::string UnreadableFileText(const std::string& unreadable, const FieldReader& file);
+
+// Why a whole number that must be one of low .. high is refused (UTF-8).
+std::string ValuesReason(int low, int high);
+
+// What is wrong at a refused line, in the words of every file box of the window (UTF-8).
+inline constexpr const char* kNoSuchLineReason = "行がありません（ファイルが途中で終わっています）。";
+inline constexpr const char* kLineLeftOverReason = "余分な行です（ファイルはこの前の行で終わるはずです）。";
+inline constexpr const char* kNotANumberReason = "数値ではありません。";
+// Why a line of numbers holds more or fewer than `count`.
+std::string ItemCountReason(int count);
 
 // Leading and trailing spaces removed.
 std::string trim_spaces(std::string_view s);
@@ -168,8 +176,12 @@ class LayoutReader {
         in_.line_of(2);
         item(a), item(b);
     }
-    // The range of an option only matters to the window's checks.
-    void option(int& v, int, int) { i(v); }
+    // An option or switch beyond its values is refused, as the engines refuse the file that carries it;
+    // the item keeps its old value.
+    void option(int& v, int low, int high) {
+        in_.line_of(1);
+        within(v, low, high);
+    }
     template <class T>
     void count(T& v, int capacity) {
         in_.line_of(1);
@@ -209,7 +221,7 @@ class LayoutReader {
         int t = 0;
         if (!in_.integer(t)) return;
         if (t < low || t > high)
-            in_.fail();
+            in_.fail_at_last_line(ValuesReason(low, high));
         else
             v = static_cast<T>(t);
     }

@@ -1,5 +1,7 @@
 #include "kova_win/eccentric/eccentric_load_file.h"
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "kova_win/design/design_text_io.h"
@@ -7,27 +9,62 @@
 #include "platform/cp932_codec.h"
 
 namespace kova {
+namespace {
+
+// What is wrong at the damaged line, in the words of the window's other file boxes.
+std::string fault_reason(const EccentricLoadDamage& damage) {
+    switch (damage.fault) {
+        case EccentricLoadFault::kNone:
+            break;
+        case EccentricLoadFault::kCut:
+            return kEccentricLoadCut;
+        case EccentricLoadFault::kNoSuchLine:
+            return kNoSuchLineReason;
+        case EccentricLoadFault::kLineLeftOver:
+            return kLineLeftOverReason;
+        case EccentricLoadFault::kItemCount:
+        case EccentricLoadFault::kNotANumber:
+            if (damage.line == 1) return kEccentricLoadStampReason;
+            if (damage.fault == EccentricLoadFault::kNotANumber) return kNotANumberReason;
+            return ItemCountReason(kEccentricLoadLineNumbers[damage.line - 1]);
+        case EccentricLoadFault::kBeyondAnyDesign:
+            return RefusedValueReason(HUGE_VAL, std::nullopt);
+        case EccentricLoadFault::kNegative:
+            return std::string(damage.line == 5   ? "幅 B"
+                               : damage.line == 6 ? "偏心量 e"
+                                                  : "2e/B") +
+                   " は負の値にできません。";
+        case EccentricLoadFault::kMarkOnOne:
+            return "e と 2e/B（6、7 行目）は、ともに -9999.99 か、ともに 0 以上でなければなりません。";
+    }
+    return std::string();
+}
+
+}  // namespace
 
 EccentricLoadReading ReadEccentricLoadData(const std::filesystem::path& file, EccentricLoadData& data,
-                                           long* cut_line) {
+                                           EccentricLoadDamage* damage) {
     std::vector<std::string> text;
     bool ended = true;
     if (!read_file_lines(file, text, &ended)) return EccentricLoadReading::kDamaged;
-    const EccentricLoadReading reading = read_eccentric_load_lines(text, data, ended);
-    if (reading == EccentricLoadReading::kCut && cut_line) *cut_line = static_cast<long>(text.size());
-    return reading;
+    return read_eccentric_load_lines(text, data, ended, damage);
+}
+
+std::string EccentricLoadUnreadableText(const EccentricLoadDamage& damage) {
+    const std::string reason = fault_reason(damage);
+    const std::string text = damage.line > 0 && !reason.empty()
+                                 ? RefusedLineText(kEccentricLoadUnreadable, damage.line, reason)
+                                 : std::string(kEccentricLoadUnreadable);
+    return text + "\n" + kEccentricLoadRunAgain;
 }
 
 bool ReadEccentricLoadForCheck(const std::filesystem::path& folder, EccentricLoadData& data,
                                UserPrompt& prompt) {
-    long cut_line = 0;
-    const EccentricLoadReading reading = ReadEccentricLoadData(folder / kEccentricLoadFile, data, &cut_line);
-    if (reading == EccentricLoadReading::kWhole) return true;
+    EccentricLoadDamage damage;
+    if (ReadEccentricLoadData(folder / kEccentricLoadFile, data, &damage) == EccentricLoadReading::kWhole)
+        return true;
     data = EccentricLoadData{};
-    const std::string box = reading == EccentricLoadReading::kCut
-                                ? RefusedLineText(kEccentricLoadUnreadable, cut_line, kEccentricLoadCut)
-                                : std::string(kEccentricLoadUnreadable);
-    prompt.show(box, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    prompt.show(EccentricLoadUnreadableText(damage), kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
     return false;
 }
 

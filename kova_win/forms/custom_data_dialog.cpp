@@ -216,13 +216,17 @@ Form3::Form3(DesignData& design, UserPrompt& prompt, HelpViewer& help, QWidget* 
 void Form3::Form_Load() {
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 
-    CustomData& c = design_.cst_value;
+    const std::filesystem::path file = std::filesystem::path(design_.app_path) / kCustomDataFileName;
     std::string refusal;
-    loaded_ = ReadCustomDataFile(std::filesystem::path(design_.app_path) / kCustomDataFileName, c, &refusal);
-    if (!loaded_) {
-        prompt_.show(refusal, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-        Check3_Click();
-        return;
+    loaded_ = ReadCustomDataFile(file, design_.cst_value, &refusal);
+    // A file that does not read shows what it held up to its damage, and the installed values from there
+    // on, so that OK writes a whole file of sensible values rather than zeros.
+    CustomData c = InstalledCustomData();
+    if (loaded_) {
+        c = design_.cst_value;
+    } else {
+        ReadCustomDataFile(file, c);
+        prompt_.show(refusal + "\n" + kCustomDataShownInstead, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
     }
 
     txt_gm1[2]->setText(field_text(c.WallFrictionAngle));

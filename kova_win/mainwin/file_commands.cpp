@@ -127,7 +127,8 @@ void Form1::open_Click() {
     DesignData& d = *design_;
     d.file_path = path.toStdString();
     d.file_base = base.toStdString();
-    setWindowTitle(QString::fromUtf8(kMainCaption) + QStringLiteral(" -") + TitleOf(path));
+    // One form of the caption for every command: the title after " - ".
+    setWindowTitle(QString::fromUtf8(kMainCaption) + QStringLiteral(" - ") + TitleOf(path));
     // An import is named by its bare title, and is kept out of the recent files.
     dlg1_FileName = import ? TitleOf(path) : path;
     ReturnToFirstPage(project);

@@ -103,8 +103,11 @@ struct Edge {
     int line;
     std::string text;
     bool refused;
-    const char* window_reason = "内容が正しくありません。";  // with the line in the window's box
+    const char* window_reason = nullptr;  // what the window's box says is wrong at the line (refused only)
 };
+
+const char kBadVersion[] = "版番号が正しくありません（\"*\" に続けて整数ひとつ）。";
+const char kNotCp932[] = "シフトJIS（コードページ 932）にない文字があります。";
 
 std::string damaged_box(const std::string& file, int line) {
     const char* label = file == "KOVAJKN.CAL"   ? "条件設定ファイル (KOVAJKN.CAL)"
@@ -114,10 +117,12 @@ std::string damaged_box(const std::string& file, int line) {
            " 行目）";
 }
 
-// The box in which the windowed program refuses a project, naming the line.
+// The box in which the windowed program refuses a project or the custom data, naming the line.
 std::string window_box(const std::string& file, int line, const std::string& reason) {
-    return std::string(file == "KOVAJKN.CAL" ? "条件ﾌｧｲﾙ(.MSJ)" : "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)") +
-           "が読み込み出来ません。\n" + std::to_string(line) + " 行目：" + reason;
+    const std::string unreadable = file == "KOVAJKN.CAL" ? "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。"
+                                   : file == "KOVABLK.CAL" ? "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"
+                                                           : kCustomDataReadError;
+    return unreadable + "\n" + std::to_string(line) + " 行目：" + reason;
 }
 
 class OneReading : public ::testing::TestWithParam<Edge> {};
@@ -135,9 +140,15 @@ TEST_P(OneReading, TheEnginesRefuseAFileExactlyWhenTheWindowDoesAndReadWhatBothT
     const EngineReading engine = engine_reading(folder);
     if (e.refused) {
         EXPECT_FALSE(window) << "the window took it";
+        ASSERT_NE(e.window_reason, nullptr);
         if (std::string(e.file) != "DUZ_DAT.CST") {
             EXPECT_EQ(window_boxes(folder),
                       std::vector<std::string>{window_box(e.file, e.line, e.window_reason)});
+        } else {
+            CustomData c;
+            std::string box;
+            EXPECT_FALSE(ReadCustomDataFile(folder.path() / "DUZ_DAT.CST", c, &box));
+            EXPECT_EQ(box, window_box(e.file, e.line, e.window_reason));
         }
         EXPECT_EQ(engine.exit_code, 1);
         EXPECT_EQ(engine.boxes, std::vector<std::string>{damaged_box(e.file, e.line)});
@@ -160,52 +171,61 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, OneReading,
     ::testing::Values(
         // whole numbers as whole numbers only
-        Edge{"a whole number with a fraction", "KOVAJKN.CAL", 6, "2.5", true},
-        Edge{"a whole number with a zero fraction", "KOVAJKN.CAL", 6, "2.0", true},
-        Edge{"a whole number in exponent form", "KOVAJKN.CAL", 6, "2E0", true},
-        Edge{"a fraction on the derived slot count", "KOVAJKN.CAL", 76, "3.0", true},
-        Edge{"a fraction in a run of whole numbers", "KOVAJKN.CAL", 84, "-1,-1,-1,-1,-1.0", true},
-        Edge{"a fraction on the block count", "KOVABLK.CAL", 2, "3.0", true},
-        Edge{"a fraction on a slot's code line", "KOVABLK.CAL", 5, "0.5", true},
-        Edge{"a fraction in a tail code", "KOVABLK.CAL", 39, "0,0,0.0", true},
-        Edge{"an option with a zero fraction", "DUZ_DAT.CST", 6, "0.0", true},
+        Edge{"a whole number with a fraction", "KOVAJKN.CAL", 6, "2.5", true, "整数ではありません。"},
+        Edge{"a whole number with a zero fraction", "KOVAJKN.CAL", 6, "2.0", true, "整数ではありません。"},
+        Edge{"a whole number in exponent form", "KOVAJKN.CAL", 6, "2E0", true, "整数ではありません。"},
+        Edge{"a fraction on the derived slot count", "KOVAJKN.CAL", 76, "3.0", true, "整数ではありません。"},
+        Edge{"a fraction in a run of whole numbers", "KOVAJKN.CAL", 84, "-1,-1,-1,-1,-1.0", true,
+             "整数ではありません。"},
+        Edge{"a fraction on the block count", "KOVABLK.CAL", 2, "3.0", true, "整数ではありません。"},
+        Edge{"a fraction on a slot's code line", "KOVABLK.CAL", 5, "0.5", true, "整数ではありません。"},
+        Edge{"a fraction in a tail code", "KOVABLK.CAL", 39, "0,0,0.0", true, "整数ではありません。"},
+        Edge{"an option with a zero fraction", "DUZ_DAT.CST", 6, "0.0", true, "整数ではありません。"},
         Edge{"a whole number with a sign", "KOVAJKN.CAL", 6, "+2", false},
         Edge{"a whole number with leading zeros", "KOVABLK.CAL", 2, "003", false},
         // a blank before an item and after the last, nowhere else
-        Edge{"a blank before a comma", "KOVAJKN.CAL", 13, "1.2 ,1", true},
-        Edge{"a blank before a comma in a block line", "KOVABLK.CAL", 10, "18,8 ,18,0,0,0", true},
+        Edge{"a blank before a comma", "KOVAJKN.CAL", 13, "1.2 ,1", true, "数値ではありません。"},
+        Edge{"a blank before a comma in a block line", "KOVABLK.CAL", 10, "18,8 ,18,0,0,0", true,
+             "数値ではありません。"},
         Edge{"blanks before the items and after the last", "KOVAJKN.CAL", 13, " 1.2,\t1 ", false},
         Edge{"blanks around a tail code", "KOVABLK.CAL", 39, " 0, 0,0\t", false},
         Edge{"a blank after the custom number", "DUZ_DAT.CST", 1, "15 ", false},
         // the number forms
-        Edge{"an exponent marked D", "KOVAJKN.CAL", 10, "1.01D1", true},
-        Edge{"a number that underflows to zero", "KOVAJKN.CAL", 10, "1e-400", true},
-        Edge{"a custom number that underflows to zero", "DUZ_DAT.CST", 1, "15e-400", true},
+        Edge{"an exponent marked D", "KOVAJKN.CAL", 10, "1.01D1", true, "数値ではありません。"},
+        Edge{"a number that underflows to zero", "KOVAJKN.CAL", 10, "1e-400", true, "値が 0 に近すぎます。"},
+        Edge{"a custom number that underflows to zero", "DUZ_DAT.CST", 1, "15e-400", true,
+             "値が 0 に近すぎます。"},
         Edge{"an exponent form", "KOVAJKN.CAL", 10, "1.01e+01", false},
         Edge{"a trailing zero", "KOVAJKN.CAL", 10, "10.10", false},
         // the version line: one whole number after the "*"
-        Edge{"a version with text after it", "KOVAJKN.CAL", 1, "*13abc", true},
-        Edge{"a version without number", "KOVAJKN.CAL", 1, "*", true},
-        Edge{"a version with a further item", "KOVAJKN.CAL", 1, "*13,0", true},
-        Edge{"a version with a fraction", "KOVAJKN.CAL", 1, "*13.0", true},
-        Edge{"a version of two numbers", "KOVAJKN.CAL", 1, "*1 3", true},
+        Edge{"a version with text after it", "KOVAJKN.CAL", 1, "*13abc", true, kBadVersion},
+        Edge{"a version without number", "KOVAJKN.CAL", 1, "*", true, kBadVersion},
+        Edge{"a version with a further item", "KOVAJKN.CAL", 1, "*13,0", true, kBadVersion},
+        Edge{"a version with a fraction", "KOVAJKN.CAL", 1, "*13.0", true, kBadVersion},
+        Edge{"a version of two numbers", "KOVAJKN.CAL", 1, "*1 3", true, kBadVersion},
         Edge{"a version with blanks around it", "KOVAJKN.CAL", 1, "* 13\t", false},
         Edge{"a version with a sign", "KOVAJKN.CAL", 1, "*+13", false},
         // a block type beyond the known codes, on the body, a wall block and an empty slot
-        Edge{"the body of type 99", "KOVABLK.CAL", 3, "99", true},
-        Edge{"a wall block of type 9", "KOVABLK.CAL", 40, "9", true},
-        Edge{"an empty slot of type -2", "KOVABLK.CAL", 114, "-2", true},
+        Edge{"the body of type 99", "KOVABLK.CAL", 3, "99", true, "-1～8 のいずれかでなければなりません。"},
+        Edge{"a wall block of type 9", "KOVABLK.CAL", 40, "9", true,
+             "-1～8 のいずれかでなければなりません。"},
+        Edge{"an empty slot of type -2", "KOVABLK.CAL", 114, "-2", true,
+             "-1～8 のいずれかでなければなりません。"},
         // counts beyond their arrays: the action points of each side
-        Edge{"sea-side action points beyond their array", "KOVAJKN.CAL", 43, "16", true},
-        Edge{"land-side action points below none", "KOVAJKN.CAL", 50, "-1", true},
+        Edge{"sea-side action points beyond their array", "KOVAJKN.CAL", 43, "16", true,
+             "0～15 のいずれかでなければなりません。"},
+        Edge{"land-side action points below none", "KOVAJKN.CAL", 50, "-1", true,
+             "0～15 のいずれかでなければなりません。"},
         // no numbers, or one too many
-        Edge{"a NaN", "KOVAJKN.CAL", 10, "nan", true},
-        Edge{"a NaN in a block line", "KOVABLK.CAL", 10, "18,8,NaN,0,0,0", true},
-        Edge{"an extra comma", "KOVAJKN.CAL", 13, "1.2,1,", true},
-        Edge{"an extra comma in a block line", "KOVABLK.CAL", 39, "0,0,0,", true},
+        Edge{"a NaN", "KOVAJKN.CAL", 10, "nan", true, "数値ではありません。"},
+        Edge{"a NaN in a block line", "KOVABLK.CAL", 10, "18,8,NaN,0,0,0", true, "数値ではありません。"},
+        Edge{"an extra comma", "KOVAJKN.CAL", 13, "1.2,1,", true, "値の数は 2 個でなければなりません。"},
+        Edge{"an extra comma in a block line", "KOVABLK.CAL", 39, "0,0,0,", true,
+             "値の数は 3 個でなければなりません。"},
         // text lines the window cannot hold as code page 932
-        Edge{"a byte no character begins with in a block name", "KOVABLK.CAL", 6, "\xFF", true},
-        Edge{"a double-byte character cut short in the title", "KOVAJKN.CAL", 2, "\x96\xBC\x81", true},
+        Edge{"a byte no character begins with in a block name", "KOVABLK.CAL", 6, "\xFF", true, kNotCp932},
+        Edge{"a double-byte character cut short in the title", "KOVAJKN.CAL", 2, "\x96\xBC\x81", true,
+             kNotCp932},
         // a number beyond any design quantity in the load-strip and top-load rows
         Edge{"a load strip beyond any design", "KOVAJKN.CAL", 134, "1.000000000000001e100,0,0,0,0", true,
              "値が大きすぎます。"},
@@ -318,8 +338,10 @@ TEST(OneReading, ACustomDataOptionBeyondItsValuesIsRefusedAtItsLineByTheWindowAn
             CustomData c;
             std::string box;
             EXPECT_FALSE(ReadCustomDataFile(folder.path() / "DUZ_DAT.CST", c, &box));
-            EXPECT_EQ(box, std::string(kCustomDataReadError) + "\n" + std::to_string(line) +
-                               " 行目：選択肢にない値です。");
+            EXPECT_EQ(box, window_box("DUZ_DAT.CST", line,
+                                      line == 6  ? "0～3 のいずれかでなければなりません。"
+                                      : line < 9 ? "0～2 のいずれかでなければなりません。"
+                                                 : "0～1 のいずれかでなければなりません。"));
             if (k != turn % 3) continue;
             for (const std::string& engine : run_order()) {
                 const EngineRun run = run_engine(program_path(engine), folder, {});
@@ -357,7 +379,10 @@ TEST(OneReading, ALineAfterTheLastOfTheCustomDataIsRefusedByTheWindowAndEveryEng
         for (const std::string& l : custom) bytes += l + "\r\n";
         folder.put("DUZ_DAT.CST", bytes + a.bytes);
         CustomData c;
-        EXPECT_FALSE(ReadCustomDataFile(folder.path() / "DUZ_DAT.CST", c)) << "the window took it";
+        std::string box;
+        EXPECT_FALSE(ReadCustomDataFile(folder.path() / "DUZ_DAT.CST", c, &box)) << "the window took it";
+        EXPECT_EQ(box,
+                  window_box("DUZ_DAT.CST", 15, "余分な行です（ファイルはこの前の行で終わるはずです）。"));
         for (const std::string& engine : run_order()) {
             const EngineRun run = run_engine(program_path(engine), folder, {});
             EXPECT_EQ(run.exit_code, 1) << engine;

@@ -28,11 +28,11 @@ using namespace kova::engine;
 
 namespace {
 using calc_files_test::InFolder;
-using kova::test::cp932;
-using kova::test::failure_of;
 using kova::test::blocks_as_version_0;
 using kova::test::conditions_as_version_0;
+using kova::test::cp932;
 using kova::test::design_past_the_rooms;
+using kova::test::failure_of;
 using kova::test::lines_of;
 
 // The engine's room for a text the windowed program wrote: code page 932, the blanks of an empty
@@ -463,12 +463,13 @@ TEST(DesignFilesRoundTrip, AnOptionOrCountBeyondItsValuesIsRefusedByTheWindowAsB
                 EXPECT_TRUE(seen.says(r.in_blocks ? "(KOVABLK.CAL) の内容が正しくありません。"
                                                   : "(KOVAJKN.CAL) の内容が正しくありません。"))
                     << seen.box();
-                // The window's box names the line the engines name.
+                // The window's box names the line the engines name, and the values the item may take.
                 ASSERT_FALSE(line_named(seen).empty()) << seen.box();
                 EXPECT_EQ(prompt.boxes[0].text,
                           std::string(r.in_blocks ? "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。"
                                                   : "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。") +
-                              "\n" + line_named(seen) + " 行目：内容が正しくありません。");
+                              "\n" + line_named(seen) + " 行目：" + std::to_string(r.low) + "～" +
+                              std::to_string(r.high) + " のいずれかでなければなりません。");
                 continue;
             }
             ASSERT_TRUE(prompt.boxes.empty()) << prompt.boxes[0].text;
@@ -508,7 +509,7 @@ TEST(DesignFilesRoundTrip, AClayZoneMethodBeyondItsValuesOpensWhereTheCalculatio
         if (surcharge_method == 0) {
             ASSERT_EQ(prompt.boxes.size(), 1u);
             EXPECT_EQ(prompt.boxes[0].text,
-                      "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n25 行目：内容が正しくありません。");
+                      "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n25 行目：0～3 のいずれかでなければなりません。");
             EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
                       "error: 条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（25 行目）");
             continue;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace {
 
 using namespace kova;
 using namespace kova::test;
+namespace fs = std::filesystem;
 
 const std::vector<std::string> kThirteenLines = {"15", "30.5,25", "0.5", "0.5", "3",    "2", "1",
                                                  "1",  "0",       "1",   "0",   "0.25", "1"};
@@ -73,20 +76,66 @@ TEST(CustomDataFile, Line14WithoutItsEndIsReadAsWritten) {
     }
 }
 
-// Forms the engines refuse are refused here too.
-TEST(CustomDataFile, ANumberInAFormTheEnginesRefuseFailsTheFile) {
-    const std::pair<std::size_t, const char*> cases[] = {{6, "2.0"},  {2, "30.5 ,25"}, {1, "1.5D1"},
-                                                         {14, "0.0"}, {13, "1E0"},     {3, "5e-400"}};
-    for (const auto& [line, text] : cases) {
-        SCOPED_TRACE(text);
+// Every refusal names the line where every engine refuses the file, and what is wrong there: forms the
+// engines refuse, no number, a number far beyond any design quantity, the items of a line, a line
+// missing or left over. Only a file that is not there names no line.
+TEST(CustomDataFile, EveryRefusalNamesItsLineAndWhatIsWrongThere) {
+    using Spoil = std::function<void(std::vector<std::string>&)>;
+    const auto set = [](std::size_t line, std::string text) -> Spoil {
+        return [=](std::vector<std::string>& l) { l.at(line - 1) = text; };
+    };
+    struct Case {
+        Spoil spoil;
+        std::string box;  // after the file's own text and a line break
+    };
+    const Case cases[] = {
+        {set(6, "2.0"), "6 行目：整数ではありません。"},
+        {set(14, "0.0"), "14 行目：整数ではありません。"},
+        {set(13, "1E0"), "13 行目：整数ではありません。"},
+        {set(9, "70000"), "9 行目：-32768～32767 の整数でなければなりません。"},
+        {set(2, "30.5 ,25"), "2 行目：数値ではありません。"},
+        {set(1, "1.5D1"), "1 行目：数値ではありません。"},
+        {set(6, "x"), "6 行目：数値ではありません。"},
+        {set(12, "nan"), "12 行目：数値ではありません。"},
+        {set(12, ""), "12 行目：数値ではありません。"},
+        {set(3, "5e-400"), "3 行目：値が 0 に近すぎます。"},
+        {set(12, "1e309"), "12 行目：値が大きすぎます。"},
+        {set(12, "-inf"), "12 行目：値が大きすぎます。"},
+        {set(5, "1.000000000000001e100"), "5 行目：値が大きすぎます。"},
+        {set(2, "45"), "2 行目：値の数は 2 個でなければなりません。"},
+        {set(1, "15,15"), "1 行目：値の数は 1 個でなければなりません。"},
+        {set(8, "3"), "8 行目：0～2 のいずれかでなければなりません。"},
+        {[](std::vector<std::string>& l) { l.resize(12); },
+         "13 行目：行がありません（ファイルが途中で終わっています）。"},
+        {[](std::vector<std::string>& l) { l.clear(); },
+         "1 行目：行がありません（ファイルが途中で終わっています）。"},
+        {[](std::vector<std::string>& l) { l.push_back("1"); },
+         "15 行目：余分な行です（ファイルはこの前の行で終わるはずです）。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
         TempFolder dir;
         std::vector<std::string> lines = kThirteenLines;
         lines.push_back("1");
-        lines.at(line - 1) = text;
+        c.spoil(lines);
         write_bytes(dir / "DUZ_DAT.CST", cp932_file(lines));
-        CustomData c;
-        EXPECT_FALSE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c));
+        CustomData read;
+        std::string box;
+        EXPECT_FALSE(ReadCustomDataFile(dir / "DUZ_DAT.CST", read, &box));
+        EXPECT_EQ(box, std::string(kCustomDataReadError) + "\n" + c.box);
     }
+    TempFolder dir;
+    CustomData read;
+    std::string box;
+    EXPECT_FALSE(ReadCustomDataFile(dir / "missing", read, &box));
+    EXPECT_EQ(box, kCustomDataReadError);
+}
+
+// The values the dialog shows where the file does not read are those installed with the programs.
+TEST(CustomDataFile, TheInstalledValuesAreThoseOfTheInstalledFile) {
+    CustomData installed;
+    ASSERT_TRUE(ReadCustomDataFile(fs::path(KOVA_PROGRAM_FOLDER) / kCustomDataFileName, installed));
+    EXPECT_TRUE(InstalledCustomData() == installed);
 }
 
 // An option beyond the values its line gives it (custom_data_layout.h) fails the file at its line, as
@@ -98,10 +147,10 @@ TEST(CustomDataFile, AnOptionBeyondItsValuesFailsTheFileAtItsLine) {
         int highest;
     };
     const Option options[] = {
-        {6, &CustomData::ClayNegativeRootOption, 3},   {7, &CustomData::ToeRestraintOption, 2},
-        {8, &CustomData::SurchargeLoadMethod, 2},      {9, &CustomData::SeismicRoundingMethod, 1},
+        {6, &CustomData::ClayNegativeRootOption, 3},    {7, &CustomData::ToeRestraintOption, 2},
+        {8, &CustomData::SurchargeLoadMethod, 2},       {9, &CustomData::SeismicRoundingMethod, 1},
         {10, &CustomData::NikenResidualWaterOption, 1}, {11, &CustomData::NikenFrontWaterOption, 1},
-        {13, &CustomData::BackfillVerticalOption, 1},  {14, &CustomData::PassiveVerticalOption, 1},
+        {13, &CustomData::BackfillVerticalOption, 1},   {14, &CustomData::PassiveVerticalOption, 1},
     };
     const auto read = [](const Option& o, int value, CustomData& c, std::string& box) {
         TempFolder dir;
@@ -118,8 +167,8 @@ TEST(CustomDataFile, AnOptionBeyondItsValuesFailsTheFileAtItsLine) {
             c.*o.item = 7;
             std::string box;
             EXPECT_FALSE(read(o, value, c, box));
-            EXPECT_EQ(box, std::string(kCustomDataReadError) + "\n" + std::to_string(o.line) +
-                               " 行目：選択肢にない値です。");
+            EXPECT_EQ(box, std::string(kCustomDataReadError) + "\n" + std::to_string(o.line) + " 行目：0～" +
+                               std::to_string(o.highest) + " のいずれかでなければなりません。");
             EXPECT_EQ(c.*o.item, 7);
         }
         for (const int value : {0, o.highest}) {
@@ -130,20 +179,6 @@ TEST(CustomDataFile, AnOptionBeyondItsValuesFailsTheFileAtItsLine) {
             EXPECT_EQ(box, "");
         }
     }
-}
-
-// Damage other than an option's value keeps the box without a line.
-TEST(CustomDataFile, OtherDamageKeepsTheBoxWithoutALine) {
-    TempFolder dir;
-    std::vector<std::string> lines = kThirteenLines;
-    lines.at(5) = "x";
-    write_bytes(dir / "DUZ_DAT.CST", cp932_file(lines));
-    CustomData c;
-    std::string box;
-    EXPECT_FALSE(ReadCustomDataFile(dir / "DUZ_DAT.CST", c, &box));
-    EXPECT_EQ(box, kCustomDataReadError);
-    EXPECT_FALSE(ReadCustomDataFile(dir / "missing", c, &box));
-    EXPECT_EQ(box, kCustomDataReadError);
 }
 
 TEST(CustomDataFile, AShortOrMissingFileFailsAndKeepsWhatWasRead) {

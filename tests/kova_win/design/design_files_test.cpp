@@ -511,7 +511,7 @@ TEST(ReadProjectFiles, ADamagedConditionsFileStopsWhereItIsDamaged) {
 
     auto back = new_design(dir.path());
     ReadProjectFiles(*back, (dir / "P").string(), prompt);
-    expect_one_box(prompt, kConditionsUnreadableLine + "10 行目：内容が正しくありません。");
+    expect_one_box(prompt, kConditionsUnreadableLine + "10 行目：数値ではありません。");
     EXPECT_EQ(back->tide_level, d->tide_level);  // read before the damage
     EXPECT_EQ(back->water_gamma, 10.1);          // the default
     EXPECT_EQ(back->coh_datum, 0);
@@ -540,52 +540,69 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         const char* what;
         const char* extension;
         Spoil spoil;
-        long line;  // the line the box names, the one the engines name
+        long line;           // the line the box names, the one the engines name
+        const char* reason;  // what the box says is wrong there
     };
     const Case cases[] = {
-        {"a soil line written twice", ".MSJ", twice(191), 195},
-        {"the title written twice", ".MSJ", twice(2), 3},
-        {"the last line written twice", ".MSJ", twice(521), 522},
-        {"a line left out", ".MSJ", without(300), 301},
-        {"an empty file", ".MSJ", [](std::vector<std::string>& l) { l.clear(); }, 1},
-        {"an empty block file", ".MBJ", [](std::vector<std::string>& l) { l.clear(); }, 1},
-        {"an item too many on a one-number line", ".MSJ", set(10, "10.1,5"), 10},
-        {"an item too many on a text-free count", ".MSJ", set(76, "3,0"), 76},
-        {"an item too few", ".MSJ", set(13, "1.2"), 13},
-        {"an empty item at the end", ".MSJ", set(13, "1.2,"), 13},
-        {"a run line cut short", ".MSJ", set(100, "1,2,3,4"), 100},
-        {"a NUL inside a number", ".MSJ", set(10, std::string("10\0.1", 5)), 10},
-        {"a NUL after a number", ".MSJ", set(146, std::string("3\0", 2)), 146},
-        {"a seismic switch of 2 + 2^32", ".MSJ", set(6, "4294967298"), 6},
-        {"a N value of 2^15", ".MSJ", set(146, "32768"), 146},
-        {"a slot's code line written twice", ".MBJ", twice(4), 7},
-        {"an item too many on the block count", ".MBJ", set(2, "1,0"), 2},
+        {"a soil line written twice", ".MSJ", twice(191), 195, "整数ではありません。"},
+        {"the title written twice", ".MSJ", twice(2), 3, "値の数は 3 個でなければなりません。"},
+        {"the last line written twice", ".MSJ", twice(521), 522,
+         "余分な行です（ファイルはこの前の行で終わるはずです）。"},
+        {"a line left out", ".MSJ", without(300), 301, "0～1 のいずれかでなければなりません。"},
+        {"an empty file", ".MSJ", [](std::vector<std::string>& l) { l.clear(); }, 1,
+         "行がありません（ファイルが途中で終わっています）。"},
+        {"an empty block file", ".MBJ", [](std::vector<std::string>& l) { l.clear(); }, 1,
+         "行がありません（ファイルが途中で終わっています）。"},
+        {"an item too many on a one-number line", ".MSJ", set(10, "10.1,5"), 10,
+         "値の数は 1 個でなければなりません。"},
+        {"an item too many on a text-free count", ".MSJ", set(76, "3,0"), 76,
+         "値の数は 1 個でなければなりません。"},
+        {"an item too few", ".MSJ", set(13, "1.2"), 13, "値の数は 2 個でなければなりません。"},
+        {"an empty item at the end", ".MSJ", set(13, "1.2,"), 13, "数値ではありません。"},
+        {"a run line cut short", ".MSJ", set(100, "1,2,3,4"), 100, "値の数は 5 個でなければなりません。"},
+        {"a NUL inside a number", ".MSJ", set(10, std::string("10\0.1", 5)), 10, "数値ではありません。"},
+        {"a NUL after a number", ".MSJ", set(146, std::string("3\0", 2)), 146, "数値ではありません。"},
+        {"a seismic switch of 2 + 2^32", ".MSJ", set(6, "4294967298"), 6,
+         "-32768～32767 の整数でなければなりません。"},
+        {"a N value of 2^15", ".MSJ", set(146, "32768"), 146, "-32768～32767 の整数でなければなりません。"},
+        {"a slot's code line written twice", ".MBJ", twice(4), 7, "数値ではありません。"},
+        {"an item too many on the block count", ".MBJ", set(2, "1,0"), 2,
+         "値の数は 1 個でなければなりません。"},
         {"the last block line written twice", ".MBJ",
-         [](std::vector<std::string>& l) { l.push_back(l.back()); }, 1139},
-        {"a block type beyond the range", ".MBJ", set(3, "65537"), 3},
+         [](std::vector<std::string>& l) { l.push_back(l.back()); }, 1139,
+         "余分な行です（ファイルはこの前の行で終わるはずです）。"},
+        {"a block type beyond the range", ".MBJ", set(3, "65537"), 3,
+         "-32768～32767 の整数でなければなりません。"},
         // a block type beyond the known codes, which the engines refuse: passed over, a block was lost
-        {"a block type of 9", ".MBJ", set(3, "9"), 3},
-        {"a block type of 99", ".MBJ", set(3, "99"), 3},
-        {"a block type of -2", ".MBJ", set(3, "-2"), 3},
+        {"a block type of 9", ".MBJ", set(3, "9"), 3, "-1～8 のいずれかでなければなりません。"},
+        {"a block type of 99", ".MBJ", set(3, "99"), 3, "-1～8 のいずれかでなければなりません。"},
+        {"a block type of -2", ".MBJ", set(3, "-2"), 3, "-1～8 のいずれかでなければなりません。"},
         // forms the engines refuse: one file, one reading
-        {"a whole number with a fraction", ".MSJ", set(6, "2.5"), 6},
-        {"a whole number with a zero fraction", ".MSJ", set(6, "2.0"), 6},
-        {"a whole number in exponent form", ".MSJ", set(146, "3E0"), 146},
-        {"a blank before a comma", ".MSJ", set(13, "1.2 ,1"), 13},
-        {"an exponent marked D", ".MSJ", set(10, "1.01D1"), 10},
-        {"a number that underflows to zero", ".MSJ", set(10, "1e-400"), 10},
-        {"a fraction on the derived slot count", ".MSJ", set(76, "9.0"), 76},
-        {"a fraction in a run of whole numbers", ".MSJ", set(84, "-1,-1,-1,-1,-1.0"), 84},
-        {"a version with text after it", ".MSJ", set(1, "*13abc"), 1},
-        {"a version without number", ".MSJ", set(1, "*"), 1},
-        {"a version with a further item", ".MSJ", set(1, "*13,0"), 1},
-        {"a fraction on the file's code line", ".MBJ", set(1, "0.0"), 1},
-        {"a fraction on a slot's code line", ".MBJ", set(5, "0.5"), 5},
-        {"a fraction in a tail code", ".MBJ", set(39, "0,0,0.0"), 39},
+        {"a whole number with a fraction", ".MSJ", set(6, "2.5"), 6, "整数ではありません。"},
+        {"a whole number with a zero fraction", ".MSJ", set(6, "2.0"), 6, "整数ではありません。"},
+        {"a whole number in exponent form", ".MSJ", set(146, "3E0"), 146, "整数ではありません。"},
+        {"a blank before a comma", ".MSJ", set(13, "1.2 ,1"), 13, "数値ではありません。"},
+        {"an exponent marked D", ".MSJ", set(10, "1.01D1"), 10, "数値ではありません。"},
+        {"a number that underflows to zero", ".MSJ", set(10, "1e-400"), 10, "値が 0 に近すぎます。"},
+        {"a fraction on the derived slot count", ".MSJ", set(76, "9.0"), 76, "整数ではありません。"},
+        {"a fraction in a run of whole numbers", ".MSJ", set(84, "-1,-1,-1,-1,-1.0"), 84,
+         "整数ではありません。"},
+        {"a version with text after it", ".MSJ", set(1, "*13abc"), 1,
+         "版番号が正しくありません（\"*\" に続けて整数ひとつ）。"},
+        {"a version without number", ".MSJ", set(1, "*"), 1,
+         "版番号が正しくありません（\"*\" に続けて整数ひとつ）。"},
+        {"a version with a further item", ".MSJ", set(1, "*13,0"), 1,
+         "版番号が正しくありません（\"*\" に続けて整数ひとつ）。"},
+        {"a fraction on the file's code line", ".MBJ", set(1, "0.0"), 1, "整数ではありません。"},
+        {"a fraction on a slot's code line", ".MBJ", set(5, "0.5"), 5, "整数ではありません。"},
+        {"a fraction in a tail code", ".MBJ", set(39, "0,0,0.0"), 39, "整数ではありません。"},
         // a count below 0, which the engines refuse (its soil layers, one less, would not read back)
-        {"a negative count of action points", ".MSJ", set(43, "-32768"), 43},
-        {"a count of action points of -1", ".MSJ", set(50, "-1"), 50},
-        {"a negative ground point count", ".MSJ", set(69, "-1"), 69},
+        {"a negative count of action points", ".MSJ", set(43, "-32768"), 43,
+         "0～15 のいずれかでなければなりません。"},
+        {"a count of action points of -1", ".MSJ", set(50, "-1"), 50,
+         "0～15 のいずれかでなければなりません。"},
+        {"a negative ground point count", ".MSJ", set(69, "-1"), 69,
+         "0～80 のいずれかでなければなりません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -602,7 +619,7 @@ TEST(ReadProjectFiles, ALineThatIsNotItsLayoutsRefusesTheFile) {
         ReadProjectFiles(*back, (dir / "P").string(), prompt);
         expect_one_box(
             prompt, (std::string(c.extension) == ".MSJ" ? kConditionsUnreadableLine : kBlocksUnreadableLine) +
-                        std::to_string(c.line) + " 行目：内容が正しくありません。");
+                        std::to_string(c.line) + " 行目：" + c.reason);
     }
 }
 
@@ -839,8 +856,8 @@ TEST(ReadProjectFiles, ABlockCountBeyondItsArrayMakesTheBlockFileUnreadable) {
 
     auto back = new_design(dir.path());
     ReadProjectFiles(*back, (dir / "P").string(), prompt);
-    expect_one_box(prompt,
-                   kBlocksUnreadableLine + std::to_string(mbj.size()) + " 行目：内容が正しくありません。");
+    expect_one_box(prompt, kBlocksUnreadableLine + std::to_string(mbj.size()) +
+                               " 行目：0～51 のいずれかでなければなりません。");
     EXPECT_EQ(back->shape_cnt, 1);  // what was read stays
     EXPECT_EQ(back->shape_cat[0].name1, "名");
     EXPECT_EQ(back->shape_cat[0].point_count, 0);
@@ -856,7 +873,7 @@ TEST(ReadProjectFiles, AVersion0PairWithADamagedBlockFileIsNotConverted) {
     RecordingPrompt prompt;
     ReadProjectFiles(*d, (dir / "P").string(), prompt);
     // Cut inside line 461.
-    expect_one_box(prompt, kBlocksUnreadableLine + "461 行目：内容が正しくありません。");
+    expect_one_box(prompt, kBlocksUnreadableLine + "461 行目：値の数は 10 個でなければなりません。");
     EXPECT_EQ(d->dyn_water[kDynWaterElevation], 521);  // as the file holds it
     EXPECT_EQ(d->wall_blk[0].type, 2);                 // the slots read before the damage stay
 }

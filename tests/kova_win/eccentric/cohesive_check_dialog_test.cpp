@@ -364,7 +364,7 @@ TEST_F(CohesiveDialog, ADamagedFileIsRefusedAndClosesTheDialog) {
         svc.prompt.boxes.clear();
         auto f = open();
         ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-        EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
+        EXPECT_EQ(svc.prompt.boxes[0].text, file.box);
         EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
         EXPECT_FALSE(f->StaysOpen());
         EXPECT_EQ(values.data.V, (std::array<double, 2>{0, 0}));

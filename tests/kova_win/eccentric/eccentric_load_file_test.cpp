@@ -39,28 +39,69 @@ TEST(EccentricLoadFile, AFileThatEndsAfterLineElevenIsDamaged) {
     EXPECT_EQ(d.B, 99);
 }
 
-TEST(EccentricLoadFile, DamagedLinesMakeTheFileUnreadable) {
-    struct Case {
-        const char* what;
-        int line;
-        std::string text;
-    };
-    const Case cases[] = {
-        {"a value that is no number", 4, "1O.000000"},
-        {"a pair short of its second value", 1, "1000.500000"},
-        {"a line with a value too many", 4, "10.000000,2.000000"},
-        {"a stamp of five numbers", 0, "5,11,25,9,7"},
-        {"a stamp item that is no number", 0, "5,11,x,9,7,3,t"},
-        {"an empty line", 9, ""},
-    };
-    TempFolder folder;
-    for (const Case& c : cases) {
+// Every damaged file is refused by the box that names its line and what is wrong there, and says that a
+// new run writes the file again: the files both dialogs refuse, and damage of single items.
+TEST(EccentricLoadFile, EveryRefusalNamesItsLineAndWhatIsWrongThere) {
+    std::vector<DamagedEccentricLoadFile> files = damaged_eccentric_load_files();
+    const auto with = [&](const char* what, std::size_t line, const std::string& text,
+                          const std::string& box) {
         std::vector<std::string> lines = eccentric_load_lines();
-        lines[c.line] = c.text;
-        write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+        lines[line] = text;
+        files.push_back({what, lines, eccentric_load_box(box)});
+    };
+    with("a value that is no number", 4, "1O.000000", "5 行目：数値ではありません。");
+    with("a pair short of its second value", 1, "1000.500000", "2 行目：値の数は 2 個でなければなりません。");
+    with("a line with a value too many", 4, "10.000000,2.000000",
+         "5 行目：値の数は 1 個でなければなりません。");
+    with("a stamp item that is no number", 0, "5,11,x,9,7,3,t",
+         "1 行目：年・月・日・時・分・秒の 6 個の整数と表題でなければなりません。");
+    with("an empty line", 9, "", "10 行目：数値ではありません。");
+    TempFolder folder;
+    for (const DamagedEccentricLoadFile& file : files) {
+        SCOPED_TRACE(file.what);
+        write_bytes(folder / "CAL_HEN.DAT", cp932_file(file.lines));
         EccentricLoadData d;
-        EXPECT_EQ(ReadEccentricLoadData(folder / "CAL_HEN.DAT", d), EccentricLoadReading::kDamaged) << c.what;
+        RecordingPrompt prompt;
+        EXPECT_FALSE(ReadEccentricLoadForCheck(folder.path(), d, prompt));
+        ASSERT_EQ(prompt.boxes.size(), 1u);
+        EXPECT_EQ(prompt.boxes[0].text, file.box);
     }
+    fs::remove(folder / "CAL_HEN.DAT");
+    EccentricLoadData d;
+    RecordingPrompt prompt;
+    EXPECT_FALSE(ReadEccentricLoadForCheck(folder.path(), d, prompt));
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, std::string(kEccentricLoadUnreadable) + "\n" + kEccentricLoadRunAgain);
+}
+
+// A file cut at any byte inside its last two lines, at the start and the end of line 11 included, is
+// either read whole (cut inside the last line end) or refused at a line.
+TEST(EccentricLoadFile, AFileCutInsideItsLastTwoLinesIsRefusedAtALine) {
+    const std::vector<std::string> lines = eccentric_load_lines();
+    const std::string bytes = cp932_file(lines);
+    std::size_t line11 = 0;
+    for (std::size_t k = 0; k < 10; ++k) line11 += cp932_file({lines[k]}).size();
+    TempFolder folder;
+    int refused = 0;
+    for (std::size_t cut = line11; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        write_bytes(folder / "CAL_HEN.DAT", bytes.substr(0, cut));
+        EccentricLoadData d;
+        EccentricLoadDamage damage;
+        if (ReadEccentricLoadData(folder / "CAL_HEN.DAT", d, &damage) == EccentricLoadReading::kWhole) {
+            EXPECT_GE(cut, bytes.size() - 2);
+            continue;
+        }
+        ++refused;
+        EXPECT_TRUE(damage.line == 11 || damage.line == 12) << damage.line;
+        EXPECT_NE(EccentricLoadUnreadableText(damage).find(std::to_string(damage.line) + " 行目："),
+                  std::string::npos);
+    }
+    EXPECT_EQ(refused, static_cast<int>(bytes.size() - line11) - 2);
+}
+
+TEST(EccentricLoadFile, AMissingFileOrOneWithoutTitleReadsAsItShould) {
+    TempFolder folder;
     EccentricLoadData d;
     EXPECT_EQ(ReadEccentricLoadData(folder / "missing.DAT", d), EccentricLoadReading::kDamaged);
     // Six numbers and nothing after them: an empty title.

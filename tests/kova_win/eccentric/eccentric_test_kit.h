@@ -36,43 +36,64 @@ inline std::vector<std::string> eccentric_load_lines() {
 // the reaction's included, a line written twice, a value beyond any design quantity, a line too many or
 // too few, an eccentricity that QUESTAL never writes (below 0, or the mark on one value of the pair), a
 // width below 0.
+//
+// `box` is the box both dialogs show: the file's text, the line and what is wrong there, and that a new
+// run writes the file again.
+inline std::string eccentric_load_box(const std::string& line_and_cause) {
+    return std::string(kEccentricLoadUnreadable) + "\n" + line_and_cause + "\n" + kEccentricLoadRunAgain;
+}
+inline const char kNoLine12[] = "12 行目：行がありません（ファイルが途中で終わっています）。";
+inline const char kLine13LeftOver[] = "13 行目：余分な行です（ファイルはこの前の行で終わるはずです）。";
 struct DamagedEccentricLoadFile {
     std::string what;
     std::vector<std::string> lines;
+    std::string box;
 };
 inline std::vector<DamagedEccentricLoadFile> damaged_eccentric_load_files() {
     std::vector<DamagedEccentricLoadFile> files;
-    auto with = [&](const std::string& what, std::size_t line, const std::string& text) {
+    auto with = [&](const std::string& what, std::size_t line, const std::string& text,
+                    const std::string& box) {
         std::vector<std::string> lines = eccentric_load_lines();
         lines[line] = text;
-        files.push_back({what, lines});
+        files.push_back({what, lines, eccentric_load_box(box)});
     };
-    with("the reaction's last digit damaged", 11, "-9999.990000,-9999.99000x");
-    with("the reaction short of its seismic value", 11, "234.745000");
-    with("H of 1e308", 2, "1e308,200.500000");
-    with("Σγh beyond any design quantity", 10, "-2e100");
-    with("γ that is no number", 9, "l0.000000");
-    with("e −1", 5, "-1.000000,2.250000");
-    with("e −7.5, outside the base", 5, "1.750000,-7.500000");
-    with("2e/B below 0", 6, "0.350000,-0.143000");
-    with("e marked, 2e/B not", 5, "1.750000,-9999.990000");
+    const std::string kMarkOnOne =
+        "e と 2e/B（6、7 行目）は、ともに -9999.99 か、ともに 0 以上でなければなりません。";
+    with("the reaction's last digit damaged", 11, "-9999.990000,-9999.99000x",
+         "12 行目：数値ではありません。");
+    with("the reaction short of its seismic value", 11, "234.745000",
+         "12 行目：値の数は 2 個でなければなりません。");
+    with("H of 1e308", 2, "1e308,200.500000", "3 行目：値が大きすぎます。");
+    with("Σγh beyond any design quantity", 10, "-2e100", "11 行目：値が大きすぎます。");
+    with("γ that is no number", 9, "l0.000000", "10 行目：数値ではありません。");
+    with("e −1", 5, "-1.000000,2.250000", "6 行目：偏心量 e は負の値にできません。");
+    with("e −7.5, outside the base", 5, "1.750000,-7.500000", "6 行目：偏心量 e は負の値にできません。");
+    with("2e/B below 0", 6, "0.350000,-0.143000", "7 行目：2e/B は負の値にできません。");
+    with("e marked, 2e/B not", 5, "1.750000,-9999.990000", "6 行目：" + kMarkOnOne);
+    with("2e/B marked, e not", 6, "-9999.990000,0.450000", "7 行目：" + kMarkOnOne);
+    with("a stamp of five numbers", 0, "5,11,25,9,7",
+         "1 行目：年・月・日・時・分・秒の 6 個の整数と表題でなければなりません。");
     // A width below 0 gives |ε| and F of the wrong sign; B of 0 is read and fails with its reason.
-    with("B −14", 4, "-14.000000");
-    with("B −0.000001", 4, "-0.000001");
+    with("B −14", 4, "-14.000000", "5 行目：幅 B は負の値にできません。");
+    with("B −0.000001", 4, "-0.000001", "5 行目：幅 B は負の値にできません。");
     for (std::size_t line = 7; line <= 10; ++line) {
         std::vector<std::string> lines = eccentric_load_lines();
         lines.insert(lines.begin() + static_cast<long>(line), lines[line]);
-        files.push_back({"line " + std::to_string(line + 1) + " written twice", lines});
+        files.push_back({"line " + std::to_string(line + 1) + " written twice", lines,
+                         eccentric_load_box(kLine13LeftOver)});
         lines.pop_back();
-        files.push_back({"line " + std::to_string(line + 1) + " written twice, the reaction lost", lines});
+        // Every later value moves down a line, so that Σγh stands where the reaction's pair belongs.
+        files.push_back({"line " + std::to_string(line + 1) + " written twice, the reaction lost", lines,
+                         eccentric_load_box("12 行目：値の数は 2 個でなければなりません。")});
     }
     std::vector<std::string> lines = eccentric_load_lines();
     lines.push_back("0.000000");
-    files.push_back({"a line after the reaction", lines});
+    files.push_back({"a line after the reaction", lines, eccentric_load_box(kLine13LeftOver)});
     lines.resize(11);
-    files.push_back({"ending after line 11", lines});
+    files.push_back({"ending after line 11", lines, eccentric_load_box(kNoLine12)});
     lines.resize(10);
-    files.push_back({"ten lines", lines});
+    files.push_back({"ten lines", lines,
+                     eccentric_load_box("11 行目：行がありません（ファイルが途中で終わっています）。")});
     return files;
 }
 
@@ -96,7 +117,7 @@ auto open_on_unended_last_line(const TempFolder& folder, const std::string& last
     if (cut) {
         EXPECT_EQ(prompt.boxes.size(), 1u);
         for (const auto& box : prompt.boxes) {
-            EXPECT_EQ(box.text, std::string(kEccentricLoadUnreadable) + "\n12 行目：" + kEccentricLoadCut);
+            EXPECT_EQ(box.text, eccentric_load_box(std::string("12 行目：") + kEccentricLoadCut));
             EXPECT_EQ(box.style, 48u);
         }
     } else {

@@ -187,7 +187,7 @@ TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
     svc.prompt.boxes.clear();
     EXPECT_FALSE(open()->StaysOpen());
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
+    EXPECT_EQ(svc.prompt.boxes[0].text, eccentric_load_box(kNoLine12));
 }
 
 // A lifted seismic case: no |ε|, no N, no F whatever N is typed; the note and the report give the lift
@@ -294,7 +294,8 @@ TEST_F(SandyDialog, UnreadableDataIsReportedAndNothingIsWritten) {
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
     auto f = open();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, "計算結果ﾌｧｲﾙ(CAL_HEN.DAT)が読み込み出来ません。");
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              eccentric_load_box("11 行目：行がありません（ファイルが途中で終わっています）。"));
     EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
     EXPECT_FALSE(f->StaysOpen());
     EXPECT_EQ(f->lbl_1->text(), "***");
@@ -321,7 +322,7 @@ TEST_F(SandyDialog, ADamagedFileIsRefusedWhateverLineIsDamaged) {
         svc.prompt.boxes.clear();
         auto f = open();
         ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-        EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
+        EXPECT_EQ(svc.prompt.boxes[0].text, file.box);
         EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
         // Nothing of the refused file is shown as a check: the dialog closes after its box.
         EXPECT_FALSE(f->StaysOpen());
@@ -379,7 +380,7 @@ TEST_F(SandyDialog, Sample1WithoutAReactionFailsAndWithItDamagedIsRefused) {
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
     auto g = open();
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-    EXPECT_EQ(svc.prompt.boxes[0].text, kEccentricLoadUnreadable);
+    EXPECT_EQ(svc.prompt.boxes[0].text, eccentric_load_box("12 行目：数値ではありません。"));
     EXPECT_FALSE(g->StaysOpen());
     EXPECT_EQ(g->lbl_5->text(), "***");
     g->cmd_ok_Click();

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "../design/design_test_kit.h"
 #include "forms_test_kit.h"
+#include "kova_win/design/custom_data_file.h"
 #include "tests/engine_kit/unreadable_files.h"
 
 namespace kova::test {
@@ -201,7 +203,7 @@ TEST_F(CustomDataDialog, EditsReachTheFileThroughOkAndHelpOnly) {
 
         f->cmd_ogm[button]->click();
         const std::vector<std::string> edited = {"0", "12.34567,20", "0.5", "-0.0625", "1.25", "3", "1",
-                                                 "2", "0",         "1",   "0",       "0.5",  "1", "0"};
+                                                 "2", "0",           "1",   "0",       "0.5",  "1", "0"};
         EXPECT_EQ(file_lines(file()), button == kCancel ? lines : edited);
     }
 }
@@ -256,9 +258,12 @@ TEST_F(CustomDataDialog, ClosingByTheFrameWritesNothing) {
     EXPECT_EQ(read_bytes(file()), before);
 }
 
-// A file that does not load: the box, empty controls; OK and Help write what is shown, Cancel nothing.
-TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
+// A file that does not load: the box, which names the line and what is wrong there and says what the
+// dialog shows instead: the lines read before the damage, and the installed values from there on (for no
+// file, all of them). OK and Help write what is shown, Cancel nothing.
+TEST_F(CustomDataDialog, FileThatDoesNotLoadShowsWhatItHeldAndTheInstalledValuesAndIsReplacedOnlyByOk) {
     const std::vector<std::string> ten(kFourteen.begin(), kFourteen.begin() + 10);
+    const std::string shown_instead = std::string("\n") + kCustomDataShownInstead;
     for (bool missing : {true, false}) {
         for (int button : {kCancel, kHelp, kOk}) {
             SCOPED_TRACE(std::to_string(missing) + " " + std::to_string(button));
@@ -269,11 +274,18 @@ TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
             design = new_design(folder.path());
             auto f = open_dialog();
             ASSERT_EQ(prompt.boxes.size(), 1u);
-            EXPECT_EQ(prompt.boxes[0].text, kReadError);
+            EXPECT_EQ(
+                prompt.boxes[0].text,
+                kReadError + (missing ? shown_instead
+                                      : "\n11 行目：行がありません（ファイルが途中で終わっています）。" +
+                                            shown_instead));
             EXPECT_EQ(prompt.boxes[0].title, "ミルドア処理－係船岸");
             EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
-            EXPECT_TRUE(f->txt_gm1[2]->text().isEmpty());
-            EXPECT_FALSE(f->Option3->isChecked() || f->Option9->isChecked() || f->Option6->isChecked());
+            EXPECT_EQ(f->txt_gm1[3]->text(), missing ? "45.000" : "30.500");           // line 2
+            EXPECT_EQ(f->txt_gm1[7]->text(), missing ? "0.500" : "0.450");             // line 4
+            EXPECT_TRUE(missing ? f->Option3->isChecked() : f->Option2->isChecked());  // line 6
+            EXPECT_TRUE(missing ? f->Option8->isChecked() : f->Option9->isChecked());  // line 7
+            EXPECT_TRUE(f->opt_ogm1[4]->isChecked());                                  // line 11, installed
             EXPECT_FALSE(f->Check3->isChecked());
             EXPECT_FALSE(f->Check4->isEnabled());
 
@@ -286,10 +298,10 @@ TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
                 }
                 continue;
             }
-            // Lines 6 and 8 keep what was read (line 6: 2 from the ten lines, 0 from no file).
-            const std::vector<std::string> shown = {
-                "0", "0,0", "0", "0", "0", missing ? "0" : "2", "1", missing ? "0" : "1", "1",
-                "1", "1",   "0", "1", "1"};
+            const std::vector<std::string> installed = {"15", "45,45", "0.5", "0.5", "10",  "0", "1",
+                                                        "0",  "0",     "0",   "0",   "0.5", "1", "1"};
+            std::vector<std::string> shown = installed;
+            if (!missing) std::copy(ten.begin(), ten.end(), shown.begin());
             EXPECT_EQ(file_lines(file()), shown);
             // Help also says that there is no help file.
             EXPECT_EQ(prompt.boxes.size(), button == kHelp ? 2u : 1u);
@@ -298,7 +310,8 @@ TEST_F(CustomDataDialog, FileThatDoesNotLoadIsReplacedOnlyByOk) {
 }
 
 // An option beyond its values, which every engine refuses at its line, is refused at open with that line
-// named; the dialog opens with its fields unfilled, and Cancel leaves the file as it was.
+// and the values it may take named; the dialog shows the lines before it, and Cancel leaves the file as
+// it was.
 TEST_F(CustomDataDialog, AnOptionBeyondItsValuesIsRefusedAtItsLine) {
     std::vector<std::string> lines = kFourteen;
     lines[5] = "7";
@@ -306,15 +319,18 @@ TEST_F(CustomDataDialog, AnOptionBeyondItsValuesIsRefusedAtItsLine) {
     const std::string before = read_bytes(file());
     auto f = open_dialog();
     ASSERT_EQ(prompt.boxes.size(), 1u);
-    EXPECT_EQ(prompt.boxes[0].text, std::string(kReadError) + "\n6 行目：選択肢にない値です。");
+    EXPECT_EQ(prompt.boxes[0].text, std::string(kReadError) +
+                                        "\n6 行目：0～3 のいずれかでなければなりません。\n" +
+                                        kCustomDataShownInstead);
     EXPECT_EQ(prompt.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_TRUE(f->txt_gm1[2]->text().isEmpty());
+    EXPECT_EQ(f->txt_gm1[7]->text(), "0.450");
+    EXPECT_TRUE(f->Option3->isChecked());
     f->cmd_ogm[kCancel]->click();
     EXPECT_EQ(read_bytes(file()), before);
 }
 
 // Something other than a regular file in the custom data's place is refused at once as a file that
-// cannot be read, and the dialog opens with its fields unfilled.
+// cannot be read, and the dialog opens with the installed values.
 TEST_F(CustomDataDialog, AFileThatIsNoRegularFileIsReportedAndTheDialogStillOpens) {
     for (Unreadable u :
          {Unreadable::folder, Unreadable::fifo, Unreadable::endless_device, Unreadable::empty_device}) {
@@ -324,8 +340,8 @@ TEST_F(CustomDataDialog, AFileThatIsNoRegularFileIsReportedAndTheDialogStillOpen
         design = new_design(folder.path());
         auto f = open_dialog();
         ASSERT_EQ(prompt.boxes.size(), 1u);
-        EXPECT_EQ(prompt.boxes[0].text, kReadError);
-        EXPECT_TRUE(f->txt_gm1[2]->text().isEmpty());
+        EXPECT_EQ(prompt.boxes[0].text, std::string(kReadError) + "\n" + kCustomDataShownInstead);
+        EXPECT_EQ(f->txt_gm1[2]->text(), "15.000");
         f->cmd_ogm[kCancel]->click();
         EXPECT_FALSE(f->isVisible());
     }
@@ -337,7 +353,7 @@ TEST_F(CustomDataDialog, FileThatCannotBeWrittenIsReportedAndTheDialogCloses) {
     f->txt_gm1[2]->setText("25");
     f->cmd_ogm[kOk]->click();
     ASSERT_EQ(prompt.boxes.size(), 2u);
-    EXPECT_EQ(prompt.boxes[0].text, kReadError);
+    EXPECT_EQ(prompt.boxes[0].text, std::string(kReadError) + "\n" + kCustomDataShownInstead);
     EXPECT_EQ(prompt.boxes[1].text, kWriteError);
     EXPECT_EQ(prompt.boxes[1].style, MB_OK | MB_ICONEXCLAMATION);
     EXPECT_EQ(design->cst_value.WallFrictionAngle, 25);

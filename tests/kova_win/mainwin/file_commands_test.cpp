@@ -61,7 +61,7 @@ TEST_F(FileCommands, OpenReadsTheProjectAndReturnsToTheFirstPage) {
     put_results();
     form->opt_menu_Click(4);
     open(a);
-    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(caption(), kCaption + " - a");
     EXPECT_EQ(form->dlg1_FileName.toStdString(), a.string());
     EXPECT_EQ(form->design().file_path, a.string());
     EXPECT_EQ(form->design().file_base, (folder / "a.b").string());
@@ -105,10 +105,10 @@ TEST_F(FileCommands, ASampleWithValuesOrABlockThatCannotBeTakenIsRefusedAtOpen) 
         // the body, a wall block: types beyond the known codes
         {".MBJ",
          {{3, "99"}},
-         "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n3 行目：内容が正しくありません。"},
+         "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n3 行目：-1～8 のいずれかでなければなりません。"},
         {".MBJ",
          {{40, "9"}},
-         "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n40 行目：内容が正しくありません。"},
+         "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n40 行目：-1～8 のいずれかでなければなりません。"},
         {".MSJ",
          {{67, "1e308"}, {68, "-1e308"}},
          "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n67 行目：値が大きすぎます。"},
@@ -143,8 +143,9 @@ TEST_F(FileCommands, ASampleWithValuesOrABlockThatCannotBeTakenIsRefusedAtOpen) 
 TEST_F(FileCommands, CaptionsOfEachCommand) {
     ASSERT_TRUE(load());
     const fs::path a = project("a.b", 10.25);
+    // Open and reopening from the recent files show the title alike.
     open(a);
-    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(caption(), kCaption + " - a");
     form->mnuRecentFile_Click(1);
     EXPECT_EQ(caption(), kCaption + " - a");
     svc.files.answers = {QString::fromStdString((folder / "x.msj").string())};
@@ -167,7 +168,7 @@ TEST_F(FileCommands, AnotherKindOfFileChangesNothing) {
     EXPECT_EQ(svc.prompt.boxes[0].text, "ファイルオープンエラー");
     EXPECT_EQ(svc.prompt.boxes[0].title, "エラー");
     EXPECT_EQ(svc.prompt.boxes[0].style, 16u);
-    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(caption(), kCaption + " - a");
     EXPECT_EQ(form->design().file_path, a.string());
     EXPECT_EQ(form->design().water_gamma, 10.25);
     EXPECT_EQ(read_bytes(folder / "KOVAJKN.ORG"), org);
@@ -183,9 +184,8 @@ TEST_F(FileCommands, ADamagedProjectLeavesTheLoadedDesignInPlace) {
     const fs::path damaged = project("damaged", 9.5);
     write_bytes(folder / "damaged.MBJ", "0\r\nrubbish\r\n");
     open(damaged);
-    EXPECT_EQ(texts(),
-              (std::vector<std::string>{
-                  "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n2 行目：内容が正しくありません。"}));
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(.MBJ)が読み込み出来ません。\n2 行目：数値ではありません。"}));
     // A line written twice would move every later value one place: the project is refused whole.
     const fs::path shifted = project("shifted", 9.6);
     std::string bytes = read_bytes(folder / "shifted.MSJ");
@@ -197,12 +197,12 @@ TEST_F(FileCommands, ADamagedProjectLeavesTheLoadedDesignInPlace) {
     // Named at the first line that does not hold what its place does (the line of the two dimension-point
     // counts holds a single number).
     EXPECT_EQ(svc.prompt.boxes.back().text,
-              "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n487 行目：内容が正しくありません。");
+              "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。\n487 行目：値の数は 2 個でなければなりません。");
     const fs::path missing = folder / "missing.msj";
     open(missing);
     EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
 
-    EXPECT_EQ(caption(), kCaption + " -a");
+    EXPECT_EQ(caption(), kCaption + " - a");
     EXPECT_EQ(form->dlg1_FileName.toStdString(), a.string());
     EXPECT_EQ(form->design().file_base, (folder / "a").string());
     EXPECT_EQ(form->design().water_gamma, 10.25);
@@ -219,7 +219,7 @@ TEST_F(FileCommands, AnImportIsNamedByItsTitleAndKeptOutOfTheRecentFiles) {
     put_results();
     open(folder / "wharf.tj2");
     EXPECT_TRUE(svc.prompt.boxes.empty()) << texts()[0];
-    EXPECT_EQ(caption(), kCaption + " -wharf");
+    EXPECT_EQ(caption(), kCaption + " - wharf");
     EXPECT_EQ(form->dlg1_FileName, QStringLiteral("wharf"));
     EXPECT_EQ(form->design().file_base, (folder / "wharf").string());
     EXPECT_EQ(form->design().tide_level[kHwl], 2.1);
@@ -377,7 +377,7 @@ TEST_F(FileCommands, ARecentEntryWhoseFilesAreGoneKeepsTheDesign) {
     form->mnuRecentFile_Click(2);
     EXPECT_EQ(svc.prompt.boxes.back().text, "条件ﾌｧｲﾙ(.MSJ)が読み込み出来ません。");
     EXPECT_EQ(form->design().water_gamma, 9.75);
-    EXPECT_EQ(caption(), kCaption + " -b");
+    EXPECT_EQ(caption(), kCaption + " - b");
     EXPECT_EQ(recent_caption(*form, 1).toStdString(), b.string());
 }
 
