@@ -10,17 +10,12 @@
 #include <utility>
 
 #include "engines/common/engine_frame.h"
-#include "engines/common/figure_page.h"
+#include "engines/common/form_text.h"
 #include "platform/text_lines.h"
 
 namespace kova::engine {
 
 namespace {
-
-struct Segment {
-    PageSegment segment;
-    int clearance;
-};
 
 // What a place costs a label, by tiers compared in order: a count of a lesser tier never outweighs one
 // of a greater, however many lines a place comes near (each count is held below kTierCap).
@@ -74,8 +69,6 @@ constexpr int kMostCells = 48;
 // this far apart away from it (at most kMostColumns of them), with a thin leader from its line that stops
 // kLeaderGap short of its letters.
 constexpr int kColumnStep = 15, kMostColumns = 60, kLeaderGap = 6;
-// A text stands a fifth of its size from its level's line: a line of another level nearer than its size
-// reads as its own.
 // Off its line the places along it lie this far apart.
 constexpr int kAlongStep = 30;
 // Once a column holds a readable place, this many columns beyond it are looked at too: a place a little
@@ -457,9 +450,21 @@ struct Choice {
     }
 };
 
-// Takes the place (x, y) of a text with a leader where it costs less than the best so far.
-void take_led_place(Label& l, Choice& c, Cost& off_best, const Cost& cost, int x, int y,
-                    const PageSegment& leader) {
+// Takes the place (x, y) of a text with a leader where the two cost less than the best so far, with the
+// candidate leader that costs least (leader_cost: what it adds to the text's cost, counted to a limit); a
+// leader that adds nothing ends the look.
+template <class F>
+void take_led_place(Label& l, Choice& c, Cost& off_best, int x, int y, const Cost& text_cost,
+                    const std::array<PageSegment, 3>& leaders, F&& leader_cost) {
+    Cost cost = text_cost;
+    PageSegment leader;
+    for (std::size_t k = 0; k < leaders.size() && (k == 0 || text_cost < cost); ++k) {
+        const Cost with = leader_cost(leaders[k], text_cost, k == 0 ? off_best : cost);
+        if (k == 0 || with < cost) {
+            cost = with;
+            leader = leaders[k];
+        }
+    }
     if (!(cost < off_best)) return;
     off_best = cost;
     c.x = x;
@@ -515,6 +520,8 @@ class LabelPlacement {
     bool own_line(const PlacedText& t, std::size_t segment) const;
     PageBox own_stretch(const PlacedText& t) const;
     template <class F>
+    void near_segments(const PageBox& area, int margin, F&& f);
+    template <class F>
     void other_texts(const PlacedText& t, const PageBox& area, int margin, F&& f);
 
     // The costs of a place.
@@ -533,6 +540,8 @@ class LabelPlacement {
     void try_place(Label& l, Choice& c, int x, int y, bool roomed, bool beyond);
     void choose_on_line(Label& l, Choice& c, const std::vector<Place>& places);
     void choose_in_block(Label& l, Choice& c);
+    template <class F>
+    void choose_led_place(Label& l, F&& try_column);
     void choose_off_line(Label& l, Choice& c);
     void try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond);
     void choose_beside_band(Label& l, Choice& c);
@@ -621,6 +630,17 @@ PageBox LabelPlacement::own_stretch(const PlacedText& t) const {
     return stretch;
 }
 
+// Calls f with each segment (of the figure, or a leader) kept in a bucket that the area, grown by the
+// margin, covers, once each, with its number, until f returns false.
+template <class F>
+void LabelPlacement::near_segments(const PageBox& area, int margin, F&& f) {
+    segment_visits_.next();
+    segment_grid_.visit(area, margin, [&](int id) {
+        const std::size_t g = static_cast<std::size_t>(id);
+        return !segment_visits_.first(id) || f(segments_[g], g);
+    });
+}
+
 // Calls f with each text placed so far or staying (not t, none left out) kept in a bucket that the area,
 // grown by the margin, covers, once each, until f returns false.
 template <class F>
@@ -654,15 +674,12 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
 
 // The lines near the place.
 void LabelPlacement::add_line_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
-    segment_visits_.next();
-    segment_grid_.visit(box, kReach, [&](int id) {
-        if (!segment_visits_.first(id)) return true;
-        const Segment& s = segments_[static_cast<std::size_t>(id)];
+    near_segments(box, kReach, [&](const Segment& s, std::size_t id) {
         if (out_of_reach(s.span, box, s.clearance) || !segment_meets_box(s.segment, box, s.clearance))
             return true;
         const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
         const bool heavy = s.segment.weight == kHeavyLine;
-        if (l.level() && own_line(l.t, static_cast<std::size_t>(id))) {
+        if (l.level() && own_line(l.t, id)) {
             if (touching) cost.add(kNearALine);
         } else if (l.letter()) {
             // A letter stands within its block's outline, off it however thin the block.
@@ -684,11 +701,8 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
     const int line_x = l.leeway.line_x;
     const PageBox gap = box.x2 < line_x ? PageBox{box.x2 + 1, box.y1, line_x - 1, box.y2}
                                         : PageBox{line_x + 1, box.y1, box.x1 - 1, box.y2};
-    segment_visits_.next();
-    segment_grid_.visit(gap, kReach, [&](int id) {
-        if (!segment_visits_.first(id)) return true;
-        const Segment& s = segments_[static_cast<std::size_t>(id)];
-        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, static_cast<std::size_t>(id)) &&
+    near_segments(gap, kReach, [&](const Segment& s, std::size_t id) {
+        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, id) &&
             segment_meets_box(s.segment, gap, 0))
             cost.add(kUnreadable);
         return cost < limit;
@@ -735,12 +749,9 @@ void LabelPlacement::add_row_cost(const Label& l, const PageBox& box, const Cost
 void LabelPlacement::add_other_level_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
     const int reach = l.t.record->v[2];
     const PageBox beside{box.x1 - reach, box.y1, box.x2 + reach, box.y2};
-    segment_visits_.next();
-    segment_grid_.visit(beside, kReach, [&](int id) {
-        if (!segment_visits_.first(id)) return true;
-        const Segment& s = segments_[static_cast<std::size_t>(id)];
+    near_segments(beside, kReach, [&](const Segment& s, std::size_t id) {
         if (!level_line(s.segment, s.record) || out_of_reach(s.span, beside, 0) ||
-            own_line(l.t, static_cast<std::size_t>(id)))
+            own_line(l.t, id))
             return true;
         if (segment_meets_box(s.segment, beside, 0)) cost.add(kUnreadable);
         return cost < limit;
@@ -761,14 +772,11 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
                                  const Cost& limit) {
     const PageBox span{std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
                        std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
-    segment_visits_.next();
-    segment_grid_.visit(span, kReach, [&](int id) {
-        if (!segment_visits_.first(id)) return true;
-        const Segment& s = segments_[static_cast<std::size_t>(id)];
+    near_segments(span, kReach, [&](const Segment& s, std::size_t id) {
         // Two leaders near each other read as one line between two texts.
         const bool leader_too = s.record == kNoRecord;
         if (out_of_reach(s.span, span, leader_too ? kLabelClearance : kTouchClearance) ||
-            own_line(t, static_cast<std::size_t>(id)))
+            own_line(t, id))
             return true;
         if (!segments_meet(s.segment, leader, leader_too ? kLabelClearance : kTouchClearance)) return true;
         // A leader reads only where it crosses a line well across: one that runs along a line, grazes it
@@ -803,10 +811,7 @@ Cost LabelPlacement::band_leader_cost(const Label& l, const PageSegment& leader,
                                       const Cost& limit) {
     const PageBox& band = l.leeway.band;
     const PageBox start{leader.x1, leader.y1, leader.x1, leader.y1};
-    segment_visits_.next();
-    segment_grid_.visit(span_of(leader), kReach, [&](int id) {
-        if (!segment_visits_.first(id)) return true;
-        const Segment& s = segments_[static_cast<std::size_t>(id)];
+    near_segments(span_of(leader), kReach, [&](const Segment& s, std::size_t) {
         const PageSegment& g = s.segment;
         if (out_of_reach(s.span, span_of(leader), kLabelClearance)) return true;
         if (segment_meets_box(g, start, kLabelClearance)) {
@@ -827,10 +832,7 @@ Cost LabelPlacement::band_leader_cost(const Label& l, const PageSegment& leader,
 void LabelPlacement::add_outside_bands_cost(const PageBox& box, int side, const Cost& limit, Cost& cost) {
     const PageBox beyond = side > 0 ? PageBox{box.x2 + 1, box.y1, kFigureFrame.x2, box.y2}
                                     : PageBox{kFigureFrame.x1, box.y1, box.x1 - 1, box.y2};
-    segment_visits_.next();
-    segment_grid_.visit(beyond, 0, [&](int id) {
-        if (!segment_visits_.first(id)) return true;
-        const Segment& s = segments_[static_cast<std::size_t>(id)];
+    near_segments(beyond, 0, [&](const Segment& s, std::size_t) {
         if (level_line(s.segment, s.record) && !out_of_reach(s.span, beyond, 0) &&
             segment_meets_box(s.segment, beyond, 0))
             cost.add(kUnreadable);
@@ -989,10 +991,8 @@ void LabelPlacement::choose_in_block(Label& l, Choice& c) {
 // among the nearest columns away from the line that hold a readable place (beside the line rather than
 // beyond its end). Only a readable place is taken: a look stops at its first fault that cannot be read.
 void LabelPlacement::choose_off_line(Label& l, Choice& c) {
-    Cost off_best = Cost::of(kUnreadable);
-    int last_column = kMostColumns;
     const std::vector<Place> off_places = off_line_places(l.leeway);
-    for (int column = 1; column <= last_column; ++column) {
+    choose_led_place(l, [&](int column, Cost& off_best) {
         for (const Place& p : off_places) {
             const int x0 = l.t.design_x + p.dx, y = l.t.design_y + p.dy;
             const PageBox at = box_of(l.t, x0, y);
@@ -1006,7 +1006,18 @@ void LabelPlacement::choose_off_line(Label& l, Choice& c) {
                     mirrored_anchor_x(x0, l.t.record->v[2], l.stretch.x1) - away * column * kColumnStep, y,
                     p.beyond);
         }
-        // A place beside the line in a farther column is better than one beyond its end.
+    });
+}
+
+// The places of a text with a leader, column by column away from its line or band (try_column tries those
+// of one column against the best so far): once a column holds a readable place (beside its line rather
+// than beyond its end), kMoreColumns more. The leader of the place taken joins the figure's lines.
+template <class F>
+void LabelPlacement::choose_led_place(Label& l, F&& try_column) {
+    Cost off_best = Cost::of(kUnreadable);
+    int last_column = kMostColumns;
+    for (int column = 1; column <= last_column; ++column) {
+        try_column(column, off_best);
         if (l.t.led && last_column == kMostColumns && off_best.n[kBeyondItsLine] == 0)
             last_column = std::min(kMostColumns, column + kMoreColumns);
     }
@@ -1017,19 +1028,13 @@ void LabelPlacement::choose_off_line(Label& l, Choice& c) {
 // nothing), where the two cost less than the best so far.
 void LabelPlacement::try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond) {
     const PageBox box = box_of(l.t, x, y);
-    Cost cost = cost_of(l, box, off_best, beyond, true);
-    if (!(cost < off_best)) return;
-    const Cost text_cost = cost;
-    PageSegment leader;
-    for (int way = 0; way < 3 && (way == 0 || text_cost < cost); ++way) {
-        const PageSegment candidate = leader_to(l.stretch, box, way);
-        const Cost with = leader_cost(l.t, candidate, text_cost, way == 0 ? off_best : cost);
-        if (way == 0 || with < cost) {
-            cost = with;
-            leader = candidate;
-        }
-    }
-    take_led_place(l, c, off_best, cost, x, y, leader);
+    const Cost text_cost = cost_of(l, box, off_best, beyond, true);
+    if (!(text_cost < off_best)) return;
+    take_led_place(l, c, off_best, x, y, text_cost,
+                   {leader_to(l.stretch, box, 0), leader_to(l.stretch, box, 1), leader_to(l.stretch, box, 2)},
+                   [&](const PageSegment& leader, const Cost& cost, const Cost& limit) {
+                       return leader_cost(l.t, leader, cost, limit);
+                   });
 }
 
 // Whether a level line runs beyond the band on its side `side` all along the band: then no text beside the
@@ -1038,10 +1043,7 @@ bool LabelPlacement::band_closed_on(const PageBox& band, int side) {
     const PageBox beyond = side > 0 ? PageBox{band.x2 + 1, band.y1, kFigureFrame.x2, band.y2}
                                     : PageBox{kFigureFrame.x1, band.y1, band.x1 - 1, band.y2};
     bool closed = false;
-    segment_visits_.next();
-    segment_grid_.visit(beyond, 0, [&](int id) {
-        if (!segment_visits_.first(id)) return true;
-        const Segment& s = segments_[static_cast<std::size_t>(id)];
+    near_segments(beyond, 0, [&](const Segment& s, std::size_t) {
         closed = level_line(s.segment, s.record) && s.segment.x1 >= beyond.x1 && s.segment.x1 <= beyond.x2 &&
                  s.span.y1 <= band.y1 && s.span.y2 >= band.y2;
         return !closed;
@@ -1062,9 +1064,7 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
         band.x2 + kColumnStep + height <= kFigureTextRoom.x2 && !band_closed_on(band, 1);
     const bool open_left = band.x1 - kColumnStep - height >= kFigureTextRoom.x1 && !band_closed_on(band, -1);
     if (!open_right && !open_left) return;
-    Cost off_best = Cost::of(kUnreadable);
-    int last_column = kMostColumns;
-    for (int column = 1; column <= last_column; ++column) {
+    choose_led_place(l, [&](int column, Cost& off_best) {
         // The anchors of a text whose letters stand this far beyond the band's line on each side.
         const int gap = kLeaderGap + column * kColumnStep;
         const int right = band.x2 + gap + height + (l.t.design_x - l.t.box.x2);
@@ -1075,9 +1075,7 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
                 if (open_left) try_beside_band(l, c, off_best, left, y, -1);
                 if (d == 0) break;
             }
-        if (l.t.led && last_column == kMostColumns) last_column = std::min(kMostColumns, column + kMoreColumns);
-    }
-    if (l.t.led) add_leader(l.t.leader);
+    });
 }
 
 // The place at (x, y) on the band's side `side` with the leader that costs least, where the two cost less
@@ -1088,24 +1086,18 @@ void LabelPlacement::try_beside_band(Label& l, Choice& c, Cost& off_best, int x,
     // The leader runs along page x at the middle of the rows the text and the band share.
     const int lo = std::max(box.y1, band.y1 + kLabelClearance), hi = std::min(box.y2, band.y2 - kLabelClearance);
     if (box.empty() || lo > hi) return;
-    Cost cost = cost_of(l, box, off_best, false);
-    if (cost < off_best) add_outside_bands_cost(box, side, off_best, cost);
-    if (!(cost < off_best)) return;
+    Cost text_cost = cost_of(l, box, off_best, false);
+    if (text_cost < off_best) add_outside_bands_cost(box, side, off_best, text_cost);
+    if (!(text_cost < off_best)) return;
     const int ly = (lo + hi) / 2, end = side > 0 ? box.x1 - kLeaderGap : box.x2 + kLeaderGap;
-    const Cost text_cost = cost;
-    PageSegment leader;
-    bool any = false;
-    for (const int quarter : {2, 1, 3}) {
-        const int sx = band.x1 + (band.x2 - band.x1) * quarter / 4;
-        const PageSegment candidate{sx, ly, end, ly, kLeaderWeight};
-        const Cost with = band_leader_cost(l, candidate, text_cost, any ? cost : off_best);
-        if (!any || with < cost) {
-            cost = with;
-            leader = candidate;
-            any = true;
-        }
-    }
-    take_led_place(l, c, off_best, cost, x, y, leader);
+    // From the band's middle, or a quarter of the way across from either line.
+    const auto from = [&](int quarter) {
+        return PageSegment{band.x1 + (band.x2 - band.x1) * quarter / 4, ly, end, ly, kLeaderWeight};
+    };
+    take_led_place(l, c, off_best, x, y, text_cost, {from(2), from(1), from(3)},
+                   [&](const PageSegment& leader, const Cost& cost, const Cost& limit) {
+                       return band_leader_cost(l, leader, cost, limit);
+                   });
 }
 
 void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
@@ -1193,6 +1185,22 @@ void put_figure_label(DrawingFile& file, const FigurePage& page, int x, int y, i
                       const LabelLeeway& leeway) {
     put_figure_text(file, x, y, size, text);
     if (page.labels != nullptr) page.labels->last_text_moves(file, leeway);
+}
+
+void put_piece_label(DrawingFile& file, const FigurePage& page, double x, double y, int number,
+                     std::vector<PageSegment> room) {
+    const std::string text = data_text("%d", number);
+    const int n = page.number_size;
+    // Where no line crosses or touches it, it stays; else, like a block letter, the nearest place around its
+    // point, inside its piece, where it meets no line.
+    LabelLeeway around;
+    around.kind = LabelKind::kLetter;
+    around.ring = n / 4;
+    around.rings = 12;
+    around.room = std::move(room);
+    around.keeps_readable_place = true;
+    const PiecePoint at = piece_number_anchor(page, x, y, text);
+    put_figure_label(file, page, at.x, at.y, n, text.c_str(), around);
 }
 
 }  // namespace kova::engine

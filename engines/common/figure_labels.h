@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/figure_page.h"
 #include "report_records/drawing_file.h"
 #include "report_records/drawing_records.h"
 
@@ -118,10 +119,6 @@ inline bool texts_run_together(const PageBox& a, int width_a, const PageBox& b, 
     return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 - along <= b.y2 && b.y1 <= a.y2 + along;
 }
 
-// The frame of these figures, and where their texts must lie: inside the frame and beyond the title band,
-// whose rule runs along page x kFigureTextRoom.x1.
-inline constexpr PageBox kFigureFrame{100, 300, 4000, 6200};
-inline constexpr PageBox kFigureTextRoom{400, kFigureFrame.y1, kFigureFrame.x2, kFigureFrame.y2};
 // The note of what a figure left out stands in its title band in the size of the labels, or this size
 // where the band cannot hold it so.
 inline constexpr int kFigureNoteSmallSize = 50;
@@ -158,7 +155,6 @@ class FigureLabels {
 };
 
 // A text of these figures (put_figure_text) that keeps clear of lines when the page collects its labels.
-struct FigurePage;
 void put_figure_label(DrawingFile& file, const FigurePage& page, int x, int y, int size, const char* text,
                       const LabelLeeway& leeway);
 // A piece number (put_piece_number) that a line strikes where it was drawn moves inside its piece, whose

@@ -47,11 +47,11 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
         const int c = a - previous >= gap ? a : previous + gap;
         const int end = level.water ? rows.water_end : rows.structure_end;
         if (c == a) {
-            file.line(a, rows.base, c, end, 0, 2);
+            file.line(a, rows.base, c, end, 0, kNormalLine);
         } else {
-            file.line(a, rows.base, a, rows.base + half, 0, 2);
-            file.line(a, rows.base + half, c, rows.base + L, 0, 2);
-            file.line(c, rows.base + L, c, end, 0, 2);
+            file.line(a, rows.base, a, rows.base + half, 0, kNormalLine);
+            file.line(a, rows.base + half, c, rows.base + L, 0, kNormalLine);
+            file.line(c, rows.base + L, c, end, 0, kNormalLine);
         }
         const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
         // Beside its leader, or on its row beyond it (and its symbol), up to the frame.

@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "engines/common/block_outline.h"
 #include "engines/common/engine_block_data.h"
 #include "engines/common/engine_frame.h"
-#include "engines/common/figure_labels.h"
 #include "engines/common/form_text.h"
 #include "engines/common/round_to_unit.h"
 
@@ -126,41 +123,29 @@ void find_blocks_extent(FigurePage& page) {
 
 void put_world_line(DrawingFile& file, const FigurePage& page, double x1, double y1, double x2, double y2,
                     int type) {
-    file.line(page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), type, 1);
+    file.line(page.page_x(y1), page.page_y(x1), page.page_x(y2), page.page_y(x2), type, kThinLine);
+}
+
+PiecePoint piece_number_anchor(const FigurePage& page, double x, double y, const std::string& text) {
+    const int n = page.number_size;
+    const int length = static_cast<int>(text.size());
+    return {page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4};
 }
 
 void put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number) {
     const std::string text = data_text("%d", number);
-    const int n = page.number_size;
-    const int length = static_cast<int>(text.size());
-    put_figure_text(file, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text.c_str());
-}
-
-void put_piece_label(DrawingFile& file, const FigurePage& page, double x, double y, int number,
-                     std::vector<PageSegment> room) {
-    const std::string text = data_text("%d", number);
-    const int n = page.number_size;
-    const int length = static_cast<int>(text.size());
-    // Where no line crosses or touches it, it stays; else, like a block letter, the nearest place around its
-    // point, inside its piece, where it meets no line.
-    LabelLeeway around;
-    around.kind = LabelKind::kLetter;
-    around.ring = n / 4;
-    around.rings = 12;
-    around.room = std::move(room);
-    around.keeps_readable_place = true;
-    put_figure_label(file, page, page.page_x(y) + n / 2, page.page_y(x) + (length * n) / 4, n, text.c_str(),
-                     around);
+    const PiecePoint at = piece_number_anchor(page, x, y, text);
+    put_figure_text(file, at.x, at.y, page.number_size, text.c_str());
 }
 
 void put_water_level_mark(DrawingFile& file, int px, int py) {
     // The symbol upright, turned a quarter onto the page: (px + u, py + v) goes to (px + v, py - u).
-    file.line(px, py, px - 50, py + 25, 0, 2);
-    file.line(px - 50, py + 25, px - 50, py - 25, 0, 2);
-    file.line(px - 50, py - 25, px, py, 0, 2);
-    file.line(px + 10, py + 75, px + 10, py - 75, 0, 2);
-    file.line(px + 20, py + 50, px + 20, py - 50, 0, 2);
-    file.line(px + 30, py + 25, px + 30, py - 25, 0, 2);
+    file.line(px, py, px - 50, py + 25, 0, kNormalLine);
+    file.line(px - 50, py + 25, px - 50, py - 25, 0, kNormalLine);
+    file.line(px - 50, py - 25, px, py, 0, kNormalLine);
+    file.line(px + 10, py + 75, px + 10, py - 75, 0, kNormalLine);
+    file.line(px + 20, py + 50, px + 20, py - 50, 0, kNormalLine);
+    file.line(px + 30, py + 25, px + 30, py - 25, 0, kNormalLine);
 }
 
 }  // namespace kova::engine

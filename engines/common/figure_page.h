@@ -4,8 +4,10 @@
 // that turn section points (metres) into drawing-file records.
 
 #include <cstdint>
+#include <string>
 
 #include "report_records/drawing_file.h"
+#include "report_records/drawing_records.h"
 
 namespace kova::engine {
 
@@ -39,6 +41,11 @@ std::int32_t page_trunc(double value);
 // figure's drawing file, then exit code 1.
 [[noreturn]] void fail_figure_extent(const char* figure_name);
 
+// The frame of these figures, and where their texts must lie: inside the frame and beyond the title band,
+// whose rule runs along page x kFigureTextRoom.x1.
+inline constexpr PageBox kFigureFrame{100, 300, 4000, 6200};
+inline constexpr PageBox kFigureTextRoom{400, kFigureFrame.y1, kFigureFrame.x2, kFigureFrame.y2};
+
 // Name line, the fixed second line, the frame, the title rule, the title record and the title, whose
 // anchor stands at (kFigureTitleX, kFigureTitleY) in the title band.
 inline constexpr int kFigureTitleX = 325, kFigureTitleY = 6000;
@@ -57,6 +64,11 @@ void find_blocks_extent(FigurePage& page);
 // A line between two section points, of the given line type and weight 1.
 void put_world_line(DrawingFile& file, const FigurePage& page, double x1, double y1, double x2, double y2,
                     int type);
+// The anchor of a piece number's text centred on the section point in the number size.
+struct PiecePoint {
+    int x = 0, y = 0;
+};
+PiecePoint piece_number_anchor(const FigurePage& page, double x, double y, const std::string& text);
 // The number centred on the section point in the number size.
 void put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number);
 // The water-level symbol pointing at the page point (px, py) from the side of the higher elevations.

@@ -127,8 +127,8 @@ void draw_plane_dimension(DrawingFile& file, const FigurePage& page, const Shear
     const int q0 = page.Y0;
     const int q1 = page.page_y(plane.sx);
     const int tick = static_cast<int>(0.2 * kDimensionSize);
-    file.line(p - tick, q0, p + tick, q0, 0, 2);
-    file.line(p - tick, q1, p + tick, q1, 0, 2);
+    file.line(p - tick, q0, p + tick, q0, 0, kNormalLine);
+    file.line(p - tick, q1, p + tick, q1, 0, kNormalLine);
     file.arrow(p, q0, p, q1, 40, 20, 2);
     const std::string label =
         data_text("%1.3f", finite_output(round_to_unit(plane.sx - page.xmin, 0.001, 0), "せん断面の位置"));

@@ -30,11 +30,11 @@ void dimension_line(DrawingFile& file, int d, int y1, int y2) {
     if (y1 - y2 > 3 * kHead)
         file.arrow(d, y1, d, y2, kHead, 20, 2);
     else
-        file.line(d, y1, d, y2, 0, 2);
+        file.line(d, y1, d, y2, 0, kNormalLine);
 }
 
 void tick(DrawingFile& file, int d, int y) {
-    file.line(d - kTick, y, d + kTick, y, 0, 2);
+    file.line(d - kTick, y, d + kTick, y, 0, kNormalLine);
 }
 
 // A dimension text on a line slides along its dimension line, or stands in the column on the line's

@@ -40,14 +40,14 @@ void label_text(DrawingFile& file, const FigurePage& page, int a, int y, double 
 void sea_label(DrawingFile& file, const FigurePage& page, double z, double shown) {
     const int L = page.label_size, half = L / 2;
     const int ys = sea_base(page), a = page.page_x(z);
-    file.line(a, ys, a, ys + L + half * 11, 0, 2);
+    file.line(a, ys, a, ys + L + half * 11, 0, kNormalLine);
     label_text(file, page, a, ys + L + half * 11 - half, shown, ys, ys + L + half * 11, kFigureTextRoom.y2);
 }
 
 void land_label(DrawingFile& file, const FigurePage& page, double z) {
     const int L = page.label_size, half = L / 2;
     const int yl = land_base(page), a = page.page_x(z);
-    file.line(a, yl, a, yl - (L + half * 11), 0, 2);
+    file.line(a, yl, a, yl - (L + half * 11), 0, kNormalLine);
     // The text runs toward smaller page y from its anchor: on the land side its anchor is the end
     // nearer the section.
     label_text(file, page, a, yl - (L + half * 11) + half * 9, z, yl, yl - (L + half * 11),
@@ -80,7 +80,7 @@ void shear_plane_labels(DrawingFile& file, const FigurePage& page, int t, double
                 sea_label(file, page, bottom, rnd(bottom));
                 sea_label(file, page, top, rnd(top));
                 const int q = page.page_y(xp);
-                file.line(page.page_x(bottom), q, page.page_x(top), q, 1, 1);
+                file.line(page.page_x(bottom), q, page.page_x(top), q, 1, kThinLine);
             }
         }
     }

@@ -12,8 +12,8 @@ void draw_block_outlines(DrawingFile& file, const FigurePage& page, int t) {
     // Without improved ground, or with a dispersion line parallel to its top, there is no plane to draw.
     if (!shear_plane_drawable(plane)) return;
     const int sx = page.page_x(plane.sy), sy = page.page_y(plane.sx);
-    file.line(page.page_x(plane.cy), page.page_y(plane.cx), sx, sy, 2, 1);
-    file.line(sx, sy, page.X0, sy, 1, 1);
+    file.line(page.page_x(plane.cy), page.page_y(plane.cx), sx, sy, 2, kThinLine);
+    file.line(sx, sy, page.X0, sy, 1, kThinLine);
 }
 
 }  // namespace kova::engine

@@ -28,7 +28,7 @@ void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* forma
 }
 
 void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
-    file.line(x1, y1, x2, y2, 0, 2);
+    file.line(x1, y1, x2, y2, 0, kNormalLine);
 }
 
 // The unit weights and the strength of a layer, between the page columns of its top and its bottom.

@@ -40,15 +40,16 @@ void load_text(DrawingFile& file, const CheckPage& c, int x, int y, double q) {
     put_figure_text(file, x, y, c.page.label_size, load_value(c, q).c_str());
 }
 
+// The anchor x of a load's text above the page x `top` of its band, as a level's text stands beside its line.
 int text_column(const CheckPage& c, int top) {
-    return top - static_cast<int>(0.2 * c.page.label_size);
+    return beside_line_x(top, c.page.label_size);
 }
 
 // A band: the loaded ground from (g, i) to (l, m), its top raised by n, closed at both ends, with arrows.
 void band(DrawingFile& file, int g, int i, int l, int m, int n) {
-    file.line(g, i, g - n, i, 0, 2);
-    file.line(g - n, i, l - n, m, 0, 2);
-    file.line(l, m, l - n, m, 0, 2);
+    file.line(g, i, g - n, i, 0, kNormalLine);
+    file.line(g - n, i, l - n, m, 0, kNormalLine);
+    file.line(l, m, l - n, m, 0, kNormalLine);
     put_arrow_row(file, g - n, l - n, i, m, n, kSpacing);
 }
 
@@ -142,7 +143,7 @@ void put_arrow_row(DrawingFile& file, int x_start, int x_end, int y_start, int y
         if (length > 50 / 2)
             file.arrow(x, y, x + length, y, 35, 17, 1);
         else
-            file.line(x, y, x + length, y, 0, 2);
+            file.line(x, y, x + length, y, 0, kNormalLine);
     }
 }
 
@@ -175,9 +176,9 @@ void draw_body_top_loads(DrawingFile& file, CheckPage& c, const SurchargeStrips&
         const int n = length_of(c, q);
         const int ys = p.page_y(xs), hs = p.page_x(zs);
         const int ye = p.page_y(xe), he = p.page_x(ze);
-        file.line(hs, ys, hs - n, ys, 0, 2);
-        file.line(hs - n, ys, he - n, ye, 0, 2);
-        file.line(he - n, ye, he, ye, 0, 2);
+        file.line(hs, ys, hs - n, ys, 0, kNormalLine);
+        file.line(hs - n, ys, he - n, ye, 0, kNormalLine);
+        file.line(he - n, ye, he, ye, 0, kNormalLine);
         put_arrow_row(file, hs - n, he - n, ys, ye, n, kSpacing);
 
         // Consecutive segments of one intensity share one text over their whole run.
@@ -204,9 +205,9 @@ void draw_surface_load(DrawingFile& file, CheckPage& c) {
     const int a = p.page_x(design.soil_layer[kActiveSide][0].top);
     const int m = a - page_trunc(std::tan(radians(design.surf_angle)) * kBand);
     const int n = length_of(c, q);
-    file.line(a, yr, a - n, yr, 0, 2);
-    file.line(a - n, yr, m - n, yr - kBand, 0, 2);
-    file.line(m, yr - kBand, m - n, yr - kBand, 0, 2);
+    file.line(a, yr, a - n, yr, 0, kNormalLine);
+    file.line(a - n, yr, m - n, yr - kBand, 0, kNormalLine);
+    file.line(m, yr - kBand, m - n, yr - kBand, 0, kNormalLine);
     put_arrow_row(file, a - n, m - n, yr, yr - kBand, n, kSpacing);
     load_text(file, c, text_column(c, std::min(a - n, m - n)), (yr + yr - kBand) / 2 + kTextOffset, q);
 }
@@ -219,9 +220,9 @@ void draw_seabed_load(DrawingFile& file, CheckPage& c) {
     const int a = p.page_x(design.soil_layer[kPassiveSide][0].top);
     const int h = a + page_trunc(std::tan(radians(design.seabed_angle)) * kBand);
     const int n = length_of(c, q);
-    file.line(a, yf, a - n, yf, 0, 2);
-    file.line(a - n, yf, h - n, yf + kBand, 0, 2);
-    file.line(h, yf + kBand, h - n, yf + kBand, 0, 2);
+    file.line(a, yf, a - n, yf, 0, kNormalLine);
+    file.line(a - n, yf, h - n, yf + kBand, 0, kNormalLine);
+    file.line(h, yf + kBand, h - n, yf + kBand, 0, kNormalLine);
     put_arrow_row(file, h - n, a - n, yf + kBand, yf, n, kSpacing);
     // Its value slides along the seabed's band, clear of a water level's mark drawn at the seabed.
     const int top = std::min(a - n, h - n);
@@ -235,7 +236,7 @@ void draw_ground_strip_loads(DrawingFile& file, CheckPage& c) {
     for (int k = 1; k < n; ++k) {
         const double x1 = design.grd_x[k - 1], z1 = design.grd_y[k - 1];
         const double x2 = design.grd_x[k], z2 = design.grd_y[k];
-        file.line(p.page_x(z1), p.page_y(x1), p.page_x(z2), p.page_y(x2), 0, 2);
+        file.line(p.page_x(z1), p.page_y(x1), p.page_x(z2), p.page_y(x2), 0, kNormalLine);
         strip_segment_loads(file, c, x1, z1, x2, z2);
     }
     label_ground_strips(file, c);
