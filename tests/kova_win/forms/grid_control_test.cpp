@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QTableWidget>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "forms_test_kit.h"
@@ -311,6 +313,35 @@ TEST(GridControl, AnEditedHandlerThatFillsTheGridAnewLosesNoEditAndMakesQtWarnOf
                 EXPECT_EQ(warnings.seen(), std::vector<std::string>{});
             }
         }
+    }
+}
+
+// A cell editor takes what an input method types in full width in half width, as a number field does,
+// and a cell holds the half-width form of a text pasted in full width: rounded to the pattern of its
+// column, or as typed in a column without one.
+TEST(GridControl, FullWidthDigitsAndSignsAreTakenInHalfWidth) {
+    test_app();
+    GridControl g;
+    set_up(g);
+    g.setColPattern(1, "##0.000");
+    QTableWidget* t = g.table();
+    const QModelIndex index = t->model()->index(0, 2);
+    t->setCurrentIndex(index);
+    t->edit(index);
+    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("－１．５"));
+    QApplication::sendEvent(editor, &committed);
+    EXPECT_EQ(editor->text(), "-1.5");
+    g.FinishEdit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(g.textMatrix(1, 2), "-1.5");
+    for (auto [col, typed, shown] : {std::tuple{1, "１２", "12.000"}, std::tuple{1, "－３ｅ１", "-30.000"},
+                                     std::tuple{2, "１．５", "1.5"}, std::tuple{2, "１２abc", "12abc"}}) {
+        user_types(g, 2, col, QString::fromUtf8(typed));
+        EXPECT_EQ(g.textMatrix(2, col).toStdString(), shown) << typed;
     }
 }
 

@@ -1,6 +1,7 @@
-// A refused entry gives the field, and what it holds, back the value it held before the refused text was
-// typed, in every kind of number field: a page's field, a grid cell of a page and of a block dialog, the
-// fields of the block dialogs and of both eccentric-check dialogs.
+// What the user types into every kind of number field: a page's field, a grid cell of a page and of a
+// block dialog, the fields of the block dialogs and of both eccentric-check dialogs. A refused entry gives
+// the field, and what it holds, back the value it held before the refused text was typed; full-width
+// digits and signs are the number they spell.
 
 #include <gtest/gtest.h>
 
@@ -38,10 +39,10 @@ struct EntryField {
     std::function<double()> held;        // none: the dialog takes the shown text when it closes
     std::function<QString()> following;  // none: nothing shown follows from it
     const char* negative_refusal;        // the box of a number below 0; none: one is taken
-    int decimals = 3;                    // of the field's own form
+    const char* pattern = "0.000";       // of the field's own form; none: the text stays as typed
 };
 
-class RefusedEntry : public MainWindowTest {
+class EveryNumberField : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
@@ -80,7 +81,7 @@ class RefusedEntry : public MainWindowTest {
         Form4& p = *polygon;
         out.push_back({"多角形ブロックの頂点 Y", [&p](const QString& t) { user_types(*p.Aflg_NB, 1, 2, t); },
                        [&p] { return p.Aflg_NB->textMatrix(1, 2); }, [&p] { return p.vtx_buf[0].Y; }, {},
-                       nullptr});
+                       nullptr, nullptr});
         out.push_back({"多角形ブロックの飽和重量", [&p](const QString& t) { user_types_and_leaves(p.txt_NB[1], t); },
                        [&p] { return p.txt_NB[1]->text(); }, {}, {}, nullptr});
         rectangle = std::make_unique<Form5>(form->design(), 1, true, svc.prompt);
@@ -97,7 +98,7 @@ class RefusedEntry : public MainWindowTest {
         Form7& s = *sandy;
         out.push_back({"砂質土の Ｎ", [&s](const QString& t) { user_types_and_leaves(s.txt_N1, t); },
                        [&s] { return s.txt_N1->text(); }, [this] { return sandy_values.N[0].value_or(-1); },
-                       [&s] { return s.lbl_5->text(); }, "支持力係数は負の値にできません。", 2});
+                       [&s] { return s.lbl_5->text(); }, "支持力係数は負の値にできません。", "0.00"});
         out.push_back({"設計安全率", [&s](const QString& t) { user_types_and_leaves(s.txt_f1, t); },
                        [&s] { return s.txt_f1->text(); },
                        [&s, this] {
@@ -111,7 +112,7 @@ class RefusedEntry : public MainWindowTest {
         out.push_back({"粘性土の Ｎｃ", [&c](const QString& t) { user_types_and_leaves(c.txt_2[0], t); },
                        [&c] { return c.txt_2[0]->text(); },
                        [this] { return cohesive_values.Nc[0].value_or(-1); },
-                       [&c] { return c.lbl_q[0]->text(); }, "支持力係数は負の値にできません。", 2});
+                       [&c] { return c.lbl_q[0]->text(); }, "支持力係数は負の値にできません。", "0.00"});
         return out;
     }
 
@@ -131,7 +132,7 @@ class RefusedEntry : public MainWindowTest {
 // a number field refuses: the box says why, and the field shows, and the design or the dialog holds,
 // the value typed before; what follows from it stands as it did. Each refusal follows another value
 // than the one before, so that a field giving back any older value fails.
-TEST_F(RefusedEntry, EveryKindOfFieldGivesBackTheValueItHeld) {
+TEST_F(EveryNumberField, EveryKindOfFieldGivesBackTheValueItHeld) {
     struct Refused {
         const char* typed;
         bool negative;  // refused only where a number below 0 is
@@ -148,7 +149,7 @@ TEST_F(RefusedEntry, EveryKindOfFieldGivesBackTheValueItHeld) {
             if (r.negative && !f.negative_refusal) continue;
             SCOPED_TRACE(r.typed);
             const double value = values[turn++ % 2];
-            const QString own = FormatPattern(value, f.decimals == 2 ? "0.00" : "0.000");
+            const QString own = FormatPattern(value, f.pattern ? f.pattern : "0.000");
             f.type_and_leave(own);
             ASSERT_EQ(f.shown(), own);
             if (f.held) {
@@ -165,6 +166,38 @@ TEST_F(RefusedEntry, EveryKindOfFieldGivesBackTheValueItHeld) {
             }
             if (f.following) {
                 EXPECT_EQ(f.following(), following);
+            }
+        }
+    }
+}
+
+// Full-width digits and signs, as a Japanese input method types them, are the number they spell: the
+// field shows it in half width and the design or the dialog holds it, never 0. A number below 0 where
+// none is taken is refused with its box.
+TEST_F(EveryNumberField, FullWidthDigitsAreTheNumberTheySpell) {
+    const struct {
+        const char* typed;
+        const char* half;
+        double value;
+    } typed[] = {{"１２", "12", 12}, {"１．５", "1.5", 1.5}, {"－３", "-3", -3}, {"＋２Ｅ１", "+2E1", 20}};
+    for (const EntryField& f : fields()) {
+        SCOPED_TRACE(f.what);
+        for (const auto& t : typed) {
+            SCOPED_TRACE(t.typed);
+            f.type_and_leave(QStringLiteral("7"));
+            const QString before = f.shown();
+            svc.prompt.boxes.clear();
+            f.type_and_leave(QString::fromUtf8(t.typed));
+            if (t.value < 0 && f.negative_refusal) {
+                ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+                EXPECT_EQ(svc.prompt.boxes[0].text, f.negative_refusal);
+                EXPECT_EQ(f.shown(), before);
+                continue;
+            }
+            EXPECT_TRUE(svc.prompt.boxes.empty());
+            EXPECT_EQ(f.shown(), f.pattern ? FormatPattern(t.value, f.pattern) : QString::fromLatin1(t.half));
+            if (f.held) {
+                EXPECT_EQ(f.held(), t.value);
             }
         }
     }
