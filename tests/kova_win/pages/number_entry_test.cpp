@@ -203,5 +203,33 @@ TEST_F(EveryNumberField, FullWidthDigitsAreTheNumberTheySpell) {
     }
 }
 
+// Every number field of the seven pages, typed in its own form and then refused, shows again the value
+// typed before (its page shown, as the user reaches it).
+TEST_F(EveryNumberField, EveryFieldOfThePagesGivesBackTheValueItHeld) {
+    int fields_seen = 0;
+    for (int page = 0; page < 7; ++page) {
+        form->opt_menu_Click(page);
+        for (QLineEdit* box : form->tab_gm[page]->findChildren<QLineEdit*>()) {
+            // A number field the user can leave (the bearing layer's Po is never shown).
+            if (!box->property("kova_number_length").isValid() || !box->property("kova_focus_handlers").isValid())
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            const std::string pattern = box->property("kova_pattern").toString().toStdString();
+            auto own = [&](double v) {
+                return pattern.empty() ? QString::number(v) : FormatPattern(v, pattern.c_str());
+            };
+            user_types_and_leaves(box, own(3));
+            user_types_and_leaves(box, own(4));
+            ASSERT_EQ(box->text(), own(4));
+            svc.prompt.boxes.clear();
+            user_types_and_leaves(box, QStringLiteral("1e309"));
+            ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+            EXPECT_EQ(box->text(), own(4));
+            ++fields_seen;
+        }
+    }
+    EXPECT_GT(fields_seen, 100);
+}
+
 }  // namespace
 }  // namespace kova::test
