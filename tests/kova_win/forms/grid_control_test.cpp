@@ -142,18 +142,14 @@ TEST(GridControl, FinishEditCommitsTheCellBeingEdited) {
     QObject::connect(&g, &GridControl::Edited, [&] { ++edited; });
     g.FinishEdit();
     EXPECT_EQ(edited, 0);
-    QTableWidget* t = g.table();
-    const QModelIndex index = t->model()->index(0, 1);
-    t->setCurrentIndex(index);
-    t->edit(index);
-    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = open_editor(g, 1, 1);
     ASSERT_NE(editor, nullptr);
     editor->setText("7.5");  // no Return
     EXPECT_EQ(g.textMatrix(1, 1), "1.000");
     g.FinishEdit();
     EXPECT_EQ(edited, 1);
     EXPECT_EQ(g.textMatrix(1, 1), "7.5");
-    EXPECT_EQ(t->indexWidget(index), nullptr);  // the editor is closed
+    EXPECT_EQ(g.table()->indexWidget(g.table()->model()->index(0, 1)), nullptr);  // the editor is closed
     g.FinishEdit();
     EXPECT_EQ(edited, 1);
 }
@@ -294,11 +290,7 @@ TEST(GridControl, AnEditedHandlerThatFillsTheGridAnewLosesNoEditAndMakesQtWarnOf
                 RefillingForm form(g, real_box);
                 window.show();
                 window.activateWindow();
-                QTableWidget* t = g.table();
-                const QModelIndex index = t->model()->index(1, 1);
-                t->setCurrentIndex(index);
-                t->edit(index);
-                auto* editor = t->viewport()->findChild<QLineEdit*>();
+                QLineEdit* editor = open_editor(g, 2, 1);
                 ASSERT_NE(editor, nullptr);
                 editor->setText(QString::fromLatin1(typed));
                 c.commit(g, editor);
@@ -324,11 +316,7 @@ TEST(GridControl, FullWidthDigitsAndSignsAreTakenInHalfWidth) {
     GridControl g;
     set_up(g);
     g.setColPattern(1, "##0.000");
-    QTableWidget* t = g.table();
-    const QModelIndex index = t->model()->index(0, 2);
-    t->setCurrentIndex(index);
-    t->edit(index);
-    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = open_editor(g, 1, 2);
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
     QInputMethodEvent committed;

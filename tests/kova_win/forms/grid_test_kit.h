@@ -35,13 +35,18 @@ class QtWarnings {
     QtMessageHandler previous_;
 };
 
-// Opens the cell's editor, types, and presses Return.
-inline void user_types(GridControl& g, int row, int col, const QString& text) {
+// Makes the cell current and opens its editor, as the user does; null when none opened.
+inline QLineEdit* open_editor(GridControl& g, int row, int col) {
     QTableWidget* t = g.table();
     const QModelIndex index = t->model()->index(row - 1, col);
     t->setCurrentIndex(index);
     t->edit(index);
-    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    return t->viewport()->findChild<QLineEdit*>();
+}
+
+// Opens the cell's editor, types, and presses Return.
+inline void user_types(GridControl& g, int row, int col, const QString& text) {
+    QLineEdit* editor = open_editor(g, row, col);
     ASSERT_NE(editor, nullptr);
     editor->setText(text);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
