@@ -152,8 +152,9 @@ TEST_F(SandyDialog, ARefusedNGivesBackWhereTheNItHeldCameFrom) {
     lines[5] = "1.750000,3.250000";
     lines[6] = "0.350000,0.650000";
     write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
-    const std::string as_read = "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。\n"
-                                "設計基準の図表から読み取ったＮを入力して下さい。";
+    const std::string as_read =
+        "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。\n"
+        "設計基準の図表から読み取ったＮを入力して下さい。";
     const std::string entered = "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎは入力された値です。";
     auto type_and_leave = [](Form7& f, const char* text) {
         f.txt_N2->selectAll();

@@ -55,13 +55,15 @@ class EveryNumberField : public MainWindowTest {
         std::vector<EntryField> out;
         DesignConditionsPage& conditions = *form->design_conditions_page;
         QLineEdit* water = conditions.txt_gm1[20];
-        out.push_back({"水の単位体積重量", [water](const QString& t) { user_types_and_leaves(water, t); },
+        out.push_back({"水の単位体積重量",
+                       [water](const QString& t) { user_types_and_leaves(water, t); },
                        [water] { return water->text(); },
                        [this, &conditions] {
                            conditions.StoreDesignConditionsPage();
                            return form->design().water_gamma;
                        },
-                       {}, "単位体積重量は負の値にできません。"});
+                       {},
+                       "単位体積重量は負の値にできません。"});
 
         form->opt_menu_Click(3);
         GroundSurfacePage& ground = *form->ground_surface_page;
@@ -69,29 +71,48 @@ class EveryNumberField : public MainWindowTest {
         for (auto [grid, column, name] : {std::tuple{ground.Aflg_KJ, 1, "地表面の座標 X"},
                                           std::tuple{ground.Aflg_TJ, 2, "盛土の空中重量"}}) {
             const bool weight = grid == ground.Aflg_TJ;
-            out.push_back({name, [grid, column](const QString& t) { user_types(*grid, 1, column, t); },
+            out.push_back({name,
+                           [grid, column](const QString& t) { user_types(*grid, 1, column, t); },
                            [grid, column] { return grid->textMatrix(1, column); },
                            [&ground, weight] {
                                return weight ? ground.rows().tj_row[0].gamma : ground.rows().kj_row[0].x;
                            },
-                           {}, weight ? "単位体積重量は負の値にできません。" : nullptr});
+                           {},
+                           weight ? "単位体積重量は負の値にできません。" : nullptr});
         }
 
         polygon = std::make_unique<Form4>(form->design(), 0, true, svc.prompt);
         Form4& p = *polygon;
-        out.push_back({"多角形ブロックの頂点 Y", [&p](const QString& t) { user_types(*p.Aflg_NB, 1, 2, t); },
-                       [&p] { return p.Aflg_NB->textMatrix(1, 2); }, [&p] { return p.vtx_buf[0].Y; }, {},
-                       nullptr, nullptr});
-        out.push_back({"多角形ブロックの飽和重量", [&p](const QString& t) { user_types_and_leaves(p.txt_NB[1], t); },
-                       [&p] { return p.txt_NB[1]->text(); }, {}, {}, nullptr});
+        out.push_back({"多角形ブロックの頂点 Y",
+                       [&p](const QString& t) { user_types(*p.Aflg_NB, 1, 2, t); },
+                       [&p] { return p.Aflg_NB->textMatrix(1, 2); },
+                       [&p] { return p.vtx_buf[0].Y; },
+                       {},
+                       nullptr,
+                       nullptr});
+        out.push_back({"多角形ブロックの飽和重量",
+                       [&p](const QString& t) { user_types_and_leaves(p.txt_NB[1], t); },
+                       [&p] { return p.txt_NB[1]->text(); },
+                       {},
+                       {},
+                       nullptr});
         rectangle = std::make_unique<Form5>(form->design(), 1, true, svc.prompt);
         QLineEdit* width = rectangle->txt_RA[4];
-        out.push_back({"矩形ブロックの幅", [width](const QString& t) { user_types_and_leaves(width, t); },
-                       [width] { return width->text(); }, {}, {}, nullptr});
-        layer = std::make_unique<Form2>(form->design(), 2, false, body_fields, layer_buf, layer_cnt, svc.prompt);
+        out.push_back({"矩形ブロックの幅",
+                       [width](const QString& t) { user_types_and_leaves(width, t); },
+                       [width] { return width->text(); },
+                       {},
+                       {},
+                       nullptr});
+        layer =
+            std::make_unique<Form2>(form->design(), 2, false, body_fields, layer_buf, layer_cnt, svc.prompt);
         QLineEdit* wet = layer->txt_gm[5];
-        out.push_back({"改良土層の湿潤重量", [wet](const QString& t) { user_types_and_leaves(wet, t); },
-                       [wet] { return wet->text(); }, {}, {}, nullptr});
+        out.push_back({"改良土層の湿潤重量",
+                       [wet](const QString& t) { user_types_and_leaves(wet, t); },
+                       [wet] { return wet->text(); },
+                       {},
+                       {},
+                       nullptr});
 
         form->design().bear_layer.bear_type = 0;
         sandy = std::make_unique<Form7>(form->design(), sandy_values, svc.services, nullptr);
@@ -99,13 +120,15 @@ class EveryNumberField : public MainWindowTest {
         out.push_back({"砂質土の Ｎ", [&s](const QString& t) { user_types_and_leaves(s.txt_N1, t); },
                        [&s] { return s.txt_N1->text(); }, [this] { return sandy_values.N[0].value_or(-1); },
                        [&s] { return s.lbl_5->text(); }, "支持力係数は負の値にできません。", "0.00"});
-        out.push_back({"設計安全率", [&s](const QString& t) { user_types_and_leaves(s.txt_f1, t); },
+        out.push_back({"設計安全率",
+                       [&s](const QString& t) { user_types_and_leaves(s.txt_f1, t); },
                        [&s] { return s.txt_f1->text(); },
                        [&s, this] {
                            s.cmd_ok_Click();
                            return sandy_values.Fa[0];
                        },
-                       {}, "安全率は負の値にできません。"});
+                       {},
+                       "安全率は負の値にできません。"});
         form->design().bear_layer.bear_type = 1;
         cohesive = std::make_unique<Form8>(form->design(), cohesive_values, svc.services, nullptr);
         Form8& c = *cohesive;
@@ -138,8 +161,8 @@ TEST_F(EveryNumberField, EveryKindOfFieldGivesBackTheValueItHeld) {
         bool negative;  // refused only where a number below 0 is
     };
     const Refused refused[] = {
-        {"1e309", false}, {"inf", false}, {"nan", false}, {"1E101", false},
-        {"１ｅ３０９", false}, {"-1", true}, {"－１", true},
+        {"1e309", false},      {"inf", false}, {"nan", false}, {"1E101", false},
+        {"１ｅ３０９", false}, {"-1", true},   {"－１", true},
     };
     const double values[2] = {12.34, 7.5};
     for (const EntryField& f : fields()) {
@@ -211,7 +234,8 @@ TEST_F(EveryNumberField, EveryFieldOfThePagesGivesBackTheValueItHeld) {
         form->opt_menu_Click(page);
         for (QLineEdit* box : form->tab_gm[page]->findChildren<QLineEdit*>()) {
             // A number field the user can leave (the bearing layer's Po is never shown).
-            if (!box->property("kova_number_length").isValid() || !box->property("kova_focus_handlers").isValid())
+            if (!box->property("kova_number_length").isValid() ||
+                !box->property("kova_focus_handlers").isValid())
                 continue;
             SCOPED_TRACE(box->objectName().toStdString());
             const std::string pattern = box->property("kova_pattern").toString().toStdString();
