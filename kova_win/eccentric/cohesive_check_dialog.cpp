@@ -171,6 +171,7 @@ void Form8::ShowCoefficients(int t, int e, int j) {
     txt_2_Change(c);
     showing_coefficients_ = false;
     classes_[c] = std::array<int, 3>{std::max(t, 0), std::max(e, 0), std::max(j, 0)};
+    classes_taken_[c] = classes_[c];
 }
 
 void Form8::txt_2_Change(int c) {
@@ -185,8 +186,13 @@ void Form8::txt_2_Change(int c) {
 }
 
 void Form8::txt_2_LostFocus(int c) {
-    // Refused as the other number fields refuse it: the box gets back the Nc it held.
-    if (RefuseFieldValue(txt_2[c], services_.prompt)) return;
+    // Refused as the other number fields refuse it: the box gets back the Nc it held, and with it the
+    // classes it came from.
+    if (RefuseFieldValue(txt_2[c], services_.prompt)) {
+        classes_[c] = classes_taken_[c];
+        return;
+    }
+    classes_taken_[c] = classes_[c];
     // "***" marks an Nc that could not be computed: it stays a mark, not a zero.
     if (HeldValue(txt_2[c]->text())) RoundTypedValue(txt_2[c], "###0.00");
 }

@@ -80,6 +80,8 @@ class Form8 : public QDialog {
     bool data_read_ = false;
     // By case: the classes Nc was taken from, none while it is typed.
     std::array<std::optional<std::array<int, 3>>, 2> classes_{};
+    // classes_ as they stood with the Nc the box last took: a refused Nc gives them back with the text.
+    std::array<std::optional<std::array<int, 3>>, 2> classes_taken_{};
     bool showing_coefficients_ = false;
 };
 

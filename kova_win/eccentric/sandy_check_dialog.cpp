@@ -132,6 +132,7 @@ void Form7::PhiChosen(int c) {
     const bool read = point && ReadChartN(values_.charts, phi, eps, tan, N);
     outside_[c] = read && LiesOutsideChart(values_.charts[phi], eps, tan);
     typed_[c] = false;
+    typed_taken_[c] = false;
     reading_chart_ = true;
     if (read)
         box->setText(FormatPattern(N, "##0.00"));
@@ -176,8 +177,17 @@ void Form7::NChanged(int c) {
 }
 
 void Form7::NLeft(QLineEdit* box) {
-    // Refused as the other number fields refuse it: the box gets back the N it held.
-    if (RefuseFieldValue(box, services_.prompt)) return;
+    const int c = box == txt_N1 ? 0 : 1;
+    // Refused as the other number fields refuse it: the box gets back the N it held, and with it where
+    // that N came from.
+    if (RefuseFieldValue(box, services_.prompt)) {
+        if (typed_[c] != typed_taken_[c]) {
+            typed_[c] = typed_taken_[c];
+            ShowOutsideNote();
+        }
+        return;
+    }
+    typed_taken_[c] = typed_[c];
     // "***" marks an N the chart could not give: it stays a mark, not a zero.
     if (HeldValue(box->text())) RoundTypedValue(box, "###0.00");
 }

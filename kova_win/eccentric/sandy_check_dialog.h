@@ -83,6 +83,8 @@ class Form7 : public QDialog {
     // By case: the point lies outside the chart of the row's φ; N was typed since the chart was read.
     std::array<bool, 2> outside_{};
     std::array<bool, 2> typed_{};
+    // typed_ as it stood with the N the box last took: a refused N gives it back with the text.
+    std::array<bool, 2> typed_taken_{};
     // Set while the chart reading writes N into its box.
     bool reading_chart_ = false;
     // How N of the row came about: for the report, whatever the base carries; for the dialog's note,

@@ -46,6 +46,39 @@ std::string format_pattern(double value, std::string_view pattern) {
     return sign + std::string(prefix) + text + std::string(suffix);
 }
 
+std::string half_width_number_text(std::string_view text) {
+    // Every character of the set is three bytes in UTF-8: EF BC 90..99 the digits, EF BC 8B "＋",
+    // EF BC 8D "－", EF BC 8E "．", EF BC A5 "Ｅ", EF BD 85 "ｅ", E2 88 92 "−", E3 80 80 the blank.
+    auto half = [](unsigned char a, unsigned char b, unsigned char c) -> char {
+        if (a == 0xEF && b == 0xBC) {
+            if (c >= 0x90 && c <= 0x99) return static_cast<char>('0' + (c - 0x90));
+            if (c == 0x8B) return '+';
+            if (c == 0x8D) return '-';
+            if (c == 0x8E) return '.';
+            if (c == 0xA5) return 'E';
+        }
+        if (a == 0xEF && b == 0xBD && c == 0x85) return 'e';
+        if (a == 0xE2 && b == 0x88 && c == 0x92) return '-';
+        if (a == 0xE3 && b == 0x80 && c == 0x80) return ' ';
+        return '\0';
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (i + 2 < text.size()) {
+            const char c = half(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]),
+                                static_cast<unsigned char>(text[i + 2]));
+            if (c != '\0') {
+                out += c;
+                i += 3;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
 int held_decimals(double value) {
     if (!std::isfinite(value) || value == 0) return 0;
     // The 15 significant digits that the files and format_fixed work with.

@@ -21,6 +21,12 @@ std::string format_pattern(double value, std::string_view pattern);
 // that number again. "###0.0": 78.55 "78.55", 12 "12.0"; "###0.000": 0.123456789 "0.123456789".
 std::string format_field(double value, std::string_view pattern);
 
+// The text with the full-width forms of what a number is written with in their half-width forms: the
+// digits, "．", "－" (also as the minus sign "−" of code page 932's converters), "＋", "Ｅ", "ｅ" and the
+// full-width blank; every other character as it stands. A Japanese input method in full-width mode types
+// these, and a number field reads and shows them as the number they spell. UTF-8.
+std::string half_width_number_text(std::string_view text);
+
 // The decimals of a number's 15-digit form, trailing zeros left out: 78.55 2, 12 0, 1.5E-07 8.
 int held_decimals(double value);
 

@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -64,11 +67,56 @@ int pixels(int twips) {
 }  // namespace
 
 double ReadNumber(const QString& text) {
-    return leading_number(text.toStdString());
+    return leading_number(half_width_number_text(text.toStdString()));
 }
 
 double SpelledNumber(const QString& text) {
-    return leading_number_as_spelled(text.toStdString());
+    return leading_number_as_spelled(half_width_number_text(text.toStdString()));
+}
+
+QString HalfWidthNumberText(const QString& text) {
+    return QString::fromStdString(half_width_number_text(text.toStdString()));
+}
+
+namespace {
+
+// What an input method commits, or a key types, in full width reaches the field in half width: the
+// field shows the number as it is read, and the edit stays the user's own (modified, undoable).
+class HalfWidthInput : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::InputMethod) {
+            auto* e = static_cast<QInputMethodEvent*>(event);
+            const QString half = HalfWidthNumberText(e->commitString());
+            if (half == e->commitString()) return false;
+            QInputMethodEvent converted(e->preeditString(), e->attributes());
+            converted.setCommitString(half, e->replacementStart(), e->replacementLength());
+            QCoreApplication::sendEvent(watched, &converted);
+            event->setAccepted(converted.isAccepted());
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* e = static_cast<QKeyEvent*>(event);
+            const QString half = HalfWidthNumberText(e->text());
+            if (half == e->text()) return false;
+            QKeyEvent converted(e->type(), e->key(), e->modifiers(), half, e->isAutoRepeat(),
+                                static_cast<quint16>(e->count()));
+            QCoreApplication::sendEvent(watched, &converted);
+            event->setAccepted(converted.isAccepted());
+            return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void TakeHalfWidthNumbers(QLineEdit* box) {
+    box->setInputMethodHints(box->inputMethodHints() | Qt::ImhFormattedNumbersOnly);
+    box->installEventFilter(new HalfWidthInput(box));
 }
 
 double ReadNumber(const QLineEdit* box) {
@@ -165,6 +213,12 @@ void SetFieldLimit(QLineEdit* box, std::optional<InputLimit> limit) {
 
 bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt) {
     if (!box->property(kNumberLengthProperty).isValid()) return false;
+    const QString half = HalfWidthNumberText(box->text());
+    if (box->isModified() && half != box->text()) {
+        // Replaced as the user's own edit, so that the number is still rounded as typed.
+        box->selectAll();
+        box->insert(half);
+    }
     const QVariant limit_set = box->property(kFieldLimitProperty);
     std::optional<InputLimit> limit;
     if (limit_set.isValid()) limit = static_cast<InputLimit>(limit_set.toInt());
@@ -174,7 +228,12 @@ bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt) {
     const QString pattern = box->property(kPatternProperty).toString();
     if (box->isModified() && !pattern.isEmpty() && std::isfinite(value))
         value = ReadNumber(FormatPattern(value, pattern.toLatin1().constData()));
-    if (!ShowValueRefusal(prompt, value, limit)) return false;
+    if (!ShowValueRefusal(prompt, value, limit)) {
+        // Taken: the text a later refusal gives back. A typed text already in the field's own form is
+        // written back unchanged, which notes nothing of itself.
+        box->setProperty(kAcceptedTextProperty, box->text());
+        return false;
+    }
     box->setText(box->property(kAcceptedTextProperty).toString());
     box->setCursorPosition(0);
     return true;
@@ -393,6 +452,7 @@ int SetNumberShape(QLineEdit* box, const NumberShape& shape) {
             ShowWholeTextInTip(box);
         });
         box->installEventFilter(new NumberFieldWatch(box));
+        TakeHalfWidthNumbers(box);
     }
     box->setProperty(kNumberLengthProperty, shape.length);
     box->setProperty(kTypingLimitedProperty, shape.typing_limited);

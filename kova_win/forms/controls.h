@@ -38,6 +38,8 @@ class UserPrompt;
 inline constexpr int kTwipsPerPixel = 15;
 
 // --- numbers -------------------------------------------------------------------------------------
+// A number is read from the half-width form of its text (HalfWidthNumberText): full-width digits and
+// signs spell the number they show.
 double ReadNumber(const QString& text);
 double ReadNumber(const QLineEdit* box);
 double ReadNumber(const QLabel* label);
@@ -45,6 +47,12 @@ double ReadNumber(const QLabel* label);
 // infinity or of NaN kept as that value rather than read as 0 (leading_number_as_spelled): what a field
 // or a grid cell judges before it takes a typed number.
 double SpelledNumber(const QString& text);
+// The text with the full-width digits, "．", "－", "＋", "Ｅ", "ｅ" and blank in their half-width forms
+// (half_width_number_text): the one conversion of every number field and grid cell.
+QString HalfWidthNumberText(const QString& text);
+// The number field or cell editor takes what an input method types in full width in its half-width form,
+// and asks the input method for plain numbers, so that the user types them half-width from the start.
+void TakeHalfWidthNumbers(QLineEdit* box);
 // The number through its pattern ("###0.000", "#0", "0.000", ...), see format_pattern: for what the
 // program computes and shows rounded.
 QString FormatPattern(double value, const char* pattern);
@@ -82,9 +90,11 @@ void ReformatField(QLineEdit* box, const char* pattern);
 void SetFieldLimit(QLineEdit* box, InputLimit limit);
 // The limit of the item the field holds (condition_item_limit), none for an item without one.
 void SetFieldLimit(QLineEdit* box, std::optional<InputLimit> limit);
-// Lost focus of a number field: when the number it holds is refused, a box says why and the field gets
-// back the text the program last set in it (the value it last accepted). True when refused. A field
-// that is no number field (SetNumberShape) refuses nothing.
+// Lost focus of a number field: a text pasted or dropped in full width is put in its half-width form
+// first. When the number it holds is refused, a box says why and the field gets back the text it held
+// before the refused one was typed: the one the program last set in it or the one it last accepted
+// here, whichever came last. True when refused. A field that is no number field (SetNumberShape)
+// refuses nothing.
 bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt);
 
 // A label whose caption raises Change when it really changes.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "design_record/input_limits.h"
 #include "kova_win/forms/controls.h"
@@ -33,16 +34,24 @@ class Programmed {
     int& depth_;
 };
 
-// The table with the commit of an open cell editor, which QTableWidget keeps to itself.
+// The table with the commit of an open cell editor, which QTableWidget keeps to itself, and a call once
+// an editor is closed.
 class EditableTable : public QTableWidget {
   public:
     using QTableWidget::QTableWidget;
+    std::function<void()> editor_closed;
     void commit_open_editor() {
         if (state() != QAbstractItemView::EditingState) return;
         QWidget* editor = indexWidget(currentIndex());
         if (!editor) return;
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+  protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableWidget::closeEditor(editor, hint);
+        if (editor_closed) editor_closed();
     }
 };
 
@@ -59,7 +68,15 @@ class CellDelegate : public QStyledItemDelegate {
         editor->setFrame(false);
         editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QObject::connect(editor, &QLineEdit::textChanged, editor, [editor] { fit(editor); });
+        TakeHalfWidthNumbers(editor);
         return editor;
+    }
+    // A cell holds the half-width form of what was typed, as a number field does. An editor left as it
+    // was opened changes nothing, not even an empty cell into one holding an empty text: an editor that
+    // a box closes while the grid reports an edit reports none of its own.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        const QString text = HalfWidthNumberText(static_cast<QLineEdit*>(editor)->text());
+        if (text != index.data(Qt::EditRole).toString()) model->setData(index, text, Qt::EditRole);
     }
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex&) const override {
@@ -82,6 +99,7 @@ class CellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 GridControl::GridControl(QWidget* parent) : QWidget(parent), table_(new EditableTable(this)) {
+    static_cast<EditableTable*>(table_)->editor_closed = [this] { report_typed_edit(); };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table_);
@@ -106,8 +124,18 @@ GridControl::GridControl(QWidget* parent) : QWidget(parent), table_(new Editable
             [this](const QModelIndex& top_left, const QModelIndex& bottom_right) {
                 if (programmed_ != 0) return;
                 if (top_left == bottom_right) round_typed_number(top_left.row(), top_left.column());
-                emit Edited();
+                // Committed from an editor Qt is still to close: reported once it has (and should no
+                // close follow, once the events of the moment are handled).
+                if (edit_owed_) return;
+                edit_owed_ = true;
+                QMetaObject::invokeMethod(this, &GridControl::report_typed_edit, Qt::QueuedConnection);
             });
+}
+
+void GridControl::report_typed_edit() {
+    if (!edit_owed_) return;
+    edit_owed_ = false;
+    emit Edited();
 }
 
 void GridControl::setColPattern(int col, const char* pattern) {
@@ -206,6 +234,7 @@ void GridControl::setRowText(int row, const QString& text) {
 
 void GridControl::FinishEdit() {
     static_cast<EditableTable*>(table_)->commit_open_editor();
+    report_typed_edit();
 }
 
 QTableWidgetItem* GridControl::item_at(int row, int col, bool create) {

@@ -5,7 +5,10 @@
 // edit, up to the last row that holds data. Widths are twips.
 //
 // Edited is raised after the user has changed a cell (typed text committed, or cells cleared with
-// Delete or Backspace), never by what the program sets.
+// Delete or Backspace), never by what the program sets. A typed text raises it once its editor is
+// closed, so that a handler may show a box and fill the grid anew: Qt's item view closes the editor
+// after the commit, and a grid filled, or the editor closed by a box taking the focus, in between leaves
+// Qt closing an editor it no longer has.
 
 #include <QString>
 #include <QWidget>
@@ -53,8 +56,8 @@ class GridControl : public QWidget {
     // Fills the row from the left with the tab-separated fields of text.
     void setRowText(int row, const QString& text);
 
-    // The cell being edited, if any, is committed as leaving it would (raising Edited when its text
-    // changed) and its editor closed.
+    // The cell being edited, if any, is committed as leaving it would and its editor closed; Edited is
+    // raised now for a text committed and not yet reported.
     void FinishEdit();
 
     // The table itself, for the tests and the rare form that needs it.
@@ -71,11 +74,14 @@ class GridControl : public QWidget {
     void number_column_look(QTableWidgetItem* item);
     void user_cleared_selection();
     void round_typed_number(int table_row, int table_col);
+    // Raises the Edited of a committed text, if it is still owed.
+    void report_typed_edit();
 
     QTableWidget* table_;
     QString key_;
     std::map<int, const char*> patterns_;
     int programmed_ = 0;  // > 0 while the program itself writes cells
+    bool edit_owed_ = false;  // a typed text committed, its Edited not yet raised
 };
 
 }  // namespace kova

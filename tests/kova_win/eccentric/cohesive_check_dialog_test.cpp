@@ -496,5 +496,40 @@ TEST_F(Sample3Dialog, WithTheClassesHoldingTheValuesOrNcTypedNothingIsAsked) {
               "このまま帳票を作成しますか？");
 }
 
+// A refused Nc gives back, with the Nc its box held, the classes it came from: the question before
+// writing names them again. An Nc typed before stays typed, owing nothing to the classes.
+TEST_F(Sample3Dialog, ARefusedNcGivesBackTheClassesItCameFrom) {
+    auto type_and_leave = [](Form8& f, const char* text) {
+        f.txt_2[0]->selectAll();
+        f.txt_2[0]->insert(QString::fromUtf8(text));
+        f.txt_2_LostFocus(0);
+    };
+    const std::string both_cases =
+        "次の区分は計算値より危険側です。\n"
+        "常時　tanθ＝0.466　区分 0（該当区分 0.25以上）\n"
+        "地震時　tanθ＝0.874　区分 0（該当区分 0.25以上）\n"
+        "地震時　|ε|＝0.602　区分 0（該当区分 0.6）\n"
+        "このまま帳票を作成しますか？";
+    const std::string seismic_only =
+        "次の区分は計算値より危険側です。\n"
+        "地震時　tanθ＝0.874　区分 0（該当区分 0.25以上）\n"
+        "地震時　|ε|＝0.602　区分 0（該当区分 0.6）\n"
+        "このまま帳票を作成しますか？";
+    for (const bool typed_before : {false, true}) {
+        SCOPED_TRACE(typed_before ? "typed before" : "as opened");
+        auto f = open();
+        if (typed_before) type_and_leave(*f, "2.50");
+        const QString held = f->txt_2[0]->text();
+        svc.prompt.boxes.clear();
+        type_and_leave(*f, "-1");
+        ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+        EXPECT_EQ(f->txt_2[0]->text(), held);
+        svc.prompt.answers = {IDNO};
+        f->Command2_Click();
+        ASSERT_EQ(svc.prompt.boxes.size(), 2u);
+        EXPECT_EQ(svc.prompt.boxes[1].text, typed_before ? seismic_only : both_cases);
+    }
+}
+
 }  // namespace
 }  // namespace kova::test

@@ -145,6 +145,39 @@ TEST_F(SandyDialog, APointOutsideTheChartIsNotReadAndTheDialogSaysSo) {
     EXPECT_EQ(g->lbl_note->text(), "");
 }
 
+// A refused N gives back, with the N its box held, where that N came from: N 0 of a point outside the
+// chart stays "N 0" in the note and the report, and an N typed before stays typed.
+TEST_F(SandyDialog, ARefusedNGivesBackWhereTheNItHeldCameFrom) {
+    std::vector<std::string> lines = eccentric_load_lines();
+    lines[5] = "1.750000,3.250000";
+    lines[6] = "0.350000,0.650000";
+    write_bytes(folder / "CAL_HEN.DAT", cp932_file(lines));
+    const std::string as_read =
+        "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎを0としました。\n"
+        "設計基準の図表から読み取ったＮを入力して下さい。";
+    const std::string entered = "※地震時の点(|ε|,tanθ)は図表の範囲外の為、Ｎは入力された値です。";
+    auto type_and_leave = [](Form7& f, const char* text) {
+        f.txt_N2->selectAll();
+        f.txt_N2->insert(QString::fromUtf8(text));
+        f.txt_N2_LostFocus();
+    };
+    auto f = open();
+    type_and_leave(*f, "-1");
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(f->txt_N2->text(), "0.00");
+    EXPECT_EQ(f->lbl_note->text().toStdString(), as_read);
+    f->cmd_ok_Click();
+    EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[16], "12  ※図表の範囲外の為、Ｎを0とした");
+
+    auto g = open();
+    type_and_leave(*g, "12.50");
+    type_and_leave(*g, "1e309");
+    EXPECT_EQ(g->txt_N2->text(), "12.50");
+    EXPECT_EQ(g->lbl_note->text().toStdString(), entered);
+    g->cmd_ok_Click();
+    EXPECT_EQ(file_lines(folder / "DM106SHK.PDT")[16], "12  ※図表の範囲外の為、入力されたＮ");
+}
+
 TEST_F(SandyDialog, ABaseThatCarriesNoCheckFailsWhateverNIsTyped) {
     // The seismic resultant behind the toe (|ε| 1.286) and no ground reaction from the run.
     std::vector<std::string> lines = eccentric_load_lines();

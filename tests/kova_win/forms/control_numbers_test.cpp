@@ -74,5 +74,37 @@ TEST(FormatField, ThePatternsDecimalsAndEveryFurtherDecimalTheNumberHolds) {
         EXPECT_EQ(format_design_double(leading_number(format_field(v, "###0.0"))), format_design_double(v));
 }
 
+// What a Japanese input method types in full width reads as the number it spells: the digits, the point,
+// the signs, the exponent and the blank in their half-width forms, every other character as it stands, so
+// that a text is still read by its leading number.
+TEST(HalfWidthNumberText, FullWidthDigitsAndSignsAndNothingElse) {
+    const struct {
+        const char* typed;
+        const char* half;
+        double read;
+    } cases[] = {
+        {"１２", "12", 12},
+        {"１．５", "1.5", 1.5},
+        {"－３", "-3", -3},
+        {"−３", "-3", -3},  // the minus sign of code page 932's other converters
+        {"＋０１２３４５６７８９", "+0123456789", 123456789},
+        {"１Ｅ３", "1E3", 1000},
+        {"２ｅ－２", "2e-2", 0.02},
+        {"　１２", " 12", 12},  // the full-width blank
+        {"１２abc", "12abc", 12},
+        {"１２ｍ", "12ｍ", 12},
+        {"abc", "abc", 0},
+        {"ｘ１２", "ｘ12", 0},
+        {"１，５", "1，5", 1},
+        {"12.5", "12.5", 12.5},
+        {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string half = half_width_number_text(c.typed);
+        EXPECT_EQ(half, c.half) << c.typed;
+        EXPECT_EQ(leading_number(half), c.read) << c.typed;
+    }
+}
+
 }  // namespace
 }  // namespace kova::test

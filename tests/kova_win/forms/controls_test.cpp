@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -415,6 +417,60 @@ TEST(NumberFields, ARefusedNumberSaysWhyAndGivesBackTheTextSet) {
             EXPECT_EQ(c.box->text(), QString::fromLatin1(c.typed));
         }
     }
+}
+
+// With a Japanese input method on, what the user types in full width reaches a number field in half
+// width, as a key or as the text the input method commits, and stays the user's own edit; a text pasted
+// in full width is put in half width when the field is left. The field asks the input method for plain
+// numbers in the first place.
+TEST(NumberFields, FullWidthDigitsAndSignsAreTakenInHalfWidth) {
+    test_app();
+    QWidget form;
+    QLineEdit* box = NumberEntry(&form, "box", {120, 300, 1200, 300});
+    SetNumberShape(box, {8, "###0.00", true});
+    EXPECT_TRUE(box->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+    form.show();
+    auto commit = [box](const char* text) {
+        QInputMethodEvent composing(QString::fromUtf8(text), {});
+        QApplication::sendEvent(box, &composing);
+        QInputMethodEvent committed;
+        committed.setCommitString(QString::fromUtf8(text));
+        QApplication::sendEvent(box, &committed);
+    };
+    auto key = [box](const char* text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(text));
+        QApplication::sendEvent(box, &press);
+    };
+    commit("－１２");
+    key("．");
+    commit("５");
+    EXPECT_EQ(box->text(), "-12.5");
+    EXPECT_TRUE(box->isModified());
+    // The typing limit counts the characters as the field holds them.
+    commit("６７８");
+    EXPECT_EQ(box->text(), "-12.5678");
+    EXPECT_TRUE(note_shown_by(box, [&] { commit("９"); }));
+    EXPECT_EQ(box->text(), "-12.5678");
+    QToolTip::hideText();
+    RecordingPrompt prompt;
+    EXPECT_FALSE(RefuseFieldValue(box, prompt));
+    ReformatField(box, "###0.00");
+    EXPECT_EQ(box->text(), "-12.57");
+
+    // Pasted: read as it spells, and shown in half width once the field is left.
+    EXPECT_EQ(ReadNumber(QStringLiteral("１．５")), 1.5);
+    box->selectAll();
+    box->insert(QStringLiteral("１．５ｍ"));
+    EXPECT_EQ(ReadNumber(box), 1.5);
+    EXPECT_FALSE(RefuseFieldValue(box, prompt));
+    EXPECT_EQ(box->text(), "1.5ｍ");
+    ReformatField(box, "###0.00");
+    EXPECT_EQ(box->text(), "1.50");
+    box->selectAll();
+    box->insert(QStringLiteral("１ｅ３０９"));
+    EXPECT_TRUE(RefuseFieldValue(box, prompt));
+    EXPECT_EQ(box->text(), "1.50");
+    EXPECT_TRUE(prompt.boxes.size() == 1 && prompt.boxes[0].text == "値が大きすぎます。");
 }
 
 }  // namespace

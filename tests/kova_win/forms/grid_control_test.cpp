@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <cmath>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 #include "forms_test_kit.h"
 #include "grid_test_kit.h"
@@ -136,18 +142,14 @@ TEST(GridControl, FinishEditCommitsTheCellBeingEdited) {
     QObject::connect(&g, &GridControl::Edited, [&] { ++edited; });
     g.FinishEdit();
     EXPECT_EQ(edited, 0);
-    QTableWidget* t = g.table();
-    const QModelIndex index = t->model()->index(0, 1);
-    t->setCurrentIndex(index);
-    t->edit(index);
-    auto* editor = t->viewport()->findChild<QLineEdit*>();
+    QLineEdit* editor = open_editor(g, 1, 1);
     ASSERT_NE(editor, nullptr);
     editor->setText("7.5");  // no Return
     EXPECT_EQ(g.textMatrix(1, 1), "1.000");
     g.FinishEdit();
     EXPECT_EQ(edited, 1);
     EXPECT_EQ(g.textMatrix(1, 1), "7.5");
-    EXPECT_EQ(t->indexWidget(index), nullptr);  // the editor is closed
+    EXPECT_EQ(g.table()->indexWidget(g.table()->model()->index(0, 1)), nullptr);  // the editor is closed
     g.FinishEdit();
     EXPECT_EQ(edited, 1);
 }
@@ -215,6 +217,119 @@ TEST(GridControl, ACellEditorShowsTheWholeNumberItIsTyped) {
         g.FinishEdit();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(g.textMatrix(1, col), typed);
+    }
+}
+
+// A form whose Edited handler does what the pages and the polygon dialog do: it takes the numbers the
+// grid shows, or refuses one with a box and fills the grid anew from the numbers it held.
+class RefillingForm {
+  public:
+    explicit RefillingForm(GridControl& g, bool real_box) : g_(g), real_box_(real_box) {
+        QObject::connect(&g, &GridControl::Edited, [this] { edited(); });
+        fill();
+    }
+    std::vector<QString> held{"1.000", "2.000", "3.000"};
+    int edits = 0;
+    int refusals = 0;
+
+  private:
+    void edited() {
+        ++edits;
+        std::vector<QString> read;
+        for (int r = 1; r <= 3; ++r) read.push_back(g_.textMatrix(r, 1));
+        for (const QString& text : read) {
+            if (std::isfinite(SpelledNumber(text))) continue;
+            ++refusals;
+            if (real_box_) {
+                // A modal window that takes the focus, as the box of a refusal does.
+                QDialog box(g_.window());
+                when_shown<QDialog>([](QDialog* shown) { shown->accept(); });
+                box.exec();
+            }
+            fill();
+            return;
+        }
+        held = read;
+    }
+    void fill() {
+        set_up(g_);
+        for (int r = 1; r <= 3; ++r) g_.setTextMatrix(r, 1, held[r - 1]);
+    }
+    GridControl& g_;
+    bool real_box_;
+};
+
+// However a typed cell is committed, an Edited handler may refuse it with a box and fill the grid anew:
+// the grid raises Edited once the cell's editor is closed, so that Qt is never left closing an editor
+// the grid no longer has (it warns on standard error then), and no edit is lost.
+TEST(GridControl, AnEditedHandlerThatFillsTheGridAnewLosesNoEditAndMakesQtWarnOfNothing) {
+    test_app();
+    auto key = [](int k) {
+        return [k](GridControl&, QLineEdit* editor) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(editor, &press);
+        };
+    };
+    const struct {
+        const char* how;
+        std::function<void(GridControl&, QLineEdit*)> commit;
+    } commits[] = {
+        {"Return", key(Qt::Key_Return)},
+        {"Tab", key(Qt::Key_Tab)},
+        {"another cell chosen",
+         [](GridControl& g, QLineEdit*) { g.table()->setCurrentIndex(g.table()->model()->index(2, 2)); }},
+        {"a command finishing the edit", [](GridControl& g, QLineEdit*) { g.FinishEdit(); }},
+    };
+    for (const bool real_box : {false, true}) {
+        for (const auto& c : commits) {
+            for (const char* typed : {"2.5", "1e309"}) {
+                SCOPED_TRACE(std::string(c.how) + ", " + typed + (real_box ? ", a real box" : ""));
+                QtWarnings warnings;
+                QWidget window;
+                GridControl g(&window);
+                RefillingForm form(g, real_box);
+                window.show();
+                window.activateWindow();
+                QLineEdit* editor = open_editor(g, 2, 1);
+                ASSERT_NE(editor, nullptr);
+                editor->setText(QString::fromLatin1(typed));
+                c.commit(g, editor);
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                EXPECT_EQ(form.edits, 1);
+                const bool refused = std::string(typed) == "1e309";
+                EXPECT_EQ(form.refusals, refused ? 1 : 0);
+                EXPECT_EQ(form.held[1], refused ? "2.000" : "2.5");
+                EXPECT_EQ(g.textMatrix(2, 1), form.held[1]);
+                g.FinishEdit();
+                EXPECT_EQ(warnings.seen(), std::vector<std::string>{});
+            }
+        }
+    }
+}
+
+// A cell editor takes what an input method types in full width in half width, as a number field does,
+// and a cell holds the half-width form of a text pasted in full width: rounded to the pattern of its
+// column, or as typed in a column without one.
+TEST(GridControl, FullWidthDigitsAndSignsAreTakenInHalfWidth) {
+    test_app();
+    GridControl g;
+    set_up(g);
+    g.setColPattern(1, "##0.000");
+    QLineEdit* editor = open_editor(g, 1, 2);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("－１．５"));
+    QApplication::sendEvent(editor, &committed);
+    EXPECT_EQ(editor->text(), "-1.5");
+    g.FinishEdit();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(g.textMatrix(1, 2), "-1.5");
+    for (auto [col, typed, shown] : {std::tuple{1, "１２", "12.000"}, std::tuple{1, "－３ｅ１", "-30.000"},
+                                     std::tuple{2, "１．５", "1.5"}, std::tuple{2, "１２abc", "12abc"}}) {
+        user_types(g, 2, col, QString::fromUtf8(typed));
+        EXPECT_EQ(g.textMatrix(2, col).toStdString(), shown) << typed;
     }
 }
 
