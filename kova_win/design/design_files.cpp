@@ -40,7 +40,7 @@ PairNames project_pair(const std::string& base) {
 }
 
 PairNames work_pair(const fs::path& folder, const std::string& tag) {
-    return {folder / ("KOVAJKN." + tag), folder / ("KOVABLK." + tag),
+    return {WorkConditionsFile(folder, tag), folder / ("KOVABLK." + tag),
             "計算用条件ﾌｧｲﾙ(KOVAJKN)に書き込み出来ません。",
             "計算用壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(KOVABLK)に書き込み出来ません。"};
 }
@@ -165,6 +165,10 @@ std::string unreadable_text(const char* unreadable, const FieldReader& file) {
 }
 
 }  // namespace
+
+fs::path WorkConditionsFile(const fs::path& folder, const std::string& tag) {
+    return folder / ("KOVAJKN." + tag);
+}
 
 void WriteDesignFiles(DesignData& d, const std::string& name, int to_work, int& status, UserPrompt& prompt) {
     if (to_work == 0) {
