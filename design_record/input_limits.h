@@ -30,15 +30,9 @@ constexpr bool beyond_any_design_quantity(double value) {
 // capacity factor (N, Nc) entered in the eccentric check.
 enum class InputLimit { kSafetyFactor, kUnitWeight, kBearingFactor };
 
-// Whether value lies beyond what an item of that kind may hold. Each of the three kinds refuses a value
-// below 0 and takes 0; the kind says why, in the window's box.
-constexpr bool beyond_input_limit(InputLimit limit, double value) {
-    switch (limit) {
-        case InputLimit::kSafetyFactor:
-        case InputLimit::kUnitWeight:
-        case InputLimit::kBearingFactor:
-            return value < 0;
-    }
+// Whether value lies beyond what an item of that kind may hold: below 0, the same for every kind, which
+// only decides the words of the window's box that refuses it (0 is taken).
+constexpr bool beyond_input_limit(InputLimit /*kind*/, double value) {
     return value < 0;
 }
 

@@ -11,7 +11,10 @@
 namespace kova {
 
 // The value with `decimals` decimals and more, up to six, where it needs them to be printed as it is,
-// right-aligned in `width` columns ("%*.*lf"): a limit printed with the digits it holds.
+// right-aligned in `width` columns ("%*.*lf"): a limit printed with the digits it holds. A limit with more
+// (only a hand-edited file holds one) is printed rounded to six decimals, or to fewer where the rest is
+// below a billionth of it (508.2799996 as 508.280), and meets_limit judges it as so printed: every page,
+// the results window and its export print and judge the same limit.
 std::string limit_text(double value, int width, int decimals);
 
 // How the first printed number stands to the second: -1, 0 or 1.

@@ -38,4 +38,17 @@ constexpr const char* row_sign(CheckRow row, int order) {
     return order < 0 ? c.below : order > 0 ? c.above : c.equal;
 }
 
+// The sign a check page prints between two numbers, the first of which must be at least the second
+// (at_least) or at most it: the one the two printed numbers satisfy, "＞" or "＜", and at equality "≧" or
+// "≦" as the check asks, so that the sign never contradicts the verdict beside it. order is
+// printed_order of the first against the second (limit_verdict.h).
+constexpr const char* page_sign(int order, bool at_least) {
+    return order > 0 ? "＞" : order < 0 ? "＜" : at_least ? "≧" : "≦";
+}
+
+// Why a check held against a required safety factor of 0 fails: such a factor sets no requirement
+// (sets_requirement, limit_verdict.h), so the check cannot be judged until one is entered. The engines'
+// pages and summary, the window's eccentric check and its results window all say it in these words.
+constexpr const char kZeroRequiredFactor[] = "所要安全率が０";
+
 }  // namespace kova

@@ -5,6 +5,7 @@
 
 #include "verdict_table/check_summary.h"
 #include "verdict_table/limit_verdict.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova::engine {
 
@@ -24,13 +25,8 @@ void read_check_summary(CheckSummary (&cases)[2]);
 // the ratio k·B'/c of the base. DORIVEX says it on its page, QUESTAL in the summary.
 inline constexpr const char kBeyondBearingFormula[] = "実用式の適用範囲外";
 
-// Why a check whose required safety factor is 0 is not satisfied (code page 932): such a factor sets no
-// requirement, so the check cannot be judged until one is entered. DORIVEX and QUESTAL say it on the
-// check's page and in the summary.
-inline constexpr const char kZeroRequiredFactor[] = "所要安全率が０";
-
 // Why a check held against a required factor fails where its numbers do not show it: kZeroRequiredFactor
-// for a factor that sets no requirement, else "".
+// (verdict_table/row_comparison.h, here in code page 932) for a factor that sets no requirement, else "".
 inline const char* required_factor_reason(double required) {
     return kova::sets_requirement(required) ? "" : kZeroRequiredFactor;
 }

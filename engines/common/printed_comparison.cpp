@@ -6,38 +6,20 @@
 
 namespace kova::engine {
 
-std::string exact_number(double value, int width, int decimals) {
-    return kova::limit_text(value, width, decimals);
-}
-
 std::string printed_number(const char* format, double value) {
     return form_text(format, value);
-}
-
-int printed_order(const std::string& left, const std::string& right) {
-    return kova::printed_order(left, right);
 }
 
 bool meets_row_limit(double value, double limit, CheckRow row) {
     return kova::meets_limit(value, limit, kRowComparisons[row].at_least);
 }
 
-namespace {
-
-const char* sign_asking(int order, bool at_least) {
-    if (order > 0) return "＞ ";
-    if (order < 0) return "＜ ";
-    return at_least ? "≧ " : "≦ ";
+std::string report_sign(int order, CheckRow row) {
+    return std::string(kova::page_sign(order, kRowComparisons[row].at_least)) + " ";
 }
 
-}  // namespace
-
-const char* report_sign(int order, CheckRow row) {
-    return sign_asking(order, kRowComparisons[row].at_least);
-}
-
-const char* report_sign_limit_first(int order, CheckRow row) {
-    return sign_asking(order, !kRowComparisons[row].at_least);
+std::string report_sign_limit_first(int order, CheckRow row) {
+    return std::string(kova::page_sign(order, !kRowComparisons[row].at_least)) + " ";
 }
 
 const char* plain_sign(int order) {

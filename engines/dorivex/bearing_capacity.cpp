@@ -132,34 +132,23 @@ std::string bearing_reason(const BearingInput& in, const BearingResult& b) {
     return {};
 }
 
-}  // namespace
+// The bearing page of one formula: the formula's numbers, then the verdict of the reaction against qa.
+struct BearingPage {
+    std::FILE* f;
+    const BearingInput& in;
+    const BearingResult& b;
+    std::string reason;  // why a failing check fails where its numbers do not show it
 
-void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingResult& b) {
-    const BearingLayerItems& bear = in.bear;
-    const Overburden& o = b.overburden;
-    double Fs = in.required_fs;
-    std::string reason = bearing_reason(in, b);
-    if (b.zero_factor) {
-        // No qa to hold the reaction against: the required factor, the reaction (or why the base gives
-        // none) and the reason the check is not satisfied.
-        pdt_template(f, 1, "JJ_SIJ06.PFM");
-        put_text(f, 8, exact_number(Fs, 5, 2).c_str());
-        if (in.bearing == BaseBearing::bears)
-            pdt_value(f, 19, "%8.3lf", in.q1);
-        else
-            put_text(f, 19, ("算定できません（" + reason + "）").c_str());
-        put_verdict(f, 20, false, required_factor_reason(Fs));
-        return;
+    void formula_lines() const {
+        for (int i = 0; i < 3; ++i) pdt_value(f, 30 + i, "%s", b.overburden.lines[i].c_str());
     }
-    if (!b.qa_known) {
-        pdt_template(f, 1, "JJ_SIJ03.PFM");
-        put_verdict(f, 0, false, reason);
-        return;
+    void required_factor(int field, int width, int decimals) const {
+        put_text(f, field, limit_text(in.required_fs, width, decimals).c_str());
     }
-    auto formula_lines = [&] {
-        for (int i = 0; i < 3; ++i) pdt_value(f, 30 + i, "%s", o.lines[i].c_str());
-    };
-    auto verdict = [&](int first) {
+
+    // Fields first to first + 3: qa's sign against q1, 1, q1 and the verdict; without a reaction only the
+    // verdict and its reason.
+    void verdict(int first) const {
         if (in.bearing != BaseBearing::bears) {
             put_verdict(f, first + 3, false, reason);
             return;
@@ -167,92 +156,148 @@ void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingRes
         std::string qa = printed_number("%8.3lf", b.qa);
         std::string q1 = printed_number("%8.3lf", in.q1);
         int order = printed_order(qa, q1);
-        put_text(f, first, report_sign_limit_first(order, kGroundReactionRow));
+        put_text(f, first, report_sign_limit_first(order, kGroundReactionRow).c_str());
         put_text(f, first + 1, "1");
         put_text(f, first + 2, q1.c_str());
         // The numbers show a failure themselves when qa stands below q1.
         put_verdict(f, first + 3, b.pass, order < 0 ? std::string() : reason);
-    };
+    }
+
+    // No qa to hold the reaction against: the required factor, the reaction (or why the base gives none)
+    // and the reason the check is not satisfied.
+    void zero_factor() const {
+        pdt_template(f, 1, "JJ_SIJ06.PFM");
+        required_factor(8, 5, 2);
+        if (in.bearing == BaseBearing::bears)
+            pdt_value(f, 19, "%8.3lf", in.q1);
+        else
+            put_text(f, 19, ("算定できません（" + reason + "）").c_str());
+        put_verdict(f, 20, false, required_factor_reason(in.required_fs));
+    }
+
+    void sandy() const {
+        const BearingLayerItems& bear = in.bear;
+        const Overburden& o = b.overburden;
+        pdt_template(f, 1, "JJ_SIJ01.PFM");
+        formula_lines();
+        put_text(f, 0, limit_text(bear.beta, 5, 2).c_str());
+        pdt_value(f, 1, "%5.3lf", bear.gamma);
+        pdt_value(f, 2, "%6.3lf", in.reaction_width);
+        pdt_value(f, 3, "%6.3lf", bear.nr);
+        pdt_value(f, 4, "%8.3lf", o.sum);
+        pdt_value(f, 5, "%6.3lf", bear.nq);
+        required_factor(8, 5, 2);
+        pdt_value(f, 9, "%8.3lf", o.sum);
+        pdt_value(f, 10, "%8.3lf", b.qa);
+        verdict(11);
+    }
+
+    // No formula line: the ratio that leaves the formula's range, and the reaction that stands without a
+    // capacity to hold it against (JJ_SIJ04, or JJ_SIJ05 without a c above 0).
+    void cohesive_beyond_range() const {
+        pdt_template(f, 1, b.no_cohesion ? "JJ_SIJ05.PFM" : "JJ_SIJ04.PFM");
+        pdt_value(f, 8, "%6.3lf", b.k);
+        pdt_value(f, 9, "%6.3lf", in.reaction_width);
+        pdt_value(f, 11, "%6.3lf", b.c);
+        if (!b.no_cohesion) pdt_value(f, 21, "%6.3lf", b.range_ratio);
+        pdt_value(f, 19, "%8.3lf", in.q1);
+        put_verdict(f, 20, false, reason);
+    }
+
+    void cohesive() const {
+        if (b.beyond_range) {
+            cohesive_beyond_range();
+            return;
+        }
+        pdt_template(f, 1, "JJ_SIJ02.PFM");
+        formula_lines();
+        pdt_value(f, 8, "%6.3lf", b.k);
+        pdt_value(f, 9, "%6.3lf", in.reaction_width);
+        pdt_value(f, 11, "%6.3lf", b.c);
+        required_factor(14, 5, 2);
+        pdt_value(f, 15, "%8.3lf", b.overburden.sum);
+        pdt_value(f, 16, "%8.3lf", b.qa);
+        verdict(17);
+    }
+
+    // The wall form on sandy ground: qa1 of the overburden and qL of the long walls, then qa by the ratio
+    // of the walls (long walls only, or with the short walls' qB between them).
+    void wall_sandy() const {
+        const BearingLayerItems& bear = in.bear;
+        const Overburden& o = b.overburden;
+        pdt_template(f, 1, "JJ_SIJ12.PFM");
+        // Without a reaction to hold qa against, the judgement says so (JJ_SIJ15, JJ_SIJ16).
+        if (in.bearing == BaseBearing::bears) {
+            pdt_template(f, 0, b.long_walls ? "JJ_SIJ13.PFM" : "JJ_SIJ14.PFM");
+        } else {
+            pdt_template(f, 0, b.long_walls ? "JJ_SIJ15.PFM" : "JJ_SIJ16.PFM");
+        }
+        pdt_value(f, 0, "%6.3lf", b.alpha);
+        pdt_value(f, 1, "%6.3lf", b.ratio);
+        formula_lines();
+        pdt_value(f, 2, "%8.3lf", o.sum);
+        pdt_value(f, 3, "%8.3lf", bear.nq);
+        required_factor(4, 6, 3);
+        pdt_value(f, 5, "%8.3lf", o.sum);
+        pdt_value(f, 6, "%8.3lf", b.qa1);
+        width_term(7, in.Ll, b.qL);
+        if (b.long_walls) {
+            pdt_value(f, 12, "%8.3lf", b.qa1);
+            pdt_value(f, 13, "%8.3lf", b.qL);
+            pdt_value(f, 14, "%8.3lf", b.qa);
+            verdict(15);
+        } else {
+            short_walls_between();
+        }
+    }
+
+    // Fields first to first + 4 of a term ½·γ·width·Nr / Fs of the wall form: γ, the width, Nr, Fs and the
+    // term (qL of the long walls' length, qB of the body's width).
+    void width_term(int first, double width, double term) const {
+        pdt_value(f, first, "%6.3lf", in.bear.gamma);
+        pdt_value(f, first + 1, "%6.3lf", width);
+        pdt_value(f, first + 2, "%8.3lf", in.bear.nr);
+        required_factor(first + 3, 6, 3);
+        pdt_value(f, first + 4, "%8.3lf", term);
+    }
+
+    // The short walls between the long ones: qB, and qi between qL and qB by the walls' ratio.
+    void short_walls_between() const {
+        width_term(12, in.width, b.qB);
+        pdt_value(f, 17, "%8.3lf", b.qL);
+        pdt_value(f, 18, "%8.3lf", b.qB);
+        pdt_value(f, 19, "%8.3lf", b.qL);
+        pdt_value(f, 20, "%6.3lf", b.alpha);
+        pdt_value(f, 21, "%8.3lf", b.qi);
+        pdt_value(f, 22, "%8.3lf", b.qa1);
+        pdt_value(f, 23, "%8.3lf", b.qi);
+        pdt_value(f, 24, "%8.3lf", b.qa);
+        verdict(25);
+    }
+};
+
+}  // namespace
+
+void write_bearing_report(std::FILE* f, const BearingInput& in, const BearingResult& b) {
+    const BearingPage page{f, in, b, bearing_reason(in, b)};
+    if (b.zero_factor) {
+        page.zero_factor();
+        return;
+    }
+    if (!b.qa_known) {
+        pdt_template(f, 1, "JJ_SIJ03.PFM");
+        put_verdict(f, 0, false, page.reason);
+        return;
+    }
     switch (b.formula) {
         case BearingFormula::sandy:
-            pdt_template(f, 1, "JJ_SIJ01.PFM");
-            formula_lines();
-            put_text(f, 0, exact_number(bear.beta, 5, 2).c_str());
-            pdt_value(f, 1, "%5.3lf", bear.gamma);
-            pdt_value(f, 2, "%6.3lf", in.reaction_width);
-            pdt_value(f, 3, "%6.3lf", bear.nr);
-            pdt_value(f, 4, "%8.3lf", o.sum);
-            pdt_value(f, 5, "%6.3lf", bear.nq);
-            put_text(f, 8, exact_number(Fs, 5, 2).c_str());
-            pdt_value(f, 9, "%8.3lf", o.sum);
-            pdt_value(f, 10, "%8.3lf", b.qa);
-            verdict(11);
+            page.sandy();
             break;
         case BearingFormula::cohesive:
-            if (b.beyond_range) {
-                // No formula line: the ratio that leaves the formula's range, and the reaction that
-                // stands without a capacity to hold it against (JJ_SIJ04, or JJ_SIJ05 without a c above 0).
-                pdt_template(f, 1, b.no_cohesion ? "JJ_SIJ05.PFM" : "JJ_SIJ04.PFM");
-                pdt_value(f, 8, "%6.3lf", b.k);
-                pdt_value(f, 9, "%6.3lf", in.reaction_width);
-                pdt_value(f, 11, "%6.3lf", b.c);
-                if (!b.no_cohesion) pdt_value(f, 21, "%6.3lf", b.range_ratio);
-                pdt_value(f, 19, "%8.3lf", in.q1);
-                put_verdict(f, 20, false, reason);
-                break;
-            }
-            pdt_template(f, 1, "JJ_SIJ02.PFM");
-            formula_lines();
-            pdt_value(f, 8, "%6.3lf", b.k);
-            pdt_value(f, 9, "%6.3lf", in.reaction_width);
-            pdt_value(f, 11, "%6.3lf", b.c);
-            put_text(f, 14, exact_number(Fs, 5, 2).c_str());
-            pdt_value(f, 15, "%8.3lf", o.sum);
-            pdt_value(f, 16, "%8.3lf", b.qa);
-            verdict(17);
+            page.cohesive();
             break;
         case BearingFormula::wall_sandy:
-            pdt_template(f, 1, "JJ_SIJ12.PFM");
-            // Without a reaction to hold qa against, the judgement says so (JJ_SIJ15, JJ_SIJ16).
-            if (in.bearing == BaseBearing::bears) {
-                pdt_template(f, 0, b.long_walls ? "JJ_SIJ13.PFM" : "JJ_SIJ14.PFM");
-            } else {
-                pdt_template(f, 0, b.long_walls ? "JJ_SIJ15.PFM" : "JJ_SIJ16.PFM");
-            }
-            pdt_value(f, 0, "%6.3lf", b.alpha);
-            pdt_value(f, 1, "%6.3lf", b.ratio);
-            formula_lines();
-            pdt_value(f, 2, "%8.3lf", o.sum);
-            pdt_value(f, 3, "%8.3lf", bear.nq);
-            put_text(f, 4, exact_number(Fs, 6, 3).c_str());
-            pdt_value(f, 5, "%8.3lf", o.sum);
-            pdt_value(f, 6, "%8.3lf", b.qa1);
-            pdt_value(f, 7, "%6.3lf", bear.gamma);
-            pdt_value(f, 8, "%6.3lf", in.Ll);
-            pdt_value(f, 9, "%8.3lf", bear.nr);
-            put_text(f, 10, exact_number(Fs, 6, 3).c_str());
-            pdt_value(f, 11, "%8.3lf", b.qL);
-            if (b.long_walls) {
-                pdt_value(f, 12, "%8.3lf", b.qa1);
-                pdt_value(f, 13, "%8.3lf", b.qL);
-                pdt_value(f, 14, "%8.3lf", b.qa);
-                verdict(15);
-            } else {
-                pdt_value(f, 12, "%6.3lf", bear.gamma);
-                pdt_value(f, 13, "%6.3lf", in.width);
-                pdt_value(f, 14, "%8.3lf", bear.nr);
-                put_text(f, 15, exact_number(Fs, 6, 3).c_str());
-                pdt_value(f, 16, "%8.3lf", b.qB);
-                pdt_value(f, 17, "%8.3lf", b.qL);
-                pdt_value(f, 18, "%8.3lf", b.qB);
-                pdt_value(f, 19, "%8.3lf", b.qL);
-                pdt_value(f, 20, "%6.3lf", b.alpha);
-                pdt_value(f, 21, "%8.3lf", b.qi);
-                pdt_value(f, 22, "%8.3lf", b.qa1);
-                pdt_value(f, 23, "%8.3lf", b.qi);
-                pdt_value(f, 24, "%8.3lf", b.qa);
-                verdict(25);
-            }
+            page.wall_sandy();
             break;
     }
 }

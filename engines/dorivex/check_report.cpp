@@ -11,14 +11,14 @@ std::string case_template(int load_case, const char* code) {
 }
 
 void put_required(std::FILE* file, int field, double required) {
-    put_text(file, field, exact_number(required, 4, 1).c_str());
+    put_text(file, field, limit_text(required, 4, 1).c_str());
 }
 
 void put_safety_verdict(std::FILE* file, CheckRow row, int first, double fs, double required, bool pass) {
     std::string value = printed_number("%6.3lf", fs);
-    std::string limit = exact_number(required, 6, 3);
+    std::string limit = limit_text(required, 6, 3);
     put_text(file, first, value.c_str());
-    put_text(file, first + 1, report_sign(printed_order(value, limit), row));
+    put_text(file, first + 1, report_sign(printed_order(value, limit), row).c_str());
     put_text(file, first + 2, limit.c_str());
     // A required factor of 0 sets no requirement: the comparison cannot show why the check fails.
     put_verdict(file, first + 3, pass, pass ? "" : judge_safety_factor(fs, required).reason);

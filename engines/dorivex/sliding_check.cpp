@@ -175,8 +175,8 @@ const char* template_code(const SlidingInput& in, const SlidingResult& s, BodyFo
 
 // phi when mu = tan(phi), mu when entered; nothing for another option.
 void put_friction_angle(std::FILE* f, int field, const BearingLayerItems& b) {
-    if (b.mu_opt == 1) put_text(f, field, exact_number(b.phi, 5, 2).c_str());
-    if (b.mu_opt == 0) put_text(f, field, exact_number(b.mu, 5, 2).c_str());
+    if (b.mu_opt == 1) put_text(f, field, limit_text(b.phi, 5, 2).c_str());
+    if (b.mu_opt == 0) put_text(f, field, limit_text(b.mu, 5, 2).c_str());
 }
 
 // The sign between two resistances as printed.

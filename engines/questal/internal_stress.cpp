@@ -84,7 +84,7 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     pdt_value(f, 16, "%8.3lf", s.P_prime);
     if (!bears) {
         pdt_value(f, 30, "%s", s.pressure_text.c_str());
-        pdt_value(f, 3, "%s", exact_number(s.strength, 8, 3).c_str());
+        pdt_value(f, 3, "%s", limit_text(s.strength, 8, 3).c_str());
         pdt_value(f, 5, "ＯＵＴ（%s）", base_bearing_reason(s.bearing));
         return;
     }
@@ -95,15 +95,15 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
     pdt_value(f, 26, "%s", order > 0 ? "＞" : order < 0 ? "＜" : "＝");
     pdt_value(f, 25, "%s", s.spread_governs ? "Ｐ'$S1$Z" : "Ｐ$S1$Z");
     pdt_value(f, 0, "%8.3lf", s.governing);
-    pdt_value(f, 1, "%s", exact_number(s.improve_ratio, 5, 1).c_str());
+    pdt_value(f, 1, "%s", limit_text(s.improve_ratio, 5, 1).c_str());
     if (s.no_ratio) {
-        pdt_value(f, 3, "%s", exact_number(s.strength, 8, 3).c_str());
+        pdt_value(f, 3, "%s", limit_text(s.strength, 8, 3).c_str());
         pdt_value(f, 5, "ＯＵＴ（%s）", kNoImprovementRatio);
         return;
     }
-    pdt_value(f, 6, "%s", exact_number(s.improve_ratio / 100.0, 5, 3).c_str());
+    pdt_value(f, 6, "%s", limit_text(s.improve_ratio / 100.0, 5, 3).c_str());
     std::string sigma = printed_number("%8.3lf", s.sigma);
-    std::string strength = exact_number(s.strength, 8, 3);
+    std::string strength = limit_text(s.strength, 8, 3);
     pdt_value(f, 2, "%s", sigma.c_str());
     pdt_value(f, 3, "%s", strength.c_str());
     pdt_value(f, 4, "%s ", row_sign(kInternalStressRow, printed_order(sigma, strength)));

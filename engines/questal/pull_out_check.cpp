@@ -161,8 +161,9 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
         pdt_value(f, 7, "%s", "Ｏ.Ｋ.");
         return;
     }
-    std::string required = exact_number(in.required_fs, 1, 1);
-    pdt_value(f, 5, "%s", report_sign(printed_order(printed_number("%8.3lf", lv.fs), required), kPullOutRow));
+    std::string required = limit_text(in.required_fs, 1, 1);
+    pdt_value(f, 5, "%s",
+              report_sign(printed_order(printed_number("%8.3lf", lv.fs), required), kPullOutRow).c_str());
     pdt_value(f, 6, "%s", required.c_str());
     put_pull_out_verdict(f, lv.pass, lv.fs, in.required_fs);
 }
@@ -350,7 +351,7 @@ void write_pull_out_given_up(std::FILE* f, const PullOutInput& in, const char* w
     pdt_value(f, 0, "%6.3lf", in.B);
     pdt_value(f, 1, "%5.3lf", in.Ls);
     pdt_value(f, 10, "%7.3lf", in.z_s);
-    pdt_value(f, 6, "%s", exact_number(in.required_fs, 1, 1).c_str());
+    pdt_value(f, 6, "%s", limit_text(in.required_fs, 1, 1).c_str());
     pdt_value(f, 7, "ＯＵＴ（%s）", why);
 }
 
@@ -369,7 +370,7 @@ void write_pull_out_report(std::FILE* f, const PullOutInput& in, const std::vect
     for (const PullOutLevel& lv : levels)
         if (lv.driven) return;
     pdt_template(f, 0, "JJ_NUK10.PFM");
-    pdt_value(f, 6, "%s", exact_number(in.required_fs, 1, 1).c_str());
+    pdt_value(f, 6, "%s", limit_text(in.required_fs, 1, 1).c_str());
     pdt_value(f, 7, "%s", "Ｏ.Ｋ.");
 }
 

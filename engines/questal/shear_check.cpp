@@ -143,10 +143,10 @@ void write_passive_lines(std::FILE* f, const ShearCase& s) {
 // verdict that compares the magnitude where a stress acting the other way exceeds it.
 void write_judgement(std::FILE* f, int first, double tau, double tau_a, bool out, const char* name) {
     std::string value = printed_number("%8.3lf", tau);
-    std::string limit = exact_number(tau_a, 8, 3);
+    std::string limit = limit_text(tau_a, 8, 3);
     int order = printed_order(value, limit);
     pdt_value(f, first, "%s", value.c_str());
-    pdt_value(f, first + 1, "%s", report_sign(order, kShearRow));
+    pdt_value(f, first + 1, "%s", report_sign(order, kShearRow).c_str());
     pdt_value(f, first + 2, "%s", limit.c_str());
     if (!out) {
         pdt_value(f, first + 3, "%s", "Ｏ.Ｋ.");
@@ -162,7 +162,7 @@ void write_judgement(std::FILE* f, int first, double tau, double tau_a, bool out
 void write_no_reaction(std::FILE* f, const ShearCase& s) {
     pdt_template(f, 0, "JJ_SEN04.PFM");
     pdt_value(f, 3, "%8.3lf", s.L);
-    pdt_value(f, 23, "%s", exact_number(s.tau_a, 8, 3).c_str());
+    pdt_value(f, 23, "%s", limit_text(s.tau_a, 8, 3).c_str());
     pdt_value(f, 24, "ＯＵＴ（%s）", base_bearing_reason(s.bearing));
 }
 
@@ -349,11 +349,11 @@ void write_short_wall(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 3, "%5.3lf", s.Ls);
     pdt_value(f, 4, "%8.3lf", s.Ds);
     std::string tau_s = printed_number("%8.3lf", s.tau_s);
-    std::string limit = exact_number(s.tau_a, 8, 3);
+    std::string limit = limit_text(s.tau_a, 8, 3);
     int order = printed_order(tau_s, limit);
     pdt_value(f, 5, "%s", tau_s.c_str());
     write_spread_load_fields(f, {s.q, s.b, s.alpha, s.top, s.check_y, s.spread_width, s.spread_load});
-    pdt_value(f, 6, "%s", report_sign(order, kShortWallShearRow));
+    pdt_value(f, 6, "%s", report_sign(order, kShortWallShearRow).c_str());
     pdt_value(f, 7, "%s", limit.c_str());
     if (!s.short_out) {
         pdt_value(f, 8, "%s", "Ｏ.Ｋ.");

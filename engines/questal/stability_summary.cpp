@@ -151,12 +151,12 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryR
         case RowNote::not_completed:
         case RowNote::not_computable:
             t.value = kNotComputed;
-            t.limit = lim == kResultNotComputed ? in_field(kNone, lw) : exact_number(lim, lw, ld);
+            t.limit = lim == kResultNotComputed ? in_field(kNone, lw) : limit_text(lim, lw, ld);
             t.verdict = state.reason.empty() ? "OUT" : "OUT " + state.reason;
             return t;
         case RowNote::nothing_acts:
             t.value = in_field(kNone, vw);
-            t.limit = exact_number(lim, lw, ld);
+            t.limit = limit_text(lim, lw, ld);
             t.verdict = state.reason;
             return t;
         case RowNote::limit_not_computable:
@@ -168,7 +168,7 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryR
             break;
     }
     t.value = printed_number(value->format, v);
-    t.limit = exact_number(lim, lw, ld);
+    t.limit = limit_text(lim, lw, ld);
     int order = printed_order(t.value, t.limit);
     const RowComparison& comparison = kRowComparisons[row];
     t.sign = row_sign(row, order);
@@ -180,7 +180,7 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryR
     // A shear stress acting the other way fails by its magnitude.
     if (reason.empty() && comparison.magnitude && v < 0.0) {
         std::string trimmed = printed_number("%.3lf", -v);
-        std::string bound = exact_number(lim, 1, ld);
+        std::string bound = limit_text(lim, 1, ld);
         reason = std::string(comparison.magnitude) + " ＝ " + trimmed + " ＞ " + bound;
     }
     if (!reason.empty()) t.verdict += " " + reason;

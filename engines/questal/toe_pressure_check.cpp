@@ -74,7 +74,7 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
     };
     if (in.bearing[c] != BaseBearing::bears) {
         pdt_template(f, 1, "JJ_TAN04.PFM");
-        pdt_value(f, 2, "%s", exact_number(in.allowable[c], 8, 3).c_str());
+        pdt_value(f, 2, "%s", limit_text(in.allowable[c], 8, 3).c_str());
         verdict();
         return;
     }
@@ -84,15 +84,15 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
         pdt_value(f, 30, "%s", t.term_text[0].c_str());
         pdt_value(f, 31, "%s", t.term_text[1].c_str());
         pdt_value(f, 32, "%s", t.term_text[2].c_str());
-        pdt_value(f, 10, "%s", exact_number(in.k0, 4, 1).c_str());
+        pdt_value(f, 10, "%s", limit_text(in.k0, 4, 1).c_str());
         pdt_value(f, 11, "%8.3lf", in.overburden.sum);
     }
     if (in.option != 1) pdt_value(f, 12, "%8.3lf", t.p);
     std::string sigma = printed_number("%8.3lf", t.sigma[c]);
-    std::string allowable = exact_number(in.allowable[c], 8, 3);
+    std::string allowable = limit_text(in.allowable[c], 8, 3);
     int order = printed_order(sigma, allowable);
     pdt_value(f, 13, "%s", sigma.c_str());
-    pdt_value(f, 1, "%s", report_sign(order, kToePressureRow));
+    pdt_value(f, 1, "%s", report_sign(order, kToePressureRow).c_str());
     pdt_value(f, 2, "%s", allowable.c_str());
     verdict();
 }

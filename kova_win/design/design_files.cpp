@@ -36,7 +36,7 @@ PairNames project_pair(const std::string& base) {
 }
 
 PairNames work_pair(const fs::path& folder, const std::string& tag) {
-    return {folder / ("KOVAJKN." + tag), folder / ("KOVABLK." + tag),
+    return {WorkConditionsFile(folder, tag), folder / ("KOVABLK." + tag),
             "計算用条件ﾌｧｲﾙ(KOVAJKN)に書き込み出来ません。",
             "計算用壁体構成ﾌﾞﾛｯｸﾌｧｲﾙ(KOVABLK)に書き込み出来ません。"};
 }
@@ -149,6 +149,10 @@ fs::path find_project_file(const std::string& base, const std::string& extension
 }
 
 }  // namespace
+
+fs::path WorkConditionsFile(const fs::path& folder, const std::string& tag) {
+    return folder / ("KOVAJKN." + tag);
+}
 
 void WriteDesignFiles(DesignData& d, const std::string& name, int to_work, int& status, UserPrompt& prompt) {
     if (to_work == 0) {

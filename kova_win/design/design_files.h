@@ -12,6 +12,10 @@
 
 namespace kova {
 
+// The work conditions file of a tag in the program folder: "KOVAJKN.<tag>" ("KOVAJKN.CAL" is the one
+// the engines of a run read).
+std::filesystem::path WorkConditionsFile(const std::filesystem::path& folder, const std::string& tag);
+
 // Writes the pair. to_work 0: `name` is the project path without extension. Otherwise `name` is the
 // tag and the files go into d.app_path; the custom data "DUZ_DAT.CST" there are read to decide line
 // 25 of the conditions file, and the tag "CAL" also makes the checks that refuse a calculation.

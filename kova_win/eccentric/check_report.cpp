@@ -1,15 +1,12 @@
 #include "kova_win/eccentric/check_report.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/design/design_text_io.h"
 #include "kova_win/eccentric/not_computed.h"
 #include "platform/cp932_codec.h"
 #include "report_records/print_description_lines.h"
 #include "verdict_table/limit_verdict.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova {
 
@@ -41,20 +38,9 @@ std::string CheckValueLine(int field, const std::optional<double>& value, int de
     return CheckValueLine(field, ShownFixed(value, decimals), w);
 }
 
-std::string ExactFixed(double value, int decimals) {
-    constexpr int kMostDecimals = 6;
-    for (int d = decimals; d < kMostDecimals; ++d) {
-        std::string text = format_fixed(value, d);
-        if (std::fabs(std::strtod(text.c_str(), nullptr) - value) <= 1e-9 * std::fmax(1.0, std::fabs(value)))
-            return text;
-    }
-    return format_fixed(value, std::max(decimals, kMostDecimals));
-}
-
 PrintedComparison ComparePrinted(const std::string& first, const std::string& second, bool first_at_least) {
     const int order = printed_order(first, second);
-    const char* sign = order > 0 ? "＞" : order < 0 ? "＜" : first_at_least ? "≧" : "≦";
-    return {sign, meets_printed_limit(order, first_at_least)};
+    return {page_sign(order, first_at_least), meets_printed_limit(order, first_at_least)};
 }
 
 bool WriteReportFile(const std::filesystem::path& file, const std::vector<std::string>& utf8_lines) {

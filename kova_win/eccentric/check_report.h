@@ -30,21 +30,15 @@ std::string CheckValueLine(int field, const std::string& text, int w);
 // The same of a number with fixed decimals, "***" for a value that could not be computed.
 std::string CheckValueLine(int field, const std::optional<double>& value, int decimals, int w);
 
-// Why a check held against a required safety factor of 0 fails: such a factor sets no requirement, so the
-// check cannot be judged until one is entered (the words of the check pages of the run).
-inline constexpr const char kZeroRequiredFactorText[] = "所要安全率が０";
 // The cohesive check's note beside Fs: the design's bearing factor of 0 was taken as 1.
 inline constexpr const char kZeroFactorTakenAsOne[] = "※所要安全率が０の為、Ｆｓを１とした";
 
-// A number with at least `decimals` decimals, and more, up to six, where the value needs them to be
-// printed as it is: a limit that was typed with more decimals than its pattern is not rounded on the page
-// that it decides.
-std::string ExactFixed(double value, int decimals);
+// A limit is printed with the digits it holds by limit_text (verdict_table/limit_verdict.h), and a
+// failure for a required factor of 0 is named by kZeroRequiredFactor (verdict_table/row_comparison.h).
 
-// How a report holds a value against its limit, as the check pages of the run do: the sign is the one
-// the two printed numbers satisfy, "＞" or "＜", and at equality "≧" where the first must be at least
-// the second or "≦" where it must be at most; the verdict follows the same printed numbers in that
-// direction, so that sign and verdict never disagree.
+// How a report holds a value against its limit, as the check pages of the run do: the sign is page_sign
+// (verdict_table/row_comparison.h) and the verdict follows the same printed numbers in that direction
+// (meets_printed_limit), so that sign and verdict never disagree.
 struct PrintedComparison {
     const char* sign;
     bool holds;  // the first number stands on its passing side of the second, or equals it

@@ -7,6 +7,7 @@
 #include "kova_win/eccentric/check_report.h"
 #include "kova_win/eccentric/not_computed.h"
 #include "report_records/print_description_lines.h"
+#include "verdict_table/limit_verdict.h"
 #include "verdict_table/row_comparison.h"
 
 namespace kova {
@@ -30,10 +31,12 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         CheckValueLine(7, d.k, 2, 5),
         // Co with the decimals that show it (0.001, not 0.00), so that Bk/Co and qa beside it follow
         // from it as printed, and a Co that fails the check for its sign shows it (-0.001, not -0.00).
-        CheckValueLine(8, ExactFixed(d.Co, 2), 6),
+        CheckValueLine(8, limit_text(d.Co, 0, 2), 6),
         CheckValueLine(9, CohesionRatio(d, 0.01), 2, 6),
         CheckValueLine(10, v.Nc[c], 2, 6),
-        CheckValueLine(11, Fs, 3, 6),
+        // Fs with the digits qa was computed with (1.2345, not 1.235), as the bearing page of the run
+        // prints it.
+        CheckValueLine(11, limit_text(Fs, 0, 3), 6),
         CheckValueLine(12, d.overburden, 3, 8),
         CheckValueLine(13, v.qa[c], 3, 9),
         no_base.empty() ? CheckValueLine(15, d.q1[c], 3, 9) : CheckValueLine(15, kNotComputable, 9),

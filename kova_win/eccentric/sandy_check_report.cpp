@@ -8,6 +8,7 @@
 #include "kova_win/eccentric/check_report.h"
 #include "report_records/print_description_lines.h"
 #include "verdict_table/limit_verdict.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova {
 
@@ -26,7 +27,7 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
         CheckValueLine(5, EccentricityRatio(d, c), 3, 6),
         CheckValueLine(6, v.N[c], 2, 6),
         // Fa as typed: the verdict holds F against it.
-        CheckValueLine(7, ExactFixed(v.Fa[c], 3), 5),
+        CheckValueLine(7, limit_text(v.Fa[c], 0, 3), 5),
         CheckValueLine(8, v.qa[c], 3, 8),
         no_base.empty() ? CheckValueLine(9, v.F[c], 3, 6) : CheckValueLine(9, kNotComputable, 6),
         CheckValueLine(13, d.gamma, 3, 6),
@@ -49,10 +50,11 @@ std::vector<std::string> SandyCheckReportLines(const SandyCheckValues& v, int c)
         // F is a safety factor: it must reach Fa, as every check against a required factor. An Fa of 0
         // sets no requirement, and an F of 0 or less leaves the ground bearing nothing, whatever Fa was
         // typed; the page says so where the numbers do not show it.
-        const PrintedComparison held = ComparePrinted(format_fixed(*v.F[c], 3), ExactFixed(v.Fa[c], 3), true);
+        const PrintedComparison held =
+            ComparePrinted(format_fixed(*v.F[c], 3), limit_text(v.Fa[c], 0, 3), true);
         std::string verdict = "ＯＵＴ";
         if (required_factor_verdict(*v.F[c], v.Fa[c]) == FactorVerdict::no_requirement)
-            verdict = std::string("ＯＵＴ（") + kZeroRequiredFactorText + "）";
+            verdict = std::string("ＯＵＴ（") + kZeroRequiredFactor + "）";
         else if (held.holds)
             verdict = *v.F[c] > 0 ? "ＯＫ" : "ＯＵＴ（支持力ｑａが０以下）";
         lines.push_back(pdt_value_line(10, held.sign));

@@ -1,5 +1,6 @@
 #include "kova_win/mainwin/results_export.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "kova_win/forms/control_numbers.h"
@@ -7,6 +8,8 @@
 #include "platform/cp932_codec.h"
 #include "platform/regular_file.h"
 #include "platform/text_lines.h"
+#include "verdict_table/limit_verdict.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova {
 namespace {
@@ -20,6 +23,14 @@ std::string printed(int n) {
     text.append(std::to_string(n));
     text.push_back(' ');
     return text;
+}
+
+// The number a row holds against its limit: a shear stress acts either way and its limit bounds its
+// magnitude, so a shear row shows |τ| (a row without a number keeps its mark, kNoCheckValue).
+double judged_value(CheckRow row, double value) {
+    if (kRowComparisons[row].magnitude && value < 0.0 && std::fabs(value - kNoCheckValue) >= 1e-6)
+        return -value;
+    return value;
 }
 
 }  // namespace
@@ -38,8 +49,9 @@ std::string ResultsExportRows(const CheckSummaryCases& summary) {
         out += c == 0 ? "\"常時\"\n" : "\"地震時\"\n";
         for (CheckRow r : kCheckRowOrder) {
             const CheckRowView rec = check_row(summary[c], r);
-            out += std::string("\"") + names[r] + "\"," + format_pattern(rec.value, "0.000") + "," +
-                   format_pattern(rec.limit, "0.000") + "," + printed(rec.flag);
+            out += std::string("\"") + names[r] + "\"," +
+                   format_pattern(judged_value(r, rec.value), "0.000") + "," + limit_text(rec.limit, 0, 3) +
+                   "," + printed(rec.flag);
             if (r == kPullOutRow) {
                 out += ',';
                 out += format_pattern(rec.elevation1, "0.000m");

@@ -1,14 +1,17 @@
 #include "kova_win/mainwin/results_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "design_record/design_items.h"
 #include "kova_win/design/conditions_file.h"
+#include "kova_win/design/design_files.h"
 #include "kova_win/design/design_text_io.h"
 #include "kova_win/forms/control_numbers.h"
 #include "platform/regular_file.h"
@@ -29,7 +32,7 @@ const std::string kNotMadeText = "検討なし";
 const std::string kBeyondFormulaText = "算定できません（適用範囲外）";
 const std::string kNothingPullsText = "押し出す力なし";
 const std::string kNoRatioText = "算定できません（改良率）";
-const std::string kZeroFactorText = "（所要安全率０）";
+const std::string kZeroFactorText = std::string("（") + kZeroRequiredFactor + "）";
 // Shorter than the other "算定できません" texts: the cell has room for no more.
 const std::string kZeroFactorBearingText = "算定不可" + kZeroFactorText;
 
@@ -62,11 +65,11 @@ std::string comparison(const RowRule& rule, const CheckRowView& rec) {
     const RowComparison& c = kRowComparisons[rule.record];
     const bool reversed = c.magnitude && rec.value < 0.0;
     const std::string value = format_pattern(reversed ? -rec.value : rec.value, "###0.000");
-    const std::string limit = format_pattern(rec.limit, "###0.000###");
+    const std::string limit = limit_text(rec.limit, 0, 3);
     const int order = printed_order(value, limit);
     std::string text = (reversed ? std::string(c.magnitude) : std::string()) + value + " " +
                        row_sign(rule.record, order) + " " + limit;
-    const bool shows_failure = c.at_least ? order < 0 : order > 0;
+    const bool shows_failure = !meets_printed_limit(order, c.at_least);
     // Below 0 the limit is beside the point: the value and why it fails.
     if (rec.flag != 0 && !shows_failure && rule.negative && rec.value < 0.0) return value + rule.negative;
     return text;
@@ -115,7 +118,7 @@ bool ReadCheckSummary(const std::filesystem::path& file, CheckSummaryCases& summ
 std::optional<RunConditions> ReadRunConditions(const std::filesystem::path& folder,
                                                const DesignData& design) {
     std::vector<std::string> lines;
-    if (!read_file_lines(folder / "KOVAJKN.CAL", lines)) return std::nullopt;
+    if (!read_file_lines(WorkConditionsFile(folder, "CAL"), lines)) return std::nullopt;
     DesignData read = design;
     FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
     if (!ReadConditionsFile(conditions, read)) return std::nullopt;
@@ -129,73 +132,63 @@ CheckRow ResultsLineRecord(ResultsRow line, int improve_type) {
     return line == kToePressureLine && improve_type == kTangentCircles ? kInternalStressRow : kShown[line];
 }
 
-ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw,
-                               const RunStop* stop, const SafetyFactors* safety_fs) {
-    ResultsTable t;
-    if (!summary) {
-        // Without a table the stop is still worth saying.
-        if (stop) t.notes.push_back(RunStopText(*stop));
-        return t;
-    }
+namespace {
 
-    const bool circles = improve_type == kTangentCircles;
+// The rows a run's summary fills, with the sign and the reason of each row of the window.
+struct ShownRows {
     RowRule rules[kResultsRows];
-    for (ResultsRow line : kResultsRowOrder) rules[line].record = ResultsLineRecord(line, improve_type);
-    rules[kBearingLine].negative = "（反力が負）";
-    if (rules[kToePressureLine].record == kToePressureRow)
-        rules[kToePressureLine].negative = "（端趾圧が負）";
-    // The engine that fills each shown row: the external checks, then the internal ones.
-    auto reached = [stop](int r) {
-        const int engine = r <= kBearingLine ? kDorivexPosition : kQuestalPosition;
-        return !stop || stop->position > engine;
-    };
-    for (int c = 0; c < 2; ++c) {
-        for (int r = 0; r < kResultsRows; ++r) {
-            const CheckRowView rec = check_row((*summary)[c], rules[r].record);
-            std::string& value = t.value[r][c];
-            std::string& verdict = t.verdict[r][c];
-            verdict = rec.flag == 0 ? "○" : "×";
-            if (!reached(r)) {
-                value = "中断のため未計算";
-                verdict = "×";
-            } else if (not_made(rules[r], rec)) {
-                value = kNotMadeText;
-                verdict = kNone;
-            } else if (rec.flag != 0 && same(rec.value, kNoCheckValue)) {
-                const CheckRowView reaction = check_row((*summary)[c], kGroundReactionRow);
-                if (r == kSlidingLine || r == kOverturningLine) {
-                    // Sliding and overturning have no number only when the base lifts.
-                    value = kLiftedText;
-                } else if (rules[r].record == kInternalStressRow && !same(reaction.value, kNoCheckValue) &&
-                           reaction.value >= 0.0) {
-                    // The internal stress with a reaction to work on: no columns carry it (a ratio of 0
-                    // or less).
-                    value = kNoRatioText;
-                } else {
-                    // The reaction itself, or a value that needs one.
-                    value = r == kBearingLine ? kNoReactionText : kNeedsReactionText;
-                }
-            } else if (rec.flag != 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
-                value = kNoFactorText + format_pattern(rec.limit, "###0.000###");
-            } else if (rec.flag != 0 && r == kBearingLine && same(rec.limit, kNoCheckValue)) {
-                // A reaction without a capacity: the bearing formula gives none for this base, or its
-                // required factor of 0 gives none to any.
-                value = safety_fs && !sets_requirement((*safety_fs)[c][kFsBearing]) ? kZeroFactorBearingText
-                                                                                    : kBeyondFormulaText;
-            } else if (rec.flag == 0 && r == kPullOutLine && same(rec.value, kNoSafetyFactorFound)) {
-                // Satisfied without a factor: no level has a force that pushes the soil out.
-                value = kNothingPullsText;
-            } else {
-                // A safety factor that fails against a required 0: the limit is beside the point (every
-                // factor meets it), so the value and why it fails, in the room of the cell.
-                if (rec.flag != 0 && kRowComparisons[rules[r].record].at_least &&
-                    required_factor_verdict(rec.value, rec.limit) == FactorVerdict::no_requirement)
-                    value = format_pattern(rec.value, "###0.000") + kZeroFactorText;
-                else
-                    value = comparison(rules[r], rec);
-            }
-        }
+    explicit ShownRows(int improve_type) {
+        for (ResultsRow line : kResultsRowOrder) rules[line].record = ResultsLineRecord(line, improve_type);
+        rules[kBearingLine].negative = "（反力が負）";
+        if (rules[kToePressureLine].record == kToePressureRow)
+            rules[kToePressureLine].negative = "（端趾圧が負）";
     }
+};
+
+// Whether the engine that fills a row of the window was reached: the external checks, then the internal
+// ones.
+bool row_reached(ResultsRow line, const RunStop* stop) {
+    const int engine = line <= kBearingLine ? kDorivexPosition : kQuestalPosition;
+    return !stop || stop->position > engine;
+}
+
+// The value cell of a row of a case whose engine was reached: its numbers, or what it holds in their
+// place.
+std::string value_cell(const CheckSummary& summary, ResultsRow line, const RowRule& rule,
+                       double required_bearing) {
+    const CheckRowView rec = check_row(summary, rule.record);
+    if (not_made(rule, rec)) return kNotMadeText;
+    if (rec.flag != 0 && same(rec.value, kNoCheckValue)) {
+        // Sliding and overturning have no number only when the base lifts.
+        if (line == kSlidingLine || line == kOverturningLine) return kLiftedText;
+        const CheckRowView reaction = check_row(summary, kGroundReactionRow);
+        // The internal stress with a reaction to work on: no columns carry it (a ratio of 0 or less).
+        if (rule.record == kInternalStressRow && !same(reaction.value, kNoCheckValue) &&
+            reaction.value >= 0.0)
+            return kNoRatioText;
+        // The reaction itself, or a value that needs one.
+        return line == kBearingLine ? kNoReactionText : kNeedsReactionText;
+    }
+    if (rec.flag != 0 && line == kPullOutLine && same(rec.value, kNoSafetyFactorFound))
+        return kNoFactorText + limit_text(rec.limit, 0, 3);
+    if (rec.flag != 0 && line == kBearingLine && same(rec.limit, kNoCheckValue)) {
+        // A reaction without a capacity: the bearing formula gives none for this base, or its required
+        // factor of 0 gives none to any.
+        return sets_requirement(required_bearing) ? kBeyondFormulaText : kZeroFactorBearingText;
+    }
+    // Satisfied without a factor: no level has a force that pushes the soil out.
+    if (rec.flag == 0 && line == kPullOutLine && same(rec.value, kNoSafetyFactorFound))
+        return kNothingPullsText;
+    // A safety factor that fails against a required 0: the limit is beside the point (every factor meets
+    // it), so the value and why it fails, in the room of the cell.
+    if (rec.flag != 0 && kRowComparisons[rule.record].at_least &&
+        required_factor_verdict(rec.value, rec.limit) == FactorVerdict::no_requirement)
+        return format_pattern(rec.value, "###0.000") + kZeroFactorText;
+    return comparison(rule, rec);
+}
+
+// "－" in the rows and captions that the improvement shape and the seismic switch leave out.
+void strike_rows_not_checked(ResultsTable& t, int improve_type, int seismic_sw) {
     if (seismic_sw == 0)
         for (int r = 0; r < kResultsRows; ++r) t.value[r][1] = t.verdict[r][1] = kNone;
     auto strike = [&t](std::initializer_list<ResultsRow> rows) {
@@ -206,7 +199,7 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
         t.label7 = "せん断";
         t.label8 = t.label12 = kNone;
         strike({kShortWallLine, kPullOutLine});
-    } else if (circles) {
+    } else if (improve_type == kTangentCircles) {
         t.label6 = "内部応力";
         t.label7 = t.label8 = t.label12 = kNone;
         strike({kShearLine, kShortWallLine, kPullOutLine});
@@ -215,81 +208,133 @@ ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_typ
         t.label12 = kNone;
         strike({kPullOutLine});
     }
+}
 
-    // Why the cells shown as not computed have no number, one note a reason, naming the checks and the
-    // cases that show it.
-    auto cases_showing = [&t](const std::string& text, std::initializer_list<ResultsRow> rows,
-                              bool prefix = false) {
-        std::string cases;
-        for (int c = 0; c < 2; ++c) {
-            bool shown = false;
-            for (int r : rows) {
-                const std::string& v = t.value[r][c];
-                shown = shown || (prefix ? v.starts_with(text) : v == text);
-            }
-            if (shown) cases += (cases.empty() ? "" : "・") + std::string(kCaseNames[c]);
-        }
-        return cases.empty() ? cases : "（" + cases + "）";
-    };
-    auto checks_showing = [&t](const std::string& text,
-                               std::initializer_list<std::pair<ResultsRow, const char*>> rows) {
-        std::string checks;
-        for (const auto& [r, name] : rows)
-            if (t.value[r][0] == text || t.value[r][1] == text)
-                checks += (checks.empty() ? "" : "・") + std::string(name);
-        return checks;
-    };
+// "（常時・地震時）" of the cases in which one of the rows shows a cell that `shows` picks; "" for none.
+template <typename Shows>
+std::string cases_showing(const ResultsTable& t, std::initializer_list<ResultsRow> rows, Shows shows) {
+    std::string cases;
+    for (int c = 0; c < 2; ++c) {
+        bool shown = false;
+        for (int r : rows) shown = shown || shows(t.value[r][c]);
+        if (shown) cases += (cases.empty() ? "" : "・") + std::string(kCaseNames[c]);
+    }
+    return cases.empty() ? cases : "（" + cases + "）";
+}
+
+std::string cases_showing(const ResultsTable& t, const std::string& text,
+                          std::initializer_list<ResultsRow> rows) {
+    return cases_showing(t, rows, [&text](const std::string& v) { return v == text; });
+}
+
+// The checks that show a cell that `shows` picks, each with the cases it shows it in; checks with the same
+// cases share them: "滑動・転倒（常時・地震時）・支持力（地震時）". "" for none.
+template <typename Shows>
+std::string checks_with_their_cases(const ResultsTable& t,
+                                    std::initializer_list<std::pair<ResultsRow, const char*>> rows,
+                                    Shows shows) {
+    std::vector<std::pair<std::string, std::string>> groups;  // cases, checks
+    for (const auto& [r, name] : rows) {
+        const std::string cases = cases_showing(t, {r}, shows);
+        if (cases.empty()) continue;
+        auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == cases; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {cases, std::string()});
+        group->second += (group->second.empty() ? "" : "・") + std::string(name);
+    }
+    std::string text;
+    for (const auto& [cases, checks] : groups) text += (text.empty() ? "" : "・") + checks + cases;
+    return text;
+}
+
+// The checks of the window that show a text, without their cases: "滑動・転倒".
+std::string checks_showing(const ResultsTable& t, const std::string& text,
+                           std::initializer_list<std::pair<ResultsRow, const char*>> rows) {
+    std::string checks;
+    for (const auto& [r, name] : rows)
+        if (t.value[r][0] == text || t.value[r][1] == text)
+            checks += (checks.empty() ? "" : "・") + std::string(name);
+    return checks;
+}
+
+// Why the cells shown as not computed have no number, one note a reason, naming the checks and the cases
+// that show it.
+void add_notes(ResultsTable& t, const RunStop* stop) {
     if (stop) t.notes.push_back(RunStopText(*stop) + "中断のため未計算の検討は × で示します。");
-    if (const std::string cases = cases_showing(kLiftedText, {kSlidingLine, kOverturningLine});
+    if (const std::string cases = cases_showing(t, kLiftedText, {kSlidingLine, kOverturningLine});
         !cases.empty())
-        t.notes.push_back(checks_showing(kLiftedText, {{kSlidingLine, "滑動"}, {kOverturningLine, "転倒"}}) +
-                          cases + "：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。");
+        t.notes.push_back(
+            checks_showing(t, kLiftedText, {{kSlidingLine, "滑動"}, {kOverturningLine, "転倒"}}) + cases +
+            "：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。");
     for (const std::string& note : reaction_notes(t)) t.notes.push_back(note);
     // Only a shear check that found no plane in the body is shown as not made.
-    if (const std::string cases = cases_showing(kNotMadeText, {kShearLine, kShortWallLine}); !cases.empty())
+    if (const std::string cases = cases_showing(t, kNotMadeText, {kShearLine, kShortWallLine});
+        !cases.empty())
         t.notes.push_back("せん断" + cases +
                           "：改良体内にせん断面がないため、検討していません（せん断の帳票を参照）。");
-    if (const std::string cases = cases_showing(kBeyondFormulaText, {kBearingLine}); !cases.empty())
+    if (const std::string cases = cases_showing(t, kBeyondFormulaText, {kBearingLine}); !cases.empty())
         t.notes.push_back(
             "支持力" + cases +
             "：ｋ・Ｂ'／ｃ が４を超えるか改良体下端の粘着力 ｃ が０以下のため、実用式の適用範囲外で"
             "許容支持力を算定できません（支持力の帳票を参照）。");
-    if (const std::string cases = cases_showing(kNoRatioText, {kToePressureLine}); !cases.empty())
+    if (const std::string cases = cases_showing(t, kNoRatioText, {kToePressureLine}); !cases.empty())
         t.notes.push_back(
             "内部応力" + cases +
             "：改良率が０以下のため、改良柱体の応力度を算定できません（内部応力の帳票を参照）。");
-    {
-        // A check whose required factor is 0, shown by the reason after its numbers.
-        std::string checks, cases;
-        const std::pair<ResultsRow, const char*> rows[] = {{kSlidingLine, "滑動"},
-                                                           {kOverturningLine, "転倒"},
-                                                           {kBearingLine, "支持力"},
-                                                           {kPullOutLine, "抜け出し"}};
-        bool in_case[2] = {};
-        for (const auto& [r, name] : rows) {
-            bool shown = false;
-            for (int c = 0; c < 2; ++c) {
-                const bool here = t.value[r][c].ends_with(kZeroFactorText);
-                in_case[c] = in_case[c] || here;
-                shown = shown || here;
-            }
-            if (shown) checks += (checks.empty() ? "" : "・") + std::string(name);
-        }
-        for (int c = 0; c < 2; ++c)
-            if (in_case[c]) cases += (cases.empty() ? "" : "・") + std::string(kCaseNames[c]);
-        if (!checks.empty())
-            t.notes.push_back(checks + "（" + cases +
-                              "）：所要安全率 ０ は何も要求しないため、所要安全率を入力するまで判定できず、"
-                              "満足しないものとします（各帳票を参照）。");
-    }
-    if (const std::string cases = cases_showing(kNothingPullsText, {kPullOutLine}); !cases.empty())
+    // A check whose required factor is 0, shown by the reason after its numbers: each such check with the
+    // cases that hold the 0.
+    if (const std::string checks =
+            checks_with_their_cases(t,
+                                    {{kSlidingLine, "滑動"},
+                                     {kOverturningLine, "転倒"},
+                                     {kBearingLine, "支持力"},
+                                     {kPullOutLine, "抜け出し"}},
+                                    [](const std::string& v) { return v.ends_with(kZeroFactorText); });
+        !checks.empty())
+        t.notes.push_back(checks +
+                          "：所要安全率 ０ は何も要求しないため、所要安全率を入力するまで判定できず、"
+                          "満足しないものとします（各帳票を参照）。");
+    if (const std::string cases = cases_showing(t, kNothingPullsText, {kPullOutLine}); !cases.empty())
         t.notes.push_back(
             "抜け出し" + cases +
             "：どの検討深さにも無改良土を押し出す力がないため、抜け出しません（抜け出しの帳票を参照）"
             "。");
-    if (const std::string cases = cases_showing(kNoFactorText, {kPullOutLine}, true); !cases.empty())
+    if (const std::string cases = cases_showing(
+            t, {kPullOutLine}, [](const std::string& v) { return v.starts_with(kNoFactorText); });
+        !cases.empty())
         t.notes.push_back("抜け出し" + cases +
                           "：安全率を算定できません（理由は抜け出しの帳票と安定計算のまとめを参照）。");
+}
+
+}  // namespace
+
+ResultsTable BuildResultsTable(const CheckSummaryCases* summary, int improve_type, int seismic_sw,
+                               const RunStop* stop, const SafetyFactors* safety_fs) {
+    ResultsTable t;
+    if (!summary) {
+        // Without a table the stop is still worth saying.
+        if (stop) t.notes.push_back(RunStopText(*stop));
+        return t;
+    }
+    const ShownRows shown(improve_type);
+    for (int c = 0; c < 2; ++c) {
+        // Without the run's factors, a bearing capacity without a limit is taken as one beyond the formula.
+        const double required_bearing = safety_fs ? (*safety_fs)[c][kFsBearing] : 1.0;
+        for (ResultsRow r : kResultsRowOrder) {
+            if (!row_reached(r, stop)) {
+                t.value[r][c] = "中断のため未計算";
+                t.verdict[r][c] = "×";
+                continue;
+            }
+            const RowRule& rule = shown.rules[r];
+            t.value[r][c] = value_cell((*summary)[c], r, rule, required_bearing);
+            t.verdict[r][c] = t.value[r][c] == kNotMadeText                     ? kNone
+                              : check_row((*summary)[c], rule.record).flag == 0 ? "○"
+                                                                                : "×";
+        }
+    }
+    strike_rows_not_checked(t, improve_type, seismic_sw);
+    add_notes(t, stop);
     return t;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using namespace kova;
@@ -67,6 +68,29 @@ TEST(LimitVerdict, ALimitIsPrintedWithTheDigitsItHolds) {
     EXPECT_EQ(limit_text(1.2345, 4, 1), "1.2345");
     EXPECT_EQ(printed_order(" 210.551", "210.551"), 0);
     EXPECT_EQ(printed_order("183.000", "182.9996"), 1);
+}
+
+// A limit with more decimals than the pages print (a hand-edited file) is judged as the pages print it,
+// never by digits they do not show: the verdict of every value is its verdict against the printed limit.
+TEST(LimitVerdict, ALimitBeyondSixDecimalsIsJudgedAsPrinted) {
+    const struct {
+        double limit;
+        const char* printed;
+    } cases[] = {{508.2799996, "508.280"},
+                 {3.1410004, "3.141000"},
+                 {210.5509999, "210.551"},
+                 {1.23456789, "1.234568"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        EXPECT_EQ(limit_text(c.limit, 0, 3), c.printed);
+        const double as_printed = std::strtod(c.printed, nullptr);
+        for (long n = -3; n <= 3; ++n) {
+            const double value = as_printed + 0.001 * static_cast<double>(n);
+            for (bool at_least : {false, true})
+                EXPECT_EQ(meets_limit(value, c.limit, at_least), meets_limit(value, as_printed, at_least))
+                    << value << (at_least ? " at least" : " at most");
+        }
+    }
 }
 
 // One table for the verdict of a safety factor against its required factor, every check's cases: a

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "verdict_table/limit_verdict.h"
+
 namespace {
 using namespace kova;
 
@@ -24,6 +26,28 @@ TEST(RowComparison, EachSignIsSatisfiedAndTheLimitItselfPasses) {
     EXPECT_TRUE(kRowComparisons[kPullOutRow].at_least);
     EXPECT_FALSE(kRowComparisons[kToePressureRow].at_least);
     EXPECT_STREQ(kRowComparisons[kShortWallShearRow].magnitude, "｜τｓ｜");
+}
+
+// A page's sign between two printed numbers is the one they satisfy, equality reading the way a pass
+// reads, and it never contradicts the verdict of the same numbers.
+TEST(PageSign, TheSignTheNumbersSatisfyAndTheVerdictAgree) {
+    const struct {
+        const char* first;
+        const char* second;
+        bool at_least;
+        const char* sign;
+        bool meets;
+    } cases[] = {
+        {"1.523", "1.200", true, "＞", true},     {"1.200", "1.2", true, "≧", true},
+        {"3.141", "3.1414", true, "＜", false},   {"508.280", "508.2796", false, "＞", false},
+        {"210.551", "210.551", false, "≦", true}, {"-6.358", "6.357", false, "＜", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        const int order = printed_order(c.first, c.second);
+        EXPECT_STREQ(page_sign(order, c.at_least), c.sign);
+        EXPECT_EQ(meets_printed_limit(order, c.at_least), c.meets);
+    }
 }
 
 }  // namespace

@@ -411,8 +411,9 @@ TEST(CohesiveCheckReport, ABaseThatCarriesNoCheckPrintsNoReactionAndFails) {
         EXPECT_EQ(l[18], "16  ＯＵＴ") << b.what;
         EXPECT_EQ(l[19], std::string("17  ") + b.reason) << b.what;
         const bool lifted = std::string(b.reason) == "※底面が浮き上がる";
-        EXPECT_EQ(l[8], lifted ? "05     ***" : "05  " + std::string(6 - format_fixed(b.ratio, 3).size(), ' ') +
-                                                    format_fixed(b.ratio, 3))
+        EXPECT_EQ(l[8], lifted ? "05     ***"
+                               : "05  " + std::string(6 - format_fixed(b.ratio, 3).size(), ' ') +
+                                     format_fixed(b.ratio, 3))
             << b.what;
         // No comparison with the placeholder: no sign anywhere.
         for (const std::string& line : l) EXPECT_NE(line.substr(0, 4), "14  ") << b.what;
@@ -528,6 +529,29 @@ TEST(CohesiveCheckReport, TheBaseCohesionShowsTheDigitsBkCoAndQaAreComputedFrom)
         ASSERT_GE(lines.size(), 19u);
         EXPECT_EQ(std::vector<std::string>({lines[11], lines[12], lines[16]}), c.lines);
         EXPECT_EQ(lines[lines.size() - 2], c.verdict);
+    }
+}
+
+// Fs is printed with the digits qa beside it was computed with, as the bearing page of the run prints
+// the same factor: 1.2345, not 1.235.
+TEST(CohesiveCheckReport, TheFactorShowsTheDigitsQaIsComputedWith) {
+    const struct {
+        double Fs;
+        const char* printed;
+    } cases[] = {
+        {1.2345, "11  1.2345"}, {2.5, "11   2.500"}, {1.0, "11   1.000"}, {3.1410004, "11  3.141000"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fs);
+        CohesiveCheckValues v;
+        v.data = load_data();
+        v.data.B = 8;
+        v.data.Co = 40;
+        v.Nc = {5.56, std::nullopt};
+        double Fs = c.Fs;
+        v.qa = {CohesiveBearingCapacity(v.Nc[0], v.data.Co, v.data.overburden, Fs), std::nullopt};
+        const std::vector<std::string> lines = CohesiveCheckReportLines(v, 0, Fs);
+        ASSERT_GE(lines.size(), 17u);
+        EXPECT_EQ(lines[14], c.printed);
     }
 }
 

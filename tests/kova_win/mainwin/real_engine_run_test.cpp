@@ -185,10 +185,10 @@ TEST_F(RealEngineRun, ARequiredFactorOfZeroTypedFailsOnlyItsCheckWithThatReason)
         ResultsRow line;  // the row that fails; kResultsRows: none
         const char* ending;
     } cases[] = {
-        {"sliding, normal", 12, 2, 0, kSlidingLine, "（所要安全率０）"},
-        {"overturning, seismic", 15, 2, 1, kOverturningLine, "（所要安全率０）"},
-        {"bearing, normal", 16, 2, 0, kBearingLine, "算定不可（所要安全率０）"},
-        {"sliding, seismic", 13, 2, 1, kSlidingLine, "（所要安全率０）"},
+        {"sliding, normal", 12, 2, 0, kSlidingLine, "（所要安全率が０）"},
+        {"overturning, seismic", 15, 2, 1, kOverturningLine, "（所要安全率が０）"},
+        {"bearing, normal", 16, 2, 0, kBearingLine, "算定不可（所要安全率が０）"},
+        {"sliding, seismic", 13, 2, 1, kSlidingLine, "（所要安全率が０）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,8 +240,8 @@ TEST_F(RealEngineRun, TheResultsAreExplainedByTheFactorsOfTheRunNotThoseEditedSi
     form->cal_Click();
     ASSERT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
     const ShownRows after_run = shown, marks_after_run = marks;
-    EXPECT_EQ(after_run[1][kBearingLine], "算定不可（所要安全率０）");
-    EXPECT_TRUE(after_run[1][kSlidingLine].ends_with("（所要安全率０）")) << after_run[1][kSlidingLine];
+    EXPECT_EQ(after_run[1][kBearingLine], "算定不可（所要安全率が０）");
+    EXPECT_TRUE(after_run[1][kSlidingLine].ends_with("（所要安全率が０）")) << after_run[1][kSlidingLine];
 
     type(17, "1.5");
     type(13, "1.0");

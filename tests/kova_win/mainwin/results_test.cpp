@@ -71,14 +71,14 @@ TEST(ResultsTable, AFailureAgainstARequiredFactorOfZeroSaysWhy) {
         const SafetyFactors* factors;
         std::string sliding, bearing, pull_out, note;
     } cases[] = {
-        {"the run's factors", &factors, "1.523（所要安全率０）", "算定不可（所要安全率０）",
-         "0.800（所要安全率０）",
-         "滑動・支持力・抜け出し（常時・地震時）：所要安全率 ０ "
+        {"the run's factors", &factors, "1.523（所要安全率が０）", "算定不可（所要安全率が０）",
+         "0.800（所要安全率が０）",
+         "滑動（常時）・支持力・抜け出し（地震時）：所要安全率 ０ "
          "は何も要求しないため、所要安全率を入力するまで"
          "判定できず、満足しないものとします（各帳票を参照）。"},
-        {"none given", nullptr, "1.523（所要安全率０）", "算定できません（適用範囲外）",
-         "0.800（所要安全率０）",
-         "滑動・抜け出し（常時・地震時）：所要安全率 ０ は何も要求しないため、所要安全率を入力するまで"
+        {"none given", nullptr, "1.523（所要安全率が０）", "算定できません（適用範囲外）",
+         "0.800（所要安全率が０）",
+         "滑動（常時）・抜け出し（地震時）：所要安全率 ０ は何も要求しないため、所要安全率を入力するまで"
          "判定できず、満足しないものとします（各帳票を参照）。"},
     };
     for (const auto& c : cases) {
@@ -93,6 +93,65 @@ TEST(ResultsTable, AFailureAgainstARequiredFactorOfZeroSaysWhy) {
         EXPECT_EQ(t.value[kOverturningLine][1], "1.235 ≧ 1.100");  // a factor above 0 as before
         EXPECT_NE(std::find(t.notes.begin(), t.notes.end(), c.note), t.notes.end());
     }
+}
+
+// The note on a required factor of 0 names each check with the cases that hold the 0, never a case of
+// another check; checks with the same cases share them.
+TEST(ResultsTable, TheNoteOnAFactorOfZeroNamesEachCheckAndCaseThatHoldsIt) {
+    TempFolder folder;
+    const auto zero = [](std::string line) {
+        // the required factor of a line, "value,limit,flag" or the pull-out row's, set to 0 and failed
+        const std::size_t flag = line.rfind(',');
+        const std::size_t limit = line.rfind(',', flag - 1);
+        return line.substr(0, limit + 1) + "0.000000,1";
+    };
+    const struct {
+        std::vector<int> zero_lines;  // lines of kSummaryLines: 0-7 normal, 8-15 seismic
+        SafetyFactors factors;
+        const char* checks;
+    } cases[] = {
+        {{0, 10}, {{{0, 1.2, 3, 1.2}, {1, 1.1, 0, 1}}}, "滑動（常時）・支持力（地震時）"},
+        {{0, 8, 9}, {{{0, 1.2, 3, 1.2}, {0, 0, 3, 1}}}, "滑動（常時・地震時）・転倒（地震時）"},
+        {{0, 1, 8, 9, 14},
+         {{{0, 0, 3, 1.2}, {0, 0, 3, 0}}},
+         "滑動・転倒（常時・地震時）・抜け出し（地震時）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.checks);
+        std::vector<std::string> lines = kSummaryLines;
+        for (int l : c.zero_lines) lines[l] = l == 10 ? "420.000000,-9999.990000,1" : zero(lines[l]);
+        write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+        CheckSummaryCases s{};
+        ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+        const ResultsTable t = BuildResultsTable(&s, kWallForm, 2, nullptr, &c.factors);
+        EXPECT_NE(
+            std::find(t.notes.begin(), t.notes.end(),
+                      std::string(c.checks) + "：所要安全率 ０ は何も要求しないため、所要安全率を入力するまで"
+                                              "判定できず、満足しないものとします（各帳票を参照）。"),
+            t.notes.end());
+    }
+}
+
+// A limit is shown with the digits it holds, as the pages print it, so that the sign and the mark agree
+// with the numbers shown: a factor 3.141 fails a required 3.1414, which three decimals would show equal.
+TEST(ResultsTable, ALimitShowsTheDigitsItHolds) {
+    TempFolder folder;
+    std::vector<std::string> lines = kSummaryLines;
+    lines[0] = "3.141000,3.141400,1";
+    lines[6] = "3.141000,-3.000000,-10.000000,3.141400,1";
+    lines[7] = "508.280000,508.279600,1";
+    lines[10] = "210.551000,210.550600,1";
+    lines[11] = "183.000000,182.999600,1";
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+    CheckSummaryCases s{};
+    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    const ResultsTable walls = BuildResultsTable(&s, kWallForm, 2);
+    EXPECT_EQ(walls.value[kSlidingLine][0], "3.141 ＜ 3.1414");
+    EXPECT_EQ(walls.value[kPullOutLine][0], "3.141 ＜ 3.1414");
+    EXPECT_EQ(walls.value[kBearingLine][1], "210.551 ≧ 210.5506");
+    EXPECT_EQ(walls.value[kToePressureLine][1], "183.000 ≧ 182.9996");
+    const ResultsTable circles = BuildResultsTable(&s, kTangentCircles, 2);
+    EXPECT_EQ(circles.value[kToePressureLine][0], "508.280 ＞ 508.2796");
 }
 
 TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
@@ -463,8 +522,8 @@ std::string expected_export() {
         "\"転倒\",1.235,1.100, 0 ",
         "\"支持力\",420.000,400.000, 1 ",
         "\"端趾圧\",-250.000,400.000, 1 ",
-        "\"せん断(壁式の長壁)\",-150.000,120.000, 1 ",
-        "\"せん断(壁式の短壁)\",-60.000,120.000, 0 ",
+        "\"せん断(壁式の長壁)\",150.000,120.000, 1 ",
+        "\"せん断(壁式の短壁)\",60.000,120.000, 0 ",
         "\"抜け出し\",0.800,1.000, 1 ,-2.500m～-8.250m",
         "\"内部応力(接円式)\",900.000,2000.000, 0 ",
     });
@@ -476,6 +535,36 @@ TEST(ResultsExport, CopiesTheResultantsTextAndAppendsTheVerdicts) {
     write_bytes(folder / "CAL_ANS.TXT", cp932_from_utf8("結果 1\r\n  2,3"));
     EXPECT_EQ(WriteResultsExport(folder / "CAL_ANS.TXT", s, folder / "out.txt"), ExportResult::kWritten);
     EXPECT_EQ(read_bytes(folder / "out.txt"), expected_export());
+}
+
+// Each row's flag agrees with the two numbers beside it: the limit with the digits it holds, and a shear
+// stress as the magnitude its limit bounds; a row without a number keeps its mark.
+TEST(ResultsExport, ALimitHasItsDigitsAndAShearStressItsMagnitude) {
+    TempFolder folder;
+    std::vector<std::string> lines = kSummaryLines;
+    lines[4] = "-6.358000,6.357000,1";
+    lines[5] = "-9999.990000,6.357000,1";
+    lines[6] = "3.141000,-3.000000,-10.000000,3.141400,1";
+    lines[7] = "508.280000,508.279600,1";
+    lines[12] = "6.357000,6.357000,0";
+    lines[13] = "-6.000000,6.357000,0";  // the short wall's line holds the shear limit of both rows
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+    CheckSummaryCases s{};
+    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    std::vector<std::string> rows;
+    const std::string text = ResultsExportRows(s);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        rows.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    ASSERT_EQ(rows.size(), 18u);
+    EXPECT_EQ(rows[5], "\"せん断(壁式の長壁)\",6.358,6.357, 1 ");
+    EXPECT_EQ(rows[6], "\"せん断(壁式の短壁)\",-9999.990,6.357, 1 ");
+    EXPECT_EQ(rows[7], "\"抜け出し\",3.141,3.1414, 1 ,-3.000m～-10.000m");
+    EXPECT_EQ(rows[8], "\"内部応力(接円式)\",508.280,508.2796, 1 ");
+    EXPECT_EQ(rows[14], "\"せん断(壁式の長壁)\",6.357,6.357, 0 ");
+    EXPECT_EQ(rows[15], "\"せん断(壁式の短壁)\",6.000,6.357, 0 ");
 }
 
 TEST(ResultsExport, AFailureLeavesTheTargetAsItWas) {
