@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs, as root on Debian, whatever the build and the tests need and is not there yet.
 set -euo pipefail
-packages=(cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-noto-cjk qt6-translations-l10n poppler-utils)
+packages=(cmake g++ make lld pkg-config libgtest-dev qt6-base-dev fonts-noto-cjk qt6-translations-l10n poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
