@@ -236,10 +236,11 @@ TEST(FigurePlacementRules, ATextOffItsLineStandsAtTheNearestPlaceItCanBeRead) {
         // Beside no other level's line: its letters end more than a letter's height (70) before the line at
         // 3856, so before 3786; the columns from 3886 reach 3781 in seven steps.
         {"the nearest column", [](DrawingFile&, const FigurePage&) {}, 3781, 1450},
-        // A short level line at 3720 from page y 1385 on, beside that column: the letters end before 1385,
-        // so before 1385 along the line; the places along it from 1450 reach 1360 in three steps.
-        {"the nearest place along its line", [](DrawingFile& file, const FigurePage&) { level_line(file, 3720, 1385, 1600); },
-         3781, 1360},
+        // A short level line at 3720 from page y 1395 on, beside that column: the letters end more than the
+        // clearance before 1395, so before 1383; the places along the line from 1450 reach 1360 in three
+        // steps.
+        {"the nearest place along its line",
+         [](DrawingFile& file, const FigurePage&) { level_line(file, 3720, 1395, 1600); }, 3781, 1360},
         // A block's corner (a short heavy line at 3786, page y 1240 to 1260) within the clearance of a
         // heavy line of every place in the first two readable columns: the column after them, clear of it.
         {"a column clear of a corner",
