@@ -328,12 +328,21 @@ TEST(FigurePlacementRules, ALeaderMeetsItsTextBesideTheLetters) {
     }
 }
 
-// A layer's value whose usual places a water level's line through its band strikes: at the nearest place
-// across the band that can be read, on the side of the water line where it was drawn.
+// A layer's value whose usual places a water level's line through its band strikes: on its row, at the
+// nearest of the band's other columns that can be read, on the side of the water line where it was drawn.
+// The columns run from the one whose letters touch the band's top line, a quarter of a letter (17) apart,
+// or the band's width in sixteen steps where that is more (22 across 400, 35 across 600): the value
+// stands in the column nearest its drawn anchor (2163, 2263, 2363) among those that come nearest no line,
+// or where every column near it comes within the clearance of a line (in the band 200 wide), nearest no
+// more lines than the others.
 TEST(FigurePlacementRules, ALayersValueTakesTheNearestColumnOfItsBand) {
+    struct Case {
+        int width;  // of the band, from page x 2000
+        int x;      // the anchor it takes
+    };
     const int top = 2000;
-    for (const int width : {200, 400, 600}) {
-        const int bottom = top + width, m = (top + bottom) / 2;
+    for (const Case c : {Case{200, 2074 + 6 * 17}, Case{400, 2074 + 10 * 22}, Case{600, 2074 + 9 * 35}}) {
+        const int bottom = top + c.width, m = (top + bottom) / 2;
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
             level_line(file, top, 1000, 2600);
             level_line(file, bottom, 1000, 2600);
@@ -341,11 +350,30 @@ TEST(FigurePlacementRules, ALayersValueTakesTheNearestColumnOfItsBand) {
             put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom, 4000);
         });
         const auto phi = texts(f, "phi=30.0");
-        ASSERT_EQ(phi.size(), 1u) << width;
+        ASSERT_EQ(phi.size(), 1u) << c.width;
         const PageBox box = kova::text_box(phi[0]);
-        EXPECT_GT(box.x1, m + kTouchClearance) << width;
-        EXPECT_LT(box.x2, bottom - kTouchClearance) << width;
+        EXPECT_GT(box.x1, m + kTouchClearance) << c.width;
+        EXPECT_LT(box.x2, bottom - kTouchClearance) << c.width;
+        EXPECT_EQ(phi[0].v[0], c.x) << c.width;
+        EXPECT_EQ(phi[0].v[1], 1825) << c.width;
     }
+}
+
+// A layer's value stands in its own band's rows (or on its row beyond the band's end), never across the
+// band's line in the next layer's band, where it would read as that layer's: here a water level's line
+// through the middle of a band 90 wide strikes every place across it, and the bands on either side are
+// clear.
+TEST(FigurePlacementRules, ALayersValueNeverStandsInTheNextLayersBand) {
+    const int top = 2000, bottom = 2090, m = 2045;
+    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+        for (const int x : {top - 300, top, m, bottom, bottom + 300}) level_line(file, x, 1000, 2600);
+        put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom, 4000);
+    });
+    const auto phi = texts(f, "phi=30.0");
+    ASSERT_EQ(phi.size(), 1u);
+    const PageBox box = kova::text_box(phi[0]);
+    EXPECT_TRUE(box.x1 >= top && box.x2 <= bottom) << "at " << phi[0].v[0] << "," << phi[0].v[1];
+    EXPECT_GT(box.y1, 2600) << "at " << phi[0].v[0] << "," << phi[0].v[1];
 }
 
 // A layer's value beside its band, with a thin leader across the band's line: the leader strikes no
