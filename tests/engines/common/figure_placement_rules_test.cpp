@@ -65,7 +65,8 @@ std::vector<DrawingRecord> texts(const DrawingRecords& f, const std::string& tex
 // The note of what was left out, empty when there is none.
 std::string note(const DrawingRecords& f) {
     for (const DrawingRecord& r : f.records)
-        if (r.kind == 'K' && r.text.find(kova::test::cp932("省略しました")) != std::string::npos) return r.text;
+        if (r.kind == 'K' && r.text.find(kova::test::cp932("省略しました")) != std::string::npos)
+            return r.text;
     return {};
 }
 
@@ -85,8 +86,8 @@ std::vector<std::string> lines_near(const DrawingRecords& f, const PageBox& box,
     for (const DrawingRecord& r : f.records)
         for (const PageSegment& s : kova::record_segments(r))
             if (&r != except && kova::segment_meets_box(s, box, clearance))
-                out.push_back(std::to_string(s.x1) + "," + std::to_string(s.y1) + " " + std::to_string(s.x2) + "," +
-                              std::to_string(s.y2));
+                out.push_back(std::to_string(s.x1) + "," + std::to_string(s.y1) + " " + std::to_string(s.x2) +
+                              "," + std::to_string(s.y2));
     return out;
 }
 
@@ -104,21 +105,24 @@ std::vector<std::string> texts_near(const DrawingRecords& f, const DrawingRecord
 // Whether the text stands off its line (at page x line_x, from page y `from` to `to`) where it can be
 // read: one text with a leader from that line that ends beside its letters, and no line but the leader
 // within the touch clearance of them (its own line neither: a text across its line reads as no level).
-::testing::AssertionResult off_its_line(const DrawingRecords& f, const std::string& text, int line_x, int from,
-                                        int to) {
+::testing::AssertionResult off_its_line(const DrawingRecords& f, const std::string& text, int line_x,
+                                        int from, int to) {
     const auto t = texts(f, text);
     const DrawingRecord* leader = leader_of(f, text);
     if (t.size() != 1 || leader == nullptr)
-        return ::testing::AssertionFailure() << text << ": " << t.size() << " texts, leader " << (leader != nullptr);
+        return ::testing::AssertionFailure()
+               << text << ": " << t.size() << " texts, leader " << (leader != nullptr);
     const PageBox box = kova::text_box(t[0]);
     const PageSegment l = kova::record_segments(*leader)[0];
     if (l.x1 != line_x || l.y1 < from || l.y1 > to)
         return ::testing::AssertionFailure() << text << ": the leader starts at " << l.x1 << "," << l.y1;
-    const int dx = std::max({box.x1 - l.x2, 0, l.x2 - box.x2}), dy = std::max({box.y1 - l.y2, 0, l.y2 - box.y2});
+    const int dx = std::max({box.x1 - l.x2, 0, l.x2 - box.x2}),
+              dy = std::max({box.y1 - l.y2, 0, l.y2 - box.y2});
     if (dx + dy == 0 || dx > kLabelClearance || dy > kLabelClearance)
         return ::testing::AssertionFailure() << text << ": the leader ends at " << l.x2 << "," << l.y2;
     for (const std::string& s : lines_near(f, box, kTouchClearance, leader))
-        return ::testing::AssertionFailure() << text << " at " << t[0].v[0] << "," << t[0].v[1] << ": struck by " << s;
+        return ::testing::AssertionFailure()
+               << text << " at " << t[0].v[0] << "," << t[0].v[1] << ": struck by " << s;
     return ::testing::AssertionSuccess();
 }
 
@@ -169,9 +173,11 @@ TEST(FigurePlacementRules, ABlockLetterFindsTheOneGapInItsCrowdedBlock) {
             const int xs[] = {x1, x2, x2, x1}, ys[] = {y1, y1, y2, y2};
             for (int k = 0; k < 4; ++k) {
                 file.line(xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], 0, kHeavyLine);
-                around.room.push_back(PageSegment{xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], kHeavyLine});
+                around.room.push_back(
+                    PageSegment{xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], kHeavyLine});
             }
-            // Texts of ten letters (350 long) end to end along the block, but for the gap [gap - 19, gap + 54].
+            // Texts of ten letters (350 long) end to end along the block, but for the gap [gap - 19, gap +
+            // 54].
             for (int end = gap - 19; end > y1; end -= 360) put_figure_text(file, 1080, end, 70, "1111111111");
             for (int start = gap + 54; start < y2; start += 360)
                 put_figure_text(file, 1080, std::min(start + 350, y2 - 1), 70, "1111111111");
