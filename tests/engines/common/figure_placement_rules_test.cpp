@@ -461,4 +461,23 @@ TEST(FigurePlacementRules, APieceNumberStruckByItsOutlineMovesTheLeastItMust) {
     }
 }
 
+// Two texts on one row never run together: a dimension number that cannot move, whose letters would end
+// less than half a letter before another text on its row, would read as one number with it, and is left
+// out; half a letter apart or more it is printed.
+TEST(FigurePlacementRules, TwoTextsOnOneRowNeverRunTogether) {
+    struct Case {
+        int gap;  // between the ends of the two texts, along their row
+        bool printed;
+    };
+    for (const Case c : {Case{10, false}, Case{14, false}, Case{16, true}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            put_figure_text(file, 2000, 1500 + c.gap + 150, 60, "9.999");
+            put_figure_label(file, page, 2000, 1500, 60, "2.500", LabelLeeway{});
+        });
+        EXPECT_EQ(texts(f, "2.500").size(), c.printed ? 1u : 0u) << c.gap;
+        EXPECT_EQ(note(f), c.printed ? "" : kova::test::cp932("※図に収まらない寸法値 1 個を省略しました"))
+            << c.gap;
+    }
+}
+
 }  // namespace
