@@ -214,9 +214,9 @@ TEST(FigurePlacementRules, ALabelStandsClearOfANearbyTextWhereItCan) {
     }
 }
 
-// An elevation "-20.000" beside its line at page x 3900 (page y 1000 to 1500), near the frame's lower
-// edge, which another level's line at 3856 strikes on its own side and one at 3950 on its other side: it
-// stands off its line, on its own side, beside no other level's line (a letter's height clear of each).
+// An elevation "-20.000" beside its line at page x 3900 (page y 1000 to 1500), near the frame's edge at
+// page x 4000, which another level's line at 3856 strikes on its own side and one at 3950 on its other side:
+// it stands off its line, on its own side, beside no other level's line (a letter's height clear of each).
 // The figure draws `more` before the line and its text.
 DrawingRecords off_line_figure(const Draw& more, int row_end = 1500) {
     return placed([&](DrawingFile& file, const FigurePage& page) {
@@ -289,8 +289,8 @@ TEST(FigurePlacementRules, ATextOffItsLineStandsBesideItsLineBeforeBeyondItsEnd)
     }
 }
 
-// A level's line near the frame's upper edge, where its text cannot stand on its own side: off its line
-// on the other side, as far from the line as a text beside it stands, its letters clear of the line. An
+// A level's line at page x 480, beside the title band's rule at 400, where its text cannot stand on its
+// own side: off its line on the other side, its letters clear of the line by more than the clearance. An
 // elevation whose other side is struck by another level's line beside it; a water level's name (which
 // keeps its side beside its line) with nothing on its other side.
 TEST(FigurePlacementRules, ALevelsTextStandsOffItsLineOnItsOtherSideWhereItsOwnSideIsOffThePage) {
