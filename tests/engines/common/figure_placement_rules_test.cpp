@@ -480,4 +480,25 @@ TEST(FigurePlacementRules, TwoTextsOnOneRowNeverRunTogether) {
     }
 }
 
+// However long its slide (a slide of more than a hundred places is looked at in coarser steps first), a
+// label takes the nearest place along it that comes near nothing. Here thin lines cross the first 254
+// units of the slide of a dimension number 150 long, the last at page y 1604: its letters clear that line
+// by more than the clearance (12) from a move of 267 on, and the nearest such place in steps of 5 is 270.
+TEST(FigurePlacementRules, ALabelOnALongSlideTakesTheNearestClearPlace) {
+    for (const int forward : {60, 400}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (int y = 1360; y <= 1600; y += 40) file.line(1900, y, 2100, y, 0, kThinLine);
+            file.line(1900, 1604, 2100, 1604, 0, kThinLine);
+            LabelLeeway along;
+            along.step_y = kLabelStep;
+            along.forward = forward;
+            put_figure_label(file, page, 2000, 1500, 60, "2.500", along);
+        });
+        const auto t = texts(f, "2.500");
+        ASSERT_EQ(t.size(), 1u) << forward;
+        EXPECT_EQ(t[0].v[0], 2000) << forward;
+        EXPECT_EQ(t[0].v[1], 1500 + 270) << forward;
+    }
+}
+
 }  // namespace
