@@ -1,0 +1,504 @@
+// One small figure for each rule of the label placement that decides where a text of a figure stands:
+// each case draws the lines and texts that make the rule the one that decides, places the labels through
+// the figure's own calls (put_level_label, put_band_label, put_row_label, put_piece_label,
+// put_figure_label) and reads the placed figure back from its records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/common/figure_labels.h"
+#include "engines/common/figure_levels.h"
+#include "engines/common/figure_page.h"
+#include "report_records/drawing_records.h"
+#include "tests/engine_kit/engine_kit.h"
+
+namespace {
+
+using kova::DrawingFile;
+using kova::DrawingRecord;
+using kova::DrawingRecords;
+using kova::kHeavyLine;
+using kova::kNormalLine;
+using kova::kThinLine;
+using kova::PageBox;
+using kova::PageSegment;
+using namespace kova::engine;
+
+using Draw = std::function<void(DrawingFile&, const FigurePage&)>;
+
+// The figure that `draw` draws after the frame and title on `page`, its labels placed, read back.
+DrawingRecords placed_on(FigurePage page, const Draw& draw) {
+    FigureLabels labels;
+    page.labels = &labels;
+    {
+        DrawingFile file(labels.stream(), kova::DrawingWriter::Division);
+        write_figure_head(file, "T.PZK", "title");
+        draw(file, page);
+    }
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    labels.write(out, kova::DrawingWriter::Division);
+    std::fclose(out);
+    DrawingRecords records = kova::parse_drawing_records(std::string_view(buffer, size));
+    std::free(buffer);
+    return records;
+}
+
+DrawingRecords placed(const Draw& draw) {
+    return placed_on(FigurePage{}, draw);
+}
+
+// The text records with this text.
+std::vector<DrawingRecord> texts(const DrawingRecords& f, const std::string& text) {
+    std::vector<DrawingRecord> out;
+    for (const DrawingRecord& r : f.records)
+        if (r.kind == 'K' && r.text == text) out.push_back(r);
+    return out;
+}
+
+// The note of what was left out, empty when there is none.
+std::string note(const DrawingRecords& f) {
+    for (const DrawingRecord& r : f.records)
+        if (r.kind == 'K' && r.text.find(kova::test::cp932("省略しました")) != std::string::npos)
+            return r.text;
+    return {};
+}
+
+// The thin leader written right after the text record with this text, or nullptr.
+const DrawingRecord* leader_of(const DrawingRecords& f, const std::string& text) {
+    for (std::size_t k = 0; k + 1 < f.records.size(); ++k)
+        if (f.records[k].kind == 'K' && f.records[k].text == text && f.records[k + 1].kind == 'L' &&
+            f.records[k + 1].v[5] == kThinLine)
+            return &f.records[k + 1];
+    return nullptr;
+}
+
+// The lines of the figure, but the record `except`, that come within the clearance of the box.
+std::vector<std::string> lines_near(const DrawingRecords& f, const PageBox& box, int clearance,
+                                    const DrawingRecord* except = nullptr) {
+    std::vector<std::string> out;
+    for (const DrawingRecord& r : f.records)
+        for (const PageSegment& s : kova::record_segments(r))
+            if (&r != except && kova::segment_meets_box(s, box, clearance))
+                out.push_back(std::to_string(s.x1) + "," + std::to_string(s.y1) + " " + std::to_string(s.x2) +
+                              "," + std::to_string(s.y2));
+    return out;
+}
+
+// The other texts of the figure (not the title) that the box runs into or comes near (texts_meet).
+std::vector<std::string> texts_near(const DrawingRecords& f, const DrawingRecord& text) {
+    std::vector<std::string> out;
+    const PageBox box = kova::text_box(text);
+    for (const DrawingRecord& r : f.records)
+        if (r.kind == 'K' && r.v[0] != kFigureTitleX && !(r == text) &&
+            texts_meet(kova::text_box(r), r.v[3], box, text.v[3]))
+            out.push_back(r.text);
+    return out;
+}
+
+// Whether the text stands off its line (at page x line_x, from page y `from` to `to`) where it can be
+// read: one text with a leader from that line that ends beside its letters, and no line but the leader
+// within the touch clearance of them (its own line neither: a text across its line reads as no level).
+::testing::AssertionResult off_its_line(const DrawingRecords& f, const std::string& text, int line_x,
+                                        int from, int to) {
+    const auto t = texts(f, text);
+    const DrawingRecord* leader = leader_of(f, text);
+    if (t.size() != 1 || leader == nullptr)
+        return ::testing::AssertionFailure()
+               << text << ": " << t.size() << " texts, leader " << (leader != nullptr);
+    const PageBox box = kova::text_box(t[0]);
+    const PageSegment l = kova::record_segments(*leader)[0];
+    if (l.x1 != line_x || l.y1 < from || l.y1 > to)
+        return ::testing::AssertionFailure() << text << ": the leader starts at " << l.x1 << "," << l.y1;
+    const int dx = std::max({box.x1 - l.x2, 0, l.x2 - box.x2}),
+              dy = std::max({box.y1 - l.y2, 0, l.y2 - box.y2});
+    if (dx + dy == 0 || dx > kLabelClearance || dy > kLabelClearance)
+        return ::testing::AssertionFailure() << text << ": the leader ends at " << l.x2 << "," << l.y2;
+    for (const std::string& s : lines_near(f, box, kTouchClearance, leader))
+        return ::testing::AssertionFailure()
+               << text << " at " << t[0].v[0] << "," << t[0].v[1] << ": struck by " << s;
+    return ::testing::AssertionSuccess();
+}
+
+// A thin line of another level, along page y at page x.
+void level_line(DrawingFile& file, int x, int from, int to) {
+    file.line(x, from, x, to, 0, kNormalLine);
+}
+
+// Where nothing can be read, a water level's name stands where the fewest lines strike it, however many
+// strike each place (a name over a hatched area). Its own place and one other along its line, each struck
+// by a number of thin lines across its letters: it takes the place struck by fewer.
+TEST(FigurePlacementRules, AWaterNameWithNoReadablePlaceStandsWhereFewestLinesStrikeIt) {
+    struct Case {
+        int own, other;  // lines across each place
+    };
+    const int step = 600, y = 3000;
+    for (const Case c : {Case{3, 2}, Case{2, 3}, Case{300, 200}, Case{200, 300}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (const auto& [at, count] : {std::pair{y, c.own}, std::pair{y + step, c.other}})
+                for (int k = 0; k < count; ++k) {
+                    const int across = at - 10 - 430 * k / count;
+                    file.line(1900, across, 2000, across, 0, kThinLine);
+                }
+            LabelLeeway l;
+            l.kind = LabelKind::kWater;
+            l.step_y = step;
+            l.forward = 1;
+            l.line_x = 2014;
+            put_figure_label(file, page, 2000, y, 70, "H.W.L  +1.000", l);
+        });
+        const auto t = texts(f, "H.W.L  +1.000");
+        ASSERT_EQ(t.size(), 1u) << c.own << " / " << c.other;
+        EXPECT_EQ(t[0].v[1], c.own < c.other ? y : y + step) << c.own << " / " << c.other;
+    }
+}
+
+// A block letter whose block holds no clear place near its point finds the one gap in its block where it
+// can be read: a long narrow block (a slab) full of texts but for a gap a little wider than the letter.
+TEST(FigurePlacementRules, ABlockLetterFindsTheOneGapInItsCrowdedBlock) {
+    const int x1 = 1000, x2 = 1100, y1 = 1000, y2 = 3000;
+    // The gaps, each wide enough for the letter and a little more than half a letter's clearance each side.
+    for (const int gap : {1798, 1000 + 42 * 23, 1000 + 42 * 31}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            LabelLeeway around;
+            around.kind = LabelKind::kLetter;
+            around.ring = 17;
+            around.rings = 12;
+            const int xs[] = {x1, x2, x2, x1}, ys[] = {y1, y1, y2, y2};
+            for (int k = 0; k < 4; ++k) {
+                file.line(xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], 0, kHeavyLine);
+                around.room.push_back(
+                    PageSegment{xs[k], ys[k], xs[(k + 1) % 4], ys[(k + 1) % 4], kHeavyLine});
+            }
+            // Texts of ten letters (350 long) end to end along the block, but for the gap [gap - 19, gap +
+            // 54].
+            for (int end = gap - 19; end > y1; end -= 360) put_figure_text(file, 1080, end, 70, "1111111111");
+            for (int start = gap + 54; start < y2; start += 360)
+                put_figure_text(file, 1080, std::min(start + 350, y2 - 1), 70, "1111111111");
+            put_figure_label(file, page, 1085, 1400, 70, "A", around);
+        });
+        const auto a = texts(f, "A");
+        ASSERT_EQ(a.size(), 1u) << gap;
+        const PageBox box = kova::text_box(a[0]);
+        EXPECT_TRUE(box.x1 > x1 && box.x2 < x2 && box.y1 > y1 && box.y2 < y2)
+            << gap << ": A at " << a[0].v[0] << "," << a[0].v[1];
+        for (const DrawingRecord& r : f.records) {
+            if (r.kind == 'K' && r.text == "1111111111") {
+                EXPECT_FALSE(kova::boxes_meet(kova::text_box(r), box, 0))
+                    << gap << ": A at " << a[0].v[0] << "," << a[0].v[1] << " on the text at " << r.v[1];
+            }
+        }
+    }
+}
+
+// A label keeps at least the clearance from another text where it can: a dimension number drawn side by
+// side with another, a few units apart, slides along its line until the two stand apart.
+TEST(FigurePlacementRules, ALabelStandsClearOfANearbyTextWhereItCan) {
+    for (const int apart : {2, 8}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            put_figure_text(file, 2000 - apart, 1500, 60, "9.999");
+            LabelLeeway along;
+            along.step_y = kLabelStep;
+            along.forward = along.back = 40;
+            put_figure_label(file, page, 2060, 1500, 60, "2.500", along);
+        });
+        const auto t = texts(f, "2.500");
+        ASSERT_EQ(t.size(), 1u) << apart;
+        EXPECT_EQ(texts_near(f, t[0]), std::vector<std::string>{}) << apart << ": at " << t[0].v[1];
+    }
+}
+
+// An elevation "-20.000" beside its line at page x 3900 (page y 1000 to 1500), near the frame's edge at
+// page x 4000, which another level's line at 3856 strikes on its own side and one at 3950 on its other side:
+// it stands off its line, on its own side, beside no other level's line (a letter's height clear of each).
+// The figure draws `more` before the line and its text.
+DrawingRecords off_line_figure(const Draw& more, int row_end = 1500) {
+    return placed([&](DrawingFile& file, const FigurePage& page) {
+        level_line(file, 3856, 900, std::max(1600, row_end));
+        level_line(file, 3950, 900, std::max(1600, row_end));
+        more(file, page);
+        level_line(file, 3900, 1000, 1500);
+        put_level_label(file, page, 3886, 1450, "-20.000", 3900, 1000, 1500, row_end, 1);
+    });
+}
+
+// Off its line, a text stands at the nearest place where it can be read: its columns lie 15 units apart
+// away from its line (a fifth of a letter), its places along the line 30 apart (under half a letter's
+// length), and once a column holds a readable place the next three columns are looked at too, for a place
+// that comes near nothing. The places are those the steps reach from the text's drawn anchor (3886, 1450).
+TEST(FigurePlacementRules, ATextOffItsLineStandsAtTheNearestPlaceItCanBeRead) {
+    struct Case {
+        const char* what;
+        Draw more;
+        int x, y;  // the anchor it takes
+    };
+    const Case cases[] = {
+        // Beside no other level's line: its letters end more than a letter's height (70) before the line at
+        // 3856, so before 3786; the columns from 3886 reach 3781 in seven steps.
+        {"the nearest column", [](DrawingFile&, const FigurePage&) {}, 3781, 1450},
+        // A short level line at 3720 from page y 1395 on, beside that column: the letters end more than the
+        // clearance before 1395, so before 1383; the places along the line from 1450 reach 1360 in three
+        // steps.
+        {"the nearest place along its line",
+         [](DrawingFile& file, const FigurePage&) { level_line(file, 3720, 1395, 1600); }, 3781, 1360},
+        // A block's corner (a short heavy line at 3786, page y 1240 to 1260) within the clearance of a
+        // heavy line of every place in the first two readable columns: the column after them, clear of it.
+        {"a column clear of a corner",
+         [](DrawingFile& file, const FigurePage&) { file.line(3786, 1240, 3786, 1260, 0, kHeavyLine); }, 3751,
+         1450},
+    };
+    for (const Case& c : cases) {
+        const DrawingRecords f = off_line_figure(c.more);
+        ASSERT_TRUE(off_its_line(f, "-20.000", 3900, 1000, 1500)) << c.what;
+        const DrawingRecord t = texts(f, "-20.000")[0];
+        EXPECT_EQ(t.v[0], c.x) << c.what;
+        EXPECT_EQ(t.v[1], c.y) << c.what;
+        EXPECT_EQ(note(f), "") << c.what;
+    }
+}
+
+// Off its line, a text beside its line reads better than one on its row beyond the line's end, however far
+// the columns beside the line lie; where no column beside it holds a place, it stands off its line on that
+// row, with its leader from the line's end.
+TEST(FigurePlacementRules, ATextOffItsLineStandsBesideItsLineBeforeBeyondItsEnd) {
+    struct Case {
+        const char* what;
+        std::vector<int> lines;  // other levels' lines on its own side, along its line's stretch only
+        bool beside;
+    };
+    std::vector<int> every_130;
+    for (int x = 3740; x > 400; x -= 130) every_130.push_back(x);
+    // Three lines that strike the columns from the seventh to the 39th beside the line; the 40th is clear.
+    for (const Case& c : {Case{"a column beside it far off", {3700, 3560, 3360}, true},
+                          Case{"no column beside it", every_130, false}}) {
+        const DrawingRecords f = off_line_figure(
+            [&](DrawingFile& file, const FigurePage&) {
+                for (const int x : c.lines) level_line(file, x, 900, 1500);
+            },
+            3000);
+        ASSERT_TRUE(off_its_line(f, "-20.000", 3900, 1000, 1500)) << c.what;
+        const PageBox box = kova::text_box(texts(f, "-20.000")[0]);
+        EXPECT_EQ(box.y1 <= 1500, c.beside) << c.what << ": at " << box.y1 << "-" << box.y2;
+        EXPECT_EQ(note(f), "") << c.what;
+    }
+}
+
+// A level's line at page x 480, beside the title band's rule at 400, where its text cannot stand on its
+// own side: off its line on the other side, its letters clear of the line by more than the clearance. An
+// elevation whose other side is struck by another level's line beside it; a water level's name (which
+// keeps its side beside its line) with nothing on its other side.
+TEST(FigurePlacementRules, ALevelsTextStandsOffItsLineOnItsOtherSideWhereItsOwnSideIsOffThePage) {
+    struct Case {
+        const char* what;
+        const char* text;
+        LabelKind kind;
+        bool struck;  // another level's line at 530 on the other side
+    };
+    for (const Case& c : {Case{"an elevation", "-20.000", LabelKind::kElevation, true},
+                          Case{"a water level's name", "H.W.L  +1.800", LabelKind::kWater, false},
+                          Case{"a water level's name struck", "H.W.L  +1.800", LabelKind::kWater, true}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            if (c.struck) level_line(file, 530, 900, 1600);
+            level_line(file, 480, 1000, 1500);
+            put_level_label(file, page, 466, 1450, c.text, 480, 1000, 1500, 1500, 1, c.kind);
+        });
+        ASSERT_TRUE(off_its_line(f, c.text, 480, 1000, 1500)) << c.what;
+        EXPECT_GT(kova::text_box(texts(f, c.text)[0]).x1, 480 + kLabelClearance) << c.what;
+        EXPECT_EQ(note(f), "") << c.what;
+    }
+}
+
+// A leader meets its text beside the letters, not beyond their end: where the way at the middle of the
+// stretch the text and its line share crosses a line (a short level line at 3880), the leader leaves the
+// line nearer an end of that stretch, still beside the letters.
+TEST(FigurePlacementRules, ALeaderMeetsItsTextBesideTheLetters) {
+    for (const int short_line : {0, 3880}) {
+        const DrawingRecords f = off_line_figure([&](DrawingFile& file, const FigurePage&) {
+            if (short_line != 0) level_line(file, short_line, 1300, 1350);
+        });
+        ASSERT_TRUE(off_its_line(f, "-20.000", 3900, 1000, 1500)) << short_line;
+        const PageBox box = kova::text_box(texts(f, "-20.000")[0]);
+        const DrawingRecord* leader = leader_of(f, "-20.000");
+        EXPECT_GE(leader->v[3], box.y1) << short_line;
+        EXPECT_LE(leader->v[3], box.y2) << short_line;
+        if (short_line != 0) {
+            EXPECT_FALSE(kova::segments_meet(kova::record_segments(*leader)[0],
+                                             {short_line, 1300, short_line, 1350}, kTouchClearance));
+        }
+    }
+}
+
+// A layer's value whose usual places a water level's line through its band strikes: on its row, at the
+// nearest of the band's other columns that can be read, on the side of the water line where it was drawn.
+// The columns run from the one whose letters touch the band's top line, a quarter of a letter (17) apart,
+// or the band's width in sixteen steps where that is more (22 across 400, 35 across 600): the value
+// stands in the column nearest its drawn anchor (2163, 2263, 2363) among those that come nearest no line,
+// or where every column near it comes within the clearance of a line (in the band 200 wide), nearest no
+// more lines than the others.
+TEST(FigurePlacementRules, ALayersValueTakesTheNearestColumnOfItsBand) {
+    struct Case {
+        int width;  // of the band, from page x 2000
+        int x;      // the anchor it takes
+    };
+    const int top = 2000;
+    for (const Case c : {Case{200, 2074 + 6 * 17}, Case{400, 2074 + 10 * 22}, Case{600, 2074 + 9 * 35}}) {
+        const int bottom = top + c.width, m = (top + bottom) / 2;
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            level_line(file, top, 1000, 2600);
+            level_line(file, bottom, 1000, 2600);
+            level_line(file, m, 1000, 2600);
+            put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom, 4000);
+        });
+        const auto phi = texts(f, "phi=30.0");
+        ASSERT_EQ(phi.size(), 1u) << c.width;
+        const PageBox box = kova::text_box(phi[0]);
+        EXPECT_GT(box.x1, m + kTouchClearance) << c.width;
+        EXPECT_LT(box.x2, bottom - kTouchClearance) << c.width;
+        EXPECT_EQ(phi[0].v[0], c.x) << c.width;
+        EXPECT_EQ(phi[0].v[1], 1825) << c.width;
+    }
+}
+
+// A layer's value stands in its own band's rows (or on its row beyond the band's end), never across the
+// band's line in the next layer's band, where it would read as that layer's: here a water level's line
+// through the middle of a band 90 wide strikes every place across it, and the bands on either side are
+// clear.
+TEST(FigurePlacementRules, ALayersValueNeverStandsInTheNextLayersBand) {
+    const int top = 2000, bottom = 2090, m = 2045;
+    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+        for (const int x : {top - 300, top, m, bottom, bottom + 300}) level_line(file, x, 1000, 2600);
+        put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom, 4000);
+    });
+    const auto phi = texts(f, "phi=30.0");
+    ASSERT_EQ(phi.size(), 1u);
+    const PageBox box = kova::text_box(phi[0]);
+    EXPECT_TRUE(box.x1 >= top && box.x2 <= bottom) << "at " << phi[0].v[0] << "," << phi[0].v[1];
+    EXPECT_GT(box.y1, 2600) << "at " << phi[0].v[0] << "," << phi[0].v[1];
+}
+
+// A layer's value beside its band, with a thin leader across the band's line: the leader strikes no
+// text, the layer's other values in the band among them.
+TEST(FigurePlacementRules, ABandsLeaderStrikesNoText) {
+    const int top = 2000, bottom = 2100, m = 2050;
+    for (const int first : {1140, 1100, 1060}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            level_line(file, top, 1000, 2600);
+            level_line(file, bottom, 1000, 2600);
+            for (int y = first; y <= 2600; y += 200)
+                put_band_label(file, page, m + 35, y, "XXXX", 1000, 2600, top, bottom, 4000);
+            put_figure_text(file, m + 35, 2900, 70, "+9.000");
+            put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom, 4000);
+        });
+        const DrawingRecord* leader = leader_of(f, "phi=30.0");
+        ASSERT_NE(leader, nullptr) << first;
+        const PageSegment l = kova::record_segments(*leader)[0];
+        for (const DrawingRecord& r : f.records) {
+            if (r.kind == 'K' && r.text != "phi=30.0") {
+                EXPECT_FALSE(kova::segment_meets_box(l, kova::text_box(r), kTouchClearance))
+                    << first << ": the leader at " << l.y1 << " strikes " << r.text << " at " << r.v[1];
+            }
+        }
+    }
+}
+
+// A load's value that can be read nowhere on its row (the water level's mark across its place, lines
+// across every other place) stays where it was drawn, beside its arrows, and is printed.
+TEST(FigurePlacementRules, ALoadsValueWithNoReadablePlaceStaysWhereItWasDrawn) {
+    const DrawingRecords f = placed([](DrawingFile& file, const FigurePage& page) {
+        file.line(2000, 1000, 2000, 2600, 0, kNormalLine);
+        put_water_level_mark(file, 2000, 1700);
+        for (int y = 1000; y <= 2600; y += 40) {
+            file.line(1930, y, 1985, y, 0, kThinLine);
+            file.line(2015, y, 2070, y, 0, kThinLine);
+        }
+        put_row_label(file, page, 1986, 1950, "w = 0.000kN/m2", 2000, 1000, 2600, LabelKind::kLoadValue);
+    });
+    const auto t = texts(f, "w = 0.000kN/m2");
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].v[0], 1986);
+    EXPECT_EQ(t[0].v[1], 1950);
+    EXPECT_EQ(note(f), "");
+}
+
+// A piece number that its block's outline strikes where it was drawn, near the piece's edge, moves the
+// least it must inside its piece: its letters clear the outline by the clearance of a heavy line (24), the
+// places around its point lying a quarter of its size (12) apart.
+TEST(FigurePlacementRules, APieceNumberStruckByItsOutlineMovesTheLeastItMust) {
+    FigurePage page;
+    page.xmin = 0;
+    page.ymin = 0;
+    page.s = 100;
+    page.X0 = 3000;
+    page.Y0 = 5000;
+    // The piece from section x 20 to 30 and y 0 to 20: page x 1000 to 3000, page y 2000 to 3000.
+    const std::vector<PageSegment> room = {{3000, 3000, 1000, 3000, kHeavyLine},
+                                           {1000, 3000, 1000, 2000, kHeavyLine},
+                                           {1000, 2000, 3000, 2000, kHeavyLine},
+                                           {3000, 2000, 3000, 3000, kHeavyLine}};
+    struct Case {
+        double x;   // the number's point, section x; its anchor at page y 5000 - 100 x + 12
+        int least;  // the least move that clears the outline at page y 3000 by more than 24
+    };
+    for (const Case c : {Case{20.1, 27}, Case{20.15, 22}}) {
+        const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+            for (const PageSegment& s : room) file.line(s.x1, s.y1, s.x2, s.y2, 0, kHeavyLine);
+            put_piece_label(file, p, c.x, 10, 7, room);
+        });
+        const auto t = texts(f, "7");
+        ASSERT_EQ(t.size(), 1u) << c.x;
+        const PageBox box = kova::text_box(t[0]);
+        EXPECT_EQ(lines_near(f, box, 2 * kLabelClearance), std::vector<std::string>{})
+            << c.x << " at " << t[0].v[0] << "," << t[0].v[1];
+        const int drawn_y = page.page_y(c.x) + 12;
+        const int moved = std::abs(t[0].v[0] - 2025) + std::abs(t[0].v[1] - drawn_y);
+        EXPECT_LE(moved, c.least + 12) << c.x << ": at " << t[0].v[0] << "," << t[0].v[1];
+    }
+}
+
+// Two texts on one row never run together: a dimension number that cannot move, whose letters would end
+// less than half a letter before another text on its row, would read as one number with it, and is left
+// out; half a letter apart or more it is printed.
+TEST(FigurePlacementRules, TwoTextsOnOneRowNeverRunTogether) {
+    struct Case {
+        int gap;  // between the ends of the two texts, along their row
+        bool printed;
+    };
+    for (const Case c : {Case{10, false}, Case{14, false}, Case{16, true}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            put_figure_text(file, 2000, 1500 + c.gap + 150, 60, "9.999");
+            put_figure_label(file, page, 2000, 1500, 60, "2.500", LabelLeeway{});
+        });
+        EXPECT_EQ(texts(f, "2.500").size(), c.printed ? 1u : 0u) << c.gap;
+        EXPECT_EQ(note(f), c.printed ? "" : kova::test::cp932("※図に収まらない寸法値 1 個を省略しました"))
+            << c.gap;
+    }
+}
+
+// However long its slide (a slide of more than a hundred places is looked at in coarser steps first), a
+// label takes the nearest place along it that comes near nothing. Here thin lines cross the first 254
+// units of the slide of a dimension number 150 long, the last at page y 1604: its letters clear that line
+// by more than the clearance (12) from a move of 267 on, and the nearest such place in steps of 5 is 270.
+TEST(FigurePlacementRules, ALabelOnALongSlideTakesTheNearestClearPlace) {
+    for (const int forward : {60, 400}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (int y = 1360; y <= 1600; y += 40) file.line(1900, y, 2100, y, 0, kThinLine);
+            file.line(1900, 1604, 2100, 1604, 0, kThinLine);
+            LabelLeeway along;
+            along.step_y = kLabelStep;
+            along.forward = forward;
+            put_figure_label(file, page, 2000, 1500, 60, "2.500", along);
+        });
+        const auto t = texts(f, "2.500");
+        ASSERT_EQ(t.size(), 1u) << forward;
+        EXPECT_EQ(t[0].v[0], 2000) << forward;
+        EXPECT_EQ(t[0].v[1], 1500 + 270) << forward;
+    }
+}
+
+}  // namespace
