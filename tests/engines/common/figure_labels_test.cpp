@@ -15,6 +15,7 @@
 #include "engines/common/figure_page.h"
 #include "report_records/drawing_records.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engines/common/figure_label_kit.h"
 
 namespace {
 
@@ -22,50 +23,7 @@ using kova::DrawingFile;
 using kova::DrawingRecord;
 using kova::DrawingRecords;
 using namespace kova::engine;
-
-// The figure that `draw` draws after the frame and title, its labels placed, read back.
-DrawingRecords placed(const std::function<void(DrawingFile&, const FigurePage&)>& draw) {
-    FigureLabels labels;
-    FigurePage page;
-    page.labels = &labels;
-    {
-        DrawingFile file(labels.stream(), kova::DrawingWriter::Division);
-        write_figure_head(file, "T.PZK", "title");
-        draw(file, page);
-    }
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* out = open_memstream(&buffer, &size);
-    labels.write(out, kova::DrawingWriter::Division);
-    std::fclose(out);
-    DrawingRecords records = kova::parse_drawing_records(std::string_view(buffer, size));
-    std::free(buffer);
-    return records;
-}
-
-// The text records with this text.
-std::vector<DrawingRecord> texts(const DrawingRecords& f, const std::string& text) {
-    std::vector<DrawingRecord> out;
-    for (const DrawingRecord& r : f.records)
-        if (r.kind == 'K' && r.text == text) out.push_back(r);
-    return out;
-}
-
-// The note of what was left out, empty when there is none.
-std::string note(const DrawingRecords& f) {
-    for (const DrawingRecord& r : f.records)
-        if (r.kind == 'K' && r.text.find(kova::test::cp932("省略しました")) != std::string::npos) return r.text;
-    return {};
-}
-
-// The thin leader written right after the text record with this text, or nullptr.
-const DrawingRecord* leader_of(const DrawingRecords& f, const std::string& text) {
-    for (std::size_t k = 0; k + 1 < f.records.size(); ++k)
-        if (f.records[k].kind == 'K' && f.records[k].text == text && f.records[k + 1].kind == 'L' &&
-            f.records[k + 1].v[5] == 1)
-            return &f.records[k + 1];
-    return nullptr;
-}
+using namespace kova::engine::figure_test;
 
 // Whether the text stands off its line (at page x line_x, from page y `from` to `to`) where it can be
 // read: its leader runs from that line to within a few units of its letters, and no other line comes
