@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -55,7 +57,6 @@ class Items {
         for (int k = 0; k < n && ok(); ++k) line(false);
     }
     bool ok() const { return !in_.failed(); }
-    void fail() { in_.fail(); }
 
   private:
     FieldReader& in_;
@@ -107,11 +108,23 @@ fs::path import_file(const std::string& base, const std::string& ext) {
     return exact;
 }
 
-// The conditions file in its item groups, numbered in file order. Most items are only stepped over.
-bool read_conditions(const fs::path& path, QuayConditions& c, int& quay_case) {
+// Reads one file of the design through `read`. False when the file cannot be read or `read` refuses it,
+// with the box that says so in `box`: the file's own text, then the line and what is wrong there.
+template <class Read>
+bool read_import_file(const fs::path& path, const char* unreadable, std::string& box, Read&& read) {
     std::vector<std::string> lines;
-    if (!read_file_lines(path, lines)) return false;
+    if (!read_file_lines(path, lines)) {
+        box = unreadable;
+        return false;
+    }
     FieldReader in(std::move(lines));
+    if (read(in)) return true;
+    box = UnreadableFileText(unreadable, in);
+    return false;
+}
+
+// The conditions file in its item groups, numbered in file order. Most items are only stepped over.
+bool read_conditions(FieldReader& in, QuayConditions& c, int& quay_case) {
     Items it(in);
 
     // 1 version; 2 title; 3; 4.
@@ -195,7 +208,7 @@ bool read_conditions(const fs::path& path, QuayConditions& c, int& quay_case) {
     it.skip_i(1);
     // 30 a counted run; 31; 32 result flags; 33.
     const int n = it.i();
-    if (n > kMaxGroup30Entries) it.fail();
+    if (n < 0 || n > kMaxGroup30Entries) in.fail_at_last_line(ValuesReason(0, kMaxGroup30Entries));
     for (int k = 0; k < n && it.ok(); ++k) it.skip_d(3);
     it.skip_i(5 + 7);
     for (int& v : c.result_flags) v = it.i();
@@ -204,10 +217,7 @@ bool read_conditions(const fs::path& path, QuayConditions& c, int& quay_case) {
     return it.ok();
 }
 
-bool read_blocks(const fs::path& path, int version, DesignData& d) {
-    std::vector<std::string> lines;
-    if (!read_file_lines(path, lines)) return false;
-    FieldReader in(std::move(lines));
+bool read_blocks(FieldReader& in, int version, DesignData& d) {
     Items it(in);
 
     it.skip_i(1);
@@ -244,17 +254,14 @@ bool read_blocks(const fs::path& path, int version, DesignData& d) {
         if (used[r]) d.blk_label[k++] = label;
     }
     int shapes = it.i();
-    if (shapes > kShapeEntries) it.fail();
+    if (shapes < 0 || shapes > kShapeEntries) in.fail_at_last_line(ValuesReason(0, kShapeEntries));
     if (!it.ok()) return false;
     d.shape_cnt = shapes;
     for (int s = 0; s < shapes && it.ok(); ++s) ReadShapeEntry(in, d.shape_cat[s]);
     return it.ok();
 }
 
-bool read_check_points(const fs::path& path, std::array<QuayReference, kCheckPointRecords + 1>& refs) {
-    std::vector<std::string> lines;
-    if (!read_file_lines(path, lines)) return false;
-    FieldReader in(std::move(lines));
+bool read_check_points(FieldReader& in, std::array<QuayReference, kCheckPointRecords + 1>& refs) {
     Items it(in);
     for (int r = 0; r < kCheckPointRecords && it.ok(); ++r) {
         QuayReference& q = refs[r];
@@ -280,10 +287,7 @@ int choose_tide_case(const QuayConditions& c, int& quay_case, const TideCaseDial
     return quay_case;
 }
 
-bool read_hand_over(const fs::path& path, int tide_case, DesignData& d) {
-    std::vector<std::string> lines;
-    if (!read_file_lines(path, lines)) return false;
-    FieldReader in(std::move(lines));
+bool read_hand_over(FieldReader& in, int tide_case, DesignData& d) {
     Items it(in);
     auto group = [&](int load_case) {
         for (int k = 0; k < 6; ++k) it.d(d.check_pt[load_case][k]);
@@ -333,7 +337,7 @@ void take_conditions(const QuayConditions& c, int tide_case, DesignData& d) {
     d.force_cnt = c.force_cnt;
 }
 
-void report(UserPrompt& prompt, const char* text) {
+void report(UserPrompt& prompt, std::string_view text) {
     prompt.show(text, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -341,18 +345,26 @@ void report(UserPrompt& prompt, const char* text) {
 
 void ImportQuayWallData(DesignData& d, const std::string& base, int& quay_case, UserPrompt& prompt,
                         const TideCaseDialog& data_dialog) {
+    std::string box;
     QuayConditions c;
-    if (!read_conditions(import_file(base, ".TJ2"), c, quay_case))
-        return report(prompt, kConditionsUnreadable);
+    if (!read_import_file(import_file(base, ".TJ2"), kConditionsUnreadable, box,
+                          [&](FieldReader& in) { return read_conditions(in, c, quay_case); }))
+        return report(prompt, box);
 
-    if (!read_blocks(import_file(base, ".TB2"), c.version, d)) return report(prompt, kBlocksUnreadable);
+    if (!read_import_file(import_file(base, ".TB2"), kBlocksUnreadable, box,
+                          [&](FieldReader& in) { return read_blocks(in, c.version, d); }))
+        return report(prompt, box);
 
     std::array<QuayReference, kCheckPointRecords + 1> refs{};
-    if (!read_check_points(import_file(base, ".TK2"), refs)) return report(prompt, kCheckPointsUnreadable);
+    if (!read_import_file(import_file(base, ".TK2"), kCheckPointsUnreadable, box,
+                          [&](FieldReader& in) { return read_check_points(in, refs); }))
+        return report(prompt, box);
 
     const int tide_case = choose_tide_case(c, quay_case, data_dialog);
 
-    if (!read_hand_over(import_file(base, ".SIN"), tide_case, d)) return report(prompt, kHandOverUnreadable);
+    if (!read_import_file(import_file(base, ".SIN"), kHandOverUnreadable, box,
+                          [&](FieldReader& in) { return read_hand_over(in, tide_case, d); }))
+        return report(prompt, box);
     take_conditions(c, tide_case, d);
     if (c.check_point < 1 || c.check_point > kCheckPointRecords + 1)
         return report(prompt, kHandOverUnreadable);

@@ -54,7 +54,8 @@ inline std::vector<DrawingRecord> texts(const DrawingRecords& f, const std::stri
 // The note of what was left out, empty when there is none.
 inline std::string note(const DrawingRecords& f) {
     for (const DrawingRecord& r : f.records)
-        if (r.kind == 'K' && r.text.find(::kova::test::cp932("省略しました")) != std::string::npos) return r.text;
+        if (r.kind == 'K' && r.text.find(::kova::test::cp932("省略しました")) != std::string::npos)
+            return r.text;
     return {};
 }
 

@@ -86,7 +86,13 @@ std::pair<std::vector<std::string>, std::string> work_files(DesignData& d) {
     return {file_lines(out / "KOVAJKN.EDT"), read_bytes(out / "KOVABLK.EDT")};
 }
 
-void expect_single_box(const RecordingPrompt& prompt, const char* text) {
+// A file's box with the line that did not read and what is wrong there.
+std::string at_line(const char* unreadable, int line, const std::string& reason) {
+    return std::string(unreadable) + "\n" + std::to_string(line) + " 行目：" + reason;
+}
+const std::string kEndsEarly = "行がありません（ファイルが途中で終わっています）。";
+
+void expect_single_box(const RecordingPrompt& prompt, const std::string& text) {
     ASSERT_EQ(prompt.boxes.size(), 1u);
     EXPECT_EQ(prompt.boxes[0].text, text);
     EXPECT_EQ(prompt.boxes[0].title, "ミルドア処理－係船岸");
@@ -419,7 +425,7 @@ TEST(QuayWallImport, RecordOfATypeNoBlockHasMakesTheBlockFileUnreadable) {
     im.stage("v2129", {{".TB2", "unknown.TB2"}});
     im.run();
     const DesignData& d = *im.d;
-    expect_single_box(im.prompt, kTb2Message);
+    expect_single_box(im.prompt, at_line(kTb2Message, 175, "-1～8 のいずれかでなければなりません。"));
     EXPECT_EQ(d.wall_blk[2].type, kBlockLShaped);
     EXPECT_EQ(d.wall_blk[2].lblk.name, "Ｌ型");
     EXPECT_EQ(d.wall_blk[19].vtx.name, "空き2");
@@ -440,27 +446,40 @@ TEST(QuayWallImportFailure, ConditionsFileThatCannotBeReadChangesNothing) {
     struct Case {
         const char* what;
         std::function<void(Import&)> spoil;
+        std::string box;
     };
     const Case cases[] = {
-        {"missing", [](Import& im) { fs::remove(im.file(".TJ2")); }},
-        {"ends early", [](Import& im) { cut_lines(im.file(".TJ2"), 1); }},
+        {"missing", [](Import& im) { fs::remove(im.file(".TJ2")); }, kTj2Message},
+        {"ends early", [](Import& im) { cut_lines(im.file(".TJ2"), 1); },
+         at_line(kTj2Message, 175, kEndsEarly)},
         {"version 2133 without the items it adds",
          [](Import& im) {
              std::vector<std::string> lines = file_lines(kImportFixtures / "v2130.TJ2");
              ASSERT_EQ(lines[0], "2130");
              lines[0] = "2133";
              write_bytes(im.file(".TJ2"), cp932_file(lines));
-         }},
+         },
+         at_line(kTj2Message, 129, kEndsEarly)},
         {"five entries in group 30",
          [](Import& im) {
              fs::copy_file(kImportFixtures / "group30.TJ2", im.file(".TJ2"),
                            fs::copy_options::overwrite_existing);
-         }},
+         },
+         at_line(kTj2Message, 169, "0～4 のいずれかでなければなりません。")},
+        {"a count below 0 in group 30",
+         [](Import& im) {
+             std::vector<std::string> lines = file_lines(kImportFixtures / "v2200.TJ2");
+             ASSERT_EQ(lines[168], "2");
+             lines[168] = "-1";
+             write_bytes(im.file(".TJ2"), cp932_file(lines));
+         },
+         at_line(kTj2Message, 169, "0～4 のいずれかでなければなりません。")},
         {"integer out of range",
          [](Import& im) {
              fs::copy_file(kImportFixtures / "wide.TJ2", im.file(".TJ2"),
                            fs::copy_options::overwrite_existing);
-         }},
+         },
+         at_line(kTj2Message, 175, "-32768～32767 の整数でなければなりません。")},
     };
     auto reset_design = new_design();
     const auto reset = work_files(*reset_design);
@@ -470,7 +489,7 @@ TEST(QuayWallImportFailure, ConditionsFileThatCannotBeReadChangesNothing) {
         im.stage("v2200");
         c.spoil(im);
         im.run();
-        expect_single_box(im.prompt, kTj2Message);
+        expect_single_box(im.prompt, c.box);
         EXPECT_EQ(im.dialogs, 0);
         EXPECT_EQ(work_files(*im.d), reset);
     }
@@ -484,7 +503,7 @@ TEST(QuayWallImportFailure, EachLaterFileReportsItselfAndKeepsWhatWasStored) {
     lines.resize(2 + 63 + 37 + 37 + 37 + 41 + 10);
     write_bytes(tb2.file(".TB2"), cp932_file(lines));
     tb2.run();
-    expect_single_box(tb2.prompt, kTb2Message);
+    expect_single_box(tb2.prompt, at_line(kTb2Message, 228, kEndsEarly));
     EXPECT_EQ(tb2.d->blk_cnt, 12);
     EXPECT_EQ(tb2.d->wall_blk[2].quad.name, "四隅");
     EXPECT_EQ(tb2.d->wall_blk[19].vtx.name, "空き1");
@@ -497,7 +516,7 @@ TEST(QuayWallImportFailure, EachLaterFileReportsItselfAndKeepsWhatWasStored) {
     Import shapes;
     shapes.stage("v2200", {{".TB2", "shapes22.TB2"}});
     shapes.run();
-    expect_single_box(shapes.prompt, kTb2Message);
+    expect_single_box(shapes.prompt, at_line(kTb2Message, 818, "0～21 のいずれかでなければなりません。"));
     EXPECT_EQ(shapes.d->shape_cnt, 0);
     EXPECT_EQ(shapes.d->blk_label[9], 118);  // the labels before the count were stored
 
@@ -509,7 +528,8 @@ TEST(QuayWallImportFailure, EachLaterFileReportsItselfAndKeepsWhatWasStored) {
         else
             cut_lines(tk2.file(".TK2"), 1);
         tk2.run();
-        expect_single_box(tk2.prompt, kTk2Message);
+        expect_single_box(tk2.prompt,
+                          missing ? std::string(kTk2Message) : at_line(kTk2Message, 345, kEndsEarly));
         EXPECT_EQ(tk2.dialogs, 0);
         EXPECT_EQ(tk2.d->wall_blk[0].cais.name, "ケーソン");
         EXPECT_EQ(tk2.d->tide_level, (std::array<double, 3>{0, 0, 0}));
@@ -528,7 +548,7 @@ TEST(QuayWallImportFailure, EachLaterFileReportsItselfAndKeepsWhatWasStored) {
     short_sin.stage("v2200");
     cut_lines(short_sin.file(".SIN"), 3);
     short_sin.run(DialogAction::ChooseHwlThenOk);
-    expect_single_box(short_sin.prompt, kSinMessage);
+    expect_single_box(short_sin.prompt, at_line(kSinMessage, 6, kEndsEarly));
     EXPECT_EQ(short_sin.d->check_pt[kNormalCase][kCheckX], kHandOver[2][0]);
     EXPECT_EQ(short_sin.d->tide_level, (std::array<double, 3>{0, 0, 0}));
 }
