@@ -3,6 +3,9 @@
 // writes, and what the label tests look for in it: the texts, the note of what was left out, a text's
 // leader.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -66,6 +69,31 @@ inline const DrawingRecord* leader_of(const DrawingRecords& f, const std::string
             f.records[k + 1].v[5] == kThinLine)
             return &f.records[k + 1];
     return nullptr;
+}
+
+// Whether the text stands off its line (at page x line_x, from page y `from` to `to`) where it can be
+// read: its leader runs from that line to within a few units of its letters, and no other line comes
+// within the touch clearance of them.
+inline ::testing::AssertionResult readable_with_its_leader(const DrawingRecords& f, const std::string& text,
+                                                           int line_x, int from, int to) {
+    const auto t = texts(f, text);
+    const DrawingRecord* leader = leader_of(f, text);
+    if (t.size() != 1 || leader == nullptr)
+        return ::testing::AssertionFailure() << text << ": no text with a leader";
+    const kova::PageBox box = kova::text_box(t[0]);
+    const kova::PageSegment l = kova::record_segments(*leader)[0];
+    if (l.x1 != line_x || l.y1 < from || l.y1 > to)
+        return ::testing::AssertionFailure() << text << ": the leader starts at " << l.x1 << "," << l.y1;
+    const int dx = std::max({box.x1 - l.x2, 0, l.x2 - box.x2}),
+              dy = std::max({box.y1 - l.y2, 0, l.y2 - box.y2});
+    if (dx + dy == 0 || dx > kLabelClearance || dy > kLabelClearance)
+        return ::testing::AssertionFailure() << text << ": the leader ends at " << l.x2 << "," << l.y2;
+    for (const DrawingRecord& r : f.records)
+        for (const kova::PageSegment& s : kova::record_segments(r))
+            if (&r != leader && kova::segment_meets_box(s, box, kTouchClearance))
+                return ::testing::AssertionFailure()
+                       << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace kova::engine::figure_test

@@ -25,31 +25,6 @@ using kova::DrawingRecords;
 using namespace kova::engine;
 using namespace kova::engine::figure_test;
 
-// Whether the text stands off its line (at page x line_x, from page y `from` to `to`) where it can be
-// read: its leader runs from that line to within a few units of its letters, and no other line comes
-// within the touch clearance of them.
-::testing::AssertionResult readable_with_its_leader(const DrawingRecords& f, const std::string& text,
-                                                    int line_x, int from, int to) {
-    const auto t = texts(f, text);
-    const DrawingRecord* leader = leader_of(f, text);
-    if (t.size() != 1 || leader == nullptr)
-        return ::testing::AssertionFailure() << text << ": no text with a leader";
-    const kova::PageBox box = kova::text_box(t[0]);
-    const kova::PageSegment l = kova::record_segments(*leader)[0];
-    if (l.x1 != line_x || l.y1 < from || l.y1 > to)
-        return ::testing::AssertionFailure() << text << ": the leader starts at " << l.x1 << "," << l.y1;
-    const int dx = std::max({box.x1 - l.x2, 0, l.x2 - box.x2}),
-              dy = std::max({box.y1 - l.y2, 0, l.y2 - box.y2});
-    if (dx + dy == 0 || dx > kLabelClearance || dy > kLabelClearance)
-        return ::testing::AssertionFailure() << text << ": the leader ends at " << l.x2 << "," << l.y2;
-    for (const DrawingRecord& r : f.records)
-        for (const kova::PageSegment& s : kova::record_segments(r))
-            if (&r != leader && kova::segment_meets_box(s, box, kTouchClearance))
-                return ::testing::AssertionFailure()
-                       << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
-    return ::testing::AssertionSuccess();
-}
-
 // A dimension number that may not move.
 LabelLeeway fixed() {
     return {};

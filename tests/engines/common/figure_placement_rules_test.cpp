@@ -54,30 +54,6 @@ std::vector<std::string> texts_near(const DrawingRecords& f, const DrawingRecord
     return out;
 }
 
-// Whether the text stands off its line (at page x line_x, from page y `from` to `to`) where it can be
-// read: one text with a leader from that line that ends beside its letters, and no line but the leader
-// within the touch clearance of them (its own line neither: a text across its line reads as no level).
-::testing::AssertionResult off_its_line(const DrawingRecords& f, const std::string& text, int line_x,
-                                        int from, int to) {
-    const auto t = texts(f, text);
-    const DrawingRecord* leader = leader_of(f, text);
-    if (t.size() != 1 || leader == nullptr)
-        return ::testing::AssertionFailure()
-               << text << ": " << t.size() << " texts, leader " << (leader != nullptr);
-    const PageBox box = kova::text_box(t[0]);
-    const PageSegment l = kova::record_segments(*leader)[0];
-    if (l.x1 != line_x || l.y1 < from || l.y1 > to)
-        return ::testing::AssertionFailure() << text << ": the leader starts at " << l.x1 << "," << l.y1;
-    const int dx = std::max({box.x1 - l.x2, 0, l.x2 - box.x2}),
-              dy = std::max({box.y1 - l.y2, 0, l.y2 - box.y2});
-    if (dx + dy == 0 || dx > kLabelClearance || dy > kLabelClearance)
-        return ::testing::AssertionFailure() << text << ": the leader ends at " << l.x2 << "," << l.y2;
-    for (const std::string& s : lines_near(f, box, kTouchClearance, leader))
-        return ::testing::AssertionFailure()
-               << text << " at " << t[0].v[0] << "," << t[0].v[1] << ": struck by " << s;
-    return ::testing::AssertionSuccess();
-}
-
 // A thin line of another level, along page y at page x.
 void level_line(DrawingFile& file, int x, int from, int to) {
     file.line(x, from, x, to, 0, kNormalLine);
@@ -207,7 +183,7 @@ TEST(FigurePlacementRules, ATextOffItsLineStandsAtTheNearestPlaceItCanBeRead) {
     };
     for (const Case& c : cases) {
         const DrawingRecords f = off_line_figure(c.more);
-        ASSERT_TRUE(off_its_line(f, "-20.000", 3900, 1000, 1500)) << c.what;
+        ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 3900, 1000, 1500)) << c.what;
         const DrawingRecord t = texts(f, "-20.000")[0];
         EXPECT_EQ(t.v[0], c.x) << c.what;
         EXPECT_EQ(t.v[1], c.y) << c.what;
@@ -234,7 +210,7 @@ TEST(FigurePlacementRules, ATextOffItsLineStandsBesideItsLineBeforeBeyondItsEnd)
                 for (const int x : c.lines) level_line(file, x, 900, 1500);
             },
             3000);
-        ASSERT_TRUE(off_its_line(f, "-20.000", 3900, 1000, 1500)) << c.what;
+        ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 3900, 1000, 1500)) << c.what;
         const PageBox box = kova::text_box(texts(f, "-20.000")[0]);
         EXPECT_EQ(box.y1 <= 1500, c.beside) << c.what << ": at " << box.y1 << "-" << box.y2;
         EXPECT_EQ(note(f), "") << c.what;
@@ -260,7 +236,7 @@ TEST(FigurePlacementRules, ALevelsTextStandsOffItsLineOnItsOtherSideWhereItsOwnS
             level_line(file, 480, 1000, 1500);
             put_level_label(file, page, 466, 1450, c.text, 480, 1000, 1500, 1500, 1, c.kind);
         });
-        ASSERT_TRUE(off_its_line(f, c.text, 480, 1000, 1500)) << c.what;
+        ASSERT_TRUE(readable_with_its_leader(f, c.text, 480, 1000, 1500)) << c.what;
         EXPECT_GT(kova::text_box(texts(f, c.text)[0]).x1, 480 + kLabelClearance) << c.what;
         EXPECT_EQ(note(f), "") << c.what;
     }
@@ -274,7 +250,7 @@ TEST(FigurePlacementRules, ALeaderMeetsItsTextBesideTheLetters) {
         const DrawingRecords f = off_line_figure([&](DrawingFile& file, const FigurePage&) {
             if (short_line != 0) level_line(file, short_line, 1300, 1350);
         });
-        ASSERT_TRUE(off_its_line(f, "-20.000", 3900, 1000, 1500)) << short_line;
+        ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 3900, 1000, 1500)) << short_line;
         const PageBox box = kova::text_box(texts(f, "-20.000")[0]);
         const DrawingRecord* leader = leader_of(f, "-20.000");
         EXPECT_GE(leader->v[3], box.y1) << short_line;
