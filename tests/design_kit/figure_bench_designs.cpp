@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
     // SAMPLE1 with 14 thin layers a side, 0.4 m to 1.4 m thick, and its water levels 0.1 m to 0.3 m from
     // the land side's layer boundaries: level lines close together, bands a few millimetres wide.
     if (auto d = sample(program, "SAMPLE1")) {
-        constexpr std::array<double, 14> thickness = {0.9, 0.4, 0.6, 1.2, 0.5, 1.4, 0.8,
-                                                      1.1, 0.4, 1.3, 0.7, 1.0, 0.6, 1.4};
+        constexpr std::array<double, 14> thickness = {1.1, 1.4, 0.4, 0.6, 1.2, 0.9, 1.4,
+                                                      0.5, 1.3, 0.7, 1.0, 0.8, 0.4, 1.2};
         for (int side = 0; side < 2; ++side) {
             kova::ActionPointList& a = d->action_pt[static_cast<std::size_t>(side)];
             const double x = a.x[0];
@@ -174,8 +174,8 @@ int main(int argc, char** argv) {
                 layer.bottom = a.y[k + 1];
             }
         }
-        // The land side's boundaries from +3.0: +2.1, +1.7, +1.1, -0.1, -0.6, ...
-        d->tide_level = {1.9, 0.1, 0.8};
+        // The land side's boundaries from +3.0: +1.9, +0.5, +0.1, -0.5, -1.7, -2.6, -4.0, ...; the sample's
+        // water levels +1.8, 0.0 and +0.6 lie 0.1 m from three of them.
         put("SAMPLE1_14_THIN_LAYERS", d.get());
     }
     // The samples with their water levels moved: H.W.L, L.W.L and R.W.L.
