@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string_view>
@@ -20,25 +21,38 @@ namespace {
 // What a place costs a label, by tiers compared in order: a count of a lesser tier never outweighs one
 // of a greater, however many lines a place comes near (each count is held below kTierCap).
 enum CostTier : std::size_t {
-    kOffThePage,     // beyond the frame
-    kUnreadable,     // on another text, touching or across a line it does not belong to (a block letter: a
-                     // block's outline), a level's text with another line between it and its own line
+    kOffThePage,  // beyond the frame
+    kUnreadable,  // on another text, touching or across a line it does not belong to (a block letter: a
+                  // block's outline), a level's text with another line between it and its own line
     kTouchingAnOutline,  // a block letter within the touch clearance of a block's outline, not across it
     kBeyondItsLine,      // on its row beyond its line's end rather than beside the line
-    kNearAnOutline,  // within the clearance of a block's outline
-    kNearALine,      // within the clearance of another line (a block letter: on a thin line; a level's
-                     // text: on its own bent leader)
-    kNearAText,      // near another text
+    kNearAnOutline,      // within the clearance of a block's outline
+    kNearALine,          // within the clearance of another line (a block letter: on a thin line; a level's
+                         // text: on its own bent leader)
+    kNearAText,          // near another text
     kCostTiers
 };
 constexpr int kTierCap = 1000;
+// The counts are held as fields of kTierBits bits, the greater tiers in the higher bits of `high` and the
+// least tier in `low`, so that two costs compare as two pairs of numbers (a cost is compared after every
+// line and text a look meets).
+constexpr int kTierBits = 10;
+static_assert(kTierCap < (1 << kTierBits) && (kCostTiers - 1) * kTierBits <= 64);
 struct Cost {
-    std::array<int, kCostTiers> n{};
-    constexpr void add(CostTier tier) {
-        if (n[tier] < kTierCap) ++n[tier];
+    std::uint64_t high = 0, low = 0;
+    constexpr int count(CostTier tier) const {
+        return tier + 1 == kCostTiers ? static_cast<int>(low)
+                                      : static_cast<int>((high >> shift(tier)) & ((1U << kTierBits) - 1));
     }
-    constexpr bool unreadable() const { return n[kOffThePage] > 0 || n[kUnreadable] > 0; }
-    constexpr bool operator<(const Cost& o) const { return n < o.n; }
+    constexpr void add(CostTier tier) {
+        if (count(tier) >= kTierCap) return;
+        if (tier + 1 == kCostTiers)
+            ++low;
+        else
+            high += std::uint64_t{1} << shift(tier);
+    }
+    constexpr bool unreadable() const { return count(kOffThePage) > 0 || count(kUnreadable) > 0; }
+    constexpr bool operator<(const Cost& o) const { return high < o.high || (high == o.high && low < o.low); }
     // One fault of the tier.
     static constexpr Cost of(CostTier tier) {
         Cost c;
@@ -48,12 +62,22 @@ struct Cost {
     // The most a place can cost: a limit no look stops at.
     static constexpr Cost worst() {
         Cost c;
-        c.n.fill(kTierCap);
+        for (std::size_t t = 0; t + 1 < kCostTiers; ++t)
+            c.high |= std::uint64_t{kTierCap} << shift(static_cast<CostTier>(t));
+        c.low = kTierCap;
         return c;
+    }
+
+  private:
+    // The place of a tier's field in `high`: the greatest tier highest.
+    static constexpr int shift(CostTier tier) {
+        return (kCostTiers - 2 - static_cast<int>(tier)) * kTierBits;
     }
 };
 // The least a place can cost, beside its line or beyond its end.
 constexpr Cost kBesideAndClear{}, kBeyondAndClear = Cost::of(kBeyondItsLine);
+// The least an unreadable place can cost.
+constexpr Cost kFirstUnreadable = Cost::of(kUnreadable);
 // A limit that a look stops at on its first fault past the least.
 Cost first_fault_past(Cost least) {
     least.add(kNearAText);
@@ -290,8 +314,7 @@ std::vector<Place> label_places(const LabelLeeway& l, const std::vector<int>& ba
     for (int s = far; s <= beyond; s += far) {
         if (s <= l.beyond_forward)
             out.push_back({row_x, (l.forward + s) * l.step_y, 0, -l.step_y, far - 1, true});
-        if (s <= l.beyond_back)
-            out.push_back({row_x, -(l.back + s) * l.step_y, 0, l.step_y, far - 1, true});
+        if (s <= l.beyond_back) out.push_back({row_x, -(l.back + s) * l.step_y, 0, l.step_y, far - 1, true});
     }
     for (int r = 1; usual && r <= l.rings; ++r) {
         const int d = r * l.ring;
@@ -702,8 +725,7 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
     const PageBox gap = box.x2 < line_x ? PageBox{box.x2 + 1, box.y1, line_x - 1, box.y2}
                                         : PageBox{line_x + 1, box.y1, box.x1 - 1, box.y2};
     near_segments(gap, kReach, [&](const Segment& s, std::size_t id) {
-        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, id) &&
-            segment_meets_box(s.segment, gap, 0))
+        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, id) && segment_meets_box(s.segment, gap, 0))
             cost.add(kUnreadable);
         return cost < limit;
     });
@@ -717,7 +739,8 @@ void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Co
     other_texts(l.t, box, std::max(kReach, width), [&](const PlacedText& o) {
         const bool off_line_row = l.level() && o.led && is_level(leeway_of(o).kind) &&
                                   boxes_meet(o.box, {box.x1, box.y1 - width, box.x2, box.y2 + width}, 0);
-        if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) || off_line_row)
+        if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) ||
+            off_line_row)
             cost.add(kUnreadable);
         else if (texts_meet(o.box, o.record->v[3], box, width))
             cost.add(kNearAText);
@@ -731,11 +754,10 @@ void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Co
 // read as that level's.
 void LabelPlacement::add_row_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
     const int letter = l.t.record->v[2];
-    const PageBox row =
-        l.layer() ? PageBox{box.x1 - letter, std::min(box.y1, l.stretch.y1), box.x2 + letter,
-                            std::max(box.y2, l.stretch.y2)}
-        : box.y2 < l.stretch.y1 ? PageBox{box.x1, box.y2 + 1, box.x2, l.stretch.y1 - 1}
-                                : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
+    const PageBox row = l.layer() ? PageBox{box.x1 - letter, std::min(box.y1, l.stretch.y1), box.x2 + letter,
+                                            std::max(box.y2, l.stretch.y2)}
+                        : box.y2 < l.stretch.y1 ? PageBox{box.x1, box.y2 + 1, box.x2, l.stretch.y1 - 1}
+                                                : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
     other_texts(l.t, row, 0, [&](const PlacedText& o) {
         const bool counts = !l.layer() || o.movable < 0 || leeway_of(o).kind != LabelKind::kLayerValue;
         if (counts && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
@@ -750,8 +772,7 @@ void LabelPlacement::add_other_level_cost(const Label& l, const PageBox& box, co
     const int reach = l.t.record->v[2];
     const PageBox beside{box.x1 - reach, box.y1, box.x2 + reach, box.y2};
     near_segments(beside, kReach, [&](const Segment& s, std::size_t id) {
-        if (!level_line(s.segment, s.record) || out_of_reach(s.span, beside, 0) ||
-            own_line(l.t, id))
+        if (!level_line(s.segment, s.record) || out_of_reach(s.span, beside, 0) || own_line(l.t, id))
             return true;
         if (segment_meets_box(s.segment, beside, 0)) cost.add(kUnreadable);
         return cost < limit;
@@ -775,8 +796,7 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
     near_segments(span, kReach, [&](const Segment& s, std::size_t id) {
         // Two leaders near each other read as one line between two texts.
         const bool leader_too = s.record == kNoRecord;
-        if (out_of_reach(s.span, span, leader_too ? kLabelClearance : kTouchClearance) ||
-            own_line(t, id))
+        if (out_of_reach(s.span, span, leader_too ? kLabelClearance : kTouchClearance) || own_line(t, id))
             return true;
         if (!segments_meet(s.segment, leader, leader_too ? kLabelClearance : kTouchClearance)) return true;
         // A leader reads only where it crosses a line well across: one that runs along a line, grazes it
@@ -888,7 +908,7 @@ void LabelPlacement::place(Label& l) {
     if (l.leeway.keeps_readable_place) {
         const PageBox drawn = box_of(l.t, l.t.design_x, l.t.design_y);
         const Cost cost = cost_of(l, drawn, Cost::worst(), false);
-        if (!cost.unreadable() && cost.n[kTouchingAnOutline] == 0) {
+        if (!cost.unreadable() && cost.count(kTouchingAnOutline) == 0) {
             l.t.x = l.t.design_x;
             l.t.y = l.t.design_y;
             l.t.box = drawn;
@@ -923,11 +943,15 @@ void LabelPlacement::place(Label& l) {
 }
 
 // The place at (x, y), where its cost is less than the best so far; `roomed`: only inside a letter's
-// block.
+// block. A text that is left out where it cannot be read needs no measure of how far a place fails: its
+// look stops at the first fault that makes the place unreadable (the place it then takes is never
+// printed).
 void LabelPlacement::try_place(Label& l, Choice& c, int x, int y, bool roomed, bool beyond) {
     const PageBox box = box_of(l.t, x, y);
     if (roomed && !in_room(l, box)) return;
-    c.offer(x, y, cost_of(l, box, c.found ? c.best : Cost::worst(), beyond));
+    Cost limit = c.found ? c.best : Cost::worst();
+    if (!always_printed(l.leeway.kind) && kFirstUnreadable < limit) limit = kFirstUnreadable;
+    c.offer(x, y, cost_of(l, box, limit, beyond));
 }
 
 // The places in their order, until one costs the least a place beside its line (or beyond its end) can.
@@ -1018,7 +1042,7 @@ void LabelPlacement::choose_led_place(Label& l, F&& try_column) {
     int last_column = kMostColumns;
     for (int column = 1; column <= last_column; ++column) {
         try_column(column, off_best);
-        if (l.t.led && last_column == kMostColumns && off_best.n[kBeyondItsLine] == 0)
+        if (l.t.led && last_column == kMostColumns && off_best.count(kBeyondItsLine) == 0)
             last_column = std::min(kMostColumns, column + kMoreColumns);
     }
     if (l.t.led) add_leader(l.t.leader);
@@ -1060,8 +1084,7 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
     const int height = l.t.box.x2 - l.t.box.x1;
     if (band.x2 - band.x1 < height + 2 * kTouchClearance) return;
     // A side open only where the letters fit between the band and the frame.
-    const bool open_right =
-        band.x2 + kColumnStep + height <= kFigureTextRoom.x2 && !band_closed_on(band, 1);
+    const bool open_right = band.x2 + kColumnStep + height <= kFigureTextRoom.x2 && !band_closed_on(band, 1);
     const bool open_left = band.x1 - kColumnStep - height >= kFigureTextRoom.x1 && !band_closed_on(band, -1);
     if (!open_right && !open_left) return;
     choose_led_place(l, [&](int column, Cost& off_best) {
@@ -1084,7 +1107,8 @@ void LabelPlacement::try_beside_band(Label& l, Choice& c, Cost& off_best, int x,
     const PageBox& band = l.leeway.band;
     const PageBox box = box_of(l.t, x, y);
     // The leader runs along page x at the middle of the rows the text and the band share.
-    const int lo = std::max(box.y1, band.y1 + kLabelClearance), hi = std::min(box.y2, band.y2 - kLabelClearance);
+    const int lo = std::max(box.y1, band.y1 + kLabelClearance),
+              hi = std::min(box.y2, band.y2 - kLabelClearance);
     if (box.empty() || lo > hi) return;
     Cost text_cost = cost_of(l, box, off_best, false);
     if (text_cost < off_best) add_outside_bands_cost(box, side, off_best, text_cost);
