@@ -185,10 +185,10 @@ class PageGrid {
     template <class F>
     static void each_cell(const PageBox& b, int margin, F&& f) {
         if (b.empty()) return;
-        for (int c = column(b.x1 - static_cast<double>(margin));
-             c <= column(b.x2 + static_cast<double>(margin)); ++c)
-            for (int r = row(b.y1 - static_cast<double>(margin));
-                 r <= row(b.y2 + static_cast<double>(margin)); ++r)
+        const long long m = margin;
+        const int c2 = column(b.x2 + m), r1 = row(b.y1 - m), r2 = row(b.y2 + m);
+        for (int c = column(b.x1 - m); c <= c2; ++c)
+            for (int r = r1; r <= r2; ++r)
                 if (!f(index(c, r))) return;
     }
     static constexpr double kLeft = -600.0, kTop = -600.0;
@@ -201,6 +201,14 @@ class PageGrid {
     }
     static int column(double x) { return clamp_cell((x - kLeft) / kCell, kColumns); }
     static int row(double y) { return clamp_cell((y - kTop) / kCell, kRows); }
+    // The same for a whole number, without a division in floating point.
+    static int clamp_cell(long long from_start, int count) {
+        if (from_start <= 0) return 0;
+        const long long cell = from_start / kCell;
+        return cell >= count - 1 ? count - 1 : static_cast<int>(cell);
+    }
+    static int column(long long x) { return clamp_cell(x - static_cast<long long>(kLeft), kColumns); }
+    static int row(long long y) { return clamp_cell(y - static_cast<long long>(kTop), kRows); }
     static std::size_t index(int c, int r) {
         return static_cast<std::size_t>(c) * kRows + static_cast<std::size_t>(r);
     }
