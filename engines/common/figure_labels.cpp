@@ -246,9 +246,10 @@ struct PlacedText {
     int design_x = 0, design_y = 0;
     int x = 0, y = 0;
     PageBox box;
-    int movable = -1;   // index among the labels that may move, -1 for a text that stays
-    bool twin = false;  // drawn a second time at the place of an earlier label
-    bool led = false;   // standing off its line, with a thin leader back to it
+    int movable = -1;       // index among the labels that may move, -1 for a text that stays
+    bool twin = false;      // drawn a second time at the place of an earlier label
+    std::size_t first = 0;  // a twin: the text it follows
+    bool led = false;       // standing off its line, with a thin leader back to it
     PageSegment leader;
 };
 
@@ -541,6 +542,7 @@ class LabelPlacement {
         int clearance;
         std::size_t record;  // the record it belongs to; a leader: kNoRecord
         PageBox span;        // the extent of the segment, for a quick look whether it can meet a box
+        bool gone = false;   // a leader taken back: no look meets it
     };
 
     // The figure.
@@ -586,6 +588,17 @@ class LabelPlacement {
     void add_leader_text_cost(const PlacedText& t, const PageSegment& leader, const Cost& limit, Cost& cost);
     void add_leader(const PageSegment& leader);
 
+    // The order of the texts off their lines.
+    void keep_levels_in_order();
+    int inverted_pairs(const std::vector<std::size_t>& group) const;
+    bool exchange_places(std::size_t a, std::size_t b);
+    bool take_led_place_at(std::size_t i, int x, int y);
+    std::vector<std::size_t> leader_of_;  // each text's leader among the segments, kNoRecord for none
+    bool out_of_order(const PlacedText& t, const PageBox& box) const;
+    bool place_again_in_order(std::size_t i);
+    // While a text off its line is placed again: the texts of its group, whose order it keeps.
+    const std::vector<std::size_t>* in_order_ = nullptr;
+
     const DrawingRecords& figure_;
     const std::vector<FigureLabels::Movable>& movable_;
     std::vector<Segment> segments_;
@@ -623,6 +636,7 @@ LabelPlacement::LabelPlacement(const DrawingRecords& figure,
         texts_[text_of_record_[k]].movable = static_cast<int>(m);
     }
     text_visits_ = Visits(texts_.size());
+    leader_of_.assign(texts_.size(), kNoRecord);
     // The texts that stay count from the start.
     for (std::size_t i = 0; i < texts_.size(); ++i)
         if (texts_[i].movable < 0) text_grid_.add_box(texts_[i].box, 0, static_cast<int>(i));
@@ -668,7 +682,7 @@ void LabelPlacement::near_segments(const PageBox& area, int margin, F&& f) {
     segment_visits_.next();
     segment_grid_.visit(area, margin, [&](int id) {
         const std::size_t g = static_cast<std::size_t>(id);
-        return !segment_visits_.first(id) || f(segments_[g], g);
+        return !segment_visits_.first(id) || segments_[g].gone || f(segments_[g], g);
     });
 }
 
@@ -700,6 +714,7 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
         (l.layer() || box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
         add_row_cost(l, box, limit, cost);
     if (led && cost < limit) add_other_level_cost(l, box, limit, cost);
+    if (led && in_order_ != nullptr && cost < limit && out_of_order(l.t, box)) cost.add(kUnreadable);
     return cost;
 }
 
@@ -895,6 +910,7 @@ void LabelPlacement::place_all() {
             t.box = twin.box;
             t.dropped = twin.dropped;
             t.twin = true;
+            t.first = first->second;
             continue;
         }
         Label l{t, leeway_of(t)};
@@ -902,7 +918,208 @@ void LabelPlacement::place_all() {
         if (l.layer()) l.stretch = l.leeway.band;
         place(l);
         if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
+        if (t.led) leader_of_[i] = segments_.size() - 1;
     }
+    keep_levels_in_order();
+}
+
+// The levels' texts that stand off their lines read in their levels' order, top to bottom (the higher
+// level at the smaller page x): where two of one group of level lines (lines whose stretches share rows)
+// read upside down, they exchange places when both can still be read there, with leaders of their own,
+// and the group then holds fewer such pairs. Placing them in order from the start would not do: a text
+// placed early takes the place that a later one needs, and the later one is forced out of order.
+void LabelPlacement::keep_levels_in_order() {
+    std::vector<std::size_t> led;
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const PlacedText& t = texts_[i];
+        if (t.movable >= 0 && t.led && !t.twin && !t.dropped && is_level(leeway_of(t).kind) &&
+            leader_of_[i] != kNoRecord)
+            led.push_back(i);
+    }
+    if (led.size() < 2) return;
+    // The groups: texts whose own lines share rows, joined until none is left to join.
+    std::vector<PageBox> stretch(texts_.size());
+    for (const std::size_t i : led) stretch[i] = own_stretch(texts_[i]);
+    std::vector<int> group_of(texts_.size(), -1);
+    int groups = 0;
+    for (const std::size_t i : led) {
+        if (group_of[i] >= 0) continue;
+        group_of[i] = groups;
+        std::vector<std::size_t> open{i};
+        while (!open.empty()) {
+            const std::size_t k = open.back();
+            open.pop_back();
+            for (const std::size_t j : led)
+                if (group_of[j] < 0 && stretch[j].y1 <= stretch[k].y2 && stretch[k].y1 <= stretch[j].y2) {
+                    group_of[j] = groups;
+                    open.push_back(j);
+                }
+        }
+        ++groups;
+    }
+    for (int g = 0; g < groups; ++g) {
+        std::vector<std::size_t> group;
+        for (const std::size_t i : led)
+            if (group_of[i] == g) group.push_back(i);
+        // Each exchange leaves fewer pairs upside down: at most as many exchanges as pairs.
+        for (bool exchanged = true; exchanged;) {
+            exchanged = false;
+            const int before = inverted_pairs(group);
+            for (std::size_t u = 0; u < group.size() && !exchanged && before > 0; ++u)
+                for (std::size_t v = 0; v < group.size() && !exchanged; ++v) {
+                    const std::size_t a = group[u], b = group[v];
+                    const PlacedText &ta = texts_[a], &tb = texts_[b];
+                    if (!(leeway_of(ta).line_x < leeway_of(tb).line_x && ta.box.x1 > tb.box.x2)) continue;
+                    const PlacedText was_a = ta, was_b = tb;
+                    const std::size_t leader_a = leader_of_[a], leader_b = leader_of_[b];
+                    if (!exchange_places(a, b)) {
+                        // Else either placed again where it keeps the order of the others.
+                        in_order_ = &group;
+                        const bool moved = place_again_in_order(a) || place_again_in_order(b);
+                        in_order_ = nullptr;
+                        if (!moved) continue;
+                    }
+                    if (inverted_pairs(group) < before) {
+                        exchanged = true;
+                        continue;
+                    }
+                    // Back to where they stood.
+                    segments_[leader_of_[a]].gone = segments_[leader_of_[b]].gone = true;
+                    texts_[a] = was_a;
+                    texts_[b] = was_b;
+                    leader_of_[a] = leader_a;
+                    leader_of_[b] = leader_b;
+                    segments_[leader_a].gone = segments_[leader_b].gone = false;
+                }
+        }
+    }
+    // A label drawn twice follows its first to its new place.
+    for (PlacedText& t : texts_)
+        if (t.twin) {
+            const PlacedText& first = texts_[t.first];
+            t.x = first.x;
+            t.y = first.y;
+            t.box = first.box;
+            t.led = first.led;
+            t.leader = first.leader;
+        }
+}
+
+// Whether the text at `box` would read upside down with a text of its group placed so far.
+bool LabelPlacement::out_of_order(const PlacedText& t, const PageBox& box) const {
+    const int line_x = leeway_of(t).line_x;
+    for (const std::size_t j : *in_order_) {
+        const PlacedText& o = texts_[j];
+        if (&o == &t || o.dropped) continue;
+        const int other = leeway_of(o).line_x;
+        if ((other < line_x && o.box.x1 > box.x2) || (other > line_x && box.x1 > o.box.x2)) return true;
+    }
+    return false;
+}
+
+// The text i placed again off its line, where it reads in order with the others of its group (the place
+// that costs least, as when it was first placed); false, and it stays, where none can be read.
+bool LabelPlacement::place_again_in_order(std::size_t i) {
+    PlacedText& t = texts_[i];
+    const PlacedText was = t;
+    const std::size_t leader = leader_of_[i];
+    t.dropped = true;
+    t.led = false;
+    segments_[leader].gone = true;
+    Label l{t, leeway_of(t)};
+    l.stretch = own_stretch(t);
+    Choice c;
+    choose_off_line(l, c);
+    if (!t.led) {
+        t = was;
+        segments_[leader].gone = false;
+        return false;
+    }
+    t.x = c.x;
+    t.y = c.y;
+    t.box = box_of(t, c.x, c.y);
+    t.dropped = false;
+    text_grid_.add_box(t.box, 0, static_cast<int>(i));
+    leader_of_[i] = segments_.size() - 1;
+    return true;
+}
+
+// The pairs of the group whose texts read upside down: the higher level's text wholly below the lower's
+// (texts whose rows overlap stand side by side, in no order).
+int LabelPlacement::inverted_pairs(const std::vector<std::size_t>& group) const {
+    int n = 0;
+    for (const std::size_t a : group)
+        for (const std::size_t b : group) {
+            const PlacedText &ta = texts_[a], &tb = texts_[b];
+            if (leeway_of(ta).line_x < leeway_of(tb).line_x && ta.box.x1 > tb.box.x2) ++n;
+        }
+    return n;
+}
+
+// The two texts exchange places, the rows of their letters' middles kept: a's middle where b's stood and
+// b's where a's stood, each with the leader from its own line that costs least. Where either cannot be
+// read there, both go back to where they stood, and false.
+bool LabelPlacement::exchange_places(std::size_t a, std::size_t b) {
+    PlacedText &ta = texts_[a], &tb = texts_[b];
+    const PlacedText was_a = ta, was_b = tb;
+    const std::size_t leader_a = leader_of_[a], leader_b = leader_of_[b];
+    // Both lifted: neither, nor its leader, stands in the way of the other.
+    ta.dropped = tb.dropped = true;
+    segments_[leader_a].gone = segments_[leader_b].gone = true;
+    // The anchor that puts a text's middle where the other's middle stands.
+    const auto anchor_at = [](const PlacedText& t, const PlacedText& other) {
+        return std::pair{t.x + (other.box.x1 + other.box.x2 - t.box.x1 - t.box.x2) / 2,
+                         t.y + (other.box.y1 + other.box.y2 - t.box.y1 - t.box.y2) / 2};
+    };
+    const auto [ax, ay] = anchor_at(was_a, was_b);
+    const auto [bx, by] = anchor_at(was_b, was_a);
+    // Each where the other's middle stood; else each on its own rows, at the other's page x.
+    for (const bool own_rows : {false, true}) {
+        if (take_led_place_at(a, ax, own_rows ? was_a.y : ay)) {
+            if (take_led_place_at(b, bx, own_rows ? was_b.y : by)) return true;
+            segments_[leader_of_[a]].gone = true;
+            ta.dropped = true;
+        }
+    }
+    // Back as they stood.
+    ta = was_a;
+    tb = was_b;
+    leader_of_[a] = leader_a;
+    leader_of_[b] = leader_b;
+    segments_[leader_a].gone = segments_[leader_b].gone = false;
+    return false;
+}
+
+// The text i at (x, y) off its line where it can be read there, with the leader of the three ways that
+// costs least (as where it was placed); it joins the texts and its leader the lines.
+bool LabelPlacement::take_led_place_at(std::size_t i, int x, int y) {
+    PlacedText& t = texts_[i];
+    Label l{t, leeway_of(t)};
+    l.stretch = own_stretch(t);
+    const PageBox box = box_of(t, x, y);
+    if (l.stretch.empty() || box.empty()) return false;
+    const Cost text_cost = cost_of(l, box, kFirstUnreadable, false, true);
+    if (!(text_cost < kFirstUnreadable)) return false;
+    Cost best = kFirstUnreadable;
+    PageSegment leader;
+    for (int way = 0; way < 3; ++way) {
+        const PageSegment candidate = leader_to(l.stretch, box, way);
+        const Cost cost = leader_cost(t, candidate, text_cost, best);
+        if (cost < best) {
+            best = cost;
+            leader = candidate;
+        }
+    }
+    if (!(best < kFirstUnreadable)) return false;
+    t.x = x;
+    t.y = y;
+    t.box = box;
+    t.dropped = false;
+    t.leader = leader;
+    text_grid_.add_box(box, 0, static_cast<int>(i));
+    add_leader(leader);
+    leader_of_[i] = segments_.size() - 1;
+    return true;
 }
 
 // Places one label: the places along its line and beyond its end; a letter's places across its block,

@@ -14,7 +14,10 @@
 // level's line and on no row with another level's text nearer than a letter, with a thin
 // leader from the line to its letters that crosses other lines only well across, and no heavy line,
 // strikes no text and keeps clear of other leaders: a line record added right after the text (with the
-// note, all that a figure gains). On its row beyond its line's end a level's text has no other text
+// note, all that a figure gains). When every label is placed, the texts off the lines of one group of level
+// lines read in their levels' order, top to bottom: two that read upside down exchange places, or either
+// is placed again where it keeps the others' order, where both can still be read. On its row beyond its
+// line's end a level's text has no other text
 // between it and that end; two texts on one row never run together. A layer's value too thin a band leaves
 // side by side with its other value stands in the band's middle, along it; where its band holds no
 // readable place, elsewhere across the band, on its row beyond the band's end, or just outside the band

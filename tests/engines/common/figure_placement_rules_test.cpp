@@ -430,3 +430,34 @@ TEST(FigurePlacementRules, ALabelOnALongSlideTakesTheNearestClearPlace) {
 }
 
 }  // namespace
+
+// Texts that stand off their lines read in their levels' order, top to bottom (the higher level at the
+// smaller page x). Two levels' lines at page x 3700 ("+1.000") and 3760 ("-1.000"), from page y 1000 to
+// 1400, each text struck beside its line (by the other's line and by lines at 3650 and 3800); above them a
+// wall of lines 60 apart from 3300 to 3600, below them one more line at 4100. Below, between 3800 and 4100,
+// one text can stand clear of every other level's line, and it is nearer to either than the room above
+// the wall. Placed one after the other, the first text takes the room below and the second the room
+// above: drawn higher level first, they read upside down, and exchange places.
+TEST(FigurePlacementRules, TextsOffTheirLinesKeepTheirLevelsOrder) {
+    for (const bool higher_first : {true, false}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (int x = 3300; x <= 3600; x += 60) level_line(file, x, 900, 1500);
+            level_line(file, 3650, 900, 1500);
+            level_line(file, 3800, 900, 1500);
+            level_line(file, 4100, 900, 1500);
+            for (const int line : higher_first ? std::vector{3700, 3760} : std::vector{3760, 3700}) {
+                level_line(file, line, 1000, 1400);
+                put_level_label(file, page, beside_line_x(line, 70), 1390, line == 3700 ? "+1.000" : "-1.000",
+                                line, 1000, 1400, 1400, 1);
+            }
+        });
+        ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3700, 1000, 1400)) << higher_first;
+        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3760, 1000, 1400)) << higher_first;
+        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
+        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
+        // The higher level's text above the wall, the lower's below the level lines.
+        EXPECT_LT(higher.x2, 3300 - 70) << higher_first;
+        EXPECT_GT(lower.x1, 3800 + 70) << higher_first;
+        EXPECT_EQ(note(f), "") << higher_first;
+    }
+}
