@@ -588,6 +588,10 @@ class LabelPlacement {
     void add_leader_text_cost(const PlacedText& t, const PageSegment& leader, const Cost& limit, Cost& cost);
     void add_leader(const PageSegment& leader);
 
+    // A layer's two values one after the other along its band.
+    bool pair_along_band(std::size_t other, std::size_t i);
+    bool end_of_slide(PlacedText& t, int way);
+
     // The order of the texts off their lines.
     void keep_levels_in_order();
     int inverted_pairs(const std::vector<std::size_t>& group) const;
@@ -898,6 +902,7 @@ void LabelPlacement::place_all() {
         for (std::size_t i = 0; i < texts_.size(); ++i)
             if (texts_[i].movable >= 0 && rank(leeway_of(texts_[i])) == r) order.push_back(i);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
+    std::size_t last_layer = kNoRecord;  // the layer's value placed last
     for (const std::size_t i : order) {
         PlacedText& t = texts_[i];
         // The same label drawn twice on one place is one label: it follows the first.
@@ -917,10 +922,71 @@ void LabelPlacement::place_all() {
         if (l.level()) l.stretch = own_stretch(t);
         if (l.layer()) l.stretch = l.leeway.band;
         place(l);
+        if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
         if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
         if (t.led) leader_of_[i] = segments_.size() - 1;
+        if (l.layer()) last_layer = i;
     }
     keep_levels_in_order();
+}
+
+// A layer's value that can be read nowhere, where the value placed before it is its band's other value,
+// standing in the band's middle along it: the two one after the other along the band. The other value
+// moves to the nearest place it can be read from either end of its slide, and this one takes the place
+// along the band's middle that costs least; where it has none, the other value goes back.
+bool LabelPlacement::pair_along_band(std::size_t other, std::size_t i) {
+    PlacedText &o = texts_[other], &t = texts_[i];
+    const LabelLeeway &lo = leeway_of(o), &lt = leeway_of(t);
+    if (o.dropped || o.led || o.twin || lo.across_x == 0 || lt.across_x == 0 || lo.band.empty() ||
+        lo.band.x1 != lt.band.x1 || lo.band.x2 != lt.band.x2 || lo.band.y1 != lt.band.y1 ||
+        lo.band.y2 != lt.band.y2 || o.x != o.design_x + lo.across_x)
+        return false;
+    // Its places along the band's middle, beside its line (not beyond the band's end).
+    std::vector<Place> middle;
+    for (const Place& p : label_places(lt, {}, true, false))
+        if (p.dx == lt.across_x && !p.beyond) middle.push_back(p);
+    const PlacedText was = o;
+    for (const int way : {1, -1}) {
+        o.dropped = true;
+        if (!end_of_slide(o, way)) continue;
+        text_grid_.add_box(o.box, 0, static_cast<int>(other));
+        Label l{t, lt};
+        l.stretch = lt.band;
+        Choice c;
+        t.dropped = false;
+        choose_on_line(l, c, middle);
+        if (c.found && !c.best.unreadable()) {
+            t.x = c.x;
+            t.y = c.y;
+            t.box = box_of(t, c.x, c.y);
+            return true;
+        }
+        t.dropped = true;
+        o = was;
+    }
+    o = was;
+    return false;
+}
+
+// The text at the place nearest the end of its slide along the band's middle, `way` 1 forward or -1
+// back, where it can be read; false where it can be read at none of the ten places nearest that end.
+bool LabelPlacement::end_of_slide(PlacedText& t, int way) {
+    const LabelLeeway& lw = leeway_of(t);
+    Label l{t, lw};
+    l.stretch = lw.band;
+    const int most = way > 0 ? lw.forward : lw.back;
+    for (int s = most; s >= 0 && s > most - 10; --s) {
+        const int x = t.design_x + lw.across_x, y = t.design_y + way * s * lw.step_y;
+        const PageBox box = box_of(t, x, y);
+        if (cost_of(l, box, kFirstUnreadable, false) < kFirstUnreadable) {
+            t.x = x;
+            t.y = y;
+            t.box = box;
+            t.dropped = false;
+            return true;
+        }
+    }
+    return false;
 }
 
 // The levels' texts that stand off their lines read in their levels' order, top to bottom (the higher

@@ -19,7 +19,9 @@
 // is placed again where it keeps the others' order, where both can still be read. On its row beyond its
 // line's end a level's text has no other text
 // between it and that end; two texts on one row never run together. A layer's value too thin a band leaves
-// side by side with its other value stands in the band's middle, along it; where its band holds no
+// side by side with its other value stands in the band's middle, along it (where the middle holds the value
+// placed first but not both, that one moves to an end of its slide to make room for the other); where its
+// band holds no
 // readable place, elsewhere across the band, on its row beyond the band's end, or just outside the band
 // with a thin leader into it. A water level's name and a block letter are always printed (where none can
 // be read, at the place that meets least), a load's value where it was drawn; any other text that has no

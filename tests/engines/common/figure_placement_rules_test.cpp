@@ -461,3 +461,45 @@ TEST(FigurePlacementRules, TextsOffTheirLinesKeepTheirLevelsOrder) {
         EXPECT_EQ(note(f), "") << higher_first;
     }
 }
+
+// A layer's two values that a band 144 wide cannot hold side by side stand one after the other along its
+// middle. An elevation's text stands at the band's start (page y 1000 to 1280); the first value (735
+// long) was drawn where it can be read, leaving less room than the second (280 long) needs on either
+// side of it. With the band running to 2400 the two fit after the elevation (1297 to 2400, a half letter
+// of 17 between texts): the first moves to the band's end and the second stands before it. With the band
+// running only to 2300 they do not fit: the second is left out and the first stays where it stood.
+TEST(FigurePlacementRules, ALayersTwoValuesStandOneAfterTheOtherAlongATooThinBand) {
+    struct Case {
+        int end;    // of the band, in page y
+        bool both;  // printed
+    };
+    const int top = 2000, bottom = 2144, m = 2072;
+    const char *first = "G=18.000,G'=10.000XXX", *second = "phi=30.0";
+    for (const Case c : {Case{2400, true}, Case{2300, false}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            // Other levels' lines beyond the band on either side, all along it.
+            for (const int x : {top - 100, top, bottom, bottom + 100}) level_line(file, x, 900, c.end + 100);
+            put_figure_text(file, m + 35, 1280, 70, "+1.900");
+            put_band_label(file, page, m - 21, 2200, first, 1000, c.end, top, bottom, c.end);
+            put_band_label(file, page, m + 63, 2200, second, 1000, c.end, top, bottom, c.end);
+        });
+        const auto one = texts(f, first), two = texts(f, second);
+        ASSERT_EQ(one.size(), 1u) << c.end;
+        ASSERT_EQ(two.size(), c.both ? 1u : 0u) << c.end;
+        const PageBox a = kova::text_box(one[0]);
+        EXPECT_GT(a.x1, top + kTouchClearance) << c.end;
+        EXPECT_LT(a.x2, bottom - kTouchClearance) << c.end;
+        if (!c.both) {
+            EXPECT_EQ(one[0].v[1], 2200) << c.end;
+            EXPECT_NE(note(f), "") << c.end;
+            continue;
+        }
+        const PageBox b = kova::text_box(two[0]);
+        EXPECT_EQ(a.y2, c.end) << "the first value at the band's end";
+        EXPECT_GE(b.y1, 1280 + 17) << "the second value after the elevation";
+        EXPECT_LE(b.y2 + 17, a.y1) << "the second value before the first";
+        EXPECT_GT(b.x1, top + kTouchClearance);
+        EXPECT_LT(b.x2, bottom - kTouchClearance);
+        EXPECT_EQ(note(f), "");
+    }
+}
