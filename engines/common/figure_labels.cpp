@@ -298,6 +298,8 @@ bool band_reaches_the_page(const PageBox& band, int height) {
 std::vector<Place> label_places(const LabelLeeway& l, const std::vector<int>& band_columns = {},
                                 bool usual = true, bool beyond_its_line = true) {
     std::vector<Place> out;
+    out.reserve(static_cast<std::size_t>(2 + 5 * kMostSlides + 8 * l.rings) +
+                band_columns.size() * (1 + 2 * kMostSlides));
     if (usual) out.push_back({});
     const int most = std::max(l.forward, l.back);
     const int stride = most > kMostSlides ? (most + kMostSlides - 1) / kMostSlides : 1;
@@ -709,7 +711,10 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     if (!inside(box, kFigureTextRoom)) cost.add(kOffThePage);
     if (beyond) cost.add(kBeyondItsLine);
     if (!(cost < limit) || box.empty()) return cost;
-    add_line_costs(l, box, limit, cost);
+    // Off its line, first the rule a place most often fails there (the order changes no cost below the
+    // limit).
+    if (led) add_other_level_cost(l, box, limit, cost);
+    if (cost < limit) add_line_costs(l, box, limit, cost);
     const int line_x = l.leeway.line_x;
     if (l.level() && !led && (box.x2 < line_x - 1 || box.x1 > line_x + 1) && cost < limit)
         add_gap_cost(l, box, limit, cost);
@@ -717,7 +722,6 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     if ((l.level() || l.layer()) && beyond && !led && !l.stretch.empty() && cost < limit &&
         (l.layer() || box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
         add_row_cost(l, box, limit, cost);
-    if (led && cost < limit) add_other_level_cost(l, box, limit, cost);
     if (led && in_order_ != nullptr && cost < limit && out_of_order(l.t, box)) cost.add(kUnreadable);
     return cost;
 }
