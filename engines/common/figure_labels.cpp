@@ -574,6 +574,7 @@ class LabelPlacement {
     }
     void try_place(Label& l, Choice& c, int x, int y, bool roomed, bool beyond);
     void choose_on_line(Label& l, Choice& c, const std::vector<Place>& places);
+    std::vector<std::pair<int, int>> struck_rows(const Label& l, int x, int from, int to);
     void choose_in_block(Label& l, Choice& c);
     template <class F>
     void choose_led_place(Label& l, F&& try_column);
@@ -1251,7 +1252,32 @@ void LabelPlacement::try_place(Label& l, Choice& c, int x, int y, bool roomed, b
 
 // The places in their order, until one costs the least a place beside its line (or beyond its end) can.
 void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place>& places) {
+    // A layer's value skips the places of a column where it certainly cannot be read.
+    int column = 0;
+    bool columned = false;
+    std::vector<std::pair<int, int>> struck;
+    int low = 0, high = 0;
+    if (l.layer() && !places.empty()) {
+        low = high = places.front().dy;
+        for (const Place& p : places) {
+            low = std::min(low, p.dy);
+            high = std::max(high, p.dy);
+        }
+    }
     for (const Place& p : places) {
+        if (l.layer()) {
+            if (!columned || p.dx != column) {
+                column = p.dx;
+                columned = true;
+                struck = struck_rows(l, l.t.design_x + column, l.t.design_y + low, l.t.design_y + high);
+            }
+            const int y = l.t.design_y + p.dy;
+            if (std::any_of(struck.begin(), struck.end(),
+                            [&](const std::pair<int, int>& r) { return r.first <= y && y <= r.second; })) {
+                if (!c.found) c.offer(l.t.design_x + p.dx, y, kFirstUnreadable);
+                continue;
+            }
+        }
         try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, true, p.beyond);
         const Cost least = p.beyond ? kBeyondAndClear : kBesideAndClear;
         if (!c.found) continue;
@@ -1271,6 +1297,31 @@ void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place
         }
         break;
     }
+}
+
+// The anchor rows, from `from` to `to`, where a layer's value anchored at page x `x` certainly cannot be
+// read: its room meets another text, or comes within the touch clearance of an upright or level line
+// (every line is another's to a layer's value). Other faults are left to the look at each place.
+std::vector<std::pair<int, int>> LabelPlacement::struck_rows(const Label& l, int x, int from, int to) {
+    std::vector<std::pair<int, int>> out;
+    const PageBox at = box_of(l.t, x, from);
+    if (at.empty()) return out;
+    // The room at anchor row y spans page y from y + up to y + down.
+    const int up = at.y1 - from, down = at.y2 - from;
+    const PageBox area{at.x1, from + up, at.x2, to + down};
+    other_texts(l.t, area, 0, [&](const PlacedText& o) {
+        if (!o.box.empty() && o.box.x1 <= at.x2 && at.x1 <= o.box.x2)
+            out.push_back({o.box.y1 - down, o.box.y2 - up});
+        return true;
+    });
+    near_segments(area, kTouchClearance, [&](const Segment& s, std::size_t) {
+        const PageSegment& g = s.segment;
+        if (g.x1 != g.x2 && g.y1 != g.y2) return true;
+        if (s.span.x1 <= at.x2 + kTouchClearance && at.x1 - kTouchClearance <= s.span.x2)
+            out.push_back({s.span.y1 - kTouchClearance - down, s.span.y2 + kTouchClearance - up});
+        return true;
+    });
+    return out;
 }
 
 // A letter with no clear place around its point: the places across its block, nearest first.
