@@ -432,33 +432,57 @@ TEST(FigurePlacementRules, ALabelOnALongSlideTakesTheNearestClearPlace) {
 }  // namespace
 
 // Texts that stand off their lines read in their levels' order, top to bottom (the higher level at the
-// smaller page x). Two levels' lines at page x 3700 ("+1.000") and 3760 ("-1.000"), from page y 1000 to
-// 1400, each text struck beside its line (by the other's line and by lines at 3650 and 3800); above them a
-// wall of lines 60 apart from 3300 to 3600, below them one more line at 4100. Below, between 3800 and 4100,
-// one text can stand clear of every other level's line, and it is nearer to either than the room above
-// the wall. Placed one after the other, the first text takes the room below and the second the room
-// above: drawn higher level first, they read upside down, and exchange places.
+// smaller page x). Two levels' lines at page x 3700 ("+1.000") and 3760, from page y 1000 to 1400, each
+// text struck beside its line (by the other's line and by lines at 3650 and 3800); above them a wall of
+// lines 60 apart from 3300 to 3600, below them one more line at 4100. Below, between 3800 and 4100, one
+// text can stand clear of every other level's line, and it is nearer to either than the room above the
+// wall. Placed one after the other, the first text takes the room below and the second the room above:
+// drawn higher level first, they read upside down. Where each can stand at the other's place they
+// exchange places; where a line across the room below (at page y 1150) leaves it too short for the lower
+// level's longer text (a water level's name), the higher level's text is placed again, above the other
+// (its line running on to 1500, so that its leader passes beyond the other's letters).
 TEST(FigurePlacementRules, TextsOffTheirLinesKeepTheirLevelsOrder) {
-    for (const bool higher_first : {true, false}) {
+    struct Case {
+        const char* what;
+        bool higher_first;
+        const char* lower;  // the lower level's text
+        LabelKind kind;
+        bool exchanged;  // the higher level's text above the wall, the lower's below the level lines
+    };
+    const Case cases[] = {
+        {"drawn in order", false, "-1.000", LabelKind::kElevation, true},
+        {"exchanged", true, "-1.000", LabelKind::kElevation, true},
+        {"placed again", true, "R.W.L  -1.000", LabelKind::kWater, false},
+    };
+    for (const Case& c : cases) {
+        // Placed again above the other, the higher level's text has its leader pass beyond the other's
+        // letters: its line runs on to 1500.
+        const int higher_end = c.exchanged ? 1400 : 1500;
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
-            for (int x = 3300; x <= 3600; x += 60) level_line(file, x, 900, 1500);
-            level_line(file, 3650, 900, 1500);
-            level_line(file, 3800, 900, 1500);
-            level_line(file, 4100, 900, 1500);
-            for (const int line : higher_first ? std::vector{3700, 3760} : std::vector{3760, 3700}) {
-                level_line(file, line, 1000, 1400);
-                put_level_label(file, page, beside_line_x(line, 70), 1390, line == 3700 ? "+1.000" : "-1.000",
-                                line, 1000, 1400, 1400, 1);
+            for (int x = 3300; x <= 3600; x += 60) level_line(file, x, 900, 1600);
+            level_line(file, 3650, 900, 1600);
+            level_line(file, 3800, 900, 1600);
+            level_line(file, 4100, 900, 1600);
+            if (!c.exchanged) file.line(3800, 1150, 4100, 1150, 0, kThinLine);
+            for (const int line : c.higher_first ? std::vector{3700, 3760} : std::vector{3760, 3700}) {
+                const int end = line == 3700 ? higher_end : 1400;
+                level_line(file, line, 1000, end);
+                put_level_label(file, page, beside_line_x(line, 70), 1390, line == 3700 ? "+1.000" : c.lower,
+                                line, 1000, end, end, 1, line == 3700 ? LabelKind::kElevation : c.kind);
             }
         });
-        ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3700, 1000, 1400)) << higher_first;
-        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3760, 1000, 1400)) << higher_first;
+        ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3700, 1000, higher_end)) << c.what;
+        ASSERT_TRUE(readable_with_its_leader(f, c.lower, 3760, 1000, 1400)) << c.what;
         const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
-        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
-        // The higher level's text above the wall, the lower's below the level lines.
-        EXPECT_LT(higher.x2, 3300 - 70) << higher_first;
-        EXPECT_GT(lower.x1, 3800 + 70) << higher_first;
-        EXPECT_EQ(note(f), "") << higher_first;
+        const PageBox lower = kova::text_box(texts(f, c.lower)[0]);
+        EXPECT_LT(higher.x2, lower.x1) << c.what;
+        if (c.exchanged) {
+            EXPECT_LT(higher.x2, 3300 - 70) << c.what;
+            EXPECT_GT(lower.x1, 3800 + 70) << c.what;
+        } else {
+            EXPECT_LT(lower.x2, 3300 - 70) << c.what;
+        }
+        EXPECT_EQ(note(f), "") << c.what;
     }
 }
 
