@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <string_view>
@@ -20,25 +21,38 @@ namespace {
 // What a place costs a label, by tiers compared in order: a count of a lesser tier never outweighs one
 // of a greater, however many lines a place comes near (each count is held below kTierCap).
 enum CostTier : std::size_t {
-    kOffThePage,     // beyond the frame
-    kUnreadable,     // on another text, touching or across a line it does not belong to (a block letter: a
-                     // block's outline), a level's text with another line between it and its own line
+    kOffThePage,  // beyond the frame
+    kUnreadable,  // on another text, touching or across a line it does not belong to (a block letter: a
+                  // block's outline), a level's text with another line between it and its own line
     kTouchingAnOutline,  // a block letter within the touch clearance of a block's outline, not across it
     kBeyondItsLine,      // on its row beyond its line's end rather than beside the line
-    kNearAnOutline,  // within the clearance of a block's outline
-    kNearALine,      // within the clearance of another line (a block letter: on a thin line; a level's
-                     // text: on its own bent leader)
-    kNearAText,      // near another text
+    kNearAnOutline,      // within the clearance of a block's outline
+    kNearALine,          // within the clearance of another line (a block letter: on a thin line; a level's
+                         // text: on its own bent leader)
+    kNearAText,          // near another text
     kCostTiers
 };
 constexpr int kTierCap = 1000;
+// The counts are held as fields of kTierBits bits, the greater tiers in the higher bits of `high` and the
+// least tier in `low`, so that two costs compare as two pairs of numbers (a cost is compared after every
+// line and text a look meets).
+constexpr int kTierBits = 10;
+static_assert(kTierCap < (1 << kTierBits) && (kCostTiers - 1) * kTierBits <= 64);
 struct Cost {
-    std::array<int, kCostTiers> n{};
-    constexpr void add(CostTier tier) {
-        if (n[tier] < kTierCap) ++n[tier];
+    std::uint64_t high = 0, low = 0;
+    constexpr int count(CostTier tier) const {
+        return tier + 1 == kCostTiers ? static_cast<int>(low)
+                                      : static_cast<int>((high >> shift(tier)) & ((1U << kTierBits) - 1));
     }
-    constexpr bool unreadable() const { return n[kOffThePage] > 0 || n[kUnreadable] > 0; }
-    constexpr bool operator<(const Cost& o) const { return n < o.n; }
+    constexpr void add(CostTier tier) {
+        if (count(tier) >= kTierCap) return;
+        if (tier + 1 == kCostTiers)
+            ++low;
+        else
+            high += std::uint64_t{1} << shift(tier);
+    }
+    constexpr bool unreadable() const { return count(kOffThePage) > 0 || count(kUnreadable) > 0; }
+    constexpr bool operator<(const Cost& o) const { return high < o.high || (high == o.high && low < o.low); }
     // One fault of the tier.
     static constexpr Cost of(CostTier tier) {
         Cost c;
@@ -48,12 +62,22 @@ struct Cost {
     // The most a place can cost: a limit no look stops at.
     static constexpr Cost worst() {
         Cost c;
-        c.n.fill(kTierCap);
+        for (std::size_t t = 0; t + 1 < kCostTiers; ++t)
+            c.high |= std::uint64_t{kTierCap} << shift(static_cast<CostTier>(t));
+        c.low = kTierCap;
         return c;
+    }
+
+  private:
+    // The place of a tier's field in `high`: the greatest tier highest.
+    static constexpr int shift(CostTier tier) {
+        return (kCostTiers - 2 - static_cast<int>(tier)) * kTierBits;
     }
 };
 // The least a place can cost, beside its line or beyond its end.
 constexpr Cost kBesideAndClear{}, kBeyondAndClear = Cost::of(kBeyondItsLine);
+// The least an unreadable place can cost.
+constexpr Cost kFirstUnreadable = Cost::of(kUnreadable);
 // A limit that a look stops at on its first fault past the least.
 Cost first_fault_past(Cost least) {
     least.add(kNearAText);
@@ -161,10 +185,10 @@ class PageGrid {
     template <class F>
     static void each_cell(const PageBox& b, int margin, F&& f) {
         if (b.empty()) return;
-        for (int c = column(b.x1 - static_cast<double>(margin));
-             c <= column(b.x2 + static_cast<double>(margin)); ++c)
-            for (int r = row(b.y1 - static_cast<double>(margin));
-                 r <= row(b.y2 + static_cast<double>(margin)); ++r)
+        const long long m = margin;
+        const int c2 = column(b.x2 + m), r1 = row(b.y1 - m), r2 = row(b.y2 + m);
+        for (int c = column(b.x1 - m); c <= c2; ++c)
+            for (int r = r1; r <= r2; ++r)
                 if (!f(index(c, r))) return;
     }
     static constexpr double kLeft = -600.0, kTop = -600.0;
@@ -177,6 +201,14 @@ class PageGrid {
     }
     static int column(double x) { return clamp_cell((x - kLeft) / kCell, kColumns); }
     static int row(double y) { return clamp_cell((y - kTop) / kCell, kRows); }
+    // The same for a whole number, without a division in floating point.
+    static int clamp_cell(long long from_start, int count) {
+        if (from_start <= 0) return 0;
+        const long long cell = from_start / kCell;
+        return cell >= count - 1 ? count - 1 : static_cast<int>(cell);
+    }
+    static int column(long long x) { return clamp_cell(x - static_cast<long long>(kLeft), kColumns); }
+    static int row(long long y) { return clamp_cell(y - static_cast<long long>(kTop), kRows); }
     static std::size_t index(int c, int r) {
         return static_cast<std::size_t>(c) * kRows + static_cast<std::size_t>(r);
     }
@@ -214,9 +246,10 @@ struct PlacedText {
     int design_x = 0, design_y = 0;
     int x = 0, y = 0;
     PageBox box;
-    int movable = -1;   // index among the labels that may move, -1 for a text that stays
-    bool twin = false;  // drawn a second time at the place of an earlier label
-    bool led = false;   // standing off its line, with a thin leader back to it
+    int movable = -1;       // index among the labels that may move, -1 for a text that stays
+    bool twin = false;      // drawn a second time at the place of an earlier label
+    std::size_t first = 0;  // a twin: the text it follows
+    bool led = false;       // standing off its line, with a thin leader back to it
     PageSegment leader;
 };
 
@@ -265,6 +298,8 @@ bool band_reaches_the_page(const PageBox& band, int height) {
 std::vector<Place> label_places(const LabelLeeway& l, const std::vector<int>& band_columns = {},
                                 bool usual = true, bool beyond_its_line = true) {
     std::vector<Place> out;
+    out.reserve(static_cast<std::size_t>(2 + 5 * kMostSlides + 8 * l.rings) +
+                band_columns.size() * (1 + 2 * kMostSlides));
     if (usual) out.push_back({});
     const int most = std::max(l.forward, l.back);
     const int stride = most > kMostSlides ? (most + kMostSlides - 1) / kMostSlides : 1;
@@ -290,8 +325,7 @@ std::vector<Place> label_places(const LabelLeeway& l, const std::vector<int>& ba
     for (int s = far; s <= beyond; s += far) {
         if (s <= l.beyond_forward)
             out.push_back({row_x, (l.forward + s) * l.step_y, 0, -l.step_y, far - 1, true});
-        if (s <= l.beyond_back)
-            out.push_back({row_x, -(l.back + s) * l.step_y, 0, l.step_y, far - 1, true});
+        if (s <= l.beyond_back) out.push_back({row_x, -(l.back + s) * l.step_y, 0, l.step_y, far - 1, true});
     }
     for (int r = 1; usual && r <= l.rings; ++r) {
         const int d = r * l.ring;
@@ -510,6 +544,7 @@ class LabelPlacement {
         int clearance;
         std::size_t record;  // the record it belongs to; a leader: kNoRecord
         PageBox span;        // the extent of the segment, for a quick look whether it can meet a box
+        bool gone = false;   // a leader taken back: no look meets it
     };
 
     // The figure.
@@ -539,6 +574,7 @@ class LabelPlacement {
     }
     void try_place(Label& l, Choice& c, int x, int y, bool roomed, bool beyond);
     void choose_on_line(Label& l, Choice& c, const std::vector<Place>& places);
+    std::vector<std::pair<int, int>> struck_rows(const Label& l, int x, int from, int to);
     void choose_in_block(Label& l, Choice& c);
     template <class F>
     void choose_led_place(Label& l, F&& try_column);
@@ -554,6 +590,21 @@ class LabelPlacement {
     void add_outside_bands_cost(const PageBox& box, int side, const Cost& limit, Cost& cost);
     void add_leader_text_cost(const PlacedText& t, const PageSegment& leader, const Cost& limit, Cost& cost);
     void add_leader(const PageSegment& leader);
+
+    // A layer's two values one after the other along its band.
+    bool pair_along_band(std::size_t other, std::size_t i);
+    bool end_of_slide(PlacedText& t, int way);
+
+    // The order of the texts off their lines.
+    void keep_levels_in_order();
+    int inverted_pairs(const std::vector<std::size_t>& group) const;
+    bool exchange_places(std::size_t a, std::size_t b);
+    bool take_led_place_at(std::size_t i, int x, int y);
+    std::vector<std::size_t> leader_of_;  // each text's leader among the segments, kNoRecord for none
+    bool out_of_order(const PlacedText& t, const PageBox& box) const;
+    bool place_again_in_order(std::size_t i);
+    // While a text off its line is placed again: the texts of its group, whose order it keeps.
+    const std::vector<std::size_t>* in_order_ = nullptr;
 
     const DrawingRecords& figure_;
     const std::vector<FigureLabels::Movable>& movable_;
@@ -592,6 +643,7 @@ LabelPlacement::LabelPlacement(const DrawingRecords& figure,
         texts_[text_of_record_[k]].movable = static_cast<int>(m);
     }
     text_visits_ = Visits(texts_.size());
+    leader_of_.assign(texts_.size(), kNoRecord);
     // The texts that stay count from the start.
     for (std::size_t i = 0; i < texts_.size(); ++i)
         if (texts_[i].movable < 0) text_grid_.add_box(texts_[i].box, 0, static_cast<int>(i));
@@ -637,7 +689,7 @@ void LabelPlacement::near_segments(const PageBox& area, int margin, F&& f) {
     segment_visits_.next();
     segment_grid_.visit(area, margin, [&](int id) {
         const std::size_t g = static_cast<std::size_t>(id);
-        return !segment_visits_.first(id) || f(segments_[g], g);
+        return !segment_visits_.first(id) || segments_[g].gone || f(segments_[g], g);
     });
 }
 
@@ -660,7 +712,10 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     if (!inside(box, kFigureTextRoom)) cost.add(kOffThePage);
     if (beyond) cost.add(kBeyondItsLine);
     if (!(cost < limit) || box.empty()) return cost;
-    add_line_costs(l, box, limit, cost);
+    // Off its line, first the rule a place most often fails there (the order changes no cost below the
+    // limit).
+    if (led) add_other_level_cost(l, box, limit, cost);
+    if (cost < limit) add_line_costs(l, box, limit, cost);
     const int line_x = l.leeway.line_x;
     if (l.level() && !led && (box.x2 < line_x - 1 || box.x1 > line_x + 1) && cost < limit)
         add_gap_cost(l, box, limit, cost);
@@ -668,7 +723,7 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     if ((l.level() || l.layer()) && beyond && !led && !l.stretch.empty() && cost < limit &&
         (l.layer() || box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
         add_row_cost(l, box, limit, cost);
-    if (led && cost < limit) add_other_level_cost(l, box, limit, cost);
+    if (led && in_order_ != nullptr && cost < limit && out_of_order(l.t, box)) cost.add(kUnreadable);
     return cost;
 }
 
@@ -702,8 +757,7 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
     const PageBox gap = box.x2 < line_x ? PageBox{box.x2 + 1, box.y1, line_x - 1, box.y2}
                                         : PageBox{line_x + 1, box.y1, box.x1 - 1, box.y2};
     near_segments(gap, kReach, [&](const Segment& s, std::size_t id) {
-        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, id) &&
-            segment_meets_box(s.segment, gap, 0))
+        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, id) && segment_meets_box(s.segment, gap, 0))
             cost.add(kUnreadable);
         return cost < limit;
     });
@@ -717,7 +771,8 @@ void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Co
     other_texts(l.t, box, std::max(kReach, width), [&](const PlacedText& o) {
         const bool off_line_row = l.level() && o.led && is_level(leeway_of(o).kind) &&
                                   boxes_meet(o.box, {box.x1, box.y1 - width, box.x2, box.y2 + width}, 0);
-        if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) || off_line_row)
+        if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) ||
+            off_line_row)
             cost.add(kUnreadable);
         else if (texts_meet(o.box, o.record->v[3], box, width))
             cost.add(kNearAText);
@@ -731,11 +786,10 @@ void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Co
 // read as that level's.
 void LabelPlacement::add_row_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
     const int letter = l.t.record->v[2];
-    const PageBox row =
-        l.layer() ? PageBox{box.x1 - letter, std::min(box.y1, l.stretch.y1), box.x2 + letter,
-                            std::max(box.y2, l.stretch.y2)}
-        : box.y2 < l.stretch.y1 ? PageBox{box.x1, box.y2 + 1, box.x2, l.stretch.y1 - 1}
-                                : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
+    const PageBox row = l.layer() ? PageBox{box.x1 - letter, std::min(box.y1, l.stretch.y1), box.x2 + letter,
+                                            std::max(box.y2, l.stretch.y2)}
+                        : box.y2 < l.stretch.y1 ? PageBox{box.x1, box.y2 + 1, box.x2, l.stretch.y1 - 1}
+                                                : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
     other_texts(l.t, row, 0, [&](const PlacedText& o) {
         const bool counts = !l.layer() || o.movable < 0 || leeway_of(o).kind != LabelKind::kLayerValue;
         if (counts && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
@@ -750,8 +804,7 @@ void LabelPlacement::add_other_level_cost(const Label& l, const PageBox& box, co
     const int reach = l.t.record->v[2];
     const PageBox beside{box.x1 - reach, box.y1, box.x2 + reach, box.y2};
     near_segments(beside, kReach, [&](const Segment& s, std::size_t id) {
-        if (!level_line(s.segment, s.record) || out_of_reach(s.span, beside, 0) ||
-            own_line(l.t, id))
+        if (!level_line(s.segment, s.record) || out_of_reach(s.span, beside, 0) || own_line(l.t, id))
             return true;
         if (segment_meets_box(s.segment, beside, 0)) cost.add(kUnreadable);
         return cost < limit;
@@ -775,8 +828,7 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
     near_segments(span, kReach, [&](const Segment& s, std::size_t id) {
         // Two leaders near each other read as one line between two texts.
         const bool leader_too = s.record == kNoRecord;
-        if (out_of_reach(s.span, span, leader_too ? kLabelClearance : kTouchClearance) ||
-            own_line(t, id))
+        if (out_of_reach(s.span, span, leader_too ? kLabelClearance : kTouchClearance) || own_line(t, id))
             return true;
         if (!segments_meet(s.segment, leader, leader_too ? kLabelClearance : kTouchClearance)) return true;
         // A leader reads only where it crosses a line well across: one that runs along a line, grazes it
@@ -855,6 +907,7 @@ void LabelPlacement::place_all() {
         for (std::size_t i = 0; i < texts_.size(); ++i)
             if (texts_[i].movable >= 0 && rank(leeway_of(texts_[i])) == r) order.push_back(i);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
+    std::size_t last_layer = kNoRecord;  // the layer's value placed last
     for (const std::size_t i : order) {
         PlacedText& t = texts_[i];
         // The same label drawn twice on one place is one label: it follows the first.
@@ -867,14 +920,277 @@ void LabelPlacement::place_all() {
             t.box = twin.box;
             t.dropped = twin.dropped;
             t.twin = true;
+            t.first = first->second;
             continue;
         }
         Label l{t, leeway_of(t)};
         if (l.level()) l.stretch = own_stretch(t);
         if (l.layer()) l.stretch = l.leeway.band;
         place(l);
+        if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
         if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
+        if (t.led) leader_of_[i] = segments_.size() - 1;
+        if (l.layer()) last_layer = i;
     }
+    keep_levels_in_order();
+}
+
+// A layer's value that can be read nowhere, where the value placed before it is its band's other value,
+// standing in the band's middle along it: the two one after the other along the band. The other value
+// moves to the nearest place it can be read from either end of its slide, and this one takes the place
+// along the band's middle that costs least; where it has none, the other value goes back.
+bool LabelPlacement::pair_along_band(std::size_t other, std::size_t i) {
+    PlacedText &o = texts_[other], &t = texts_[i];
+    const LabelLeeway &lo = leeway_of(o), &lt = leeway_of(t);
+    if (o.dropped || o.led || o.twin || lo.across_x == 0 || lt.across_x == 0 || lo.band.empty() ||
+        lo.band.x1 != lt.band.x1 || lo.band.x2 != lt.band.x2 || lo.band.y1 != lt.band.y1 ||
+        lo.band.y2 != lt.band.y2 || o.x != o.design_x + lo.across_x)
+        return false;
+    // Its places along the band's middle, beside its line (not beyond the band's end).
+    std::vector<Place> middle;
+    for (const Place& p : label_places(lt, {}, true, false))
+        if (p.dx == lt.across_x && !p.beyond) middle.push_back(p);
+    const PlacedText was = o;
+    for (const int way : {1, -1}) {
+        o.dropped = true;
+        if (!end_of_slide(o, way)) continue;
+        text_grid_.add_box(o.box, 0, static_cast<int>(other));
+        Label l{t, lt};
+        l.stretch = lt.band;
+        Choice c;
+        t.dropped = false;
+        choose_on_line(l, c, middle);
+        if (c.found && !c.best.unreadable()) {
+            t.x = c.x;
+            t.y = c.y;
+            t.box = box_of(t, c.x, c.y);
+            return true;
+        }
+        t.dropped = true;
+        o = was;
+    }
+    o = was;
+    return false;
+}
+
+// The text at the place nearest the end of its slide along the band's middle, `way` 1 forward or -1
+// back, where it can be read; false where it can be read at none of the ten places nearest that end.
+bool LabelPlacement::end_of_slide(PlacedText& t, int way) {
+    const LabelLeeway& lw = leeway_of(t);
+    Label l{t, lw};
+    l.stretch = lw.band;
+    const int most = way > 0 ? lw.forward : lw.back;
+    for (int s = most; s >= 0 && s > most - 10; --s) {
+        const int x = t.design_x + lw.across_x, y = t.design_y + way * s * lw.step_y;
+        const PageBox box = box_of(t, x, y);
+        if (cost_of(l, box, kFirstUnreadable, false) < kFirstUnreadable) {
+            t.x = x;
+            t.y = y;
+            t.box = box;
+            t.dropped = false;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The levels' texts that stand off their lines read in their levels' order, top to bottom (the higher
+// level at the smaller page x): where two of one group of level lines (lines whose stretches share rows)
+// read upside down, they exchange places when both can still be read there, with leaders of their own,
+// and the group then holds fewer such pairs. Placing them in order from the start would not do: a text
+// placed early takes the place that a later one needs, and the later one is forced out of order.
+void LabelPlacement::keep_levels_in_order() {
+    std::vector<std::size_t> led;
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const PlacedText& t = texts_[i];
+        if (t.movable >= 0 && t.led && !t.twin && !t.dropped && is_level(leeway_of(t).kind) &&
+            leader_of_[i] != kNoRecord)
+            led.push_back(i);
+    }
+    if (led.size() < 2) return;
+    // The groups: texts whose own lines share rows, joined until none is left to join.
+    std::vector<PageBox> stretch(texts_.size());
+    for (const std::size_t i : led) stretch[i] = own_stretch(texts_[i]);
+    std::vector<int> group_of(texts_.size(), -1);
+    int groups = 0;
+    for (const std::size_t i : led) {
+        if (group_of[i] >= 0) continue;
+        group_of[i] = groups;
+        std::vector<std::size_t> open{i};
+        while (!open.empty()) {
+            const std::size_t k = open.back();
+            open.pop_back();
+            for (const std::size_t j : led)
+                if (group_of[j] < 0 && stretch[j].y1 <= stretch[k].y2 && stretch[k].y1 <= stretch[j].y2) {
+                    group_of[j] = groups;
+                    open.push_back(j);
+                }
+        }
+        ++groups;
+    }
+    for (int g = 0; g < groups; ++g) {
+        std::vector<std::size_t> group;
+        for (const std::size_t i : led)
+            if (group_of[i] == g) group.push_back(i);
+        // Each exchange leaves fewer pairs upside down: at most as many exchanges as pairs.
+        for (bool exchanged = true; exchanged;) {
+            exchanged = false;
+            const int before = inverted_pairs(group);
+            for (std::size_t u = 0; u < group.size() && !exchanged && before > 0; ++u)
+                for (std::size_t v = 0; v < group.size() && !exchanged; ++v) {
+                    const std::size_t a = group[u], b = group[v];
+                    const PlacedText &ta = texts_[a], &tb = texts_[b];
+                    if (!(leeway_of(ta).line_x < leeway_of(tb).line_x && ta.box.x1 > tb.box.x2)) continue;
+                    const PlacedText was_a = ta, was_b = tb;
+                    const std::size_t leader_a = leader_of_[a], leader_b = leader_of_[b];
+                    if (!exchange_places(a, b)) {
+                        // Else either placed again where it keeps the order of the others.
+                        in_order_ = &group;
+                        const bool moved = place_again_in_order(a) || place_again_in_order(b);
+                        in_order_ = nullptr;
+                        if (!moved) continue;
+                    }
+                    if (inverted_pairs(group) < before) {
+                        exchanged = true;
+                        continue;
+                    }
+                    // Back to where they stood.
+                    segments_[leader_of_[a]].gone = segments_[leader_of_[b]].gone = true;
+                    texts_[a] = was_a;
+                    texts_[b] = was_b;
+                    leader_of_[a] = leader_a;
+                    leader_of_[b] = leader_b;
+                    segments_[leader_a].gone = segments_[leader_b].gone = false;
+                }
+        }
+    }
+    // A label drawn twice follows its first to its new place.
+    for (PlacedText& t : texts_)
+        if (t.twin) {
+            const PlacedText& first = texts_[t.first];
+            t.x = first.x;
+            t.y = first.y;
+            t.box = first.box;
+            t.led = first.led;
+            t.leader = first.leader;
+        }
+}
+
+// Whether the text at `box` would read upside down with a text of its group placed so far.
+bool LabelPlacement::out_of_order(const PlacedText& t, const PageBox& box) const {
+    const int line_x = leeway_of(t).line_x;
+    for (const std::size_t j : *in_order_) {
+        const PlacedText& o = texts_[j];
+        if (&o == &t || o.dropped) continue;
+        const int other = leeway_of(o).line_x;
+        if ((other < line_x && o.box.x1 > box.x2) || (other > line_x && box.x1 > o.box.x2)) return true;
+    }
+    return false;
+}
+
+// The text i placed again off its line, where it reads in order with the others of its group (the place
+// that costs least, as when it was first placed); false, and it stays, where none can be read.
+bool LabelPlacement::place_again_in_order(std::size_t i) {
+    PlacedText& t = texts_[i];
+    const PlacedText was = t;
+    const std::size_t leader = leader_of_[i];
+    t.dropped = true;
+    t.led = false;
+    segments_[leader].gone = true;
+    Label l{t, leeway_of(t)};
+    l.stretch = own_stretch(t);
+    Choice c;
+    choose_off_line(l, c);
+    if (!t.led) {
+        t = was;
+        segments_[leader].gone = false;
+        return false;
+    }
+    t.x = c.x;
+    t.y = c.y;
+    t.box = box_of(t, c.x, c.y);
+    t.dropped = false;
+    text_grid_.add_box(t.box, 0, static_cast<int>(i));
+    leader_of_[i] = segments_.size() - 1;
+    return true;
+}
+
+// The pairs of the group whose texts read upside down: the higher level's text wholly below the lower's
+// (texts whose rows overlap stand side by side, in no order).
+int LabelPlacement::inverted_pairs(const std::vector<std::size_t>& group) const {
+    int n = 0;
+    for (const std::size_t a : group)
+        for (const std::size_t b : group) {
+            const PlacedText &ta = texts_[a], &tb = texts_[b];
+            if (leeway_of(ta).line_x < leeway_of(tb).line_x && ta.box.x1 > tb.box.x2) ++n;
+        }
+    return n;
+}
+
+// The two texts exchange places, the rows of their letters' middles kept: a's middle where b's stood and
+// b's where a's stood, each with the leader from its own line that costs least. Where either cannot be
+// read there, both go back to where they stood, and false.
+bool LabelPlacement::exchange_places(std::size_t a, std::size_t b) {
+    PlacedText &ta = texts_[a], &tb = texts_[b];
+    const PlacedText was_a = ta, was_b = tb;
+    const std::size_t leader_a = leader_of_[a], leader_b = leader_of_[b];
+    // Both lifted: neither, nor its leader, stands in the way of the other.
+    ta.dropped = tb.dropped = true;
+    segments_[leader_a].gone = segments_[leader_b].gone = true;
+    // The anchor that puts a text's middle where the other's middle stands.
+    const auto anchor_at = [](const PlacedText& t, const PlacedText& other) {
+        return std::pair{t.x + (other.box.x1 + other.box.x2 - t.box.x1 - t.box.x2) / 2,
+                         t.y + (other.box.y1 + other.box.y2 - t.box.y1 - t.box.y2) / 2};
+    };
+    const auto [ax, ay] = anchor_at(was_a, was_b);
+    const auto [bx, by] = anchor_at(was_b, was_a);
+    // Each where the other's middle stood; else each on its own rows, at the other's page x.
+    for (const bool own_rows : {false, true}) {
+        if (take_led_place_at(a, ax, own_rows ? was_a.y : ay)) {
+            if (take_led_place_at(b, bx, own_rows ? was_b.y : by)) return true;
+            segments_[leader_of_[a]].gone = true;
+            ta.dropped = true;
+        }
+    }
+    // Back as they stood.
+    ta = was_a;
+    tb = was_b;
+    leader_of_[a] = leader_a;
+    leader_of_[b] = leader_b;
+    segments_[leader_a].gone = segments_[leader_b].gone = false;
+    return false;
+}
+
+// The text i at (x, y) off its line where it can be read there, with the leader of the three ways that
+// costs least (as where it was placed); it joins the texts and its leader the lines.
+bool LabelPlacement::take_led_place_at(std::size_t i, int x, int y) {
+    PlacedText& t = texts_[i];
+    Label l{t, leeway_of(t)};
+    l.stretch = own_stretch(t);
+    const PageBox box = box_of(t, x, y);
+    if (l.stretch.empty() || box.empty()) return false;
+    const Cost text_cost = cost_of(l, box, kFirstUnreadable, false, true);
+    if (!(text_cost < kFirstUnreadable)) return false;
+    Cost best = kFirstUnreadable;
+    PageSegment leader;
+    for (int way = 0; way < 3; ++way) {
+        const PageSegment candidate = leader_to(l.stretch, box, way);
+        const Cost cost = leader_cost(t, candidate, text_cost, best);
+        if (cost < best) {
+            best = cost;
+            leader = candidate;
+        }
+    }
+    if (!(best < kFirstUnreadable)) return false;
+    t.x = x;
+    t.y = y;
+    t.box = box;
+    t.dropped = false;
+    t.leader = leader;
+    text_grid_.add_box(box, 0, static_cast<int>(i));
+    add_leader(leader);
+    leader_of_[i] = segments_.size() - 1;
+    return true;
 }
 
 // Places one label: the places along its line and beyond its end; a letter's places across its block,
@@ -888,7 +1204,7 @@ void LabelPlacement::place(Label& l) {
     if (l.leeway.keeps_readable_place) {
         const PageBox drawn = box_of(l.t, l.t.design_x, l.t.design_y);
         const Cost cost = cost_of(l, drawn, Cost::worst(), false);
-        if (!cost.unreadable() && cost.n[kTouchingAnOutline] == 0) {
+        if (!cost.unreadable() && cost.count(kTouchingAnOutline) == 0) {
             l.t.x = l.t.design_x;
             l.t.y = l.t.design_y;
             l.t.box = drawn;
@@ -923,16 +1239,45 @@ void LabelPlacement::place(Label& l) {
 }
 
 // The place at (x, y), where its cost is less than the best so far; `roomed`: only inside a letter's
-// block.
+// block. A text that is left out where it cannot be read needs no measure of how far a place fails: its
+// look stops at the first fault that makes the place unreadable (the place it then takes is never
+// printed).
 void LabelPlacement::try_place(Label& l, Choice& c, int x, int y, bool roomed, bool beyond) {
     const PageBox box = box_of(l.t, x, y);
     if (roomed && !in_room(l, box)) return;
-    c.offer(x, y, cost_of(l, box, c.found ? c.best : Cost::worst(), beyond));
+    Cost limit = c.found ? c.best : Cost::worst();
+    if (!always_printed(l.leeway.kind) && kFirstUnreadable < limit) limit = kFirstUnreadable;
+    c.offer(x, y, cost_of(l, box, limit, beyond));
 }
 
 // The places in their order, until one costs the least a place beside its line (or beyond its end) can.
 void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place>& places) {
+    // A layer's value skips the places of a column where it certainly cannot be read.
+    int column = 0;
+    bool columned = false;
+    std::vector<std::pair<int, int>> struck;
+    int low = 0, high = 0;
+    if (l.layer() && !places.empty()) {
+        low = high = places.front().dy;
+        for (const Place& p : places) {
+            low = std::min(low, p.dy);
+            high = std::max(high, p.dy);
+        }
+    }
     for (const Place& p : places) {
+        if (l.layer()) {
+            if (!columned || p.dx != column) {
+                column = p.dx;
+                columned = true;
+                struck = struck_rows(l, l.t.design_x + column, l.t.design_y + low, l.t.design_y + high);
+            }
+            const int y = l.t.design_y + p.dy;
+            if (std::any_of(struck.begin(), struck.end(),
+                            [&](const std::pair<int, int>& r) { return r.first <= y && y <= r.second; })) {
+                if (!c.found) c.offer(l.t.design_x + p.dx, y, kFirstUnreadable);
+                continue;
+            }
+        }
         try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, true, p.beyond);
         const Cost least = p.beyond ? kBeyondAndClear : kBesideAndClear;
         if (!c.found) continue;
@@ -952,6 +1297,31 @@ void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place
         }
         break;
     }
+}
+
+// The anchor rows, from `from` to `to`, where a layer's value anchored at page x `x` certainly cannot be
+// read: its room meets another text, or comes within the touch clearance of an upright or level line
+// (every line is another's to a layer's value). Other faults are left to the look at each place.
+std::vector<std::pair<int, int>> LabelPlacement::struck_rows(const Label& l, int x, int from, int to) {
+    std::vector<std::pair<int, int>> out;
+    const PageBox at = box_of(l.t, x, from);
+    if (at.empty()) return out;
+    // The room at anchor row y spans page y from y + up to y + down.
+    const int up = at.y1 - from, down = at.y2 - from;
+    const PageBox area{at.x1, from + up, at.x2, to + down};
+    other_texts(l.t, area, 0, [&](const PlacedText& o) {
+        if (!o.box.empty() && o.box.x1 <= at.x2 && at.x1 <= o.box.x2)
+            out.push_back({o.box.y1 - down, o.box.y2 - up});
+        return true;
+    });
+    near_segments(area, kTouchClearance, [&](const Segment& s, std::size_t) {
+        const PageSegment& g = s.segment;
+        if (g.x1 != g.x2 && g.y1 != g.y2) return true;
+        if (s.span.x1 <= at.x2 + kTouchClearance && at.x1 - kTouchClearance <= s.span.x2)
+            out.push_back({s.span.y1 - kTouchClearance - down, s.span.y2 + kTouchClearance - up});
+        return true;
+    });
+    return out;
 }
 
 // A letter with no clear place around its point: the places across its block, nearest first.
@@ -1018,7 +1388,7 @@ void LabelPlacement::choose_led_place(Label& l, F&& try_column) {
     int last_column = kMostColumns;
     for (int column = 1; column <= last_column; ++column) {
         try_column(column, off_best);
-        if (l.t.led && last_column == kMostColumns && off_best.n[kBeyondItsLine] == 0)
+        if (l.t.led && last_column == kMostColumns && off_best.count(kBeyondItsLine) == 0)
             last_column = std::min(kMostColumns, column + kMoreColumns);
     }
     if (l.t.led) add_leader(l.t.leader);
@@ -1060,8 +1430,7 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
     const int height = l.t.box.x2 - l.t.box.x1;
     if (band.x2 - band.x1 < height + 2 * kTouchClearance) return;
     // A side open only where the letters fit between the band and the frame.
-    const bool open_right =
-        band.x2 + kColumnStep + height <= kFigureTextRoom.x2 && !band_closed_on(band, 1);
+    const bool open_right = band.x2 + kColumnStep + height <= kFigureTextRoom.x2 && !band_closed_on(band, 1);
     const bool open_left = band.x1 - kColumnStep - height >= kFigureTextRoom.x1 && !band_closed_on(band, -1);
     if (!open_right && !open_left) return;
     choose_led_place(l, [&](int column, Cost& off_best) {
@@ -1084,7 +1453,8 @@ void LabelPlacement::try_beside_band(Label& l, Choice& c, Cost& off_best, int x,
     const PageBox& band = l.leeway.band;
     const PageBox box = box_of(l.t, x, y);
     // The leader runs along page x at the middle of the rows the text and the band share.
-    const int lo = std::max(box.y1, band.y1 + kLabelClearance), hi = std::min(box.y2, band.y2 - kLabelClearance);
+    const int lo = std::max(box.y1, band.y1 + kLabelClearance),
+              hi = std::min(box.y2, band.y2 - kLabelClearance);
     if (box.empty() || lo > hi) return;
     Cost text_cost = cost_of(l, box, off_best, false);
     if (text_cost < off_best) add_outside_bands_cost(box, side, off_best, text_cost);

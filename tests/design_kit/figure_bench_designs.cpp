@@ -1,12 +1,14 @@
 // Writes the calculation files of the designs that tools/figure_bench.sh times the figure engines on, one
 // folder each, as a calculation run writes them: SAMPLE1 and SAMPLE1 with 50 dimension points a side or
-// a first tide level of 1e100 (the largest any reader takes) or 15 action points a side (1 m layers), the
+// a first tide level of 1e100 (the largest any reader takes) or 15 action points a side (1 m layers) or 14
+// thin layers a side with the water levels near their boundaries, the
 // version-0 project of the tests, the design with every item filled (its texts and catalogue past the
 // engines' rooms) and a wall-form quay with its pull-out check; and, to compare the figures of two builds,
 // the other samples, the samples with their water levels moved (near one another, near a layer, far out,
 // below zero, at the seabed) and the designs of the figure tests.
 //   figure_bench_designs OUT_FOLDER PROGRAM_FOLDER
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -146,6 +148,35 @@ int main(int argc, char** argv) {
             }
         }
         put("SAMPLE1_15_ACTION_POINTS", d.get());
+    }
+    // SAMPLE1 with 14 thin layers a side, 0.4 m to 1.4 m thick, and its water levels 0.1 m to 0.3 m from
+    // the land side's layer boundaries: level lines close together, bands a few millimetres wide.
+    if (auto d = sample(program, "SAMPLE1")) {
+        constexpr std::array<double, 14> thickness = {1.1, 1.4, 0.4, 0.6, 1.2, 0.9, 1.4,
+                                                      0.5, 1.3, 0.7, 1.0, 0.8, 0.4, 1.2};
+        for (int side = 0; side < 2; ++side) {
+            kova::ActionPointList& a = d->action_pt[static_cast<std::size_t>(side)];
+            const double x = a.x[0];
+            const kova::SoilLayerProps props = d->soil_layer[static_cast<std::size_t>(side)][0];
+            a.count = 15;
+            for (std::size_t k = 0; k < 15; ++k) {
+                a.x[k] = x;
+                // in tenths of a metre, so that every boundary is a round value
+                double tenths = std::round(a.y[0] * 10);
+                for (std::size_t j = 0; j < k; ++j)
+                    tenths -= std::round(thickness[(j + 7 * (1 - side)) % 14] * 10);
+                if (k > 0) a.y[k] = tenths / 10;
+            }
+            for (std::size_t k = 0; k < 14; ++k) {
+                kova::SoilLayerProps& layer = d->soil_layer[static_cast<std::size_t>(side)][k];
+                layer = props;
+                layer.top = a.y[k];
+                layer.bottom = a.y[k + 1];
+            }
+        }
+        // The land side's boundaries from +3.0: +1.9, +0.5, +0.1, -0.5, -1.7, -2.6, -4.0, ...; the sample's
+        // water levels +1.8, 0.0 and +0.6 lie 0.1 m from three of them.
+        put("SAMPLE1_14_THIN_LAYERS", d.get());
     }
     // The samples with their water levels moved: H.W.L, L.W.L and R.W.L.
     const struct {

@@ -430,3 +430,100 @@ TEST(FigurePlacementRules, ALabelOnALongSlideTakesTheNearestClearPlace) {
 }
 
 }  // namespace
+
+// Texts that stand off their lines read in their levels' order, top to bottom (the higher level at the
+// smaller page x). Two levels' lines at page x 3700 ("+1.000") and 3760, from page y 1000 to 1400, each
+// text struck beside its line (by the other's line and by lines at 3650 and 3800); above them a wall of
+// lines 60 apart from 3300 to 3600, below them one more line at 4100. Below, between 3800 and 4100, one
+// text can stand clear of every other level's line, and it is nearer to either than the room above the
+// wall. Placed one after the other, the first text takes the room below and the second the room above:
+// drawn higher level first, they read upside down. Where each can stand at the other's place they
+// exchange places; where a line across the room below (at page y 1150) leaves it too short for the lower
+// level's longer text (a water level's name), the higher level's text is placed again, above the other
+// (its line running on to 1500, so that its leader passes beyond the other's letters).
+TEST(FigurePlacementRules, TextsOffTheirLinesKeepTheirLevelsOrder) {
+    struct Case {
+        const char* what;
+        bool higher_first;
+        const char* lower;  // the lower level's text
+        LabelKind kind;
+        bool exchanged;  // the higher level's text above the wall, the lower's below the level lines
+    };
+    const Case cases[] = {
+        {"drawn in order", false, "-1.000", LabelKind::kElevation, true},
+        {"exchanged", true, "-1.000", LabelKind::kElevation, true},
+        {"placed again", true, "R.W.L  -1.000", LabelKind::kWater, false},
+    };
+    for (const Case& c : cases) {
+        // Placed again above the other, the higher level's text has its leader pass beyond the other's
+        // letters: its line runs on to 1500.
+        const int higher_end = c.exchanged ? 1400 : 1500;
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (int x = 3300; x <= 3600; x += 60) level_line(file, x, 900, 1600);
+            level_line(file, 3650, 900, 1600);
+            level_line(file, 3800, 900, 1600);
+            level_line(file, 4100, 900, 1600);
+            if (!c.exchanged) file.line(3800, 1150, 4100, 1150, 0, kThinLine);
+            for (const int line : c.higher_first ? std::vector{3700, 3760} : std::vector{3760, 3700}) {
+                const int end = line == 3700 ? higher_end : 1400;
+                level_line(file, line, 1000, end);
+                put_level_label(file, page, beside_line_x(line, 70), 1390, line == 3700 ? "+1.000" : c.lower,
+                                line, 1000, end, end, 1, line == 3700 ? LabelKind::kElevation : c.kind);
+            }
+        });
+        ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3700, 1000, higher_end)) << c.what;
+        ASSERT_TRUE(readable_with_its_leader(f, c.lower, 3760, 1000, 1400)) << c.what;
+        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
+        const PageBox lower = kova::text_box(texts(f, c.lower)[0]);
+        EXPECT_LT(higher.x2, lower.x1) << c.what;
+        if (c.exchanged) {
+            EXPECT_LT(higher.x2, 3300 - 70) << c.what;
+            EXPECT_GT(lower.x1, 3800 + 70) << c.what;
+        } else {
+            EXPECT_LT(lower.x2, 3300 - 70) << c.what;
+        }
+        EXPECT_EQ(note(f), "") << c.what;
+    }
+}
+
+// A layer's two values that a band 144 wide cannot hold side by side stand one after the other along its
+// middle. An elevation's text stands at the band's start (page y 1000 to 1280); the first value (735
+// long) was drawn where it can be read, leaving less room than the second (280 long) needs on either
+// side of it. With the band running to 2400 the two fit after the elevation (1297 to 2400, a half letter
+// of 17 between texts): the first moves to the band's end and the second stands before it. With the band
+// running only to 2300 they do not fit: the second is left out and the first stays where it stood.
+TEST(FigurePlacementRules, ALayersTwoValuesStandOneAfterTheOtherAlongATooThinBand) {
+    struct Case {
+        int end;    // of the band, in page y
+        bool both;  // printed
+    };
+    const int top = 2000, bottom = 2144, m = 2072;
+    const char *first = "G=18.000,G'=10.000XXX", *second = "phi=30.0";
+    for (const Case c : {Case{2400, true}, Case{2300, false}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            // Other levels' lines beyond the band on either side, all along it.
+            for (const int x : {top - 100, top, bottom, bottom + 100}) level_line(file, x, 900, c.end + 100);
+            put_figure_text(file, m + 35, 1280, 70, "+1.900");
+            put_band_label(file, page, m - 21, 2200, first, 1000, c.end, top, bottom, c.end);
+            put_band_label(file, page, m + 63, 2200, second, 1000, c.end, top, bottom, c.end);
+        });
+        const auto one = texts(f, first), two = texts(f, second);
+        ASSERT_EQ(one.size(), 1u) << c.end;
+        ASSERT_EQ(two.size(), c.both ? 1u : 0u) << c.end;
+        const PageBox a = kova::text_box(one[0]);
+        EXPECT_GT(a.x1, top + kTouchClearance) << c.end;
+        EXPECT_LT(a.x2, bottom - kTouchClearance) << c.end;
+        if (!c.both) {
+            EXPECT_EQ(one[0].v[1], 2200) << c.end;
+            EXPECT_NE(note(f), "") << c.end;
+            continue;
+        }
+        const PageBox b = kova::text_box(two[0]);
+        EXPECT_EQ(a.y2, c.end) << "the first value at the band's end";
+        EXPECT_GE(b.y1, 1280 + 17) << "the second value after the elevation";
+        EXPECT_LE(b.y2 + 17, a.y1) << "the second value before the first";
+        EXPECT_GT(b.x1, top + kTouchClearance);
+        EXPECT_LT(b.x2, bottom - kTouchClearance);
+        EXPECT_EQ(note(f), "");
+    }
+}
