@@ -37,9 +37,19 @@ function(kova_add_test name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # A test's name is its case's name or number, never a dump of its parameter's bytes.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KOVA_PROGRAM_DIR=${KOVA_PROGRAM_DIR}")
+  # One CTest test per test suite, found once the program is built (cmake/test_suites.cmake).
+  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    BYPRODUCTS ${tests_file}
+    COMMAND ${CMAKE_COMMAND} -D TEST_PROGRAM=$<TARGET_FILE:${name}> -D TEST_NAME=${name}
+      -D CTEST_FILE=${tests_file}
+      "-DTEST_ENVIRONMENT=QT_QPA_PLATFORM=offscreen|KOVA_PROGRAM_DIR=${KOVA_PROGRAM_DIR}"
+      -P ${CMAKE_SOURCE_DIR}/cmake/test_suites.cmake
+    VERBATIM)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake
+    "if(EXISTS \"${tests_file}\")\n  include(\"${tests_file}\")\nelse()\n"
+    "  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake)
 endfunction()
 
 # kova_add_subfolders(folder... [KNOWN folder...]): adds the listed subfolders of the current source

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,6 +126,33 @@ std::vector<MessageBoxSeen> boxes_from_pipe(const std::string& out) {
     return boxes;
 }
 
+// Waits for the engine, killed at the run's time limit: its exit code, or -1 where it did not exit.
+int wait_for_engine(pid_t pid, const RunOptions& options) {
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
+    for (;;) {
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The run that ended with this code, with what the engine wrote.
+EngineRun ended_run(int exit_code, const fs::path& out_path, const fs::path& err_path, const RunOptions& options) {
+    EngineRun run;
+    run.exit_code = exit_code;
+    run.out = read_bytes(out_path);
+    run.err = read_bytes(err_path);
+    run.boxes = options.message_pipe ? boxes_from_pipe(run.out) : boxes_from_stderr(run.err);
+    return run;
+}
+
 }  // namespace
 
 EngineRun run_engine(const fs::path& program, const EngineFolder& folder, const RunOptions& options) {
@@ -159,6 +187,24 @@ EngineRun run_engine(const fs::path& program, const EngineFolder& folder, const 
     for (auto& s : arg_strings) argv.push_back(s.data());
     argv.push_back(nullptr);
 
+    // A run with no limit of its own starts the engine by posix_spawn, which does not copy the test's
+    // page tables as fork does: a sanitized test holds hundreds of megabytes, and a chain test starts
+    // hundreds of engines. Its failures (a folder that cannot be entered, a program that cannot be
+    // started) end the run as the forked child ends it, with 127.
+    if (options.file_size_limit == 0 && !(options.unprivileged && geteuid() == 0)) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in_path.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addchdir_np(&actions, folder.path().c_str());
+        pid_t spawned = 0;
+        const int failed = posix_spawn(&spawned, prog.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        const int exit_code = failed != 0 ? 127 : wait_for_engine(spawned, options);
+        return ended_run(exit_code, out_path, err_path, options);
+    }
+
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
     if (pid == 0) {
@@ -181,25 +227,7 @@ EngineRun run_engine(const fs::path& program, const EngineFolder& folder, const 
         execve(prog.c_str(), argv.data(), envp.data());
         _exit(127);
     }
-
-    EngineRun run;
-    int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout_seconds);
-    for (;;) {
-        pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) break;
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = read_bytes(out_path);
-    run.err = read_bytes(err_path);
-    run.boxes = options.message_pipe ? boxes_from_pipe(run.out) : boxes_from_stderr(run.err);
-    return run;
+    return ended_run(wait_for_engine(pid, options), out_path, err_path, options);
 }
 
 ::testing::AssertionResult same_bytes(std::string_view actual, std::string_view expected) {
