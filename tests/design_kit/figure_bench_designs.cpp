@@ -68,6 +68,18 @@ void first_tide_level(const fs::path& folder, const std::string& value) {
     write_file(folder / "KOVAJKN.CAL", out);
 }
 
+// The side's layers between its consecutive action points (one fewer than the points), each with the
+// properties given.
+void layers_between_points(kova::DesignData& d, std::size_t side, const kova::SoilLayerProps& props) {
+    const kova::ActionPointList& a = d.action_pt[side];
+    for (std::size_t k = 0; k + 1 < static_cast<std::size_t>(a.count); ++k) {
+        kova::SoilLayerProps& layer = d.soil_layer[side][k];
+        layer = props;
+        layer.top = a.y[k];
+        layer.bottom = a.y[k + 1];
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,12 +152,7 @@ int main(int argc, char** argv) {
                 a.x[k] = x;
                 a.y[k] = top - static_cast<double>(k);
             }
-            for (std::size_t k = 0; k < 14; ++k) {
-                kova::SoilLayerProps& layer = d->soil_layer[static_cast<std::size_t>(side)][k];
-                layer = props;
-                layer.top = a.y[k];
-                layer.bottom = a.y[k + 1];
-            }
+            layers_between_points(*d, static_cast<std::size_t>(side), props);
         }
         put("SAMPLE1_15_ACTION_POINTS", d.get());
     }
@@ -167,12 +174,7 @@ int main(int argc, char** argv) {
                     tenths -= std::round(thickness[(j + 7 * (1 - side)) % 14] * 10);
                 if (k > 0) a.y[k] = tenths / 10;
             }
-            for (std::size_t k = 0; k < 14; ++k) {
-                kova::SoilLayerProps& layer = d->soil_layer[static_cast<std::size_t>(side)][k];
-                layer = props;
-                layer.top = a.y[k];
-                layer.bottom = a.y[k + 1];
-            }
+            layers_between_points(*d, static_cast<std::size_t>(side), props);
         }
         // The land side's boundaries from +3.0: +1.9, +0.5, +0.1, -0.5, -1.7, -2.6, -4.0, ...; the sample's
         // water levels +1.8, 0.0 and +0.6 lie 0.1 m from three of them.
