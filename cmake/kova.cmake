@@ -76,6 +76,8 @@ function(kova_add_subfolders)
   endforeach()
 endfunction()
 
+set(KOVA_SYNTAX_ONLY_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/syntax_only.sh)
+
 # kova_qt_free(target [HEADERS header...]): the target builds without Qt. kova_check_qt_free(), called
 # once every target is defined, stops the configuration when such a target reaches a Qt library through
 # its links (and so a Qt include path), or names a Qt folder among its include folders. Each header
@@ -98,7 +100,10 @@ function(kova_qt_free target)
   endforeach()
   add_library(${target}_headers OBJECT ${sources})
   target_link_libraries(${target}_headers PRIVATE ${target})
-  set_target_properties(${target}_headers PROPERTIES AUTOMOC OFF)
+  # The check needs no object code: each header is only parsed and checked (-fsyntax-only), and the
+  # launcher marks the object file done so that make repeats the check only when the header changes.
+  set_target_properties(${target}_headers PROPERTIES AUTOMOC OFF
+    CXX_COMPILER_LAUNCHER "/bin/sh;${KOVA_SYNTAX_ONLY_LAUNCHER}")
 endfunction()
 
 function(kova_check_qt_free)

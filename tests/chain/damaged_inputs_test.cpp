@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 const char* const kEngines[] = {"TOMBARI", "HEMIRON", "DORIVEX", "QUESTAL"};
 
 // The kit's wall-form quay; pull-out is checked at a 1 m pitch.
-std::unique_ptr<kova::DesignData> wall_design() {
+std::unique_ptr<kova::DesignData> seismic_wall_design() {
     auto d = layered_quay("damaged", kova::kWallForm, 2);
     // Seismic: sliding asks for 2.0, pull-out for 1.5, and the shear stress may be 80 at most.
     d->safety_fs[kova::kSeismicCase][kova::kFsSliding] = 2.0;
@@ -48,7 +48,7 @@ struct StagedFiles {
 
 const StagedFiles& undamaged_run() {
     static const StagedFiles run = [] {
-        auto design = wall_design();
+        auto design = seismic_wall_design();
         return StagedFiles{files_before_each_engine(*design, {std::begin(kEngines), std::end(kEngines)})};
     }();
     return run;

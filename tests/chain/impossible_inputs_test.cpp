@@ -15,8 +15,8 @@
 namespace {
 using namespace kova::test;
 
-constexpr const char* kConditions = "条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（";
-constexpr const char* kBlocks = "初期条件設定ファイル (KOVABLK.CAL) の内容が正しくありません。\\n（";
+constexpr const char* kConditionsRefused = "条件設定ファイル (KOVAJKN.CAL) の内容が正しくありません。\\n（";
+constexpr const char* kBlocksRefused = "初期条件設定ファイル (KOVABLK.CAL) の内容が正しくありません。\\n（";
 
 TEST(ImpossibleInputs, EveryEngineRefusesThemAtTheirLine) {
     struct Case {
@@ -27,22 +27,22 @@ TEST(ImpossibleInputs, EveryEngineRefusesThemAtTheirLine) {
     const Case cases[] = {
         {"a required sliding safety factor of -1.2e29",
          [](kova::DesignData& d) { d.safety_fs[kova::kNormalCase][kova::kFsSliding] = -1.2e29; },
-         std::string(kConditions) + "13 行目）"},
+         std::string(kConditionsRefused) + "13 行目）"},
         {"a required seismic pull-out safety factor just below 0",
          [](kova::DesignData& d) { d.safety_fs[kova::kSeismicCase][kova::kFsPullOut] = -1e-9; },
-         std::string(kConditions) + "16 行目）"},
+         std::string(kConditionsRefused) + "16 行目）"},
         {"a required sliding safety factor of 1e101",
          [](kova::DesignData& d) { d.safety_fs[kova::kNormalCase][kova::kFsSliding] = 1e101; },
-         std::string(kConditions) + "13 行目）"},
+         std::string(kConditionsRefused) + "13 行目）"},
         {"an allowable shear stress of 1e101",
          [](kova::DesignData& d) { d.allow_stress[kova::kAllowShear][kova::kSeismicCase] = 1e101; },
-         std::string(kConditions) + "18 行目）"},
+         std::string(kConditionsRefused) + "18 行目）"},
         {"a water unit weight of -1.23e29", [](kova::DesignData& d) { d.water_gamma = -1.23e29; },
-         std::string(kConditions) + "10 行目）"},
+         std::string(kConditionsRefused) + "10 行目）"},
         // The improved rectangle of slot 0: its unit weights on the tenth line of the block file.
         {"an improved body of submerged unit weight -2",
          [](kova::DesignData& d) { d.wall_blk[0].vtx.unit_weight[kova::kSubmergedUnitWeight] = -2; },
-         std::string(kBlocks) + "10 行目）"},
+         std::string(kBlocksRefused) + "10 行目）"},
     };
     for (const Case& c : cases) {
         auto d = layered_quay("impossible", kova::kWallForm, 2);
@@ -71,7 +71,7 @@ TEST(ImpossibleInputs, OnlyTheEmbankmentLayersInUseAreLimitedUnderWaterAsInAir) 
         std::string box;  // empty: every engine runs to its end
     };
     const Case cases[] = {
-        {"layer 2 under water, in use", 2, std::string(kConditions) + "83 行目）"},
+        {"layer 2 under water, in use", 2, std::string(kConditionsRefused) + "83 行目）"},
         {"layer 2 under water, one layer in use", 1, ""},
     };
     for (const Case& c : cases) {

@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 // The kit's wall-form quay with a liquefied land layer and the passive toe restraint that makes the
 // internal-stability engine read the earth-pressure state.
-std::unique_ptr<kova::DesignData> wall_design() {
+std::unique_ptr<kova::DesignData> liquefied_wall_design() {
     auto d = layered_quay("unreadable", kova::kWallForm, 2);
     d->soil_layer[kova::kActiveSide][1].liquefied = 1;
     d->cst_value.ToeRestraintOption = 2;
@@ -40,7 +40,7 @@ std::unique_ptr<kova::DesignData> wall_design() {
 // The folder's files before each engine of the run order ran.
 const std::map<std::string, FolderFiles>& staged() {
     static const std::map<std::string, FolderFiles> files = [] {
-        auto design = wall_design();
+        auto design = liquefied_wall_design();
         const std::vector<FolderFiles> before = files_before_each_engine(*design, run_order());
         std::map<std::string, FolderFiles> by_engine;
         for (std::size_t i = 0; i < run_order().size(); ++i) by_engine[run_order()[i]] = before[i];

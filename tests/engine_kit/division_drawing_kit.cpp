@@ -24,4 +24,10 @@ std::vector<std::string> water_level_mark(int x, int y) {
             line(x + 20, y + 50, x + 20, y - 50), line(x + 30, y + 25, x + 30, y - 25)};
 }
 
+std::string four_number_record(const char* format, int a, int b, int c, int d) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
+    return buffer;
+}
+
 }  // namespace kova::test

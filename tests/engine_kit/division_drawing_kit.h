@@ -17,4 +17,7 @@ std::vector<std::string> drawn(const std::function<void(DrawingFile&)>& draw);
 // high to its left, then three upright strokes 150, 100 and 50 long at 10, 20 and 30 to its right.
 std::vector<std::string> water_level_mark(int x, int y);
 
+// A record of four integers laid out by a printf format, such as "Y %4d %4d %4d %4d   35   17 1".
+std::string four_number_record(const char* format, int a, int b, int c, int d);
+
 }  // namespace kova::test

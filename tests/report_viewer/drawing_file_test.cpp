@@ -10,12 +10,12 @@ namespace {
 using test::cp932;
 using test::cp932_lines;
 
-DrawingFigure parse(const std::vector<std::string>& utf8_lines) {
+DrawingFigure parse_drawing(const std::vector<std::string>& utf8_lines) {
     return parse_drawing_file(split_lines(cp932_lines(utf8_lines)));
 }
 
 TEST(DrawingFile, ReadsEveryKindOfRecordInFileOrder) {
-    const DrawingFigure d = parse({
+    const DrawingFigure d = parse_drawing({
         "DOATU_Z0.PZK  土圧・残留水圧図[常  時]",
         "46 67",
         "Q    0 5900 3900    0 0 3",
@@ -43,8 +43,9 @@ TEST(DrawingFile, ReadsEveryKindOfRecordInFileOrder) {
 
 TEST(DrawingFile, FiveColumnNumbersThatTouchAreTakenApart) {
     // "L" and four numbers of five columns each, then " 0 3": a minus sign or a fifth digit touches
-    const DrawingFigure d = parse({"M_HSK06H.PZK", "46  35", "L 1950 3100-1000 3100 0 3",
-                                 "L 1950 310010000-1000 0 2", "K 1950 3100   50   50    0 2", "φ=30°"});
+    const DrawingFigure d =
+        parse_drawing({"M_HSK06H.PZK", "46  35", "L 1950 3100-1000 3100 0 3", "L 1950 310010000-1000 0 2",
+                       "K 1950 3100   50   50    0 2", "φ=30°"});
     ASSERT_TRUE(d.problems.empty()) << d.problems.front();
     ASSERT_EQ(d.records.size(), 3u);
     EXPECT_EQ(d.records[0].v, (std::array<int, 7>{1950, 3100, -1000, 3100, 0, 3, 0}));
@@ -53,7 +54,7 @@ TEST(DrawingFile, FiveColumnNumbersThatTouchAreTakenApart) {
 }
 
 TEST(DrawingFile, DamagedRecordsAreNotedAndLeftOut) {
-    const DrawingFigure d = parse({
+    const DrawingFigure d = parse_drawing({
         "X.PZK", "46 67",
         "C  100  100   50",           // no such record
         "L  100  100  200",           // too few fields
@@ -72,7 +73,7 @@ TEST(DrawingFile, DamagedRecordsAreNotedAndLeftOut) {
 }
 
 TEST(DrawingFile, ATextWhoseRoomPassesTheIntegerLimitsIsNotedAndTheRestDrawn) {
-    const DrawingFigure d = parse({
+    const DrawingFigure d = parse_drawing({
         "X.PZK",
         "46 65",
         "K -2147483648 -2147483648 50 50 90 2",

@@ -9,7 +9,7 @@ namespace {
 using test::cp932;
 using test::cp932_lines;
 
-GeneratedForm parse(const std::vector<std::string>& utf8_lines) {
+GeneratedForm parse_form(const std::vector<std::string>& utf8_lines) {
     return parse_generated_form(split_lines(cp932_lines(utf8_lines)));
 }
 
@@ -34,7 +34,7 @@ const std::vector<std::string> kSummary = {
 };
 
 TEST(TableForm, JoinedCellsWidenTheFirstAndTheTwoBorderLinesAreJoined) {
-    const GeneratedForm f = parse(kSummary);
+    const GeneratedForm f = parse_form(kSummary);
     EXPECT_TRUE(f.problems.empty()) << f.problems.front();
     ASSERT_EQ(f.kind, GeneratedForm::Kind::Table);
     EXPECT_EQ(f.name, "M_FRKV_A.PFM");
@@ -68,7 +68,7 @@ TEST(TableForm, JoinedCellsWidenTheFirstAndTheTwoBorderLinesAreJoined) {
 
 TEST(TableForm, ATruncatedTableKeepsItsWholeRowsWithANote) {
     std::vector<std::string> cut(kSummary.begin(), kSummary.begin() + 11);  // header rows and a row's texts
-    const GeneratedForm f = parse(cut);
+    const GeneratedForm f = parse_form(cut);
     ASSERT_EQ(f.kind, GeneratedForm::Kind::Table);
     EXPECT_EQ(f.rows.size(), 2u);
     EXPECT_EQ(f.problems,
@@ -76,7 +76,7 @@ TEST(TableForm, ATruncatedTableKeepsItsWholeRowsWithANote) {
 }
 
 TEST(TableForm, DamagedLinesAreNotedAndTheRowStillShown) {
-    const GeneratedForm f = parse({"T.PFM", "1,2,0,1", "4,x", "3,9", "a,b", "1x11,1111", "extra"});
+    const GeneratedForm f = parse_form({"T.PFM", "1,2,0,1", "4,x", "3,9", "a,b", "1x11,1111", "extra"});
     ASSERT_EQ(f.kind, GeneratedForm::Kind::Table);
     EXPECT_EQ(f.widths, (std::vector<int>{4, 10}));
     ASSERT_EQ(f.rows.size(), 1u);
@@ -89,7 +89,7 @@ TEST(TableForm, DamagedLinesAreNotedAndTheRowStillShown) {
 }
 
 TEST(TextForm, KeepsEveryLineFromAnEmptyFirstOne) {
-    const GeneratedForm f = parse({"BLKVV_03.PFM", "2", "", "《壁体》 浮力は作用しない"});
+    const GeneratedForm f = parse_form({"BLKVV_03.PFM", "2", "", "《壁体》 浮力は作用しない"});
     ASSERT_EQ(f.kind, GeneratedForm::Kind::Text);
     EXPECT_EQ(f.number, 2);
     EXPECT_EQ(f.lines, (std::vector<std::string>{"", cp932("《壁体》 浮力は作用しない")}));
@@ -110,7 +110,7 @@ TEST(GeneratedFormFile, AnUnreadableSizeLineOrSizeOutOfRangeReadsAsNothing) {
         {{}, "ファイルが空か、読み込めません"},
     };
     for (const Case& c : cases) {
-        const GeneratedForm f = parse(c.lines);
+        const GeneratedForm f = parse_form(c.lines);
         EXPECT_EQ(f.kind, GeneratedForm::Kind::Unreadable) << c.problem;
         EXPECT_EQ(f.problems, std::vector<std::string>{c.problem});
     }

@@ -9,12 +9,12 @@ namespace {
 using test::cp932;
 using test::cp932_lines;
 
-PrintDescription parse(const std::vector<std::string>& utf8_lines) {
+PrintDescription parse_description(const std::vector<std::string>& utf8_lines) {
     return parse_print_description("DM000BLK.PDT", split_lines(cp932_lines(utf8_lines)));
 }
 
 TEST(PrintDescription, ReadsEveryDirectiveAndGivesEachTemplateItsValues) {
-    const PrintDescription d = parse({
+    const PrintDescription d = parse_description({
         "改良地盤系重量及び浮力〈常  時〉",
         "  26   3   7   9   5   3        untitled",
         "$1  DUZ_BWT.PFM",
@@ -76,7 +76,7 @@ TEST(PrintDescription, ReadsEveryDirectiveAndGivesEachTemplateItsValues) {
 }
 
 TEST(PrintDescription, TheRightAlignedTitleFormReadsTheSame) {
-    const PrintDescription d = parse({"T", "  26  12  31  23  59  59       untitled"});
+    const PrintDescription d = parse_description({"T", "  26  12  31  23  59  59       untitled"});
     ASSERT_TRUE(d.has_stamp);
     EXPECT_EQ(d.stamp, (std::array<int, 6>{26, 12, 31, 23, 59, 59}));
     EXPECT_EQ(d.job_title, "untitled");
@@ -85,7 +85,7 @@ TEST(PrintDescription, TheRightAlignedTitleFormReadsTheSame) {
 }
 
 TEST(PrintDescription, DamagedLinesBecomeProblemsInTheirPlaceAndReadingGoesOn) {
-    const PrintDescription d = parse({
+    const PrintDescription d = parse_description({
         "title",
         "garbage header",
         "05  value before any template",

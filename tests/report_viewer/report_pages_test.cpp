@@ -7,14 +7,13 @@
 #include "canvas_calls.h"
 #include "report_viewer/page_renderer.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/report_viewer/report_header_line.h"
 
 namespace kova::report {
 namespace {
 using test::cp932;
 using test::cp932_lines;
 using test::EngineFolder;
-
-const char* const kHeader = "  26   3   7   9   5   3        untitled";
 
 // A print description in the folder, laid out.
 std::vector<ReportPage> lay_out(const EngineFolder& folder, const std::vector<std::string>& lines) {

@@ -10,6 +10,7 @@
 #include "report_viewer/template_drawing.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/unreadable_files.h"
+#include "tests/report_viewer/report_header_line.h"
 
 namespace kova::report {
 namespace {
@@ -17,8 +18,6 @@ namespace fs = std::filesystem;
 using test::cp932;
 using test::cp932_lines;
 using test::EngineFolder;
-
-const char* const kHeader = "  26   3   7   9   5   3        untitled";
 
 ReportTemplate parsed(const std::vector<std::string>& utf8_lines) {
     return parse_report_template(split_lines(cp932_lines(utf8_lines)));
@@ -78,8 +77,8 @@ TEST(ReportTemplate, PlacesTakeTheValueTextAsWrittenAndOnlyWholeCharacters) {
 }
 
 // A print description in the report folder, laid out with the installed folder given.
-std::vector<ReportPage> lay_out(const EngineFolder& folder, const fs::path& installed,
-                                const std::vector<std::string>& lines) {
+std::vector<ReportPage> lay_out_with_installed(const EngineFolder& folder, const fs::path& installed,
+                                               const std::vector<std::string>& lines) {
     std::vector<std::string> all = {"表題", kHeader};
     all.insert(all.end(), lines.begin(), lines.end());
     folder.put("DM000XXX.PDT", cp932_lines(all));
@@ -104,9 +103,9 @@ TEST(TemplateLookup, TheReportFolderFirstThenTheInstalledFolderAndAnythingElseIs
     // a file of the installed folder that is not ours is named, not read as a form of the run
     installed.put("F.PFM", cp932_lines({"F.PFM", "63", "left from a run there"}));
     report.put("U.PFM", "not a form\r\n");
-    const auto pages = lay_out(report, installed.path(),
-                               {"$1  A.PFM", "00  1", "$0  b.pfm", "00  2", "$0  G.PFM", "$0  F.PFM", "01  3",
-                                "$0  U.PFM", "$0  NONE.PFM", "02  4"});
+    const auto pages = lay_out_with_installed(report, installed.path(),
+                                              {"$1  A.PFM", "00  1", "$0  b.pfm", "00  2", "$0  G.PFM",
+                                               "$0  F.PFM", "01  3", "$0  U.PFM", "$0  NONE.PFM", "02  4"});
     ASSERT_EQ(pages.size(), 1u);
     const std::vector<PageItem>& items = pages[0].items;
     ASSERT_EQ(items.size(), 7u);
@@ -142,9 +141,9 @@ TEST(TemplateLookup, AFixedFigureBesideItsTemplateIsAlsoTakenFromTheInstalledFol
     installed.put("A.PFM", cp932_lines(ours({"a"})));
     report.put("G.PZK", pzk);
     // beside a template: the installed figure; alone (a figure of the run): only the report's folder
-    const auto pages =
-        lay_out(report, installed.path(),
-                {"$1  A.PFM           F.PZK", "$1                  F.PZK", "$1  A.PFM           G.PZK"});
+    const auto pages = lay_out_with_installed(
+        report, installed.path(),
+        {"$1  A.PFM           F.PZK", "$1                  F.PZK", "$1  A.PFM           G.PZK"});
     ASSERT_EQ(pages.size(), 3u);
     ASSERT_EQ(pages[0].items.size(), 2u);
     EXPECT_EQ(pages[0].items[1].kind, ItemKind::Figure);
@@ -161,7 +160,7 @@ TEST(TemplateLayout, BlocksStackAndOneThatDoesNotFitBeginsTheNextSheetWhole) {
     report.put("S.PFM", cp932_lines(ours({"# note", "a {00}", "@rule", "b", "c"})));
     std::vector<std::string> lines = {"$1  S.PFM", "00  1"};
     for (int i = 0; i < 14; ++i) lines.push_back("$0  S.PFM");
-    const auto pages = lay_out(report, {}, lines);
+    const auto pages = lay_out_with_installed(report, {}, lines);
     // floor(259 / 18.9) = 13 blocks on the first sheet, the other two on the second
     ASSERT_EQ(pages.size(), 2u);
     ASSERT_EQ(pages[0].items.size(), 13u);
@@ -186,9 +185,9 @@ TEST(TemplateLayout, ALongBlockGoesOnByLinesUnderTheRunningHeaderAndAWideOneIsNa
     report.put("TALL.PFM", cp932_lines(tall));
     report.put("HEAD.PFM", cp932_lines(ours({"head {01}"})));
     report.put("WIDE.PFM", cp932_lines(ours({std::string(120, 'x') + "{00}"})));
-    const auto pages = lay_out(report, {},
-                               {"$1  WIDE.PFM", "00  12345678", "$R  60", "$T  ", "$H  HEAD.PFM", "01  h",
-                                "$0  TALL.PFM", "$H  ", "$L  "});
+    const auto pages = lay_out_with_installed(report, {},
+                                              {"$1  WIDE.PFM", "00  12345678", "$R  60", "$T  ",
+                                               "$H  HEAD.PFM", "01  h", "$0  TALL.PFM", "$H  ", "$L  "});
     ASSERT_EQ(pages.size(), 2u);
     // 128 cells narrowed into the writing width
     const PageItem& wide = pages[0].items.at(0);
@@ -226,7 +225,7 @@ TEST(TemplateLayout, ALongLineNarrowsItsBlockToHalfTheCellAtMostAndBeyondThatIsC
         SCOPED_TRACE(c.cells);
         EngineFolder report;
         report.put("L.PFM", cp932_lines(ours({"# a note", "head", std::string(c.cells - 4, 'x') + "{00}"})));
-        const auto pages = lay_out(report, {}, {"$1  L.PFM", "00  1234"});
+        const auto pages = lay_out_with_installed(report, {}, {"$1  L.PFM", "00  1234"});
         ASSERT_EQ(pages.size(), 1u);
         const PageItem& block = pages[0].items.at(0);
         EXPECT_DOUBLE_EQ(block.cell, c.cell);
@@ -242,7 +241,7 @@ TEST(TemplateLayout, ALongLineNarrowsItsBlockToHalfTheCellAtMostAndBeyondThatIsC
     // A double-byte character across the width is left out whole, and each cut line is noted.
     EngineFolder report;
     report.put("K.PFM", cp932_lines(ours({std::string(199, 'x') + "漢字", "@rule", std::string(300, 'y')})));
-    const auto pages = lay_out(report, {}, {"$1  K.PFM"});
+    const auto pages = lay_out_with_installed(report, {}, {"$1  K.PFM"});
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].items.size(), 3u);
     EXPECT_EQ(pages[0].items[0].lines.at(0).text, std::string(199, 'x'));
@@ -279,7 +278,7 @@ TEST(TemplateLookup, AFileThatCannotBeReadIsNamedAsUnreadableInEitherFolder) {
 TEST(TemplateLayout, AValueWithoutAPlaceIsNamedBelowTheBlock) {
     EngineFolder report;
     report.put("P.PFM", cp932_lines(ours({"{00}"})));
-    const auto pages = lay_out(report, {}, {"$1  P.PFM", "00  a", "05  Ｏ.Ｋ.", "07  12.5"});
+    const auto pages = lay_out_with_installed(report, {}, {"$1  P.PFM", "00  a", "05  Ｏ.Ｋ.", "07  12.5"});
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].items.size(), 2u);
     EXPECT_EQ(pages[0].items[1].kind, ItemKind::Note);
@@ -323,7 +322,7 @@ TEST(TemplateDrawing, TextStartsInItsCellsEscapesShiftAndBoxCharactersAreRules) 
 TEST(TemplateDrawing, APageDrawsAFilledBlockLineByLine) {
     EngineFolder report;
     report.put("P.PFM", cp932_lines(ours({"x{00}", "@rule", "", "y"})));
-    const auto pages = lay_out(report, {}, {"$1  P.PFM", "00  1"});
+    const auto pages = lay_out_with_installed(report, {}, {"$1  P.PFM", "00  1"});
     ASSERT_EQ(pages.size(), 1u);
     RecordingCanvas c;
     draw_page(c, {pages[0].file_name, "", "", 1, 1, pages[0].items});

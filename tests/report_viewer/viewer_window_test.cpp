@@ -12,14 +12,13 @@
 #include "report_viewer/report_files.h"
 #include "report_viewer/viewer_arguments.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/report_viewer/report_header_line.h"
 #include "viewer_test_app.h"
 
 namespace kova::report {
 namespace {
 using test::cp932_lines;
 using test::EngineFolder;
-
-const char* const kHeader = "  26   3   7   9   5   3        untitled";
 
 void put_description(const EngineFolder& folder, const std::string& name, const std::string& title,
                      std::vector<std::string> lines = {}) {

@@ -11,6 +11,7 @@
 #include "report_viewer/report_pages.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/report_viewer/recording_canvas.h"
+#include "tests/report_viewer/report_header_line.h"
 
 namespace kova::report {
 namespace {
@@ -18,11 +19,10 @@ using test::cp932;
 using test::cp932_lines;
 using test::EngineFolder;
 
-const char* const kHeader = "  26   3   7   9   5   3        untitled";
-
-std::vector<ReportPage> lay_out(const EngineFolder& folder, const std::vector<std::string>& lines,
-                                const std::string& header = kHeader,
-                                const std::string& name = "DM000XXX.PDT") {
+std::vector<ReportPage> lay_out_lines_as_given(const EngineFolder& folder,
+                                               const std::vector<std::string>& lines,
+                                               const std::string& header = kHeader,
+                                               const std::string& name = "DM000XXX.PDT") {
     std::vector<std::string> all = {cp932("表題"), header};
     all.insert(all.end(), lines.begin(), lines.end());
     std::string bytes;
@@ -91,7 +91,8 @@ TEST(DamagedReportLines, AValueWithBytesThatAreNoCharactersIsNoted) {
             EngineFolder folder;
             folder.put("OURS.PFM", cp932_lines({"*KOVA-TEMPLATE", "値 {05} {07}"}));
             folder.put("FORM.PFM", cp932_lines({"FORM.PFM", "1", "text"}));
-            const auto pages = lay_out(folder, {std::string("$1  ") + place, c.value, "$0  NEXT.PFM"});
+            const auto pages =
+                lay_out_lines_as_given(folder, {std::string("$1  ") + place, c.value, "$0  NEXT.PFM"});
             const std::vector<std::string> notes = notes_of(pages);
             ASSERT_EQ(notes.size(), 1u);
             EXPECT_EQ(notes[0],
@@ -100,7 +101,8 @@ TEST(DamagedReportLines, AValueWithBytesThatAreNoCharactersIsNoted) {
         }
     }
     EngineFolder folder;
-    const auto sound = lay_out(folder, {"$1  MISSING.PFM", cp932("05  ＯＫ\t1.500"), "06  %12.3lf  "});
+    const auto sound =
+        lay_out_lines_as_given(folder, {"$1  MISSING.PFM", cp932("05  ＯＫ\t1.500"), "06  %12.3lf  "});
     EXPECT_TRUE(notes_of(sound).empty());
 }
 
@@ -114,7 +116,8 @@ TEST(DamagedReportLines, EveryLineOfADamagedFileStaysInsideTheWritingArea) {
     {
         SCOPED_TRACE("a missing template of a long name, with a long value");
         EngineFolder folder;
-        const auto pages = lay_out(folder, {"$1  " + long_name, "05  " + std::string(300, 'v'), "06  short"});
+        const auto pages =
+            lay_out_lines_as_given(folder, {"$1  " + long_name, "05  " + std::string(300, 'v'), "06  short"});
         ASSERT_EQ(pages[0].items.at(0).kind, ItemKind::Template);
         // 102 cells of 1.75 mm across: the name gets what the note beside it and "（続き）" leave.
         const std::size_t room = 102 - std::strlen(kMissingTemplate) / 3 * 2 - 8;
@@ -133,7 +136,7 @@ TEST(DamagedReportLines, EveryLineOfADamagedFileStaysInsideTheWritingArea) {
         EngineFolder folder;
         folder.put("T.PFM", cp932_lines({"T.PFM", "3,2,0,1", "10,10", "2,2", "a,b", "1111,1111", "2,1",
                                          row + ",b", "1111,1111", "1,3", "x," + row, "1111,1111"}));
-        const auto pages = lay_out(folder, {"$1  T.PFM"});
+        const auto pages = lay_out_lines_as_given(folder, {"$1  T.PFM"});
         const PageItem& table = pages[0].items.at(0);
         ASSERT_EQ(table.kind, ItemKind::Table);
         EXPECT_EQ(table.form->rows.at(0).cells.at(0).text, "a");
@@ -148,7 +151,7 @@ TEST(DamagedReportLines, EveryLineOfADamagedFileStaysInsideTheWritingArea) {
         // A text longer than its cell that stays on the sheet is drawn as written.
         folder.put("U.PFM",
                    cp932_lines({"U.PFM", "1,2,0,1", "10,10", "2,2", "abcdefghijklmn,", "1111,1111"}));
-        const auto fits = lay_out(folder, {"$1  U.PFM"});
+        const auto fits = lay_out_lines_as_given(folder, {"$1  U.PFM"});
         EXPECT_EQ(fits[0].items.at(0).form->rows.at(0).cells.at(0).text, "abcdefghijklmn");
         EXPECT_TRUE(notes_of(fits).empty());
     }
@@ -158,8 +161,8 @@ TEST(DamagedReportLines, EveryLineOfADamagedFileStaysInsideTheWritingArea) {
         folder.put("OURS.PFM", cp932_lines({"*KOVA-TEMPLATE", "値 {05}"}));
         std::vector<std::string> lines = {"$1  OURS.PFM"};
         for (int f = 10; f < 20; ++f) lines.push_back(std::to_string(f) + "  " + std::string(200, 'w'));
-        const auto pages = lay_out(folder, lines, std::string(kHeader) + std::string(300, 'J'),
-                                   std::string(200, 'P') + ".PDT");
+        const auto pages = lay_out_lines_as_given(folder, lines, std::string(kHeader) + std::string(300, 'J'),
+                                                  std::string(200, 'P') + ".PDT");
         const std::vector<std::string> notes = notes_of(pages);
         ASSERT_EQ(notes.size(), 1u);
         EXPECT_EQ(notes[0].rfind("「OURS.PFM」に場所のない値: 10＝" + std::string(40, 'w') + "… 11＝", 0),

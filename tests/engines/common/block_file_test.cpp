@@ -186,7 +186,7 @@ constexpr std::size_t kSlot5 = kSlot2 + 63 * 2 + 41;
 constexpr std::size_t kSlot9 = kSlot5 + 49 + 37 * 2 + 43;
 constexpr std::size_t kCatalogueTail = 12 + 6;
 
-void read_file(const InFolder& f, const Lines& lines) {
+void read_file(const calc_files_test::InFolder& f, const Lines& lines) {
     f.put("KOVABLK.CAL", cp932_lines(lines));
     read_block_file();
 }
@@ -248,7 +248,7 @@ void expect_corners(int slot, const Layout& q) {
 }
 
 TEST(BlockFile, EveryTypeFillsTheLayoutOfItsType) {
-    InFolder f;
+    calc_files_test::InFolder f;
     design.shape_cat[0].pair_a[0] = 42.0;  // element 0 of the pair arrays is not used
     read_file(f, every_type_file());
     EXPECT_EQ(design.blk_cnt, 9);
@@ -305,7 +305,7 @@ TEST(BlockFile, EveryTypeFillsTheLayoutOfItsType) {
 }
 
 TEST(BlockFile, CaissonOutlinesAreHeldInSinglePrecision) {
-    InFolder f;
+    calc_files_test::InFolder f;
     Lines lines = every_type_file();
     // Its outline x values begin on line 33 of the section.
     lines[kSlot2 + 32] = "12.345,-3.1," + values(2, kOutlineX, 2, 8);
@@ -318,7 +318,7 @@ TEST(BlockFile, CaissonOutlinesAreHeldInSinglePrecision) {
 }
 
 TEST(BlockFile, NamesAreClippedToTheirRoomsAndBlankNamesKeepTheirBlanks) {
-    InFolder f;
+    calc_files_test::InFolder f;
     Lines lines = every_type_file();
     lines[kSlot2 + 3] = "あいうえおかきくけこさしすせ";  // slot 2 name: 28 bytes into 25
     lines[kSlot2 + 19] = std::string(24, ' ');           // slot 2 part name 0: 24 blanks into 23
@@ -352,7 +352,7 @@ TEST(BlockFile, ATypeBeyondTheKnownCodesIsDamageAtItsLine) {
     for (const Case c :
          {Case{0, 9}, Case{0, -2}, Case{0, 99}, Case{1, 9}, Case{19, 32767}, Case{7, -32768}}) {
         SCOPED_TRACE(testing::Message() << "slot " << c.slot << ", type " << c.type);
-        InFolder f;
+        calc_files_test::InFolder f;
         Lines lines = {"0", "1"};
         for (int slot = 0; slot < 20; ++slot) {
             // The section as the windowed program wrote a type it did not know: a vertex section.
@@ -388,7 +388,7 @@ TEST(BlockFile, ANegativeUnitWeightOfABlockInUseIsRefusedAtItsLine) {
         {"empty slot", kSlot9 + 7, "-18,-10,-20,0,0,0", false},
     };
     for (const Case& c : cases) {
-        InFolder f;
+        calc_files_test::InFolder f;
         Lines lines = every_type_file();
         lines[c.line] = c.text;
         if (c.refused)
@@ -409,7 +409,7 @@ class BlockFileFailure : public ::testing::TestWithParam<CapacityCase> {};
 
 TEST_P(BlockFileFailure, ADamagedLineEndsTheEngineNamingTheFileAndTheLine) {
     const CapacityCase& c = GetParam();
-    InFolder f;
+    calc_files_test::InFolder f;
     Lines lines = every_type_file();
     std::size_t index = c.from_end ? lines.size() - c.line : c.line;
     lines[index] = c.text;
@@ -452,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
 // type's layout that holds numbers; a line of whole numbers is damaged by it too. The line an item was
 // read from is the one the refusal names.
 TEST(BlockFileDamagedFailure, ANumberBeyondAnyDesignIsRefusedAtItsLine) {
-    InFolder f;
+    calc_files_test::InFolder f;
     const Lines sound = every_type_file();
     f.put("KOVABLK.CAL", cp932_lines(sound));
     read_block_file();
@@ -475,7 +475,7 @@ TEST(BlockFileDamagedFailure, ANumberBeyondAnyDesignIsRefusedAtItsLine) {
 }
 
 TEST(BlockFileDamagedFailure, ALineAfterTheLastIsDamage) {
-    InFolder f;
+    calc_files_test::InFolder f;
     Lines lines = every_type_file();
     lines.push_back(lines.back());
     f.put("KOVABLK.CAL", cp932_lines(lines));
@@ -483,7 +483,7 @@ TEST(BlockFileDamagedFailure, ALineAfterTheLastIsDamage) {
 }
 
 TEST(BlockFileDamagedFailure, AFileThatEndsEarlyIsDamagedAtTheLineItLacks) {
-    InFolder f;
+    calc_files_test::InFolder f;
     Lines lines = every_type_file();
     lines.resize(2 + 37);  // slot 0 only
     f.put("KOVABLK.CAL", cp932_lines(lines));
@@ -491,7 +491,7 @@ TEST(BlockFileDamagedFailure, AFileThatEndsEarlyIsDamagedAtTheLineItLacks) {
 }
 
 TEST(BlockFileMissingFailure, AMissingFileShowsItsBoxWithOkAndNoIconAndEndsWithOne) {
-    InFolder f;
+    calc_files_test::InFolder f;
     const char* text =
         "初期条件設定ファイル (KOVABLK.CAL) "
         "が見つかりません。\\nインストールが正常に行われていない可能性があります。";
@@ -508,7 +508,7 @@ void set_block(int slot, int type, double ox, double oy) {
 }
 
 TEST(ImprovedGroundOrigin, TakesTheLowerLeftPointOfTheImprovedBodiesInSlotOrder) {
-    InFolder f;
+    calc_files_test::InFolder f;
     for (int slot = 0; slot < 20; ++slot) design.wall_blk[slot].type = -1;
     // Absolute (4, -18), (6, -25), (3, -22) around the origin (1, -20).
     set_block(0, 6, 1.0, -20.0);
@@ -535,7 +535,7 @@ TEST(ImprovedGroundOrigin, TakesTheLowerLeftPointOfTheImprovedBodiesInSlotOrder)
 }
 
 TEST(ImprovedGroundOrigin, WithoutImprovedBodiesItIsFarAway) {
-    InFolder f;
+    calc_files_test::InFolder f;
     for (int slot = 0; slot < 20; ++slot) set_block(slot, slot % 6, -1.0, -1.0);  // types 0 to 5
     design.quay_ref.origin[kQuayOriginX] = 1.0;
     find_improved_ground_origin(design.quay_ref.origin);

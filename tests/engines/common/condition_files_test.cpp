@@ -23,7 +23,7 @@ using namespace calc_files_test;
 using kova::test::cp932;
 using kova::test::cp932_lines;
 
-void read_from(const InFolder& f, const std::vector<std::string>& conditions,
+void read_from(const calc_files_test::InFolder& f, const std::vector<std::string>& conditions,
                const std::vector<std::string>& custom = custom_lines()) {
     put_calc_files(f, conditions, custom, "");
     read_condition_files();
@@ -155,7 +155,7 @@ void expect_items_of_version_13_lines() {
 }
 
 TEST(ConditionFiles, Version13FileFillsEveryItemFromItsLine) {
-    InFolder f;
+    calc_files_test::InFolder f;
     read_from(f, conditions_lines());
     EXPECT_EQ(design.file_ver, 13);
     EXPECT_STREQ(design.file_title.c_str(), cp932("題名 title").c_str());
@@ -165,7 +165,7 @@ TEST(ConditionFiles, Version13FileFillsEveryItemFromItsLine) {
 }
 
 TEST(ConditionFiles, WithoutAVersionLineTheFirstLineIsTheTitleAndTheRatioIsAHundred) {
-    InFolder f;
+    calc_files_test::InFolder f;
     std::vector<std::string> lines = conditions_lines({{2, "untitled"}});
     lines.erase(lines.begin() + 7);  // line 8, the improvement ratio
     lines.erase(lines.begin());      // line 1, the version
@@ -178,7 +178,7 @@ TEST(ConditionFiles, WithoutAVersionLineTheFirstLineIsTheTitleAndTheRatioIsAHund
 
 TEST(ConditionFiles, VersionOneReadsNoRatioLineAndVersionTwoDoes) {
     {
-        InFolder f;
+        calc_files_test::InFolder f;
         std::vector<std::string> lines = conditions_lines({{1, "*000001"}});
         lines.erase(lines.begin() + 7);
         read_from(f, lines);
@@ -187,7 +187,7 @@ TEST(ConditionFiles, VersionOneReadsNoRatioLineAndVersionTwoDoes) {
         expect_items_of_version_13_lines();
     }
     {
-        InFolder f;
+        calc_files_test::InFolder f;
         read_from(f, conditions_lines({{1, "*2"}, {8, "37.5"}}));
         EXPECT_EQ(design.file_ver, 2);
         EXPECT_EQ(design.improve_ratio, 37.5);
@@ -196,7 +196,7 @@ TEST(ConditionFiles, VersionOneReadsNoRatioLineAndVersionTwoDoes) {
 }
 
 TEST(ConditionFiles, NumbersInEveryShortFormAreReadInFull) {
-    InFolder f;
+    calc_files_test::InFolder f;
     // A blank may stand before an item and at the end of the line, as the formatted scan reads them.
     read_from(f, conditions_lines({{9, ".5, -.25,100 "}, {10, "1E-05"}, {11, "-1.5e+02"}, {146, "-7"}}));
     EXPECT_EQ(design.tide_level[kHwl], 0.5);
@@ -209,7 +209,7 @@ TEST(ConditionFiles, NumbersInEveryShortFormAreReadInFull) {
 
 // The action points are passed over but for their counts, which the soil-layer counts agree with.
 TEST(ConditionFiles, TheActionPointLinesArePassedOverButForTheirCounts) {
-    InFolder f;
+    calc_files_test::InFolder f;
     std::map<int, std::string> replace;
     for (int line = 43; line <= 56; ++line)
         if (line != 43 && line != 50) replace[line] = "not,numbers,at,all";
@@ -219,7 +219,7 @@ TEST(ConditionFiles, TheActionPointLinesArePassedOverButForTheirCounts) {
 }
 
 TEST(ConditionFiles, TextsAreClippedToTheirRoomsOnCharacterBoundariesAndKeepTheirBlanks) {
-    InFolder f;
+    calc_files_test::InFolder f;
     // 94 single bytes and a double-byte character do not fit 95 bytes: the character is left out.
     std::string title = std::string(94, 'T') + "題";
     std::string long_name = "あいうえおかきくけこさしすせそ";  // 30 bytes
@@ -234,7 +234,7 @@ TEST(ConditionFiles, TextsAreClippedToTheirRoomsOnCharacterBoundariesAndKeepThei
 }
 
 TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesStayInStep) {
-    InFolder f;
+    calc_files_test::InFolder f;
     std::string long_title;
     for (int i = 0; i < 100; ++i) long_title += "長";  // 200 bytes
     long_title += std::string(100, 'x');               // 300 bytes in all
@@ -249,7 +249,7 @@ TEST(ConditionFiles, ALineLongerThanTheEngineBufferIsReadWholeAndTheNextLinesSta
 }
 
 TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
-    InFolder f;
+    calc_files_test::InFolder f;
     std::string bytes;
     std::vector<std::string> lines = conditions_lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -278,7 +278,7 @@ struct DamagedCase {
 class ConditionFilesFailure : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(ConditionFilesFailure, ADamagedLineEndsTheEngineNamingTheFileAndTheLine) {
-    InFolder f;
+    calc_files_test::InFolder f;
     put_calc_files(f, conditions_lines({{GetParam().line, GetParam().text}}), custom_lines(), "");
     EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
               damaged_box("条件設定ファイル (KOVAJKN.CAL)", GetParam().line))
@@ -371,7 +371,7 @@ TEST(ConditionFilesImpossibleValue, ANegativeSafetyFactorOrUnitWeightOrANumberBe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        InFolder f;
+        calc_files_test::InFolder f;
         put_calc_files(f, conditions_lines({{c.line, c.text}}), custom_lines(), "");
         if (c.refused) {
             EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
@@ -385,7 +385,7 @@ TEST(ConditionFilesImpossibleValue, ANegativeSafetyFactorOrUnitWeightOrANumberBe
 
 TEST(ConditionFiles, TheVersionIsOneWholeNumberWithBlanksAroundIt) {
     for (const char* version : {"*000013", "* 13", "*+13\t", "*\t013 "}) {
-        InFolder f;
+        calc_files_test::InFolder f;
         read_from(f, conditions_lines({{1, version}}));
         EXPECT_EQ(design.file_ver, 13) << version;
         expect_items_of_version_13_lines();
@@ -393,7 +393,7 @@ TEST(ConditionFiles, TheVersionIsOneWholeNumberWithBlanksAroundIt) {
 }
 
 TEST(ConditionFilesDamagedFailure, ALineAfterTheLastIsDamage) {
-    InFolder f;
+    calc_files_test::InFolder f;
     std::vector<std::string> lines = conditions_lines();
     lines.push_back(lines.back());
     put_calc_files(f, lines, custom_lines(), "");
@@ -403,13 +403,13 @@ TEST(ConditionFilesDamagedFailure, ALineAfterTheLastIsDamage) {
 
 TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamagedAtThatLine) {
     {
-        InFolder f;  // an empty file lacks its first line, as the window names it
+        calc_files_test::InFolder f;  // an empty file lacks its first line, as the window names it
         put_calc_files(f, {}, custom_lines(), "");
         EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
                   damaged_box("条件設定ファイル (KOVAJKN.CAL)", 1));
     }
     {
-        InFolder f;
+        calc_files_test::InFolder f;
         std::vector<std::string> lines = conditions_lines();
         lines.resize(300);  // the file ends in the middle of the soil layers
         put_calc_files(f, lines, custom_lines(), "");
@@ -417,7 +417,7 @@ TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamag
                   damaged_box("条件設定ファイル (KOVAJKN.CAL)", 301));
     }
     {
-        InFolder f;  // line 60 missing: the embankment count on line 70 is then the strip count 5
+        calc_files_test::InFolder f;  // line 60 missing: the embankment count on line 70 is then the strip count 5
         std::vector<std::string> lines = conditions_lines();
         lines.erase(lines.begin() + 59);
         put_calc_files(f, lines, custom_lines(), "");
@@ -425,7 +425,7 @@ TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamag
                   damaged_box("条件設定ファイル (KOVAJKN.CAL)", 70));
     }
     {
-        InFolder f;  // a line of 64 KiB and more is no line of these files, and is not read to its end
+        calc_files_test::InFolder f;  // a line of 64 KiB and more is no line of these files, and is not read to its end
         std::vector<std::string> lines = conditions_lines({{2, std::string(70000, 'x')}});
         put_calc_files(f, lines, custom_lines(), "");
         EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
@@ -449,7 +449,7 @@ TEST(ConditionFilesDamagedFailure, CustomDataOutsideTheirValuesAreDamaged) {
                                                  {14, std::string("0") + '\0' + "1"},
                                                  {13, "4294967296"}};
     for (const auto& [line, text] : cases) {
-        InFolder f;
+        calc_files_test::InFolder f;
         std::vector<std::string> custom = custom_lines();
         custom[static_cast<std::size_t>(line - 1)] = text;
         put_calc_files(f, conditions_lines(), custom, "");
@@ -473,7 +473,7 @@ TEST(ConditionFilesMissingFailure, AMissingFileShowsItsBoxWithOkAndNoIconAndEnds
          "が見つかりません。\\nインストールが正常に行われていない可能性があります。"},
     };
     for (const Missing& m : cases) {
-        InFolder f;
+        calc_files_test::InFolder f;
         if (!m.conditions) f.put("KOVAJKN.CAL", cp932_lines(conditions_lines()));
         EXPECT_EQ(
             failure_of([&] { read_condition_files(); }).box(),
@@ -494,7 +494,7 @@ class CustomData : public ::testing::TestWithParam<CustomCase> {};
 
 TEST_P(CustomData, TheFourteenthLineIsOneWhenMissingOrOverruledByTheBackfill) {
     const CustomCase& c = GetParam();
-    InFolder f;
+    calc_files_test::InFolder f;
     std::string bytes = cp932_lines(c.lines);
     if (c.last_without_end) bytes.resize(bytes.size() - 2);
     f.put("KOVAJKN.CAL", cp932_lines(conditions_lines()));
@@ -528,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CustomCase{"backfill not considered", custom_with(1, "0"), false, 1, 1}));
 
 TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
-    InFolder f;
+    calc_files_test::InFolder f;
     read_from(f, conditions_lines(),
               {"15.5", "30,25.25", "0.5", "0.625", "2.75", "3", "2", "1", "1", "1", "0", "0.125", "0", "1"});
     EXPECT_EQ(design.cst_value.WallFrictionAngle, 15.5);
@@ -555,7 +555,7 @@ namespace {
 // A value the formulas cannot carry is named by the file and line it was read from, as the layouts
 // place it: the version-13 lines, with the fourteen action-point lines counted though passed over.
 TEST(ConditionFilesDamagedFailure, AValueTheFormulasCannotCarryIsNamedByItsFileAndLine) {
-    InFolder f;
+    calc_files_test::InFolder f;
     read_from(f, conditions_lines());
     const struct {
         const void* item;

@@ -27,7 +27,6 @@
 using namespace kova::engine;
 
 namespace {
-using calc_files_test::InFolder;
 using kova::test::blocks_as_version_0;
 using kova::test::conditions_as_version_0;
 using kova::test::cp932;
@@ -299,14 +298,14 @@ void expect_block_items(const kova::DesignData& d) {
 
 // Writes the calculation pair and the custom data of d into the current folder and reads them as an
 // engine does.
-void write_and_read(const InFolder& f, kova::DesignData& d) {
+void write_and_read(const calc_files_test::InFolder& f, kova::DesignData& d) {
     ASSERT_NO_FATAL_FAILURE(kova::test::write_calc_files(d, f.folder().path()));
     read_condition_files();
     read_block_file();
 }
 
 TEST(DesignFilesRoundTrip, EveryItemOfAFullDesignReachesTheEngine) {
-    InFolder f;
+    calc_files_test::InFolder f;
     std::unique_ptr<kova::DesignData> d = design_past_the_rooms();
     write_and_read(f, *d);
     expect_design_items(*d);
@@ -331,7 +330,7 @@ TEST(DesignFilesRoundTrip, EveryItemOfAFullDesignReachesTheEngine) {
 }
 
 TEST(DesignFilesRoundTrip, AnEmptyDesignReachesTheEngineAndTheBackfillOptionOverrulesThePassiveOne) {
-    InFolder f;
+    calc_files_test::InFolder f;
     std::unique_ptr<kova::DesignData> d = kova::test::new_design();
     d->cst_value.BackfillVerticalOption = 1;
     d->cst_value.PassiveVerticalOption = 0;
@@ -344,7 +343,7 @@ TEST(DesignFilesRoundTrip, AnEmptyDesignReachesTheEngineAndTheBackfillOptionOver
 }
 
 TEST(DesignFilesRoundTrip, AVersion0ProjectReachesTheEngineAsTheWindowedProgramReadIt) {
-    InFolder f;
+    calc_files_test::InFolder f;
     std::unique_ptr<kova::DesignData> d = design_past_the_rooms();
     kova::RecordingPrompt prompt;
     int status = -1;
@@ -434,7 +433,7 @@ TEST(DesignFilesRoundTrip, AnOptionOrCountBeyondItsValuesIsRefusedByTheWindowAsB
         for (int value : {r.low - 1, r.low, r.high, r.high + 1}) {
             SCOPED_TRACE(std::string(r.what) + " " + std::to_string(value));
             const bool within = value >= r.low && value <= r.high;
-            InFolder f;
+            calc_files_test::InFolder f;
             const std::filesystem::path folder = f.folder().path();
             std::unique_ptr<kova::DesignData> d = design_past_the_rooms();
             d->grd_arb = 0;  // line 25 as the design holds it
@@ -490,7 +489,7 @@ TEST(DesignFilesRoundTrip, AnOptionOrCountBeyondItsValuesIsRefusedByTheWindowAsB
 TEST(DesignFilesRoundTrip, AClayZoneMethodBeyondItsValuesOpensWhereTheCalculationFileHoldsOne) {
     for (int surcharge_method : {1, 0}) {
         SCOPED_TRACE(surcharge_method);
-        InFolder f;
+        calc_files_test::InFolder f;
         const std::filesystem::path folder = f.folder().path();
         std::unique_ptr<kova::DesignData> d = design_past_the_rooms();
         d->grd_arb = 1;

@@ -20,7 +20,6 @@ using namespace kova::engine;
 namespace {
 using kova::test::double_at;
 using kova::test::failure_of;
-using kova::test::InFolder;
 using kova::test::int_at;
 
 // File offsets of the tables and record sizes as the format gives them, written out here on purpose.
@@ -151,7 +150,7 @@ TEST(EarthPressureStateHeadLimits, FullTablesAndUnsetRowsAreAccepted) {
 }
 
 TEST(DatPrnFiles, EachCaseHasItsFileOfExactly32684BytesAndReadsBack) {
-    InFolder in;
+    kova::test::InFolder in;
     auto s = sample_state();
     auto state = std::make_unique<EarthPressureState>(*s);
     write_dat_prn(0, *state);
@@ -176,7 +175,7 @@ std::string state_message(const char* name) {
 }
 
 TEST(DatPrnFiles, AMissingFileGivesTheStateFileMessageNamingItAShortLongOrDamagedOneItsDamage) {
-    InFolder in;
+    kova::test::InFolder in;
     EXPECT_EQ(failure_of([] {
                   EarthPressureState state;
                   read_dat_prn(0, state);
@@ -228,7 +227,7 @@ TEST(DatPrnFiles, AMissingFileGivesTheStateFileMessageNamingItAShortLongOrDamage
 // The file its readers would refuse is never written: a value that is not finite fails the run before
 // the file is created, naming it.
 TEST(DatPrnFiles, AStateWithAValueThatIsNotFiniteIsNotWritten) {
-    InFolder in;
+    kova::test::InFolder in;
     auto state = sample_state();
     state->passive_results[3].p_h[1] = -std::numeric_limits<double>::infinity();
     EXPECT_EQ(failure_of([&] { write_dat_prn(0, *state); }).box(),
@@ -237,7 +236,7 @@ TEST(DatPrnFiles, AStateWithAValueThatIsNotFiniteIsNotWritten) {
 }
 
 TEST(DatPrnFiles, AFileThatCannotBeOpenedForWritingFailsTheRunWithTheStateFileMessageAndWhy) {
-    InFolder in;
+    kova::test::InFolder in;
     std::filesystem::create_directory(in.folder().path() / "DAT_PRN2.DAT");
     EXPECT_EQ(failure_of([] { write_dat_prn(1, EarthPressureState{}); }).box(),
               state_message("DAT_PRN2.DAT") + "\\n(同じ名前のフォルダがあります)");

@@ -17,7 +17,6 @@ using namespace kova::engine;
 
 namespace {
 using kova::test::failure_of;
-using kova::test::InFolder;
 
 void put_double(std::string& b, std::size_t at, double v) {
     std::memcpy(b.data() + at, &v, 8);
@@ -45,7 +44,7 @@ std::string sample_table() {
 const char kKind[] = "force table";
 
 TEST(ForceTableFile, ReadsPiecesTotalsAndCountByTheirOffsets) {
-    InFolder in;
+    kova::test::InFolder in;
     in.folder().put("DAT_SYU1.DAT", sample_table());
     ForceTable t = read_force_table("DAT_SYU1.DAT", kKind);
     EXPECT_EQ(t.pieces[0].kind, 1);
@@ -60,7 +59,7 @@ TEST(ForceTableFile, ReadsPiecesTotalsAndCountByTheirOffsets) {
 }
 
 TEST(ForceTableFile, AFileThatCannotBeOpenedGivesTheOpenTextNamingTheFile) {
-    InFolder in;
+    kova::test::InFolder in;
     const std::string seen = "error: (ERROR)-force table(DAT_JYU2.DAT)がオープンできません.";
     // Missing, a folder, a FIFO and a device: none is read, and the FIFO does not block the open.
     EXPECT_EQ(failure_of([] { read_force_table("DAT_JYU2.DAT", kKind); }).box(), seen);
@@ -90,7 +89,7 @@ class ForceTableDamage : public ::testing::TestWithParam<Spoil> {};
 
 TEST_P(ForceTableDamage, IsTheDamagedFileTextNamingTheFile) {
     const Spoil& d = GetParam();
-    InFolder in;
+    kova::test::InFolder in;
     std::string b = sample_table();
     if (d.kind == 0) put_double(b, d.at, std::numeric_limits<double>::quiet_NaN());
     if (d.kind == 1) put_int(b, d.at, static_cast<std::int32_t>(d.value));
@@ -119,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ForceTableFile, AFullTableOfFiftyPiecesIsRead) {
-    InFolder in;
+    kova::test::InFolder in;
     std::string full = sample_table();
     put_int(full, 3216, 50);
     in.folder().put("FULL.DAT", full);

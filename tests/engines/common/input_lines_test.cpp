@@ -65,7 +65,7 @@ void read_inputs() {
 
 // Sets each number of the file in turn just beyond any design quantity and expects the engines to refuse
 // it at its line; passed: lines the engines pass over whatever they hold. The number of cases tried.
-int expect_each_number_refused_at_its_line(const InFolder& f, const InputFile& file,
+int expect_each_number_refused_at_its_line(const calc_files_test::InFolder& f, const InputFile& file,
                                            const std::vector<int>& passed = {}) {
     const std::vector<std::string> sound = lines_of(f.read(file.name));
     int tried = 0;
@@ -99,7 +99,7 @@ std::vector<int> action_point_lines(int shift) {
 }
 
 TEST(InputLines, EveryNumberOfTheThreeFilesBeyondAnyDesignIsRefusedAtItsLine) {
-    InFolder f;
+    calc_files_test::InFolder f;
     kova::test::put_sample(f.folder(), "SAMPLE1");
     design = DesignRecord{};
     read_inputs();
@@ -110,7 +110,7 @@ TEST(InputLines, EveryNumberOfTheThreeFilesBeyondAnyDesignIsRefusedAtItsLine) {
 
 // The same for a second design.
 TEST(InputLines, EveryNumberOfAnotherConditionsFileBeyondAnyDesignIsRefusedAtItsLine) {
-    InFolder f;
+    calc_files_test::InFolder f;
     kova::test::put_sample(f.folder(), "SAMPLE2");
     EXPECT_GT(expect_each_number_refused_at_its_line(f, kConditions, action_point_lines(0)), 900);
 }
@@ -124,7 +124,7 @@ std::string without_version_line(const std::string& conditions) {
 }
 
 TEST(InputLines, AConditionsFileWithoutItsVersionLineIsNamedByItsOwnLines) {
-    InFolder f;
+    calc_files_test::InFolder f;
     kova::test::put_sample(f.folder(), "SAMPLE1");
     f.put(kConditions.name, without_version_line(f.read(kConditions.name)));
     design = DesignRecord{};
@@ -145,7 +145,7 @@ TEST(InputLines, AConditionsFileWithoutItsVersionLineIsNamedByItsOwnLines) {
 // A text line the windowed program cannot take as code page 932 (a byte no character begins with, a
 // double-byte character cut short) is damage at its line, as the window refuses it.
 TEST(InputLines, ATextLineThatIsNoCodePage932IsRefusedAtItsLine) {
-    InFolder f;
+    calc_files_test::InFolder f;
     kova::test::put_sample(f.folder(), "SAMPLE1");
     const std::string conditions = f.read(kConditions.name), blocks = f.read(kBlocks.name);
     struct Case {

@@ -17,7 +17,7 @@ using kova::test::double_at;
 using kova::test::int_at;
 using kova::test::stream_of;
 
-std::unique_ptr<ResultantsSecondStage> sample_stage() {
+std::unique_ptr<ResultantsSecondStage> sample_second_stage() {
     auto s = std::make_unique<ResultantsSecondStage>();
     s->first.weight_totals.total_weight = 11.5;
     s->first.record[0].active_h = 21.25;
@@ -41,7 +41,7 @@ std::string written(const ResultantsSecondStage& s) {
 }
 
 TEST(ResultantsSecondStage, LaysTheLayerTablesAfterTheFirstStageAt632) {
-    std::string b = written(*sample_stage());
+    std::string b = written(*sample_second_stage());
     ASSERT_EQ(b.size(), 5040u);
     EXPECT_EQ(double_at(b, 6 * 8), 11.5);
     EXPECT_EQ(double_at(b, 128 + 6 * 8), 21.25);
@@ -62,7 +62,7 @@ TEST(ResultantsSecondStage, LaysTheLayerTablesAfterTheFirstStageAt632) {
 }
 
 TEST(ResultantsSecondStage, ReadsBackWhatWasWritten) {
-    auto s = sample_stage();
+    auto s = sample_second_stage();
     std::FILE* f = stream_of(written(*s));
     auto back = std::make_unique<ResultantsSecondStage>();
     EXPECT_TRUE(read_resultants_second_stage(f, *back));
@@ -79,7 +79,7 @@ struct Damage {
 class DamagedSecondStage : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedSecondStage, IsRefusedAndLeavesTheStageAsItWas) {
-    std::string b = written(*sample_stage());
+    std::string b = written(*sample_second_stage());
     const Damage& d = GetParam();
     if (d.count_offset) std::memcpy(b.data() + d.count_offset, &d.count_value, 4);
     b.resize(d.length);

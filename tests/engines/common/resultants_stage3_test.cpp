@@ -16,7 +16,7 @@ namespace {
 using kova::test::double_at;
 using kova::test::stream_of;
 
-std::unique_ptr<ResultantsThirdStage> sample_stage() {
+std::unique_ptr<ResultantsThirdStage> sample_third_stage() {
     auto s = std::make_unique<ResultantsThirdStage>();
     s->second.first.record[1].other_v_moment = -31.75;
     s->second.land_layer_cnt = 7;
@@ -37,7 +37,7 @@ std::string written(const ResultantsThirdStage& s) {
 }
 
 TEST(ResultantsThirdStage, AppendsTheExternalResultsAndWidthsAfterTheSecondStage) {
-    std::string b = written(*sample_stage());
+    std::string b = written(*sample_third_stage());
     ASSERT_EQ(b.size(), 5136u);
     EXPECT_EQ(double_at(b, 368 + 28 * 8), -31.75);
     EXPECT_EQ(double_at(b, 2840 + 24 * 88 + 80), 17.25);
@@ -51,12 +51,12 @@ TEST(ResultantsThirdStage, AppendsTheExternalResultsAndWidthsAfterTheSecondStage
 }
 
 TEST(ResultantsThirdStage, ReadsBackAndRefusesAShortFileOrACountBeyondTheTable) {
-    std::string b = written(*sample_stage());
+    std::string b = written(*sample_third_stage());
     std::FILE* f = stream_of(b + std::string(464, '\x7f'));  // a later stage behind it is not read
     auto back = std::make_unique<ResultantsThirdStage>();
     EXPECT_TRUE(read_resultants_third_stage(f, *back));
     std::fclose(f);
-    EXPECT_EQ(std::memcmp(back.get(), sample_stage().get(), sizeof *back), 0);
+    EXPECT_EQ(std::memcmp(back.get(), sample_third_stage().get(), sizeof *back), 0);
 
     auto kept = std::make_unique<ResultantsThirdStage>();
     kept->reaction_width[0] = 99;

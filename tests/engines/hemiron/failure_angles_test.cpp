@@ -18,8 +18,6 @@ using namespace kova::engine;
 namespace {
 using namespace hemiron_test;
 
-constexpr double kDeg = 3.141592653589793 / 180.0;
-
 // Answers the Yes/No boxes of one test.
 class Answer {
   public:

@@ -25,6 +25,9 @@ using kova::DesignData;
 using kova::test::failure_of;
 using kova::test::FailureSeen;
 
+// Radians per degree, to state an expected angle in degrees.
+constexpr double kDeg = 3.141592653589793 / 180.0;
+
 // Writes the calculation files of d into a fresh folder and reads them into the engine's design and
 // blocks as its run does: the design data and blocks cleared, then filled by the engine's readers, and
 // the origin of the improved ground found. The date and time stay those of the design.

@@ -21,8 +21,6 @@ using namespace kova::engine;
 namespace {
 using namespace hemiron_test;
 
-constexpr double kDeg = 3.141592653589793 / 180.0;
-
 TEST(SandIntensity, CoefficientTimesOverburdenAndSurcharge) {
     // 0.2911 x (40 + 10) = 14.555
     EXPECT_DOUBLE_EQ(sand_pressure_intensity(0.2911, 40.0, 10.0, 15 * kDeg, 0.0, 0.0), 14.555);

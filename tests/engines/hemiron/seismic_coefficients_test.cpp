@@ -18,8 +18,6 @@ using namespace kova::engine;
 namespace {
 using namespace hemiron_test;
 
-constexpr double kDeg = 3.141592653589793 / 180.0;
-
 struct Rounding {
     std::int32_t method;
     double k, expected;

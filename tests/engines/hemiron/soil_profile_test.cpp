@@ -15,8 +15,6 @@ using namespace kova::engine;
 namespace {
 using namespace hemiron_test;
 
-constexpr double kDeg = 3.141592653589793 / 180.0;
-
 struct Row {
     double top, gamma = 0, gamma_sub = 0;
     int clay = 0;

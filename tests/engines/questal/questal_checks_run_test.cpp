@@ -19,11 +19,9 @@
 namespace {
 using namespace kova::test;
 
-const std::filesystem::path kQuestal = program_path("QUESTAL");
-
 // The improved rectangle (0, -20), 10 x 15, gamma' 8, under the check point (3, -2): the plane at
 // L = 1.268 (normal) and 0.483 (seismic), Z = 15 (as in the shear check's own tests).
-std::unique_ptr<kova::DesignData> design(int shape, int seismic_sw) {
+std::unique_ptr<kova::DesignData> checked_design(int shape, int seismic_sw) {
     auto d = new_design();
     d->seismic_sw = seismic_sw;
     d->improve_type = shape;
@@ -40,12 +38,6 @@ std::unique_ptr<kova::DesignData> design(int shape, int seismic_sw) {
     return d;
 }
 
-void put_files(const EngineFolder& folder, kova::DesignData& d, const ResultantsThirdStage& stage) {
-    write_calc_files(d, folder.path());
-    folder.put("CAL_ANS.DAT", record_bytes(stage));
-    folder.put("CAL_ANZ.DAT", cp932_lines(external_summary_lines()));
-}
-
 // Boxes of every caption are seen through the message pipe.
 EngineRun run_questal(const EngineFolder& folder) {
     RunOptions options;
@@ -55,8 +47,8 @@ EngineRun run_questal(const EngineFolder& folder) {
 
 TEST(QuestalChecksRun, BlockFormShearOfBothCases) {
     EngineFolder folder;
-    auto d = design(kova::kBlockForm, 2);
-    put_files(folder, *d, *sample_third_stage());
+    auto d = checked_design(kova::kBlockForm, 2);
+    put_questal_inputs(folder, *d, *sample_third_stage());
     EngineRun run = run_questal(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out;
     EXPECT_TRUE(run.boxes.empty()) << run.out;
@@ -84,9 +76,9 @@ TEST(QuestalChecksRun, BlockFormShearOfBothCases) {
 
 TEST(QuestalChecksRun, CaseWithoutAPlaneIsToldAndTheRunGoesOn) {
     EngineFolder folder;
-    auto d = design(kova::kBlockForm, 2);
+    auto d = checked_design(kova::kBlockForm, 2);
     d->body_dim[kova::kBodyB] = 1.0;  // the normal plane (1.268) lies beyond B
-    put_files(folder, *d, *sample_third_stage());
+    put_questal_inputs(folder, *d, *sample_third_stage());
     EngineRun run = run_questal(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out;
     ASSERT_EQ(run.boxes.size(), 1u);
@@ -119,17 +111,17 @@ std::unique_ptr<ResultantsThirdStage> wall_stage() {
     return stage;
 }
 
-const std::vector<ProfileLandEntry> kLand = {
+const std::vector<ProfileLandEntry> kWallRunLandProfile = {
     {0, 3, -8, 0, 30, 10, 10}, {1, -8, -14, 30, 60, 10, 10}, {2, -14, -20, 60, 90, 10, 10}};
-const std::vector<ProfileSeaEntry> kSea = {{3, -8, -14, 10, 70}, {4, -14, -20, 100, 160}};
+const std::vector<ProfileSeaEntry> kWallRunSeaProfile = {{3, -8, -14, 10, 70}, {4, -14, -20, 100, 160}};
 
 TEST(QuestalChecksRun, WallFormShearShortWallAndPullOut) {
     EngineFolder folder;
-    auto d = design(kova::kWallForm, 0);
+    auto d = checked_design(kova::kWallForm, 0);
     rectangle(*d, 1, kova::kBlockRectangle, "WALL", 0, -5, 6, 3, 30, 20, 30);
     d->blk_label[1] = 2;
-    put_files(folder, *d, *wall_stage());
-    folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, kSea));
+    put_questal_inputs(folder, *d, *wall_stage());
+    folder.put("DAT_ANS.DAT", pressure_profile_block(kWallRunLandProfile, kWallRunSeaProfile));
     EngineRun run = run_questal(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out;
     EXPECT_TRUE(run.boxes.empty()) << run.out;
@@ -156,10 +148,10 @@ TEST(QuestalChecksRun, WallFormShearShortWallAndPullOut) {
 
 TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
     EngineFolder folder;
-    auto d = design(kova::kWallForm, 0);
-    put_files(folder, *d, *wall_stage());
+    auto d = checked_design(kova::kWallForm, 0);
+    put_questal_inputs(folder, *d, *wall_stage());
     std::vector<ProfileSeaEntry> sea = {{3, -8, -13, 10, 70}, {4, -13, -20, 100, 160}};
-    folder.put("DAT_ANS.DAT", pressure_profile_block(kLand, sea));
+    folder.put("DAT_ANS.DAT", pressure_profile_block(kWallRunLandProfile, sea));
     EngineRun run = run_questal(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out;
     ASSERT_EQ(run.boxes.size(), 1u);
@@ -180,10 +172,10 @@ TEST(QuestalChecksRun, PullOutLayerMismatchIsToldAndTheRunGoesOn) {
 
 TEST(QuestalChecksRun, TangentCirclesInternalStress) {
     EngineFolder folder;
-    auto d = design(kova::kTangentCircles, 2);
+    auto d = checked_design(kova::kTangentCircles, 2);
     rectangle(*d, 1, kova::kBlockRectangle, "WALL", 0, -5, 6, 3, 30, 20, 30);
     d->blk_label[1] = 2;
-    put_files(folder, *d, *sample_third_stage());
+    put_questal_inputs(folder, *d, *sample_third_stage());
     EngineRun run = run_questal(folder);
     ASSERT_EQ(run.exit_code, 0) << run.out;
     EXPECT_TRUE(run.boxes.empty()) << run.out;

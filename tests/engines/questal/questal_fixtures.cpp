@@ -11,8 +11,19 @@
 #include "engines/questal/questal_run.h"
 #include "engines/questal/shear_plane_search.h"
 #include "tests/design_kit/design_kit.h"
+#include "tests/engine_kit/calc_files_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
+
+const std::filesystem::path kQuestal = kova::test::program_path("QUESTAL");
+
+void put_questal_inputs(const kova::test::EngineFolder& folder, kova::DesignData& d,
+                        const ResultantsThirdStage& stage) {
+    kova::test::write_calc_files(d, folder.path());
+    folder.put("CAL_ANS.DAT", kova::test::record_bytes(stage));
+    folder.put("CAL_ANZ.DAT", kova::test::cp932_lines(external_summary_lines()));
+}
 
 std::unique_ptr<ResultantsThirdStage> sample_third_stage() {
     auto s = std::make_unique<ResultantsThirdStage>();

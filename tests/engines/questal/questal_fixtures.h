@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engines/common/resultants_stage3.h"
 #include "engines/questal/pull_out_check.h"
 #include "engines/questal/questal_run.h"
+#include "kova_win/design/design_data.h"
 #include "tests/engine_kit/engine_failure_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 
@@ -27,6 +29,14 @@ std::unique_ptr<ResultantsThirdStage> sample_third_stage();
 // The lines of "CAL_ANZ.DAT" as the external-stability engine leaves it for the sample stage: rows 0
 // to 2 of both cases filled (q1 151.009 and 200.5), the rest 0.
 std::vector<std::string> external_summary_lines();
+
+// The QUESTAL program of the build.
+extern const std::filesystem::path kQuestal;
+
+// The design's calculation files, the stage as "CAL_ANS.DAT" and external_summary_lines() as
+// "CAL_ANZ.DAT", put into the folder of a QUESTAL run.
+void put_questal_inputs(const kova::test::EngineFolder& folder, kova::DesignData& d,
+                        const ResultantsThirdStage& stage);
 
 // The fixture of the in-process tests: the run they work on, fresh for each test.
 class QuestalTest : public ::testing::Test {

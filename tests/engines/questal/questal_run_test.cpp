@@ -19,8 +19,6 @@ using namespace kova::engine;
 namespace {
 using namespace kova::test;
 
-const std::filesystem::path kQuestal = program_path("QUESTAL");
-
 // Seabed -10, cohesion datum -5; bearing layer γ 18, Co 20, K 2. Tangent circles (shape 2) check the
 // internal stress alone, which without blocks or check point is q1 over a ratio of 100 %.
 // The custom data: K0 0.5, the toe restraint option 0.
@@ -39,17 +37,11 @@ std::unique_ptr<kova::DesignData> conditions(int shape, bool seismic) {
     return d;
 }
 
-void put_files(const EngineFolder& folder, kova::DesignData& d, const ResultantsThirdStage& stage) {
-    write_calc_files(d, folder.path());
-    folder.put("CAL_ANS.DAT", record_bytes(stage));
-    folder.put("CAL_ANZ.DAT", cp932_lines(external_summary_lines()));
-}
-
 TEST(QuestalRun, TangentCirclesWriteTheFinalFiles) {
     EngineFolder folder;
     auto stage = sample_third_stage();
     std::string stage_in = record_bytes(*stage);
-    put_files(folder, *conditions(kova::kTangentCircles, true), *stage);
+    put_questal_inputs(folder, *conditions(kova::kTangentCircles, true), *stage);
     EngineRun run = run_engine(kQuestal, folder);
     ASSERT_EQ(run.exit_code, 0) << run.err;
     EXPECT_TRUE(run.boxes.empty());
@@ -131,7 +123,7 @@ TEST(QuestalRun, WithoutSeismicCaseTheSecondValuesAreZeroAndTheTitleKeepsItsComm
     auto stage = sample_third_stage();
     auto c = conditions(kova::kTangentCircles, false);
     c->file_title = "岸壁,A-1,改良";
-    put_files(folder, *c, *stage);
+    put_questal_inputs(folder, *c, *stage);
     std::vector<std::string> lines = external_summary_lines();
     for (std::size_t i = 8; i < 16; ++i)
         lines[i] = i == 14 ? "0.000000,0.000000,0.000000,0.000000,0" : "0.000000,0.000000,0";
@@ -185,7 +177,7 @@ TEST(QuestalRun, MissingOrDamagedInputsEndTheRunWithABox) {
     };
     for (const Damage& d : damages) {
         EngineFolder folder;
-        put_files(folder, *conditions(kova::kTangentCircles, true), *stage);
+        put_questal_inputs(folder, *conditions(kova::kTangentCircles, true), *stage);
         if (d.bytes.empty()) {
             std::filesystem::remove(folder.path() / d.name);
         } else {
@@ -206,7 +198,7 @@ TEST(QuestalRun, PassiveToeOptionWithoutTheStateFileEndsTheRunBeforeTheReport) {
     auto stage = sample_third_stage();
     auto c = conditions(kova::kBlockForm, true);
     c->cst_value.ToeRestraintOption = 2;
-    put_files(folder, *c, *stage);
+    put_questal_inputs(folder, *c, *stage);
     EngineRun run = run_engine(kQuestal, folder);
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u);
@@ -220,7 +212,7 @@ TEST(QuestalRun, NoEccentricityWithoutWidth) {
     EngineFolder folder;
     auto stage = sample_third_stage();
     stage->second.first.improvement.improvement_width = 0;
-    put_files(folder, *conditions(kova::kTangentCircles, true), *stage);
+    put_questal_inputs(folder, *conditions(kova::kTangentCircles, true), *stage);
     EngineRun run = run_engine(kQuestal, folder);
     EXPECT_EQ(run.exit_code, 1);
     ASSERT_EQ(run.boxes.size(), 1u);
@@ -236,7 +228,7 @@ TEST(QuestalRun, AVerticalForceOf0LeavesTheEccentricityWithoutANumber) {
     auto stage = sample_third_stage();
     // V = 1000 + 50 + 20 + 10 - 5 with the weight made -75: 0.
     stage->second.first.record[0].eff_weight = -75;
-    put_files(folder, *conditions(kova::kTangentCircles, true), *stage);
+    put_questal_inputs(folder, *conditions(kova::kTangentCircles, true), *stage);
     EngineRun run = run_engine(kQuestal, folder);
     ASSERT_EQ(run.exit_code, 0) << run.out;
     EXPECT_TRUE(run.boxes.empty());

@@ -76,12 +76,6 @@ void small_design_tables() {
     put_force_table("DAT_JYU1.DAT", std::vector<ForcePiece>(1), 0, 0);
 }
 
-// What a writer puts into a stream, as UTF-8 lines.
-template <class Write>
-Lines written_lines(Write write) {
-    return utf8_lines(kova::test::written(write));
-}
-
 class PressureReport : public SeluvotTest {};
 
 TEST_F(PressureReport, NormalCaseOfASmallDesign) {

@@ -22,11 +22,6 @@ using kova::test::cp932_lines;
 using kova::test::written;
 using Lines = std::vector<std::string>;
 
-template <class Write>
-Lines written_lines(Write write) {
-    return utf8_lines(written(write));
-}
-
 // The field line of a table, found by its key ("04  ", "$R  ").
 std::string field(const Lines& lines, const std::string& key) {
     for (const std::string& l : lines)

@@ -12,6 +12,7 @@
 #include "engines/seluvot/seluvot_state.h"
 #include "kova_win/design/design_data.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engine_kit/test_bytes.h"
 
 using namespace kova::engine;
 
@@ -42,6 +43,11 @@ void put_empty_force_tables(int load_case);
 
 // The lines of code-page-932 text ended by CR LF, converted to UTF-8.
 std::vector<std::string> utf8_lines(const std::string& bytes);
+// What a writer puts into a stream, as UTF-8 lines.
+template <class Write>
+std::vector<std::string> written_lines(Write write) {
+    return utf8_lines(kova::test::written(write));
+}
 // The lines of a file of the current folder, converted to UTF-8.
 std::vector<std::string> report_lines(const std::string& name);
 

@@ -26,21 +26,17 @@ using kova::DrawingFile;
 namespace {
 using kova::test::cp932;
 using kova::test::drawn;
+using kova::test::four_number_record;
 using kova::test::lines_of;
 using kova::test::water_level_mark;
 using Lines = std::vector<std::string>;
-
-std::string rec(const char* format, int a, int b, int c, int d) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
-    return buffer;
-}
 
 void add(Lines& to, const Lines& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-void rectangle(int slot, double x, double y, double w, double h) {
+// A rectangle block put straight into the engine's data, with its four corners.
+void engine_rectangle(int slot, double x, double y, double w, double h) {
     WallBlock& b = design.wall_blk[slot];
     b.type = kBlockRectangle;
     b.head().origin_x = x;
@@ -79,7 +75,7 @@ class CheckSteps : public ::testing::Test {
 };
 
 TEST_F(CheckSteps, StraightGroundCentresTheBlocksAndAGroundBeyondThemLengthensThePage) {
-    rectangle(0, 0, -10, 10, 10);
+    engine_rectangle(0, 0, -10, 10, 10);
     CheckPage c;
     find_check_extent(c);
     ASSERT_TRUE(check_extent_usable(c));
@@ -109,7 +105,7 @@ TEST_F(CheckSteps, StraightGroundCentresTheBlocksAndAGroundBeyondThemLengthensTh
 
     // No blocks, or a section of no height, cannot be scaled.
     design.grd_arb = 0;
-    rectangle(0, 0, 0, 10, 0);
+    engine_rectangle(0, 0, 0, 10, 0);
     find_check_extent(c);
     EXPECT_FALSE(check_extent_usable(c));
     design.wall_blk[0].type = kBlockEmpty;
@@ -284,7 +280,7 @@ TEST_F(CheckSteps, SurfaceLoadOfZeroIsDrawnOnlyOnceTheScaleIsSet) {
     check.load_scale = 20;
     Lines expected = {"L  900 3000  700 3000 0 2", "L  700 3000  700 1400 0 2", "L  900 1400  700 1400 0 2"};
     for (int y = 2920; y >= 1440; y -= 80)
-        expected.push_back(rec("Y %4d %4d %4d %4d   35   17 1", 700, y, 900, y));
+        expected.push_back(four_number_record("Y %4d %4d %4d %4d   35   17 1", 700, y, 900, y));
     expected.insert(expected.end(), {"K  686 2480   70   70   90 2", cp932("ω =10.000kN/m\\U2")});
     EXPECT_EQ(drawn([&](DrawingFile& d) { draw_surface_load(d, check); }), expected);
 
@@ -337,7 +333,7 @@ TEST_F(GroundStrips, AStripOverSeveralSegmentsIsDrawnPiecewiseAndLabelledOnce) {
         "L  700 2600  700 2200 0 2", "L  700 2600  500 2600 0 2", "L  500 2600  500 2200 0 2",
         "L  700 2200  500 2200 0 2"};
     for (int y = 2520; y >= 2240; y -= 80)
-        expected.push_back(rec("Y %4d %4d %4d %4d   35   17 1", 500, y, 700, y));
+        expected.push_back(four_number_record("Y %4d %4d %4d %4d   35   17 1", 500, y, 700, y));
     add(expected, {// ground (18, 3)-(22, 0); the strip to 20 (ground 1.5: (850, 2000))
                    "L  700 2200 1000 1800 0 2", "L  700 2200  500 2200 0 2", "L  500 2200  650 2000 0 2",
                    "L  850 2000  650 2000 0 2", "Y  560 2120  760 2120   35   17 1",

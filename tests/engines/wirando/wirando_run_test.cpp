@@ -26,12 +26,6 @@ EngineRun run(const EngineFolder& folder) {
     return run_engine(kWirando, folder, options);
 }
 
-std::string rec(const char* format, int a, int b, int c, int d) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, format, a, b, c, d);
-    return buffer;
-}
-
 // The improved body A (0, -10) 10 x 10; H.W.L. 0, L.W.L. -1, R.W.L. -0.5; the sea side sand from -4, the
 // land side clay from 0 to -10; surcharges of 10 behind the wall and 5 on the seabed.
 std::unique_ptr<kova::DesignData> small_design() {
@@ -109,12 +103,12 @@ TEST(WirandoRun, CheckConditionFigureOfASmallDesign) {
          // ground at 0 (1050) from Yr over 1600
          "L 1050 2000  850 2000 0 2", "L  850 2000  850  400 0 2", "L 1050  400  850  400 0 2"});
     for (int y = 1920; y >= 440; y -= 80)
-        expected.push_back(rec("Y %4d %4d %4d %4d   35   17 1", 850, y, 1050, y));
+        expected.push_back(four_number_record("Y %4d %4d %4d %4d   35   17 1", 850, y, 1050, y));
     add({"K  836 1480   70   70   90 2", "ω =10.000kN/m\\U2",
          // the seabed surcharge 5 is 100 deep on the seabed -4 (2050), arrows hanging from Yf + 1600
          "L 2050 4500 1950 4500 0 2", "L 1950 4500 1950 6100 0 2", "L 2050 6100 1950 6100 0 2"});
     for (int y = 6020; y >= 4540; y -= 80)
-        expected.push_back(rec("Y %4d %4d %4d %4d   35   17 1", 1950, y, 2050, y));
+        expected.push_back(four_number_record("Y %4d %4d %4d %4d   35   17 1", 1950, y, 2050, y));
     add({"K 1936 5580   70   70   90 2", "ω = 5.000kN/m\\U2"});
     EXPECT_TRUE(same_bytes(folder.read("JY_KJKZ.PZK"), cp932_lines(expected)));
 }

@@ -13,6 +13,11 @@
 
 namespace kova::test {
 
+// A point of an outline as a test expects it.
+struct OutlinePoint {
+    double x, y;
+};
+
 class BlockSlotTest : public ::testing::Test {
   protected:
     void SetUp() override {

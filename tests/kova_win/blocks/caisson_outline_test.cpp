@@ -8,11 +8,8 @@
 namespace {
 using namespace kova;
 using kova::test::BlockSlotTest;
+using kova::test::OutlinePoint;
 using kova::test::slot_bytes;
-
-struct Pt {
-    double x, y;
-};
 
 class CaissonOutline : public BlockSlotTest {
   protected:
@@ -41,7 +38,7 @@ class CaissonOutline : public BlockSlotTest {
 
     const CaissonLayout& built() const { return d->wall_blk[kSlot].cais; }
 
-    void expect_points(int first, const std::vector<Pt>& want) const {
+    void expect_points(int first, const std::vector<OutlinePoint>& want) const {
         for (std::size_t i = 0; i < want.size(); ++i) {
             EXPECT_NEAR(built().outline_x[first + i], want[i].x, 1e-9) << "vertex " << first + i;
             EXPECT_NEAR(built().outline_y[first + i], want[i].y, 1e-9) << "vertex " << first + i;
@@ -86,7 +83,7 @@ TEST_F(CaissonOutline, WithoutFootingsOneCell) {
 TEST_F(CaissonOutline, EveryFootingFormGivesItsOutline) {
     struct Case {
         int variant;
-        std::vector<Pt> outline;
+        std::vector<OutlinePoint> outline;
         double first_cell_x;
     };
     const Case cases[] = {

@@ -9,11 +9,8 @@
 namespace {
 using namespace kova;
 using kova::test::BlockSlotTest;
+using kova::test::OutlinePoint;
 using kova::test::slot_bytes;
-
-struct Pt {
-    double x, y;
-};
 
 struct Dims {
     double H, S, A2, A3, B0, B1, B2, B3, D0, D1;
@@ -35,7 +32,7 @@ class LBlockOutline : public BlockSlotTest {
 
     const LBlockLayout& built() const { return d->wall_blk[kSlot].lblk; }
 
-    void expect_points(const std::vector<Pt>& want, double dx = 0, double dy = 0) const {
+    void expect_points(const std::vector<OutlinePoint>& want, double dx = 0, double dy = 0) const {
         for (std::size_t i = 0; i < want.size(); ++i) {
             EXPECT_NEAR(built().outline_x[i], want[i].x + dx, 1e-9) << "V" << i;
             EXPECT_NEAR(built().outline_y[i], want[i].y + dy, 1e-9) << "V" << i;
@@ -58,9 +55,9 @@ class LBlockOutline : public BlockSlotTest {
 
 // Inclined face: theta = atan(0.4 / 4), about 5.7106 degrees.
 const Dims kInclined{5, 0.8, 1, 0, 4, 0.6, 0.4, 0, 0.3, 0};
-const std::vector<Pt> kInclinedPoints{{0, 0},       {0, 1},       {0.4, 5},     {0.997, 4.94}, {1.296, 4.91},
-                                      {4, 4.91},    {4, 1.1},     {4, 0.8},     {4, 0},        {0.613, 1.1},
-                                      {0.884, 0.8}, {0.583, 0.8}, {0.914, 1.1}, {0.394, 4.94}, {0.994, 4.91}};
+const std::vector<OutlinePoint> kInclinedPoints{
+    {0, 0}, {0, 1},       {0.4, 5},     {0.997, 4.94}, {1.296, 4.91}, {4, 4.91},     {4, 1.1},     {4, 0.8},
+    {4, 0}, {0.613, 1.1}, {0.884, 0.8}, {0.583, 0.8},  {0.914, 1.1},  {0.394, 4.94}, {0.994, 4.91}};
 
 TEST_F(LBlockOutline, InclinedFaceGivesItsFifteenPoints) {
     place(3, kInclined);

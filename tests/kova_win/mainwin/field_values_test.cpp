@@ -23,12 +23,6 @@
 namespace kova::test {
 namespace {
 
-constexpr int kConditions = 0;
-constexpr int kImprovedBody = 2;
-constexpr int kGroundSurface = 3;
-constexpr int kBearingLayer = 4;
-constexpr int kEarthPressure = 6;
-
 // Where a field is: the page and sub-tab it is on, and the field or a cell of row 1 of a grid. The
 // tables below give it without braces of its own.
 struct FieldPlace {
@@ -53,7 +47,7 @@ class FieldValues : public MainWindowTest {
     }
     // Left by a click on another page's button.
     void leave_page_of(const FieldPlace& at) {
-        QTest::mouseClick(form->opt_menu[at.page == kBearingLayer ? kGroundSurface : kBearingLayer],
+        QTest::mouseClick(form->opt_menu[at.page == kBearingLayerTab ? kGroundSurfaceTab : kBearingLayerTab],
                           Qt::LeftButton);
     }
     QString text_at(const FieldPlace& at) {
@@ -78,47 +72,47 @@ void PrintTo(const Typed& t, std::ostream* os) {
 }
 
 const Typed kTyped[] = {
-    {"AllowableCompressiveStress", kConditions, 0,
+    {"AllowableCompressiveStress", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[1]; }, {}, 0, "-12345.67", "-12345.67",
      [](const DesignData& d) { return d.allow_stress[kAllowCompressive][kNormalCase]; }, -12345.67, 0},
-    {"WaterUnitWeight", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; }, {},
+    {"WaterUnitWeight", kConditionsTab, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; }, {},
      0, "12345.678", "12345.678", [](const DesignData& d) { return d.water_gamma; }, 12345.678, 0},
-    {"HighWaterLevel", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[22]; }, {}, 0,
+    {"HighWaterLevel", kConditionsTab, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[22]; }, {}, 0,
      "-4000.001", "-4000.001", [](const DesignData& d) { return d.tide_level[kHwl]; }, -4000.001, 0},
-    {"ImprovementRatioMoreDecimalsThanItsPattern", kConditions, 0,
+    {"ImprovementRatioMoreDecimalsThanItsPattern", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[25]; }, {}, 0, "78.55", "78.6",
      [](const DesignData& d) { return d.improve_ratio; }, 78.6, 0},
-    {"SafetyFactorWholeNumber", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[12]; },
+    {"SafetyFactorWholeNumber", kConditionsTab, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[12]; },
      {}, 0, "2", "2.0", [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsSliding]; }, 2, 0},
     // A factor of 0 is a value: an empty field saves it, and the checks that use it say why they fail.
-    {"SafetyFactorZero", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[18]; }, {},
+    {"SafetyFactorZero", kConditionsTab, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[18]; }, {},
      0, "0", "0.0", [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsPullOut]; }, 0, 0},
     // Judged as the field holds it: 0.04 becomes 0.0 on leaving, and so does -0.04.
-    {"SeismicSlidingFactorBelowItsDecimals", kConditions, 0,
+    {"SeismicSlidingFactorBelowItsDecimals", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[13]; }, {}, 0, "0.04", "0.0",
      [](const DesignData& d) { return d.safety_fs[kSeismicCase][kFsSliding]; }, 0, 0},
-    {"SeismicSlidingFactorJustBelowZeroBelowItsDecimals", kConditions, 0,
+    {"SeismicSlidingFactorJustBelowZeroBelowItsDecimals", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[13]; }, {}, 0, "-0.04", "0.0",
      [](const DesignData& d) { return d.safety_fs[kSeismicCase][kFsSliding]; }, 0, 0},
-    {"ExternalForceNinthCharacterRefused", kConditions, 2,
+    {"ExternalForceNinthCharacterRefused", kConditionsTab, 2,
      [](Form1& f) { return f.design_conditions_page->txt_gm19[1]; }, {}, 0, "-12345.678", "-12345.600",
      [](const DesignData& d) { return d.ext_force[kNormalCase][0].v; }, -12345.6, 8},
-    {"SeismicFactorEleventhCharacterRefused", kConditions, 1,
+    {"SeismicFactorEleventhCharacterRefused", kConditionsTab, 1,
      [](Form1& f) { return f.design_conditions_page->txt_gm2[5]; }, {}, 0, "0.123456789012", "0.12",
      [](const DesignData& d) { return d.seismic_coef.apparent; }, 0.12, 10},
-    {"ImprovedWidth", kImprovedBody, 0, [](Form1& f) { return f.improved_body_page->txt_gm6[2]; }, {}, 0,
+    {"ImprovedWidth", kImprovedBodyTab, 0, [](Form1& f) { return f.improved_body_page->txt_gm6[2]; }, {}, 0,
      "123456.7891", "123456.789", [](const DesignData& d) { return d.body_dim[kBodyB]; }, 123456.789, 0},
-    {"BearingUnitWeight", kBearingLayer, 0, [](Form1& f) { return f.bearing_layer_page->txt_gm11[0]; }, {}, 0,
+    {"BearingUnitWeight", kBearingLayerTab, 0, [](Form1& f) { return f.bearing_layer_page->txt_gm11[0]; }, {}, 0,
      "98765.4325", "98765.433", [](const DesignData& d) { return d.bear_layer.gamma; }, 98765.433, 0},
-    {"WaterUnitWeightAsTheBlockWidthOfTheReport", kConditions, 0,
+    {"WaterUnitWeightAsTheBlockWidthOfTheReport", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; }, {}, 0, "10.1234", "10.123",
      [](const DesignData& d) { return d.water_gamma; }, 10.123, 0},
-    {"GroundPointCell", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_KJ; }, 2,
+    {"GroundPointCell", kGroundSurfaceTab, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_KJ; }, 2,
      "-4000.001", "-4000.001", [](const DesignData& d) { return d.grd_y[0]; }, -4000.001, 0},
-    {"SurchargeStripCellLongerThanItsColumn", kGroundSurface, 2, {},
+    {"SurchargeStripCellLongerThanItsColumn", kGroundSurfaceTab, 2, {},
      [](Form1& f) { return f.ground_surface_page->Aflg_JK; }, 3, "123456789.125", "123456789.13",
      [](const DesignData& d) { return d.load_strip[0][kLoadNormal]; }, 123456789.13, 0},
-    {"EmbankmentCellOfMoreDecimals", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
+    {"EmbankmentCellOfMoreDecimals", kGroundSurfaceTab, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
      2, "18.12345", "18.123", [](const DesignData& d) { return d.emb_layer[0][kEmbGamma]; }, 18.123, 0},
 };
 
@@ -185,51 +179,51 @@ constexpr const char* kBeyondBox = "値が大きすぎます。";
 
 const Refused kRefused[] = {
     // -0.06 is held as -0.1: refused as the value the field would hold.
-    {"SlidingSafetyFactorNegativeOnceRounded", kConditions, 0,
+    {"SlidingSafetyFactorNegativeOnceRounded", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[12]; }, {}, 0, "-0.06", kSafetyBox,
      [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsSliding]; }},
-    {"SeismicPullOutSafetyFactorNegative", kConditions, 0,
+    {"SeismicPullOutSafetyFactorNegative", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[19]; }, {}, 0, "-1.2e29", kSafetyBox,
      [](const DesignData& d) { return d.safety_fs[kSeismicCase][kFsPullOut]; }},
-    {"BearingSafetyFactorBeyondAnyDesign", kConditions, 0,
+    {"BearingSafetyFactorBeyondAnyDesign", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[16]; }, {}, 0, "1e101", kBeyondBox,
      [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsBearing]; }},
-    {"WaterUnitWeightNegative", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; },
+    {"WaterUnitWeightNegative", kConditionsTab, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; },
      {}, 0, "-1.23e29", kWeightBox, [](const DesignData& d) { return d.water_gamma; }},
-    {"WaterUnitWeightBeyondAnyDesign", kConditions, 0,
+    {"WaterUnitWeightBeyondAnyDesign", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; }, {}, 0, "1E+308", kBeyondBox,
      [](const DesignData& d) { return d.water_gamma; }},
-    {"HighWaterLevelBeyondAnyDesign", kConditions, 0,
+    {"HighWaterLevelBeyondAnyDesign", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[22]; }, {}, 0, "-1E+101", kBeyondBox,
      [](const DesignData& d) { return d.tide_level[kHwl]; }},
-    {"BearingUnitWeightNegative", kBearingLayer, 0, [](Form1& f) { return f.bearing_layer_page->txt_gm11[0]; },
+    {"BearingUnitWeightNegative", kBearingLayerTab, 0, [](Form1& f) { return f.bearing_layer_page->txt_gm11[0]; },
      {}, 0, "-2", kWeightBox, [](const DesignData& d) { return d.bear_layer.gamma; }},
-    {"SoilLayerSubmergedNegative", kEarthPressure, 1,
+    {"SoilLayerSubmergedNegative", kEarthPressureTab, 1,
      [](Form1& f) { return f.earth_pressure_page->txt_gm5[4]; }, {}, 0, "-0.001", kWeightBox,
      [](const DesignData& d) { return d.soil_layer[kPassiveSide][0].gamma_sub; }},
-    {"EmbankmentCellNegative", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
+    {"EmbankmentCellNegative", kGroundSurfaceTab, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
      3, "-10", kWeightBox, [](const DesignData& d) { return d.emb_layer[0][kEmbGammaSub]; }},
-    {"GroundPointCellBeyondAnyDesign", kGroundSurface, 1, {},
+    {"GroundPointCellBeyondAnyDesign", kGroundSurfaceTab, 1, {},
      [](Form1& f) { return f.ground_surface_page->Aflg_KJ; }, 2, "1E+308", kBeyondBox,
      [](const DesignData& d) { return d.grd_y[0]; }},
-    {"SurchargeCellBeyondAnyDesign", kGroundSurface, 2, {}, [](Form1& f) { return f.ground_surface_page->Aflg_JK; },
+    {"SurchargeCellBeyondAnyDesign", kGroundSurfaceTab, 2, {}, [](Form1& f) { return f.ground_surface_page->Aflg_JK; },
      3, "-1e101", kBeyondBox, [](const DesignData& d) { return d.load_strip[0][kLoadNormal]; }},
     // Beyond the range of a double, or spelt as no finite number: refused alike, never taken as 0.
-    {"BearingSafetyFactorBeyondTheRangeOfADouble", kConditions, 0,
+    {"BearingSafetyFactorBeyondTheRangeOfADouble", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[16]; }, {}, 0, "1e400", kBeyondBox,
      [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsBearing]; }},
-    {"WaterUnitWeightSpeltAsNaN", kConditions, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; },
+    {"WaterUnitWeightSpeltAsNaN", kConditionsTab, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; },
      {}, 0, "nan", kBeyondBox, [](const DesignData& d) { return d.water_gamma; }},
-    {"HighWaterLevelBelowTheRangeOfADouble", kConditions, 0,
+    {"HighWaterLevelBelowTheRangeOfADouble", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[22]; }, {}, 0, "-1e309", kBeyondBox,
      [](const DesignData& d) { return d.tide_level[kHwl]; }},
-    {"SoilLayerUnitWeightSpeltAsInfinity", kEarthPressure, 1,
+    {"SoilLayerUnitWeightSpeltAsInfinity", kEarthPressureTab, 1,
      [](Form1& f) { return f.earth_pressure_page->txt_gm5[3]; }, {}, 0, "inf", kBeyondBox,
      [](const DesignData& d) { return d.soil_layer[kPassiveSide][0].gamma; }},
-    {"GroundPointCellBeyondTheRangeOfADouble", kGroundSurface, 1, {},
+    {"GroundPointCellBeyondTheRangeOfADouble", kGroundSurfaceTab, 1, {},
      [](Form1& f) { return f.ground_surface_page->Aflg_KJ; }, 2, "1e309", kBeyondBox,
      [](const DesignData& d) { return d.grd_y[0]; }},
-    {"EmbankmentCellSpeltAsNaN", kGroundSurface, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
+    {"EmbankmentCellSpeltAsNaN", kGroundSurfaceTab, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
      3, "nan", kBeyondBox, [](const DesignData& d) { return d.emb_layer[0][kEmbGammaSub]; }},
 };
 
@@ -282,13 +276,13 @@ INSTANTIATE_TEST_SUITE_P(Refused, RefusedFields, ::testing::ValuesIn(kRefused),
 TEST_F(FieldValues, AnActionPointTakesTheCoordinateAsTyped) {
     d().action_pt[kPassiveSide].count = 2;
     d().action_pt[kPassiveSide].x = {{1.5, 2.5}};
-    form->opt_menu_Click(kEarthPressure);
+    form->opt_menu_Click(kEarthPressureTab);
     auto* page = form->earth_pressure_page;
     page->txt_gm4[0]->setText(QStringLiteral("12.3456"));
     EXPECT_EQ(d().action_pt[kPassiveSide].x[1], 12.3456);
     // Shown again, the point keeps every digit, and showing it writes back nothing else.
-    form->opt_menu_Click(kBearingLayer);
-    form->opt_menu_Click(kEarthPressure);
+    form->opt_menu_Click(kBearingLayerTab);
+    form->opt_menu_Click(kEarthPressureTab);
     EXPECT_EQ(page->txt_gm4[0]->text(), QStringLiteral("12.3456"));
     EXPECT_EQ(d().action_pt[kPassiveSide].x[1], 12.3456);
 }
@@ -311,7 +305,7 @@ TEST_F(FieldValues, ANumberOpenedWhileAnotherPageShowsReadsFromItsSign) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     auto* conditions = form->design_conditions_page;
-    for (const int shown : {kBearingLayer, kConditions, kBearingLayer}) {
+    for (const int shown : {kBearingLayerTab, kConditionsTab, kBearingLayerTab}) {
         form->opt_menu_Click(shown);
         svc.files.answers = {QString::fromStdString((folder / "SIGNS.MSJ").string())};
         form->open_Click();
@@ -420,7 +414,7 @@ TEST_F(FieldValues, AProjectWithMoreDecimalsThanItsFieldsSavesBackByteForByte) {
         for (int k = 0; k < 4; ++k) earth->cmd_gm5_Click(1);
     }
     EXPECT_EQ(form->ground_surface_page->Aflg_KJ->textMatrix(2, 2), QStringLiteral("4.12345"));
-    form->opt_menu_Click(kConditions);
+    form->opt_menu_Click(kConditionsTab);
     ASSERT_TRUE(form->save_Click());
     EXPECT_EQ(read_bytes(folder / "EXTRA.MSJ"), msj);
     EXPECT_EQ(read_bytes(folder / "EXTRA.MBJ"), mbj);

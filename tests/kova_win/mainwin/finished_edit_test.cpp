@@ -25,10 +25,6 @@
 namespace kova::test {
 namespace {
 
-constexpr int kImprovedBody = 2;
-constexpr int kGroundSurface = 3;
-constexpr int kBearingLayer = 4;
-
 class ShownWindow : public MainWindowTest {
   protected:
     void SetUp() override {
@@ -54,7 +50,7 @@ class ShownWindow : public MainWindowTest {
 void two_layers(Form1& form, ScriptedWindowServices& svc) {
     form.design().body_dim = {0, 0, 10, -10, -10, 0, 0, 0, 0, 0, 0, 0};
     form.ShowAllPages();
-    form.opt_menu_Click(kImprovedBody);
+    form.opt_menu_Click(kImprovedBodyTab);
     for (const char* top : {"-2", "-5"}) {
         svc.dialogs.actions["Form2"] = [top](QDialog& dialog) {
             auto& f = static_cast<Form2&>(dialog);
@@ -78,7 +74,7 @@ void arbitrary_ground(Form1& form, ScriptedWindowServices&) {
     d.emb_layer[0] = {4, 18, 10};
     d.load_strip[0] = {2, 12, 10, 5};
     form.ShowAllPages();
-    form.opt_menu_Click(kGroundSurface);
+    form.opt_menu_Click(kGroundSurfaceTab);
 }
 
 struct Typing {
@@ -117,7 +113,7 @@ QLineEdit* dh1(Form1& f) {
 const Typing kTypings[] = {
     {"Dh1AboveTheBodyRefused",
      two_layers,
-     kImprovedBody,
+     kImprovedBodyTab,
      0,
      dh1,
      {},
@@ -133,7 +129,7 @@ const Typing kTypings[] = {
      {"改良体上限を超えます。"}},
     {"Dh1LoweredExtendsTheLowestLayerBeforeDlIsStored",
      two_layers,
-     kImprovedBody,
+     kImprovedBodyTab,
      0,
      dh1,
      {},
@@ -150,7 +146,7 @@ const Typing kTypings[] = {
      {}},
     {"GroundPointTypedWithoutEnter",
      arbitrary_ground,
-     kGroundSurface,
+     kGroundSurfaceTab,
      1,
      {},
      points,
@@ -165,7 +161,7 @@ const Typing kTypings[] = {
      {}},
     {"EmbankmentTopTypedWithoutEnter",
      arbitrary_ground,
-     kGroundSurface,
+     kGroundSurfaceTab,
      1,
      {},
      layers,
@@ -177,7 +173,7 @@ const Typing kTypings[] = {
      {}},
     {"StripLoadTypedWithoutEnter",
      arbitrary_ground,
-     kGroundSurface,
+     kGroundSurfaceTab,
      2,
      {},
      strips,
@@ -216,7 +212,7 @@ TEST_P(FinishedEdit, APageButtonFinishesTheEditInProgressBeforeThePageIsStored) 
     }
 
     // Another page and back, with the mouse on the page buttons.
-    click_page(kBearingLayer);
+    click_page(kBearingLayerTab);
     t.check(d());
     std::vector<std::string> boxes;
     for (const auto& b : svc.prompt.boxes) boxes.push_back(b.text);
@@ -361,19 +357,19 @@ TEST_F(ShownWindow, ARefusedLowerLimitKeepsTheValueTypedAndAcceptedBefore) {
 
     svc.prompt.boxes.clear();
     type_into(box, "-1");
-    click_page(kGroundSurface);
+    click_page(kGroundSurfaceTab);
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
     EXPECT_EQ(svc.prompt.boxes[0].text, "改良体上限を超えます。");
     EXPECT_EQ(d().body_dim[kBodyDh1], -12);
     EXPECT_EQ(d().wall_blk[1].vtx.y[3], -12);
-    click_page(kImprovedBody);
+    click_page(kImprovedBodyTab);
     EXPECT_EQ(box->text(), QStringLiteral("-12.000"));
 }
 
 // One page button looks chosen at a time: the keyboard never leaves its focus frame on a page button
 // while the mouse chooses another.
 TEST_F(ShownWindow, OnlyTheChosenPageButtonLooksChosen) {
-    click_page(kBearingLayer);
+    click_page(kBearingLayerTab);
     QLineEdit* field = form->bearing_layer_page->txt_gm11[10];
     QTest::mouseClick(field, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), field);
@@ -386,12 +382,12 @@ TEST_F(ShownWindow, OnlyTheChosenPageButtonLooksChosen) {
     for (int i = 0; i < 60 && !page_button_with_focus(); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_FALSE(page_button_with_focus());
-    click_page(kGroundSurface);
+    click_page(kGroundSurfaceTab);
     EXPECT_FALSE(page_button_with_focus());
     int chosen = 0;
     for (QToolButton* b : form->opt_menu) chosen += b->isChecked() ? 1 : 0;
     EXPECT_EQ(chosen, 1);
-    EXPECT_TRUE(form->opt_menu[kGroundSurface]->isChecked());
+    EXPECT_TRUE(form->opt_menu[kGroundSurfaceTab]->isChecked());
 }
 
 }  // namespace

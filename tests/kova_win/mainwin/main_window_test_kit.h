@@ -22,6 +22,13 @@
 
 namespace kova::test {
 
+// The input pages by their index of opt_menu and tab_gm.
+inline constexpr int kConditionsTab = 0;
+inline constexpr int kImprovedBodyTab = 2;
+inline constexpr int kGroundSurfaceTab = 3;
+inline constexpr int kBearingLayerTab = 4;
+inline constexpr int kEarthPressureTab = 6;
+
 // A main window on a fresh program folder, started as the program starts it.
 class MainWindowTest : public ::testing::Test {
   protected:
