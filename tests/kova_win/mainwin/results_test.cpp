@@ -31,10 +31,16 @@ const std::vector<std::string> kSummaryLines = {
     "900.000000,2000.000000,0",
 };
 
+// Writes the lines as the folder's "CAL_ANZ.DAT" and reads it back into s, as the window reads it.
+bool put_and_read_summary(const fs::path& folder, const std::vector<std::string>& lines,
+                          CheckSummaryCases& s) {
+    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
+    return ReadCheckSummary(folder / "CAL_ANZ.DAT", s);
+}
+
 CheckSummaryCases summary_of(const fs::path& folder) {
-    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(kSummaryLines));
     CheckSummaryCases s{};
-    EXPECT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    EXPECT_TRUE(put_and_read_summary(folder, kSummaryLines, s));
     return s;
 }
 
@@ -62,9 +68,8 @@ TEST(ResultsTable, AFailureAgainstARequiredFactorOfZeroSaysWhy) {
     lines[0] = "1.523000,0.000000,1";                       // sliding, normal
     lines[10] = "420.000000,-9999.990000,1";                // bearing, seismic: no qa
     lines[14] = "0.800000,-2.500000,-8.250000,0.000000,1";  // pull-out, seismic
-    write_bytes(folder.path() / "CAL_ANZ.DAT", cp932_file(lines));
     CheckSummaryCases s{};
-    ASSERT_TRUE(ReadCheckSummary(folder.path() / "CAL_ANZ.DAT", s));
+    ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
     SafetyFactors factors = {{{0, 1.2, 3, 1.2}, {1, 1.1, 0, 0}}};
     const struct {
         const char* what;
@@ -120,9 +125,8 @@ TEST(ResultsTable, TheNoteOnAFactorOfZeroNamesEachCheckAndCaseThatHoldsIt) {
         SCOPED_TRACE(c.checks);
         std::vector<std::string> lines = kSummaryLines;
         for (int l : c.zero_lines) lines[l] = l == 10 ? "420.000000,-9999.990000,1" : zero(lines[l]);
-        write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
         CheckSummaryCases s{};
-        ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+        ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
         const ResultsTable t = BuildResultsTable(&s, kWallForm, 2, nullptr, &c.factors);
         EXPECT_NE(
             std::find(t.notes.begin(), t.notes.end(),
@@ -142,9 +146,8 @@ TEST(ResultsTable, ALimitShowsTheDigitsItHolds) {
     lines[7] = "508.280000,508.279600,1";
     lines[10] = "210.551000,210.550600,1";
     lines[11] = "183.000000,182.999600,1";
-    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
     CheckSummaryCases s{};
-    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
     const ResultsTable walls = BuildResultsTable(&s, kWallForm, 2);
     EXPECT_EQ(walls.value[kSlidingLine][0], "3.141 ＜ 3.1414");
     EXPECT_EQ(walls.value[kPullOutLine][0], "3.141 ＜ 3.1414");
@@ -254,9 +257,8 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     lines[kToePressureRow] = "-9999.990000,600.000000,1";
     lines[kCheckRows + kPullOutRow] =
         "9999.999000,0.000000,0.000000,1.200000,1";  // seismic pull-out: no factor found
-    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
     CheckSummaryCases s{};
-    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
     const std::string lifted =
         "滑動（常時）：鉛直力の合計が０以下で底面が浮き上がるため、安全率を算定できません。";
     const std::string reaction =
@@ -283,8 +285,7 @@ TEST(ResultsTable, NotesSayWhyAndWhereTheRunStopped) {
     // A shear row with its numbers has nothing to explain.
     lines[kShearRow] = lines[kCheckRows + kShearRow] = "120.000000,300.000000,0";
     lines[kShortWallShearRow] = lines[kCheckRows + kShortWallShearRow] = "80.000000,300.000000,0";
-    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
-    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
     EXPECT_EQ(BuildResultsTable(&s, kWallForm, 2).notes,
               (std::vector<std::string>{lifted, reaction, pull_out}));
 
@@ -320,9 +321,8 @@ TEST(ResultsTable, ACapacityBeyondItsFormulaAndNothingPullingOutSaySo) {
     lines[kGroundReactionRow] = "264.519000,-9999.990000,1";
     lines[kPullOutRow] = "9999.999000,-11.000000,-20.000000,1.200000,0";
     lines[kCheckRows + kPullOutRow] = "2.000000,-11.000000,-20.000000,1.000000,0";
-    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
     CheckSummaryCases s{};
-    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
     const std::string beyond =
         "支持力（常時）：ｋ・Ｂ'／ｃ が４を超えるか改良体下端の粘着力 ｃ が０以下のため、実用式の適用範囲外で"
         "許容支持力を算定できません（支持力の帳票を参照）。";
@@ -341,8 +341,7 @@ TEST(ResultsTable, ACapacityBeyondItsFormulaAndNothingPullingOutSaySo) {
     // The seismic case's start value is not a check made; nor is the pull-out of the grid form.
     lines[kPullOutRow] = "1.500000,-11.000000,-20.000000,1.200000,0";
     lines[kCheckRows + kPullOutRow] = "9999.999000,0.000000,0.000000,0.000000,0";
-    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
-    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
     t = BuildResultsTable(&s, kWallForm, 0);
     EXPECT_EQ(t.value[kPullOutLine][1], "－");
     EXPECT_EQ(t.notes, (std::vector<std::string>{beyond}));
@@ -399,9 +398,8 @@ TEST(ResultsTable, NotesNameTheCauseOfEachCaseWithoutAReaction) {
             lines[kCheckRows * k + kShearRow] = lines[kCheckRows * k + kShortWallShearRow] = no_shear;
             lines[kCheckRows * k + kPullOutRow] = "1.500000,-3.000000,-4.000000,1.200000,0";
         }
-        write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
         CheckSummaryCases s{};
-        ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+        ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
         EXPECT_EQ(BuildResultsTable(&s, kGridForm, 2).notes, c.notes);
     }
 }
@@ -456,9 +454,8 @@ TEST(ResultsTable, OverturningOfALiftedBaseAndAStressWithoutARatioSaySo) {
             lines[8 * c + kPullOutRow] = "0.000000,0.000000,0.000000,0.000000,0";
             lines[8 * c + kInternalStressRow] = no_stress;
         }
-        write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
         CheckSummaryCases s{};
-        ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+        ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
         const ResultsTable t = BuildResultsTable(&s, 2, 2);
         for (int c = 0; c < 2; ++c) {
             EXPECT_EQ(t.value[kOverturningLine][c], k.overturning_cells[c]) << c;
@@ -548,9 +545,8 @@ TEST(ResultsExport, ALimitHasItsDigitsAndAShearStressItsMagnitude) {
     lines[7] = "508.280000,508.279600,1";
     lines[12] = "6.357000,6.357000,0";
     lines[13] = "-6.000000,6.357000,0";  // the short wall's line holds the shear limit of both rows
-    write_bytes(folder / "CAL_ANZ.DAT", cp932_file(lines));
     CheckSummaryCases s{};
-    ASSERT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    ASSERT_TRUE(put_and_read_summary(folder.path(), lines, s));
     std::vector<std::string> rows;
     const std::string text = ResultsExportRows(s);
     for (std::size_t start = 0; start < text.size();) {
