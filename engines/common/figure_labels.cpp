@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <map>
+#include <queue>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -95,8 +98,9 @@ constexpr int kMostCells = 48;
 constexpr int kColumnStep = 15, kMostColumns = 60, kLeaderGap = 6;
 // Off its line the places along it lie this far apart.
 constexpr int kAlongStep = 30;
-// Once a column holds a readable place, this many columns beyond it are looked at too: a place a little
-// farther whose leader crosses fewer lines is the better.
+// A level's text off its line also looks at the places whose leaders are longer than the nearest one's by
+// at most this many column steps, a layer's value beside its band at this many columns beyond the first
+// that holds a readable place: a place a little farther whose leader crosses fewer lines is the better.
 constexpr int kMoreColumns = 3;
 constexpr int kLeaderWeight = kThinLine;
 
@@ -529,8 +533,9 @@ PageSegment leader_to(const PageBox& stretch, const PageBox& box, int way) {
 // * d), b the number of buckets along a segment (at most the grid's columns and rows) and d the number
 // of segments and placed texts in the few buckets around one place, a count that each look stops early
 // once the place costs as much as the best one found; a level's text that can be read nowhere on its
-// line looks at up to 2 * kMostColumns times as many places off it, each with the buckets along its
-// leader. No label is tried against all others, and none is placed twice.
+// line looks at up to 2 * kMostColumns times as many places off it, the nearest first (a heap of its
+// places' next columns), each with the buckets along its leader. No label is tried against all others,
+// and none is placed twice.
 class LabelPlacement {
   public:
     LabelPlacement(const DrawingRecords& figure, const std::vector<FigureLabels::Movable>& movable);
@@ -576,9 +581,8 @@ class LabelPlacement {
     void choose_on_line(Label& l, Choice& c, const std::vector<Place>& places);
     std::vector<std::pair<int, int>> struck_rows(const Label& l, int x, int from, int to);
     void choose_in_block(Label& l, Choice& c);
-    template <class F>
-    void choose_led_place(Label& l, F&& try_column);
     void choose_off_line(Label& l, Choice& c);
+    bool readable_off_line(Label& l, int x, int y, bool beyond);
     void try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond);
     void choose_beside_band(Label& l, Choice& c);
     void try_beside_band(Label& l, Choice& c, Cost& off_best, int x, int y, int side);
@@ -600,8 +604,12 @@ class LabelPlacement {
     int inverted_pairs(const std::vector<std::size_t>& group) const;
     bool exchange_places(std::size_t a, std::size_t b);
     bool take_led_place_at(std::size_t i, int x, int y);
-    std::vector<std::size_t> leader_of_;  // each text's leader among the segments, kNoRecord for none
-    bool out_of_order(const PlacedText& t, const PageBox& box) const;
+    std::vector<std::size_t> leader_of_;   // each text's leader among the segments, kNoRecord for none
+    std::vector<std::size_t> led_levels_;  // the levels' texts placed off their lines, in the order placed
+    bool out_of_order(const PlacedText& t, const PageBox& box, const std::vector<std::size_t>& group) const;
+    bool out_of_order_beside(const Label& l, const PageBox& box);
+    // While a text off its line looks first for a place in the order of the levels' texts beside it.
+    bool keep_order_beside_ = false;
     bool place_again_in_order(std::size_t i);
     // While a text off its line is placed again: the texts of its group, whose order it keeps.
     const std::vector<std::size_t>* in_order_ = nullptr;
@@ -723,7 +731,9 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     if ((l.level() || l.layer()) && beyond && !led && !l.stretch.empty() && cost < limit &&
         (l.layer() || box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
         add_row_cost(l, box, limit, cost);
-    if (led && in_order_ != nullptr && cost < limit && out_of_order(l.t, box)) cost.add(kUnreadable);
+    if (led && in_order_ != nullptr && cost < limit && out_of_order(l.t, box, *in_order_))
+        cost.add(kUnreadable);
+    if (led && keep_order_beside_ && cost < limit && out_of_order_beside(l, box)) cost.add(kUnreadable);
     return cost;
 }
 
@@ -930,6 +940,7 @@ void LabelPlacement::place_all() {
         if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
         if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
         if (t.led) leader_of_[i] = segments_.size() - 1;
+        if (t.led && l.level()) led_levels_.push_back(i);
         if (l.layer()) last_layer = i;
     }
     keep_levels_in_order();
@@ -1077,15 +1088,34 @@ void LabelPlacement::keep_levels_in_order() {
 }
 
 // Whether the text at `box` would read upside down with a text of its group placed so far.
-bool LabelPlacement::out_of_order(const PlacedText& t, const PageBox& box) const {
+bool LabelPlacement::out_of_order(const PlacedText& t, const PageBox& box,
+                                  const std::vector<std::size_t>& group) const {
     const int line_x = leeway_of(t).line_x;
-    for (const std::size_t j : *in_order_) {
+    for (const std::size_t j : group) {
         const PlacedText& o = texts_[j];
         if (&o == &t || o.dropped) continue;
         const int other = leeway_of(o).line_x;
         if ((other < line_x && o.box.x1 > box.x2) || (other > line_x && box.x1 > o.box.x2)) return true;
     }
     return false;
+}
+
+// Whether the text at `box` would read upside down with a level's text that shares its rows.
+bool LabelPlacement::out_of_order_beside(const Label& l, const PageBox& box) {
+    const int line_x = l.leeway.line_x;
+    bool inverted = false;
+    other_texts(l.t, {kFigureFrame.x1, box.y1, kFigureFrame.x2, box.y2}, 0, [&](const PlacedText& o) {
+        if (o.movable < 0 || !is_level(leeway_of(o).kind) || o.box.y1 > box.y2 || box.y1 > o.box.y2)
+            return true;
+        if (!o.led) {
+            const PageBox stretch = own_stretch(o);
+            if (!stretch.empty() && o.box.y1 <= stretch.y2 && stretch.y1 <= o.box.y2) return true;
+        }
+        const int other = leeway_of(o).line_x;
+        inverted = (other < line_x && o.box.x1 > box.x2) || (other > line_x && box.x1 > o.box.x2);
+        return !inverted;
+    });
+    return inverted;
 }
 
 // The text i placed again off its line, where it reads in order with the others of its group (the place
@@ -1357,41 +1387,119 @@ void LabelPlacement::choose_in_block(Label& l, Choice& c) {
 }
 
 // A level's text that can be read nowhere beside its line or on its row: off its line, on its own side
-// (an elevation also on the other), with a thin leader back to the line, at the place that costs least
-// among the nearest columns away from the line that hold a readable place (beside the line rather than
-// beyond its end). Only a readable place is taken: a look stops at its first fault that cannot be read.
+// (an elevation also on the other), with a thin leader back to the line, at the nearest place where it
+// can be read: the one whose leader is shortest, beside the line or beyond its end alike, or one whose
+// leader is longer by at most kMoreColumns column steps and costs less (crosses fewer lines; beside the
+// line rather than beyond its end). Only a readable place is taken: a look stops at its first fault that
+// cannot be read.
 void LabelPlacement::choose_off_line(Label& l, Choice& c) {
-    const std::vector<Place> off_places = off_line_places(l.leeway);
-    choose_led_place(l, [&](int column, Cost& off_best) {
-        for (const Place& p : off_places) {
-            const int x0 = l.t.design_x + p.dx, y = l.t.design_y + p.dy;
-            const PageBox at = box_of(l.t, x0, y);
-            if (at.empty()) continue;
-            const int away = at.x2 < l.stretch.x1 ? -1 : 1;
-            try_off_line(l, c, off_best, x0 + away * column * kColumnStep, y, p.beyond);
-            // A water level's name too may stand on the other side of its line here.
-            if (l.leeway.kind == LabelKind::kWater)
-                try_off_line(
-                    l, c, off_best,
-                    mirrored_anchor_x(x0, l.t.record->v[2], l.stretch.x1) - away * column * kColumnStep, y,
-                    p.beyond);
+    // The places of the first column (and a water level's name's on the other side of its line): each moves
+    // away from the line column by column.
+    struct Start {
+        int x, y, away;
+        bool beyond;
+    };
+    std::vector<Start> starts;
+    for (const Place& p : off_line_places(l.leeway)) {
+        const int x0 = l.t.design_x + p.dx, y = l.t.design_y + p.dy;
+        const PageBox at = box_of(l.t, x0, y);
+        if (at.empty()) continue;
+        const int away = at.x2 < l.stretch.x1 ? -1 : 1;
+        starts.push_back({x0, y, away, p.beyond});
+        if (l.leeway.kind == LabelKind::kWater)
+            starts.push_back({mirrored_anchor_x(x0, l.t.record->v[2], l.stretch.x1), y, -away, p.beyond});
+    }
+    // The places of every column in the order of their leaders' lengths (squared), the nearer column and
+    // then the earlier place first among equals: each start's places grow longer column by column, so the
+    // next is always at the head of one start's.
+    struct Next {
+        long long length;
+        int column;
+        std::size_t start;
+        bool operator>(const Next& o) const {
+            return std::tie(length, column, start) > std::tie(o.length, o.column, o.start);
         }
-    });
+    };
+    const auto anchor_x = [&](const Next& n) {
+        return starts[n.start].x + starts[n.start].away * n.column * kColumnStep;
+    };
+    const auto next = [&](std::size_t start, int column) {
+        const Start& s = starts[start];
+        const PageSegment leader =
+            leader_to(l.stretch, box_of(l.t, s.x + s.away * column * kColumnStep, s.y), 0);
+        const long long across = leader.x2 - leader.x1, along = leader.y2 - leader.y1;
+        return Next{across * across + along * along, column, start};
+    };
+    std::priority_queue<Next, std::vector<Next>, std::greater<>> queue;
+    for (std::size_t k = 0; k < starts.size(); ++k) queue.push(next(k, 1));
+    const auto pop = [&] {
+        const Next n = queue.top();
+        queue.pop();
+        if (n.column < kMostColumns) queue.push(next(n.start, n.column + 1));
+        return n;
+    };
+    // The texts off their lines placed so far whose own lines share rows with this one's, whose order it
+    // keeps where it can (placed again in order, it keeps its group's order in any case).
+    std::vector<std::size_t> placed;
+    const std::vector<std::size_t>* const kept = in_order_;
+    if (kept == nullptr)
+        for (const std::size_t i : led_levels_) {
+            const PageBox stretch = own_stretch(texts_[i]);
+            if (!texts_[i].dropped && stretch.y1 <= l.stretch.y2 && l.stretch.y1 <= stretch.y2)
+                placed.push_back(i);
+        }
+    const std::vector<std::size_t>* const group = kept != nullptr ? kept : placed.empty() ? nullptr : &placed;
+    // The nearest place where the text can be read in that order and in the order of the levels' texts
+    // beside it; where there is none, the nearest where it can be read.
+    std::vector<Next> seen;
+    long long shortest = -1;
+    bool in_order = false;
+    while (!queue.empty()) {
+        const Next n = pop();
+        seen.push_back(n);
+        const int x = anchor_x(n), y = starts[n.start].y;
+        if (!readable_off_line(l, x, y, starts[n.start].beyond)) continue;
+        if (shortest < 0) shortest = n.length;
+        const PageBox box = box_of(l.t, x, y);
+        if ((group == nullptr || !out_of_order(l.t, box, *group)) && !out_of_order_beside(l, box)) {
+            shortest = n.length;
+            in_order = true;
+            break;
+        }
+    }
+    if (shortest >= 0) {
+        // Of the places as near, or a little farther, the one that costs least, in the order of the columns.
+        const long long reach =
+            std::llround(std::sqrt(static_cast<double>(shortest))) + kMoreColumns * kColumnStep;
+        std::vector<Next> near;
+        for (const Next& n : seen)
+            if (n.length >= shortest && n.length <= reach * reach) near.push_back(n);
+        while (!queue.empty() && queue.top().length <= reach * reach) near.push_back(pop());
+        std::sort(near.begin(), near.end(), [](const Next& a, const Next& b) {
+            return std::tie(a.column, a.start) < std::tie(b.column, b.start);
+        });
+        if (in_order) {
+            in_order_ = group;
+            keep_order_beside_ = true;
+        }
+        Cost off_best = kFirstUnreadable;
+        for (const Next& n : near)
+            try_off_line(l, c, off_best, anchor_x(n), starts[n.start].y, starts[n.start].beyond);
+    }
+    in_order_ = kept;
+    keep_order_beside_ = false;
+    if (l.t.led) add_leader(l.t.leader);
 }
 
-// The places of a text with a leader, column by column away from its line or band (try_column tries those
-// of one column against the best so far): once a column holds a readable place (beside its line rather
-// than beyond its end), kMoreColumns more. The leader of the place taken joins the figure's lines.
-template <class F>
-void LabelPlacement::choose_led_place(Label& l, F&& try_column) {
-    Cost off_best = Cost::of(kUnreadable);
-    int last_column = kMostColumns;
-    for (int column = 1; column <= last_column; ++column) {
-        try_column(column, off_best);
-        if (l.t.led && last_column == kMostColumns && off_best.count(kBeyondItsLine) == 0)
-            last_column = std::min(kMostColumns, column + kMoreColumns);
-    }
-    if (l.t.led) add_leader(l.t.leader);
+// Whether the text can be read at (x, y) off its line, with a leader of one of the three ways.
+bool LabelPlacement::readable_off_line(Label& l, int x, int y, bool beyond) {
+    const PageBox box = box_of(l.t, x, y);
+    const Cost text_cost = cost_of(l, box, kFirstUnreadable, beyond, true);
+    if (!(text_cost < kFirstUnreadable)) return false;
+    for (int way = 0; way < 3; ++way)
+        if (leader_cost(l.t, leader_to(l.stretch, box, way), text_cost, kFirstUnreadable) < kFirstUnreadable)
+            return true;
+    return false;
 }
 
 // The place at (x, y) off the line with its leader's way that costs least (the first where it adds
@@ -1433,7 +1541,9 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
     const bool open_right = band.x2 + kColumnStep + height <= kFigureTextRoom.x2 && !band_closed_on(band, 1);
     const bool open_left = band.x1 - kColumnStep - height >= kFigureTextRoom.x1 && !band_closed_on(band, -1);
     if (!open_right && !open_left) return;
-    choose_led_place(l, [&](int column, Cost& off_best) {
+    // Column by column away from the band; once a column holds a readable place, kMoreColumns more.
+    Cost off_best = kFirstUnreadable;
+    for (int column = 1, last = kMostColumns; column <= last; ++column) {
         // The anchors of a text whose letters stand this far beyond the band's line on each side.
         const int gap = kLeaderGap + column * kColumnStep;
         const int right = band.x2 + gap + height + (l.t.design_x - l.t.box.x2);
@@ -1444,7 +1554,9 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
                 if (open_left) try_beside_band(l, c, off_best, left, y, -1);
                 if (d == 0) break;
             }
-    });
+        if (l.t.led && last == kMostColumns) last = std::min(kMostColumns, column + kMoreColumns);
+    }
+    if (l.t.led) add_leader(l.t.leader);
 }
 
 // The place at (x, y) on the band's side `side` with the leader that costs least, where the two cost less
