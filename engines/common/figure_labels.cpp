@@ -8,7 +8,6 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <queue>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -525,6 +524,123 @@ PageSegment leader_to(const PageBox& stretch, const PageBox& box, int way) {
     return PageSegment{x, y, std::clamp(x, room.x1, room.x2), std::clamp(y, room.y1, room.y2), kLeaderWeight};
 }
 
+// The places of a level's text off its line, nearest first: the places along its line and on its row
+// beyond the line's ends (off_line_places; a water level's name's also on the other side of its line), each
+// moved away from the line column by column (at most kMostColumns of them), in the order of their leaders'
+// lengths. A place's leader keeps its length along the line (its rows stay) and grows across it column by
+// column: the places whose letters stand as far from the line on one side and whose rows lie as far from its
+// ends go as one, a sequence of lengths of their own, each taken a column at a time from a heap of the
+// sequences' next columns.
+class OffLinePlaces {
+  public:
+    // A place: the start it moves away from (in the order of off_line_places), its column, and its leader's
+    // length squared.
+    struct Place {
+        std::size_t start;
+        int column;
+        std::uint64_t length;
+    };
+
+    explicit OffLinePlaces(const Label& l) : stretch_(l.stretch) {
+        for (const ::kova::engine::Place& p : off_line_places(l.leeway)) {
+            const int x0 = l.t.design_x + p.dx, y = l.t.design_y + p.dy;
+            const PageBox at = box_of(l.t, x0, y);
+            if (at.empty()) continue;
+            const int away = at.x2 < l.stretch.x1 ? -1 : 1;
+            starts_.push_back({x0, y, away, p.beyond, at});
+            if (l.leeway.kind == LabelKind::kWater) {
+                const int mirrored = mirrored_anchor_x(x0, l.t.record->v[2], l.stretch.x1);
+                starts_.push_back({mirrored, y, -away, p.beyond, box_of(l.t, mirrored, y)});
+            }
+        }
+        // The sequences, each with its starts in their order.
+        std::vector<std::pair<std::tuple<int, int, int, int>, std::size_t>> keyed;
+        for (std::size_t k = 0; k < starts_.size(); ++k) {
+            const PageSegment leader = leader_to(stretch_, starts_[k].box, 0);
+            keyed.push_back(
+                {{starts_[k].box.x1, starts_[k].box.x2, starts_[k].away, std::abs(leader.y2 - leader.y1)},
+                 k});
+        }
+        std::sort(keyed.begin(), keyed.end());
+        for (std::size_t k = 0; k < keyed.size(); ++k) {
+            if (k == 0 || keyed[k].first != keyed[k - 1].first) sequences_.emplace_back();
+            sequences_.back().push_back(keyed[k].second);
+        }
+        for (std::size_t g = 0; g < sequences_.size(); ++g) heap_.push_back(key(g, 1));
+        std::make_heap(heap_.begin(), heap_.end(), std::greater<>{});
+    }
+
+    bool empty() const { return heap_.empty(); }
+    // The length squared of the leaders of the next column.
+    std::uint64_t next_length() const { return heap_[0] >> (kSequenceBits + kColumnBits); }
+    // The places of the next column, as near one as another.
+    std::vector<Place> next_column() {
+        const std::uint64_t head = heap_[0], length = head >> (kSequenceBits + kColumnBits);
+        const std::size_t g = static_cast<std::size_t>(head & ((std::uint64_t{1} << kSequenceBits) - 1));
+        const int column = static_cast<int>((head >> kSequenceBits) & ((1U << kColumnBits) - 1));
+        // Replaced by its sequence's next column, which then sinks to its place.
+        if (column < kMostColumns) {
+            heap_[0] = key(g, column + 1);
+        } else {
+            heap_[0] = heap_.back();
+            heap_.pop_back();
+        }
+        sink();
+        std::vector<Place> places;
+        for (const std::size_t start : sequences_[g]) places.push_back({start, column, length});
+        return places;
+    }
+
+    // A place's letters' room, its anchor and whether it lies beyond the line's end.
+    PageBox box(const Place& p) const {
+        const Start& s = starts_[p.start];
+        const int dx = s.away * p.column * kColumnStep;
+        return PageBox{s.box.x1 + dx, s.box.y1, s.box.x2 + dx, s.box.y2};
+    }
+    int x(const Place& p) const {
+        return starts_[p.start].x + starts_[p.start].away * p.column * kColumnStep;
+    }
+    int y(const Place& p) const { return starts_[p.start].y; }
+    bool beyond(const Place& p) const { return starts_[p.start].beyond; }
+
+  private:
+    struct Start {
+        int x, y, away;
+        bool beyond;
+        PageBox box;  // the letters' room before the first column
+    };
+    // A sequence's column in the heap: its leaders' length squared, the column, the sequence (a page holds
+    // far fewer places along a line than the bits allow).
+    static constexpr int kSequenceBits = 20, kColumnBits = 7;
+    static_assert(kMostColumns < (1 << kColumnBits));
+    std::uint64_t key(std::size_t sequence, int column) const {
+        const PageSegment leader = leader_to(stretch_, box({sequences_[sequence][0], column, 0}), 0);
+        const auto across = static_cast<std::uint64_t>(std::abs(leader.x2 - leader.x1)),
+                   along = static_cast<std::uint64_t>(std::abs(leader.y2 - leader.y1));
+        return ((across * across + along * along) << (kSequenceBits + kColumnBits)) |
+               (static_cast<std::uint64_t>(column) << kSequenceBits) | sequence;
+    }
+    // The head sinks below the lesser of its two under it while either is less.
+    void sink() {
+        const std::size_t size = heap_.size();
+        if (size == 0) return;
+        const std::uint64_t head = heap_[0];
+        std::size_t at = 0;
+        for (std::size_t child = 1; child < size; child = 2 * at + 1) {
+            if (child + 1 < size && heap_[child + 1] < heap_[child]) ++child;
+            if (!(heap_[child] < head)) break;
+            heap_[at] = heap_[child];
+            at = child;
+        }
+        heap_[at] = head;
+    }
+
+    PageBox stretch_;
+    std::vector<Start> starts_;
+    std::vector<std::vector<std::size_t>> sequences_;
+    std::vector<std::uint64_t> heap_;
+};
+
 // The placement of a figure's labels: the figure's lines, cut into segments, and its texts, each kept in
 // a grid of buckets; the labels placed one by one, each where it costs least.
 //
@@ -582,7 +698,7 @@ class LabelPlacement {
     std::vector<std::pair<int, int>> struck_rows(const Label& l, int x, int from, int to);
     void choose_in_block(Label& l, Choice& c);
     void choose_off_line(Label& l, Choice& c);
-    bool readable_off_line(Label& l, int x, int y, bool beyond);
+    bool readable_leader(Label& l, const PageBox& box);
     void try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond);
     void choose_beside_band(Label& l, Choice& c);
     void try_beside_band(Label& l, Choice& c, Cost& off_best, int x, int y, int side);
@@ -1393,51 +1509,7 @@ void LabelPlacement::choose_in_block(Label& l, Choice& c) {
 // line rather than beyond its end). Only a readable place is taken: a look stops at its first fault that
 // cannot be read.
 void LabelPlacement::choose_off_line(Label& l, Choice& c) {
-    // The places of the first column (and a water level's name's on the other side of its line): each moves
-    // away from the line column by column.
-    struct Start {
-        int x, y, away;
-        bool beyond;
-    };
-    std::vector<Start> starts;
-    for (const Place& p : off_line_places(l.leeway)) {
-        const int x0 = l.t.design_x + p.dx, y = l.t.design_y + p.dy;
-        const PageBox at = box_of(l.t, x0, y);
-        if (at.empty()) continue;
-        const int away = at.x2 < l.stretch.x1 ? -1 : 1;
-        starts.push_back({x0, y, away, p.beyond});
-        if (l.leeway.kind == LabelKind::kWater)
-            starts.push_back({mirrored_anchor_x(x0, l.t.record->v[2], l.stretch.x1), y, -away, p.beyond});
-    }
-    // The places of every column in the order of their leaders' lengths (squared), the nearer column and
-    // then the earlier place first among equals: each start's places grow longer column by column, so the
-    // next is always at the head of one start's.
-    struct Next {
-        long long length;
-        int column;
-        std::size_t start;
-        bool operator>(const Next& o) const {
-            return std::tie(length, column, start) > std::tie(o.length, o.column, o.start);
-        }
-    };
-    const auto anchor_x = [&](const Next& n) {
-        return starts[n.start].x + starts[n.start].away * n.column * kColumnStep;
-    };
-    const auto next = [&](std::size_t start, int column) {
-        const Start& s = starts[start];
-        const PageSegment leader =
-            leader_to(l.stretch, box_of(l.t, s.x + s.away * column * kColumnStep, s.y), 0);
-        const long long across = leader.x2 - leader.x1, along = leader.y2 - leader.y1;
-        return Next{across * across + along * along, column, start};
-    };
-    std::priority_queue<Next, std::vector<Next>, std::greater<>> queue;
-    for (std::size_t k = 0; k < starts.size(); ++k) queue.push(next(k, 1));
-    const auto pop = [&] {
-        const Next n = queue.top();
-        queue.pop();
-        if (n.column < kMostColumns) queue.push(next(n.start, n.column + 1));
-        return n;
-    };
+    OffLinePlaces places(l);
     // The texts off their lines placed so far whose own lines share rows with this one's, whose order it
     // keeps where it can (placed again in order, it keeps its group's order in any case).
     std::vector<std::size_t> placed;
@@ -1450,54 +1522,61 @@ void LabelPlacement::choose_off_line(Label& l, Choice& c) {
         }
     const std::vector<std::size_t>* const group = kept != nullptr ? kept : placed.empty() ? nullptr : &placed;
     // The nearest place where the text can be read in that order and in the order of the levels' texts
-    // beside it; where there is none, the nearest where it can be read.
-    std::vector<Next> seen;
-    long long shortest = -1;
-    bool in_order = false;
-    while (!queue.empty()) {
-        const Next n = pop();
-        seen.push_back(n);
-        const int x = anchor_x(n), y = starts[n.start].y;
-        if (!readable_off_line(l, x, y, starts[n.start].beyond)) continue;
-        if (shortest < 0) shortest = n.length;
-        const PageBox box = box_of(l.t, x, y);
-        if ((group == nullptr || !out_of_order(l.t, box, *group)) && !out_of_order_beside(l, box)) {
+    // beside it; where there is none, the nearest where it can be read. (Its leader, the dearest to look
+    // at, is looked at last.)
+    using Place = OffLinePlaces::Place;
+    std::vector<Place> seen, out_of_order_places;
+    std::uint64_t shortest = 0;
+    bool found = false, in_order = false;
+    while (!places.empty() && !in_order)
+        for (const Place& n : places.next_column()) {
+            seen.push_back(n);
+            if (in_order) continue;  // the rest of the column, as near: for the look below
+            const PageBox box = places.box(n);
+            if (!(cost_of(l, box, kFirstUnreadable, places.beyond(n), true) < kFirstUnreadable)) continue;
+            if ((group != nullptr && out_of_order(l.t, box, *group)) || out_of_order_beside(l, box)) {
+                out_of_order_places.push_back(n);
+                continue;
+            }
+            if (!readable_leader(l, box)) continue;
             shortest = n.length;
-            in_order = true;
-            break;
+            found = in_order = true;
+        }
+    for (std::size_t k = 0; !found && k < out_of_order_places.size(); ++k) {
+        const Place& n = out_of_order_places[k];
+        if (readable_leader(l, places.box(n))) {
+            shortest = n.length;
+            found = true;
         }
     }
-    if (shortest >= 0) {
+    if (found) {
         // Of the places as near, or a little farther, the one that costs least, in the order of the columns.
-        const long long reach =
+        const std::uint64_t reach =
             std::llround(std::sqrt(static_cast<double>(shortest))) + kMoreColumns * kColumnStep;
-        std::vector<Next> near;
-        for (const Next& n : seen)
+        std::vector<Place> near;
+        for (const Place& n : seen)
             if (n.length >= shortest && n.length <= reach * reach) near.push_back(n);
-        while (!queue.empty() && queue.top().length <= reach * reach) near.push_back(pop());
-        std::sort(near.begin(), near.end(), [](const Next& a, const Next& b) {
-            return std::tie(a.column, a.start) < std::tie(b.column, b.start);
+        while (!places.empty() && places.next_length() <= reach * reach)
+            for (const Place& n : places.next_column()) near.push_back(n);
+        std::sort(near.begin(), near.end(), [](const Place& a, const Place& b) {
+            return std::pair{a.column, a.start} < std::pair{b.column, b.start};
         });
         if (in_order) {
             in_order_ = group;
             keep_order_beside_ = true;
         }
         Cost off_best = kFirstUnreadable;
-        for (const Next& n : near)
-            try_off_line(l, c, off_best, anchor_x(n), starts[n.start].y, starts[n.start].beyond);
+        for (const Place& n : near) try_off_line(l, c, off_best, places.x(n), places.y(n), places.beyond(n));
     }
     in_order_ = kept;
     keep_order_beside_ = false;
     if (l.t.led) add_leader(l.t.leader);
 }
 
-// Whether the text can be read at (x, y) off its line, with a leader of one of the three ways.
-bool LabelPlacement::readable_off_line(Label& l, int x, int y, bool beyond) {
-    const PageBox box = box_of(l.t, x, y);
-    const Cost text_cost = cost_of(l, box, kFirstUnreadable, beyond, true);
-    if (!(text_cost < kFirstUnreadable)) return false;
+// Whether a leader of one of the three ways to the text at `box` off its line can be read.
+bool LabelPlacement::readable_leader(Label& l, const PageBox& box) {
     for (int way = 0; way < 3; ++way)
-        if (leader_cost(l.t, leader_to(l.stretch, box, way), text_cost, kFirstUnreadable) < kFirstUnreadable)
+        if (leader_cost(l.t, leader_to(l.stretch, box, way), Cost{}, kFirstUnreadable) < kFirstUnreadable)
             return true;
     return false;
 }
