@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -95,8 +97,9 @@ constexpr int kMostCells = 48;
 constexpr int kColumnStep = 15, kMostColumns = 60, kLeaderGap = 6;
 // Off its line the places along it lie this far apart.
 constexpr int kAlongStep = 30;
-// Once a column holds a readable place, this many columns beyond it are looked at too: a place a little
-// farther whose leader crosses fewer lines is the better.
+// A level's text off its line also looks at the places whose leaders are longer than the nearest one's by
+// at most this many column steps, a layer's value beside its band at this many columns beyond the first
+// that holds a readable place: a place a little farther whose leader crosses fewer lines is the better.
 constexpr int kMoreColumns = 3;
 constexpr int kLeaderWeight = kThinLine;
 
@@ -521,6 +524,123 @@ PageSegment leader_to(const PageBox& stretch, const PageBox& box, int way) {
     return PageSegment{x, y, std::clamp(x, room.x1, room.x2), std::clamp(y, room.y1, room.y2), kLeaderWeight};
 }
 
+// The places of a level's text off its line, nearest first: the places along its line and on its row
+// beyond the line's ends (off_line_places; a water level's name's also on the other side of its line), each
+// moved away from the line column by column (at most kMostColumns of them), in the order of their leaders'
+// lengths. A place's leader keeps its length along the line (its rows stay) and grows across it column by
+// column: the places whose letters stand as far from the line on one side and whose rows lie as far from its
+// ends go as one, a sequence of lengths of their own, each taken a column at a time from a heap of the
+// sequences' next columns.
+class OffLinePlaces {
+  public:
+    // A place: the start it moves away from (in the order of off_line_places), its column, and its leader's
+    // length squared.
+    struct Place {
+        std::size_t start;
+        int column;
+        std::uint64_t length;
+    };
+
+    explicit OffLinePlaces(const Label& l) : stretch_(l.stretch) {
+        for (const ::kova::engine::Place& p : off_line_places(l.leeway)) {
+            const int x0 = l.t.design_x + p.dx, y = l.t.design_y + p.dy;
+            const PageBox at = box_of(l.t, x0, y);
+            if (at.empty()) continue;
+            const int away = at.x2 < l.stretch.x1 ? -1 : 1;
+            starts_.push_back({x0, y, away, p.beyond, at});
+            if (l.leeway.kind == LabelKind::kWater) {
+                const int mirrored = mirrored_anchor_x(x0, l.t.record->v[2], l.stretch.x1);
+                starts_.push_back({mirrored, y, -away, p.beyond, box_of(l.t, mirrored, y)});
+            }
+        }
+        // The sequences, each with its starts in their order.
+        std::vector<std::pair<std::tuple<int, int, int, int>, std::size_t>> keyed;
+        for (std::size_t k = 0; k < starts_.size(); ++k) {
+            const PageSegment leader = leader_to(stretch_, starts_[k].box, 0);
+            keyed.push_back(
+                {{starts_[k].box.x1, starts_[k].box.x2, starts_[k].away, std::abs(leader.y2 - leader.y1)},
+                 k});
+        }
+        std::sort(keyed.begin(), keyed.end());
+        for (std::size_t k = 0; k < keyed.size(); ++k) {
+            if (k == 0 || keyed[k].first != keyed[k - 1].first) sequences_.emplace_back();
+            sequences_.back().push_back(keyed[k].second);
+        }
+        for (std::size_t g = 0; g < sequences_.size(); ++g) heap_.push_back(key(g, 1));
+        std::make_heap(heap_.begin(), heap_.end(), std::greater<>{});
+    }
+
+    bool empty() const { return heap_.empty(); }
+    // The length squared of the leaders of the next column.
+    std::uint64_t next_length() const { return heap_[0] >> (kSequenceBits + kColumnBits); }
+    // The places of the next column, as near one as another.
+    std::vector<Place> next_column() {
+        const std::uint64_t head = heap_[0], length = head >> (kSequenceBits + kColumnBits);
+        const std::size_t g = static_cast<std::size_t>(head & ((std::uint64_t{1} << kSequenceBits) - 1));
+        const int column = static_cast<int>((head >> kSequenceBits) & ((1U << kColumnBits) - 1));
+        // Replaced by its sequence's next column, which then sinks to its place.
+        if (column < kMostColumns) {
+            heap_[0] = key(g, column + 1);
+        } else {
+            heap_[0] = heap_.back();
+            heap_.pop_back();
+        }
+        sink();
+        std::vector<Place> places;
+        for (const std::size_t start : sequences_[g]) places.push_back({start, column, length});
+        return places;
+    }
+
+    // A place's letters' room, its anchor and whether it lies beyond the line's end.
+    PageBox box(const Place& p) const {
+        const Start& s = starts_[p.start];
+        const int dx = s.away * p.column * kColumnStep;
+        return PageBox{s.box.x1 + dx, s.box.y1, s.box.x2 + dx, s.box.y2};
+    }
+    int x(const Place& p) const {
+        return starts_[p.start].x + starts_[p.start].away * p.column * kColumnStep;
+    }
+    int y(const Place& p) const { return starts_[p.start].y; }
+    bool beyond(const Place& p) const { return starts_[p.start].beyond; }
+
+  private:
+    struct Start {
+        int x, y, away;
+        bool beyond;
+        PageBox box;  // the letters' room before the first column
+    };
+    // A sequence's column in the heap: its leaders' length squared, the column, the sequence (a page holds
+    // far fewer places along a line than the bits allow).
+    static constexpr int kSequenceBits = 20, kColumnBits = 7;
+    static_assert(kMostColumns < (1 << kColumnBits));
+    std::uint64_t key(std::size_t sequence, int column) const {
+        const PageSegment leader = leader_to(stretch_, box({sequences_[sequence][0], column, 0}), 0);
+        const auto across = static_cast<std::uint64_t>(std::abs(leader.x2 - leader.x1)),
+                   along = static_cast<std::uint64_t>(std::abs(leader.y2 - leader.y1));
+        return ((across * across + along * along) << (kSequenceBits + kColumnBits)) |
+               (static_cast<std::uint64_t>(column) << kSequenceBits) | sequence;
+    }
+    // The head sinks below the lesser of its two under it while either is less.
+    void sink() {
+        const std::size_t size = heap_.size();
+        if (size == 0) return;
+        const std::uint64_t head = heap_[0];
+        std::size_t at = 0;
+        for (std::size_t child = 1; child < size; child = 2 * at + 1) {
+            if (child + 1 < size && heap_[child + 1] < heap_[child]) ++child;
+            if (!(heap_[child] < head)) break;
+            heap_[at] = heap_[child];
+            at = child;
+        }
+        heap_[at] = head;
+    }
+
+    PageBox stretch_;
+    std::vector<Start> starts_;
+    std::vector<std::vector<std::size_t>> sequences_;
+    std::vector<std::uint64_t> heap_;
+};
+
 // The placement of a figure's labels: the figure's lines, cut into segments, and its texts, each kept in
 // a grid of buckets; the labels placed one by one, each where it costs least.
 //
@@ -529,8 +649,9 @@ PageSegment leader_to(const PageBox& stretch, const PageBox& box, int way) {
 // * d), b the number of buckets along a segment (at most the grid's columns and rows) and d the number
 // of segments and placed texts in the few buckets around one place, a count that each look stops early
 // once the place costs as much as the best one found; a level's text that can be read nowhere on its
-// line looks at up to 2 * kMostColumns times as many places off it, each with the buckets along its
-// leader. No label is tried against all others, and none is placed twice.
+// line looks at up to 2 * kMostColumns times as many places off it, the nearest first (a heap of its
+// places' next columns), each with the buckets along its leader. No label is tried against all others,
+// and none is placed twice.
 class LabelPlacement {
   public:
     LabelPlacement(const DrawingRecords& figure, const std::vector<FigureLabels::Movable>& movable);
@@ -576,9 +697,8 @@ class LabelPlacement {
     void choose_on_line(Label& l, Choice& c, const std::vector<Place>& places);
     std::vector<std::pair<int, int>> struck_rows(const Label& l, int x, int from, int to);
     void choose_in_block(Label& l, Choice& c);
-    template <class F>
-    void choose_led_place(Label& l, F&& try_column);
     void choose_off_line(Label& l, Choice& c);
+    bool readable_leader(Label& l, const PageBox& box);
     void try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond);
     void choose_beside_band(Label& l, Choice& c);
     void try_beside_band(Label& l, Choice& c, Cost& off_best, int x, int y, int side);
@@ -600,8 +720,12 @@ class LabelPlacement {
     int inverted_pairs(const std::vector<std::size_t>& group) const;
     bool exchange_places(std::size_t a, std::size_t b);
     bool take_led_place_at(std::size_t i, int x, int y);
-    std::vector<std::size_t> leader_of_;  // each text's leader among the segments, kNoRecord for none
-    bool out_of_order(const PlacedText& t, const PageBox& box) const;
+    std::vector<std::size_t> leader_of_;   // each text's leader among the segments, kNoRecord for none
+    std::vector<std::size_t> led_levels_;  // the levels' texts placed off their lines, in the order placed
+    bool out_of_order(const PlacedText& t, const PageBox& box, const std::vector<std::size_t>& group) const;
+    bool out_of_order_beside(const Label& l, const PageBox& box);
+    // While a text off its line looks first for a place in the order of the levels' texts beside it.
+    bool keep_order_beside_ = false;
     bool place_again_in_order(std::size_t i);
     // While a text off its line is placed again: the texts of its group, whose order it keeps.
     const std::vector<std::size_t>* in_order_ = nullptr;
@@ -723,7 +847,9 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     if ((l.level() || l.layer()) && beyond && !led && !l.stretch.empty() && cost < limit &&
         (l.layer() || box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
         add_row_cost(l, box, limit, cost);
-    if (led && in_order_ != nullptr && cost < limit && out_of_order(l.t, box)) cost.add(kUnreadable);
+    if (led && in_order_ != nullptr && cost < limit && out_of_order(l.t, box, *in_order_))
+        cost.add(kUnreadable);
+    if (led && keep_order_beside_ && cost < limit && out_of_order_beside(l, box)) cost.add(kUnreadable);
     return cost;
 }
 
@@ -930,6 +1056,7 @@ void LabelPlacement::place_all() {
         if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
         if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
         if (t.led) leader_of_[i] = segments_.size() - 1;
+        if (t.led && l.level()) led_levels_.push_back(i);
         if (l.layer()) last_layer = i;
     }
     keep_levels_in_order();
@@ -1077,15 +1204,34 @@ void LabelPlacement::keep_levels_in_order() {
 }
 
 // Whether the text at `box` would read upside down with a text of its group placed so far.
-bool LabelPlacement::out_of_order(const PlacedText& t, const PageBox& box) const {
+bool LabelPlacement::out_of_order(const PlacedText& t, const PageBox& box,
+                                  const std::vector<std::size_t>& group) const {
     const int line_x = leeway_of(t).line_x;
-    for (const std::size_t j : *in_order_) {
+    for (const std::size_t j : group) {
         const PlacedText& o = texts_[j];
         if (&o == &t || o.dropped) continue;
         const int other = leeway_of(o).line_x;
         if ((other < line_x && o.box.x1 > box.x2) || (other > line_x && box.x1 > o.box.x2)) return true;
     }
     return false;
+}
+
+// Whether the text at `box` would read upside down with a level's text that shares its rows.
+bool LabelPlacement::out_of_order_beside(const Label& l, const PageBox& box) {
+    const int line_x = l.leeway.line_x;
+    bool inverted = false;
+    other_texts(l.t, {kFigureFrame.x1, box.y1, kFigureFrame.x2, box.y2}, 0, [&](const PlacedText& o) {
+        if (o.movable < 0 || !is_level(leeway_of(o).kind) || o.box.y1 > box.y2 || box.y1 > o.box.y2)
+            return true;
+        if (!o.led) {
+            const PageBox stretch = own_stretch(o);
+            if (!stretch.empty() && o.box.y1 <= stretch.y2 && stretch.y1 <= o.box.y2) return true;
+        }
+        const int other = leeway_of(o).line_x;
+        inverted = (other < line_x && o.box.x1 > box.x2) || (other > line_x && box.x1 > o.box.x2);
+        return !inverted;
+    });
+    return inverted;
 }
 
 // The text i placed again off its line, where it reads in order with the others of its group (the place
@@ -1357,41 +1503,82 @@ void LabelPlacement::choose_in_block(Label& l, Choice& c) {
 }
 
 // A level's text that can be read nowhere beside its line or on its row: off its line, on its own side
-// (an elevation also on the other), with a thin leader back to the line, at the place that costs least
-// among the nearest columns away from the line that hold a readable place (beside the line rather than
-// beyond its end). Only a readable place is taken: a look stops at its first fault that cannot be read.
+// (an elevation also on the other), with a thin leader back to the line, at the nearest place where it
+// can be read: the one whose leader is shortest, beside the line or beyond its end alike, or one whose
+// leader is longer by at most kMoreColumns column steps and costs less (crosses fewer lines; beside the
+// line rather than beyond its end). Only a readable place is taken: a look stops at its first fault that
+// cannot be read.
 void LabelPlacement::choose_off_line(Label& l, Choice& c) {
-    const std::vector<Place> off_places = off_line_places(l.leeway);
-    choose_led_place(l, [&](int column, Cost& off_best) {
-        for (const Place& p : off_places) {
-            const int x0 = l.t.design_x + p.dx, y = l.t.design_y + p.dy;
-            const PageBox at = box_of(l.t, x0, y);
-            if (at.empty()) continue;
-            const int away = at.x2 < l.stretch.x1 ? -1 : 1;
-            try_off_line(l, c, off_best, x0 + away * column * kColumnStep, y, p.beyond);
-            // A water level's name too may stand on the other side of its line here.
-            if (l.leeway.kind == LabelKind::kWater)
-                try_off_line(
-                    l, c, off_best,
-                    mirrored_anchor_x(x0, l.t.record->v[2], l.stretch.x1) - away * column * kColumnStep, y,
-                    p.beyond);
+    OffLinePlaces places(l);
+    // The texts off their lines placed so far whose own lines share rows with this one's, whose order it
+    // keeps where it can (placed again in order, it keeps its group's order in any case).
+    std::vector<std::size_t> placed;
+    const std::vector<std::size_t>* const kept = in_order_;
+    if (kept == nullptr)
+        for (const std::size_t i : led_levels_) {
+            const PageBox stretch = own_stretch(texts_[i]);
+            if (!texts_[i].dropped && stretch.y1 <= l.stretch.y2 && l.stretch.y1 <= stretch.y2)
+                placed.push_back(i);
         }
-    });
+    const std::vector<std::size_t>* const group = kept != nullptr ? kept : placed.empty() ? nullptr : &placed;
+    // The nearest place where the text can be read in that order and in the order of the levels' texts
+    // beside it; where there is none, the nearest where it can be read. (Its leader, the dearest to look
+    // at, is looked at last.)
+    using Place = OffLinePlaces::Place;
+    std::vector<Place> seen, out_of_order_places;
+    std::uint64_t shortest = 0;
+    bool found = false, in_order = false;
+    while (!places.empty() && !in_order)
+        for (const Place& n : places.next_column()) {
+            seen.push_back(n);
+            if (in_order) continue;  // the rest of the column, as near: for the look below
+            const PageBox box = places.box(n);
+            if (!(cost_of(l, box, kFirstUnreadable, places.beyond(n), true) < kFirstUnreadable)) continue;
+            if ((group != nullptr && out_of_order(l.t, box, *group)) || out_of_order_beside(l, box)) {
+                out_of_order_places.push_back(n);
+                continue;
+            }
+            if (!readable_leader(l, box)) continue;
+            shortest = n.length;
+            found = in_order = true;
+        }
+    for (std::size_t k = 0; !found && k < out_of_order_places.size(); ++k) {
+        const Place& n = out_of_order_places[k];
+        if (readable_leader(l, places.box(n))) {
+            shortest = n.length;
+            found = true;
+        }
+    }
+    if (found) {
+        // Of the places as near, or a little farther, the one that costs least, in the order of the columns.
+        const std::uint64_t reach =
+            std::llround(std::sqrt(static_cast<double>(shortest))) + kMoreColumns * kColumnStep;
+        std::vector<Place> near;
+        for (const Place& n : seen)
+            if (n.length >= shortest && n.length <= reach * reach) near.push_back(n);
+        while (!places.empty() && places.next_length() <= reach * reach)
+            for (const Place& n : places.next_column()) near.push_back(n);
+        std::sort(near.begin(), near.end(), [](const Place& a, const Place& b) {
+            return std::pair{a.column, a.start} < std::pair{b.column, b.start};
+        });
+        if (in_order) {
+            in_order_ = group;
+            keep_order_beside_ = true;
+        }
+        Cost off_best = kFirstUnreadable;
+        for (const Place& n : near) try_off_line(l, c, off_best, places.x(n), places.y(n), places.beyond(n));
+    }
+    in_order_ = kept;
+    keep_order_beside_ = false;
+    if (l.t.led) add_leader(l.t.leader);
 }
 
-// The places of a text with a leader, column by column away from its line or band (try_column tries those
-// of one column against the best so far): once a column holds a readable place (beside its line rather
-// than beyond its end), kMoreColumns more. The leader of the place taken joins the figure's lines.
-template <class F>
-void LabelPlacement::choose_led_place(Label& l, F&& try_column) {
-    Cost off_best = Cost::of(kUnreadable);
-    int last_column = kMostColumns;
-    for (int column = 1; column <= last_column; ++column) {
-        try_column(column, off_best);
-        if (l.t.led && last_column == kMostColumns && off_best.count(kBeyondItsLine) == 0)
-            last_column = std::min(kMostColumns, column + kMoreColumns);
-    }
-    if (l.t.led) add_leader(l.t.leader);
+// Whether a leader of one of the three ways to the text at `box` off its line can be read.
+bool LabelPlacement::readable_leader(Label& l, const PageBox& box) {
+    for (int way = 0; way < 3; ++way)
+        if (leader_cost(l.t, leader_to(l.stretch, box, way), Cost{}, kFirstUnreadable) < kFirstUnreadable)
+            return true;
+    return false;
 }
 
 // The place at (x, y) off the line with its leader's way that costs least (the first where it adds
@@ -1433,7 +1620,9 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
     const bool open_right = band.x2 + kColumnStep + height <= kFigureTextRoom.x2 && !band_closed_on(band, 1);
     const bool open_left = band.x1 - kColumnStep - height >= kFigureTextRoom.x1 && !band_closed_on(band, -1);
     if (!open_right && !open_left) return;
-    choose_led_place(l, [&](int column, Cost& off_best) {
+    // Column by column away from the band; once a column holds a readable place, kMoreColumns more.
+    Cost off_best = kFirstUnreadable;
+    for (int column = 1, last = kMostColumns; column <= last; ++column) {
         // The anchors of a text whose letters stand this far beyond the band's line on each side.
         const int gap = kLeaderGap + column * kColumnStep;
         const int right = band.x2 + gap + height + (l.t.design_x - l.t.box.x2);
@@ -1444,7 +1633,9 @@ void LabelPlacement::choose_beside_band(Label& l, Choice& c) {
                 if (open_left) try_beside_band(l, c, off_best, left, y, -1);
                 if (d == 0) break;
             }
-    });
+        if (l.t.led && last == kMostColumns) last = std::min(kMostColumns, column + kMoreColumns);
+    }
+    if (l.t.led) add_leader(l.t.leader);
 }
 
 // The place at (x, y) on the band's side `side` with the leader that costs least, where the two cost less

@@ -13,17 +13,21 @@
 // on its row stands off its line, beside no other level's line and on no row with another level's text nearer
 // than a letter, with a thin leader from the line to its letters that crosses other lines only well across,
 // and no heavy line, strikes no text and keeps clear of other leaders: a line record added right after the
-// text (with the note, all that a figure gains). When every label is placed, the texts off the lines of one
-// group of level lines read in their levels' order, top to bottom: two that read upside down exchange places,
-// or either is placed again where it keeps the others' order, where both can still be read. On its row beyond
-// its line's end a level's text has no other text between it and that end; two texts on one row never run
-// together. A layer's value too thin a band leaves side by side with its other value stands in the band's
-// middle, along it (where the middle holds the value placed first but not both, that one moves to an end of
-// its slide to make room for the other); where its band holds no readable place, elsewhere across the band,
-// on its row beyond the band's end, or just outside the band with a thin leader into it. A water level's name
-// and a block letter are always printed (where none can be read, at the place that meets least), a load's
-// value where it was drawn; any other text that has no readable place is left out, as is any text beyond the
-// frame, and the figure names what it left out, by kind, in its title band.
+// text (with the note, all that a figure gains). It takes the nearest such place, beside its line or on its
+// row beyond the line's end alike (the one with the shortest leader, or one a little farther whose leader
+// crosses fewer lines), among those that keep the order of the texts of its group already off their lines and
+// of the levels' texts on its rows that stand off or beyond their lines; where none does, the nearest of all.
+// When every label is placed, the texts off the lines of one group of level lines read in their levels'
+// order, top to bottom: two that read upside down exchange places, or either is placed again where it keeps
+// the others' order, where both can still be read. On its row beyond its line's end a level's text has no
+// other text between it and that end; two texts on one row never run together. A layer's value too thin a
+// band leaves side by side with its other value stands in the band's middle, along it (where the middle holds
+// the value placed first but not both, that one moves to an end of its slide to make room for the other);
+// where its band holds no readable place, elsewhere across the band, on its row beyond the band's end, or
+// just outside the band with a thin leader into it. A water level's name and a block letter are always
+// printed (where none can be read, at the place that meets least), a load's value where it was drawn; any
+// other text that has no readable place is left out, as is any text beyond the frame, and the figure names
+// what it left out, by kind, in its title band.
 
 #include <cstddef>
 #include <cstdio>

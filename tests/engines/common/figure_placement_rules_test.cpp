@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -191,10 +192,11 @@ TEST(FigurePlacementRules, ATextOffItsLineStandsAtTheNearestPlaceItCanBeRead) {
     }
 }
 
-// Off its line, a text beside its line reads better than one on its row beyond the line's end, however far
-// the columns beside the line lie; where no column beside it holds a place, it stands off its line on that
-// row, with its leader from the line's end.
-TEST(FigurePlacementRules, ATextOffItsLineStandsBesideItsLineBeforeBeyondItsEnd) {
+// Off its line, a text stands at its nearest readable place, beside its line or on its row beyond the
+// line's end alike: the one whose leader is shortest. Where a column beside the line lies far off, a place
+// beyond the line's end with a shorter leader wins; where a column beside it is as near, it stands beside
+// its line; where no column beside it holds a place, on its row beyond the end.
+TEST(FigurePlacementRules, ATextOffItsLineStandsAtItsNearestReadablePlaceBesideItsLineOrBeyondItsEnd) {
     struct Case {
         const char* what;
         std::vector<int> lines;  // other levels' lines on its own side, along its line's stretch only
@@ -203,8 +205,9 @@ TEST(FigurePlacementRules, ATextOffItsLineStandsBesideItsLineBeforeBeyondItsEnd)
     std::vector<int> every_130;
     for (int x = 3740; x > 400; x -= 130) every_130.push_back(x);
     // Three lines that strike the columns from the seventh to the 39th beside the line; the 40th is clear.
-    for (const Case& c : {Case{"a column beside it far off", {3700, 3560, 3360}, true},
-                          Case{"no column beside it", every_130, false}}) {
+    for (const Case& c :
+         {Case{"a column beside it far off", {3700, 3560, 3360}, false},
+          Case{"a column beside it near", {}, true}, Case{"no column beside it", every_130, false}}) {
         const DrawingRecords f = off_line_figure(
             [&](DrawingFile& file, const FigurePage&) {
                 for (const int x : c.lines) level_line(file, x, 900, 1500);
@@ -213,6 +216,11 @@ TEST(FigurePlacementRules, ATextOffItsLineStandsBesideItsLineBeforeBeyondItsEnd)
         ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 3900, 1000, 1500)) << c.what;
         const PageBox box = kova::text_box(texts(f, "-20.000")[0]);
         EXPECT_EQ(box.y1 <= 1500, c.beside) << c.what << ": at " << box.y1 << "-" << box.y2;
+        // The leader no longer than the one to the seventh column (the nearest beside the line), or than a
+        // few columns more beyond the line's end.
+        const PageSegment leader = kova::record_segments(*leader_of(f, "-20.000"))[0];
+        EXPECT_LE(std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1), 7 * 15 + 3 * 15)
+            << c.what << ": " << leader.x1 << "," << leader.y1 << " " << leader.x2 << "," << leader.y2;
         EXPECT_EQ(note(f), "") << c.what;
     }
 }
@@ -525,5 +533,66 @@ TEST(FigurePlacementRules, ALayersTwoValuesStandOneAfterTheOtherAlongATooThinBan
         EXPECT_GT(b.x1, top + kTouchClearance);
         EXPECT_LT(b.x2, bottom - kTouchClearance);
         EXPECT_EQ(note(f), "");
+    }
+}
+// Off its line, a text takes the nearest place that keeps the order of the texts of its group placed off
+// their lines before it, where one can be read. Two levels' lines at page x 3000 ("+1.000") and 3060, from
+// page y 1000 to 1700, each struck beside itself (by the other and by lines at 2950 and 3100); rooms for one
+// text between lines at 2450 and 2680 (above, on its rows before page y 1475 only: a short line at 2565 from
+// there on), 3100 and 3320 (on its rows from 1475 only: a short line at 3210 before), and 3500 and 3850.
+// "+1.000", placed first, takes the room from 3100 (its nearest); the lower level's nearest room is then the
+// one above, on other rows than "+1.000" but over it: it takes the room from 3500 instead, below it, and
+// "+1.000" keeps its place.
+TEST(FigurePlacementRules, ATextOffItsLineTakesTheNearestPlaceInItsGroupsOrder) {
+    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+        for (const int x : {2450, 2680, 2800, 2950, 3100, 3320, 3500, 3850}) level_line(file, x, 900, 1900);
+        level_line(file, 2565, 1475, 1900);
+        level_line(file, 3210, 900, 1475);
+        level_line(file, 3000, 1000, 1700);
+        put_level_label(file, page, beside_line_x(3000, 70), 1690, "+1.000", 3000, 1000, 1700, 1700, 1);
+        level_line(file, 3060, 1000, 1700);
+        put_level_label(file, page, beside_line_x(3060, 70), 1690, "-1.000", 3060, 1000, 1700, 1700, 1);
+    });
+    ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3000, 1000, 1700));
+    ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3060, 1000, 1700));
+    const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
+    const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
+    EXPECT_TRUE(higher.x1 > 3100 && higher.x2 < 3320) << higher.x1 << "-" << higher.x2;
+    EXPECT_TRUE(lower.x1 > 3500 && lower.x2 < 3850) << lower.x1 << "-" << lower.x2;
+    EXPECT_EQ(note(f), "");
+}
+
+// Off its line, a text keeps the order of the levels' texts that share its rows where it can: none of a
+// higher level below it, none of a lower above. "-1.000" (its line at page x 3000, from page y 1000 to 1500)
+// can stand beside its line nowhere near: other levels' lines 130 apart on its own side and from 3240 on its
+// other side, along its stretch. "+1.000", a higher level (its line at 2940), stands on its row beyond its
+// line's end (page y 1515 to 1725), and every place of "-1.000" beyond its own line's end shares those
+// rows. The nearest place where it can be read is there, above "+1.000": out of order. Where the other
+// side of its line holds a place beyond the last line at 3760, it stands there, farther but in order; where
+// that side too is closed (lines to 3890), it still stands at the nearest place, out of order, not left out.
+TEST(FigurePlacementRules, ATextOffItsLineKeepsTheOrderOfTheLevelsTextsOnItsRowsWhereItCan) {
+    for (const int last : {3760, 3890}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            level_line(file, 3050, 900, 3000);
+            level_line(file, 3240, 900, 3000);
+            for (int x = 2800; x > 400; x -= 130) level_line(file, x, 900, 1500);
+            for (int x = 3370; x <= last; x += 130) level_line(file, x, 900, 1500);
+            level_line(file, 2896, 900, 1500);
+            level_line(file, 2940, 1000, 1500);
+            put_level_label(file, page, beside_line_x(2940, 70), 1450, "+1.000", 2940, 1000, 1500, 1800, 1);
+            level_line(file, 3000, 1000, 1500);
+            put_level_label(file, page, beside_line_x(3000, 70), 1450, "-1.000", 3000, 1000, 1500, 1800, 1);
+        });
+        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3000, 1000, 1500)) << last;
+        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
+        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
+        EXPECT_EQ(higher.y1, 1515) << last;
+        if (last == 3760) {
+            EXPECT_GT(lower.x1, last + 70) << last;
+        } else {
+            EXPECT_LT(lower.x2, higher.x1) << last;
+            EXPECT_TRUE(lower.y1 <= higher.y2 && higher.y1 <= lower.y2) << last;
+        }
+        EXPECT_EQ(note(f), "") << last;
     }
 }
