@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -522,6 +521,12 @@ PageSegment leader_to(const PageBox& stretch, const PageBox& box, int way) {
     const int y = lo <= hi ? across : (room.y2 < stretch.y1 ? stretch.y1 : stretch.y2);
     const int x = stretch.x1;
     return PageSegment{x, y, std::clamp(x, room.x1, room.x2), std::clamp(y, room.y1, room.y2), kLeaderWeight};
+}
+
+// Whether two levels' texts, each with the page x of its level's line, read upside down: the text of the
+// higher level (the line at the smaller page x) stands wholly below the other.
+bool upside_down(int line_a, const PageBox& a, int line_b, const PageBox& b) {
+    return (line_a < line_b && a.x1 > b.x2) || (line_b < line_a && b.x1 > a.x2);
 }
 
 // The places of a level's text off its line, nearest first: the places along its line and on its row
@@ -1127,13 +1132,11 @@ bool LabelPlacement::end_of_slide(PlacedText& t, int way) {
 // and the group then holds fewer such pairs. Placing them in order from the start would not do: a text
 // placed early takes the place that a later one needs, and the later one is forced out of order.
 void LabelPlacement::keep_levels_in_order() {
+    // In the order of the texts.
     std::vector<std::size_t> led;
-    for (std::size_t i = 0; i < texts_.size(); ++i) {
-        const PlacedText& t = texts_[i];
-        if (t.movable >= 0 && t.led && !t.twin && !t.dropped && is_level(leeway_of(t).kind) &&
-            leader_of_[i] != kNoRecord)
-            led.push_back(i);
-    }
+    for (const std::size_t i : led_levels_)
+        if (!texts_[i].dropped) led.push_back(i);
+    std::sort(led.begin(), led.end());
     if (led.size() < 2) return;
     // The groups: texts whose own lines share rows, joined until none is left to join.
     std::vector<PageBox> stretch(texts_.size());
@@ -1167,7 +1170,8 @@ void LabelPlacement::keep_levels_in_order() {
                 for (std::size_t v = 0; v < group.size() && !exchanged; ++v) {
                     const std::size_t a = group[u], b = group[v];
                     const PlacedText &ta = texts_[a], &tb = texts_[b];
-                    if (!(leeway_of(ta).line_x < leeway_of(tb).line_x && ta.box.x1 > tb.box.x2)) continue;
+                    const int line_a = leeway_of(ta).line_x, line_b = leeway_of(tb).line_x;
+                    if (!(line_a < line_b && upside_down(line_a, ta.box, line_b, tb.box))) continue;
                     const PlacedText was_a = ta, was_b = tb;
                     const std::size_t leader_a = leader_of_[a], leader_b = leader_of_[b];
                     if (!exchange_places(a, b)) {
@@ -1210,8 +1214,7 @@ bool LabelPlacement::out_of_order(const PlacedText& t, const PageBox& box,
     for (const std::size_t j : group) {
         const PlacedText& o = texts_[j];
         if (&o == &t || o.dropped) continue;
-        const int other = leeway_of(o).line_x;
-        if ((other < line_x && o.box.x1 > box.x2) || (other > line_x && box.x1 > o.box.x2)) return true;
+        if (upside_down(leeway_of(o).line_x, o.box, line_x, box)) return true;
     }
     return false;
 }
@@ -1227,8 +1230,7 @@ bool LabelPlacement::out_of_order_beside(const Label& l, const PageBox& box) {
             const PageBox stretch = own_stretch(o);
             if (!stretch.empty() && o.box.y1 <= stretch.y2 && stretch.y1 <= o.box.y2) return true;
         }
-        const int other = leeway_of(o).line_x;
-        inverted = (other < line_x && o.box.x1 > box.x2) || (other > line_x && box.x1 > o.box.x2);
+        inverted = upside_down(leeway_of(o).line_x, o.box, line_x, box);
         return !inverted;
     });
     return inverted;
@@ -1265,10 +1267,10 @@ bool LabelPlacement::place_again_in_order(std::size_t i) {
 // (texts whose rows overlap stand side by side, in no order).
 int LabelPlacement::inverted_pairs(const std::vector<std::size_t>& group) const {
     int n = 0;
-    for (const std::size_t a : group)
-        for (const std::size_t b : group) {
-            const PlacedText &ta = texts_[a], &tb = texts_[b];
-            if (leeway_of(ta).line_x < leeway_of(tb).line_x && ta.box.x1 > tb.box.x2) ++n;
+    for (std::size_t u = 0; u < group.size(); ++u)
+        for (std::size_t v = u + 1; v < group.size(); ++v) {
+            const PlacedText &a = texts_[group[u]], &b = texts_[group[v]];
+            if (upside_down(leeway_of(a).line_x, a.box, leeway_of(b).line_x, b.box)) ++n;
         }
     return n;
 }
@@ -1534,7 +1536,9 @@ void LabelPlacement::choose_off_line(Label& l, Choice& c) {
             if (in_order) continue;  // the rest of the column, as near: for the look below
             const PageBox box = places.box(n);
             if (!(cost_of(l, box, kFirstUnreadable, places.beyond(n), true) < kFirstUnreadable)) continue;
-            if ((group != nullptr && out_of_order(l.t, box, *group)) || out_of_order_beside(l, box)) {
+            // (Placed again, its group's order is in the cost already.)
+            if ((kept == nullptr && group != nullptr && out_of_order(l.t, box, *group)) ||
+                out_of_order_beside(l, box)) {
                 out_of_order_places.push_back(n);
                 continue;
             }
