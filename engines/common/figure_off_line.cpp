@@ -1,0 +1,122 @@
+// A level's text that can be read nowhere beside its line or on its row: off its line, with a thin leader
+// back to it.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engines/common/figure_label_placement.h"
+
+namespace kova::engine::label_placement {
+
+// Off its line, on its own side (an elevation also on the other), at the nearest place where it can be
+// read: the one whose leader is shortest, beside the line or beyond its end alike, or one whose leader is
+// longer by at most kMoreColumns column steps and costs less (crosses fewer lines; beside the line rather
+// than beyond its end). Only a readable place is taken: a look stops at its first fault that cannot be
+// read.
+void LabelPlacement::choose_off_line(Label& l, Choice& c) {
+    OffLinePlaces places(l.leeway, *l.t.record, l.t.design_x, l.t.design_y, l.stretch);
+    // The texts off their lines placed so far whose own lines share rows with this one's, whose order it
+    // keeps where it can (placed again in order, it keeps its group's order in any case).
+    const std::vector<std::size_t>* const kept = in_order_;
+    const std::vector<std::size_t> placed = kept == nullptr ? placed_on_rows(l) : std::vector<std::size_t>{};
+    const std::vector<std::size_t>* const group = kept != nullptr ? kept : placed.empty() ? nullptr : &placed;
+    std::vector<OffLinePlaces::Place> seen;
+    const Nearest nearest = nearest_readable(l, places, kept == nullptr ? group : nullptr, seen);
+    if (nearest.found) {
+        if (nearest.in_order) {
+            in_order_ = group;
+            keep_order_beside_ = true;
+        }
+        choose_near(l, c, places, seen, nearest.length);
+    }
+    in_order_ = kept;
+    keep_order_beside_ = false;
+    if (l.t.led) add_leader(l.t.leader);
+}
+
+// The levels' texts off their lines placed so far whose own lines share rows with the label's.
+std::vector<std::size_t> LabelPlacement::placed_on_rows(const Label& l) {
+    std::vector<std::size_t> placed;
+    for (const std::size_t i : led_levels_) {
+        const PageBox stretch = own_stretch(texts_[i]);
+        if (!texts_[i].dropped && stretch.y1 <= l.stretch.y2 && l.stretch.y1 <= stretch.y2)
+            placed.push_back(i);
+    }
+    return placed;
+}
+
+// The nearest place where the text can be read in the order of `group` (none: its order is in the cost
+// already, or there is none) and of the levels' texts beside it; where there is none, the nearest where it
+// can be read. The places looked at are added to `seen`. (Its leader, the dearest to look at, is looked
+// at last.)
+LabelPlacement::Nearest LabelPlacement::nearest_readable(Label& l, OffLinePlaces& places,
+                                                         const std::vector<std::size_t>* group,
+                                                         std::vector<OffLinePlaces::Place>& seen) {
+    Nearest nearest;
+    std::vector<OffLinePlaces::Place> out_of_order_places;
+    while (!places.empty() && !nearest.in_order)
+        for (const OffLinePlaces::Place& n : places.next_column()) {
+            seen.push_back(n);
+            if (nearest.in_order) continue;  // the rest of the column, as near: for the look after
+            const PageBox box = places.box(n);
+            if (!(cost_of(l, box, kFirstUnreadable, places.beyond(n), true) < kFirstUnreadable)) continue;
+            if ((group != nullptr && out_of_order(l.t, box, *group)) || out_of_order_beside(l, box)) {
+                out_of_order_places.push_back(n);
+                continue;
+            }
+            if (!readable_leader(l, box)) continue;
+            nearest = {n.length, true, true};
+        }
+    for (std::size_t k = 0; !nearest.found && k < out_of_order_places.size(); ++k) {
+        const OffLinePlaces::Place& n = out_of_order_places[k];
+        if (readable_leader(l, places.box(n))) nearest = {n.length, true, false};
+    }
+    return nearest;
+}
+
+// Of the places as near as the nearest readable one (its leader's length squared `shortest`), or a little
+// farther, the one that costs least, in the order of the columns.
+void LabelPlacement::choose_near(Label& l, Choice& c, OffLinePlaces& places,
+                                 const std::vector<OffLinePlaces::Place>& seen, std::uint64_t shortest) {
+    const std::uint64_t reach =
+        std::llround(std::sqrt(static_cast<double>(shortest))) + kMoreColumns * kColumnStep;
+    std::vector<OffLinePlaces::Place> near;
+    for (const OffLinePlaces::Place& n : seen)
+        if (n.length >= shortest && n.length <= reach * reach) near.push_back(n);
+    while (!places.empty() && places.next_length() <= reach * reach)
+        for (const OffLinePlaces::Place& n : places.next_column()) near.push_back(n);
+    std::sort(near.begin(), near.end(), [](const OffLinePlaces::Place& a, const OffLinePlaces::Place& b) {
+        return std::pair{a.column, a.start} < std::pair{b.column, b.start};
+    });
+    Cost off_best = kFirstUnreadable;
+    for (const OffLinePlaces::Place& n : near)
+        try_off_line(l, c, off_best, places.x(n), places.y(n), places.beyond(n));
+}
+
+// Whether a leader of one of the three ways to the text at `box` off its line can be read.
+bool LabelPlacement::readable_leader(Label& l, const PageBox& box) {
+    return cheapest_leader_to(l, box, Cost{}, kFirstUnreadable, Cost::worst()).found;
+}
+
+// The place at (x, y) off the line with its leader's way that costs least (the first where it adds
+// nothing), where the two cost less than the best so far.
+void LabelPlacement::try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond) {
+    const PageBox box = box_of(l.t, x, y);
+    const Cost text_cost = cost_of(l, box, off_best, beyond, true);
+    if (!(text_cost < off_best)) return;
+    take_led_place(l, c, off_best, x, y, cheapest_leader_to(l, box, text_cost, off_best, text_cost));
+}
+
+// Takes the place (x, y) of a text with its leader where the two cost less than the best so far.
+void LabelPlacement::take_led_place(Label& l, Choice& c, Cost& off_best, int x, int y,
+                                    const LeaderChoice& leader) {
+    if (!leader.found) return;
+    off_best = leader.cost;
+    c.x = x;
+    c.y = y;
+    c.best = off_best;
+    l.t.led = true;
+    l.t.leader = leader.leader;
+}
+
+}  // namespace kova::engine::label_placement
