@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 #include "engines/common/figure_label_placement.h"
 
@@ -75,7 +76,7 @@ LabelPlacement::Nearest LabelPlacement::nearest_readable(Label& l, OffLinePlaces
 }
 
 // Of the places as near as the nearest readable one (its leader's length squared `shortest`), or a little
-// farther, the one that costs least, in the order of the columns.
+// farther, the one that costs least; of those that cost as little, the one with the shortest leader.
 void LabelPlacement::choose_near(Label& l, Choice& c, OffLinePlaces& places,
                                  const std::vector<OffLinePlaces::Place>& seen, std::uint64_t shortest) {
     const std::uint64_t reach =
@@ -86,7 +87,7 @@ void LabelPlacement::choose_near(Label& l, Choice& c, OffLinePlaces& places,
     while (!places.empty() && places.next_length() <= reach * reach)
         for (const OffLinePlaces::Place& n : places.next_column()) near.push_back(n);
     std::sort(near.begin(), near.end(), [](const OffLinePlaces::Place& a, const OffLinePlaces::Place& b) {
-        return std::pair{a.column, a.start} < std::pair{b.column, b.start};
+        return std::tuple{a.length, a.column, a.start} < std::tuple{b.length, b.column, b.start};
     });
     Cost off_best = kFirstUnreadable;
     for (const OffLinePlaces::Place& n : near)

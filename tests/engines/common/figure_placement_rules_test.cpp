@@ -55,11 +55,6 @@ std::vector<std::string> texts_near(const DrawingRecords& f, const DrawingRecord
     return out;
 }
 
-// A thin line of another level, along page y at page x.
-void level_line(DrawingFile& file, int x, int from, int to) {
-    file.line(x, from, x, to, 0, kNormalLine);
-}
-
 // Where nothing can be read, a water level's name stands where the fewest lines strike it, however many
 // strike each place (a name over a hatched area). Its own place and one other along its line, each struck
 // by a number of thin lines across its letters: it takes the place struck by fewer.
@@ -141,20 +136,6 @@ TEST(FigurePlacementRules, ALabelStandsClearOfANearbyTextWhereItCan) {
         ASSERT_EQ(t.size(), 1u) << apart;
         EXPECT_EQ(texts_near(f, t[0]), std::vector<std::string>{}) << apart << ": at " << t[0].v[1];
     }
-}
-
-// An elevation "-20.000" beside its line at page x 3900 (page y 1000 to 1500), near the frame's edge at
-// page x 4000, which another level's line at 3856 strikes on its own side and one at 3950 on its other side:
-// it stands off its line, on its own side, beside no other level's line (a letter's height clear of each).
-// The figure draws `more` before the line and its text.
-DrawingRecords off_line_figure(const Draw& more, int row_end = 1500) {
-    return placed([&](DrawingFile& file, const FigurePage& page) {
-        level_line(file, 3856, 900, std::max(1600, row_end));
-        level_line(file, 3950, 900, std::max(1600, row_end));
-        more(file, page);
-        level_line(file, 3900, 1000, 1500);
-        put_level_label(file, page, 3886, 1450, "-20.000", 3900, 1000, 1500, row_end, 1);
-    });
 }
 
 // Off its line, a text stands at the nearest place where it can be read: its columns lie 15 units apart
@@ -343,6 +324,77 @@ TEST(FigurePlacementRules, ABandsLeaderStrikesNoText) {
     }
 }
 
+// The band of ABandsLeaderStrikesNoText (page x 2000 to 2100), its value "phi=30.0" standing beside it with a
+// thin leader; the figure draws `more` after the band's lines.
+DrawingRecords band_value_figure(const Draw& more) {
+    const int top = 2000, bottom = 2100, m = 2050;
+    return placed([&](DrawingFile& file, const FigurePage& page) {
+        level_line(file, top, 1000, 2600);
+        level_line(file, bottom, 1000, 2600);
+        more(file, page);
+        for (int y = 1140; y <= 2600; y += 200)
+            put_band_label(file, page, m + 35, y, "XXXX", 1000, 2600, top, bottom, 4000);
+        put_figure_text(file, m + 35, 2900, 70, "+9.000");
+        put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom, 4000);
+    });
+}
+
+// A band's leader crosses only the band's own line, never a water level's line through the band. Here a water
+// level's line at 2075 runs through the band (page x 2000 to 2100) and strikes every place in it, and a text
+// stands on the band's row beyond its end: the value stands beside the band with a thin leader from the
+// band's middle (2050), beside its upper line, not beside its lower line, nearer, where the leader would
+// cross the water level's line too. Where short thin lines across the first five columns beside the upper
+// line strike them, it stands in the sixth.
+TEST(FigurePlacementRules, ABandsLeaderCrossesOnlyTheBandsOwnLine) {
+    struct Case {
+        bool struck;  // the first five columns beside the upper line
+        int x;        // the anchor it takes
+    };
+    for (const Case c : {Case{false, 1979}, Case{true, 1904}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (const int x : {2000, 2075, 2100}) level_line(file, x, 1000, 2600);
+            if (c.struck)
+                for (int y = 1000; y <= 2600; y += 40) file.line(1930, y, 1990, y, 0, kThinLine);
+            put_figure_text(file, 2085, 2900, 70, "+9.000");
+            put_band_label(file, page, 2113, 1825, "phi=30.0", 1000, 2600, 2000, 2100, 4000);
+        });
+        const DrawingRecord* leader = leader_of(f, "phi=30.0");
+        ASSERT_NE(leader, nullptr) << c.struck;
+        const PageSegment l = kova::record_segments(*leader)[0];
+        EXPECT_EQ(l.x1, 2050) << c.struck;
+        std::vector<int> crossed;
+        for (const DrawingRecord& r : f.records)
+            for (const PageSegment& s : kova::record_segments(r))
+                if (&r != leader && s.x1 == s.x2 && kova::segments_meet(s, l, 0)) crossed.push_back(s.x1);
+        EXPECT_EQ(crossed, std::vector<int>{2000}) << c.struck;
+        EXPECT_EQ(texts(f, "phi=30.0")[0].v[0], c.x) << c.struck;
+    }
+}
+
+// A side of the band where a level line runs beyond it all along the band holds no place for its value
+// (beside it, the value would read as the next layer's): there the value stands on the band's other side.
+// A level line beyond the band's lower line (at 2300) along only part of the band (page y 1000 to 1500)
+// closes no side: the value stands beside the lower line on the rows the line leaves free.
+TEST(FigurePlacementRules, ALevelLineAllAlongABandClosesThatSideToItsValue) {
+    struct Case {
+        int end;     // of the level line at 2300, from page y 1000
+        bool lower;  // the value beside the band's lower line
+    };
+    for (const Case c : {Case{2600, false}, Case{1500, true}}) {
+        const DrawingRecords f = band_value_figure(
+            [&](DrawingFile& file, const FigurePage&) { level_line(file, 2300, 1000, c.end); });
+        const auto phi = texts(f, "phi=30.0");
+        ASSERT_EQ(phi.size(), 1u) << c.end;
+        ASSERT_NE(leader_of(f, "phi=30.0"), nullptr) << c.end;
+        const PageBox box = kova::text_box(phi[0]);
+        EXPECT_EQ(box.x1 > 2100, c.lower) << c.end << ": at " << box.x1 << "-" << box.x2;
+        if (c.lower) {
+            EXPECT_LT(box.x2, 2300) << c.end;
+            EXPECT_GT(box.y1, 1500) << c.end;
+        }
+    }
+}
+
 // A load's value that can be read nowhere on its row (the water level's mark across its place, lines
 // across every other place) stays where it was drawn, beside its arrows, and is printed.
 TEST(FigurePlacementRules, ALoadsValueWithNoReadablePlaceStaysWhereItWasDrawn) {
@@ -394,6 +446,40 @@ TEST(FigurePlacementRules, APieceNumberStruckByItsOutlineMovesTheLeastItMust) {
         const int drawn_y = page.page_y(c.x) + 12;
         const int moved = std::abs(t[0].v[0] - 2025) + std::abs(t[0].v[1] - drawn_y);
         EXPECT_LE(moved, c.least + 12) << c.x << ": at " << t[0].v[0] << "," << t[0].v[1];
+    }
+}
+
+// A piece number with no clear place near its point looks around it in rings a quarter of its size apart
+// (12 units), up to twelve rings out, the nearer first, before it looks across its piece. Heavy lines across
+// the piece of APieceNumberStruckByItsOutlineMovesTheLeastItMust, 20 apart from page x `from` to `to`, strike
+// the number (its letters from page x 1975 to 2025) and its rings up to the one whose letters clear the
+// first line beyond them by more than the clearance of a heavy line (24): there it stands, that many rings
+// toward smaller page x (the first way it looks).
+TEST(FigurePlacementRules, APieceNumberLooksAroundItsPointInRingsAQuarterOfItsSizeApart) {
+    FigurePage page;
+    page.xmin = 0;
+    page.ymin = 0;
+    page.s = 100;
+    page.X0 = 3000;
+    page.Y0 = 5000;
+    const std::vector<PageSegment> room = {{3000, 3000, 1000, 3000, kHeavyLine},
+                                           {1000, 3000, 1000, 2000, kHeavyLine},
+                                           {1000, 2000, 3000, 2000, kHeavyLine},
+                                           {3000, 2000, 3000, 3000, kHeavyLine}};
+    struct Case {
+        int from, to;  // the heavy lines across the piece
+        int rings;     // the ring it stands on
+    };
+    for (const Case c : {Case{2000, 2000, 5}, Case{1960, 2040, 8}, Case{1910, 2090, 12}}) {
+        const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+            for (const PageSegment& s : room) file.line(s.x1, s.y1, s.x2, s.y2, 0, kHeavyLine);
+            for (int x = c.from; x <= c.to; x += 20) file.line(x, 2000, x, 3000, 0, kHeavyLine);
+            put_piece_label(file, p, 25, 10, 7, room);
+        });
+        const auto t = texts(f, "7");
+        ASSERT_EQ(t.size(), 1u) << c.from;
+        EXPECT_EQ(t[0].v[0], 2025 - 12 * c.rings) << c.from;
+        EXPECT_EQ(t[0].v[1], 2512) << c.from;
     }
 }
 
