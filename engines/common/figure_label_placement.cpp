@@ -77,6 +77,8 @@ LabelPlacement::LabelPlacement(const DrawingRecords& figure,
         texts_.push_back(t);
     }
     segment_begin_[figure.records.size()] = segments_.size();
+    for (std::size_t g = 0; g < segments_.size(); ++g)
+        if (level_line(segments_[g].segment, segments_[g].record)) level_lines_.push_back(g);
     for (std::size_t m = 0; m < movable.size(); ++m) {
         const std::size_t k = movable[m].record;
         if (k >= figure.records.size() || text_of_record_[k] == kNoRecord) lost_label();
@@ -84,6 +86,7 @@ LabelPlacement::LabelPlacement(const DrawingRecords& figure,
     }
     text_visits_ = Visits(texts_.size());
     leader_of_.assign(texts_.size(), kNoRecord);
+    off_line_places_.resize(texts_.size());
     // The texts that stay count from the start.
     for (std::size_t i = 0; i < texts_.size(); ++i)
         if (texts_[i].movable < 0) text_grid_.add_box(texts_[i].box, 0, static_cast<int>(i));

@@ -19,6 +19,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -106,7 +108,7 @@ struct LeaderChoice {
 };
 
 // Of a text's leaders, way(0) to way(kLeaderWays - 1), the first that costs least with the text
-// (text_cost), where it costs less than the limit; leader_cost(leader, text_cost, limit) counts what a
+// (text_cost), where it costs less than the limit; leader_cost(way, leader, text_cost, limit) counts what a
 // leader adds, up to the limit. One that costs no more than `enough` ends the look (one that adds
 // nothing to the text's cost does).
 template <class W, class F>
@@ -115,7 +117,7 @@ LeaderChoice cheapest_leader(W&& way, const Cost& text_cost, const Cost& limit, 
     LeaderChoice best{limit, {}, false};
     for (int k = 0; k < kLeaderWays; ++k) {
         const PageSegment leader = way(k);
-        const Cost cost = leader_cost(leader, text_cost, best.cost);
+        const Cost cost = leader_cost(k, leader, text_cost, best.cost);
         if (cost < best.cost) best = {cost, leader, true};
         if (best.found && !(enough < best.cost)) break;
     }
@@ -137,6 +139,18 @@ PageBox beyond_on_side(const PageBox& box, int side);
 inline bool upside_down(int line_a, const PageBox& a, int line_b, const PageBox& b) {
     return (line_a < line_b && a.x1 > b.x2) || (line_b < line_a && b.x1 > a.x2);
 }
+
+// Where a level's text reads in the order of the texts of its group: not wholly above the text of a higher
+// level (its letters reaching at least to where the lowest of those begins, down_to), nor wholly below the
+// text of a lower one (beginning no lower than where the highest of those ends, up_to).
+struct InOrder {
+    int down_to = std::numeric_limits<int>::min(), up_to = std::numeric_limits<int>::max();
+    bool holds(const PageBox& box) const { return box.x2 >= down_to && box.x1 <= up_to; }
+    // Whether no place farther from the line on its side `away` (1: toward larger page x) holds.
+    bool lost_beyond(const PageBox& box, int away) const {
+        return away > 0 ? box.x1 > up_to : box.x2 < down_to;
+    }
+};
 
 class LabelPlacement {
   public:
@@ -188,16 +202,34 @@ class LabelPlacement {
     }
 
     // The costs of a place (figure_label_costs.cpp).
-    Cost cost_of(const Label& l, const PageBox& box, const Cost& limit, bool beyond, bool led = false);
+    // An unreadable fault, from a line of the figure or a text that stays (`fixed`: one that no later
+    // placement takes away) or not.
+    void add_unreadable(Cost& cost, CostTier tier, bool fixed) {
+        cost.add(tier);
+        if (fixed) fixed_fault_ = true;
+    }
+    // Whether a cost counted since it was last cleared met such a fixed fault.
+    bool fixed_fault_ = false;
+    // A place off a level's line among the places of its text (whose level lines on its rows are found
+    // once for all its columns).
+    struct OffLinePlace {
+        OffLinePlaces& places;
+        const OffLinePlaces::Place& place;
+    };
+    Cost cost_of(const Label& l, const PageBox& box, const Cost& limit, bool beyond, bool led = false,
+                 const OffLinePlace* off_line = nullptr);
     void add_line_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
     void add_gap_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
     void add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
     void add_row_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
-    void add_other_level_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
+    void add_other_level_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost,
+                              const OffLinePlace* off_line);
+    const std::vector<int>& level_lines_on_rows(const Label& l, OffLinePlaces& places,
+                                                const OffLinePlaces::Place& n);
     // The leader of a text off its line.
     Cost leader_cost(const PlacedText& t, const PageSegment& leader, Cost cost, const Cost& limit);
     LeaderChoice cheapest_leader_to(const Label& l, const PageBox& box, const Cost& text_cost,
-                                    const Cost& limit, const Cost& enough);
+                                    const Cost& limit, const Cost& enough, std::uint8_t* faults = nullptr);
     void add_leader_text_cost(const PlacedText& t, const PageSegment& leader, const Cost& limit, Cost& cost);
     void add_leader(const PageSegment& leader);
 
@@ -215,6 +247,7 @@ class LabelPlacement {
 
     // Off a level's line (figure_off_line.cpp).
     void choose_off_line(Label& l, Choice& c);
+    OffLinePlaces& off_line_places_of(const Label& l);
     std::vector<std::size_t> placed_on_rows(const Label& l);
     // The nearest readable place off the line: its leader's length squared, whether one was found and
     // whether it keeps the order.
@@ -222,12 +255,13 @@ class LabelPlacement {
         std::uint64_t length = 0;
         bool found = false, in_order = false;
     };
-    Nearest nearest_readable(Label& l, OffLinePlaces& places, const std::vector<std::size_t>* group,
+    Nearest nearest_readable(Label& l, OffLinePlaces& places, const InOrder* order,
                              std::vector<OffLinePlaces::Place>& seen);
     void choose_near(Label& l, Choice& c, OffLinePlaces& places,
                      const std::vector<OffLinePlaces::Place>& seen, std::uint64_t shortest);
-    bool readable_leader(Label& l, const PageBox& box);
-    void try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond);
+    bool readable_leader(Label& l, const PageBox& box, std::uint8_t& faults);
+    void try_off_line(Label& l, Choice& c, Cost& off_best, OffLinePlaces& places,
+                      const OffLinePlaces::Place& n);
     void take_led_place(Label& l, Choice& c, Cost& off_best, int x, int y, const LeaderChoice& leader);
 
     // The layer values' bands (figure_layer_bands.cpp): a layer's two values one after the other along
@@ -249,9 +283,9 @@ class LabelPlacement {
     int inverted_pairs(const std::vector<std::size_t>& group) const;
     bool exchange_places(std::size_t a, std::size_t b);
     bool take_led_place_at(std::size_t i, int x, int y);
-    bool out_of_order(const PlacedText& t, const PageBox& box, const std::vector<std::size_t>& group) const;
+    InOrder in_order_of(const PlacedText& t, const std::vector<std::size_t>& group) const;
     bool out_of_order_beside(const Label& l, const PageBox& box);
-    bool place_again_in_order(std::size_t i);
+    bool place_again_in_order(std::size_t i, const std::vector<std::size_t>& group);
     // A text off its line as it stood, with its leader, to be put back.
     struct LedText {
         PlacedText text;
@@ -261,16 +295,20 @@ class LabelPlacement {
     void put_back(std::size_t i, const LedText& was);
     std::vector<std::size_t> leader_of_;   // each text's leader among the segments, kNoRecord for none
     std::vector<std::size_t> led_levels_;  // the levels' texts placed off their lines, in the order placed
+    // Each level's text's places off its line, once it looked at them (what the figure's own lines and the
+    // texts that stay make of each is kept for its next look).
+    std::vector<std::unique_ptr<OffLinePlaces>> off_line_places_;
     // While a text off its line looks first for a place in the order of the levels' texts beside it.
     bool keep_order_beside_ = false;
-    // While a text off its line is placed again: the texts of its group, whose order it keeps.
-    const std::vector<std::size_t>* in_order_ = nullptr;
+    // While a text off its line is placed again: its place in the order of its group, which it keeps.
+    const InOrder* in_order_ = nullptr;
 
     const DrawingRecords& figure_;
     const std::vector<FigureLabels::Movable>& movable_;
     std::vector<Segment> segments_;
     std::vector<std::size_t> segment_begin_;  // each record's first segment, and the end
     std::vector<PlacedText> texts_;
+    std::vector<std::size_t> level_lines_;     // the figure's segments that may be a level's line
     std::vector<std::size_t> text_of_record_;  // each record's text, kNoRecord for one that is no text
     PageGrid segment_grid_, text_grid_;
     Visits segment_visits_{0}, text_visits_{0};

@@ -121,7 +121,7 @@ void LabelPlacement::try_beside_band(Label& l, Choice& c, Cost& off_best, int x,
     };
     take_led_place(l, c, off_best, x, y,
                    cheapest_leader(from, text_cost, off_best, text_cost,
-                                   [&](const PageSegment& leader, const Cost& cost, const Cost& most) {
+                                   [&](int, const PageSegment& leader, const Cost& cost, const Cost& most) {
                                        return band_leader_cost(l, leader, cost, most);
                                    }));
 }
@@ -143,7 +143,7 @@ inline bool LabelPlacement::band_closed_on(const PageBox& band, int side) {
 // and crosses only the band's own line, well across; any other line, leader or text it meets, it cannot
 // be read.
 inline Cost LabelPlacement::band_leader_cost(const Label& l, const PageSegment& leader, Cost cost,
-                                      const Cost& limit) {
+                                             const Cost& limit) {
     const PageBox& band = l.leeway.band;
     const PageBox start{leader.x1, leader.y1, leader.x1, leader.y1};
     near_segments(span_of(leader), kReach, [&](const Segment& s, std::size_t) {
@@ -164,7 +164,8 @@ inline Cost LabelPlacement::band_leader_cost(const Label& l, const PageSegment& 
 
 // A layer's value beside its band stands beyond every level line of its rows (on the band's side `side`,
 // up to the frame): between two others it would read as their layer's.
-inline void LabelPlacement::add_outside_bands_cost(const PageBox& box, int side, const Cost& limit, Cost& cost) {
+inline void LabelPlacement::add_outside_bands_cost(const PageBox& box, int side, const Cost& limit,
+                                                   Cost& cost) {
     const PageBox beyond = beyond_on_side(box, side);
     near_segments(beyond, 0, [&](const Segment& s, std::size_t) {
         if (level_line(s.segment, s.record) && !out_of_reach(s.span, beyond, 0) &&

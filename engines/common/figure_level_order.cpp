@@ -71,10 +71,7 @@ bool LabelPlacement::put_in_order(const std::vector<std::size_t>& group, std::si
     if (!(line_a < line_b && upside_down(line_a, ta.box, line_b, tb.box))) return false;
     const LedText was_a{ta, leader_of_[a]}, was_b{tb, leader_of_[b]};
     if (!exchange_places(a, b)) {
-        in_order_ = &group;
-        const bool moved = place_again_in_order(a) || place_again_in_order(b);
-        in_order_ = nullptr;
-        if (!moved) return false;
+        if (!place_again_in_order(a, group) && !place_again_in_order(b, group)) return false;
     }
     if (inverted_pairs(group) < before) return true;
     put_back(a, was_a);
@@ -111,16 +108,18 @@ void LabelPlacement::put_back(std::size_t i, const LedText& was) {
     segments_[was.leader].gone = false;
 }
 
-// Whether the text at `box` would read upside down with a text of its group placed so far.
-bool LabelPlacement::out_of_order(const PlacedText& t, const PageBox& box,
-                                  const std::vector<std::size_t>& group) const {
+// Where the text reads in the order of the texts of its group placed so far (upside_down with none).
+InOrder LabelPlacement::in_order_of(const PlacedText& t, const std::vector<std::size_t>& group) const {
     const int line_x = leeway_of(t).line_x;
+    InOrder order;
     for (const std::size_t j : group) {
         const PlacedText& o = texts_[j];
         if (&o == &t || o.dropped) continue;
-        if (upside_down(leeway_of(o).line_x, o.box, line_x, box)) return true;
+        const int line = leeway_of(o).line_x;
+        if (line < line_x) order.down_to = std::max(order.down_to, o.box.x1);
+        if (line > line_x) order.up_to = std::min(order.up_to, o.box.x2);
     }
-    return false;
+    return order;
 }
 
 // Whether the text at `box` would read upside down with a level's text that shares its rows.
@@ -142,14 +141,17 @@ bool LabelPlacement::out_of_order_beside(const Label& l, const PageBox& box) {
 
 // The text i placed again off its line, where it reads in order with the others of its group (the place
 // that costs least, as when it was first placed); false, and it stays, where none can be read.
-bool LabelPlacement::place_again_in_order(std::size_t i) {
+bool LabelPlacement::place_again_in_order(std::size_t i, const std::vector<std::size_t>& group) {
     PlacedText& t = texts_[i];
     const LedText was = lift(i);
     t.led = false;
     Label l{t, leeway_of(t)};
     l.stretch = own_stretch(t);
     Choice c;
+    const InOrder order = in_order_of(t, group);
+    in_order_ = &order;
     choose_off_line(l, c);
+    in_order_ = nullptr;
     if (!t.led) {
         put_back(i, was);
         return false;

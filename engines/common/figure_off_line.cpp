@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <tuple>
 
 #include "engines/common/figure_label_placement.h"
@@ -15,12 +16,14 @@ namespace kova::engine::label_placement {
 // than beyond its end). Only a readable place is taken: a look stops at its first fault that cannot be
 // read.
 void LabelPlacement::choose_off_line(Label& l, Choice& c) {
-    OffLinePlaces places(l.leeway, *l.t.record, l.t.design_x, l.t.design_y, l.stretch);
+    OffLinePlaces& places = off_line_places_of(l);
+    places.restart();
     // The texts off their lines placed so far whose own lines share rows with this one's, whose order it
     // keeps where it can (placed again in order, it keeps its group's order in any case).
-    const std::vector<std::size_t>* const kept = in_order_;
+    const InOrder* const kept = in_order_;
     const std::vector<std::size_t> placed = kept == nullptr ? placed_on_rows(l) : std::vector<std::size_t>{};
-    const std::vector<std::size_t>* const group = kept != nullptr ? kept : placed.empty() ? nullptr : &placed;
+    const InOrder placed_order = in_order_of(l.t, placed);
+    const InOrder* const group = kept != nullptr ? kept : placed.empty() ? nullptr : &placed_order;
     std::vector<OffLinePlaces::Place> seen;
     const Nearest nearest = nearest_readable(l, places, kept == nullptr ? group : nullptr, seen);
     if (nearest.found) {
@@ -35,6 +38,32 @@ void LabelPlacement::choose_off_line(Label& l, Choice& c) {
     if (l.t.led) add_leader(l.t.leader);
 }
 
+// The places off its line of the label's text, made at its first look.
+OffLinePlaces& LabelPlacement::off_line_places_of(const Label& l) {
+    std::unique_ptr<OffLinePlaces>& places = off_line_places_[static_cast<std::size_t>(&l.t - texts_.data())];
+    if (places == nullptr)
+        places =
+            std::make_unique<OffLinePlaces>(l.leeway, *l.t.record, l.t.design_x, l.t.design_y, l.stretch);
+    return *places;
+}
+
+// The page x of the figure's level lines that run beside the rows of the place n (the label's own line not
+// among them), in order: alike for every column of its start, found once.
+const std::vector<int>& LabelPlacement::level_lines_on_rows(const Label& l, OffLinePlaces& places,
+                                                            const OffLinePlaces::Place& n) {
+    std::vector<int>* lines = places.level_lines(n);
+    if (lines != nullptr) return *lines;
+    const PageBox rows = places.box(n);
+    std::vector<int> on_rows;
+    for (const std::size_t g : level_lines_) {
+        const Segment& s = segments_[g];
+        if (s.span.y1 <= rows.y2 && rows.y1 <= s.span.y2 && !own_line(l.t, g))
+            on_rows.push_back(s.segment.x1);
+    }
+    std::sort(on_rows.begin(), on_rows.end());
+    return places.keep_level_lines(n, std::move(on_rows));
+}
+
 // The levels' texts off their lines placed so far whose own lines share rows with the label's.
 std::vector<std::size_t> LabelPlacement::placed_on_rows(const Label& l) {
     std::vector<std::size_t> placed;
@@ -46,12 +75,13 @@ std::vector<std::size_t> LabelPlacement::placed_on_rows(const Label& l) {
     return placed;
 }
 
-// The nearest place where the text can be read in the order of `group` (none: its order is in the cost
-// already, or there is none) and of the levels' texts beside it; where there is none, the nearest where it
-// can be read. The places looked at are added to `seen`. (Its leader, the dearest to look at, is looked
-// at last.)
+// The nearest place where the text can be read in the order of its group (`order`; none: its order is in
+// the cost already, or there is none) and of the levels' texts beside it; where there is none, the nearest
+// where it can be read. The places looked at are added to `seen`. (Its leader, the dearest to look at, is
+// looked at last.) Where its order is in the cost, a sequence of places that has left it behind for good is
+// given up.
 LabelPlacement::Nearest LabelPlacement::nearest_readable(Label& l, OffLinePlaces& places,
-                                                         const std::vector<std::size_t>* group,
+                                                         const InOrder* order,
                                                          std::vector<OffLinePlaces::Place>& seen) {
     Nearest nearest;
     std::vector<OffLinePlaces::Place> out_of_order_places;
@@ -59,18 +89,26 @@ LabelPlacement::Nearest LabelPlacement::nearest_readable(Label& l, OffLinePlaces
         for (const OffLinePlaces::Place& n : places.next_column()) {
             seen.push_back(n);
             if (nearest.in_order) continue;  // the rest of the column, as near: for the look after
+            std::uint8_t& faults = places.faults(n);
+            if ((faults & OffLinePlaces::kTextFault) != 0) continue;
             const PageBox box = places.box(n);
-            if (!(cost_of(l, box, kFirstUnreadable, places.beyond(n), true) < kFirstUnreadable)) continue;
-            if ((group != nullptr && out_of_order(l.t, box, *group)) || out_of_order_beside(l, box)) {
+            if (in_order_ != nullptr && in_order_->lost_beyond(box, places.away(n))) places.give_up(n);
+            fixed_fault_ = false;
+            const OffLinePlace place{places, n};
+            if (!(cost_of(l, box, kFirstUnreadable, places.beyond(n), true, &place) < kFirstUnreadable)) {
+                if (fixed_fault_) faults |= OffLinePlaces::kTextFault;
+                continue;
+            }
+            if ((order != nullptr && !order->holds(box)) || out_of_order_beside(l, box)) {
                 out_of_order_places.push_back(n);
                 continue;
             }
-            if (!readable_leader(l, box)) continue;
+            if (!readable_leader(l, box, faults)) continue;
             nearest = {n.length, true, true};
         }
     for (std::size_t k = 0; !nearest.found && k < out_of_order_places.size(); ++k) {
         const OffLinePlaces::Place& n = out_of_order_places[k];
-        if (readable_leader(l, places.box(n))) nearest = {n.length, true, false};
+        if (readable_leader(l, places.box(n), places.faults(n))) nearest = {n.length, true, false};
     }
     return nearest;
 }
@@ -90,22 +128,27 @@ void LabelPlacement::choose_near(Label& l, Choice& c, OffLinePlaces& places,
         return std::tuple{a.length, a.column, a.start} < std::tuple{b.length, b.column, b.start};
     });
     Cost off_best = kFirstUnreadable;
-    for (const OffLinePlaces::Place& n : near)
-        try_off_line(l, c, off_best, places.x(n), places.y(n), places.beyond(n));
+    for (const OffLinePlaces::Place& n : near) try_off_line(l, c, off_best, places, n);
 }
 
-// Whether a leader of one of the three ways to the text at `box` off its line can be read.
-bool LabelPlacement::readable_leader(Label& l, const PageBox& box) {
-    return cheapest_leader_to(l, box, Cost{}, kFirstUnreadable, Cost::worst()).found;
+// Whether a leader of one of the three ways to the text at `box` off its line can be read (the place's
+// faults kept for the next look).
+bool LabelPlacement::readable_leader(Label& l, const PageBox& box, std::uint8_t& faults) {
+    return cheapest_leader_to(l, box, Cost{}, kFirstUnreadable, Cost::worst(), &faults).found;
 }
 
-// The place at (x, y) off the line with its leader's way that costs least (the first where it adds
-// nothing), where the two cost less than the best so far.
-void LabelPlacement::try_off_line(Label& l, Choice& c, Cost& off_best, int x, int y, bool beyond) {
+// The place n off the line with its leader's way that costs least (the first where it adds nothing),
+// where the two cost less than the best so far.
+void LabelPlacement::try_off_line(Label& l, Choice& c, Cost& off_best, OffLinePlaces& places,
+                                  const OffLinePlaces::Place& n) {
+    std::uint8_t& faults = places.faults(n);
+    if ((faults & OffLinePlaces::kTextFault) != 0) return;
+    const int x = places.x(n), y = places.y(n);
     const PageBox box = box_of(l.t, x, y);
-    const Cost text_cost = cost_of(l, box, off_best, beyond, true);
+    const OffLinePlace place{places, n};
+    const Cost text_cost = cost_of(l, box, off_best, places.beyond(n), true, &place);
     if (!(text_cost < off_best)) return;
-    take_led_place(l, c, off_best, x, y, cheapest_leader_to(l, box, text_cost, off_best, text_cost));
+    take_led_place(l, c, off_best, x, y, cheapest_leader_to(l, box, text_cost, off_best, text_cost, &faults));
 }
 
 // Takes the place (x, y) of a text with its leader where the two cost less than the best so far.

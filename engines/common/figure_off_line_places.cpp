@@ -44,10 +44,21 @@ OffLinePlaces::OffLinePlaces(const LabelLeeway& leeway, const DrawingRecord& tex
             {{starts_[k].box.x1, starts_[k].box.x2, starts_[k].away, std::abs(leader.y2 - leader.y1)}, k});
     }
     std::sort(keyed.begin(), keyed.end());
+    sequence_of_.resize(starts_.size());
     for (std::size_t k = 0; k < keyed.size(); ++k) {
         if (k == 0 || keyed[k].first != keyed[k - 1].first) sequences_.emplace_back();
         sequences_.back().push_back(keyed[k].second);
+        sequence_of_[keyed[k].second] = sequences_.size() - 1;
     }
+    faults_.assign(starts_.size() * static_cast<std::size_t>(kMostColumns + 1), 0);
+    level_lines_.resize(starts_.size());
+    level_lines_known_.assign(starts_.size(), false);
+    restart();
+}
+
+void OffLinePlaces::restart() {
+    given_up_.assign(sequences_.size(), false);
+    heap_.clear();
     for (std::size_t g = 0; g < sequences_.size(); ++g) heap_.push_back(column_of(g, 1));
     std::make_heap(heap_.begin(), heap_.end(), Farther{});
 }
@@ -65,7 +76,21 @@ const std::vector<OffLinePlaces::Place>& OffLinePlaces::next_column() {
     column_.clear();
     for (const std::size_t start : sequences_[next.sequence])
         column_.push_back({start, next.column, next.length});
+    drop_given_up();
     return column_;
+}
+
+void OffLinePlaces::give_up(const Place& p) {
+    given_up_[sequence_of_[p.start]] = true;
+    drop_given_up();
+}
+
+// The heap's head is a sequence not given up.
+void OffLinePlaces::drop_given_up() {
+    while (!heap_.empty() && given_up_[heap_.front().sequence]) {
+        std::pop_heap(heap_.begin(), heap_.end(), Farther{});
+        heap_.pop_back();
+    }
 }
 
 // The leaders of a sequence's column: their length squared, alike for all its places.

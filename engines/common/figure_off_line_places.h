@@ -40,6 +40,8 @@ class OffLinePlaces {
     // the stretch.
     OffLinePlaces(const LabelLeeway& leeway, const DrawingRecord& text, int x, int y, const PageBox& stretch);
 
+    // Starts a look from the nearest places again.
+    void restart();
     bool empty() const { return heap_.empty(); }
     // The length squared of the leaders of the next column.
     std::uint64_t next_length() const { return heap_.front().length; }
@@ -57,6 +59,28 @@ class OffLinePlaces {
     }
     int y(const Place& p) const { return starts_[p.start].y; }
     bool beyond(const Place& p) const { return starts_[p.start].beyond; }
+    // The side of the line the place lies on: 1 toward larger page x.
+    int away(const Place& p) const { return starts_[p.start].away; }
+    // The page x of the figure's level lines on the place's rows (alike for all columns of its start), where
+    // kept.
+    std::vector<int>* level_lines(const Place& p) {
+        return level_lines_known_[p.start] ? &level_lines_[p.start] : nullptr;
+    }
+    std::vector<int>& keep_level_lines(const Place& p, std::vector<int> lines) {
+        level_lines_known_[p.start] = true;
+        return level_lines_[p.start] = std::move(lines);
+    }
+    // The later columns of the place's sequence are not looked at in this look.
+    void give_up(const Place& p);
+
+    // What the figure's own lines and the texts that stay make of a place, kept from one look to the next:
+    // the text unreadable there whatever else stands where (kTextFault), the leader of a way too.
+    static constexpr std::uint8_t kTextFault = 1;
+    static constexpr std::uint8_t leader_fault(int way) { return static_cast<std::uint8_t>(2U << way); }
+    std::uint8_t& faults(const Place& p) {
+        return faults_[p.start * static_cast<std::size_t>(kMostColumns + 1) +
+                       static_cast<std::size_t>(p.column)];
+    }
 
   private:
     struct Start {
@@ -77,12 +101,18 @@ class OffLinePlaces {
         }
     };
     Column column_of(std::size_t sequence, int column) const;
+    void drop_given_up();
 
     PageBox stretch_;
     std::vector<Start> starts_;
     std::vector<std::vector<std::size_t>> sequences_;
     std::vector<Column> heap_;
-    std::vector<Place> column_;  // the places of the column taken last
+    std::vector<Place> column_;             // the places of the column taken last
+    std::vector<std::size_t> sequence_of_;  // each start's sequence
+    std::vector<bool> given_up_;            // each sequence's, in this look
+    std::vector<std::uint8_t> faults_;
+    std::vector<std::vector<int>> level_lines_;
+    std::vector<bool> level_lines_known_;
 };
 
 }  // namespace kova::engine::label_placement
