@@ -228,24 +228,32 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
                                  const Cost& limit) {
     const PageBox span = span_of(leader);
     const LeaderNear near(leader);
+    // Two leaders near each other read as one line between two texts. (The other leaders and the texts
+    // first: they are few, and the likeliest to stand in the way.)
+    for (const std::size_t g : leaders_) {
+        const Segment& s = segments_[g];
+        if (s.gone || out_of_reach(s.span, span, kLabelClearance) || !near.meets(s.segment, kLabelClearance))
+            continue;
+        cost.add(kUnreadable);
+        if (!(cost < limit)) return cost;
+    }
+    add_leader_text_cost(t, leader, limit, cost);
+    if (!(cost < limit)) return cost;
     near_segments(span, kReach, [&](const Segment& s, std::size_t id) {
-        // Two leaders near each other read as one line between two texts.
-        const bool leader_too = s.record == kNoRecord;
-        if (out_of_reach(s.span, span, leader_too ? kLabelClearance : kTouchClearance) || own_line(t, id))
+        if (s.record == kNoRecord || out_of_reach(s.span, span, kTouchClearance) || own_line(t, id))
             return true;
-        if (!near.meets(s.segment, leader_too ? kLabelClearance : kTouchClearance)) return true;
+        if (!near.meets(s.segment, kTouchClearance)) return true;
         // A leader reads only where it crosses a line well across: one that runs along a line, grazes it
         // or ends on it reads as part of that line.
         // (A line through the leader's start on its own line is met there by any leader.)
         const bool at_start =
             segment_meets_box(s.segment, {leader.x1, leader.y1, leader.x1, leader.y1}, kTouchClearance);
-        if (s.segment.weight == kHeavyLine || leader_too || !(at_start || crosses_well(s.segment, leader)))
-            add_unreadable(cost, kUnreadable, !leader_too);
+        if (s.segment.weight == kHeavyLine || !(at_start || crosses_well(s.segment, leader)))
+            add_unreadable(cost, kUnreadable, true);
         else
             cost.add(kNearALine);
         return cost < limit;
     });
-    if (cost < limit) add_leader_text_cost(t, leader, limit, cost);
     return cost;
 }
 
@@ -280,6 +288,7 @@ void LabelPlacement::add_leader_text_cost(const PlacedText& t, const PageSegment
 // Later labels keep clear of a leader as of any line.
 void LabelPlacement::add_leader(const PageSegment& leader) {
     const int id = static_cast<int>(segments_.size());
+    leaders_.push_back(segments_.size());
     segments_.push_back({leader, line_clearance(kLeaderWeight), kNoRecord, span_of(leader)});
     segment_visits_.add();
     segment_grid_.add_segment(leader, line_clearance(kLeaderWeight), id);

@@ -120,6 +120,7 @@ PageBox LabelPlacement::own_stretch(const PlacedText& t) const {
 }
 
 void LabelPlacement::place_all() {
+    find_stack_ends();
     // The labels in their order (see rank), each kind in the order drawn.
     std::vector<std::size_t> order;
     for (int r = 0; r < kRanks; ++r)

@@ -150,6 +150,10 @@ struct InOrder {
     bool lost_beyond(const PageBox& box, int away) const {
         return away > 0 ? box.x1 > up_to : box.x2 < down_to;
     }
+    // Where both hold.
+    InOrder within(const InOrder& o) const {
+        return {down_to > o.down_to ? down_to : o.down_to, up_to < o.up_to ? up_to : o.up_to};
+    }
 };
 
 class LabelPlacement {
@@ -247,6 +251,7 @@ class LabelPlacement {
 
     // Off a level's line (figure_off_line.cpp).
     void choose_off_line(Label& l, Choice& c);
+    bool look_off_line(Label& l, Choice& c, const InOrder* kept, const InOrder& must);
     OffLinePlaces& off_line_places_of(const Label& l);
     std::vector<std::size_t> placed_on_rows(const Label& l);
     // The nearest readable place off the line: its leader's length squared, whether one was found and
@@ -284,6 +289,16 @@ class LabelPlacement {
     bool exchange_places(std::size_t a, std::size_t b);
     bool take_led_place_at(std::size_t i, int x, int y);
     InOrder in_order_of(const PlacedText& t, const std::vector<std::size_t>& group) const;
+    void find_stack_ends();
+    void keep_stack_ends(std::vector<std::size_t> group);
+    InOrder within_stack(std::size_t i) const;
+    // Each level's text's stack, the level lines that share rows with its own: the text of its highest level
+    // or of its lowest, whichever lies farther from its own level (kNoRecord for the other, and where it is
+    // that level itself).
+    struct StackEnds {
+        std::size_t top = kNoRecord, bottom = kNoRecord;
+    };
+    std::vector<StackEnds> stack_ends_;
     bool out_of_order_beside(const Label& l, const PageBox& box);
     bool place_again_in_order(std::size_t i, const std::vector<std::size_t>& group);
     // A text off its line as it stood, with its leader, to be put back.
@@ -300,7 +315,8 @@ class LabelPlacement {
     std::vector<std::unique_ptr<OffLinePlaces>> off_line_places_;
     // While a text off its line looks first for a place in the order of the levels' texts beside it.
     bool keep_order_beside_ = false;
-    // While a text off its line is placed again: its place in the order of its group, which it keeps.
+    // While a text off its line is placed: where it must stand, in its stack (and where it is placed again,
+    // in the order of its group).
     const InOrder* in_order_ = nullptr;
 
     const DrawingRecords& figure_;
@@ -309,6 +325,7 @@ class LabelPlacement {
     std::vector<std::size_t> segment_begin_;  // each record's first segment, and the end
     std::vector<PlacedText> texts_;
     std::vector<std::size_t> level_lines_;     // the figure's segments that may be a level's line
+    std::vector<std::size_t> leaders_;         // the leaders among the segments (some taken back: gone)
     std::vector<std::size_t> text_of_record_;  // each record's text, kNoRecord for one that is no text
     PageGrid segment_grid_, text_grid_;
     Visits segment_visits_{0}, text_visits_{0};

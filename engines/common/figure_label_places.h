@@ -3,6 +3,7 @@
 // across a layer's band, on its row beyond its line's end, around a block letter's point; and the places
 // of a level's text off its line before they are moved away from it.
 
+#include <cstdint>
 #include <vector>
 
 #include "engines/common/figure_labels.h"
@@ -25,6 +26,10 @@ inline constexpr int kAlongStep = 30;
 // at most this many column steps, a layer's value beside its band at this many columns beyond the first
 // that holds a readable place: a place a little farther whose leader crosses fewer lines is the better.
 inline constexpr int kMoreColumns = 3;
+// A level's text off its line takes a place in its levels' order rather than the nearest place where it can
+// be read only where that place's leader is at most this many times as long: farther, it would stand too far
+// from its line to read with it.
+inline constexpr std::uint64_t kOrderReach = 2;
 inline constexpr int kLeaderWeight = kThinLine;
 // A layer's value whose usual places cannot be read tries at most this many more columns across its band.
 inline constexpr int kMostBandColumns = 16;

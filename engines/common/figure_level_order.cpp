@@ -50,14 +50,19 @@ std::vector<std::vector<std::size_t>> LabelPlacement::led_groups() const {
     return groups;
 }
 
-// Each change leaves fewer pairs upside down: at most as many changes as pairs.
+// The pairs looked at in turn, again while a look put one in order: a pair that cannot be put in order is
+// looked at once more only after another pair was (each change leaves fewer pairs upside down: at most as
+// many changes as pairs).
 void LabelPlacement::keep_group_in_order(const std::vector<std::size_t>& group) {
     for (bool changed = true; changed;) {
         changed = false;
-        const int before = inverted_pairs(group);
-        for (std::size_t u = 0; u < group.size() && !changed && before > 0; ++u)
-            for (std::size_t v = 0; v < group.size() && !changed; ++v)
-                changed = put_in_order(group, group[u], group[v], before);
+        int before = inverted_pairs(group);
+        for (std::size_t u = 0; u < group.size() && before > 0; ++u)
+            for (std::size_t v = 0; v < group.size() && before > 0; ++v)
+                if (put_in_order(group, group[u], group[v], before)) {
+                    changed = true;
+                    before = inverted_pairs(group);
+                }
     }
 }
 
@@ -77,6 +82,68 @@ bool LabelPlacement::put_in_order(const std::vector<std::size_t>& group, std::si
     put_back(a, was_a);
     put_back(b, was_b);
     return false;
+}
+
+// Each level's text's stack, the level lines that share rows with its own (joined until none is left to
+// join), and the text at the end of the stack farther from its own level.
+void LabelPlacement::find_stack_ends() {
+    std::vector<std::size_t> levels;
+    std::vector<PageBox> stretch(texts_.size());
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        if (texts_[i].movable >= 0 && is_level(leeway_of(texts_[i]).kind)) {
+            stretch[i] = own_stretch(texts_[i]);
+            if (!stretch[i].empty()) levels.push_back(i);
+        }
+    stack_ends_.assign(texts_.size(), {});
+    std::vector<bool> grouped(texts_.size());
+    for (const std::size_t i : levels) {
+        if (grouped[i]) continue;
+        std::vector<std::size_t> group{i}, open{i};
+        grouped[i] = true;
+        while (!open.empty()) {
+            const std::size_t k = open.back();
+            open.pop_back();
+            for (const std::size_t j : levels)
+                if (!grouped[j] && stretch[j].y1 <= stretch[k].y2 && stretch[k].y1 <= stretch[j].y2) {
+                    grouped[j] = true;
+                    group.push_back(j);
+                    open.push_back(j);
+                }
+        }
+        keep_stack_ends(group);
+    }
+}
+
+// Each text of the group: the text of the group's highest level where its own level lies nearer the lowest,
+// else of its lowest (of texts of one level, the first); none where it is that level itself.
+void LabelPlacement::keep_stack_ends(std::vector<std::size_t> group) {
+    std::sort(group.begin(), group.end());
+    std::size_t top = group.front(), bottom = group.front();
+    for (const std::size_t j : group) {
+        const int line = leeway_of(texts_[j]).line_x;
+        if (line < leeway_of(texts_[top]).line_x) top = j;
+        if (line > leeway_of(texts_[bottom]).line_x) bottom = j;
+    }
+    const int highest = leeway_of(texts_[top]).line_x, lowest = leeway_of(texts_[bottom]).line_x;
+    for (const std::size_t j : group) {
+        const int line = leeway_of(texts_[j]).line_x;
+        const bool nearer_top = line - highest < lowest - line;
+        stack_ends_[j] = {line > highest && !nearer_top ? top : kNoRecord,
+                          line < lowest && nearer_top ? bottom : kNoRecord};
+    }
+}
+
+// Where the text i stands within its stack: not past the text at its far end (wholly below the lowest
+// level's text, or wholly above the highest's), where it would read as that level's.
+InOrder LabelPlacement::within_stack(std::size_t i) const {
+    InOrder stack;
+    const StackEnds& ends = stack_ends_[i];
+    const auto standing = [&](std::size_t k) {
+        return k != kNoRecord && !texts_[k].dropped && !texts_[k].box.empty();
+    };
+    if (standing(ends.top)) stack.down_to = texts_[ends.top].box.x1;
+    if (standing(ends.bottom)) stack.up_to = texts_[ends.bottom].box.x2;
+    return stack;
 }
 
 // A label drawn twice follows its first to its new place.
@@ -210,7 +277,10 @@ bool LabelPlacement::take_led_place_at(std::size_t i, int x, int y) {
     l.stretch = own_stretch(t);
     const PageBox box = box_of(t, x, y);
     if (l.stretch.empty() || box.empty()) return false;
+    const InOrder stack = within_stack(i);
+    in_order_ = &stack;
     const Cost text_cost = cost_of(l, box, kFirstUnreadable, false, true);
+    in_order_ = nullptr;
     if (!(text_cost < kFirstUnreadable)) return false;
     const LeaderChoice leader = cheapest_leader_to(l, box, text_cost, kFirstUnreadable, text_cost);
     if (!leader.found) return false;

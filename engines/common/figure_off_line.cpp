@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -16,26 +17,37 @@ namespace kova::engine::label_placement {
 // than beyond its end). Only a readable place is taken: a look stops at its first fault that cannot be
 // read.
 void LabelPlacement::choose_off_line(Label& l, Choice& c) {
+    // Placed again in order (in_order_), it keeps its group's order in any case, and stays where it stood
+    // where it cannot; first placed, it stands past the far end of its stack only where it can be read
+    // nowhere else, rather than be left out.
+    const InOrder* const kept = in_order_;
+    const InOrder stack = within_stack(static_cast<std::size_t>(&l.t - texts_.data()));
+    if (!look_off_line(l, c, kept, kept != nullptr ? kept->within(stack) : stack) && kept == nullptr)
+        look_off_line(l, c, kept, InOrder{});
+    in_order_ = kept;
+    if (l.t.led) add_leader(l.t.leader);
+}
+
+// The look of choose_off_line at the places where the text reads as `must` asks: true where it found one.
+// First placed (kept: none), it keeps the order of the texts of its group placed so far whose own lines
+// share rows with its own, and of the levels' texts beside it, where it can within reach.
+bool LabelPlacement::look_off_line(Label& l, Choice& c, const InOrder* kept, const InOrder& must) {
     OffLinePlaces& places = off_line_places_of(l);
     places.restart();
-    // The texts off their lines placed so far whose own lines share rows with this one's, whose order it
-    // keeps where it can (placed again in order, it keeps its group's order in any case).
-    const InOrder* const kept = in_order_;
     const std::vector<std::size_t> placed = kept == nullptr ? placed_on_rows(l) : std::vector<std::size_t>{};
-    const InOrder placed_order = in_order_of(l.t, placed);
-    const InOrder* const group = kept != nullptr ? kept : placed.empty() ? nullptr : &placed_order;
+    const InOrder wished = in_order_of(l.t, placed).within(must);
+    in_order_ = &must;
     std::vector<OffLinePlaces::Place> seen;
-    const Nearest nearest = nearest_readable(l, places, kept == nullptr ? group : nullptr, seen);
+    const Nearest nearest = nearest_readable(l, places, kept == nullptr ? &wished : nullptr, seen);
     if (nearest.found) {
         if (nearest.in_order) {
-            in_order_ = group;
+            if (kept == nullptr) in_order_ = &wished;
             keep_order_beside_ = true;
         }
         choose_near(l, c, places, seen, nearest.length);
     }
-    in_order_ = kept;
     keep_order_beside_ = false;
-    if (l.t.led) add_leader(l.t.leader);
+    return l.t.led;
 }
 
 // The places off its line of the label's text, made at its first look.
@@ -76,16 +88,17 @@ std::vector<std::size_t> LabelPlacement::placed_on_rows(const Label& l) {
 }
 
 // The nearest place where the text can be read in the order of its group (`order`; none: its order is in
-// the cost already, or there is none) and of the levels' texts beside it; where there is none, the nearest
-// where it can be read. The places looked at are added to `seen`. (Its leader, the dearest to look at, is
-// looked at last.) Where its order is in the cost, a sequence of places that has left it behind for good is
-// given up.
+// the cost already, or there is none) and of the levels' texts beside it, where its leader is at most
+// kOrderReach times as long as the nearest place's where it can be read at all; else that nearest place. The
+// places looked at are added to `seen`. (Its leader, the dearest to look at, is looked at last.) A sequence
+// of places that has left behind for good where it must stand (in_order_) is given up.
 LabelPlacement::Nearest LabelPlacement::nearest_readable(Label& l, OffLinePlaces& places,
                                                          const InOrder* order,
                                                          std::vector<OffLinePlaces::Place>& seen) {
     Nearest nearest;
-    std::vector<OffLinePlaces::Place> out_of_order_places;
-    while (!places.empty() && !nearest.in_order)
+    Nearest readable;  // the nearest readable place, in order or not
+    std::uint64_t reach = std::numeric_limits<std::uint64_t>::max();
+    while (!places.empty() && !nearest.in_order && places.next_length() <= reach)
         for (const OffLinePlaces::Place& n : places.next_column()) {
             seen.push_back(n);
             if (nearest.in_order) continue;  // the rest of the column, as near: for the look after
@@ -99,18 +112,16 @@ LabelPlacement::Nearest LabelPlacement::nearest_readable(Label& l, OffLinePlaces
                 if (fixed_fault_) faults |= OffLinePlaces::kTextFault;
                 continue;
             }
-            if ((order != nullptr && !order->holds(box)) || out_of_order_beside(l, box)) {
-                out_of_order_places.push_back(n);
-                continue;
+            const bool ordered = (order == nullptr || order->holds(box)) && !out_of_order_beside(l, box);
+            if ((!ordered && readable.found) || !readable_leader(l, box, faults)) continue;
+            if (ordered) {
+                nearest = {n.length, true, true};
+            } else {
+                readable = {n.length, true, false};
+                reach = kOrderReach * kOrderReach * n.length;
             }
-            if (!readable_leader(l, box, faults)) continue;
-            nearest = {n.length, true, true};
         }
-    for (std::size_t k = 0; !nearest.found && k < out_of_order_places.size(); ++k) {
-        const OffLinePlaces::Place& n = out_of_order_places[k];
-        if (readable_leader(l, places.box(n), places.faults(n))) nearest = {n.length, true, false};
-    }
-    return nearest;
+    return nearest.found ? nearest : readable;
 }
 
 // Of the places as near as the nearest readable one (its leader's length squared `shortest`), or a little

@@ -523,8 +523,6 @@ TEST(FigurePlacementRules, ALabelOnALongSlideTakesTheNearestClearPlace) {
     }
 }
 
-}  // namespace
-
 // Texts that stand off their lines read in their levels' order, top to bottom (the higher level at the
 // smaller page x). Two levels' lines at page x 3700 ("+1.000") and 3760, from page y 1000 to 1400, each
 // text struck beside its line (by the other's line and by lines at 3650 and 3800); above them a wall of
@@ -621,24 +619,37 @@ TEST(FigurePlacementRules, ALayersTwoValuesStandOneAfterTheOtherAlongATooThinBan
         EXPECT_EQ(note(f), "");
     }
 }
-// Off its line, a text takes the nearest place that keeps the order of the texts of its group placed off
-// their lines before it, where one can be read. Two levels' lines at page x 3000 ("+1.000") and 3060, from
-// page y 1000 to 1700, each struck beside itself (by the other and by lines at 2950 and 3100); rooms for one
-// text between lines at 2450 and 2680 (above, on its rows before page y 1475 only: a short line at 2565 from
-// there on), 3100 and 3320 (on its rows from 1475 only: a short line at 3210 before), and 3500 and 3850.
-// "+1.000", placed first, takes the room from 3100 (its nearest); the lower level's nearest room is then the
-// one above, on other rows than "+1.000" but over it: it takes the room from 3500 instead, below it, and
-// "+1.000" keeps its place.
-TEST(FigurePlacementRules, ATextOffItsLineTakesTheNearestPlaceInItsGroupsOrder) {
-    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+// A level's line at page x `x` from page y 1000 to `to`, its text beside it at page y `y`, its row beyond the
+// line's end running to row_end.
+void level_with_text(DrawingFile& file, const FigurePage& page, int x, const char* text, int to, int y,
+                     int row_end) {
+    level_line(file, x, 1000, to);
+    put_level_label(file, page, beside_line_x(x, 70), y, text, x, 1000, to, row_end, 1);
+}
+
+// Two levels' lines at page x 3000 ("+1.000") and 3060 ("-1.000"), from page y 1000 to 1700, each struck
+// beside itself (by the other and by lines at 2950 and 3100); rooms for one text between lines at 2450 and
+// 2680 (above, on its rows before page y 1475 only: a short line at 2565 from there on, all along where
+// `above_split`), 3100 and 3320 (on its rows from 1475 only: a short line at 3210 before), and 3500 and
+// 3850; where `lowest`, a third level's line at 3980 ("-9.000"), its text beside it, the lowest of the stack.
+DrawingRecords rooms_figure(bool lowest, bool above_split = false) {
+    return placed([&](DrawingFile& file, const FigurePage& page) {
         for (const int x : {2450, 2680, 2800, 2950, 3100, 3320, 3500, 3850}) level_line(file, x, 900, 1900);
-        level_line(file, 2565, 1475, 1900);
+        level_line(file, 2565, above_split ? 900 : 1475, 1900);
         level_line(file, 3210, 900, 1475);
-        level_line(file, 3000, 1000, 1700);
-        put_level_label(file, page, beside_line_x(3000, 70), 1690, "+1.000", 3000, 1000, 1700, 1700, 1);
-        level_line(file, 3060, 1000, 1700);
-        put_level_label(file, page, beside_line_x(3060, 70), 1690, "-1.000", 3060, 1000, 1700, 1700, 1);
+        level_with_text(file, page, 3000, "+1.000", 1700, 1690, 1700);
+        level_with_text(file, page, 3060, "-1.000", 1700, 1690, 1700);
+        if (lowest) level_with_text(file, page, 3980, "-9.000", 1700, 1690, 1700);
     });
+}
+
+// Off its line, a text takes the nearest place that keeps the order of the texts of its group placed off
+// their lines before it, where one can be read. In the rooms of rooms_figure with the lowest level
+// "-9.000": "+1.000", placed first, takes the room from 3100 (its nearest); the lower level's nearest room
+// is then the one above, on other rows than "+1.000" but over it: it takes the room from 3500 instead,
+// below it (its leader not twice as long), and "+1.000" keeps its place.
+TEST(FigurePlacementRules, ATextOffItsLineTakesTheNearestPlaceInItsGroupsOrder) {
+    const DrawingRecords f = rooms_figure(true);
     ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3000, 1000, 1700));
     ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3060, 1000, 1700));
     const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
@@ -648,31 +659,93 @@ TEST(FigurePlacementRules, ATextOffItsLineTakesTheNearestPlaceInItsGroupsOrder) 
     EXPECT_EQ(note(f), "");
 }
 
-// Off its line, a text keeps the order of the levels' texts that share its rows where it can: none of a
-// higher level below it, none of a lower above. "-1.000" (its line at page x 3000, from page y 1000 to 1500)
-// can stand beside its line nowhere near: other levels' lines 130 apart on its own side and from 3240 on its
-// other side, along its stretch. "+1.000", a higher level (its line at 2940), stands on its row beyond its
-// line's end (page y 1515 to 1725), and every place of "-1.000" beyond its own line's end shares those
-// rows. The nearest place where it can be read is there, above "+1.000": out of order. Where the other
-// side of its line holds a place beyond the last line at 3760, it stands there, farther but in order; where
-// that side too is closed (lines to 3890), it still stands at the nearest place, out of order, not left out.
-TEST(FigurePlacementRules, ATextOffItsLineKeepsTheOrderOfTheLevelsTextsOnItsRowsWhereItCan) {
+// Off its line, a text never stands past the text at the far end of its stack (the levels' lines that
+// share rows with its own), where it would read as that level: below the lowest level's text for a text
+// nearer the highest, above the highest level's for one nearer the lowest. In the rooms of rooms_figure
+// without "-9.000", "+1.000" is the highest of the two and the room from 3100, its nearest, lies wholly below
+// the text of the lowest, "-1.000": it takes the room above instead (or where that room is split along its
+// rows by a line at 2565, the next room above, before 2450), and "-1.000" the room from 3100. Where the
+// stack runs on to "-9.000", the room from 3100 lies within it and "+1.000" takes it.
+TEST(FigurePlacementRules, ATextOffItsLineNeverStandsPastTheFarEndOfItsStack) {
+    struct Case {
+        const char* what;
+        bool lowest, above_split;
+        int from, to;  // the room "+1.000" takes, in page x
+    };
+    for (const Case c :
+         {Case{"two levels", false, false, 2450, 2680}, Case{"the room above split", false, true, 400, 2450},
+          Case{"a lowest level beyond", true, false, 3100, 3320}}) {
+        const DrawingRecords f = rooms_figure(c.lowest, c.above_split);
+        ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3000, 1000, 1700)) << c.what;
+        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3060, 1000, 1700)) << c.what;
+        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
+        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
+        EXPECT_TRUE(higher.x1 > c.from && higher.x2 < c.to)
+            << c.what << ": " << higher.x1 << "-" << higher.x2;
+        EXPECT_LT(higher.x2, lower.x1) << c.what;
+        EXPECT_EQ(note(f), "") << c.what;
+    }
+}
+
+// "-1.000" (its line at page x 3000, from page y 1000 to 1500) can stand beside its line nowhere near: other
+// levels' lines 130 apart on its own side and from 3240 on its other side to `last`, along its stretch.
+// "+1.000", a higher level (its line at 2940), stands on its row beyond its line's end (page y 1515 to 1725),
+// and every place of "-1.000" beyond its own line's end shares those rows. Its nearest readable place is
+// there, above "+1.000" (a leader of 324 units). Where `lowest`, a third level's line at 3990 ("-9.000")
+// ends the stack below.
+DrawingRecords order_on_rows_figure(int last, bool lowest) {
+    return placed([&](DrawingFile& file, const FigurePage& page) {
+        level_line(file, 3050, 900, 3000);
+        level_line(file, 3240, 900, 3000);
+        for (int x = 2800; x > 400; x -= 130) level_line(file, x, 900, 1500);
+        for (int x = 3370; x <= last; x += 130) level_line(file, x, 900, 1500);
+        level_line(file, 2896, 900, 1500);
+        level_with_text(file, page, 2940, "+1.000", 1500, 1450, 1800);
+        level_with_text(file, page, 3000, "-1.000", 1500, 1450, 1800);
+        if (lowest) level_with_text(file, page, 3990, "-9.000", 1500, 1490, 1500);
+    });
+}
+
+// Off its line, a text keeps the order of the levels' texts that share its rows where it can within reach:
+// a place in order whose leader is at most twice as long as the nearest readable place's. In
+// order_on_rows_figure with "-9.000", "-1.000" stands in order on the other side of its line beyond the last
+// line there (`last`) where that place's leader is not twice as long as the nearest's (324), else at the
+// nearest, above "+1.000".
+TEST(FigurePlacementRules, ATextOffItsLineKeepsTheOrderOfTheLevelsTextsOnItsRowsWithinReach) {
+    struct Case {
+        int last;
+        bool in_order;
+    };
+    for (const Case c : {Case{3370, true}, Case{3500, true}, Case{3760, false}}) {
+        const DrawingRecords f = order_on_rows_figure(c.last, true);
+        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3000, 1000, 1500)) << c.last;
+        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
+        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
+        const PageSegment leader = kova::record_segments(*leader_of(f, "-1.000"))[0];
+        const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+        EXPECT_EQ(higher.y1, 1515) << c.last;
+        if (c.in_order) {
+            EXPECT_GT(lower.x1, c.last + 70) << c.last;
+            EXPECT_LE(length, 2 * 324) << c.last;
+        } else {
+            EXPECT_LT(lower.x2, higher.x1) << c.last;
+            EXPECT_NEAR(length, 324, 1) << c.last;
+        }
+        EXPECT_EQ(note(f), "") << c.last;
+    }
+}
+
+// Past the far end of its stack a text stands only where it can be read nowhere else, rather than be left
+// out. In order_on_rows_figure without "-9.000", "+1.000" is the highest level's text and the nearest place
+// of "-1.000", above it, lies past it: where the other side of its line holds a place beyond the last line
+// at 3760, however far, "-1.000" stands there; where that side too is closed (lines to 3890), it still
+// stands at the nearest place, above "+1.000", not left out.
+TEST(FigurePlacementRules, ATextOffItsLineStandsPastTheFarEndOfItsStackOnlyWhereItCanBeReadNowhereElse) {
     for (const int last : {3760, 3890}) {
-        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
-            level_line(file, 3050, 900, 3000);
-            level_line(file, 3240, 900, 3000);
-            for (int x = 2800; x > 400; x -= 130) level_line(file, x, 900, 1500);
-            for (int x = 3370; x <= last; x += 130) level_line(file, x, 900, 1500);
-            level_line(file, 2896, 900, 1500);
-            level_line(file, 2940, 1000, 1500);
-            put_level_label(file, page, beside_line_x(2940, 70), 1450, "+1.000", 2940, 1000, 1500, 1800, 1);
-            level_line(file, 3000, 1000, 1500);
-            put_level_label(file, page, beside_line_x(3000, 70), 1450, "-1.000", 3000, 1000, 1500, 1800, 1);
-        });
+        const DrawingRecords f = order_on_rows_figure(last, false);
         ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3000, 1000, 1500)) << last;
         const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
         const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
-        EXPECT_EQ(higher.y1, 1515) << last;
         if (last == 3760) {
             EXPECT_GT(lower.x1, last + 70) << last;
         } else {
@@ -682,3 +755,5 @@ TEST(FigurePlacementRules, ATextOffItsLineKeepsTheOrderOfTheLevelsTextsOnItsRows
         EXPECT_EQ(note(f), "") << last;
     }
 }
+
+}  // namespace
