@@ -111,7 +111,8 @@ TEST(FigureOffLineRules, ATextOffItsLineLooksAtMostThreeColumnsFartherForACheape
 // other's text and by a line at 3050, stands off it on the rows of "+1.000": the nearest place is below
 // "+1.000", beyond the line at 3050 (the eighth column of its other side, 3204), its leader crossing that
 // line (and a second at 3060); a column farther on its own side, above "+1.000", its leader would cross
-// nothing, but there it reads above the higher level's text.
+// nothing, but there it reads above the higher level's text. (A lowest level's line at 3950, "-9.000", ends
+// the stack below, so that the place above "+1.000" does not lie past its far end.)
 TEST(FigureOffLineRules, ATextOffItsLineKeepsItsLevelsOrderAmongThePlacesALittleFarther) {
     for (const int crossed : {1, 2}) {
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
@@ -122,6 +123,8 @@ TEST(FigureOffLineRules, ATextOffItsLineKeepsItsLevelsOrderAmongThePlacesALittle
             put_level_label(file, page, beside_line_x(2940, 70), 1190, "+1.000", 2940, 1000, 1200, 1800, 1);
             level_line(file, 3000, 1000, 1500);
             put_level_label(file, page, beside_line_x(3000, 70), 1450, "-1.000", 3000, 1000, 1500, 1500, 1);
+            level_line(file, 3950, 1000, 1500);
+            put_level_label(file, page, beside_line_x(3950, 70), 1450, "-9.000", 3950, 1000, 1500, 1500, 1);
         });
         ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3000, 1000, 1500)) << crossed;
         const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
