@@ -230,6 +230,39 @@ TEST_F(CustomDataDialog, ValuesWithMoreDecimalsThanThePatternComeBackUnchanged) 
     EXPECT_EQ(read_bytes(file()), before);
 }
 
+// A field refuses, typed, what the file's readers refuse at its line, with the cause the line gets: "nan"
+// is no number, infinity and what lies beyond any design quantity too large. The field gets back its
+// text, and OK writes the value it held.
+TEST_F(CustomDataDialog, AFieldRefusesATextWithTheCauseItsLineGetsInTheFile) {
+    for (const char* spelling :
+         {"nan", "-NaN", "inf", "-inf", "Infinity", "-INFINITY", "1e309", "-1e400", "1e101"}) {
+        SCOPED_TRACE(spelling);
+        std::vector<std::string> lines = kFourteen;
+        lines[11] = spelling;  // the pull-out pitch
+        write_file(lines);
+        CustomData read;
+        std::string box;
+        ASSERT_FALSE(ReadCustomDataFile(file(), read, &box));
+        const std::string at_line = std::string(kCustomDataReadError) + "\n12 行目：";
+        ASSERT_EQ(box.substr(0, at_line.size()), at_line);
+
+        write_file(kFourteen);
+        auto f = open_dialog();
+        QLineEdit* pitch = f->txt_gm1[1];
+        const QString held = pitch->text();
+        get_focus(pitch);
+        pitch->selectAll();
+        pitch->insert(QString::fromLatin1(spelling));
+        prompt.boxes.clear();
+        lose_focus(pitch);
+        ASSERT_EQ(prompt.boxes.size(), 1u);
+        EXPECT_EQ(prompt.boxes[0].text, box.substr(at_line.size()));
+        EXPECT_EQ(pitch->text(), held);
+        f->cmd_ogm[kOk]->click();
+        EXPECT_EQ(file_lines(file()), kFourteen);
+    }
+}
+
 TEST_F(CustomDataDialog, FieldShowsItsNoteAndSelectsItsTextOnFocus) {
     write_file(kFourteen);
     auto f = open_dialog();
