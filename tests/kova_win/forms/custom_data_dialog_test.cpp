@@ -13,6 +13,7 @@
 #include "../design/design_test_kit.h"
 #include "forms_test_kit.h"
 #include "kova_win/design/custom_data_file.h"
+#include "kova_win/forms/controls.h"
 #include "tests/engine_kit/unreadable_files.h"
 
 namespace kova::test {
@@ -261,6 +262,27 @@ TEST_F(CustomDataDialog, AFieldRefusesATextWithTheCauseItsLineGetsInTheFile) {
         f->cmd_ogm[kOk]->click();
         EXPECT_EQ(file_lines(file()), kFourteen);
     }
+}
+
+// A menu or another window, a refusal's box among them, takes the focus only for a while: a text with a
+// comma between digits stays in the field, unjudged, until the focus really leaves it.
+TEST_F(CustomDataDialog, AFieldKeepsItsEditWhileAMenuOrAnotherWindowHasTheFocus) {
+    write_file(kFourteen);
+    auto f = open_dialog();
+    QLineEdit* pitch = f->txt_gm1[1];
+    get_focus(pitch);
+    pitch->selectAll();
+    pitch->insert(QStringLiteral("1,5"));
+    for (const Qt::FocusReason passing : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, passing);
+        QCoreApplication::sendEvent(pitch, &out);
+    }
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(pitch->text(), QStringLiteral("1,5"));
+    lose_focus(pitch);
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, kCommaNotReadReason);
+    EXPECT_EQ(pitch->text(), QStringLiteral("0.500"));
 }
 
 TEST_F(CustomDataDialog, FieldShowsItsNoteAndSelectsItsTextOnFocus) {
