@@ -264,6 +264,11 @@ bool FieldReader::number(double& value) {
     return !failed_;
 }
 
+bool FieldReader::quantity(double& value) {
+    if (number(value) && beyond_any_design_quantity(value)) fail_at(item_line_, too_large());
+    return !failed_;
+}
+
 long FieldReader::line_of_item(const void* item) const {
     const auto it = item_lines_.find(item);
     return it == item_lines_.end() ? 0 : it->second;
@@ -290,6 +295,10 @@ void FieldReader::fail_at_last_line(const std::string& reason) {
 
 void FieldReader::fail() {
     fail_at(item_line_, kDamagedLine);
+}
+
+void FieldReader::fail_at_item(const void* item, const std::string& reason) {
+    fail_at(line_of_item(item), reason);
 }
 
 bool FieldReader::ends_here() {
