@@ -56,7 +56,9 @@ class BlockReader : public LayoutReader {
         in_.line_of(static_cast<int>(items.size()));
         for (double* v : items) item(*v);
     }
-    void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
+    void single_run(double* p, int n, int per_line) {
+        run(p, n, per_line, [this](double& v) { single_item(v); });
+    }
     // The engines check it: a design holding another count could not be calculated.
     template <class T>
     void engines_check(T& v, int capacity) {

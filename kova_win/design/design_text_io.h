@@ -83,6 +83,9 @@ class FieldReader {
     // A number the design takes: in either reading, one beyond any design quantity (design_record/
     // input_limits.h) makes the file unreadable at its line, as it does a project's file.
     bool quantity(double& value);
+    // The same for a number the engines read in single precision (platform/number_items.h), where it must
+    // have a finite value too.
+    bool single_quantity(double& value);
     bool integer(int& value);
     bool skip_numbers(int count);
     // Whole numbers by lines; in a stream, as skip_numbers.
@@ -115,6 +118,8 @@ class FieldReader {
 
   private:
     bool field(std::string_view& out);
+    // number(value), with the text it was read from.
+    bool number(double& value, std::string_view& text);
     bool line_item(std::string_view& out);
     // Marks the file unreadable at that line for that reason, unless it already is.
     void fail_at(long line, std::string reason);
@@ -215,6 +220,14 @@ class LayoutReader {
             in_.note_item(&v);
         }
     }
+    // An item the engines read in single precision.
+    void single_item(double& v) {
+        double t = 0;
+        if (in_.single_quantity(t)) {
+            v = t;
+            in_.note_item(&v);
+        }
+    }
     template <class T>
     void counted(T& v, int capacity) {
         // A count is never negative: the engines refuse it, and a count derived from it (the soil layers,
@@ -234,10 +247,15 @@ class LayoutReader {
     }
     template <class T>
     void run(T* p, int n, int per_line) {
+        run(p, n, per_line, [this](T& v) { item(v); });
+    }
+    // The same, each item read by read(item).
+    template <class T, class Read>
+    void run(T* p, int n, int per_line, Read read) {
         if (per_line <= 0) per_line = n;
         for (int k = 0; k < n; ++k) {
             if (k % per_line == 0) in_.line_of(n - k < per_line ? n - k : per_line);
-            item(p[k]);
+            read(p[k]);
         }
     }
 

@@ -55,7 +55,9 @@ class Items {
     // the item keeps its value.
     void held(double& target) {
         double v = 0;
-        if (in_.quantity(v)) target = v;
+        if (!in_.quantity(v)) return;
+        target = v;
+        in_.note_item(&target);
     }
     void skip_i(int n) {
         for (int k = 0; k < n && ok(); ++k) i();
