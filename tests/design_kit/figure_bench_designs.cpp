@@ -107,12 +107,14 @@ constexpr std::array<int, 14> kThinLayers = {110, 140, 40, 60, 120, 90, 140, 50,
 // than 10 m.
 constexpr std::array<int, 14> kThinClayLayers = {40, 60, 90, 50, 70, 80, 40, 100, 60, 90, 50, 110, 70, 120};
 
-// Steps of 0.1 m to 0.25 m between action points around SAMPLE1's water levels, in hundredths, and where
-// each side's points start (0.3 m and 0.25 m above its H.W.L) and at which step: 15 points reach 0.3 m
-// below its L.W.L, none of them nearer than 0.05 m to a water level.
-constexpr std::array<int, 14> kNearTides = {10, 25, 15, 20, 10, 20, 25, 15, 10, 20, 15, 25, 10, 20};
-constexpr std::array<int, 2> kNearTidesTop = {210, 205};
-constexpr std::array<std::size_t, 2> kNearTidesStep = {9, 3};
+// Where each side's action points around SAMPLE1's water levels start (0.55 m and 0.45 m above its
+// H.W.L), in hundredths of a metre, and the steps of 0.1 m to 0.25 m down from there: 15 points reach
+// 0.1 m and 0.4 m below its L.W.L, and some lie on a water level.
+constexpr std::array<int, 2> kNearTidesTop = {235, 225};
+constexpr std::array<std::array<int, 14>, 2> kNearTides = {{
+    {15, 15, 25, 20, 10, 25, 10, 15, 20, 10, 20, 25, 15, 20},
+    {25, 25, 10, 25, 15, 25, 25, 15, 20, 20, 10, 25, 10, 15},
+}};
 
 // `count` levels from `top` down, the one after the k-th a step steps[(k + offset) % steps.size()] lower.
 std::vector<int> levels_down(int top, std::size_t count, std::span<const int> steps, std::size_t offset) {
@@ -228,7 +230,7 @@ int main(int argc, char** argv) {
             auto d = sample(program, "SAMPLE1");
             if (d == nullptr) break;
             for (const std::size_t side : {kova::kPassiveSide, kova::kActiveSide}) {
-                std::vector<int> y = levels_down(kNearTidesTop[side], n, kNearTides, kNearTidesStep[side]);
+                std::vector<int> y = levels_down(kNearTidesTop[side], n, kNearTides[side], 0);
                 const std::vector<int> below =
                     thin ? levels_down(y.back(), 16 - n, kThinLayers, 7 * (1 - side))
                          : std::vector<int>{y.back(), bottom_of(*d, side)};
@@ -261,11 +263,11 @@ int main(int argc, char** argv) {
         }
         put("SAMPLE3_14_THIN_CLAY_LAYERS", d.get());
     }
-    // SAMPLE1 with nine land layers 0.05 m to 0.15 m thick from +2.4 to +1.3 below the ground, then its
-    // -4.0, -12.0 and -20.0, and its water levels moved inside them (H.W.L +1.8, L.W.L +1.4, R.W.L +1.55).
+    // SAMPLE1 with nine land layers 0.05 m to 0.15 m thick from +2.4 to +1.3 below the ground and a last one
+    // down to -4.0, and its water levels moved inside the nine (H.W.L +1.8, L.W.L +1.4, R.W.L +1.55): the
+    // figures' texts of levels close together above the land side's lowest level.
     if (auto d = sample(program, "SAMPLE1")) {
-        side_points(*d, kova::kActiveSide,
-                    {300, 240, 230, 215, 205, 190, 185, 170, 160, 145, 130, -400, -1200, -2000},
+        side_points(*d, kova::kActiveSide, {300, 240, 230, 215, 205, 190, 185, 170, 160, 145, 130, -400},
                     d->soil_layer[kova::kActiveSide][0]);
         d->tide_level = {1.8, 1.4, 1.55};
         put("SAMPLE1_TIDES_IN_9_THIN_LAYERS", d.get());
