@@ -731,6 +731,27 @@ TEST_F(ResultsWindow, NotesBelowTheTable) {
     EXPECT_EQ(none->Label13->text(), QStringLiteral("前回の計算は HEMIRON で中断しました。"));
 }
 
+// The table of a run that stopped holds the checks it did not reach as passed, as the engine before
+// left them: the export writes none of it, says why and leaves the chosen file as it was.
+TEST_F(ResultsWindow, TheExportOfARunThatStoppedIsRefused) {
+    auto w = open(
+        [this] {
+            summary_of(folder.path());
+            write_bytes(folder / "CAL_ANS.TXT", cp932_from_utf8("結果 1\r\n"));
+            write_bytes(folder / "CAL_STOP.DAT", "QUESTAL\r\n");
+        },
+        QStringLiteral("/td"));
+    EXPECT_EQ(w->lbl_tan[0]->text(), QStringLiteral("中断のため未計算"));
+    write_bytes(folder / "結果.txt", "old");
+    svc.files.answers = {QString::fromStdString((folder / "結果.txt").string())};
+    w->Command2_Click();
+    EXPECT_EQ(read_bytes(folder / "結果.txt"), "old");
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "前回の計算は QUESTAL で中断しました。計算を終えていない検討があるため、ﾃｷｽﾄ出力できません。");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+}
+
 TEST_F(ResultsWindow, TheTextExportBehindTheTestSwitch) {
     auto w = open(
         [this] {
