@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <tuple>
 
 #include "kova_win/mainwin/results_export.h"
@@ -633,6 +634,62 @@ TEST(ResultsExport, ALimitHasItsDigitsAndAShearStressItsMagnitude) {
     EXPECT_EQ(rows[8], "\"内部応力(接円式)\",508.280,508.2796, 1 ");
     EXPECT_EQ(rows[14], "\"せん断(壁式の長壁)\",6.357,6.357, 0 ");
     EXPECT_EQ(rows[15], "\"せん断(壁式の短壁)\",6.000,6.357, 0 ");
+}
+
+// A row's flag is the one its two numbers show, but in the rows README.md names, whose form has no room
+// for the reason: a value without a number (-9999.990), a required factor of 0, a pull-out factor not
+// found (9999.999) and a reaction below 0. Every other row that fails shows it by its numbers: the
+// lifted base's factor, the capacity without a number, the magnitude of a shear stress.
+TEST(ResultsExport, AFlagItsNumbersDoNotShowIsOneOfTheNamedRows) {
+    TempFolder folder;
+    CheckSummaryCases s{};
+    ASSERT_TRUE(put_and_read_summary(folder.path(),
+                                     {
+                                         "4.713000,0.000000,1",
+                                         "-9999.990000,1.200000,1",
+                                         "-84.664000,2574.377000,1",
+                                         "-9999.990000,600.000000,1",
+                                         "-9999.990000,300.000000,1",
+                                         "12.500000,300.000000,0",
+                                         "9999.999000,-3.000000,-10.000000,1.200000,1",
+                                         "-9999.990000,2000.000000,1",
+                                         "1.100000,1.000000,0",
+                                         "1.235000,0.000000,1",
+                                         "420.000000,-9999.990000,1",
+                                         "-250.000000,400.000000,0",
+                                         "-150.000000,120.000000,1",
+                                         "-60.000000,120.000000,0",
+                                         "9999.999000,-2.500000,-8.250000,1.000000,0",
+                                         "900.000000,2000.000000,0",
+                                     },
+                                     s));
+    const std::string text = ResultsExportRows(s);
+    std::vector<std::string> unexplained;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        const std::string row = text.substr(start, end - start);
+        start = end + 1;
+        if (row.find(',') == std::string::npos) continue;
+        const std::size_t name_end = row.find("\",");
+        const std::string name = row.substr(1, name_end - 1);
+        char* rest = nullptr;
+        const double value = std::strtod(row.c_str() + name_end + 2, &rest);
+        const double limit = std::strtod(rest + 1, &rest);
+        const int flag = static_cast<int>(std::strtol(rest + 1, nullptr, 10));
+        const bool at_least = name == "滑動" || name == "転倒" || name == "抜け出し";
+        if (flag == (at_least ? value < limit : value > limit)) continue;
+        const char* reason = value == -9999.99                         ? "no number"
+                             : at_least && limit == 0.0                ? "required factor 0"
+                             : name == "抜け出し" && value == 9999.999 ? "no factor found"
+                             : name == "支持力" && value < 0.0         ? "reaction below 0"
+                                                                       : "none";
+        unexplained.push_back(name + ": " + reason);
+    }
+    const std::vector<std::string> expected = {"滑動: required factor 0",   "支持力: reaction below 0",
+                                               "端趾圧: no number",         "せん断(壁式の長壁): no number",
+                                               "抜け出し: no factor found", "内部応力(接円式): no number",
+                                               "転倒: required factor 0"};
+    EXPECT_EQ(unexplained, expected);
 }
 
 TEST(ResultsExport, AFailureLeavesTheTargetAsItWas) {
