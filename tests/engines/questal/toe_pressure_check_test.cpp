@@ -154,15 +154,15 @@ void set_up_engine(QuestalRun& run, int toe_option) {
 }
 
 // The state file of the normal case: four sea-side rows; the row above the base (2) has the passive
-// intensity 30.125 at its bottom, its neighbours other values.
-std::string state_file() {
+// intensity `p` at its bottom, its neighbours other values.
+std::string state_file(double p = 30.125) {
     std::string bytes(32684, '\0');
     auto put_int = [&](std::size_t at, std::int32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
     auto put_double = [&](std::size_t at, double v) { std::memcpy(bytes.data() + at, &v, 8); };
     put_int(20, 4);
     const std::size_t passive = 27028, row = 112;
     put_double(passive + 1 * row + 40, 888);
-    put_double(passive + 2 * row + 40, 30.125);
+    put_double(passive + 2 * row + 40, p);
     put_double(passive + 2 * row + 32, 777);  // the intensity at the top of that row
     put_double(passive + 3 * row + 40, 999);
     return bytes;
@@ -258,10 +258,7 @@ TEST_F(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBo
 // rounded again (120.1254996 would be held as 120.125500 and shown as 120.126 ≧ 120.125 beside ○).
 TEST_F(ToePressureReport, ASigmaIsHeldAsItsPagePrintedIt) {
     EngineFolder folder;
-    std::string state = state_file();
-    const double p = 30.1245004;
-    std::memcpy(state.data() + 27028 + 2 * 112 + 40, &p, sizeof p);
-    folder.put("DAT_PRN1.DAT", state);
+    folder.put("DAT_PRN1.DAT", state_file(30.1245004));
     set_up_engine(run, 2);
     design.allow_stress[kAllowCompressive][kNormalCase] = 120.125;
     design.allow_stress[kAllowCompressive][kSeismicCase] = 299.875;
@@ -287,10 +284,7 @@ TEST_F(ToePressureReport, ASigmaIsHeldAsItsPagePrintedIt) {
 // base that does not bear, which fails with its reason.
 TEST_F(ToePressureReport, ASigmaBelowZeroPassesAndNoReactionIsNoResult) {
     EngineFolder folder;
-    std::string state = state_file();
-    const double p = 480.69;
-    std::memcpy(state.data() + 27028 + 2 * 112 + 40, &p, sizeof p);
-    folder.put("DAT_PRN1.DAT", state);
+    folder.put("DAT_PRN1.DAT", state_file(480.69));
     set_up_engine(run, 2);
     run.cal_ans.third.external.ground_reaction[0][0] = 210.551;
     run.cal_ans.third.external.ground_reaction[1][0] = kResultNotComputed;
