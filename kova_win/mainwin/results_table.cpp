@@ -16,6 +16,7 @@
 #include "platform/regular_file.h"
 #include "verdict_table/check_summary_lines.h"
 #include "verdict_table/limit_verdict.h"
+#include "verdict_table/printed_factor.h"
 #include "verdict_table/row_comparison.h"
 
 namespace kova {
@@ -121,7 +122,11 @@ std::optional<RunConditions> ReadRunConditions(const std::filesystem::path& fold
     DesignData read = design;
     FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
     if (!ReadConditionsFile(conditions, read)) return std::nullopt;
-    return RunConditions{read.improve_type, read.seismic_sw, read.safety_fs};
+    RunConditions run{read.improve_type, read.seismic_sw, read.safety_fs};
+    // The factors as the engines took them.
+    for (auto& factors : run.safety_fs)
+        for (double& fs : factors) fs = printed_factor(fs);
+    return run;
 }
 
 CheckRow ResultsLineRecord(ResultsRow line, int improve_type) {
