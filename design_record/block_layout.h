@@ -9,7 +9,8 @@
 //                                   takes it as it stands in an imported design
 //   window_checks (v, capacity)     a count the window checks; the engines take it as it stands
 //   fixed3 ({&a, &b, ...})          values of one line, written with three decimals
-//   single_run (p, n, per)          like drun; the engines read these values in single precision
+//   single_run (p, n, per)          like drun; the engines read these values in single precision, and
+//                                   both readers refuse one that has no finite value there
 //   kept_by_engines (part, get, n, per)  n values, per to a line, that the window writes as zeros and
 //                                   reads past; the engines keep them in get(part)
 //   catalogue_count (v, window_capacity, engines_capacity)

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace kova {
@@ -110,6 +111,17 @@ bool read_real(std::string_view item, double& value, bool exponent_d) {
 
 bool read_real_item(std::string_view item, double& value) {
     return read_real(item, value, false);
+}
+
+bool read_single_item(std::string_view item, float& value) {
+    // The single-precision reading keeps the rounding of its own scan; its text must read as a number first.
+    double checked = 0;
+    if (!read_real_item(item, checked)) return false;
+    const std::string terminated(item);
+    const float v = std::strtof(terminated.c_str(), nullptr);
+    if (!std::isfinite(v)) return false;
+    value = v;
+    return true;
 }
 
 bool read_padded_real_item(std::string_view item, double& value) {

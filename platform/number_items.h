@@ -28,6 +28,10 @@ bool nearest_whole_number(double value, int& whole);
 // underflows to zero.
 bool read_real_item(std::string_view item, double& value);
 
+// A number as read_real_item reads it, then in single precision, as the engines read a caisson's outline:
+// false also when that reading is not finite.
+bool read_single_item(std::string_view item, float& value);
+
 // A number as read_real_item reads it, with blanks (space or tab) around it allowed and "D" or "d"
 // marking an exponent as well: an item of a file of another program, or of one read item by item
 // rather than by its lines.

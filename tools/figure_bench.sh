@@ -1,14 +1,19 @@
 #!/bin/sh
-# Times the figure engines FENTOLA and WIRANDO on the designs of figure_bench_designs, side by side for
-# one or more program folders (for example a build before a change and one after): the processor time
+# Times the figure engines FENTOLA and WIRANDO on the designs of figure_bench_designs that
+# tools/figure_bench_list.sh names, side by side for one or more program folders (for example a build
+# before a change and one after): the processor time
 # (user and system, which the machine's other work disturbs less than the time on the clock), best of
 # RUNS runs (default 3), in milliseconds to a hundredth (tools/cpu_time, from the kernel's account of the
-# finished run, in microseconds), with each time's multiple of the same engine's time on SAMPLE1.
-# A run stopped after TIMEOUT seconds (default 60) counts as at least that long.
+# finished run, in microseconds), with each time's multiple of the same engine's time on the first design
+# (SAMPLE1).
+# A run stopped after TIMEOUT seconds (default 60) counts as at least that long. DESIGNS, where set, names
+# the designs to time instead of the list (its first the one each time is set against).
 #   tools/figure_bench.sh BUILD_FOLDER PROGRAM_FOLDER [OTHER_PROGRAM_FOLDER]
 # BUILD_FOLDER holds tools/figure_bench_designs (tests/design_kit, built with the tests) and
 # tools/cpu_time; the samples and the custom data come from PROGRAM_FOLDER. Not a test: the times depend on the machine and its load.
 set -eu
+# shellcheck source=tools/figure_bench_list.sh
+. "$(dirname "$0")/figure_bench_list.sh"
 build=$(cd "$1" && pwd); shift
 runs=${RUNS:-3}
 limit=${TIMEOUT:-60}
@@ -36,19 +41,20 @@ best() {
 
 n=0
 for p in "$@"; do n=$((n + 1)); echo "[$n] $p"; done
-printf '%-26s' design
+printf '%-42s' design
 n=0
 for p in "$@"; do n=$((n + 1)); for e in FENTOLA WIRANDO; do printf ' %18s' "$e[$n]"; done; done
 echo
-for d in SAMPLE1 SAMPLE1_50_DIMENSIONS SAMPLE1_TIDE_1E100 SAMPLE1_15_ACTION_POINTS VERSION0_PROJECT EVERY_ITEM_FILLED WALL_WITH_PULL_OUT_CHECK \
-    SAMPLE1_14_THIN_LAYERS; do
-    printf '%-26s' "$d"
+first=
+for d in ${DESIGNS:-$figure_bench_list}; do
+    printf '%-42s' "$d"
+    first=${first:-$d}
     k=0
     for p in "$@"; do
         for e in FENTOLA WIRANDO; do
             t=$(best "$p" "$e" "$work/designs/$d")
             k=$((k + 1))
-            if [ "$d" = SAMPLE1 ]; then eval "base$k=$t"; fi
+            if [ "$d" = "$first" ]; then eval "base$k=$t"; fi
             eval "b=\$base$k"
             printf ' %9.2f ms %5s' "$t" "$(awk "BEGIN { printf \"x%.1f\", $t / ($b > 0 ? $b : 1) }")"
         done

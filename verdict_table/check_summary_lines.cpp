@@ -5,6 +5,7 @@
 
 #include "platform/number_items.h"
 #include "platform/text_lines.h"
+#include "verdict_table/limit_verdict.h"
 
 namespace kova {
 namespace {
@@ -63,11 +64,13 @@ void write_check_summary_lines(std::FILE* file, const CheckSummary cases[2]) {
     for (int c = 0; c < 2; ++c) {
         for (CheckRow row : kCheckRowOrder) {
             const CheckRowView r = check_row(cases[c], row);
+            // The value its verdict was judged on, as its page printed it.
+            const double value = printed_checked_value(r.value);
             if (row == kPullOutRow)
-                write_formatted_line(file, "%lf,%lf,%lf,%lf,%d", r.value, r.elevation1, r.elevation2, r.limit,
+                write_formatted_line(file, "%lf,%lf,%lf,%lf,%d", value, r.elevation1, r.elevation2, r.limit,
                                      r.flag);
             else
-                write_formatted_line(file, "%lf,%lf,%d", r.value, r.limit, r.flag);
+                write_formatted_line(file, "%lf,%lf,%d", value, r.limit, r.flag);
         }
     }
 }

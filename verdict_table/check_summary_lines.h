@@ -2,7 +2,9 @@
 // "CAL_ANZ.DAT": the two cases of the verdict table, case 0 then case 1, eight lines each in the order of
 // the rows, CR LF line ends. A line is "%lf,%lf,%d" (value, limit, flag); the pull-out line is
 // "%lf,%lf,%lf,%lf,%d" (value, its two elevations, limit, flag); the short-wall line repeats the shear
-// limit.
+// limit. The value is written as its page printed it (printed_checked_value, limit_verdict.h), 1.199000
+// for a computed 1.1994996, so that whoever prints it again shows the digits its verdict was judged on;
+// a file that holds more digits, as older runs wrote it, reads as before.
 
 #include <cstdio>
 

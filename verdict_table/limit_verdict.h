@@ -10,10 +10,21 @@
 
 namespace kova {
 
+// A checked value as its page prints it, right-aligned in `width` columns: three decimals from the value
+// as computed ("%*.3lf"), the one rounding it gets. The pages, the stability summary, the verdict table
+// (printed_checked_value), the results window and its export print it so, and meets_limit judges it so:
+// rounded again from six decimals, 1.1994996 would be 1.199 on its page and 1.200 beside its verdict.
+std::string checked_value_text(double value, int width = 0);
+
+// The number a checked value's text reads as: what the verdict table holds, so that a reader printing
+// it with three decimals shows the page's digits.
+double printed_checked_value(double value);
+
 // The value with `decimals` decimals and more, up to six, where it needs them to be printed as it is,
 // right-aligned in `width` columns ("%*.*lf"): a limit printed with the digits it holds. A limit with more
 // (only a hand-edited file holds one) is printed rounded to six decimals, or to fewer where the rest is
-// below a billionth of it (508.2799996 as 508.280), and meets_limit judges it as so printed: every page,
+// below a billionth of it and below half a unit of the sixth decimal (508.2799996 as 508.280, but
+// 752.2059994 as 752.205999), and meets_limit judges it as so printed: every page, the verdict table,
 // the results window and its export print and judge the same limit.
 std::string limit_text(double value, int width, int decimals);
 
@@ -26,8 +37,9 @@ constexpr bool meets_printed_limit(int order, bool at_least) {
     return at_least ? order >= 0 : order <= 0;
 }
 
-// Whether a value meets its limit as the pages print them: the value with three decimals, the limit
-// with the digits it holds (limit_text). A value or limit that is no number meets nothing.
+// Whether a value meets its limit as the pages print them: the value with three decimals
+// (checked_value_text), the limit with the digits it holds (limit_text). A value or limit that is no
+// number meets nothing.
 bool meets_limit(double value, double limit, bool at_least);
 
 // Whether a required safety factor sets a requirement at all: one of 0 (or less) would be met by every

@@ -1,8 +1,6 @@
 #include "engines/common/calc_file_input.h"
 
 #include <cassert>
-#include <cmath>
-#include <cstdlib>
 
 #include "engines/common/damaged_file.h"
 #include "platform/cp932_clip.h"
@@ -40,15 +38,8 @@ bool convert_double(std::string_view token, double& item) {
     return kova::read_real_item(token, item);
 }
 
-// A single-precision item keeps the rounding of its own scan; its text must read as a number first.
 bool convert_float(std::string_view token, float& item) {
-    double checked = 0;
-    if (!kova::read_real_item(token, checked)) return false;
-    const std::string terminated(token);
-    const float v = std::strtof(terminated.c_str(), nullptr);
-    if (!std::isfinite(v)) return false;
-    item = v;
-    return true;
+    return kova::read_single_item(token, item);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engines/common/input_lines.h"
 #include "platform/cp932_clip.h"
 #include "platform/number_items.h"
+#include "verdict_table/printed_factor.h"
 
 namespace kova::engine {
 
@@ -146,6 +147,17 @@ void read_custom_data(CalcFileInput& in) {
     c.PassiveVerticalOption = passive_vertical_in_effect(c);
 }
 
+// The factors that the check pages print with the digits they hold, each taken as printed: the required
+// safety factors, the shape factor β of the bearing capacity, the friction coefficient μ of the sliding
+// check and the coefficient of earth pressure at rest K0 of the toe pressure.
+void take_factors_as_printed() {
+    for (auto& factors : design.safety_fs)
+        for (double& fs : factors) fs = printed_factor(fs);
+    for (double* factor :
+         {&design.bear_layer.beta, &design.bear_layer.mu, &design.cst_value.RestPressureCoefficient})
+        *factor = printed_factor(*factor);
+}
+
 }  // namespace
 
 void read_condition_files() {
@@ -169,6 +181,8 @@ void read_condition_files() {
         if (beyond_input_limit(limit, item)) refuse_input_value(&item);
     });
     refuse_input_beyond_any_design();
+    // After the limits, which judge a factor as the file holds it, as the window does at open.
+    take_factors_as_printed();
 }
 
 }  // namespace kova::engine

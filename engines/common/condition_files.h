@@ -9,7 +9,8 @@ namespace kova::engine {
 // a count beyond its array, an option or switch outside the values it may take, a value that no design
 // holds (design_record/input_limits.h) or a number beyond any design quantity, or a file that ends
 // before its last line (the custom data may lack their fourteenth) or holds a line after it; a refused
-// item is named by its line (input_lines.h).
+// item is named by its line (input_lines.h). The factors of the checks are taken as their pages print
+// them (verdict_table/printed_factor.h).
 void read_condition_files();
 
 }  // namespace kova::engine

@@ -13,9 +13,9 @@ namespace kova::engine {
 // The value printed with a format of one floating-point conversion.
 std::string printed_number(const char* format, double value);
 
-// A limit, or any number that a formula beside it uses, is printed with the digits it holds by
-// kova::limit_text, and two printed numbers are compared by kova::printed_order
-// (verdict_table/limit_verdict.h).
+// A verdict row's value is printed by kova::checked_value_text, its one rounding; a limit, or any number
+// that a formula beside it uses, with the digits it holds by kova::limit_text; and two printed numbers are
+// compared by kova::printed_order (verdict_table/limit_verdict.h).
 
 // Whether a verdict row's value meets its limit as the pages print them (verdict_table/limit_verdict.h):
 // at or above it, or at or below it, as the row asks; equal meets, and no number meets nothing.

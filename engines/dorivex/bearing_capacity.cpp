@@ -154,7 +154,7 @@ struct BearingPage {
             return;
         }
         std::string qa = printed_number("%8.3lf", b.qa);
-        std::string q1 = printed_number("%8.3lf", in.q1);
+        std::string q1 = checked_value_text(in.q1, 8);
         int order = printed_order(qa, q1);
         put_text(f, first, report_sign_limit_first(order, kGroundReactionRow).c_str());
         put_text(f, first + 1, "1");
@@ -169,7 +169,7 @@ struct BearingPage {
         pdt_template(f, 1, "JJ_SIJ06.PFM");
         required_factor(8, 5, 2);
         if (in.bearing == BaseBearing::bears)
-            pdt_value(f, 19, "%8.3lf", in.q1);
+            put_text(f, 19, checked_value_text(in.q1, 8).c_str());
         else
             put_text(f, 19, ("算定できません（" + reason + "）").c_str());
         put_verdict(f, 20, false, required_factor_reason(in.required_fs));

@@ -15,7 +15,7 @@ void put_required(std::FILE* file, int field, double required) {
 }
 
 void put_safety_verdict(std::FILE* file, CheckRow row, int first, double fs, double required, bool pass) {
-    std::string value = printed_number("%6.3lf", fs);
+    std::string value = checked_value_text(fs, 6);
     std::string limit = limit_text(required, 6, 3);
     put_text(file, first, value.c_str());
     put_text(file, first + 1, report_sign(printed_order(value, limit), row).c_str());

@@ -102,7 +102,7 @@ void write_internal_stress_report(std::FILE* f, const InternalStressCase& s) {
         return;
     }
     pdt_value(f, 6, "%s", limit_text(s.improve_ratio / 100.0, 5, 3).c_str());
-    std::string sigma = printed_number("%8.3lf", s.sigma);
+    std::string sigma = checked_value_text(s.sigma, 8);
     std::string strength = limit_text(s.strength, 8, 3);
     pdt_value(f, 2, "%s", sigma.c_str());
     pdt_value(f, 3, "%s", strength.c_str());

@@ -126,7 +126,7 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
     pdt_value(f, 3, "%8.3lf", lv.sum_pa);
     if (seismic) pdt_value(f, 13, "%8.3lf", lv.H);
     pdt_value(f, 12, "%8.3lf", lv.sum_pw);
-    if (lv.driven) pdt_value(f, 4, "%8.3lf", lv.fs);
+    if (lv.driven) pdt_value(f, 4, "%s", checked_value_text(lv.fs, 8).c_str());
     pdt_value(f, 10, "%7.3f", in.z_s);
     pdt_value(f, 11, "%7.3f", row.bottom);
     pdt_value(f, 20, "%7.3lf", first.cohesion_top);
@@ -163,7 +163,7 @@ void write_level(std::FILE* f, const PullOutInput& in, const std::vector<PullOut
     }
     std::string required = limit_text(in.required_fs, 1, 1);
     pdt_value(f, 5, "%s",
-              report_sign(printed_order(printed_number("%8.3lf", lv.fs), required), kPullOutRow).c_str());
+              report_sign(printed_order(checked_value_text(lv.fs, 8), required), kPullOutRow).c_str());
     pdt_value(f, 6, "%s", required.c_str());
     put_pull_out_verdict(f, lv.pass, lv.fs, in.required_fs);
 }

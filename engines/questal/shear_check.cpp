@@ -142,7 +142,7 @@ void write_passive_lines(std::FILE* f, const ShearCase& s) {
 // The judgement of a shear stress: the sign its printed value and the allowable stress satisfy, and a
 // verdict that compares the magnitude where a stress acting the other way exceeds it.
 void write_judgement(std::FILE* f, int first, double tau, double tau_a, bool out, const char* name) {
-    std::string value = printed_number("%8.3lf", tau);
+    std::string value = checked_value_text(tau, 8);
     std::string limit = limit_text(tau_a, 8, 3);
     int order = printed_order(value, limit);
     pdt_value(f, first, "%s", value.c_str());
@@ -153,7 +153,7 @@ void write_judgement(std::FILE* f, int first, double tau, double tau_a, bool out
     } else if (order > 0) {
         pdt_value(f, first + 3, "%s", "ＯＵＴ");
     } else {
-        std::string magnitude = printed_number("%.3lf", std::fabs(tau));
+        std::string magnitude = checked_value_text(std::fabs(tau));
         pdt_value(f, first + 3, "ＯＵＴ（｜%s｜ ＝ %s ＞ %sａ）", name, magnitude.c_str(), name);
     }
 }
@@ -348,7 +348,7 @@ void write_short_wall(std::FILE* f, const ShearCase& s) {
     pdt_value(f, 2, "%8.3lf", s.w);
     pdt_value(f, 3, "%5.3lf", s.Ls);
     pdt_value(f, 4, "%8.3lf", s.Ds);
-    std::string tau_s = printed_number("%8.3lf", s.tau_s);
+    std::string tau_s = checked_value_text(s.tau_s, 8);
     std::string limit = limit_text(s.tau_a, 8, 3);
     int order = printed_order(tau_s, limit);
     pdt_value(f, 5, "%s", tau_s.c_str());
@@ -360,8 +360,7 @@ void write_short_wall(std::FILE* f, const ShearCase& s) {
     } else if (order > 0) {
         pdt_value(f, 8, "%s", "ＯＵＴ");
     } else {
-        pdt_value(f, 8, "ＯＵＴ（｜τｓ｜ ＝ %s ＞ τａ）",
-                  printed_number("%.3lf", std::fabs(s.tau_s)).c_str());
+        pdt_value(f, 8, "ＯＵＴ（｜τｓ｜ ＝ %s ＞ τａ）", checked_value_text(std::fabs(s.tau_s)).c_str());
     }
 }
 

@@ -160,14 +160,14 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryR
             t.verdict = state.reason;
             return t;
         case RowNote::limit_not_computable:
-            t.value = printed_number(value->format, v);
+            t.value = checked_value_text(v, vw);
             t.limit = kNotComputed;
             t.verdict = "OUT " + state.reason;
             return t;
         case RowNote::computed:
             break;
     }
-    t.value = printed_number(value->format, v);
+    t.value = checked_value_text(v, vw);
     t.limit = limit_text(lim, lw, ld);
     int order = printed_order(t.value, t.limit);
     const RowComparison& comparison = kRowComparisons[row];
@@ -179,7 +179,7 @@ RowTexts row_texts(const SummaryLayout& l, const CheckSummary& s, const SummaryR
     std::string reason = state.reason;
     // A shear stress acting the other way fails by its magnitude.
     if (reason.empty() && comparison.magnitude && v < 0.0) {
-        std::string trimmed = printed_number("%.3lf", -v);
+        std::string trimmed = checked_value_text(-v);
         std::string bound = limit_text(lim, 1, ld);
         reason = std::string(comparison.magnitude) + " ＝ " + trimmed + " ＞ " + bound;
     }

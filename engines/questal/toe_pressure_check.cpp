@@ -88,7 +88,7 @@ void write_toe_pressure_report(std::FILE* f, int c, const ToePressureInput& in, 
         pdt_value(f, 11, "%8.3lf", in.overburden.sum);
     }
     if (in.option != 1) pdt_value(f, 12, "%8.3lf", t.p);
-    std::string sigma = printed_number("%8.3lf", t.sigma[c]);
+    std::string sigma = checked_value_text(t.sigma[c], 8);
     std::string allowable = limit_text(in.allowable[c], 8, 3);
     int order = printed_order(sigma, allowable);
     pdt_value(f, 13, "%s", sigma.c_str());

@@ -12,7 +12,6 @@
 #include "kova_win/blocks/block_dialog_controls.h"
 #include "kova_win/blocks/block_outline.h"
 #include "kova_win/blocks/clockwise_vertices.h"
-#include "kova_win/design/input_limit_texts.h"
 #include "kova_win/forms/canvas.h"
 #include "kova_win/forms/control_numbers.h"
 #include "kova_win/forms/grid_control.h"
@@ -113,19 +112,18 @@ void Form4::FillVertexGrid() {
     g.setRedraw(true);
 }
 
-// A number far beyond any design quantity, or beyond the range of a double, is not taken: a box says
-// why, and the vertices stand as they were.
+// A number far beyond any design quantity, or beyond the range of a double, or a comma between digits,
+// is not taken: a box says why, and the vertices stand as they were.
 void Form4::Aflg_NB_Edited() {
     const int count = std::min(Aflg_NB->lastUsedRow(), kPolygonVertexPositions);
     std::array<VertexPoint, kPolygonVertexPositions> read = vtx_buf;
     for (int r = Aflg_NB->firstDataRow(); r <= count; ++r) {
-        const double x = SpelledNumber(Aflg_NB->textMatrix(r, 1));
-        const double y = SpelledNumber(Aflg_NB->textMatrix(r, 2));
-        if (ShowValueRefusal(prompt_, x, std::nullopt) || ShowValueRefusal(prompt_, y, std::nullopt)) {
+        const QString x = Aflg_NB->textMatrix(r, 1), y = Aflg_NB->textMatrix(r, 2);
+        if (ShowTypedRefusal(prompt_, x, std::nullopt) || ShowTypedRefusal(prompt_, y, std::nullopt)) {
             FillVertexGrid();
             return;
         }
-        read[r - 1] = {x, y};
+        read[r - 1] = {SpelledNumber(x), SpelledNumber(y)};
     }
     vtx_buf = read;
     vtx_cnt = count;

@@ -46,10 +46,7 @@ class BlockWriter : public LayoutWriter {
 // count beyond its array makes the file unreadable, and nothing is stored after a damaged field.
 class BlockReader : public LayoutReader {
   public:
-    // engines_counts: the counts the engines check are checked too (a project, whose calculation file
-    // the engines would refuse); else they are taken as they stand (an imported design).
-    explicit BlockReader(FieldReader& in, bool engines_counts = true)
-        : LayoutReader(in), engines_counts_(engines_counts) {}
+    using LayoutReader::LayoutReader;
 
     void exact_text(std::string& s, int) {
         std::string t;
@@ -59,13 +56,13 @@ class BlockReader : public LayoutReader {
         in_.line_of(static_cast<int>(items.size()));
         for (double* v : items) item(*v);
     }
-    void single_run(double* p, int n, int per_line) { drun(p, n, per_line); }
+    void single_run(double* p, int n, int per_line) {
+        run(p, n, per_line, [this](double& v) { single_item(v); });
+    }
+    // The engines check it: a design holding another count could not be calculated.
     template <class T>
     void engines_check(T& v, int capacity) {
-        if (engines_counts_)
-            count(v, capacity);
-        else
-            i(v);
+        count(v, capacity);
     }
     template <class T>
     void window_checks(T& v, int capacity) {
@@ -94,9 +91,6 @@ class BlockReader : public LayoutReader {
         }
     }
     bool ok() const { return !in_.failed(); }
-
-  private:
-    bool engines_counts_;
 };
 
 // Caisson and L-shaped parts from their name on.
@@ -192,15 +186,13 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
     return BlockWriteResult::Complete;
 }
 
-namespace {
-
-void read_section(FieldReader& in, WallBlock& b, int type, int caisson_outline_values, bool engines_counts) {
+void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outline_values) {
     // A type beyond the known codes is damage, as the engines judge it: the slot is left as it was.
     if (type < kBlockEmpty || type > kBlockCatalogue) {
         in.fail_at_last_line(ValuesReason(kBlockEmpty, kBlockCatalogue));
         return;
     }
-    BlockReader io(in, engines_counts);
+    BlockReader io(in);
     b.type = type;
     switch (type) {
         case kBlockCaisson:
@@ -233,12 +225,6 @@ void read_section(FieldReader& in, WallBlock& b, int type, int caisson_outline_v
     }
 }
 
-}  // namespace
-
-void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outline_values) {
-    read_section(in, b, type, caisson_outline_values, false);
-}
-
 void ReadShapeEntry(FieldReader& in, ShapeCatalogEntry& c) {
     BlockReader io(in);
     shape_entry_lines(io, c);
@@ -253,8 +239,8 @@ bool ReadBlockFile(FieldReader& in, DesignData& d, int version) {
         int type = 0;
         in.line_of(1);
         if (!in.integer(type)) break;
-        read_section(in, d.wall_blk[s], type, version >= 3 ? kCaissonOutlineValues : kLBlockOutlineValues,
-                     true);
+        ReadBlockSection(in, d.wall_blk[s], type,
+                         version >= 3 ? kCaissonOutlineValues : kLBlockOutlineValues);
     }
     if (in.failed()) return false;
 

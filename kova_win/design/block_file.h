@@ -32,9 +32,9 @@ BlockWriteResult WriteBlockLines(DesignData& d, LineSink& out, bool refuse_wall_
 // layout and the file end after them.
 bool ReadBlockFile(FieldReader& in, DesignData& d, int version);
 
-// One slot section of the block file of an imported quay wall design after its type line, read into b
-// as ReadBlockFile reads it (b.type included) but for a caisson's cell counts, which are taken as they
-// stand; caisson_outline_values is 148 or 74.
+// One slot section after its type line, read into b (b.type included) as ReadBlockFile reads each, with
+// the same limits; caisson_outline_values is 148 or 74. Also serves the block file of an imported quay
+// wall design.
 void ReadBlockSection(FieldReader& in, WallBlock& b, int type, int caisson_outline_values);
 
 // One catalogue entry as ReadBlockFile reads it. A failure shows in `in`.

@@ -255,11 +255,31 @@ bool FieldReader::field(std::string_view& out) {
 }
 
 bool FieldReader::number(double& value) {
-    std::string_view f;
+    std::string_view text;
+    return number(value, text);
+}
+
+bool FieldReader::number(double& value, std::string_view& f) {
     if (by_lines_ ? !line_item(f) : !field(f)) return false;
     if (!(by_lines_ ? read_real_item(f, value) : parse_design_double(f, value)))
         fail_at(item_line_, item_reason(f, false));
     else if (by_lines_ && beyond_any_design_quantity(value))
+        fail_at(item_line_, too_large());
+    return !failed_;
+}
+
+bool FieldReader::quantity(double& value) {
+    if (number(value) && beyond_any_design_quantity(value)) fail_at(item_line_, too_large());
+    return !failed_;
+}
+
+bool FieldReader::single_quantity(double& value) {
+    std::string_view text;
+    if (!number(value, text)) return false;
+    // Read by lines, this file is the one the engines read; a stream is another program's file, and
+    // the engines read the number as the window writes it.
+    float single = 0;
+    if (!read_single_item(by_lines_ ? std::string(text) : format_design_double(value), single))
         fail_at(item_line_, too_large());
     return !failed_;
 }
@@ -290,6 +310,10 @@ void FieldReader::fail_at_last_line(const std::string& reason) {
 
 void FieldReader::fail() {
     fail_at(item_line_, kDamagedLine);
+}
+
+void FieldReader::fail_at_item(const void* item, const std::string& reason) {
+    fail_at(line_of_item(item), reason);
 }
 
 bool FieldReader::ends_here() {

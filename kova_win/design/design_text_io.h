@@ -80,6 +80,12 @@ class FieldReader {
     bool by_lines() const { return by_lines_; }
 
     bool number(double& value);
+    // A number the design takes: in either reading, one beyond any design quantity (design_record/
+    // input_limits.h) makes the file unreadable at its line, as it does a project's file.
+    bool quantity(double& value);
+    // The same for a number the engines read in single precision (platform/number_items.h), where it must
+    // have a finite value too.
+    bool single_quantity(double& value);
     bool integer(int& value);
     bool skip_numbers(int count);
     // Whole numbers by lines; in a stream, as skip_numbers.
@@ -102,6 +108,9 @@ class FieldReader {
     void fail_at_last_line(const std::string& reason);
     // The same for a value that no field may hold, in a file whose box names no reason.
     void fail();
+    // Marks the file unreadable at the line `item` was read from (note_item), for that reason (UTF-8): a
+    // value refused once the items read after it are known.
+    void fail_at_item(const void* item, const std::string& reason);
     // Notes that `item` took the number read last, so that a value refused once the file is read can
     // be named by its line (line_of_item, counted from 1; 0 for an item not read from this file).
     void note_item(const void* item) { item_lines_[item] = item_line_; }
@@ -109,6 +118,8 @@ class FieldReader {
 
   private:
     bool field(std::string_view& out);
+    // number(value), with the text it was read from.
+    bool number(double& value, std::string_view& text);
     bool line_item(std::string_view& out);
     // Marks the file unreadable at that line for that reason, unless it already is.
     void fail_at(long line, std::string reason);
@@ -148,8 +159,9 @@ std::string ItemCountReason(int count);
 std::string trim_spaces(std::string_view s);
 
 // The reading side of a file layout: an item keeps its value when its field does not scan, and a count
-// below 0 or beyond its array makes the file unreadable. Each call is one line of the layout (a run is
-// cut into lines of per_line items), which a reader by lines holds the file to.
+// below 0 or beyond its array, or a number beyond any design quantity, makes the file unreadable, read by
+// lines or as a stream. Each call is one line of the layout (a run is cut into lines of per_line items),
+// which a reader by lines holds the file to.
 class LayoutReader {
   public:
     explicit LayoutReader(FieldReader& in) : in_(in) {}
@@ -203,7 +215,15 @@ class LayoutReader {
     }
     void item(double& v) {
         double t = 0;
-        if (in_.number(t)) {
+        if (in_.quantity(t)) {
+            v = t;
+            in_.note_item(&v);
+        }
+    }
+    // An item the engines read in single precision.
+    void single_item(double& v) {
+        double t = 0;
+        if (in_.single_quantity(t)) {
             v = t;
             in_.note_item(&v);
         }
@@ -227,10 +247,15 @@ class LayoutReader {
     }
     template <class T>
     void run(T* p, int n, int per_line) {
+        run(p, n, per_line, [this](T& v) { item(v); });
+    }
+    // The same, each item read by read(item).
+    template <class T, class Read>
+    void run(T* p, int n, int per_line, Read read) {
         if (per_line <= 0) per_line = n;
         for (int k = 0; k < n; ++k) {
             if (k % per_line == 0) in_.line_of(n - k < per_line ? n - k : per_line);
-            item(p[k]);
+            read(p[k]);
         }
     }
 

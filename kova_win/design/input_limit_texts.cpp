@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "design_record/input_limits.h"
+#include "kova_win/design/design_text_io.h"
 
 namespace kova {
 
 std::string RefusedValueReason(double value, std::optional<InputLimit> limit) {
+    // "nan" typed is refused as the same text is in a file.
+    if (std::isnan(value)) return kNotANumberReason;
     if (!std::isfinite(value) || beyond_any_design_quantity(value)) return "値が大きすぎます。";
     if (!limit || !beyond_input_limit(*limit, value)) return std::string();
     switch (*limit) {

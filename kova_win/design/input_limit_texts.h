@@ -11,6 +11,7 @@
 namespace kova {
 
 // The reason a field of that limit (none: any number field) refuses value, or empty when it takes it.
+// NaN is refused as no number, as a file's "nan" is; infinity as too large.
 std::string RefusedValueReason(double value, std::optional<InputLimit> limit);
 
 // A typed value that is refused (RefusedValueReason): the box that says why (exclamation icon,

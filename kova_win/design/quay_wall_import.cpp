@@ -9,8 +9,11 @@
 #include <system_error>
 #include <vector>
 
+#include "design_record/conditions_item_values.h"
+#include "design_record/input_limits.h"
 #include "kova_win/design/block_file.h"
 #include "kova_win/design/design_text_io.h"
+#include "kova_win/design/input_limit_texts.h"
 
 namespace kova {
 namespace {
@@ -24,8 +27,11 @@ constexpr const char* kHandOverUnreadable = "ミルドア引き渡しﾌｧｲ�
 
 constexpr int kCheckPointRecords = 15;  // in the file; the import holds one more, all zero
 constexpr int kMaxGroup30Entries = 4;   // entries of the counted run near the end of the .TJ2
+// The .TJ2 numbers the body-top surcharge switch from 1, top_load_sw from 0.
+constexpr int kTopLoadSwitchFrom = 1;
 
-// Items of a file in order. Once one fails the rest fail too and store nothing.
+// Items of a file in order. Once one fails the rest fail too and store nothing. An item the design takes
+// is held to what a project holds, so that a saved import always opens again.
 class Items {
   public:
     explicit Items(FieldReader& in) : in_(in) {}
@@ -40,9 +46,18 @@ class Items {
         in_.number(v);
         return v;
     }
-    void d(double& target) {
+    // An item checked once the file is read: noted, so that a refusal names its line.
+    template <class T>
+    void noted(T& target) {
+        if (read(target)) in_.note_item(&target);
+    }
+    // A number read into the design: beyond any design quantity the file is refused at its line, and
+    // the item keeps its value.
+    void held(double& target) {
         double v = 0;
-        if (in_.number(v)) target = v;
+        if (!in_.quantity(v)) return;
+        target = v;
+        in_.note_item(&target);
     }
     void skip_i(int n) {
         for (int k = 0; k < n && ok(); ++k) i();
@@ -59,6 +74,9 @@ class Items {
     bool ok() const { return !in_.failed(); }
 
   private:
+    bool read(int& v) { return in_.integer(v); }
+    bool read(double& v) { return in_.number(v); }
+
     FieldReader& in_;
 };
 
@@ -135,23 +153,23 @@ bool read_conditions(FieldReader& in, QuayConditions& c, int& quay_case) {
     it.skip_i(1);
     // 5 seismic flag; 6 water levels; 7; 8 body-top surcharge switch; 9.
     c.seismic_flag = it.i();
-    for (double& v : c.water) v = it.d();
+    for (double& v : c.water) it.noted(v);
     it.skip_i(2);
     it.skip_d(8);
     it.skip_i(2);
-    c.top_load_switch = it.i();
+    it.noted(c.top_load_switch);
     it.skip_d(1);
     it.skip_i(1);
     it.skip_d(1);
     it.skip_i(2);
     // 10 adopted check point; 11 external-force counts; 12; 13 to 16 body-top surcharges.
     c.check_point = it.i();
-    for (int& v : c.force_cnt) v = it.i();
+    for (int& v : c.force_cnt) it.noted(v);
     it.skip_d(5 * 2);
-    for (double& v : c.top_xmin) v = it.d();
-    for (double& v : c.top_xmax) v = it.d();
-    for (double& v : c.lwl_normal) v = it.d();
-    for (double& v : c.lwl_seismic) v = it.d();
+    for (double& v : c.top_xmin) it.noted(v);
+    for (double& v : c.top_xmax) it.noted(v);
+    for (double& v : c.lwl_normal) it.noted(v);
+    for (double& v : c.lwl_seismic) it.noted(v);
     // 17; 18.
     it.skip_d(1 + 16 + 2 * 16 + 2 * 16);
     for (int k = 0; k < 5 && it.ok(); ++k) {
@@ -163,10 +181,10 @@ bool read_conditions(FieldReader& in, QuayConditions& c, int& quay_case) {
     // 19 external forces, the normal case's rows and then the seismic case's.
     for (ExternalForceRow& f : c.forces) {
         f.name = it.line(true);
-        f.v = it.d();
-        f.h = it.d();
-        f.x = it.d();
-        f.y = it.d();
+        it.noted(f.v);
+        it.noted(f.h);
+        it.noted(f.x);
+        it.noted(f.y);
     }
     // 20; 21.
     it.skip_i(1);
@@ -197,8 +215,8 @@ bool read_conditions(FieldReader& in, QuayConditions& c, int& quay_case) {
     if (c.version < kQuayVersion2200) return it.ok();
 
     // 25, 26 high-water body-top surcharges; 27; 28 the tide case stored with the design; 29.
-    for (double& v : c.hwl_normal) v = it.d();
-    for (double& v : c.hwl_seismic) v = it.d();
+    for (double& v : c.hwl_normal) it.noted(v);
+    for (double& v : c.hwl_seismic) it.noted(v);
     it.skip_d(3);
     const int stored_case = it.i();
     if (it.ok()) quay_case = stored_case;
@@ -217,6 +235,62 @@ bool read_conditions(FieldReader& in, QuayConditions& c, int& quay_case) {
     return it.ok();
 }
 
+// The results the design holds of the L.W.L. case (flags [0] and [1]) and of the H.W.L. case ([2], [3]).
+int low_water_results(const QuayConditions& c) {
+    return (c.result_flags[0] == 1) + (c.result_flags[1] == 1);
+}
+int high_water_results(const QuayConditions& c) {
+    return (c.result_flags[2] == 1) + (c.result_flags[3] == 1);
+}
+
+// Whether every item of the conditions file that the design may take is one a project holds: a number
+// within the design quantities, the body-top surcharge switch and the external-force counts within the
+// values the conditions file takes for them. Else the file is refused at the first such item's line. The
+// water levels and loads of a tide case count when the case may be adopted: when the design holds
+// results of it (with results of both, the dialog may adopt either).
+bool taken_conditions_fit(FieldReader& in, QuayConditions& c, DesignRecord& d) {
+    const bool low = low_water_results(c) != 0;
+    const bool high = high_water_results(c) != 0;
+    auto number = [&](double& v) {
+        if (!in.failed() && beyond_any_design_quantity(v))
+            in.fail_at_item(&v, RefusedValueReason(v, std::nullopt));
+    };
+    // v is taken as item + offset.
+    auto whole = [&](int& v, const int& item, int offset) {
+        const auto [lowest, highest] = conditions_item_values(d, item).value();
+        if (!in.failed() && (v - offset < lowest || v - offset > highest))
+            in.fail_at_item(&v, ValuesReason(lowest + offset, highest + offset));
+    };
+
+    for (int k = 0; k < 3; ++k)
+        if (low || (high && k == 0)) number(c.water[k]);
+    whole(c.top_load_switch, d.top_load_sw, kTopLoadSwitchFrom);
+    for (int k = 0; k < 2; ++k) whole(c.force_cnt[k], d.force_cnt[k], 0);
+    for (double& v : c.top_xmin) number(v);
+    for (double& v : c.top_xmax) number(v);
+    if (low) {
+        for (double& v : c.lwl_normal) number(v);
+        for (double& v : c.lwl_seismic) number(v);
+    }
+    for (ExternalForceRow& f : c.forces)
+        for (double* v : {&f.v, &f.h, &f.x, &f.y}) number(*v);
+    if (high) {
+        for (double& v : c.hwl_normal) number(v);
+        for (double& v : c.hwl_seismic) number(v);
+    }
+    return !in.failed();
+}
+
+// Whether the unit weights of a block are ones a project holds (design_record/input_limits.h), as its
+// readers judge them; else the file is refused at the first one's line.
+bool unit_weights_fit(FieldReader& in, const WallBlock& b) {
+    visit_limited_block_items(b, [&](const double& item, InputLimit limit) {
+        if (!in.failed() && beyond_input_limit(limit, item))
+            in.fail_at_item(&item, RefusedValueReason(item, limit));
+    });
+    return !in.failed();
+}
+
 bool read_blocks(FieldReader& in, int version, DesignData& d) {
     Items it(in);
 
@@ -226,7 +300,8 @@ bool read_blocks(FieldReader& in, int version, DesignData& d) {
     d.blk_cnt = count;
 
     // Used records fill the slots from 0 upwards in file order, empty ones from 19 downwards. A record
-    // of a type no block has makes the file unreadable, as it does a block file.
+    // of a type no block has makes the file unreadable, as it does a block file; a record holding a unit
+    // weight no block has leaves its slot as it was.
     const int outline_values = version >= kQuayLongCaissonOutline ? 148 : 74;
     std::array<bool, kBlockSlots> used{};
     int u = 0;
@@ -235,9 +310,14 @@ bool read_blocks(FieldReader& in, int version, DesignData& d) {
         int type = it.i();
         if (!it.ok()) return false;
         used[r] = type >= kBlockPolygon && type <= kBlockCatalogue;
-        const int slot = used[r] ? u++ : kBlockSlots - 1 - e++;
-        ReadBlockSection(in, d.wall_blk[slot], type, outline_values);
+        WallBlock& block = d.wall_blk[used[r] ? u++ : kBlockSlots - 1 - e++];
+        const WallBlock before = block;
+        ReadBlockSection(in, block, type, outline_values);
         if (!it.ok()) return false;
+        if (!unit_weights_fit(in, block)) {
+            block = before;
+            return false;
+        }
     }
 
     if (version < kQuayVersion2200) {
@@ -261,13 +341,21 @@ bool read_blocks(FieldReader& in, int version, DesignData& d) {
     return it.ok();
 }
 
-bool read_check_points(FieldReader& in, std::array<QuayReference, kCheckPointRecords + 1>& refs) {
+// check_point: the record the design takes, from 1.
+bool read_check_points(FieldReader& in, int check_point,
+                       std::array<QuayReference, kCheckPointRecords + 1>& refs) {
     Items it(in);
     for (int r = 0; r < kCheckPointRecords && it.ok(); ++r) {
         QuayReference& q = refs[r];
+        auto number = [&](double& v) {
+            if (r + 1 == check_point)
+                it.held(v);
+            else
+                v = it.d();
+        };
         q.lead_code = it.i();
-        for (double& v : q.origin) v = it.d();
-        q.third_value = it.d();
+        for (double& v : q.origin) number(v);
+        number(q.third_value);
         q.tail_code = it.i();
         it.skip_i(20 + 1);
         it.skip_d(16 + 16 + 1 + 16 + 2 * 16 + 2 * 16);
@@ -278,8 +366,8 @@ bool read_check_points(FieldReader& in, std::array<QuayReference, kCheckPointRec
 
 // 1 L.W.L., 2 H.W.L., 0 when the design holds results of neither.
 int choose_tide_case(const QuayConditions& c, int& quay_case, const TideCaseDialog& data_dialog) {
-    const int low = (c.result_flags[0] == 1) + (c.result_flags[1] == 1);
-    const int high = (c.result_flags[2] == 1) + (c.result_flags[3] == 1);
+    const int low = low_water_results(c);
+    const int high = high_water_results(c);
     if (low != 0 && high == 0) return 1;
     if (low == 0 && high != 0) return 2;
     if (low == 0 && high == 0) return 0;
@@ -287,19 +375,25 @@ int choose_tide_case(const QuayConditions& c, int& quay_case, const TideCaseDial
     return quay_case;
 }
 
-bool read_hand_over(FieldReader& in, int tide_case, DesignData& d) {
+// The groups of the adopted case go into the design: 3 and 4 for the H.W.L. case, else 1 and 2, and the
+// hydrodynamic pair of the last of them when the design asks for it. What the design would not keep is
+// stepped over, so that only what it keeps is held to what a project holds.
+bool read_hand_over(FieldReader& in, int tide_case, bool hydrodynamic, DesignData& d) {
     Items it(in);
-    auto group = [&](int load_case) {
-        for (int k = 0; k < 6; ++k) it.d(d.check_pt[load_case][k]);
-        it.d(d.dyn_water[kDynWaterForce]);
-        it.d(d.dyn_water[kDynWaterElevation]);
-    };
-    group(kNormalCase);
-    group(kSeismicCase);
-    if (tide_case == 2) {
-        group(kNormalCase);
-        group(kSeismicCase);
+    if (tide_case == 2) it.skip_d(2 * 8);
+    for (int load_case : {kNormalCase, kSeismicCase}) {
+        for (int k = 0; k < 6; ++k) it.held(d.check_pt[load_case][k]);
+        if (load_case == kSeismicCase && hydrodynamic) {
+            it.held(d.dyn_water[kDynWaterForce]);
+            it.held(d.dyn_water[kDynWaterElevation]);
+        } else {
+            it.skip_d(2);
+        }
     }
+    // The elevation the design keeps is this height above the seismic check point (take_conditions).
+    const double elevation = d.dyn_water[kDynWaterElevation] + d.check_pt[kSeismicCase][kCheckY];
+    if (hydrodynamic && it.ok() && beyond_any_design_quantity(elevation))
+        in.fail_at_item(&d.dyn_water[kDynWaterElevation], RefusedValueReason(elevation, std::nullopt));
     return it.ok();
 }
 
@@ -328,7 +422,7 @@ void take_conditions(const QuayConditions& c, int tide_case, DesignData& d) {
             entry[kLoadSeismic] = e < 3 ? c.hwl_seismic[e] : 0;
         }
     }
-    d.top_load_sw = c.top_load_switch - 1;
+    d.top_load_sw = c.top_load_switch - kTopLoadSwitchFrom;
 
     for (int r = 0; r < 3; ++r) {
         d.ext_force[kNormalCase][r] = c.forces[r];
@@ -347,8 +441,9 @@ void ImportQuayWallData(DesignData& d, const std::string& base, int& quay_case, 
                         const TideCaseDialog& data_dialog) {
     std::string box;
     QuayConditions c;
-    if (!read_import_file(import_file(base, ".TJ2"), kConditionsUnreadable, box,
-                          [&](FieldReader& in) { return read_conditions(in, c, quay_case); }))
+    if (!read_import_file(import_file(base, ".TJ2"), kConditionsUnreadable, box, [&](FieldReader& in) {
+            return read_conditions(in, c, quay_case) && taken_conditions_fit(in, c, d);
+        }))
         return report(prompt, box);
 
     if (!read_import_file(import_file(base, ".TB2"), kBlocksUnreadable, box,
@@ -357,13 +452,14 @@ void ImportQuayWallData(DesignData& d, const std::string& base, int& quay_case, 
 
     std::array<QuayReference, kCheckPointRecords + 1> refs{};
     if (!read_import_file(import_file(base, ".TK2"), kCheckPointsUnreadable, box,
-                          [&](FieldReader& in) { return read_check_points(in, refs); }))
+                          [&](FieldReader& in) { return read_check_points(in, c.check_point, refs); }))
         return report(prompt, box);
 
     const int tide_case = choose_tide_case(c, quay_case, data_dialog);
 
-    if (!read_import_file(import_file(base, ".SIN"), kHandOverUnreadable, box,
-                          [&](FieldReader& in) { return read_hand_over(in, tide_case, d); }))
+    if (!read_import_file(import_file(base, ".SIN"), kHandOverUnreadable, box, [&](FieldReader& in) {
+            return read_hand_over(in, tide_case, c.hydro_flag == 1, d);
+        }))
         return report(prompt, box);
     take_conditions(c, tide_case, d);
     if (c.check_point < 1 || c.check_point > kCheckPointRecords + 1)

@@ -7,6 +7,7 @@
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/not_computed.h"
+#include "verdict_table/printed_factor.h"
 
 namespace kova {
 
@@ -120,7 +121,7 @@ std::optional<double> CohesiveBearingCapacity(const std::optional<double>& Nc, d
                                               double& Fs) {
     if (Fs == 0) Fs = 1;
     if (!Nc || !(Co > 0)) return std::nullopt;
-    const std::optional<double> share = Quotient(*Nc * Co, Fs);
+    const std::optional<double> share = Quotient(*Nc * Co, printed_factor(Fs));
     if (!share) return std::nullopt;
     const double qa = RoundToStep(*share + overburden, 0.001, 0);
     if (!std::isfinite(qa)) return std::nullopt;

@@ -92,7 +92,7 @@ std::string CohesiveNotBearingNote(const EccentricLoadData& d, bool seismic);
 
 // qa = Nc·Co/Fs + Σγh to 0.001 (nearest); none without a cohesion above 0 at the base, where only the
 // overburden would stand for a capacity. A safety factor of 0 is replaced by 1 where it is held (the
-// caller passes the design's own value).
+// caller passes the design's own value); Fs is taken as the page prints it (printed_factor).
 std::optional<double> CohesiveBearingCapacity(const std::optional<double>& Nc, double Co, double overburden,
                                               double& Fs);
 

@@ -8,6 +8,7 @@
 #include "kova_win/eccentric/not_computed.h"
 #include "report_records/print_description_lines.h"
 #include "verdict_table/limit_verdict.h"
+#include "verdict_table/printed_factor.h"
 #include "verdict_table/row_comparison.h"
 
 namespace kova {
@@ -36,7 +37,7 @@ std::vector<std::string> CohesiveCheckReportLines(const CohesiveCheckValues& v, 
         CheckValueLine(10, v.Nc[c], 2, 6),
         // Fs with the digits qa was computed with (1.2345, not 1.235), as the bearing page of the run
         // prints it.
-        CheckValueLine(11, limit_text(Fs, 0, 3), 6),
+        CheckValueLine(11, limit_text(printed_factor(Fs), 0, 3), 6),
         CheckValueLine(12, d.overburden, 3, 8),
         CheckValueLine(13, v.qa[c], 3, 9),
         no_base.empty() ? CheckValueLine(15, d.q1[c], 3, 9) : CheckValueLine(15, kNotComputable, 9),

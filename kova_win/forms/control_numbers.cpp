@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 namespace kova {
 std::string format_pattern(double value, std::string_view pattern) {
@@ -46,7 +47,58 @@ std::string format_pattern(double value, std::string_view pattern) {
     return sign + std::string(prefix) + text + std::string(suffix);
 }
 
-std::string half_width_number_text(std::string_view text) {
+namespace {
+
+bool digit_at(std::string_view s, std::size_t i) {
+    return i < s.size() && s[i] >= '0' && s[i] <= '9';
+}
+
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The length of the character at i when it is one of `forms` (UTF-8), else 0.
+std::size_t one_of(std::string_view s, std::size_t i, std::initializer_list<std::string_view> forms) {
+    for (std::string_view f : forms)
+        if (s.substr(i, f.size()) == f) return f.size();
+    return 0;
+}
+
+// The point key of an input method in its hiragana mode: "。" (E3 80 82), in half width "｡" (EF BD A1).
+std::size_t kana_point_at(std::string_view s, std::size_t i) {
+    return one_of(s, i, {"\xE3\x80\x82", "\xEF\xBD\xA1"});
+}
+
+// The minus key of an input method in its hiragana mode, "ー" (E3 83 BC), and the dashes taken for a
+// minus: "‐" (E2 80 90), "―" (E2 80 95), "﹣" (EF B9 A3).
+std::size_t dash_at(std::string_view s, std::size_t i) {
+    return one_of(s, i, {"\xE3\x83\xBC", "\xE2\x80\x90", "\xE2\x80\x95", "\xEF\xB9\xA3"});
+}
+
+// A comma in any width: ",", "，" (EF BC 8C), and the comma key of the hiragana mode, "、" (E3 80 81),
+// in half width "､" (EF BD A4).
+std::size_t comma_at(std::string_view s, std::size_t i) {
+    return one_of(s, i, {",", "\xEF\xBC\x8C", "\xE3\x80\x81", "\xEF\xBD\xA4"});
+}
+
+// Whether a sign written after `before` would be the sign of a number: at the start of the text or
+// after a blank, or the sign of an exponent after a digit.
+bool sign_place(std::string_view before) {
+    if (before.empty() || blank(before.back())) return true;
+    const char e = before.back();
+    return (e == 'E' || e == 'e' || e == 'D' || e == 'd') && before.size() > 1 &&
+           (digit_at(before, before.size() - 2) || before[before.size() - 2] == '.');
+}
+
+// Whether the digits of a number start at i: a digit, or a point before one.
+bool digits_start_at(std::string_view s, std::size_t i) {
+    if (digit_at(s, i)) return true;
+    const std::size_t point = i < s.size() && s[i] == '.' ? 1 : kana_point_at(s, i);
+    return point > 0 && digit_at(s, i + point);
+}
+
+// The full-width forms in their half-width forms, character by character.
+std::string half_width_characters(std::string_view text) {
     // Every character of the set is three bytes in UTF-8: EF BC 90..99 the digits, EF BC 8B "＋",
     // EF BC 8D "－", EF BC 8E "．", EF BC A5 "Ｅ", EF BD 85 "ｅ", E2 88 92 "−", E3 80 80 the blank.
     auto half = [](unsigned char a, unsigned char b, unsigned char c) -> char {
@@ -77,6 +129,45 @@ std::string half_width_number_text(std::string_view text) {
         out += text[i++];
     }
     return out;
+}
+
+}  // namespace
+
+std::string half_width_number_text(std::string_view text) {
+    const std::string half = half_width_characters(text);
+    // The hiragana mode's point and minus, and the dashes, by the place they stand at: "ー" is a long
+    // vowel in a word and a dash between numbers, and only a sign before the digits of one.
+    std::string out;
+    out.reserve(half.size());
+    for (std::size_t i = 0; i < half.size();) {
+        if (const std::size_t n = kana_point_at(half, i)) {
+            const bool after_digit = !out.empty() && digit_at(out, out.size() - 1);
+            std::string_view before(out);
+            if (!before.empty() && (before.back() == '+' || before.back() == '-')) before.remove_suffix(1);
+            if (after_digit || (sign_place(before) && digit_at(half, i + n))) {
+                out += '.';
+                i += n;
+                continue;
+            }
+        } else if (const std::size_t m = dash_at(half, i)) {
+            if (sign_place(out) && digits_start_at(half, i + m)) {
+                out += '-';
+                i += m;
+                continue;
+            }
+        }
+        out += half[i++];
+    }
+    return out;
+}
+
+bool comma_between_digits(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (!digit_at(text, i)) continue;
+        const std::size_t n = comma_at(text, i + 1);
+        if (n > 0 && digit_at(text, i + 1 + n)) return true;
+    }
+    return false;
 }
 
 int held_decimals(double value) {

@@ -23,9 +23,19 @@ std::string format_field(double value, std::string_view pattern);
 
 // The text with the full-width forms of what a number is written with in their half-width forms: the
 // digits, "．", "－" (also as the minus sign "−" of code page 932's converters), "＋", "Ｅ", "ｅ" and the
-// full-width blank; every other character as it stands. A Japanese input method in full-width mode types
-// these, and a number field reads and shows them as the number they spell. UTF-8.
+// full-width blank. A Japanese input method in full-width mode types these, and a number field reads and
+// shows them as the number they spell. In its hiragana mode the point key types "。" ("｡" in half width)
+// and the minus key "ー", which, like the dashes "‐", "―" and "﹣", are a point or a minus only where
+// they stand as one: a point after a digit, or before one where a number starts; a minus before the
+// digits (or the point) of a number at its start or after a blank, or of an exponent ("ー１" -1,
+// "１。５" 1.5, "ー。５" -0.5, "ケーソン" and "１ー２" as they are). Every other character as it
+// stands. UTF-8.
 std::string half_width_number_text(std::string_view text);
+
+// Whether a text in its half-width form holds a comma between two digits: ",", "，", or the hiragana
+// mode's "、" ("､"). "1,500" means 1500 to one reader and 1.5 to another, and read by its leading number
+// it would be 1: a number field refuses it.
+bool comma_between_digits(std::string_view text);
 
 // The decimals of a number's 15-digit form, trailing zeros left out: 78.55 2, 12 0, 1.5E-07 8.
 int held_decimals(double value);

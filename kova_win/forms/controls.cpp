@@ -80,6 +80,20 @@ QString HalfWidthNumberText(const QString& text) {
 
 namespace {
 
+bool refuses_comma(UserPrompt& prompt, const QString& text) {
+    if (!comma_between_digits(half_width_number_text(text.toStdString()))) return false;
+    prompt.show(kCommaNotReadReason, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
+}  // namespace
+
+bool ShowTypedRefusal(UserPrompt& prompt, const QString& text, std::optional<InputLimit> limit) {
+    return refuses_comma(prompt, text) || ShowValueRefusal(prompt, SpelledNumber(text), limit);
+}
+
+namespace {
+
 // What an input method commits, or a key types, in full width reaches the field in half width: the
 // field shows the number as it is read, and the edit stays the user's own (modified, undoable).
 class HalfWidthInput : public QObject {
@@ -228,7 +242,7 @@ bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt) {
     const QString pattern = box->property(kPatternProperty).toString();
     if (box->isModified() && !pattern.isEmpty() && std::isfinite(value))
         value = ReadNumber(FormatPattern(value, pattern.toLatin1().constData()));
-    if (!ShowValueRefusal(prompt, value, limit)) {
+    if (!refuses_comma(prompt, box->text()) && !ShowValueRefusal(prompt, value, limit)) {
         // Taken: the text a later refusal gives back. A typed text already in the field's own form is
         // written back unchanged, which notes nothing of itself.
         box->setProperty(kAcceptedTextProperty, box->text());

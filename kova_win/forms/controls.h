@@ -47,9 +47,16 @@ double ReadNumber(const QLabel* label);
 // infinity or of NaN kept as that value rather than read as 0 (leading_number_as_spelled): what a field
 // or a grid cell judges before it takes a typed number.
 double SpelledNumber(const QString& text);
-// The text with the full-width digits, "．", "－", "＋", "Ｅ", "ｅ" and blank in their half-width forms
-// (half_width_number_text): the one conversion of every number field and grid cell.
+// The text with the full-width digits, "．", "－", "＋", "Ｅ", "ｅ" and blank in their half-width forms,
+// and the hiragana mode's point and minus where they stand as one (half_width_number_text): the one
+// conversion of every number field and grid cell.
 QString HalfWidthNumberText(const QString& text);
+// The box of a typed number with a comma between its digits (comma_between_digits).
+inline constexpr const char* kCommaNotReadReason =
+    "カンマ（,）は読み取れません。桁区切りを付けず、小数点は「.」で入力してください。";
+// A typed text that is refused: a comma between its digits, or the number it spells (SpelledNumber)
+// refused by ShowValueRefusal. The box says why; true when refused. What a grid cell is judged by.
+bool ShowTypedRefusal(UserPrompt& prompt, const QString& text, std::optional<InputLimit> limit);
 // The number field or cell editor takes what an input method types in full width in its half-width form,
 // and asks the input method for plain numbers, so that the user types them half-width from the start.
 void TakeHalfWidthNumbers(QLineEdit* box);
@@ -91,10 +98,10 @@ void SetFieldLimit(QLineEdit* box, InputLimit limit);
 // The limit of the item the field holds (condition_item_limit), none for an item without one.
 void SetFieldLimit(QLineEdit* box, std::optional<InputLimit> limit);
 // Lost focus of a number field: a text pasted or dropped in full width is put in its half-width form
-// first. When the number it holds is refused, a box says why and the field gets back the text it held
-// before the refused one was typed: the one the program last set in it or the one it last accepted
-// here, whichever came last. True when refused. A field that is no number field (SetNumberShape)
-// refuses nothing.
+// first. When the number it holds is refused, or it holds a comma between digits, a box says why and
+// the field gets back the text it held before the refused one was typed: the one the program last set
+// in it or the one it last accepted here, whichever came last. True when refused. A field that is no
+// number field (SetNumberShape) refuses nothing.
 bool RefuseFieldValue(QLineEdit* box, UserPrompt& prompt);
 
 // A label whose caption raises Change when it really changes.

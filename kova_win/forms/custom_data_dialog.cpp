@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -254,7 +255,12 @@ void Form3::Check3_Click() {
 }
 
 bool Form3::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    // A menu or another window (a refusal's box among them) takes the focus only for a while: the field
+    // keeps its edit until the focus really leaves it.
+    const bool passing = event->type() == QEvent::FocusOut &&
+                         (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason ||
+                          static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason);
+    if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !passing) {
         for (int i = 0; i < static_cast<int>(txt_gm1.size()); ++i) {
             if (txt_gm1[i] != watched) continue;
             if (event->type() == QEvent::FocusIn)
@@ -278,6 +284,8 @@ void Form3::txt_gm1_GotFocus(int index) {
 }
 
 void Form3::txt_gm1_LostFocus(int index) {
+    // Refused as in every number field: the custom data file's readers refuse what is refused here.
+    RefuseFieldValue(txt_gm1[index], prompt_);
     txt_gm1[index]->setText(field_text(ReadNumber(txt_gm1[index]->text())));
     stv_opt_panel1->clear();
 }

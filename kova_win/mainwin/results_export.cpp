@@ -49,9 +49,8 @@ std::string ResultsExportRows(const CheckSummaryCases& summary) {
         out += c == 0 ? "\"常時\"\n" : "\"地震時\"\n";
         for (CheckRow r : kCheckRowOrder) {
             const CheckRowView rec = check_row(summary[c], r);
-            out += std::string("\"") + names[r] + "\"," +
-                   format_pattern(judged_value(r, rec.value), "0.000") + "," + limit_text(rec.limit, 0, 3) +
-                   "," + printed(rec.flag);
+            out += std::string("\"") + names[r] + "\"," + checked_value_text(judged_value(r, rec.value)) +
+                   "," + limit_text(rec.limit, 0, 3) + "," + printed(rec.flag);
             if (r == kPullOutRow) {
                 out += ',';
                 out += format_pattern(rec.elevation1, "0.000m");

@@ -11,10 +11,12 @@ namespace kova {
 
 // The verdict lines after the copy, UTF-8 without line ends: "常時" in quotes, its eight rows, "地震時"
 // in quotes, its eight rows; a row is `"name",value,limit, flag `, the pull-out row followed by
-// `,<elevation>m～<elevation>m`. The value and the elevations are "0.000" numbers, the limit has the
-// digits it holds (limit_text, as the pages print it), and a shear row's value is the magnitude of the
-// stress, the number its limit bounds. So a flag contradicts no two numbers beside it; one they do not
-// explain has a reason its page gives (a required factor of 0, a reaction below 0, no number).
+// `,<elevation>m～<elevation>m`. The value has its page's three decimals (checked_value_text), the limit
+// the digits it holds (limit_text, as the pages print it), the elevations are "0.000" numbers, and a shear
+// row's value is the magnitude of the stress, the number its limit bounds. So a row's flag is the one its
+// two numbers show, but in the rows whose flag 1 has a reason the row has no room for, which README.md
+// names: a value of -9999.990 (no number), a required factor of 0, a pull-out factor not found (9999.999)
+// and a reaction below 0.
 std::string ResultsExportRows(const CheckSummaryCases& summary);
 
 enum class ExportResult { kWritten, kNoSource, kNotWritten };

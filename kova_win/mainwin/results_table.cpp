@@ -13,10 +13,10 @@
 #include "kova_win/design/conditions_file.h"
 #include "kova_win/design/design_files.h"
 #include "kova_win/design/design_text_io.h"
-#include "kova_win/forms/control_numbers.h"
 #include "platform/regular_file.h"
 #include "verdict_table/check_summary_lines.h"
 #include "verdict_table/limit_verdict.h"
+#include "verdict_table/printed_factor.h"
 #include "verdict_table/row_comparison.h"
 
 namespace kova {
@@ -64,7 +64,7 @@ bool not_made(const RowRule& rule, const CheckRowView& rec) {
 std::string comparison(const RowRule& rule, const CheckRowView& rec) {
     const RowComparison& c = kRowComparisons[rule.record];
     const bool reversed = c.magnitude && rec.value < 0.0;
-    const std::string value = format_pattern(reversed ? -rec.value : rec.value, "###0.000");
+    const std::string value = checked_value_text(reversed ? -rec.value : rec.value);
     const std::string limit = limit_text(rec.limit, 0, 3);
     const int order = printed_order(value, limit);
     std::string text = (reversed ? std::string(c.magnitude) : std::string()) + value + " " +
@@ -122,7 +122,11 @@ std::optional<RunConditions> ReadRunConditions(const std::filesystem::path& fold
     DesignData read = design;
     FieldReader conditions(std::move(lines), FieldReader::Lines::by_lines);
     if (!ReadConditionsFile(conditions, read)) return std::nullopt;
-    return RunConditions{read.improve_type, read.seismic_sw, read.safety_fs};
+    RunConditions run{read.improve_type, read.seismic_sw, read.safety_fs};
+    // The factors as the engines took them.
+    for (auto& factors : run.safety_fs)
+        for (double& fs : factors) fs = printed_factor(fs);
+    return run;
 }
 
 CheckRow ResultsLineRecord(ResultsRow line, int improve_type) {
@@ -183,7 +187,7 @@ std::string value_cell(const CheckSummary& summary, ResultsRow line, const RowRu
     // it), so the value and why it fails, in the room of the cell.
     if (rec.flag != 0 && kRowComparisons[rule.record].at_least &&
         required_factor_verdict(rec.value, rec.limit) == FactorVerdict::no_requirement)
-        return format_pattern(rec.value, "###0.000") + kZeroFactorText;
+        return checked_value_text(rec.value) + kZeroFactorText;
     return comparison(rule, rec);
 }
 

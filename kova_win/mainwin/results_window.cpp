@@ -135,7 +135,8 @@ void Form6::Form_Load() {
             unread_text_ = "計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)の内容が正しくありません。";
         services_.prompt.show(unread_text_, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
     }
-    const std::optional<RunStop> stop = LastRunStop(folder);
+    stop_ = LastRunStop(folder);
+    const std::optional<RunStop>& stop = stop_;
     // Explained by what the run read, not by the design as edited since; without its conditions file the
     // design gives the shape and the seismic switch, and no factor.
     const std::optional<RunConditions> run = ReadRunConditions(folder, design_);
@@ -186,6 +187,12 @@ void Form6::Command2_Click() {
     // Without the verdicts read, the rows would claim that every check passed.
     if (!summary_) {
         services_.prompt.show(unread_text_, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // Nor may the rows of the checks a stopped run did not reach, which the table holds as passed.
+    if (stop_) {
+        services_.prompt.show(RunStopText(*stop_) + "計算を終えていない検討があるため、ﾃｷｽﾄ出力できません。",
+                              kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const ExportResult r = WriteResultsExport(folder / "CAL_ANS.TXT", *summary_, chosen.toStdString());

@@ -11,6 +11,7 @@
 #include "kova_win/design/design_data.h"
 #include "kova_win/forms/window_services.h"
 #include "kova_win/mainwin/results_table.h"
+#include "kova_win/mainwin/run_state.h"
 
 class QLabel;
 class QPushButton;
@@ -44,6 +45,8 @@ class Form6 : public QDialog {
     const DesignData& design_;
     WindowServices& services_;
     std::optional<CheckSummaryCases> summary_;
+    // Where the run that wrote it stopped: its table holds the checks it did not reach as passed.
+    std::optional<RunStop> stop_;
     // Why the verdict table was not read: missing or unreadable, or damaged.
     std::string unread_text_ = "計算結果ﾌｧｲﾙ(CAL_ANZ.DAT)が読み込み出来ません。";
 };

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "design_record/input_limits.h"
-#include "kova_win/design/input_limit_texts.h"
 #include "kova_win/design/user_prompt.h"
+#include "kova_win/forms/controls.h"
 #include "kova_win/forms/grid_control.h"
 #include "kova_win/pages/ground_surface_pictures.h"
 
@@ -81,11 +81,12 @@ void set_patterns(GridControl* g, const std::array<const char*, N>& patterns) {
     for (std::size_t k = 0; k < N; ++k) g->setColPattern(static_cast<int>(k) + 1, patterns[k]);
 }
 
-// Whether a value of a grid row is refused; the first refused one has its box.
-bool refuses_any(UserPrompt& prompt,
-                 std::initializer_list<std::pair<double, std::optional<InputLimit>>> values) {
-    for (const auto& [value, limit] : values)
-        if (ShowValueRefusal(prompt, value, limit)) return true;
+// Whether a typed cell of a grid row is refused (ShowTypedRefusal), given by its column and the limit of
+// its value; the first refused one has its box.
+bool refuses_any(UserPrompt& prompt, const GridControl* g, int row,
+                 std::initializer_list<std::pair<int, std::optional<InputLimit>>> cells) {
+    for (const auto& [column, limit] : cells)
+        if (ShowTypedRefusal(prompt, g->textMatrix(row, column), limit)) return true;
     return false;
 }
 
@@ -269,14 +270,13 @@ void GroundSurfacePage::opt_gm8_Click(int index) {
     host().ViewAll();
 }
 
-// A number far beyond any design quantity is not taken, in any grid: a box says why, and the rows stand
-// as they were (a project holding one could not be opened again).
+// A number far beyond any design quantity is not taken, in any grid, nor a comma between digits: a box
+// says why, and the rows stand as they were (a project holding one could not be opened again).
 void GroundSurfacePage::Aflg_KJ_Edited() {
     GroundSurfaceRows read = rows_;
     ReadGroundPointRows(Aflg_KJ->lastUsedRow(), cells_of(Aflg_KJ), read);
     for (int i = 0; i < read.kj_cnt; ++i) {
-        const GroundPointRow& r = read.kj_row[i];
-        if (refuses_any(host().prompt(), {{r.x, std::nullopt}, {r.y, std::nullopt}})) {
+        if (refuses_any(host().prompt(), Aflg_KJ, i + 1, {{1, std::nullopt}, {2, std::nullopt}})) {
             FillPointGrid();
             return;
         }
@@ -290,12 +290,11 @@ void GroundSurfacePage::Aflg_TJ_Edited() {
     GroundSurfaceRows read = rows_;
     ReadEmbankmentRows(Aflg_TJ->lastUsedRow(), cells_of(Aflg_TJ), read);
     for (int i = 0; i < read.tj_cnt; ++i) {
-        const EmbankmentRow& r = read.tj_row[i];
         const auto& layer = design().emb_layer[0];
-        if (refuses_any(host().prompt(),
-                        {{r.top, std::nullopt},
-                         {r.gamma, condition_item_limit(design(), &layer[kEmbGamma])},
-                         {r.gamma_sub, condition_item_limit(design(), &layer[kEmbGammaSub])}})) {
+        if (refuses_any(host().prompt(), Aflg_TJ, i + 1,
+                        {{1, std::nullopt},
+                         {2, condition_item_limit(design(), &layer[kEmbGamma])},
+                         {3, condition_item_limit(design(), &layer[kEmbGammaSub])}})) {
             FillLayerGrid();
             return;
         }
@@ -307,11 +306,8 @@ void GroundSurfacePage::Aflg_JK_Edited() {
     GroundSurfaceRows read = rows_;
     ReadSurchargeRows(Aflg_JK->lastUsedRow(), cells_of(Aflg_JK), read);
     for (int i = 0; i < read.jk_cnt; ++i) {
-        const SurchargeRow& r = read.jk_row[i];
-        if (refuses_any(host().prompt(), {{r.xmin, std::nullopt},
-                                          {r.xmax, std::nullopt},
-                                          {r.normal, std::nullopt},
-                                          {r.seismic, std::nullopt}})) {
+        if (refuses_any(host().prompt(), Aflg_JK, i + 1,
+                        {{1, std::nullopt}, {2, std::nullopt}, {3, std::nullopt}, {4, std::nullopt}})) {
             FillStripGrid();
             return;
         }

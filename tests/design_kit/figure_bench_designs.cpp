@@ -1,11 +1,15 @@
-// Writes the calculation files of the designs that tools/figure_bench.sh times the figure engines on, one
-// folder each, as a calculation run writes them: SAMPLE1 and SAMPLE1 with 50 dimension points a side or
-// a first tide level of 1e100 (the largest any reader takes) or 15 action points a side (1 m layers) or 14
-// thin layers a side with the water levels near their boundaries, the
+// Writes the calculation files of the designs that tools/figure_bench.sh and tools/figure_instructions.sh
+// time the figure engines on, one folder each, as a calculation run writes them: SAMPLE1 and SAMPLE1 with
+// 50 dimension points a side or a first tide level of 1e100 (the largest any reader takes) or 15 action
+// points a side (1 m layers) or 14 thin layers a side with the water levels near their boundaries, the
 // version-0 project of the tests, the design with every item filled (its texts and catalogue past the
-// engines' rooms) and a wall-form quay with its pull-out check; and, to compare the figures of two builds,
-// the other samples, the samples with their water levels moved (near one another, near a layer, far out,
-// below zero, at the seabed) and the designs of the figure tests.
+// engines' rooms) and a wall-form quay with its pull-out check; the crowded designs, whose levels lie close
+// to the water levels and to each other: SAMPLE1 with 5, 10 or 15 action points a side 0.1 m to 0.25 m
+// apart around its water levels (with thin layers below them or without), with 15 land points near its
+// water levels or with its water levels inside nine layers 0.05 m to 0.15 m thick, and SAMPLE3 with 14
+// thin clay layers a side; and, to compare the figures of two builds, the other samples, the samples with
+// their water levels moved (near one another, near a layer, far out, below zero, at the seabed) and the
+// designs of the figure tests.
 //   figure_bench_designs OUT_FOLDER PROGRAM_FOLDER
 #include <array>
 #include <cmath>
@@ -14,8 +18,10 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_data.h"
@@ -78,6 +84,53 @@ void layers_between_points(kova::DesignData& d, std::size_t side, const kova::So
         layer.top = a.y[k];
         layer.bottom = a.y[k + 1];
     }
+}
+
+// The side's action points at the levels given in hundredths of a metre (so that every level is a round
+// value), from the top down, all at the x of its first point, with layers of the given properties
+// between them.
+void side_points(kova::DesignData& d, std::size_t side, const std::vector<int>& hundredths,
+                 const kova::SoilLayerProps& props) {
+    kova::ActionPointList& a = d.action_pt[side];
+    a.count = static_cast<int>(hundredths.size());
+    for (std::size_t k = 0; k < hundredths.size(); ++k) {
+        a.x[k] = a.x[0];
+        a.y[k] = hundredths[k] / 100.0;
+    }
+    layers_between_points(d, side, props);
+}
+
+// Thicknesses of thin layers, 0.4 m to 1.4 m, in hundredths; a side starts at its own offset.
+constexpr std::array<int, 14> kThinLayers = {110, 140, 40, 60, 120, 90, 140, 50, 130, 70, 100, 80, 40, 120};
+
+// Thicknesses of thin clay layers, 0.4 m to 1.2 m, in hundredths: any 13 of them in a row add up to less
+// than 10 m.
+constexpr std::array<int, 14> kThinClayLayers = {40, 60, 90, 50, 70, 80, 40, 100, 60, 90, 50, 110, 70, 120};
+
+// Where each side's action points around SAMPLE1's water levels start (0.55 m and 0.45 m above its
+// H.W.L), in hundredths of a metre, and the steps of 0.1 m to 0.25 m down from there: 15 points reach
+// 0.1 m and 0.4 m below its L.W.L, and some lie on a water level.
+constexpr std::array<int, 2> kNearTidesTop = {235, 225};
+constexpr std::array<std::array<int, 14>, 2> kNearTides = {{
+    {15, 15, 25, 20, 10, 25, 10, 15, 20, 10, 20, 25, 15, 20},
+    {25, 25, 10, 25, 15, 25, 25, 15, 20, 20, 10, 25, 10, 15},
+}};
+
+// `count` levels from `top` down, the one after the k-th a step steps[(k + offset) % steps.size()] lower.
+std::vector<int> levels_down(int top, std::size_t count, std::span<const int> steps, std::size_t offset) {
+    std::vector<int> out;
+    for (std::size_t k = 0; k < count; ++k)
+        out.push_back(k == 0 ? top : out.back() - steps[(k - 1 + offset) % steps.size()]);
+    return out;
+}
+
+// The side's first and last action points in hundredths of a metre.
+int top_of(const kova::DesignData& d, std::size_t side) {
+    return static_cast<int>(std::lround(d.action_pt[side].y[0] * 100));
+}
+int bottom_of(const kova::DesignData& d, std::size_t side) {
+    const kova::ActionPointList& a = d.action_pt[side];
+    return static_cast<int>(std::lround(a.y[static_cast<std::size_t>(a.count - 1)] * 100));
 }
 
 }  // namespace
@@ -159,26 +212,65 @@ int main(int argc, char** argv) {
     // SAMPLE1 with 14 thin layers a side, 0.4 m to 1.4 m thick, and its water levels 0.1 m to 0.3 m from
     // the land side's layer boundaries: level lines close together, bands a few millimetres wide.
     if (auto d = sample(program, "SAMPLE1")) {
-        constexpr std::array<double, 14> thickness = {1.1, 1.4, 0.4, 0.6, 1.2, 0.9, 1.4,
-                                                      0.5, 1.3, 0.7, 1.0, 0.8, 0.4, 1.2};
-        for (int side = 0; side < 2; ++side) {
-            kova::ActionPointList& a = d->action_pt[static_cast<std::size_t>(side)];
-            const double x = a.x[0];
-            const kova::SoilLayerProps props = d->soil_layer[static_cast<std::size_t>(side)][0];
-            a.count = 15;
-            for (std::size_t k = 0; k < 15; ++k) {
-                a.x[k] = x;
-                // in tenths of a metre, so that every boundary is a round value
-                double tenths = std::round(a.y[0] * 10);
-                for (std::size_t j = 0; j < k; ++j)
-                    tenths -= std::round(thickness[(j + 7 * (1 - side)) % 14] * 10);
-                if (k > 0) a.y[k] = tenths / 10;
-            }
-            layers_between_points(*d, static_cast<std::size_t>(side), props);
-        }
+        for (const std::size_t side : {kova::kPassiveSide, kova::kActiveSide})
+            side_points(*d, side, levels_down(top_of(*d, side), 15, kThinLayers, 7 * (1 - side)),
+                        d->soil_layer[side][0]);
         // The land side's boundaries from +3.0: +1.9, +0.5, +0.1, -0.5, -1.7, -2.6, -4.0, ...; the sample's
         // water levels +1.8, 0.0 and +0.6 lie 0.1 m from three of them.
         put("SAMPLE1_14_THIN_LAYERS", d.get());
+    }
+    // SAMPLE1 with N action points a side 0.1 m to 0.25 m apart from just above its H.W.L down, through its
+    // water levels (N = 15 reaches below its L.W.L): the levels crowd the water levels' texts on both
+    // sides. Below them, either one layer down to the sample's last point, or thin layers 0.4 m to 1.4 m
+    // thick to the fifteenth point (a side holds no more; none left for N = 15): how the figures' cost
+    // grows with N.
+    for (const std::size_t n : {5, 10, 15})
+        for (const bool thin : {false, true}) {
+            if (thin && n == 15) continue;
+            auto d = sample(program, "SAMPLE1");
+            if (d == nullptr) break;
+            for (const std::size_t side : {kova::kPassiveSide, kova::kActiveSide}) {
+                std::vector<int> y = levels_down(kNearTidesTop[side], n, kNearTides[side], 0);
+                const std::vector<int> below =
+                    thin ? levels_down(y.back(), 16 - n, kThinLayers, 7 * (1 - side))
+                         : std::vector<int>{y.back(), bottom_of(*d, side)};
+                y.insert(y.end(), below.begin() + 1, below.end());
+                if (y.size() > 15) y.resize(15);
+                side_points(*d, side, y, d->soil_layer[side][0]);
+            }
+            put(("SAMPLE1_" + std::to_string(n) + "_POINTS_NEAR_TIDES" + (thin ? "_THIN_LAYERS" : ""))
+                    .c_str(),
+                d.get());
+        }
+    // SAMPLE1 with 15 land points, 0.05 m to 0.15 m from its water levels (four about each) between the
+    // ground and its -4.0 and -20.0.
+    if (auto d = sample(program, "SAMPLE1")) {
+        side_points(*d, kova::kActiveSide,
+                    {300, 195, 185, 175, 165, 75, 65, 55, 45, 15, 5, -5, -15, -400, -2000},
+                    d->soil_layer[kova::kActiveSide][0]);
+        put("SAMPLE1_15_LAND_POINTS_NEAR_TIDES", d.get());
+    }
+    // SAMPLE3 with 14 clay layers a side, 0.4 m to 1.2 m thick (the sea side's last top above the
+    // improved body's base at -20.0, as the earth-pressure engine requires).
+    if (auto d = sample(program, "SAMPLE3")) {
+        for (const std::size_t side : {kova::kPassiveSide, kova::kActiveSide}) {
+            kova::SoilLayerProps props = d->soil_layer[side][0];
+            props.clay = 1;
+            props.phi = 0;
+            props.cohesion = 40;
+            props.cohesion_grad = 2;
+            side_points(*d, side, levels_down(top_of(*d, side), 15, kThinClayLayers, 7 * side), props);
+        }
+        put("SAMPLE3_14_THIN_CLAY_LAYERS", d.get());
+    }
+    // SAMPLE1 with nine land layers 0.05 m to 0.15 m thick from +2.4 to +1.3 below the ground and a last one
+    // down to -4.0, and its water levels moved inside the nine (H.W.L +1.8, L.W.L +1.4, R.W.L +1.55): the
+    // figures' texts of levels close together above the land side's lowest level.
+    if (auto d = sample(program, "SAMPLE1")) {
+        side_points(*d, kova::kActiveSide, {300, 240, 230, 215, 205, 190, 185, 170, 160, 145, 130, -400},
+                    d->soil_layer[kova::kActiveSide][0]);
+        d->tide_level = {1.8, 1.4, 1.55};
+        put("SAMPLE1_TIDES_IN_9_THIN_LAYERS", d.get());
     }
     // The samples with their water levels moved: H.W.L, L.W.L and R.W.L.
     const struct {

@@ -76,6 +76,30 @@ TEST(CheckSummaryLines, WritesEightLinesPerCaseWithTheShearLimitRepeated) {
     EXPECT_EQ(text, file_of(with(kLines, 4, "5.000000,6.500000,0")));
 }
 
+// Each value is held as its page printed it, three decimals of the value computed, so that the window
+// and the export print the page's digits from it; the elevations and the limits keep their six.
+TEST(CheckSummaryLines, AValueIsHeldAsItsPagePrintedIt) {
+    CheckSummary cases[2];
+    cases_of_the_lines(cases);
+    CheckSummary& n = cases[kNormalCase];
+    n.value[kSlidingValue] = 1.1994996;
+    n.value[kOverturningValue] = 0.9994999;
+    n.value[kToePressureValue] = 120.1254996, n.limit[kToePressureLimit] = 120.125;
+    n.value[kShortWallShearValue] = -6.3584997;
+    n.value[kPullOutValue] = 1.0994998, n.value[kShortWallBottomValue] = -9.2500004;
+    n.value[kInternalStressValue] = 300.0004997, n.limit[kInternalStressLimit] = 752.2059994;
+    const std::string text = written([&](std::FILE* f) { write_check_summary_lines(f, cases); });
+    std::vector<std::string> lines = kLines;
+    lines[0] = "1.199000,1.200000,0";
+    lines[1] = "0.999000,1.100000,1";
+    lines[3] = "120.125000,120.125000,0";
+    lines[4] = "5.000000,6.500000,0";
+    lines[5] = "-6.358000,6.500000,1";
+    lines[6] = "1.099000,-9.250000,-10.250000,1.500000,1";
+    lines[7] = "300.000000,752.205999,1";
+    EXPECT_EQ(text, file_of(lines));
+}
+
 struct File {
     const char* what;
     std::string text;

@@ -1,13 +1,17 @@
 // How every check holds a value against its limit: as printed, so that a value equal to its limit meets
-// it whichever way its binary fraction falls, a limit with more digits than three is held as it holds
-// them, and a required safety factor of 0 sets no requirement.
+// it whichever way its binary fraction falls, a value is printed from one rounding, a limit with more
+// digits than three is held as it holds them, and a required safety factor of 0 sets no requirement.
 #include "verdict_table/limit_verdict.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
+
+#include "platform/printf_text.h"
 
 using namespace kova;
 
@@ -91,6 +95,65 @@ TEST(LimitVerdict, ALimitBeyondSixDecimalsIsJudgedAsPrinted) {
                     << value << (at_least ? " at least" : " at most");
         }
     }
+}
+
+// A checked value is printed from one rounding, three decimals of the value computed, and the number
+// the verdict table holds reads back as the same text: rounded again from six decimals, a value whose
+// fourth to seventh decimals are 4995 to 4999 would show one unit more beside its verdict.
+TEST(LimitVerdict, ACheckedValueIsPrintedFromOneRounding) {
+    const struct {
+        double value;
+        const char* printed;
+        double limit;
+        bool at_least;
+    } cases[] = {
+        {1.1994995, "1.199", 1.2, true},          {1.1994996, "1.199", 1.2, true},
+        {1.1994997, "1.199", 1.2, true},          {1.1994998, "1.199", 1.2, true},
+        {1.1994999, "1.199", 1.2, true},          {0.9994996, "0.999", 1.0, true},
+        {120.1254996, "120.125", 120.125, false}, {300.0004997, "300.000", 300.0, false},
+        {-6.3584996, "-6.358", 6.358, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        EXPECT_EQ(checked_value_text(c.value), c.printed);
+        EXPECT_EQ(checked_value_text(c.value, 9), std::string(9 - std::strlen(c.printed), ' ') + c.printed);
+        const double held = printed_checked_value(c.value);
+        EXPECT_EQ(held, std::strtod(c.printed, nullptr));
+        EXPECT_EQ(checked_value_text(held), c.printed);
+        // The verdict of the value held is the verdict of the value computed.
+        EXPECT_EQ(meets_limit(held, c.limit, c.at_least), meets_limit(c.value, c.limit, c.at_least));
+    }
+    EXPECT_FALSE(meets_limit(1.1994996, 1.2, true));
+    EXPECT_TRUE(meets_limit(300.0004997, 300.0, false));
+}
+
+// A limit just under its printed digits: fewer decimals than six only where the rest vanishes at six as
+// well, so that the limit printed from the verdict table's six decimals is the one its page printed.
+TEST(LimitVerdict, ALimitJustUnderItsPrintedDigitsKeepsTheDigitsItsTableHolds) {
+    const struct {
+        double limit;
+        const char* printed;
+    } cases[] = {{752.2059994, "752.205999"}, {999.9999994, "999.999999"}, {1500.0000006, "1500.000001"},
+                 {600.0000004, "600.000"},    {508.2799996, "508.280"},    {4545.6920001, "4545.692"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.printed);
+        EXPECT_EQ(limit_text(c.limit, 0, 3), c.printed);
+        EXPECT_EQ(limit_text(std::strtod(printf_text("%lf", c.limit).c_str(), nullptr), 0, 3), c.printed);
+    }
+    // Over limits of every size, each a hair off three decimals: the page's limit is the number the table's
+    // six decimals hold, and so the one printed from them.
+    int fewer = 0;
+    for (long n = 100; n < 20000000; n = n * 3 / 2 + 7)
+        for (double rest : {-9e-7, -6e-7, -5.1e-7, -4.9e-7, -3e-7, -1e-8, 1e-8, 3e-7, 4.9e-7, 5.1e-7, 6e-7}) {
+            const double limit = static_cast<double>(n) / 1000.0 + rest;
+            const std::string page = limit_text(limit, 0, 3);
+            const std::string held = printf_text("%lf", limit);
+            fewer += page.size() < held.size();
+            const double page_number = std::strtod(page.c_str(), nullptr);
+            ASSERT_EQ(std::strtod(held.c_str(), nullptr), page_number) << held << " " << page;
+            ASSERT_EQ(std::strtod(limit_text(page_number, 0, 3).c_str(), nullptr), page_number) << page;
+        }
+    EXPECT_GT(fewer, 50);
 }
 
 // One table for the verdict of a safety factor against its required factor, every check's cases: a

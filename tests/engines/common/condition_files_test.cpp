@@ -417,7 +417,8 @@ TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamag
                   damaged_box("条件設定ファイル (KOVAJKN.CAL)", 301));
     }
     {
-        calc_files_test::InFolder f;  // line 60 missing: the embankment count on line 70 is then the strip count 5
+        calc_files_test::InFolder
+            f;  // line 60 missing: the embankment count on line 70 is then the strip count 5
         std::vector<std::string> lines = conditions_lines();
         lines.erase(lines.begin() + 59);
         put_calc_files(f, lines, custom_lines(), "");
@@ -425,7 +426,8 @@ TEST(ConditionFilesDamagedFailure, AFileThatEndsEarlyOrHasALineWithoutEndIsDamag
                   damaged_box("条件設定ファイル (KOVAJKN.CAL)", 70));
     }
     {
-        calc_files_test::InFolder f;  // a line of 64 KiB and more is no line of these files, and is not read to its end
+        calc_files_test::InFolder
+            f;  // a line of 64 KiB and more is no line of these files, and is not read to its end
         std::vector<std::string> lines = conditions_lines({{2, std::string(70000, 'x')}});
         put_calc_files(f, lines, custom_lines(), "");
         EXPECT_EQ(failure_of([&] { read_condition_files(); }).box(),
@@ -526,6 +528,37 @@ INSTANTIATE_TEST_SUITE_P(
                       CustomCase{"fourteenth unended, backfill not considered", custom_with(1, "0"), true, 1,
                                  1},
                       CustomCase{"backfill not considered", custom_with(1, "0"), false, 1, 1}));
+
+// The factors the check pages print with the digits they hold are read as printed, rounded to six
+// decimals where a file holds more; a factor of six decimals or fewer and every other number as held.
+TEST(ConditionFiles, TheFactorsOfTheChecksAreReadAsTheirPagesPrintThem) {
+    calc_files_test::InFolder f;
+    std::vector<std::string> custom = custom_lines();
+    custom[3] = "0.5000146";  // K0
+    read_from(f,
+              conditions_lines({{13, "1.2000004,0.9999996"},
+                                {14, "1.234567,1.1"},
+                                {15, "0.3000004,1.5000004"},
+                                {16, "1.23456789,0.0000004"},
+                                {144, "18.0000004"},
+                                {145, "0.4999996"},
+                                {148, "30.0000004"},
+                                {154, "0.6000004"}}),
+              custom);
+    EXPECT_EQ(design.safety_fs[kNormalCase][kFsSliding], 1.2);
+    EXPECT_EQ(design.safety_fs[kSeismicCase][kFsSliding], 1.0);
+    EXPECT_EQ(design.safety_fs[kNormalCase][kFsOverturning], 1.234567);
+    EXPECT_EQ(design.safety_fs[kSeismicCase][kFsOverturning], 1.1);
+    EXPECT_EQ(design.safety_fs[kNormalCase][kFsBearing], 0.3);
+    EXPECT_EQ(design.safety_fs[kSeismicCase][kFsBearing], 1.5);
+    EXPECT_EQ(design.safety_fs[kNormalCase][kFsPullOut], 1.234568);
+    EXPECT_EQ(design.safety_fs[kSeismicCase][kFsPullOut], 0.0);  // printed 0.000000: no requirement
+    EXPECT_EQ(design.bear_layer.beta, 0.5);
+    EXPECT_EQ(design.bear_layer.mu, 0.6);
+    EXPECT_EQ(design.cst_value.RestPressureCoefficient, 0.500015);
+    EXPECT_EQ(design.bear_layer.gamma, 18.0000004);
+    EXPECT_EQ(design.bear_layer.phi, 30.0000004);
+}
 
 TEST(ConditionFiles, CustomDataLandUnderTheirNames) {
     calc_files_test::InFolder f;

@@ -154,15 +154,15 @@ void set_up_engine(QuestalRun& run, int toe_option) {
 }
 
 // The state file of the normal case: four sea-side rows; the row above the base (2) has the passive
-// intensity 30.125 at its bottom, its neighbours other values.
-std::string state_file() {
+// intensity `p` at its bottom, its neighbours other values.
+std::string state_file(double p = 30.125) {
     std::string bytes(32684, '\0');
     auto put_int = [&](std::size_t at, std::int32_t v) { std::memcpy(bytes.data() + at, &v, 4); };
     auto put_double = [&](std::size_t at, double v) { std::memcpy(bytes.data() + at, &v, 8); };
     put_int(20, 4);
     const std::size_t passive = 27028, row = 112;
     put_double(passive + 1 * row + 40, 888);
-    put_double(passive + 2 * row + 40, 30.125);
+    put_double(passive + 2 * row + 40, p);
     put_double(passive + 2 * row + 32, 777);  // the intensity at the top of that row
     put_double(passive + 3 * row + 40, 999);
     return bytes;
@@ -253,15 +253,38 @@ TEST_F(ToePressureReport, PassiveOptionTakesTheNormalCaseIntensityAtTheBaseForBo
     EXPECT_EQ(run.check_summary[1].flag[kToePressureRow], 0);
 }
 
+// A restraint of more decimals leaves σ with more than its page prints: the verdict table holds σ as the
+// page printed it and judged it, so that the results window shows those digits, not the six decimals
+// rounded again (120.1254996 would be held as 120.125500 and shown as 120.126 ≧ 120.125 beside ○).
+TEST_F(ToePressureReport, ASigmaIsHeldAsItsPagePrintedIt) {
+    EngineFolder folder;
+    folder.put("DAT_PRN1.DAT", state_file(30.1245004));
+    set_up_engine(run, 2);
+    design.allow_stress[kAllowCompressive][kNormalCase] = 120.125;
+    design.allow_stress[kAllowCompressive][kSeismicCase] = 299.875;
+    {
+        CurrentFolder here(folder);
+        check_toe_pressure(run);
+        write_check_summary(run.check_summary);
+    }
+    // σ = 150.25 - 30.1245004 = 120.1254996 and 330 - 30.1245004 = 299.8754996.
+    EXPECT_NE(folder.read("DM007TAN.PDT")
+                  .find(cp932_lines({"13   120.125", "01  ≦ ", "02   120.125", "03  Ｏ.Ｋ."})),
+              std::string::npos);
+    EXPECT_NE(folder.read("DM107TAN.PDT")
+                  .find(cp932_lines({"13   299.875", "01  ≦ ", "02   299.875", "03  Ｏ.Ｋ."})),
+              std::string::npos);
+    const std::string table = folder.read("CAL_ANZ.DAT");
+    EXPECT_NE(table.find("\r\n120.125000,120.125000,0\r\n"), std::string::npos);
+    EXPECT_NE(table.find("\r\n299.875000,299.875000,0\r\n"), std::string::npos);
+}
+
 // The restraint of the passive option exceeding the reaction in the normal case: σ below 0 and
 // within the allowable stress, a pass whose sign is the one its numbers satisfy; in the seismic case a
 // base that does not bear, which fails with its reason.
 TEST_F(ToePressureReport, ASigmaBelowZeroPassesAndNoReactionIsNoResult) {
     EngineFolder folder;
-    std::string state = state_file();
-    const double p = 480.69;
-    std::memcpy(state.data() + 27028 + 2 * 112 + 40, &p, sizeof p);
-    folder.put("DAT_PRN1.DAT", state);
+    folder.put("DAT_PRN1.DAT", state_file(480.69));
     set_up_engine(run, 2);
     run.cal_ans.third.external.ground_reaction[0][0] = 210.551;
     run.cal_ans.third.external.ground_reaction[1][0] = kResultNotComputed;
@@ -303,6 +326,9 @@ TEST_F(ToePressureReport, ASigmaEqualToItsLimitPassesAndALimitKeepsItsDigits) {
         {210.552, 210.551, "01  ＞ ", "02   210.551", "03  ＯＵＴ", 1},
         {183.0, 182.9996, "01  ＞ ", "02  182.9996", "03  ＯＵＴ", 1},
         {182.999, 182.9996, "01  ＜ ", "02  182.9996", "03  Ｏ.Ｋ.", 0},
+        // Just under its three decimals, by less than a billionth but more than half a unit of the sixth:
+        // printed with the six its verdict table holds.
+        {752.206, 752.2059994, "01  ＞ ", "02  752.205999", "03  ＯＵＴ", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.limit);

@@ -2,9 +2,11 @@
 
 #include <QPushButton>
 #include <QTableWidget>
+#include <utility>
 
 #include "dialog_test_kit.h"
 #include "kova_win/blocks/block_dialog_controls.h"
+#include "kova_win/forms/controls.h"
 #include "kova_win/forms/grid_control.h"
 #include "kova_win/forms/recording_canvas.h"
 
@@ -197,20 +199,25 @@ TEST_F(PolygonDialog, CancelAndTheCloseBoxLeaveTheSlotAsItWas) {
     }
 }
 
-// A vertex far beyond any design quantity, beyond the range of a double or spelt as no finite number is
-// refused as in every grid: a box says why, and the vertices stand as they were, in the grid too.
+// A vertex far beyond any design quantity, beyond the range of a double, spelt as no finite number or
+// with a comma between its digits is refused as in every grid: a box says why, and the vertices stand as
+// they were, in the grid too.
 TEST_F(PolygonDialog, AVertexBeyondAnyDesignIsRefusedAndTheVerticesStand) {
     slot(kBlockEmpty);
     keep();
     Form4 f(*d, kSlot, true, prompt);
     enter_vertices(f, {{0, 0}, {0, 3}, {4, 3}});
-    for (const char* typed : {"1e101", "-1e309", "nan", "inf"}) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"1e101", "値が大きすぎます。"}, {"-1e309", "値が大きすぎます。"}, {"nan", "数値ではありません。"},
+        {"inf", "値が大きすぎます。"},   {"1,500", kCommaNotReadReason},
+    };
+    for (const auto& [typed, box] : refused) {
         SCOPED_TRACE(typed);
         prompt.boxes.clear();
         f.Aflg_NB->setTextMatrix(2, 2, QString::fromLatin1(typed));
         f.Aflg_NB->setTextMatrix(4, 1, QStringLiteral("5"));
         emit f.Aflg_NB->Edited();
-        EXPECT_EQ(boxes(), std::vector<std::string>{"値が大きすぎます。"});
+        EXPECT_EQ(boxes(), std::vector<std::string>{box});
         EXPECT_EQ(f.vtx_cnt, 3);
         EXPECT_EQ(f.vtx_buf[1].Y, 3);
         EXPECT_EQ(f.Aflg_NB->textMatrix(2, 2), "3.000");

@@ -667,6 +667,11 @@ TEST(ReadProjectFiles, ANumberBeyondAnyDesignQuantityRefusesTheProjectAtItsLine)
         b.vtx.origin_y = bottom;
         b.vtx.y[0] = height;
     };
+    // A caisson in slot 0 whose outline's fifth x (line 35) is x.
+    auto caisson_outline = [](DesignData& d, double x) {
+        d.wall_blk[0].type = kBlockCaisson;
+        d.wall_blk[0].cais.outline_x[4] = x;
+    };
     struct Case {
         const char* what;
         std::function<void(DesignData&)> make;
@@ -692,6 +697,11 @@ TEST(ReadProjectFiles, ANumberBeyondAnyDesignQuantityRefusesTheProjectAtItsLine)
          [&](DesignData& d) { improved_rectangle(d, 0, -1.0000001e100, 1); }, blocks + "8" + beyond},
         {"a block coordinate of 1e100, the largest a design may hold",
          [&](DesignData& d) { improved_rectangle(d, 0, 1e100, 1); }, ""},
+        // The engines read a caisson's outline in single precision, where it must have a value too.
+        {"a caisson outline value beyond single precision",
+         [&](DesignData& d) { caisson_outline(d, 3.5e38); }, blocks + "35" + beyond},
+        {"a caisson outline value within single precision",
+         [&](DesignData& d) { caisson_outline(d, -3.4e38); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

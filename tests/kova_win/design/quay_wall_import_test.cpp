@@ -441,6 +441,13 @@ void cut_lines(const fs::path& p, int count) {
     write_bytes(p, bytes + "\r\n");
 }
 
+// Line n (from 1) of a staged file replaced.
+void set_line(const fs::path& p, int n, const std::string& text) {
+    std::vector<std::string> lines = file_lines(p);
+    lines.at(static_cast<std::size_t>(n - 1)) = text;
+    write_bytes(p, cp932_file(lines));
+}
+
 // A failing conditions file stops the import before anything is stored.
 TEST(QuayWallImportFailure, ConditionsFileThatCannotBeReadChangesNothing) {
     struct Case {
@@ -480,6 +487,12 @@ TEST(QuayWallImportFailure, ConditionsFileThatCannotBeReadChangesNothing) {
                            fs::copy_options::overwrite_existing);
          },
          at_line(kTj2Message, 175, "-32768～32767 の整数でなければなりません。")},
+        // Items the design takes, beyond what a project holds, refused once the file is read through.
+        {"a water level beyond any design quantity",
+         [](Import& im) { set_line(im.file(".TJ2"), 8, "2.1,1e308,1.3,0,0,0,0,0"); },
+         at_line(kTj2Message, 8, "値が大きすぎます。")},
+        {"a body-top surcharge switch of 0", [](Import& im) { set_line(im.file(".TJ2"), 11, "0"); },
+         at_line(kTj2Message, 11, "1～2 のいずれかでなければなりません。")},
     };
     auto reset_design = new_design();
     const auto reset = work_files(*reset_design);
@@ -551,6 +564,21 @@ TEST(QuayWallImportFailure, EachLaterFileReportsItselfAndKeepsWhatWasStored) {
     expect_single_box(short_sin.prompt, at_line(kSinMessage, 6, kEndsEarly));
     EXPECT_EQ(short_sin.d->check_pt[kNormalCase][kCheckX], kHandOver[2][0]);
     EXPECT_EQ(short_sin.d->tide_level, (std::array<double, 3>{0, 0, 0}));
+}
+
+// A block's unit weight that no block has is found once its record is read: the record is not taken, and
+// its slot stays as it was; the records before it stay.
+TEST(QuayWallImportFailure, ARecordWithAUnitWeightNoBlockHasLeavesItsSlotAsItWas) {
+    Import im;
+    im.stage("v2200");
+    set_line(im.file(".TB2"), 184, "19,11,-1,0.5,0,4");  // record 4, a four-corner block for slot 2
+    im.run();
+    expect_single_box(im.prompt, at_line(kTb2Message, 184, "単位体積重量は負の値にできません。"));
+    const DesignData& d = *im.d;
+    const auto reset = new_design();
+    EXPECT_TRUE(d.wall_blk[2] == reset->wall_blk[2]);
+    EXPECT_EQ(d.wall_blk[1].vtx.name, "多角形");
+    EXPECT_EQ(d.wall_blk[18].vtx.name, "");  // record 3
 }
 
 TEST(QuayWallImportFailure, CheckPointBeyondTheRecordsFailsAfterTheRestIsTaken) {

@@ -533,25 +533,31 @@ TEST(CohesiveCheckReport, TheBaseCohesionShowsTheDigitsBkCoAndQaAreComputedFrom)
 }
 
 // Fs is printed with the digits qa beside it was computed with, as the bearing page of the run prints
-// the same factor: 1.2345, not 1.235.
+// the same factor: 1.2345, not 1.235. One held beyond six decimals is taken as printed, so that qa follows
+// from the Fs beside it: 5.56 × 5400 / 1.2345 + 12.345 = 24333.123 (1.2345004 gave 24333.115).
 TEST(CohesiveCheckReport, TheFactorShowsTheDigitsQaIsComputedWith) {
     const struct {
         double Fs;
         const char* printed;
+        const char* qa;
     } cases[] = {
-        {1.2345, "11  1.2345"}, {2.5, "11   2.500"}, {1.0, "11   1.000"}, {3.1410004, "11  3.141000"}};
+        {1.2345, "11  1.2345", "13  24333.123"},    {2.5, "11   2.500", "13  12021.945"},
+        {1.2345004, "11  1.2345", "13  24333.123"}, {3.1410004, "11   3.141", "13   9571.084"},
+        {0.9999996, "11   1.000", "13  30036.345"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Fs);
         CohesiveCheckValues v;
         v.data = load_data();
         v.data.B = 8;
-        v.data.Co = 40;
+        v.data.Co = 5400;
         v.Nc = {5.56, std::nullopt};
         double Fs = c.Fs;
         v.qa = {CohesiveBearingCapacity(v.Nc[0], v.data.Co, v.data.overburden, Fs), std::nullopt};
         const std::vector<std::string> lines = CohesiveCheckReportLines(v, 0, Fs);
         ASSERT_GE(lines.size(), 17u);
         EXPECT_EQ(lines[14], c.printed);
+        EXPECT_EQ(lines[16], c.qa);
     }
 }
 

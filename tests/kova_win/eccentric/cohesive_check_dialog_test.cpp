@@ -110,7 +110,7 @@ TEST_F(CohesiveDialog, ATypedNcIsRefusedAsTheOtherNumberFieldsRefuseIt) {
         {"1E+308", "値が大きすぎます。", nullptr},
         {"1e309", "値が大きすぎます。", nullptr},
         {"-Infinity", "値が大きすぎます。", nullptr},
-        {"NaN", "値が大きすぎます。", nullptr},
+        {"NaN", "数値ではありません。", nullptr},
         {"-0.5", "支持力係数は負の値にできません。", nullptr},
         {"-0.004", "", nullptr},
         {"0", "", "0.00"},

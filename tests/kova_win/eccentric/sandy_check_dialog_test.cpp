@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "kova_win/forms/controls.h"
 #include "tests/engine_kit/unreadable_files.h"
 #include "tests/kova_win/eccentric/check_dialog_fixture.h"
 
@@ -439,7 +440,9 @@ TEST_F(SandyDialog, TypedValuesAreRefusedAsTheOtherNumberFieldsRefuseThem) {
          nullptr},
         {"N beyond the range of a double", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "1e400",
          "値が大きすぎます。", nullptr},
-        {"N spelt as NaN", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "nan", "値が大きすぎます。", nullptr},
+        {"N spelt as NaN", &Form7::txt_N2, &Form7::txt_N2_LostFocus, "nan", "数値ではありません。", nullptr},
+        {"N with a comma between digits", &Form7::txt_N1, &Form7::txt_N1_LostFocus, "1,500",
+         kCommaNotReadReason, nullptr},
         {"safety factor below the range of a double", &Form7::txt_f1, &Form7::txt_f1_LostFocus, "-1e309",
          "値が大きすぎます。", nullptr},
         {"safety factor spelt as infinity", &Form7::txt_f2, &Form7::txt_f2_LostFocus, "inf",

@@ -95,15 +95,55 @@ TEST(HalfWidthNumberText, FullWidthDigitsAndSignsAndNothingElse) {
         {"１２ｍ", "12ｍ", 12},
         {"abc", "abc", 0},
         {"ｘ１２", "ｘ12", 0},
-        {"１，５", "1，5", 1},
+        {"１，５", "1，5", 1},  // a comma is no part of a number (comma_between_digits)
         {"12.5", "12.5", 12.5},
         {"", "", 0},
+        // The hiragana mode's point and minus, and the dashes, where they stand as a point or a sign.
+        {"１。５", "1.5", 1.5},
+        {"1｡5", "1.5", 1.5},
+        {"。５", ".5", 0.5},
+        {"１２。", "12.", 12},
+        {"ー１", "-1", -1},
+        {"‐１", "-1", -1},
+        {"―２。５", "-2.5", -2.5},
+        {"﹣３", "-3", -3},
+        {"ー。５", "-.5", -0.5},
+        {"＋。５", "+.5", 0.5},
+        {"　ー１", " -1", -1},
+        {"１Ｅー２", "1E-2", 0.01},
+        {"１。５ｅ‐１", "1.5e-1", 0.15},
+        // Elsewhere they stand as typed: a long vowel, a dash between numbers, a point of a sentence.
+        {"ケーソン", "ケーソン", 0},
+        {"１ー２", "1ー2", 1},
+        {"ーー１", "ーー1", 0},
+        {"ー", "ー", 0},
+        {"ーa", "ーa", 0},
+        {"a。５", "a。5", 0},
+        {"。", "。", 0},
+        {"ー1。5。", "-1.5.", -1.5},
+        {"ネー1", "ネー1", 0},
     };
     for (const auto& c : cases) {
         const std::string half = half_width_number_text(c.typed);
         EXPECT_EQ(half, c.half) << c.typed;
         EXPECT_EQ(leading_number(half), c.read) << c.typed;
     }
+}
+
+// A comma between two digits, in either width or as the hiragana mode types it: a number field refuses
+// the text rather than read the number before it. A comma elsewhere leaves the text to its leading number.
+TEST(CommaBetweenDigits, InEveryWidthAndOnlyBetweenDigits) {
+    const struct {
+        const char* typed;
+        bool between;
+    } cases[] = {
+        {"1,500", true}, {"1,5", true},   {"１，５", true}, {"1、500", true},   {"1､5", true},
+        {"-1,5", true},  {"1.5,3", true}, {"1e3,5", true},  {"12abc3,4", true}, {"1,", false},
+        {",5", false},   {"1, 5", false}, {"1.500", false}, {"1，", false},     {"a,b", false},
+        {"", false},     {",", false},    {"１２", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(comma_between_digits(half_width_number_text(c.typed)), c.between) << c.typed;
 }
 
 }  // namespace

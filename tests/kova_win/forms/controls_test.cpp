@@ -389,15 +389,23 @@ TEST(NumberFields, ARefusedNumberSaysWhyAndGivesBackTheTextSet) {
         {weight, "1e309", "値が大きすぎます。"},
         {level, "-1e309", "値が大きすぎます。"},
         {level, "1D400", "値が大きすぎます。"},
-        {level, "nan", "値が大きすぎます。"},
+        // "nan" is no number, as in a file; infinity too large, as in a file
+        {level, "nan", "数値ではありません。"},
+        {weight, "-NaN", "数値ではありません。"},
         {safety, "inf", "値が大きすぎます。"},
         {weight, "-INFINITY", "値が大きすぎます。"},
+        // a comma between digits is not read as the number before it, whatever the field's limit
+        {level, "1,500", kCommaNotReadReason},
+        {safety, "1,5", kCommaNotReadReason},
+        {weight, "-1,5", kCommaNotReadReason},
+        {level, "1,", ""},
         // a number that only underflows is 0, as a text that is no number is
         {weight, "1e-400", ""},
         {level, "abc", ""},
         {level, "-1E+100", ""},
         {level, "-123456", ""},
         {name, "1E+308", ""},
+        {name, "1,500", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -471,6 +479,27 @@ TEST(NumberFields, FullWidthDigitsAndSignsAreTakenInHalfWidth) {
     EXPECT_TRUE(RefuseFieldValue(box, prompt));
     EXPECT_EQ(box->text(), "1.50");
     EXPECT_TRUE(prompt.boxes.size() == 1 && prompt.boxes[0].text == "値が大きすぎます。");
+
+    // In its hiragana mode the input method types "ー" for the minus and "。" for the point. Committed
+    // with its digits, the minus is a sign at once; the point typed alone, once the field is left; and
+    // read by what follows from the field, the text is the number it spells all along.
+    box->selectAll();
+    commit("ー１");
+    key("。");
+    commit("５");
+    EXPECT_EQ(box->text(), "-1。5");
+    EXPECT_EQ(ReadNumber(box), -1.5);
+    EXPECT_FALSE(RefuseFieldValue(box, prompt));
+    EXPECT_EQ(box->text(), "-1.5");
+    ReformatField(box, "###0.00");
+    EXPECT_EQ(box->text(), "-1.50");
+    // The comma key of that mode types "、": refused as a comma is, and the field gets back its text.
+    prompt.boxes.clear();
+    box->selectAll();
+    commit("１、５００");
+    EXPECT_TRUE(RefuseFieldValue(box, prompt));
+    EXPECT_EQ(box->text(), "-1.50");
+    EXPECT_TRUE(prompt.boxes.size() == 1 && prompt.boxes[0].text == kCommaNotReadReason);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "../design/design_test_kit.h"
 #include "forms_test_kit.h"
 #include "kova_win/design/custom_data_file.h"
+#include "kova_win/forms/controls.h"
 #include "tests/engine_kit/unreadable_files.h"
 
 namespace kova::test {
@@ -228,6 +229,60 @@ TEST_F(CustomDataDialog, ValuesWithMoreDecimalsThanThePatternComeBackUnchanged) 
     }
     f->cmd_ogm[kOk]->click();
     EXPECT_EQ(read_bytes(file()), before);
+}
+
+// A field refuses, typed, what the file's readers refuse at its line, with the cause the line gets: "nan"
+// is no number, infinity and what lies beyond any design quantity too large. The field gets back its
+// text, and OK writes the value it held.
+TEST_F(CustomDataDialog, AFieldRefusesATextWithTheCauseItsLineGetsInTheFile) {
+    for (const char* spelling :
+         {"nan", "-NaN", "inf", "-inf", "Infinity", "-INFINITY", "1e309", "-1e400", "1e101"}) {
+        SCOPED_TRACE(spelling);
+        std::vector<std::string> lines = kFourteen;
+        lines[11] = spelling;  // the pull-out pitch
+        write_file(lines);
+        CustomData read;
+        std::string box;
+        ASSERT_FALSE(ReadCustomDataFile(file(), read, &box));
+        const std::string at_line = std::string(kCustomDataReadError) + "\n12 行目：";
+        ASSERT_EQ(box.substr(0, at_line.size()), at_line);
+
+        write_file(kFourteen);
+        auto f = open_dialog();
+        QLineEdit* pitch = f->txt_gm1[1];
+        const QString held = pitch->text();
+        get_focus(pitch);
+        pitch->selectAll();
+        pitch->insert(QString::fromLatin1(spelling));
+        prompt.boxes.clear();
+        lose_focus(pitch);
+        ASSERT_EQ(prompt.boxes.size(), 1u);
+        EXPECT_EQ(prompt.boxes[0].text, box.substr(at_line.size()));
+        EXPECT_EQ(pitch->text(), held);
+        f->cmd_ogm[kOk]->click();
+        EXPECT_EQ(file_lines(file()), kFourteen);
+    }
+}
+
+// A menu or another window, a refusal's box among them, takes the focus only for a while: a text with a
+// comma between digits stays in the field, unjudged, until the focus really leaves it.
+TEST_F(CustomDataDialog, AFieldKeepsItsEditWhileAMenuOrAnotherWindowHasTheFocus) {
+    write_file(kFourteen);
+    auto f = open_dialog();
+    QLineEdit* pitch = f->txt_gm1[1];
+    get_focus(pitch);
+    pitch->selectAll();
+    pitch->insert(QStringLiteral("1,5"));
+    for (const Qt::FocusReason passing : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, passing);
+        QCoreApplication::sendEvent(pitch, &out);
+    }
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_EQ(pitch->text(), QStringLiteral("1,5"));
+    lose_focus(pitch);
+    ASSERT_EQ(prompt.boxes.size(), 1u);
+    EXPECT_EQ(prompt.boxes[0].text, kCommaNotReadReason);
+    EXPECT_EQ(pitch->text(), QStringLiteral("0.500"));
 }
 
 TEST_F(CustomDataDialog, FieldShowsItsNoteAndSelectsItsTextOnFocus) {

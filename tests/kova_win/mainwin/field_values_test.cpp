@@ -12,6 +12,7 @@
 
 #include "design_record/design_items.h"
 #include "kova_win/design/design_files.h"
+#include "kova_win/forms/controls.h"
 #include "kova_win/forms/grid_control.h"
 #include "kova_win/pages/bearing_layer_page.h"
 #include "kova_win/pages/design_conditions_page.h"
@@ -176,6 +177,7 @@ void PrintTo(const Refused& r, std::ostream* os) {
 constexpr const char* kSafetyBox = "安全率は負の値にできません。";
 constexpr const char* kWeightBox = "単位体積重量は負の値にできません。";
 constexpr const char* kBeyondBox = "値が大きすぎます。";
+constexpr const char* kNotANumberBox = "数値ではありません。";
 
 const Refused kRefused[] = {
     // -0.06 is held as -0.1: refused as the value the field would hold.
@@ -213,7 +215,7 @@ const Refused kRefused[] = {
      [](Form1& f) { return f.design_conditions_page->txt_gm1[16]; }, {}, 0, "1e400", kBeyondBox,
      [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsBearing]; }},
     {"WaterUnitWeightSpeltAsNaN", kConditionsTab, 0, [](Form1& f) { return f.design_conditions_page->txt_gm1[20]; },
-     {}, 0, "nan", kBeyondBox, [](const DesignData& d) { return d.water_gamma; }},
+     {}, 0, "nan", kNotANumberBox, [](const DesignData& d) { return d.water_gamma; }},
     {"HighWaterLevelBelowTheRangeOfADouble", kConditionsTab, 0,
      [](Form1& f) { return f.design_conditions_page->txt_gm1[22]; }, {}, 0, "-1e309", kBeyondBox,
      [](const DesignData& d) { return d.tide_level[kHwl]; }},
@@ -224,7 +226,13 @@ const Refused kRefused[] = {
      [](Form1& f) { return f.ground_surface_page->Aflg_KJ; }, 2, "1e309", kBeyondBox,
      [](const DesignData& d) { return d.grd_y[0]; }},
     {"EmbankmentCellSpeltAsNaN", kGroundSurfaceTab, 1, {}, [](Form1& f) { return f.ground_surface_page->Aflg_TJ; },
-     3, "nan", kBeyondBox, [](const DesignData& d) { return d.emb_layer[0][kEmbGammaSub]; }},
+     3, "nan", kNotANumberBox, [](const DesignData& d) { return d.emb_layer[0][kEmbGammaSub]; }},
+    // A comma between digits: 1,500 is 1500 to one reader and 1.5 to another, and never read as 1.
+    {"BearingSafetyFactorWithAThousandsComma", kConditionsTab, 0,
+     [](Form1& f) { return f.design_conditions_page->txt_gm1[16]; }, {}, 0, "1,500", kCommaNotReadReason,
+     [](const DesignData& d) { return d.safety_fs[kNormalCase][kFsBearing]; }},
+    {"SurchargeCellWithADecimalComma", kGroundSurfaceTab, 2, {}, [](Form1& f) { return f.ground_surface_page->Aflg_JK; },
+     3, "1,5", kCommaNotReadReason, [](const DesignData& d) { return d.load_strip[0][kLoadNormal]; }},
 };
 
 class RefusedFields : public FieldValues, public ::testing::WithParamInterface<Refused> {};

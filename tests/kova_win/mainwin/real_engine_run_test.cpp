@@ -218,6 +218,21 @@ TEST_F(RealEngineRun, ARequiredFactorOfZeroTypedFailsOnlyItsCheckWithThatReason)
     }
 }
 
+// A bearing factor held beyond six decimals (only a hand-edited project holds one) is taken by the engines
+// as printed: 0.0000004 prints 0.000000 and sets no requirement, and the results window says so rather
+// than calling the base beyond the practical formula.
+TEST_F(RealEngineRun, ABearingFactorBeyondSixDecimalsIsExplainedAsTheEnginesTookIt) {
+    window_quay(form->design(), kWallForm, 2);
+    form->design().safety_fs[kSeismicCase][kFsBearing] = 0.0000004;
+    form->ShowAllPages();
+    svc.prompt.answers = {IDNO};  // do not save the new design
+    form->cal_Click();
+    ASSERT_EQ(svc.dialogs.shown, (std::vector<QString>{"Form6"}));
+    EXPECT_EQ(form->design().safety_fs[kSeismicCase][kFsBearing], 0.0000004);
+    EXPECT_EQ(shown[1][kBearingLine], "算定不可（所要安全率が０）");
+    EXPECT_EQ(marks[1][kBearingLine], "×");
+}
+
 // The results window explains the run that made its table, not the design as edited since: with 0 typed
 // for the seismic sliding and bearing factors and a run, then other factors typed without a run, the rows
 // and notes still tell the factors of 0 that the run judged by.

@@ -1,11 +1,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
 
 #include "kova_win/mainwin/results_export.h"
 #include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
 #include "main_window_test_kit.h"
+#include "verdict_table/check_summary_lines.h"
+#include "verdict_table/limit_verdict.h"
+#include "verdict_table/row_comparison.h"
 
 namespace kova::test {
 namespace {
@@ -22,7 +29,7 @@ const std::vector<std::string> kSummaryLines = {
     "2.500000,-3.000000,-10.000000,1.200000,0",
     "2500.000000,2000.000000,1",
     "1.100000,1.000000,0",
-    "1.234500,1.100000,0",
+    "1.235000,1.100000,0",
     "420.000000,400.000000,1",
     "-250.000000,400.000000,1",
     "-150.000000,120.000000,1",
@@ -155,6 +162,72 @@ TEST(ResultsTable, ALimitShowsTheDigitsItHolds) {
     EXPECT_EQ(walls.value[kToePressureLine][1], "183.000 ≧ 182.9996");
     const ResultsTable circles = BuildResultsTable(&s, kTangentCircles, 2);
     EXPECT_EQ(circles.value[kToePressureLine][0], "508.280 ＞ 508.2796");
+}
+
+// A table as the engines write it from the values they computed, each flag the verdict of its page
+// (meets_limit on the value computed; a shear stress by its magnitude).
+CheckSummaryCases written_summary(const fs::path& folder,
+                                  const std::vector<std::tuple<int, CheckRow, double, double>>& rows) {
+    CheckSummary cases[2] = {};
+    for (const auto& [c, row, value, limit] : rows) {
+        CheckRowView view = check_row(cases[c], row);
+        view.value = value;
+        view.limit = limit;
+        const double judged = kRowComparisons[row].magnitude ? std::fabs(value) : value;
+        view.flag = meets_limit(judged, limit, kRowComparisons[row].at_least) ? 0 : 1;
+        set_check_row(cases[c], row, view);
+    }
+    std::FILE* f = std::fopen((folder / "CAL_ANZ.DAT").c_str(), "wb");
+    write_check_summary_lines(f, cases);
+    std::fclose(f);
+    CheckSummaryCases s{};
+    EXPECT_TRUE(ReadCheckSummary(folder / "CAL_ANZ.DAT", s));
+    return s;
+}
+
+// Every place shows a checked value as its page printed it, the value its verdict was judged on: the
+// window and the export print it from the table, which holds the page's three decimals. Values whose
+// fourth to seventh decimals are 4995 to 4999 would otherwise show one unit more than their pages beside
+// their verdicts ("1.200 ≧ 1.200" beside ×); a limit just under its printed digits is shown as the page
+// printed it.
+TEST(ResultsTable, ACheckedValueShowsTheDigitsItsPagePrintedAndWasJudgedOn) {
+    TempFolder folder;
+    const CheckSummaryCases s =
+        written_summary(folder.path(), {{0, kSlidingRow, 1.1994996, 1.2},
+                                        {0, kOverturningRow, 0.9994999, 1.0},
+                                        {0, kGroundReactionRow, 2574.3774997, 2574.377},
+                                        {0, kToePressureRow, 120.1254996, 120.125},
+                                        {0, kShearRow, -6.3584998, 6.358},
+                                        {0, kPullOutRow, 1.0994997, 1.1},
+                                        {0, kInternalStressRow, 300.0004997, 300.0},
+                                        {1, kToePressureRow, 752.206, 752.2059994}});
+    const ResultsTable walls = BuildResultsTable(&s, kWallForm, 2);
+    const struct {
+        ResultsRow line;
+        int c;
+        const char* cell;
+        const char* mark;
+    } cells[] = {
+        {kSlidingLine, 0, "1.199 ＜ 1.200", "×"},           {kOverturningLine, 0, "0.999 ＜ 1.000", "×"},
+        {kBearingLine, 0, "2574.377 ≦ 2574.377", "○"},      {kToePressureLine, 0, "120.125 ≦ 120.125", "○"},
+        {kShearLine, 0, "｜τ｜6.358 ≦ 6.358", "○"},         {kPullOutLine, 0, "1.099 ＜ 1.100", "×"},
+        {kToePressureLine, 1, "752.206 ≧ 752.205999", "×"},
+    };
+    for (const auto& c : cells) {
+        EXPECT_EQ(walls.value[c.line][c.c], c.cell);
+        EXPECT_EQ(walls.verdict[c.line][c.c], c.mark) << c.cell;
+    }
+    const ResultsTable circles = BuildResultsTable(&s, kTangentCircles, 2);
+    EXPECT_EQ(circles.value[kToePressureLine][0], "300.000 ≦ 300.000");
+    EXPECT_EQ(circles.verdict[kToePressureLine][0], "○");
+
+    const std::string rows = ResultsExportRows(s);
+    for (const char* row :
+         {"\"滑動\",1.199,1.200, 1 ", "\"転倒\",0.999,1.000, 1 ", "\"支持力\",2574.377,2574.377, 0 ",
+          "\"端趾圧\",120.125,120.125, 0 ", "\"せん断(壁式の長壁)\",6.358,6.358, 0 ",
+          "\"抜け出し\",1.099,1.100, 1 ,0.000m～0.000m", "\"内部応力(接円式)\",300.000,300.000, 0 ",
+          "\"端趾圧\",752.206,752.205999, 1 "})
+        EXPECT_NE(rows.find(std::string(row) + "\n"), std::string::npos) << row;
 }
 
 TEST(ResultsTable, ValuesSignsAndMarksByShapeAndSeismicSwitch) {
@@ -563,6 +636,62 @@ TEST(ResultsExport, ALimitHasItsDigitsAndAShearStressItsMagnitude) {
     EXPECT_EQ(rows[15], "\"せん断(壁式の短壁)\",6.000,6.357, 0 ");
 }
 
+// A row's flag is the one its two numbers show, but in the rows README.md names, whose form has no room
+// for the reason: a value without a number (-9999.990), a required factor of 0, a pull-out factor not
+// found (9999.999) and a reaction below 0. Every other row that fails shows it by its numbers: the
+// lifted base's factor, the capacity without a number, the magnitude of a shear stress.
+TEST(ResultsExport, AFlagItsNumbersDoNotShowIsOneOfTheNamedRows) {
+    TempFolder folder;
+    CheckSummaryCases s{};
+    ASSERT_TRUE(put_and_read_summary(folder.path(),
+                                     {
+                                         "4.713000,0.000000,1",
+                                         "-9999.990000,1.200000,1",
+                                         "-84.664000,2574.377000,1",
+                                         "-9999.990000,600.000000,1",
+                                         "-9999.990000,300.000000,1",
+                                         "12.500000,300.000000,0",
+                                         "9999.999000,-3.000000,-10.000000,1.200000,1",
+                                         "-9999.990000,2000.000000,1",
+                                         "1.100000,1.000000,0",
+                                         "1.235000,0.000000,1",
+                                         "420.000000,-9999.990000,1",
+                                         "-250.000000,400.000000,0",
+                                         "-150.000000,120.000000,1",
+                                         "-60.000000,120.000000,0",
+                                         "9999.999000,-2.500000,-8.250000,1.000000,0",
+                                         "900.000000,2000.000000,0",
+                                     },
+                                     s));
+    const std::string text = ResultsExportRows(s);
+    std::vector<std::string> unexplained;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        const std::string row = text.substr(start, end - start);
+        start = end + 1;
+        if (row.find(',') == std::string::npos) continue;
+        const std::size_t name_end = row.find("\",");
+        const std::string name = row.substr(1, name_end - 1);
+        char* rest = nullptr;
+        const double value = std::strtod(row.c_str() + name_end + 2, &rest);
+        const double limit = std::strtod(rest + 1, &rest);
+        const int flag = static_cast<int>(std::strtol(rest + 1, nullptr, 10));
+        const bool at_least = name == "滑動" || name == "転倒" || name == "抜け出し";
+        if (flag == (at_least ? value < limit : value > limit)) continue;
+        const char* reason = value == -9999.99                         ? "no number"
+                             : at_least && limit == 0.0                ? "required factor 0"
+                             : name == "抜け出し" && value == 9999.999 ? "no factor found"
+                             : name == "支持力" && value < 0.0         ? "reaction below 0"
+                                                                       : "none";
+        unexplained.push_back(name + ": " + reason);
+    }
+    const std::vector<std::string> expected = {"滑動: required factor 0",   "支持力: reaction below 0",
+                                               "端趾圧: no number",         "せん断(壁式の長壁): no number",
+                                               "抜け出し: no factor found", "内部応力(接円式): no number",
+                                               "転倒: required factor 0"};
+    EXPECT_EQ(unexplained, expected);
+}
+
 TEST(ResultsExport, AFailureLeavesTheTargetAsItWas) {
     TempFolder folder;
     const CheckSummaryCases s = summary_of(folder.path());
@@ -657,6 +786,27 @@ TEST_F(ResultsWindow, NotesBelowTheTable) {
     write_bytes(folder / "CAL_STOP.DAT", "HEMIRON\r\n");
     auto none = std::make_unique<Form6>(form->design(), svc.services, form.get());
     EXPECT_EQ(none->Label13->text(), QStringLiteral("前回の計算は HEMIRON で中断しました。"));
+}
+
+// The table of a run that stopped holds the checks it did not reach as passed, as the engine before
+// left them: the export writes none of it, says why and leaves the chosen file as it was.
+TEST_F(ResultsWindow, TheExportOfARunThatStoppedIsRefused) {
+    auto w = open(
+        [this] {
+            summary_of(folder.path());
+            write_bytes(folder / "CAL_ANS.TXT", cp932_from_utf8("結果 1\r\n"));
+            write_bytes(folder / "CAL_STOP.DAT", "QUESTAL\r\n");
+        },
+        QStringLiteral("/td"));
+    EXPECT_EQ(w->lbl_tan[0]->text(), QStringLiteral("中断のため未計算"));
+    write_bytes(folder / "結果.txt", "old");
+    svc.files.answers = {QString::fromStdString((folder / "結果.txt").string())};
+    w->Command2_Click();
+    EXPECT_EQ(read_bytes(folder / "結果.txt"), "old");
+    ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+    EXPECT_EQ(svc.prompt.boxes[0].text,
+              "前回の計算は QUESTAL で中断しました。計算を終えていない検討があるため、ﾃｷｽﾄ出力できません。");
+    EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
 }
 
 TEST_F(ResultsWindow, TheTextExportBehindTheTestSwitch) {

@@ -1,7 +1,8 @@
 // What the user types into every kind of number field: a page's field, a grid cell of a page and of a
-// block dialog, the fields of the block dialogs and of both eccentric-check dialogs. A refused entry gives
-// the field, and what it holds, back the value it held before the refused text was typed; full-width
-// digits and signs are the number they spell.
+// block dialog, the fields of the block dialogs, of both eccentric-check dialogs and of the customisation
+// dialog. A refused entry gives the field, and what it holds, back the value it held before the refused
+// text was typed; full-width digits and signs, and the point and minus of the hiragana mode, are the
+// number they spell; a comma between digits is refused.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include "kova_win/blocks/rectangle_block_dialog.h"
 #include "kova_win/eccentric/cohesive_check_dialog.h"
 #include "kova_win/eccentric/sandy_check_dialog.h"
+#include "kova_win/forms/controls.h"
+#include "kova_win/forms/custom_data_dialog.h"
 #include "kova_win/forms/grid_control.h"
 #include "kova_win/pages/design_conditions_page.h"
 #include "kova_win/pages/ground_surface_page.h"
@@ -136,6 +139,18 @@ class EveryNumberField : public MainWindowTest {
                        [&c] { return c.txt_2[0]->text(); },
                        [this] { return cohesive_values.Nc[0].value_or(-1); },
                        [&c] { return c.lbl_q[0]->text(); }, "支持力係数は負の値にできません。", "0.00"});
+
+        custom = std::make_unique<Form3>(form->design(), svc.prompt, svc.help);
+        Form3& k = *custom;
+        out.push_back({"地表面形状ダミー長さ",
+                       [&k](const QString& t) { user_types_and_leaves(k.txt_gm1[0], t); },
+                       [&k] { return k.txt_gm1[0]->text(); },
+                       [&k, this] {
+                           k.cmd_ogm_Click(0);
+                           return form->design().cst_value.GroundDummyLength;
+                       },
+                       {},
+                       nullptr});
         return out;
     }
 
@@ -149,6 +164,7 @@ class EveryNumberField : public MainWindowTest {
     SandyCheckValues sandy_values;
     std::unique_ptr<Form8> cohesive;
     CohesiveCheckValues cohesive_values;
+    std::unique_ptr<Form3> custom;
 };
 
 // A value typed in the field's own form, which leaving it writes back unchanged, then each kind of text
@@ -156,20 +172,33 @@ class EveryNumberField : public MainWindowTest {
 // the value typed before; what follows from it stands as it did. Each refusal follows another value
 // than the one before, so that a field giving back any older value fails.
 TEST_F(EveryNumberField, EveryKindOfFieldGivesBackTheValueItHeld) {
+    constexpr const char* kBeyond = "値が大きすぎます。";
     struct Refused {
         const char* typed;
-        bool negative;  // refused only where a number below 0 is
+        const char* box;  // none: a number below 0, refused only where the field has a box for it
     };
     const Refused refused[] = {
-        {"1e309", false},      {"inf", false}, {"nan", false}, {"1E101", false},
-        {"１ｅ３０９", false}, {"-1", true},   {"－１", true},
+        {"1e309", kBeyond},
+        {"inf", kBeyond},
+        {"-INF", kBeyond},
+        {"nan", "数値ではありません。"},
+        {"1E101", kBeyond},
+        {"１ｅ３０９", kBeyond},
+        // in Japan 1,500 is 1500, elsewhere 1.5: neither is read as 1
+        {"1,500", kCommaNotReadReason},
+        {"1,5", kCommaNotReadReason},
+        {"１，５", kCommaNotReadReason},
+        {"１、５００", kCommaNotReadReason},
+        {"-1", nullptr},
+        {"－１", nullptr},
+        {"ー１", nullptr},
     };
     const double values[2] = {12.34, 7.5};
     for (const EntryField& f : fields()) {
         SCOPED_TRACE(f.what);
         int turn = 0;
         for (const Refused& r : refused) {
-            if (r.negative && !f.negative_refusal) continue;
+            if (!r.box && !f.negative_refusal) continue;
             SCOPED_TRACE(r.typed);
             const double value = values[turn++ % 2];
             const QString own = FormatPattern(value, f.pattern ? f.pattern : "0.000");
@@ -182,7 +211,7 @@ TEST_F(EveryNumberField, EveryKindOfFieldGivesBackTheValueItHeld) {
             svc.prompt.boxes.clear();
             f.type_and_leave(QString::fromUtf8(r.typed));
             ASSERT_EQ(svc.prompt.boxes.size(), 1u);
-            EXPECT_EQ(svc.prompt.boxes[0].text, r.negative ? f.negative_refusal : "値が大きすぎます。");
+            EXPECT_EQ(svc.prompt.boxes[0].text, r.box ? r.box : f.negative_refusal);
             EXPECT_EQ(f.shown(), own);
             if (f.held) {
                 EXPECT_EQ(f.held(), value);
@@ -194,15 +223,22 @@ TEST_F(EveryNumberField, EveryKindOfFieldGivesBackTheValueItHeld) {
     }
 }
 
-// Full-width digits and signs, as a Japanese input method types them, are the number they spell: the
-// field shows it in half width and the design or the dialog holds it, never 0. A number below 0 where
-// none is taken is refused with its box.
+// Full-width digits and signs, and the point and minus of the hiragana mode, as a Japanese input method
+// types them, are the number they spell: the field shows it in half width and the design or the dialog
+// holds it, never 0 or the digits before the point. Plain numbers stay as they were read. A number below
+// 0 where none is taken is refused with its box.
 TEST_F(EveryNumberField, FullWidthDigitsAreTheNumberTheySpell) {
     const struct {
         const char* typed;
         const char* half;
         double value;
-    } typed[] = {{"１２", "12", 12}, {"１．５", "1.5", 1.5}, {"－３", "-3", -3}, {"＋２Ｅ１", "+2E1", 20}};
+    } typed[] = {
+        {"１２", "12", 12},       {"１．５", "1.5", 1.5},  {"－３", "-3", -3},
+        {"＋２Ｅ１", "+2E1", 20}, {"１。５", "1.5", 1.5},  {"1｡25", "1.25", 1.25},
+        {"ー１", "-1", -1},       {"‐２", "-2", -2},       {"―３。２５", "-3.25", -3.25},
+        {"﹣４", "-4", -4},       {"ー。５", "-.5", -0.5}, {"12.5", "12.5", 12.5},
+        {"-3", "-3", -3},         {"0.5", "0.5", 0.5},
+    };
     for (const EntryField& f : fields()) {
         SCOPED_TRACE(f.what);
         for (const auto& t : typed) {
