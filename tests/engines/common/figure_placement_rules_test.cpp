@@ -414,21 +414,31 @@ TEST(FigurePlacementRules, ALoadsValueWithNoReadablePlaceStaysWhereItWasDrawn) {
     EXPECT_EQ(note(f), "");
 }
 
-// A piece number that its block's outline strikes where it was drawn, near the piece's edge, moves the
-// least it must inside its piece: its letters clear the outline by the clearance of a heavy line (24), the
-// places around its point lying a quarter of its size (12) apart.
-TEST(FigurePlacementRules, APieceNumberStruckByItsOutlineMovesTheLeastItMust) {
+// The page of the piece tests: a world point (x, y) at page x 3000 - 100 y and page y 5000 - 100 x.
+FigurePage piece_page() {
     FigurePage page;
     page.xmin = 0;
     page.ymin = 0;
     page.s = 100;
     page.X0 = 3000;
     page.Y0 = 5000;
-    // The piece from section x 20 to 30 and y 0 to 20: page x 1000 to 3000, page y 2000 to 3000.
-    const std::vector<PageSegment> room = {{3000, 3000, 1000, 3000, kHeavyLine},
-                                           {1000, 3000, 1000, 2000, kHeavyLine},
-                                           {1000, 2000, 3000, 2000, kHeavyLine},
-                                           {3000, 2000, 3000, 3000, kHeavyLine}};
+    return page;
+}
+
+// The piece from section x 20 to 30 and y 0 to 20: page x 1000 to 3000, page y 2000 to 3000.
+std::vector<PageSegment> piece_room() {
+    return {{3000, 3000, 1000, 3000, kHeavyLine},
+            {1000, 3000, 1000, 2000, kHeavyLine},
+            {1000, 2000, 3000, 2000, kHeavyLine},
+            {3000, 2000, 3000, 3000, kHeavyLine}};
+}
+
+// A piece number that its block's outline strikes where it was drawn, near the piece's edge, moves the
+// least it must inside its piece: its letters clear the outline by the clearance of a heavy line (24), the
+// places around its point lying a quarter of its size (12) apart.
+TEST(FigurePlacementRules, APieceNumberStruckByItsOutlineMovesTheLeastItMust) {
+    const FigurePage page = piece_page();
+    const std::vector<PageSegment> room = piece_room();
     struct Case {
         double x;   // the number's point, section x; its anchor at page y 5000 - 100 x + 12
         int least;  // the least move that clears the outline at page y 3000 by more than 24
@@ -451,21 +461,13 @@ TEST(FigurePlacementRules, APieceNumberStruckByItsOutlineMovesTheLeastItMust) {
 
 // A piece number with no clear place near its point looks around it in rings a quarter of its size apart
 // (12 units), up to twelve rings out, the nearer first, before it looks across its piece. Heavy lines across
-// the piece of APieceNumberStruckByItsOutlineMovesTheLeastItMust, 20 apart from page x `from` to `to`, strike
-// the number (its letters from page x 1975 to 2025) and its rings up to the one whose letters clear the
-// first line beyond them by more than the clearance of a heavy line (24): there it stands, that many rings
-// toward smaller page x (the first way it looks).
+// the piece of piece_room, 20 apart from page x `from` to `to`, strike the number (its letters from page x
+// 1975 to 2025) and its rings up to the one whose letters clear the first line beyond them by more than the
+// clearance of a heavy line (24): there it stands, that many rings toward smaller page x (the first way it
+// looks).
 TEST(FigurePlacementRules, APieceNumberLooksAroundItsPointInRingsAQuarterOfItsSizeApart) {
-    FigurePage page;
-    page.xmin = 0;
-    page.ymin = 0;
-    page.s = 100;
-    page.X0 = 3000;
-    page.Y0 = 5000;
-    const std::vector<PageSegment> room = {{3000, 3000, 1000, 3000, kHeavyLine},
-                                           {1000, 3000, 1000, 2000, kHeavyLine},
-                                           {1000, 2000, 3000, 2000, kHeavyLine},
-                                           {3000, 2000, 3000, 3000, kHeavyLine}};
+    const FigurePage page = piece_page();
+    const std::vector<PageSegment> room = piece_room();
     struct Case {
         int from, to;  // the heavy lines across the piece
         int rings;     // the ring it stands on
