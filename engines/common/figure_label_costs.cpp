@@ -106,6 +106,7 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     // placed again (it changes no cost below the limit), the other levels beside it.
     if (led && in_order_ != nullptr && !in_order_->holds(box)) {
         cost.add(kUnreadable);
+        held_back_ = true;
         return cost;
     }
     if (led) add_other_level_cost(l, box, limit, cost, off_line);
@@ -228,8 +229,8 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
                                  const Cost& limit) {
     const PageBox span = span_of(leader);
     const LeaderNear near(leader);
-    // Two leaders near each other read as one line between two texts. (The other leaders and the texts
-    // first: they are few, and the likeliest to stand in the way.)
+    // Two leaders near each other read as one line between two texts. (The other leaders first: they are
+    // few, and the likeliest to stand in the way.)
     for (const std::size_t g : leaders_) {
         const Segment& s = segments_[g];
         if (s.gone || out_of_reach(s.span, span, kLabelClearance) || !near.meets(s.segment, kLabelClearance))
@@ -237,8 +238,6 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
         cost.add(kUnreadable);
         if (!(cost < limit)) return cost;
     }
-    add_leader_text_cost(t, leader, limit, cost);
-    if (!(cost < limit)) return cost;
     near_segments(span, kReach, [&](const Segment& s, std::size_t id) {
         if (s.record == kNoRecord || out_of_reach(s.span, span, kTouchClearance) || own_line(t, id))
             return true;
@@ -254,6 +253,7 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
             cost.add(kNearALine);
         return cost < limit;
     });
+    if (cost < limit) add_leader_text_cost(t, leader, limit, cost);
     return cost;
 }
 

@@ -316,8 +316,9 @@ class LabelPlacement {
     // While a text off its line looks first for a place in the order of the levels' texts beside it.
     bool keep_order_beside_ = false;
     // While a text off its line is placed: where it must stand, in its stack (and where it is placed again,
-    // in the order of its group).
+    // in the order of its group); whether that kept it from a place it looked at.
     const InOrder* in_order_ = nullptr;
+    bool held_back_ = false;
 
     const DrawingRecords& figure_;
     const std::vector<FigureLabels::Movable>& movable_;

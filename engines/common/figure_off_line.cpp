@@ -22,7 +22,9 @@ void LabelPlacement::choose_off_line(Label& l, Choice& c) {
     // nowhere else, rather than be left out.
     const InOrder* const kept = in_order_;
     const InOrder stack = within_stack(static_cast<std::size_t>(&l.t - texts_.data()));
-    if (!look_off_line(l, c, kept, kept != nullptr ? kept->within(stack) : stack) && kept == nullptr)
+    held_back_ = false;
+    if (!look_off_line(l, c, kept, kept != nullptr ? kept->within(stack) : stack) && kept == nullptr &&
+        held_back_)
         look_off_line(l, c, kept, InOrder{});
     in_order_ = kept;
     if (l.t.led) add_leader(l.t.leader);
@@ -105,7 +107,10 @@ LabelPlacement::Nearest LabelPlacement::nearest_readable(Label& l, OffLinePlaces
             std::uint8_t& faults = places.faults(n);
             if ((faults & OffLinePlaces::kTextFault) != 0) continue;
             const PageBox box = places.box(n);
-            if (in_order_ != nullptr && in_order_->lost_beyond(box, places.away(n))) places.give_up(n);
+            if (in_order_ != nullptr && in_order_->lost_beyond(box, places.away(n))) {
+                places.give_up(n);
+                held_back_ = true;
+            }
             fixed_fault_ = false;
             const OffLinePlace place{places, n};
             if (!(cost_of(l, box, kFirstUnreadable, places.beyond(n), true, &place) < kFirstUnreadable)) {
