@@ -6,28 +6,33 @@
 // block letters, then the water levels' texts, the elevations, then the lesser texts (dimension numbers,
 // layer values), each kind in the order drawn, so that a lesser text never takes a place that a water level's
 // name needs. A label takes the place of its leeway that costs least, the nearest first: a place costs by
-// tiers that a count of lesser faults never outweighs (see Cost in the source). Only text records move; every
-// other record keeps its place and its bytes. A text may come near a line it does not belong to
-// (kTouchClearance, about a quarter of a millimetre on the printed page) but never touches or crosses one,
-// nor another text. A level's text (a water level, an elevation) that can be read nowhere beside its line or
-// on its row stands off its line, beside no other level's line and on no row with another level's text nearer
-// than a letter, with a thin leader from the line to its letters that crosses other lines only well across,
-// and no heavy line, strikes no text and keeps clear of other leaders: a line record added right after the
-// text (with the note, all that a figure gains). It takes the nearest such place, beside its line or on its
-// row beyond the line's end alike (the one with the shortest leader, or one a little farther whose leader
-// crosses fewer lines), among those that keep the order of the texts of its group already off their lines and
-// of the levels' texts on its rows that stand off or beyond their lines; where none does, the nearest of all.
-// When every label is placed, the texts off the lines of one group of level lines read in their levels'
-// order, top to bottom: two that read upside down exchange places, or either is placed again where it keeps
-// the others' order, where both can still be read. On its row beyond its line's end a level's text has no
-// other text between it and that end; two texts on one row never run together. A layer's value too thin a
-// band leaves side by side with its other value stands in the band's middle, along it (where the middle holds
-// the value placed first but not both, that one moves to an end of its slide to make room for the other);
-// where its band holds no readable place, elsewhere across the band, on its row beyond the band's end, or
-// just outside the band with a thin leader into it. A water level's name and a block letter are always
-// printed (where none can be read, at the place that meets least), a load's value where it was drawn; any
-// other text that has no readable place is left out, as is any text beyond the frame, and the figure names
-// what it left out, by kind, in its title band.
+// tiers that a count of lesser faults never outweighs (figure_label_cost.h; the placement, by its parts,
+// figure_label_placement.h). Only text records move; every other record keeps its place and its bytes. A text
+// may come near a line it does not belong to (kTouchClearance, about a quarter of a millimetre on the printed
+// page) but never touches or crosses one, nor another text. A level's text (a water level, an elevation) that
+// can be read nowhere beside its line or on its row stands off its line, beside no other level's line and on
+// no row with another level's text nearer than a letter, with a thin leader from the line to its letters that
+// crosses other lines only well across, and no heavy line, strikes no text and keeps clear of other leaders:
+// a line record added right after the text (with the note, all that a figure gains). It stands past the text
+// at the far end of its stack (the level lines that share rows with its own: below the lowest level's text
+// for a level nearer the highest, above the highest level's for one nearer the lowest), where it would read
+// as that level, only where it can be read nowhere else, rather than be left out. It takes the nearest such
+// place, beside its line or on its row beyond the line's end alike (the one with the shortest leader, or one
+// whose leader is at most three columns longer and costs less, crossing fewer lines; of places that cost
+// alike, the shorter leader), among those that keep the order of the texts of its group already off their
+// lines and of the levels' texts on its rows that stand off or beyond their lines, where such a place's
+// leader is at most twice as long as the nearest readable place's; else that nearest place. When every label
+// is placed, the texts off the lines of one group of level lines read in their levels' order, top to bottom:
+// two that read upside down exchange places, or either is placed again where it keeps the others' order,
+// where both can still be read (never past the far end of its stack). On its row beyond its line's end a
+// level's text has no other text between it and that end; two texts on one row never run together. A layer's
+// value too thin a band leaves side by side with its other value stands in the band's middle, along it (where
+// the middle holds the value placed first but not both, that one moves to an end of its slide to make room
+// for the other); where its band holds no readable place, elsewhere across the band, on its row beyond the
+// band's end, or just outside the band with a thin leader into it. A water level's name and a block letter
+// are always printed (where none can be read, at the place that meets least), a load's value where it was
+// drawn; any other text that has no readable place is left out, as is any text beyond the frame, and the
+// figure names what it left out, by kind, in its title band.
 
 #include <cstddef>
 #include <cstdio>

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engines/common/figure_labels.h"
+#include "engines/common/figure_levels.h"
 #include "engines/common/figure_page.h"
 #include "report_records/drawing_records.h"
 #include "tests/engine_kit/engine_kit.h"
@@ -94,6 +95,26 @@ inline ::testing::AssertionResult readable_with_its_leader(const DrawingRecords&
                 return ::testing::AssertionFailure()
                        << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
     return ::testing::AssertionSuccess();
+}
+
+// A thin line of another level, along page y at page x.
+inline void level_line(DrawingFile& file, int x, int from, int to) {
+    file.line(x, from, x, to, 0, kNormalLine);
+}
+
+// An elevation "-20.000" beside its line at page x 3900 (page y `from` to 1500, 1000 unless said), near the
+// frame's edge at page x 4000, which another level's line at 3856 strikes on its own side and one at 3950
+// on its other side: it stands off its line, on its own side, beside no other level's line (a letter's
+// height clear of each). Its row beyond the line's end runs to row_end. The figure draws `more` before the
+// line and its text.
+inline DrawingRecords off_line_figure(const Draw& more, int row_end = 1500, int from = 1000) {
+    return placed([&](DrawingFile& file, const FigurePage& page) {
+        level_line(file, 3856, 900, std::max(1600, row_end));
+        level_line(file, 3950, 900, std::max(1600, row_end));
+        more(file, page);
+        level_line(file, 3900, from, 1500);
+        put_level_label(file, page, 3886, 1450, "-20.000", 3900, from, 1500, row_end, 1);
+    });
 }
 
 }  // namespace kova::engine::figure_test

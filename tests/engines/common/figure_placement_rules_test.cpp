@@ -55,11 +55,6 @@ std::vector<std::string> texts_near(const DrawingRecords& f, const DrawingRecord
     return out;
 }
 
-// A thin line of another level, along page y at page x.
-void level_line(DrawingFile& file, int x, int from, int to) {
-    file.line(x, from, x, to, 0, kNormalLine);
-}
-
 // Where nothing can be read, a water level's name stands where the fewest lines strike it, however many
 // strike each place (a name over a hatched area). Its own place and one other along its line, each struck
 // by a number of thin lines across its letters: it takes the place struck by fewer.
@@ -141,20 +136,6 @@ TEST(FigurePlacementRules, ALabelStandsClearOfANearbyTextWhereItCan) {
         ASSERT_EQ(t.size(), 1u) << apart;
         EXPECT_EQ(texts_near(f, t[0]), std::vector<std::string>{}) << apart << ": at " << t[0].v[1];
     }
-}
-
-// An elevation "-20.000" beside its line at page x 3900 (page y 1000 to 1500), near the frame's edge at
-// page x 4000, which another level's line at 3856 strikes on its own side and one at 3950 on its other side:
-// it stands off its line, on its own side, beside no other level's line (a letter's height clear of each).
-// The figure draws `more` before the line and its text.
-DrawingRecords off_line_figure(const Draw& more, int row_end = 1500) {
-    return placed([&](DrawingFile& file, const FigurePage& page) {
-        level_line(file, 3856, 900, std::max(1600, row_end));
-        level_line(file, 3950, 900, std::max(1600, row_end));
-        more(file, page);
-        level_line(file, 3900, 1000, 1500);
-        put_level_label(file, page, 3886, 1450, "-20.000", 3900, 1000, 1500, row_end, 1);
-    });
 }
 
 // Off its line, a text stands at the nearest place where it can be read: its columns lie 15 units apart
@@ -343,6 +324,77 @@ TEST(FigurePlacementRules, ABandsLeaderStrikesNoText) {
     }
 }
 
+// The band of ABandsLeaderStrikesNoText (page x 2000 to 2100), its value "phi=30.0" standing beside it with a
+// thin leader; the figure draws `more` after the band's lines.
+DrawingRecords band_value_figure(const Draw& more) {
+    const int top = 2000, bottom = 2100, m = 2050;
+    return placed([&](DrawingFile& file, const FigurePage& page) {
+        level_line(file, top, 1000, 2600);
+        level_line(file, bottom, 1000, 2600);
+        more(file, page);
+        for (int y = 1140; y <= 2600; y += 200)
+            put_band_label(file, page, m + 35, y, "XXXX", 1000, 2600, top, bottom, 4000);
+        put_figure_text(file, m + 35, 2900, 70, "+9.000");
+        put_band_label(file, page, m + 63, 1825, "phi=30.0", 1000, 2600, top, bottom, 4000);
+    });
+}
+
+// A band's leader crosses only the band's own line, never a water level's line through the band. Here a water
+// level's line at 2075 runs through the band (page x 2000 to 2100) and strikes every place in it, and a text
+// stands on the band's row beyond its end: the value stands beside the band with a thin leader from the
+// band's middle (2050), beside its upper line, not beside its lower line, nearer, where the leader would
+// cross the water level's line too. Where short thin lines across the first five columns beside the upper
+// line strike them, it stands in the sixth.
+TEST(FigurePlacementRules, ABandsLeaderCrossesOnlyTheBandsOwnLine) {
+    struct Case {
+        bool struck;  // the first five columns beside the upper line
+        int x;        // the anchor it takes
+    };
+    for (const Case c : {Case{false, 1979}, Case{true, 1904}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (const int x : {2000, 2075, 2100}) level_line(file, x, 1000, 2600);
+            if (c.struck)
+                for (int y = 1000; y <= 2600; y += 40) file.line(1930, y, 1990, y, 0, kThinLine);
+            put_figure_text(file, 2085, 2900, 70, "+9.000");
+            put_band_label(file, page, 2113, 1825, "phi=30.0", 1000, 2600, 2000, 2100, 4000);
+        });
+        const DrawingRecord* leader = leader_of(f, "phi=30.0");
+        ASSERT_NE(leader, nullptr) << c.struck;
+        const PageSegment l = kova::record_segments(*leader)[0];
+        EXPECT_EQ(l.x1, 2050) << c.struck;
+        std::vector<int> crossed;
+        for (const DrawingRecord& r : f.records)
+            for (const PageSegment& s : kova::record_segments(r))
+                if (&r != leader && s.x1 == s.x2 && kova::segments_meet(s, l, 0)) crossed.push_back(s.x1);
+        EXPECT_EQ(crossed, std::vector<int>{2000}) << c.struck;
+        EXPECT_EQ(texts(f, "phi=30.0")[0].v[0], c.x) << c.struck;
+    }
+}
+
+// A side of the band where a level line runs beyond it all along the band holds no place for its value
+// (beside it, the value would read as the next layer's): there the value stands on the band's other side.
+// A level line beyond the band's lower line (at 2300) along only part of the band (page y 1000 to 1500)
+// closes no side: the value stands beside the lower line on the rows the line leaves free.
+TEST(FigurePlacementRules, ALevelLineAllAlongABandClosesThatSideToItsValue) {
+    struct Case {
+        int end;     // of the level line at 2300, from page y 1000
+        bool lower;  // the value beside the band's lower line
+    };
+    for (const Case c : {Case{2600, false}, Case{1500, true}}) {
+        const DrawingRecords f = band_value_figure(
+            [&](DrawingFile& file, const FigurePage&) { level_line(file, 2300, 1000, c.end); });
+        const auto phi = texts(f, "phi=30.0");
+        ASSERT_EQ(phi.size(), 1u) << c.end;
+        ASSERT_NE(leader_of(f, "phi=30.0"), nullptr) << c.end;
+        const PageBox box = kova::text_box(phi[0]);
+        EXPECT_EQ(box.x1 > 2100, c.lower) << c.end << ": at " << box.x1 << "-" << box.x2;
+        if (c.lower) {
+            EXPECT_LT(box.x2, 2300) << c.end;
+            EXPECT_GT(box.y1, 1500) << c.end;
+        }
+    }
+}
+
 // A load's value that can be read nowhere on its row (the water level's mark across its place, lines
 // across every other place) stays where it was drawn, beside its arrows, and is printed.
 TEST(FigurePlacementRules, ALoadsValueWithNoReadablePlaceStaysWhereItWasDrawn) {
@@ -362,21 +414,31 @@ TEST(FigurePlacementRules, ALoadsValueWithNoReadablePlaceStaysWhereItWasDrawn) {
     EXPECT_EQ(note(f), "");
 }
 
-// A piece number that its block's outline strikes where it was drawn, near the piece's edge, moves the
-// least it must inside its piece: its letters clear the outline by the clearance of a heavy line (24), the
-// places around its point lying a quarter of its size (12) apart.
-TEST(FigurePlacementRules, APieceNumberStruckByItsOutlineMovesTheLeastItMust) {
+// The page of the piece tests: a world point (x, y) at page x 3000 - 100 y and page y 5000 - 100 x.
+FigurePage piece_page() {
     FigurePage page;
     page.xmin = 0;
     page.ymin = 0;
     page.s = 100;
     page.X0 = 3000;
     page.Y0 = 5000;
-    // The piece from section x 20 to 30 and y 0 to 20: page x 1000 to 3000, page y 2000 to 3000.
-    const std::vector<PageSegment> room = {{3000, 3000, 1000, 3000, kHeavyLine},
-                                           {1000, 3000, 1000, 2000, kHeavyLine},
-                                           {1000, 2000, 3000, 2000, kHeavyLine},
-                                           {3000, 2000, 3000, 3000, kHeavyLine}};
+    return page;
+}
+
+// The piece from section x 20 to 30 and y 0 to 20: page x 1000 to 3000, page y 2000 to 3000.
+std::vector<PageSegment> piece_room() {
+    return {{3000, 3000, 1000, 3000, kHeavyLine},
+            {1000, 3000, 1000, 2000, kHeavyLine},
+            {1000, 2000, 3000, 2000, kHeavyLine},
+            {3000, 2000, 3000, 3000, kHeavyLine}};
+}
+
+// A piece number that its block's outline strikes where it was drawn, near the piece's edge, moves the
+// least it must inside its piece: its letters clear the outline by the clearance of a heavy line (24), the
+// places around its point lying a quarter of its size (12) apart.
+TEST(FigurePlacementRules, APieceNumberStruckByItsOutlineMovesTheLeastItMust) {
+    const FigurePage page = piece_page();
+    const std::vector<PageSegment> room = piece_room();
     struct Case {
         double x;   // the number's point, section x; its anchor at page y 5000 - 100 x + 12
         int least;  // the least move that clears the outline at page y 3000 by more than 24
@@ -394,6 +456,32 @@ TEST(FigurePlacementRules, APieceNumberStruckByItsOutlineMovesTheLeastItMust) {
         const int drawn_y = page.page_y(c.x) + 12;
         const int moved = std::abs(t[0].v[0] - 2025) + std::abs(t[0].v[1] - drawn_y);
         EXPECT_LE(moved, c.least + 12) << c.x << ": at " << t[0].v[0] << "," << t[0].v[1];
+    }
+}
+
+// A piece number with no clear place near its point looks around it in rings a quarter of its size apart
+// (12 units), up to twelve rings out, the nearer first, before it looks across its piece. Heavy lines across
+// the piece of piece_room, 20 apart from page x `from` to `to`, strike the number (its letters from page x
+// 1975 to 2025) and its rings up to the one whose letters clear the first line beyond them by more than the
+// clearance of a heavy line (24): there it stands, that many rings toward smaller page x (the first way it
+// looks).
+TEST(FigurePlacementRules, APieceNumberLooksAroundItsPointInRingsAQuarterOfItsSizeApart) {
+    const FigurePage page = piece_page();
+    const std::vector<PageSegment> room = piece_room();
+    struct Case {
+        int from, to;  // the heavy lines across the piece
+        int rings;     // the ring it stands on
+    };
+    for (const Case c : {Case{2000, 2000, 5}, Case{1960, 2040, 8}, Case{1910, 2090, 12}}) {
+        const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+            for (const PageSegment& s : room) file.line(s.x1, s.y1, s.x2, s.y2, 0, kHeavyLine);
+            for (int x = c.from; x <= c.to; x += 20) file.line(x, 2000, x, 3000, 0, kHeavyLine);
+            put_piece_label(file, p, 25, 10, 7, room);
+        });
+        const auto t = texts(f, "7");
+        ASSERT_EQ(t.size(), 1u) << c.from;
+        EXPECT_EQ(t[0].v[0], 2025 - 12 * c.rings) << c.from;
+        EXPECT_EQ(t[0].v[1], 2512) << c.from;
     }
 }
 
@@ -436,8 +524,6 @@ TEST(FigurePlacementRules, ALabelOnALongSlideTakesTheNearestClearPlace) {
         EXPECT_EQ(t[0].v[1], 1500 + 270) << forward;
     }
 }
-
-}  // namespace
 
 // Texts that stand off their lines read in their levels' order, top to bottom (the higher level at the
 // smaller page x). Two levels' lines at page x 3700 ("+1.000") and 3760, from page y 1000 to 1400, each
@@ -535,24 +621,37 @@ TEST(FigurePlacementRules, ALayersTwoValuesStandOneAfterTheOtherAlongATooThinBan
         EXPECT_EQ(note(f), "");
     }
 }
-// Off its line, a text takes the nearest place that keeps the order of the texts of its group placed off
-// their lines before it, where one can be read. Two levels' lines at page x 3000 ("+1.000") and 3060, from
-// page y 1000 to 1700, each struck beside itself (by the other and by lines at 2950 and 3100); rooms for one
-// text between lines at 2450 and 2680 (above, on its rows before page y 1475 only: a short line at 2565 from
-// there on), 3100 and 3320 (on its rows from 1475 only: a short line at 3210 before), and 3500 and 3850.
-// "+1.000", placed first, takes the room from 3100 (its nearest); the lower level's nearest room is then the
-// one above, on other rows than "+1.000" but over it: it takes the room from 3500 instead, below it, and
-// "+1.000" keeps its place.
-TEST(FigurePlacementRules, ATextOffItsLineTakesTheNearestPlaceInItsGroupsOrder) {
-    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+// A level's line at page x `x` from page y 1000 to `to`, its text beside it at page y `y`, its row beyond the
+// line's end running to row_end.
+void level_with_text(DrawingFile& file, const FigurePage& page, int x, const char* text, int to, int y,
+                     int row_end) {
+    level_line(file, x, 1000, to);
+    put_level_label(file, page, beside_line_x(x, 70), y, text, x, 1000, to, row_end, 1);
+}
+
+// Two levels' lines at page x 3000 ("+1.000") and 3060 ("-1.000"), from page y 1000 to 1700, each struck
+// beside itself (by the other and by lines at 2950 and 3100); rooms for one text between lines at 2450 and
+// 2680 (above, on its rows before page y 1475 only: a short line at 2565 from there on, all along where
+// `above_split`), 3100 and 3320 (on its rows from 1475 only: a short line at 3210 before), and 3500 and
+// 3850; where `lowest`, a third level's line at 3980 ("-9.000"), its text beside it, the lowest of the stack.
+DrawingRecords rooms_figure(bool lowest, bool above_split = false) {
+    return placed([&](DrawingFile& file, const FigurePage& page) {
         for (const int x : {2450, 2680, 2800, 2950, 3100, 3320, 3500, 3850}) level_line(file, x, 900, 1900);
-        level_line(file, 2565, 1475, 1900);
+        level_line(file, 2565, above_split ? 900 : 1475, 1900);
         level_line(file, 3210, 900, 1475);
-        level_line(file, 3000, 1000, 1700);
-        put_level_label(file, page, beside_line_x(3000, 70), 1690, "+1.000", 3000, 1000, 1700, 1700, 1);
-        level_line(file, 3060, 1000, 1700);
-        put_level_label(file, page, beside_line_x(3060, 70), 1690, "-1.000", 3060, 1000, 1700, 1700, 1);
+        level_with_text(file, page, 3000, "+1.000", 1700, 1690, 1700);
+        level_with_text(file, page, 3060, "-1.000", 1700, 1690, 1700);
+        if (lowest) level_with_text(file, page, 3980, "-9.000", 1700, 1690, 1700);
     });
+}
+
+// Off its line, a text takes the nearest place that keeps the order of the texts of its group placed off
+// their lines before it, where one can be read. In the rooms of rooms_figure with the lowest level
+// "-9.000": "+1.000", placed first, takes the room from 3100 (its nearest); the lower level's nearest room
+// is then the one above, on other rows than "+1.000" but over it: it takes the room from 3500 instead,
+// below it (its leader not twice as long), and "+1.000" keeps its place.
+TEST(FigurePlacementRules, ATextOffItsLineTakesTheNearestPlaceInItsGroupsOrder) {
+    const DrawingRecords f = rooms_figure(true);
     ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3000, 1000, 1700));
     ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3060, 1000, 1700));
     const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
@@ -562,31 +661,93 @@ TEST(FigurePlacementRules, ATextOffItsLineTakesTheNearestPlaceInItsGroupsOrder) 
     EXPECT_EQ(note(f), "");
 }
 
-// Off its line, a text keeps the order of the levels' texts that share its rows where it can: none of a
-// higher level below it, none of a lower above. "-1.000" (its line at page x 3000, from page y 1000 to 1500)
-// can stand beside its line nowhere near: other levels' lines 130 apart on its own side and from 3240 on its
-// other side, along its stretch. "+1.000", a higher level (its line at 2940), stands on its row beyond its
-// line's end (page y 1515 to 1725), and every place of "-1.000" beyond its own line's end shares those
-// rows. The nearest place where it can be read is there, above "+1.000": out of order. Where the other
-// side of its line holds a place beyond the last line at 3760, it stands there, farther but in order; where
-// that side too is closed (lines to 3890), it still stands at the nearest place, out of order, not left out.
-TEST(FigurePlacementRules, ATextOffItsLineKeepsTheOrderOfTheLevelsTextsOnItsRowsWhereItCan) {
+// Off its line, a text never stands past the text at the far end of its stack (the levels' lines that
+// share rows with its own), where it would read as that level: below the lowest level's text for a text
+// nearer the highest, above the highest level's for one nearer the lowest. In the rooms of rooms_figure
+// without "-9.000", "+1.000" is the highest of the two and the room from 3100, its nearest, lies wholly below
+// the text of the lowest, "-1.000": it takes the room above instead (or where that room is split along its
+// rows by a line at 2565, the next room above, before 2450), and "-1.000" the room from 3100. Where the
+// stack runs on to "-9.000", the room from 3100 lies within it and "+1.000" takes it.
+TEST(FigurePlacementRules, ATextOffItsLineNeverStandsPastTheFarEndOfItsStack) {
+    struct Case {
+        const char* what;
+        bool lowest, above_split;
+        int from, to;  // the room "+1.000" takes, in page x
+    };
+    for (const Case c :
+         {Case{"two levels", false, false, 2450, 2680}, Case{"the room above split", false, true, 400, 2450},
+          Case{"a lowest level beyond", true, false, 3100, 3320}}) {
+        const DrawingRecords f = rooms_figure(c.lowest, c.above_split);
+        ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3000, 1000, 1700)) << c.what;
+        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3060, 1000, 1700)) << c.what;
+        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
+        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
+        EXPECT_TRUE(higher.x1 > c.from && higher.x2 < c.to)
+            << c.what << ": " << higher.x1 << "-" << higher.x2;
+        EXPECT_LT(higher.x2, lower.x1) << c.what;
+        EXPECT_EQ(note(f), "") << c.what;
+    }
+}
+
+// "-1.000" (its line at page x 3000, from page y 1000 to 1500) can stand beside its line nowhere near: other
+// levels' lines 130 apart on its own side and from 3240 on its other side to `last`, along its stretch.
+// "+1.000", a higher level (its line at 2940), stands on its row beyond its line's end (page y 1515 to 1725),
+// and every place of "-1.000" beyond its own line's end shares those rows. Its nearest readable place is
+// there, above "+1.000" (a leader of 324 units). Where `lowest`, a third level's line at 3990 ("-9.000")
+// ends the stack below.
+DrawingRecords order_on_rows_figure(int last, bool lowest) {
+    return placed([&](DrawingFile& file, const FigurePage& page) {
+        level_line(file, 3050, 900, 3000);
+        level_line(file, 3240, 900, 3000);
+        for (int x = 2800; x > 400; x -= 130) level_line(file, x, 900, 1500);
+        for (int x = 3370; x <= last; x += 130) level_line(file, x, 900, 1500);
+        level_line(file, 2896, 900, 1500);
+        level_with_text(file, page, 2940, "+1.000", 1500, 1450, 1800);
+        level_with_text(file, page, 3000, "-1.000", 1500, 1450, 1800);
+        if (lowest) level_with_text(file, page, 3990, "-9.000", 1500, 1490, 1500);
+    });
+}
+
+// Off its line, a text keeps the order of the levels' texts that share its rows where it can within reach:
+// a place in order whose leader is at most twice as long as the nearest readable place's. In
+// order_on_rows_figure with "-9.000", "-1.000" stands in order on the other side of its line beyond the last
+// line there (`last`) where that place's leader is not twice as long as the nearest's (324), else at the
+// nearest, above "+1.000".
+TEST(FigurePlacementRules, ATextOffItsLineKeepsTheOrderOfTheLevelsTextsOnItsRowsWithinReach) {
+    struct Case {
+        int last;
+        bool in_order;
+    };
+    for (const Case c : {Case{3370, true}, Case{3500, true}, Case{3760, false}}) {
+        const DrawingRecords f = order_on_rows_figure(c.last, true);
+        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3000, 1000, 1500)) << c.last;
+        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
+        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
+        const PageSegment leader = kova::record_segments(*leader_of(f, "-1.000"))[0];
+        const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
+        EXPECT_EQ(higher.y1, 1515) << c.last;
+        if (c.in_order) {
+            EXPECT_GT(lower.x1, c.last + 70) << c.last;
+            EXPECT_LE(length, 2 * 324) << c.last;
+        } else {
+            EXPECT_LT(lower.x2, higher.x1) << c.last;
+            EXPECT_NEAR(length, 324, 1) << c.last;
+        }
+        EXPECT_EQ(note(f), "") << c.last;
+    }
+}
+
+// Past the far end of its stack a text stands only where it can be read nowhere else, rather than be left
+// out. In order_on_rows_figure without "-9.000", "+1.000" is the highest level's text and the nearest place
+// of "-1.000", above it, lies past it: where the other side of its line holds a place beyond the last line
+// at 3760, however far, "-1.000" stands there; where that side too is closed (lines to 3890), it still
+// stands at the nearest place, above "+1.000", not left out.
+TEST(FigurePlacementRules, ATextOffItsLineStandsPastTheFarEndOfItsStackOnlyWhereItCanBeReadNowhereElse) {
     for (const int last : {3760, 3890}) {
-        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
-            level_line(file, 3050, 900, 3000);
-            level_line(file, 3240, 900, 3000);
-            for (int x = 2800; x > 400; x -= 130) level_line(file, x, 900, 1500);
-            for (int x = 3370; x <= last; x += 130) level_line(file, x, 900, 1500);
-            level_line(file, 2896, 900, 1500);
-            level_line(file, 2940, 1000, 1500);
-            put_level_label(file, page, beside_line_x(2940, 70), 1450, "+1.000", 2940, 1000, 1500, 1800, 1);
-            level_line(file, 3000, 1000, 1500);
-            put_level_label(file, page, beside_line_x(3000, 70), 1450, "-1.000", 3000, 1000, 1500, 1800, 1);
-        });
+        const DrawingRecords f = order_on_rows_figure(last, false);
         ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3000, 1000, 1500)) << last;
         const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
         const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
-        EXPECT_EQ(higher.y1, 1515) << last;
         if (last == 3760) {
             EXPECT_GT(lower.x1, last + 70) << last;
         } else {
@@ -596,3 +757,5 @@ TEST(FigurePlacementRules, ATextOffItsLineKeepsTheOrderOfTheLevelsTextsOnItsRows
         EXPECT_EQ(note(f), "") << last;
     }
 }
+
+}  // namespace

@@ -1,0 +1,297 @@
+// What a place costs a label, and what a leader from a level's line to its text off the line adds.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engines/common/figure_label_placement.h"
+#include "engines/common/figure_page.h"
+
+namespace kova::engine::label_placement {
+
+namespace {
+
+// The gap between the ranges [a1, a2] and [b1, b2] (0 where they overlap).
+long long gap(int a1, int a2, int b1, int b2) {
+    return std::max({0LL, static_cast<long long>(b1) - a2, static_cast<long long>(a1) - b2});
+}
+
+bool upright_or_level(const PageSegment& s) {
+    return s.x1 == s.x2 || s.y1 == s.y2;
+}
+
+// On which side of the line through `line` the point lies (the sign of the cross product, exact).
+int side_of(const PageSegment& line, int px, int py) {
+    const long long cross =
+        (static_cast<long long>(line.x2) - line.x1) * (static_cast<long long>(py) - line.y1) -
+        (static_cast<long long>(line.y2) - line.y1) * (static_cast<long long>(px) - line.x1);
+    return (cross > 0) - (cross < 0);
+}
+
+// A leader, with what a look at each line near it needs: whether a line comes within a clearance of it is
+// the answer of segments_meet, found at once where both are upright or level (each then as far from the
+// other as their extents), where the line lies wholly on one side of the leader's, farther than the
+// clearance (with room for the rounding of segments_meet), or where the two cross.
+class LeaderNear {
+  public:
+    explicit LeaderNear(const PageSegment& leader)
+        : leader_(leader),
+          dx_(static_cast<double>(leader.x2) - leader.x1),
+          dy_(static_cast<double>(leader.y2) - leader.y1),
+          length_(std::sqrt(dx_ * dx_ + dy_ * dy_)),
+          upright_or_level_(upright_or_level(leader)) {}
+
+    bool meets(const PageSegment& s, int clearance) const {
+        if (upright_or_level_ && upright_or_level(s)) {
+            const long long gx = gap(std::min(s.x1, s.x2), std::max(s.x1, s.x2),
+                                     std::min(leader_.x1, leader_.x2), std::max(leader_.x1, leader_.x2)),
+                            gy = gap(std::min(s.y1, s.y2), std::max(s.y1, s.y2),
+                                     std::min(leader_.y1, leader_.y2), std::max(leader_.y1, leader_.y2));
+            const long long apart = gx * gx + gy * gy, most = static_cast<long long>(clearance) * clearance;
+            if (apart != most) return apart < most;
+        }
+        if (wholly_beside(s, clearance)) return false;
+        if (side_of(leader_, s.x1, s.y1) * side_of(leader_, s.x2, s.y2) < 0 &&
+            side_of(s, leader_.x1, leader_.y1) * side_of(s, leader_.x2, leader_.y2) < 0)
+            return true;
+        return segments_meet(s, leader_, clearance);
+    }
+
+  private:
+    bool wholly_beside(const PageSegment& s, int clearance) const {
+        if (length_ == 0) return false;
+        const double one =
+            dx_ * (static_cast<double>(s.y1) - leader_.y1) - dy_ * (static_cast<double>(s.x1) - leader_.x1);
+        const double other =
+            dx_ * (static_cast<double>(s.y2) - leader_.y1) - dy_ * (static_cast<double>(s.x2) - leader_.x1);
+        const double most = clearance * length_ * (1 + 1e-9) + 1e-6;
+        return (one > most && other > most) || (one < -most && other < -most);
+    }
+
+    PageSegment leader_;
+    double dx_, dy_, length_;
+    bool upright_or_level_;
+};
+
+}  // namespace
+
+bool crosses_well(const PageSegment& a, const PageSegment& b) {
+    const double ax = static_cast<double>(a.x2) - a.x1, ay = static_cast<double>(a.y2) - a.y1;
+    const double bx = static_cast<double>(b.x2) - b.x1, by = static_cast<double>(b.y2) - b.y1;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (la == 0 || lb == 0) return false;
+    const double sine = (ax * by - ay * bx) / (la * lb);
+    if (std::abs(sine) < 0.5) return false;
+    // The signed distances of each one's ends from the other's line.
+    const auto off = [](const PageSegment& s, double dx, double dy, double l, double px, double py) {
+        return (dx * (py - s.y1) - dy * (px - s.x1)) / l;
+    };
+    const double a1 = off(b, bx, by, lb, a.x1, a.y1), a2 = off(b, bx, by, lb, a.x2, a.y2);
+    const double b1 = off(a, ax, ay, la, b.x1, b.y1), b2 = off(a, ax, ay, la, b.x2, b.y2);
+    const auto apart = [](double u, double v) {
+        return (u > kTouchClearance && v < -kTouchClearance) || (u < -kTouchClearance && v > kTouchClearance);
+    };
+    return apart(a1, a2) && apart(b1, b2);
+}
+
+// What a place costs the label, counted until it reaches `limit`. A text with a leader (`led`) reads
+// with the line its leader ends on: what lies between it and its own line does not count. A place off the
+// line may be given as one of its text's places off it (`off_line`).
+Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& limit, bool beyond, bool led,
+                             const OffLinePlace* off_line) {
+    Cost cost;
+    if (!inside(box, kFigureTextRoom)) add_unreadable(cost, kOffThePage, true);
+    if (beyond) cost.add(kBeyondItsLine);
+    if (!(cost < limit) || box.empty()) return cost;
+    // Off its line, first the rules a place most often fails there: the order of its group where it is
+    // placed again (it changes no cost below the limit), the other levels beside it.
+    if (led && in_order_ != nullptr && !in_order_->holds(box)) {
+        cost.add(kUnreadable);
+        held_back_ = true;
+        return cost;
+    }
+    if (led) add_other_level_cost(l, box, limit, cost, off_line);
+    if (cost < limit) add_line_costs(l, box, limit, cost);
+    const int line_x = l.leeway.line_x;
+    if (l.level() && !led && (box.x2 < line_x - 1 || box.x1 > line_x + 1) && cost < limit)
+        add_gap_cost(l, box, limit, cost);
+    if (cost < limit) add_text_costs(l, box, limit, cost);
+    if ((l.level() || l.layer()) && beyond && !led && !l.stretch.empty() && cost < limit &&
+        (l.layer() || box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
+        add_row_cost(l, box, limit, cost);
+    if (led && keep_order_beside_ && cost < limit && out_of_order_beside(l, box)) cost.add(kUnreadable);
+    return cost;
+}
+
+// The lines near the place.
+void LabelPlacement::add_line_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    near_segments(box, kReach, [&](const Segment& s, std::size_t id) {
+        if (out_of_reach(s.span, box, s.clearance) || !segment_meets_box(s.segment, box, s.clearance))
+            return true;
+        const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
+        const bool heavy = s.segment.weight == kHeavyLine;
+        if (l.level() && own_line(l.t, id)) {
+            if (touching) cost.add(kNearALine);
+        } else if (l.letter()) {
+            // A letter stands within its block's outline, off it however thin the block.
+            if (!heavy)
+                cost.add(kNearALine);
+            else if (segment_meets_box(s.segment, box, 0))
+                add_unreadable(cost, kUnreadable, s.record != kNoRecord);
+            else
+                cost.add(touching ? kTouchingAnOutline : kNearAnOutline);
+        } else if (touching) {
+            add_unreadable(cost, kUnreadable, s.record != kNoRecord);
+        } else {
+            cost.add(heavy ? kNearAnOutline : kNearALine);
+        }
+        return cost < limit;
+    });
+}
+
+// Nothing between a level's text and its own line: it would read as that other line's.
+void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    const int line_x = l.leeway.line_x;
+    const PageBox gap = box.x2 < line_x ? PageBox{box.x2 + 1, box.y1, line_x - 1, box.y2}
+                                        : PageBox{line_x + 1, box.y1, box.x1 - 1, box.y2};
+    near_segments(gap, kReach, [&](const Segment& s, std::size_t id) {
+        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, id) && segment_meets_box(s.segment, gap, 0))
+            add_unreadable(cost, kUnreadable, s.record != kNoRecord);
+        return cost < limit;
+    });
+}
+
+// The texts near the place: on one, or on its row running into one, it cannot be read; nor can a level's
+// text on the row of another level's text that stands off its line, nearer end to end than a letter (the
+// rule that text kept when it was placed).
+void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    const int width = l.t.record->v[3];
+    other_texts(l.t, box, std::max(kReach, width), [&](const PlacedText& o) {
+        const bool off_line_row = l.level() && o.led && is_level(leeway_of(o).kind) &&
+                                  boxes_meet(o.box, {box.x1, box.y1 - width, box.x2, box.y2 + width}, 0);
+        if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) ||
+            off_line_row)
+            add_unreadable(cost, kUnreadable, o.movable < 0);
+        else if (texts_meet(o.box, o.record->v[3], box, width))
+            cost.add(kNearAText);
+        return cost < limit;
+    });
+}
+
+// On its row beyond its line's end, no other text between a level's text and that end: it would read as
+// that text's neighbour, not its line's. A layer's value beyond its band's end shares its row, along the
+// band and within a letter across, with no text but the layers' values: beside a level's text it would
+// read as that level's.
+void LabelPlacement::add_row_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+    const int letter = l.t.record->v[2];
+    const PageBox row = l.layer() ? PageBox{box.x1 - letter, std::min(box.y1, l.stretch.y1), box.x2 + letter,
+                                            std::max(box.y2, l.stretch.y2)}
+                        : box.y2 < l.stretch.y1 ? PageBox{box.x1, box.y2 + 1, box.x2, l.stretch.y1 - 1}
+                                                : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
+    other_texts(l.t, row, 0, [&](const PlacedText& o) {
+        const bool counts = !l.layer() || o.movable < 0 || leeway_of(o).kind != LabelKind::kLayerValue;
+        if (counts && boxes_meet(o.box, row, 0)) add_unreadable(cost, kUnreadable, o.movable < 0);
+        return cost < limit;
+    });
+}
+
+// Off its line a level's text reads with the level it stands beside, not the one its leader comes from:
+// it stands beside no other level's line (a line of constant page x, not an outline, as near as a text
+// stands beside its own), and no other level's text shares its row nearer end to end than a letter.
+void LabelPlacement::add_other_level_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost,
+                                          const OffLinePlace* off_line) {
+    const int reach = l.t.record->v[2];
+    const PageBox beside{box.x1 - reach, box.y1, box.x2 + reach, box.y2};
+    if (off_line != nullptr) {
+        const std::vector<int>& lines = level_lines_on_rows(l, off_line->places, off_line->place);
+        const auto line = std::lower_bound(lines.begin(), lines.end(), beside.x1);
+        if (line != lines.end() && *line <= beside.x2) add_unreadable(cost, kUnreadable, true);
+    } else {
+        near_segments(beside, kReach, [&](const Segment& s, std::size_t id) {
+            if (!level_line(s.segment, s.record) || out_of_reach(s.span, beside, 0) || own_line(l.t, id))
+                return true;
+            if (segment_meets_box(s.segment, beside, 0)) add_unreadable(cost, kUnreadable, true);
+            return cost < limit;
+        });
+    }
+    if (!(cost < limit)) return;
+    const int letter = l.t.record->v[3];
+    const PageBox row{box.x1, box.y1 - letter, box.x2, box.y2 + letter};
+    other_texts(l.t, row, 0, [&](const PlacedText& o) {
+        if (o.movable >= 0 && is_level(leeway_of(o).kind) && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
+        return cost < limit;
+    });
+}
+
+// What a leader from a text's own line to its letters adds to the cost of the text's place: a line it
+// crosses, a text it passes near; a heavy line (a block's outline, the frame), another leader or a text
+// it would strike.
+Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader, Cost cost,
+                                 const Cost& limit) {
+    const PageBox span = span_of(leader);
+    const LeaderNear near(leader);
+    // Two leaders near each other read as one line between two texts. (The other leaders first: they are
+    // few, and the likeliest to stand in the way.)
+    for (const std::size_t g : leaders_) {
+        const Segment& s = segments_[g];
+        if (s.gone || out_of_reach(s.span, span, kLabelClearance) || !near.meets(s.segment, kLabelClearance))
+            continue;
+        cost.add(kUnreadable);
+        if (!(cost < limit)) return cost;
+    }
+    near_segments(span, kReach, [&](const Segment& s, std::size_t id) {
+        if (s.record == kNoRecord || out_of_reach(s.span, span, kTouchClearance) || own_line(t, id))
+            return true;
+        if (!near.meets(s.segment, kTouchClearance)) return true;
+        // A leader reads only where it crosses a line well across: one that runs along a line, grazes it
+        // or ends on it reads as part of that line.
+        // (A line through the leader's start on its own line is met there by any leader.)
+        const bool at_start =
+            segment_meets_box(s.segment, {leader.x1, leader.y1, leader.x1, leader.y1}, kTouchClearance);
+        if (s.segment.weight == kHeavyLine || !(at_start || crosses_well(s.segment, leader)))
+            add_unreadable(cost, kUnreadable, true);
+        else
+            cost.add(kNearALine);
+        return cost < limit;
+    });
+    if (cost < limit) add_leader_text_cost(t, leader, limit, cost);
+    return cost;
+}
+
+// Of the leaders of the three ways from a level's line to its text at `box` off the line, the one that
+// costs least with the text (see cheapest_leader).
+LeaderChoice LabelPlacement::cheapest_leader_to(const Label& l, const PageBox& box, const Cost& text_cost,
+                                                const Cost& limit, const Cost& enough, std::uint8_t* faults) {
+    return cheapest_leader([&](int way) { return leader_to(l.stretch, box, way); }, text_cost, limit, enough,
+                           [&](int way, const PageSegment& leader, const Cost& cost, const Cost& most) {
+                               const std::uint8_t fault = OffLinePlaces::leader_fault(way);
+                               if (faults != nullptr && (*faults & fault) != 0) return Cost::worst();
+                               fixed_fault_ = false;
+                               const Cost with = leader_cost(l.t, leader, cost, most);
+                               if (faults != nullptr && fixed_fault_) *faults |= fault;
+                               return with;
+                           });
+}
+
+// The texts a leader passes near or strikes.
+void LabelPlacement::add_leader_text_cost(const PlacedText& t, const PageSegment& leader, const Cost& limit,
+                                          Cost& cost) {
+    other_texts(t, span_of(leader), kReach, [&](const PlacedText& o) {
+        if (!segment_meets_box(leader, o.box, kLabelClearance)) return cost < limit;
+        if (segment_meets_box(leader, o.box, kTouchClearance))
+            add_unreadable(cost, kUnreadable, o.movable < 0);
+        else
+            cost.add(kNearAText);
+        return cost < limit;
+    });
+}
+
+// Later labels keep clear of a leader as of any line.
+void LabelPlacement::add_leader(const PageSegment& leader) {
+    const int id = static_cast<int>(segments_.size());
+    leaders_.push_back(segments_.size());
+    segments_.push_back({leader, line_clearance(kLeaderWeight), kNoRecord, span_of(leader)});
+    segment_visits_.add();
+    segment_grid_.add_segment(leader, line_clearance(kLeaderWeight), id);
+}
+
+}  // namespace kova::engine::label_placement

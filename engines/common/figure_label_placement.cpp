@@ -1,0 +1,329 @@
+// The figure's lines and texts gathered for the placement, and the choice of a label's place along its
+// line, on its row, around its point and across its block.
+#include "engines/common/figure_label_placement.h"
+
+#include <algorithm>
+#include <map>
+#include <string_view>
+#include <tuple>
+
+#include "engines/common/figure_page.h"
+
+namespace kova::engine::label_placement {
+
+namespace {
+
+// Whether the point lies inside the closed outline (a ray toward larger x crosses it an odd number of
+// times).
+bool inside_outline(double px, double py, const std::vector<PageSegment>& outline) {
+    bool in = false;
+    for (const PageSegment& s : outline) {
+        if ((s.y1 > py) == (s.y2 > py)) continue;
+        const double x =
+            s.x1 + (py - s.y1) * (static_cast<double>(s.x2) - s.x1) / (static_cast<double>(s.y2) - s.y1);
+        if (x > px) in = !in;
+    }
+    return in;
+}
+
+// The order of placing: the loads' values and the piece numbers (which keep their place where it is clear,
+// as the figure drew them), block letters, water levels, elevations, the lesser texts.
+int rank(const LabelLeeway& l) {
+    if (l.keeps_readable_place) return 0;
+    switch (l.kind) {
+        case LabelKind::kLoadValue:
+            return 0;
+        case LabelKind::kLetter:
+            return 1;
+        case LabelKind::kWater:
+            return 2;
+        case LabelKind::kElevation:
+            return 3;
+        default:
+            return 4;
+    }
+}
+constexpr int kRanks = 5;
+
+}  // namespace
+
+bool inside_outline(const PageBox& box, const std::vector<PageSegment>& outline) {
+    for (const auto& [x, y] :
+         {std::pair{box.x1, box.y1}, {box.x2, box.y1}, {box.x1, box.y2}, {box.x2, box.y2}})
+        if (!inside_outline(x, y, outline)) return false;
+    for (const PageSegment& s : outline)
+        if (segment_meets_box(s, box, 0)) return false;
+    return true;
+}
+
+LabelPlacement::LabelPlacement(const DrawingRecords& figure,
+                               const std::vector<FigureLabels::Movable>& movable)
+    : figure_(figure),
+      movable_(movable),
+      segment_begin_(figure.records.size() + 1),
+      text_of_record_(figure.records.size(), kNoRecord) {
+    for (std::size_t k = 0; k < figure.records.size(); ++k) {
+        const DrawingRecord& r = figure.records[k];
+        segment_begin_[k] = segments_.size();
+        for (const PageSegment& s : record_segments(r)) add_segment(s, k);
+        if (r.kind != 'K') continue;
+        PlacedText t;
+        t.record = &r;
+        t.record_index = k;
+        t.design_x = t.x = r.v[0];
+        t.design_y = t.y = r.v[1];
+        t.box = box_of(t, t.x, t.y);
+        text_of_record_[k] = texts_.size();
+        texts_.push_back(t);
+    }
+    segment_begin_[figure.records.size()] = segments_.size();
+    for (std::size_t g = 0; g < segments_.size(); ++g)
+        if (level_line(segments_[g].segment, segments_[g].record)) level_lines_.push_back(g);
+    for (std::size_t m = 0; m < movable.size(); ++m) {
+        const std::size_t k = movable[m].record;
+        if (k >= figure.records.size() || text_of_record_[k] == kNoRecord) lost_label();
+        texts_[text_of_record_[k]].movable = static_cast<int>(m);
+    }
+    text_visits_ = Visits(texts_.size());
+    leader_of_.assign(texts_.size(), kNoRecord);
+    off_line_places_.resize(texts_.size());
+    // The texts that stay count from the start.
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        if (texts_[i].movable < 0) text_grid_.add_box(texts_[i].box, 0, static_cast<int>(i));
+}
+
+inline void LabelPlacement::add_segment(const PageSegment& s, std::size_t record) {
+    const int clearance = line_clearance(s.weight);
+    segment_grid_.add_segment(s, clearance, static_cast<int>(segments_.size()));
+    segments_.push_back({s, clearance, record, span_of(s)});
+    segment_visits_.add();
+}
+
+// The stretch of page y that a level's own line runs along at its page x, from the line records drawn
+// right before its text; empty where none runs there.
+PageBox LabelPlacement::own_stretch(const PlacedText& t) const {
+    const LabelLeeway& l = leeway_of(t);
+    PageBox stretch{1, 0, 0, 0};
+    const std::size_t first = t.record_index > static_cast<std::size_t>(l.own_lines)
+                                  ? t.record_index - static_cast<std::size_t>(l.own_lines)
+                                  : 0;
+    for (std::size_t g = segment_begin_[first]; g < segment_begin_[t.record_index]; ++g) {
+        const PageSegment& s = segments_[g].segment;
+        if (s.x1 != l.line_x || s.x2 != l.line_x) continue;
+        const int lo = std::min(s.y1, s.y2), hi = std::max(s.y1, s.y2);
+        if (stretch.empty())
+            stretch = {l.line_x, lo, l.line_x, hi};
+        else
+            stretch = {l.line_x, std::min(stretch.y1, lo), l.line_x, std::max(stretch.y2, hi)};
+    }
+    return stretch;
+}
+
+void LabelPlacement::place_all() {
+    find_stack_ends();
+    // The labels in their order (see rank), each kind in the order drawn.
+    std::vector<std::size_t> order;
+    for (int r = 0; r < kRanks; ++r)
+        for (std::size_t i = 0; i < texts_.size(); ++i)
+            if (texts_[i].movable >= 0 && rank(leeway_of(texts_[i])) == r) order.push_back(i);
+    std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
+    std::size_t last_layer = kNoRecord;  // the layer's value placed last
+    for (const std::size_t i : order) {
+        PlacedText& t = texts_[i];
+        // The same label drawn twice on one place is one label: it follows the first.
+        const auto [first, fresh] =
+            first_of.try_emplace(std::tuple{std::string_view(t.record->text), t.design_x, t.design_y}, i);
+        if (!fresh) {
+            const PlacedText& twin = texts_[first->second];
+            t.x = twin.x;
+            t.y = twin.y;
+            t.box = twin.box;
+            t.dropped = twin.dropped;
+            t.twin = true;
+            t.first = first->second;
+            continue;
+        }
+        Label l{t, leeway_of(t)};
+        if (l.level()) l.stretch = own_stretch(t);
+        if (l.layer()) l.stretch = l.leeway.band;
+        place(l);
+        if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
+        if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
+        if (t.led) leader_of_[i] = segments_.size() - 1;
+        if (t.led && l.level()) led_levels_.push_back(i);
+        if (l.layer()) last_layer = i;
+    }
+    keep_levels_in_order();
+}
+
+// Places one label: the places along its line and beyond its end; a letter's places across its block,
+// then anywhere around its point; a level's text off its line. A letter, a water level's name and a load's
+// value (where it was drawn) are always printed; any other text that can only stand where it cannot be read
+// is left out.
+void LabelPlacement::place(Label& l) {
+    if (l.leeway.keeps_readable_place && keep_readable_place(l)) return;
+    Choice c;
+    c.x = l.t.x;
+    c.y = l.t.y;
+    // A layer's value first beside its usual places alone; where none of them can be read, with its
+    // band's other columns and its row beyond the band's end too.
+    std::vector<Place> places = label_places(l.leeway, {}, true, !l.layer());
+    choose_on_line(l, c, places);
+    if (l.layer() && c.best.unreadable() && band_reaches_the_page(l.leeway.band, l.t.record->v[2])) {
+        const std::vector<Place> more =
+            label_places(l.leeway, band_columns(l.leeway, l.t.design_x, l.t.record->v[2]), false, true);
+        choose_on_line(l, c, more);
+    }
+    if (l.letter() && (!c.found || c.best.unreadable()) && !l.leeway.room.empty()) choose_in_block(l, c);
+    // A letter whose block holds no readable place for it (a sliver, a label point beyond its block): the
+    // places around its point, wherever they lie.
+    if (!c.found || (l.letter() && c.best.unreadable()))
+        for (const Place& p : places)
+            try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, false, p.beyond);
+    if (l.level() && (!c.found || c.best.unreadable()) && !l.stretch.empty()) choose_off_line(l, c);
+    if (l.layer() && (!c.found || c.best.unreadable()) && !l.stretch.empty()) choose_beside_band(l, c);
+    if (c.best.unreadable() && l.leeway.kind == LabelKind::kLoadValue) {
+        c.x = l.t.design_x;
+        c.y = l.t.design_y;
+    }
+    l.t.x = c.x;
+    l.t.y = c.y;
+    l.t.box = box_of(l.t, c.x, c.y);
+    if (c.best.unreadable() && !always_printed(l.leeway.kind)) l.t.dropped = true;
+}
+
+// A label that keeps the place where it was drawn wherever it can be read there (no line across it, none
+// within the touch clearance): true where it keeps it.
+bool LabelPlacement::keep_readable_place(Label& l) {
+    const PageBox drawn = box_of(l.t, l.t.design_x, l.t.design_y);
+    const Cost cost = cost_of(l, drawn, Cost::worst(), false);
+    if (cost.unreadable() || cost.count(kTouchingAnOutline) != 0) return false;
+    l.t.x = l.t.design_x;
+    l.t.y = l.t.design_y;
+    l.t.box = drawn;
+    return true;
+}
+
+// The place at (x, y), where its cost is less than the best so far; `roomed`: only inside a letter's
+// block. A text that is left out where it cannot be read needs no measure of how far a place fails: its
+// look stops at the first fault that makes the place unreadable (the place it then takes is never
+// printed).
+void LabelPlacement::try_place(Label& l, Choice& c, int x, int y, bool roomed, bool beyond) {
+    const PageBox box = box_of(l.t, x, y);
+    if (roomed && !in_room(l, box)) return;
+    Cost limit = c.found ? c.best : Cost::worst();
+    if (!always_printed(l.leeway.kind) && kFirstUnreadable < limit) limit = kFirstUnreadable;
+    c.offer(x, y, cost_of(l, box, limit, beyond));
+}
+
+// The places in their order, until one costs the least a place beside its line (or beyond its end) can.
+void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place>& places) {
+    // A layer's value skips the places of a column where it certainly cannot be read.
+    int column = 0;
+    bool columned = false;
+    std::vector<std::pair<int, int>> struck;
+    int low = 0, high = 0;
+    if (l.layer() && !places.empty()) {
+        low = high = places.front().dy;
+        for (const Place& p : places) {
+            low = std::min(low, p.dy);
+            high = std::max(high, p.dy);
+        }
+    }
+    for (const Place& p : places) {
+        if (l.layer()) {
+            if (!columned || p.dx != column) {
+                column = p.dx;
+                columned = true;
+                struck = struck_rows(l, l.t.design_x + column, l.t.design_y + low, l.t.design_y + high);
+            }
+            const int y = l.t.design_y + p.dy;
+            if (std::any_of(struck.begin(), struck.end(),
+                            [&](const std::pair<int, int>& r) { return r.first <= y && y <= r.second; })) {
+                if (!c.found) c.offer(l.t.design_x + p.dx, y, kFirstUnreadable);
+                continue;
+            }
+        }
+        try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, true, p.beyond);
+        const Cost least = p.beyond ? kBeyondAndClear : kBesideAndClear;
+        if (!c.found) continue;
+        if (c.best < least) break;  // a place beside its line that no place beyond its end betters
+        if (least < c.best) continue;
+        take_nearest_skipped(l, c, p, least);
+        break;
+    }
+}
+
+// The least on a coarse slide, at the place p: the nearest such of the places skipped before it (at most
+// kMostSlides of them).
+void LabelPlacement::take_nearest_skipped(Label& l, Choice& c, const Place& p, const Cost& least) {
+    const int fine = p.skipped / kMostSlides + 1;
+    for (int k = p.skipped; k >= 1; k -= fine) {
+        const int x = l.t.design_x + p.dx + k * p.back_x, y = l.t.design_y + p.dy + k * p.back_y;
+        const PageBox box = box_of(l.t, x, y);
+        if (in_room(l, box) && !(least < cost_of(l, box, first_fault_past(least), p.beyond))) {
+            c.x = x;
+            c.y = y;
+            return;
+        }
+    }
+}
+
+// The anchor rows, from `from` to `to`, where a layer's value anchored at page x `x` certainly cannot be
+// read: its room meets another text, or comes within the touch clearance of an upright or level line
+// (every line is another's to a layer's value). Other faults are left to the look at each place.
+std::vector<std::pair<int, int>> LabelPlacement::struck_rows(const Label& l, int x, int from, int to) {
+    std::vector<std::pair<int, int>> out;
+    const PageBox at = box_of(l.t, x, from);
+    if (at.empty()) return out;
+    // The room at anchor row y spans page y from y + up to y + down.
+    const int up = at.y1 - from, down = at.y2 - from;
+    const PageBox area{at.x1, from + up, at.x2, to + down};
+    other_texts(l.t, area, 0, [&](const PlacedText& o) {
+        if (!o.box.empty() && o.box.x1 <= at.x2 && at.x1 <= o.box.x2)
+            out.push_back({o.box.y1 - down, o.box.y2 - up});
+        return true;
+    });
+    near_segments(area, kTouchClearance, [&](const Segment& s, std::size_t) {
+        const PageSegment& g = s.segment;
+        if (g.x1 != g.x2 && g.y1 != g.y2) return true;
+        if (s.span.x1 <= at.x2 + kTouchClearance && at.x1 - kTouchClearance <= s.span.x2)
+            out.push_back({s.span.y1 - kTouchClearance - down, s.span.y2 + kTouchClearance - up});
+        return true;
+    });
+    return out;
+}
+
+// A letter with no clear place around its point: the places across its block, nearest first.
+void LabelPlacement::choose_in_block(Label& l, Choice& c) {
+    const std::vector<PageSegment>& room = l.leeway.room;
+    PageBox span{room.front().x1, room.front().y1, room.front().x1, room.front().y1};
+    for (const PageSegment& s : room) {
+        span.x1 = std::min({span.x1, s.x1, s.x2});
+        span.x2 = std::max({span.x2, s.x1, s.x2});
+        span.y1 = std::min({span.y1, s.y1, s.y2});
+        span.y2 = std::max({span.y2, s.y1, s.y2});
+    }
+    const PlacedText& t = l.t;
+    const PageBox own = t.box;
+    const int w = own.x2 - own.x1, h = own.y2 - own.y1;
+    const int cell =
+        std::max({kLabelStep, (span.x2 - span.x1) / kMostCells + 1, (span.y2 - span.y1) / kMostCells + 1});
+    std::vector<std::pair<long long, std::pair<int, int>>> cells;
+    // Only where the letter can lie wholly inside the block's span.
+    for (int x = span.x1 + w / 2 + 1; x + w / 2 < span.x2; x += cell)
+        for (int y = span.y1 + h / 2 + 1; y + h / 2 < span.y2; y += cell) {
+            // The letter's middle at (x, y).
+            const int ax = x + w / 2 + (t.design_x - own.x2);
+            const int ay = y + h / 2 + (t.design_y - own.y2);
+            const long long dx = ax - t.design_x, dy = ay - t.design_y;
+            cells.push_back({dx * dx + dy * dy, {ax, ay}});
+        }
+    std::sort(cells.begin(), cells.end());
+    for (const auto& [distance, at] : cells) {
+        try_place(l, c, at.first, at.second, true, false);
+        if (c.found && !(kBesideAndClear < c.best)) break;
+    }
+}
+
+}  // namespace kova::engine::label_placement
