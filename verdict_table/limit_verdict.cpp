@@ -38,6 +38,10 @@ std::string limit_text(double value, int width, int decimals) {
     return printf_text("%*.*lf", width, std::max(decimals, kMostDecimals), value);
 }
 
+double printed_factor(double held) {
+    return read_number(limit_text(held, 0, 0));
+}
+
 int printed_order(std::string_view first, std::string_view second) {
     const double a = read_number(first);
     const double b = read_number(second);

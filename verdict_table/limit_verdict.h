@@ -28,6 +28,13 @@ double printed_checked_value(double value);
 // the results window and its export print and judge the same limit.
 std::string limit_text(double value, int width, int decimals);
 
+// A factor that a check computes with (a required safety factor, a bearing-capacity factor, the friction
+// coefficient, the coefficient of earth pressure at rest) taken as the pages print it: the number
+// limit_text prints of it, the factor itself when it has six decimals or fewer. One held with more (only
+// a hand-edited file holds one) is rounded to six where it is read, so that a result computed from it,
+// such as the allowable bearing capacity, follows from the numbers printed beside it.
+double printed_factor(double held);
+
 // How the first printed number stands to the second: -1, 0 or 1.
 int printed_order(std::string_view first, std::string_view second);
 

@@ -16,7 +16,7 @@
 #include "engines/common/input_lines.h"
 #include "platform/cp932_clip.h"
 #include "platform/number_items.h"
-#include "verdict_table/printed_factor.h"
+#include "verdict_table/limit_verdict.h"
 
 namespace kova::engine {
 

@@ -10,7 +10,7 @@ namespace kova::engine {
 // holds (design_record/input_limits.h) or a number beyond any design quantity, or a file that ends
 // before its last line (the custom data may lack their fourteenth) or holds a line after it; a refused
 // item is named by its line (input_lines.h). The factors of the checks are taken as their pages print
-// them (verdict_table/printed_factor.h).
+// them (printed_factor, verdict_table/limit_verdict.h).
 void read_condition_files();
 
 }  // namespace kova::engine

@@ -143,9 +143,7 @@ void LabelPlacement::place_all() {
             t.first = first->second;
             continue;
         }
-        Label l{t, leeway_of(t)};
-        if (l.level()) l.stretch = own_stretch(t);
-        if (l.layer()) l.stretch = l.leeway.band;
+        Label l = label_of(t);
         place(l);
         if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
         if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));

@@ -134,6 +134,11 @@ bool crosses_well(const PageSegment& a, const PageSegment& b);
 // The part of the page beyond the box on its side `side` (1: toward larger page x), up to the frame.
 PageBox beyond_on_side(const PageBox& box, int side);
 
+// Whether the two boxes share rows of the page (page y).
+inline bool share_rows(const PageBox& a, const PageBox& b) {
+    return a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
 // Whether two levels' texts, each with the page x of its level's line, read upside down: the text of the
 // higher level (the line at the smaller page x) stands wholly below the other.
 inline bool upside_down(int line_a, const PageBox& a, int line_b, const PageBox& b) {
@@ -183,6 +188,14 @@ class LabelPlacement {
         return k < t.record_index && k + static_cast<std::size_t>(leeway_of(t).own_lines) >= t.record_index;
     }
     PageBox own_stretch(const PlacedText& t) const;
+    // The label of a text that may move: a level's with its own line's stretch, a layer's value with its
+    // band.
+    Label label_of(PlacedText& t) const {
+        Label l{t, leeway_of(t)};
+        if (l.level()) l.stretch = own_stretch(t);
+        if (l.layer()) l.stretch = l.leeway.band;
+        return l;
+    }
     // Calls f with each segment (of the figure, or a leader) kept in a bucket that the area, grown by the
     // margin, covers, once each, with its number, until f returns false.
     template <class F>
@@ -288,9 +301,10 @@ class LabelPlacement {
     int inverted_pairs(const std::vector<std::size_t>& group) const;
     bool exchange_places(std::size_t a, std::size_t b);
     bool take_led_place_at(std::size_t i, int x, int y);
+    void stand_off_line(std::size_t i, int x, int y);
     InOrder in_order_of(const PlacedText& t, const std::vector<std::size_t>& group) const;
     void find_stack_ends();
-    void keep_stack_ends(std::vector<std::size_t> group);
+    void keep_stack_ends(const std::vector<std::size_t>& group);
     InOrder within_stack(std::size_t i) const;
     // Each level's text's stack, the level lines that share rows with its own: the text of its highest level
     // or of its lowest, whichever lies farther from its own level (kNoRecord for the other, and where it is

@@ -32,8 +32,7 @@ bool LabelPlacement::pair_along_band(std::size_t other, std::size_t i) {
         o.dropped = true;
         if (!end_of_slide(o, way)) continue;
         text_grid_.add_box(o.box, 0, static_cast<int>(other));
-        Label l{t, lt};
-        l.stretch = lt.band;
+        Label l = label_of(t);
         Choice c;
         t.dropped = false;
         choose_on_line(l, c, middle);
@@ -54,8 +53,7 @@ bool LabelPlacement::pair_along_band(std::size_t other, std::size_t i) {
 // back, where it can be read; false where it can be read at none of the ten places nearest that end.
 bool LabelPlacement::end_of_slide(PlacedText& t, int way) {
     const LabelLeeway& lw = leeway_of(t);
-    Label l{t, lw};
-    l.stretch = lw.band;
+    const Label l = label_of(t);
     const int most = way > 0 ? lw.forward : lw.back;
     for (int s = most; s >= 0 && s > most - 10; --s) {
         const int x = t.design_x + lw.across_x, y = t.design_y + way * s * lw.step_y;

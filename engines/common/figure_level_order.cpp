@@ -7,6 +7,36 @@
 
 namespace kova::engine::label_placement {
 
+namespace {
+
+// The texts (given in their order) joined into groups whose stretches share rows, until none is left to
+// join: each group in the texts' order, the groups in the order of their first texts.
+std::vector<std::vector<std::size_t>> groups_sharing_rows(const std::vector<std::size_t>& texts,
+                                                          const std::vector<PageBox>& stretch) {
+    std::vector<int> group_of(stretch.size(), -1);
+    int groups = 0;
+    for (const std::size_t i : texts) {
+        if (group_of[i] >= 0) continue;
+        group_of[i] = groups;
+        std::vector<std::size_t> open{i};
+        while (!open.empty()) {
+            const std::size_t k = open.back();
+            open.pop_back();
+            for (const std::size_t j : texts)
+                if (group_of[j] < 0 && share_rows(stretch[j], stretch[k])) {
+                    group_of[j] = groups;
+                    open.push_back(j);
+                }
+        }
+        ++groups;
+    }
+    std::vector<std::vector<std::size_t>> grouped(static_cast<std::size_t>(groups));
+    for (const std::size_t i : texts) grouped[static_cast<std::size_t>(group_of[i])].push_back(i);
+    return grouped;
+}
+
+}  // namespace
+
 // The levels' texts that stand off their lines read in their levels' order, top to bottom (the higher
 // level at the smaller page x): where two of one group of level lines (lines whose stretches share rows)
 // read upside down, they exchange places when both can still be read there, with leaders of their own,
@@ -29,25 +59,7 @@ std::vector<std::vector<std::size_t>> LabelPlacement::led_groups() const {
     if (led.size() < 2) return {};
     std::vector<PageBox> stretch(texts_.size());
     for (const std::size_t i : led) stretch[i] = own_stretch(texts_[i]);
-    std::vector<int> group_of(texts_.size(), -1);
-    std::vector<std::vector<std::size_t>> groups;
-    for (const std::size_t i : led) {
-        if (group_of[i] >= 0) continue;
-        group_of[i] = static_cast<int>(groups.size());
-        std::vector<std::size_t> open{i};
-        while (!open.empty()) {
-            const std::size_t k = open.back();
-            open.pop_back();
-            for (const std::size_t j : led)
-                if (group_of[j] < 0 && stretch[j].y1 <= stretch[k].y2 && stretch[k].y1 <= stretch[j].y2) {
-                    group_of[j] = group_of[i];
-                    open.push_back(j);
-                }
-        }
-        groups.emplace_back();
-    }
-    for (const std::size_t i : led) groups[static_cast<std::size_t>(group_of[i])].push_back(i);
-    return groups;
+    return groups_sharing_rows(led, stretch);
 }
 
 // The pairs looked at in turn, again while a look put one in order: a pair that cannot be put in order is
@@ -95,29 +107,12 @@ void LabelPlacement::find_stack_ends() {
             if (!stretch[i].empty()) levels.push_back(i);
         }
     stack_ends_.assign(texts_.size(), {});
-    std::vector<bool> grouped(texts_.size());
-    for (const std::size_t i : levels) {
-        if (grouped[i]) continue;
-        std::vector<std::size_t> group{i}, open{i};
-        grouped[i] = true;
-        while (!open.empty()) {
-            const std::size_t k = open.back();
-            open.pop_back();
-            for (const std::size_t j : levels)
-                if (!grouped[j] && stretch[j].y1 <= stretch[k].y2 && stretch[k].y1 <= stretch[j].y2) {
-                    grouped[j] = true;
-                    group.push_back(j);
-                    open.push_back(j);
-                }
-        }
-        keep_stack_ends(group);
-    }
+    for (const std::vector<std::size_t>& group : groups_sharing_rows(levels, stretch)) keep_stack_ends(group);
 }
 
 // Each text of the group: the text of the group's highest level where its own level lies nearer the lowest,
 // else of its lowest (of texts of one level, the first); none where it is that level itself.
-void LabelPlacement::keep_stack_ends(std::vector<std::size_t> group) {
-    std::sort(group.begin(), group.end());
+void LabelPlacement::keep_stack_ends(const std::vector<std::size_t>& group) {
     std::size_t top = group.front(), bottom = group.front();
     for (const std::size_t j : group) {
         const int line = leeway_of(texts_[j]).line_x;
@@ -194,11 +189,10 @@ bool LabelPlacement::out_of_order_beside(const Label& l, const PageBox& box) {
     const int line_x = l.leeway.line_x;
     bool inverted = false;
     other_texts(l.t, {kFigureFrame.x1, box.y1, kFigureFrame.x2, box.y2}, 0, [&](const PlacedText& o) {
-        if (o.movable < 0 || !is_level(leeway_of(o).kind) || o.box.y1 > box.y2 || box.y1 > o.box.y2)
-            return true;
+        if (o.movable < 0 || !is_level(leeway_of(o).kind) || !share_rows(o.box, box)) return true;
         if (!o.led) {
             const PageBox stretch = own_stretch(o);
-            if (!stretch.empty() && o.box.y1 <= stretch.y2 && stretch.y1 <= o.box.y2) return true;
+            if (!stretch.empty() && share_rows(o.box, stretch)) return true;
         }
         inverted = upside_down(leeway_of(o).line_x, o.box, line_x, box);
         return !inverted;
@@ -212,8 +206,7 @@ bool LabelPlacement::place_again_in_order(std::size_t i, const std::vector<std::
     PlacedText& t = texts_[i];
     const LedText was = lift(i);
     t.led = false;
-    Label l{t, leeway_of(t)};
-    l.stretch = own_stretch(t);
+    Label l = label_of(t);
     Choice c;
     const InOrder order = in_order_of(t, group);
     in_order_ = &order;
@@ -223,12 +216,7 @@ bool LabelPlacement::place_again_in_order(std::size_t i, const std::vector<std::
         put_back(i, was);
         return false;
     }
-    t.x = c.x;
-    t.y = c.y;
-    t.box = box_of(t, c.x, c.y);
-    t.dropped = false;
-    text_grid_.add_box(t.box, 0, static_cast<int>(i));
-    leader_of_[i] = segments_.size() - 1;
+    stand_off_line(i, c.x, c.y);
     return true;
 }
 
@@ -273,8 +261,7 @@ bool LabelPlacement::exchange_places(std::size_t a, std::size_t b) {
 // costs least (as where it was placed); it joins the texts and its leader the lines.
 bool LabelPlacement::take_led_place_at(std::size_t i, int x, int y) {
     PlacedText& t = texts_[i];
-    Label l{t, leeway_of(t)};
-    l.stretch = own_stretch(t);
+    const Label l = label_of(t);
     const PageBox box = box_of(t, x, y);
     if (l.stretch.empty() || box.empty()) return false;
     const InOrder stack = within_stack(i);
@@ -284,15 +271,21 @@ bool LabelPlacement::take_led_place_at(std::size_t i, int x, int y) {
     if (!(text_cost < kFirstUnreadable)) return false;
     const LeaderChoice leader = cheapest_leader_to(l, box, text_cost, kFirstUnreadable, text_cost);
     if (!leader.found) return false;
+    t.leader = leader.leader;
+    add_leader(leader.leader);
+    stand_off_line(i, x, y);
+    return true;
+}
+
+// The text i standing off its line at (x, y) among the texts, its leader the line added last.
+void LabelPlacement::stand_off_line(std::size_t i, int x, int y) {
+    PlacedText& t = texts_[i];
     t.x = x;
     t.y = y;
-    t.box = box;
+    t.box = box_of(t, x, y);
     t.dropped = false;
-    t.leader = leader.leader;
-    text_grid_.add_box(box, 0, static_cast<int>(i));
-    add_leader(leader.leader);
+    text_grid_.add_box(t.box, 0, static_cast<int>(i));
     leader_of_[i] = segments_.size() - 1;
-    return true;
 }
 
 }  // namespace kova::engine::label_placement

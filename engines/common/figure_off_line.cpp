@@ -71,8 +71,7 @@ const std::vector<int>& LabelPlacement::level_lines_on_rows(const Label& l, OffL
     std::vector<int> on_rows;
     for (const std::size_t g : level_lines_) {
         const Segment& s = segments_[g];
-        if (s.span.y1 <= rows.y2 && rows.y1 <= s.span.y2 && !own_line(l.t, g))
-            on_rows.push_back(s.segment.x1);
+        if (share_rows(s.span, rows) && !own_line(l.t, g)) on_rows.push_back(s.segment.x1);
     }
     std::sort(on_rows.begin(), on_rows.end());
     return places.keep_level_lines(n, std::move(on_rows));
@@ -83,8 +82,7 @@ std::vector<std::size_t> LabelPlacement::placed_on_rows(const Label& l) {
     std::vector<std::size_t> placed;
     for (const std::size_t i : led_levels_) {
         const PageBox stretch = own_stretch(texts_[i]);
-        if (!texts_[i].dropped && stretch.y1 <= l.stretch.y2 && l.stretch.y1 <= stretch.y2)
-            placed.push_back(i);
+        if (!texts_[i].dropped && share_rows(stretch, l.stretch)) placed.push_back(i);
     }
     return placed;
 }

@@ -7,7 +7,7 @@
 #include "kova_win/design/design_numbers.h"
 #include "kova_win/eccentric/base_reaction.h"
 #include "kova_win/eccentric/not_computed.h"
-#include "verdict_table/printed_factor.h"
+#include "verdict_table/limit_verdict.h"
 
 namespace kova {
 

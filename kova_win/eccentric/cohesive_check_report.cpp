@@ -8,7 +8,6 @@
 #include "kova_win/eccentric/not_computed.h"
 #include "report_records/print_description_lines.h"
 #include "verdict_table/limit_verdict.h"
-#include "verdict_table/printed_factor.h"
 #include "verdict_table/row_comparison.h"
 
 namespace kova {

@@ -78,10 +78,14 @@ QString HalfWidthNumberText(const QString& text) {
     return QString::fromStdString(half_width_number_text(text.toStdString()));
 }
 
+bool TypedComma(const QString& text) {
+    return comma_between_digits(half_width_number_text(text.toStdString()));
+}
+
 namespace {
 
 bool refuses_comma(UserPrompt& prompt, const QString& text) {
-    if (!comma_between_digits(half_width_number_text(text.toStdString()))) return false;
+    if (!TypedComma(text)) return false;
     prompt.show(kCommaNotReadReason, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
     return true;
 }

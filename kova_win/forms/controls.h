@@ -51,7 +51,9 @@ double SpelledNumber(const QString& text);
 // and the hiragana mode's point and minus where they stand as one (half_width_number_text): the one
 // conversion of every number field and grid cell.
 QString HalfWidthNumberText(const QString& text);
-// The box of a typed number with a comma between its digits (comma_between_digits).
+// Whether a typed text, in its half-width form, holds a comma between digits (comma_between_digits).
+bool TypedComma(const QString& text);
+// The box of a typed number with a comma between its digits.
 inline constexpr const char* kCommaNotReadReason =
     "カンマ（,）は読み取れません。桁区切りを付けず、小数点は「.」で入力してください。";
 // A typed text that is refused: a comma between its digits, or the number it spells (SpelledNumber)

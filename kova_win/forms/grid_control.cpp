@@ -13,7 +13,6 @@
 #include <functional>
 
 #include "design_record/input_limits.h"
-#include "kova_win/forms/control_numbers.h"
 #include "kova_win/forms/controls.h"
 
 namespace kova {
@@ -150,9 +149,7 @@ void GridControl::round_typed_number(int table_row, int table_col) {
     // A number far beyond any design quantity, or beyond the range of a double, is refused as typed, not
     // first spelt out in full or read as 0; so is a comma between digits, not read as the number before it.
     const double value = SpelledNumber(cell->text());
-    if (!std::isfinite(value) || beyond_any_design_quantity(value) ||
-        comma_between_digits(cell->text().toStdString()))
-        return;
+    if (!std::isfinite(value) || beyond_any_design_quantity(value) || TypedComma(cell->text())) return;
     Programmed p(programmed_);
     cell->setText(FormatPattern(value, pattern->second));
 }

@@ -16,7 +16,6 @@
 #include "platform/regular_file.h"
 #include "verdict_table/check_summary_lines.h"
 #include "verdict_table/limit_verdict.h"
-#include "verdict_table/printed_factor.h"
 #include "verdict_table/row_comparison.h"
 
 namespace kova {

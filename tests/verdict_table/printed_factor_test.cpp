@@ -1,6 +1,5 @@
 // A factor is computed with the number its pages print: itself with six decimals or fewer, rounded to
 // six where it holds more.
-#include "verdict_table/printed_factor.h"
 
 #include <gtest/gtest.h>
 
