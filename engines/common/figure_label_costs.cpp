@@ -93,24 +93,24 @@ bool crosses_well(const PageSegment& a, const PageSegment& b) {
     return apart(a1, a2) && apart(b1, b2);
 }
 
+// Whether the two segments cross each other at a point inside both, not at an end of either.
+bool cross_inside(const PageSegment& a, const PageSegment& b) {
+    return side_of(a, b.x1, b.y1) * side_of(a, b.x2, b.y2) < 0 && side_of(b, a.x1, a.y1) * side_of(b, a.x2, a.y2) < 0;
+}
+
 // What a place costs the label, counted until it reaches `limit`. A text with a leader (`led`) reads
-// with the line its leader ends on: what lies between it and its own line does not count. A place off the
-// line may be given as one of its text's places off it (`off_line`).
-Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& limit, bool beyond, bool led,
-                             const OffLinePlace* off_line) {
+// with the line its leader ends on: what lies between it and its own line does not count.
+Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& limit, bool beyond, bool led) {
     Cost cost;
-    if (!inside(box, kFigureTextRoom)) add_unreadable(cost, kOffThePage, true);
+    if (!inside(box, kFigureTextRoom)) cost.add(kOffThePage);
     if (beyond) cost.add(kBeyondItsLine);
     if (!(cost < limit) || box.empty()) return cost;
-    // Off its line, first the rules a place most often fails there: the order of its group where it is
-    // placed again (it changes no cost below the limit), the other levels beside it.
-    if (led && in_order_ != nullptr && !in_order_->holds(box)) {
+    // A level's text never reads above a higher level's text of its ladder.
+    if (l.level() && !l.in_order(box)) {
         cost.add(kUnreadable);
-        held_back_ = true;
         return cost;
     }
-    if (led) add_other_level_cost(l, box, limit, cost, off_line);
-    if (cost < limit) add_line_costs(l, box, limit, cost);
+    add_line_costs(l, box, limit, cost);
     const int line_x = l.leeway.line_x;
     if (l.level() && !led && (box.x2 < line_x - 1 || box.x1 > line_x + 1) && cost < limit)
         add_gap_cost(l, box, limit, cost);
@@ -118,7 +118,6 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     if ((l.level() || l.layer()) && beyond && !led && !l.stretch.empty() && cost < limit &&
         (l.layer() || box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
         add_row_cost(l, box, limit, cost);
-    if (led && keep_order_beside_ && cost < limit && out_of_order_beside(l, box)) cost.add(kUnreadable);
     return cost;
 }
 
@@ -129,23 +128,23 @@ void LabelPlacement::add_line_costs(const Label& l, const PageBox& box, const Co
             return true;
         const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
         const bool heavy = s.segment.weight == kHeavyLine;
-        if (l.level() && own_line(l.t, id)) {
+        if (l.level() && own_line(l.t, id) && !(l.off_own_line && s.owner == kNoRecord)) {
             if (touching) cost.add(kNearALine);
         } else if (l.letter()) {
             // A letter stands within its block's outline, off it however thin the block.
             if (!heavy)
                 cost.add(kNearALine);
             else if (segment_meets_box(s.segment, box, 0))
-                add_unreadable(cost, kUnreadable, s.record != kNoRecord);
+                cost.add(kUnreadable);
             else
                 cost.add(touching ? kTouchingAnOutline : kNearAnOutline);
         } else if (touching) {
-            add_unreadable(cost, kUnreadable, s.record != kNoRecord);
+            cost.add(kUnreadable);
         } else {
             cost.add(heavy ? kNearAnOutline : kNearALine);
         }
         return cost < limit;
-    });
+    }, l.past_waiting);
 }
 
 // Nothing between a level's text and its own line: it would read as that other line's.
@@ -155,9 +154,9 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
                                         : PageBox{line_x + 1, box.y1, box.x1 - 1, box.y2};
     near_segments(gap, kReach, [&](const Segment& s, std::size_t id) {
         if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, id) && segment_meets_box(s.segment, gap, 0))
-            add_unreadable(cost, kUnreadable, s.record != kNoRecord);
+            cost.add(kUnreadable);
         return cost < limit;
-    });
+    }, l.past_waiting);
 }
 
 // The texts near the place: on one, or on its row running into one, it cannot be read; nor can a level's
@@ -166,11 +165,11 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
 void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
     const int width = l.t.record->v[3];
     other_texts(l.t, box, std::max(kReach, width), [&](const PlacedText& o) {
-        const bool off_line_row = l.level() && o.led && is_level(leeway_of(o).kind) &&
+        const bool off_line_row = l.level() && o.pushed && o.movable >= 0 && is_level(leeway_of(o).kind) &&
                                   boxes_meet(o.box, {box.x1, box.y1 - width, box.x2, box.y2 + width}, 0);
         if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) ||
             off_line_row)
-            add_unreadable(cost, kUnreadable, o.movable < 0);
+            cost.add(kUnreadable);
         else if (texts_meet(o.box, o.record->v[3], box, width))
             cost.add(kNearAText);
         return cost < limit;
@@ -189,51 +188,28 @@ void LabelPlacement::add_row_cost(const Label& l, const PageBox& box, const Cost
                                                 : PageBox{box.x1, l.stretch.y2 + 1, box.x2, box.y1 - 1};
     other_texts(l.t, row, 0, [&](const PlacedText& o) {
         const bool counts = !l.layer() || o.movable < 0 || leeway_of(o).kind != LabelKind::kLayerValue;
-        if (counts && boxes_meet(o.box, row, 0)) add_unreadable(cost, kUnreadable, o.movable < 0);
-        return cost < limit;
-    });
-}
-
-// Off its line a level's text reads with the level it stands beside, not the one its leader comes from:
-// it stands beside no other level's line (a line of constant page x, not an outline, as near as a text
-// stands beside its own), and no other level's text shares its row nearer end to end than a letter.
-void LabelPlacement::add_other_level_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost,
-                                          const OffLinePlace* off_line) {
-    const int reach = l.t.record->v[2];
-    const PageBox beside{box.x1 - reach, box.y1, box.x2 + reach, box.y2};
-    if (off_line != nullptr) {
-        const std::vector<int>& lines = level_lines_on_rows(l, off_line->places, off_line->place);
-        const auto line = std::lower_bound(lines.begin(), lines.end(), beside.x1);
-        if (line != lines.end() && *line <= beside.x2) add_unreadable(cost, kUnreadable, true);
-    } else {
-        near_segments(beside, kReach, [&](const Segment& s, std::size_t id) {
-            if (!level_line(s.segment, s.record) || out_of_reach(s.span, beside, 0) || own_line(l.t, id))
-                return true;
-            if (segment_meets_box(s.segment, beside, 0)) add_unreadable(cost, kUnreadable, true);
-            return cost < limit;
-        });
-    }
-    if (!(cost < limit)) return;
-    const int letter = l.t.record->v[3];
-    const PageBox row{box.x1, box.y1 - letter, box.x2, box.y2 + letter};
-    other_texts(l.t, row, 0, [&](const PlacedText& o) {
-        if (o.movable >= 0 && is_level(leeway_of(o).kind) && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
+        if (counts && boxes_meet(o.box, row, 0)) cost.add(kUnreadable);
         return cost < limit;
     });
 }
 
 // What a leader from a text's own line to its letters adds to the cost of the text's place: a line it
 // crosses, a text it passes near; a heavy line (a block's outline, the frame), another leader or a text
-// it would strike.
-Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader, Cost cost,
-                                 const Cost& limit) {
+// it would strike. The leaders of one ladder start near one another on their levels' lines and fan out to
+// their columns: they may run near each other, but one that crosses another cannot be read.
+Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader, Cost cost, const Cost& limit,
+                                 std::size_t ladder) {
     const PageBox span = span_of(leader);
     const LeaderNear near(leader);
+    const auto same_ladder = [&](const Segment& s) { return ladder != kNoRecord && s.ladder == ladder; };
     // Two leaders near each other read as one line between two texts. (The other leaders first: they are
     // few, and the likeliest to stand in the way.)
     for (const std::size_t g : leaders_) {
         const Segment& s = segments_[g];
-        if (s.gone || out_of_reach(s.span, span, kLabelClearance) || !near.meets(s.segment, kLabelClearance))
+        if (s.gone || (ladder != kNoRecord && waiting(g)) || own_line(t, g) ||
+            out_of_reach(s.span, span, kLabelClearance))
+            continue;
+        if (same_ladder(s) ? !cross_inside(s.segment, leader) : !near.meets(s.segment, kLabelClearance))
             continue;
         cost.add(kUnreadable);
         if (!(cost < limit)) return cost;
@@ -241,6 +217,10 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
     near_segments(span, kReach, [&](const Segment& s, std::size_t id) {
         if (s.record == kNoRecord || out_of_reach(s.span, span, kTouchClearance) || own_line(t, id))
             return true;
+        if (same_ladder(s)) {
+            if (cross_inside(s.segment, leader)) cost.add(kUnreadable);
+            return cost < limit;
+        }
         if (!near.meets(s.segment, kTouchClearance)) return true;
         // A leader reads only where it crosses a line well across: one that runs along a line, grazes it
         // or ends on it reads as part of that line.
@@ -248,28 +228,13 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
         const bool at_start =
             segment_meets_box(s.segment, {leader.x1, leader.y1, leader.x1, leader.y1}, kTouchClearance);
         if (s.segment.weight == kHeavyLine || !(at_start || crosses_well(s.segment, leader)))
-            add_unreadable(cost, kUnreadable, true);
+            cost.add(kUnreadable);
         else
             cost.add(kNearALine);
         return cost < limit;
-    });
+    }, ladder != kNoRecord);
     if (cost < limit) add_leader_text_cost(t, leader, limit, cost);
     return cost;
-}
-
-// Of the leaders of the three ways from a level's line to its text at `box` off the line, the one that
-// costs least with the text (see cheapest_leader).
-LeaderChoice LabelPlacement::cheapest_leader_to(const Label& l, const PageBox& box, const Cost& text_cost,
-                                                const Cost& limit, const Cost& enough, std::uint8_t* faults) {
-    return cheapest_leader([&](int way) { return leader_to(l.stretch, box, way); }, text_cost, limit, enough,
-                           [&](int way, const PageSegment& leader, const Cost& cost, const Cost& most) {
-                               const std::uint8_t fault = OffLinePlaces::leader_fault(way);
-                               if (faults != nullptr && (*faults & fault) != 0) return Cost::worst();
-                               fixed_fault_ = false;
-                               const Cost with = leader_cost(l.t, leader, cost, most);
-                               if (faults != nullptr && fixed_fault_) *faults |= fault;
-                               return with;
-                           });
 }
 
 // The texts a leader passes near or strikes.
@@ -278,7 +243,7 @@ void LabelPlacement::add_leader_text_cost(const PlacedText& t, const PageSegment
     other_texts(t, span_of(leader), kReach, [&](const PlacedText& o) {
         if (!segment_meets_box(leader, o.box, kLabelClearance)) return cost < limit;
         if (segment_meets_box(leader, o.box, kTouchClearance))
-            add_unreadable(cost, kUnreadable, o.movable < 0);
+            cost.add(kUnreadable);
         else
             cost.add(kNearAText);
         return cost < limit;
@@ -286,12 +251,13 @@ void LabelPlacement::add_leader_text_cost(const PlacedText& t, const PageSegment
 }
 
 // Later labels keep clear of a leader as of any line.
-void LabelPlacement::add_leader(const PageSegment& leader) {
-    const int id = static_cast<int>(segments_.size());
-    leaders_.push_back(segments_.size());
-    segments_.push_back({leader, line_clearance(kLeaderWeight), kNoRecord, span_of(leader)});
-    segment_visits_.add();
-    segment_grid_.add_segment(leader, line_clearance(kLeaderWeight), id);
+std::size_t LabelPlacement::add_leader(const PageSegment& leader, std::size_t owner, std::size_t ladder) {
+    const std::size_t id = add_segment(leader, kNoRecord);
+    leaders_.push_back(id);
+    segments_[id].owner = owner;
+    segments_[id].ladder = ladder;
+    segments_[id].leads = owner != kNoRecord;
+    return id;
 }
 
 }  // namespace kova::engine::label_placement

@@ -44,6 +44,7 @@ int rank(const LabelLeeway& l) {
     }
 }
 constexpr int kRanks = 5;
+constexpr int kLevelRank = 2;
 
 }  // namespace
 
@@ -56,8 +57,7 @@ bool inside_outline(const PageBox& box, const std::vector<PageSegment>& outline)
     return true;
 }
 
-LabelPlacement::LabelPlacement(const DrawingRecords& figure,
-                               const std::vector<FigureLabels::Movable>& movable)
+LabelPlacement::LabelPlacement(const DrawingRecords& figure, const std::vector<MovableLabel>& movable)
     : figure_(figure),
       movable_(movable),
       segment_begin_(figure.records.size() + 1),
@@ -77,26 +77,34 @@ LabelPlacement::LabelPlacement(const DrawingRecords& figure,
         texts_.push_back(t);
     }
     segment_begin_[figure.records.size()] = segments_.size();
-    for (std::size_t g = 0; g < segments_.size(); ++g)
-        if (level_line(segments_[g].segment, segments_[g].record)) level_lines_.push_back(g);
     for (std::size_t m = 0; m < movable.size(); ++m) {
         const std::size_t k = movable[m].record;
         if (k >= figure.records.size() || text_of_record_[k] == kNoRecord) lost_label();
         texts_[text_of_record_[k]].movable = static_cast<int>(m);
     }
     text_visits_ = Visits(texts_.size());
-    leader_of_.assign(texts_.size(), kNoRecord);
-    off_line_places_.resize(texts_.size());
+    rung_placed_.assign(texts_.size(), false);
+    in_ladder_.assign(texts_.size(), false);
     // The texts that stay count from the start.
     for (std::size_t i = 0; i < texts_.size(); ++i)
         if (texts_[i].movable < 0) text_grid_.add_box(texts_[i].box, 0, static_cast<int>(i));
 }
 
-inline void LabelPlacement::add_segment(const PageSegment& s, std::size_t record) {
+std::size_t LabelPlacement::add_segment(const PageSegment& s, std::size_t record) {
     const int clearance = line_clearance(s.weight);
-    segment_grid_.add_segment(s, clearance, static_cast<int>(segments_.size()));
+    const std::size_t id = segments_.size();
+    segment_grid_.add_segment(s, clearance, static_cast<int>(id));
     segments_.push_back({s, clearance, record, span_of(s)});
     segment_visits_.add();
+    return id;
+}
+
+bool LabelPlacement::own_line(const PlacedText& t, std::size_t segment) const {
+    const Segment& s = segments_[segment];
+    if (s.owner != kNoRecord) return s.leads && s.owner == index_of(t);
+    const std::size_t k = s.record;
+    if (k == kNoRecord || t.movable < 0) return false;
+    return k < t.record_index && k + static_cast<std::size_t>(leeway_of(t).own_lines) >= t.record_index;
 }
 
 // The stretch of page y that a level's own line runs along at its page x, from the line records drawn
@@ -120,44 +128,62 @@ PageBox LabelPlacement::own_stretch(const PlacedText& t) const {
 }
 
 void LabelPlacement::place_all() {
-    find_stack_ends();
-    // The labels in their order (see rank), each kind in the order drawn.
+    // In their order (see rank), each kind in the order drawn; the levels' texts each side's as one ladder,
+    // after the loads' values, the piece numbers and the block letters (which keep the places the figure
+    // drew them at where they are clear) and before the lesser texts, which are placed around them.
+    find_ladders();
     std::vector<std::size_t> order;
     for (int r = 0; r < kRanks; ++r)
         for (std::size_t i = 0; i < texts_.size(); ++i)
-            if (texts_[i].movable >= 0 && rank(leeway_of(texts_[i])) == r) order.push_back(i);
+            if (texts_[i].movable >= 0 && !in_ladder_[i] && rank(leeway_of(texts_[i])) == r) order.push_back(i);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
+    const auto key = [](const PlacedText& t) {
+        return std::tuple{std::string_view(t.record->text), t.design_x, t.design_y};
+    };
+    bool laid = false;
     std::size_t last_layer = kNoRecord;  // the layer's value placed last
     for (const std::size_t i : order) {
         PlacedText& t = texts_[i];
+        if (!laid && rank(leeway_of(t)) >= kLevelRank) {
+            lay_ladders();
+            for (const auto& ladder : ladders_)
+                for (const Rung& r : ladder) first_of.try_emplace(key(texts_[r.text]), r.text);
+            laid = true;
+        }
         // The same label drawn twice on one place is one label: it follows the first.
-        const auto [first, fresh] =
-            first_of.try_emplace(std::tuple{std::string_view(t.record->text), t.design_x, t.design_y}, i);
+        const auto [first, fresh] = first_of.try_emplace(key(t), i);
         if (!fresh) {
-            const PlacedText& twin = texts_[first->second];
-            t.x = twin.x;
-            t.y = twin.y;
-            t.box = twin.box;
-            t.dropped = twin.dropped;
-            t.twin = true;
-            t.first = first->second;
+            place_twin(t, first->second);
             continue;
         }
         Label l = label_of(t);
         place(l);
         if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
         if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
-        if (t.led) leader_of_[i] = segments_.size() - 1;
-        if (t.led && l.level()) led_levels_.push_back(i);
         if (l.layer()) last_layer = i;
     }
-    keep_levels_in_order();
+    if (!laid) lay_ladders();
+}
+
+// A text drawn a second time at the place of an earlier one stands where that one stands, its lines bent
+// alike.
+void LabelPlacement::place_twin(PlacedText& t, std::size_t first) {
+    const PlacedText& twin = texts_[first];
+    t.x = twin.x;
+    t.y = twin.y;
+    t.box = twin.box;
+    t.dropped = twin.dropped;
+    t.pushed = twin.pushed;
+    t.ladder_leader = twin.ladder_leader;
+    t.marks_dx = twin.marks_dx;
+    t.twin = true;
+    t.first = first;
 }
 
 // Places one label: the places along its line and beyond its end; a letter's places across its block,
-// then anywhere around its point; a level's text off its line. A letter, a water level's name and a load's
-// value (where it was drawn) are always printed; any other text that can only stand where it cannot be read
-// is left out.
+// then anywhere around its point; a layer's value beside its band. A letter, a water level's name and a
+// load's value (where it was drawn) are always printed; any other text that can only stand where it cannot
+// be read is left out.
 void LabelPlacement::place(Label& l) {
     if (l.leeway.keeps_readable_place && keep_readable_place(l)) return;
     Choice c;
@@ -178,7 +204,6 @@ void LabelPlacement::place(Label& l) {
     if (!c.found || (l.letter() && c.best.unreadable()))
         for (const Place& p : places)
             try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, false, p.beyond);
-    if (l.level() && (!c.found || c.best.unreadable()) && !l.stretch.empty()) choose_off_line(l, c);
     if (l.layer() && (!c.found || c.best.unreadable()) && !l.stretch.empty()) choose_beside_band(l, c);
     if (c.best.unreadable() && l.leeway.kind == LabelKind::kLoadValue) {
         c.x = l.t.design_x;

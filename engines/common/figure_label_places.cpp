@@ -65,24 +65,4 @@ std::vector<Place> label_places(const LabelLeeway& l, const std::vector<int>& ba
     return out;
 }
 
-std::vector<Place> off_line_places(const LabelLeeway& l) {
-    std::vector<Place> out;
-    const int forward = l.forward * l.step_y, back = l.back * l.step_y;
-    const auto along = [&](int dx) {
-        out.push_back({dx, 0});
-        for (int d = kAlongStep; d <= std::max(forward, back); d += kAlongStep) {
-            if (d <= forward) out.push_back({dx, d});
-            if (d <= back) out.push_back({dx, -d});
-        }
-    };
-    along(0);
-    if (l.across_x != 0) along(l.across_x);
-    const int beyond_forward = l.beyond_forward * l.step_y, beyond_back = l.beyond_back * l.step_y;
-    for (int d = kAlongStep; d <= std::max(beyond_forward, beyond_back); d += kAlongStep) {
-        if (d <= beyond_forward) out.push_back({0, forward + d, 0, 0, 0, true});
-        if (d <= beyond_back) out.push_back({0, -(back + d), 0, 0, 0, true});
-    }
-    return out;
-}
-
 }  // namespace kova::engine::label_placement

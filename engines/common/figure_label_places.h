@@ -1,12 +1,10 @@
 #pragma once
 // The places a figure's label may take, in the order they are tried: along its line, on its other side,
-// across a layer's band, on its row beyond its line's end, around a block letter's point; and the places
-// of a level's text off its line before they are moved away from it.
+// across a layer's band, on its row beyond its line's end, around a block letter's point.
 
-#include <cstdint>
 #include <vector>
 
-#include "engines/common/figure_labels.h"
+#include "engines/common/figure_label_types.h"
 #include "report_records/drawing_records.h"
 
 namespace kova::engine::label_placement {
@@ -16,20 +14,13 @@ namespace kova::engine::label_placement {
 inline constexpr int kMostSlides = 100;
 // A block letter with no clear place on its rings looks at most this many places across its block.
 inline constexpr int kMostCells = 48;
-// A level's text with no readable place beside its line or on its row stands off its line, in columns
-// this far apart away from it (at most kMostColumns of them), with a thin leader from its line that stops
-// kLeaderGap short of its letters.
+// A layer's value with no readable place in its band stands beside it, in columns this far apart away from
+// it (at most kMostColumns of them), with a thin leader into the band that stops kLeaderGap short of its
+// letters; along the band its places lie kAlongStep apart. Once a column holds a readable place, kMoreColumns
+// more are looked at: a place a little farther whose leader crosses fewer lines is the better.
 inline constexpr int kColumnStep = 15, kMostColumns = 60, kLeaderGap = 6;
-// Off its line the places along it lie this far apart.
 inline constexpr int kAlongStep = 30;
-// A level's text off its line also looks at the places whose leaders are longer than the nearest one's by
-// at most this many column steps, a layer's value beside its band at this many columns beyond the first
-// that holds a readable place: a place a little farther whose leader crosses fewer lines is the better.
 inline constexpr int kMoreColumns = 3;
-// A level's text off its line takes a place in its levels' order rather than the nearest place where it can
-// be read only where that place's leader is at most this many times as long: farther, it would stand too far
-// from its line to read with it.
-inline constexpr std::uint64_t kOrderReach = 2;
 inline constexpr int kLeaderWeight = kThinLine;
 // A layer's value whose usual places cannot be read tries at most this many more columns across its band.
 inline constexpr int kMostBandColumns = 16;
@@ -58,10 +49,5 @@ bool band_reaches_the_page(const PageBox& band, int height);
 // places.
 std::vector<Place> label_places(const LabelLeeway& l, const std::vector<int>& band_columns = {},
                                 bool usual = true, bool beyond_its_line = true);
-
-// The places of a level's text off its line, before they are moved away from it: along its line (and
-// for an elevation on its other side) and on its row beyond the line's ends, kAlongStep apart, the
-// nearer first.
-std::vector<Place> off_line_places(const LabelLeeway& l);
 
 }  // namespace kova::engine::label_placement

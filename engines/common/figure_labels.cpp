@@ -60,6 +60,13 @@ void lost_label() {
     engine_fatal("図の文字の記録が見つかりません。", kova::MB_OK | kova::MB_ICONERROR);
 }
 
+// What becomes of each record where a level's text was pushed along its ladder: its own lines give way to
+// its bent leader (written where the first of them stood), its symbol moves with its column.
+struct Rewrite {
+    enum Kind { kKeep, kLeader, kDrop, kMove } kind = kKeep;
+    std::size_t text = 0;
+};
+
 void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
                            const std::vector<std::string_view>& lines) const {
     const PlacedText* title = nullptr;
@@ -69,30 +76,53 @@ void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
     // text drawn twice at one place counts once.
     std::array<int, kLeftOutKinds> left_out{};
     std::vector<bool> dropped(texts_.size());
+    std::vector<Rewrite> rewrite(figure_.records.size());
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const PlacedText& t = texts_[i];
         if (&t == title) continue;
         dropped[i] = t.dropped || (!t.box.empty() && !inside(t.box, kFigureTextRoom));
         if (dropped[i] && !t.twin)
             ++left_out[t.movable >= 0 ? left_out_slot(leeway_of(t).kind) : kOtherTexts];
+        if (!t.pushed) continue;
+        const LabelLeeway& l = leeway_of(t);
+        const std::size_t own = static_cast<std::size_t>(l.own_lines);
+        if (l.ladder.own_lines_bend)
+            for (std::size_t k = t.record_index - own; k < t.record_index; ++k)
+                rewrite[k] = {k == t.record_index - own ? Rewrite::kLeader : Rewrite::kDrop, i};
+        for (std::size_t k = t.record_index + 1;
+             k <= t.record_index + static_cast<std::size_t>(l.ladder.marks) && k < rewrite.size(); ++k)
+            rewrite[k] = {Rewrite::kMove, i};
     }
     DrawingFile file(out, writer);
     std::size_t next_line = 0;  // index of the next line to copy
     for (std::size_t k = 0; k < figure_.records.size(); ++k) {
-        const std::size_t at = static_cast<std::size_t>(figure_.records[k].line - 1);
+        const DrawingRecord& r = figure_.records[k];
+        const std::size_t at = static_cast<std::size_t>(r.line - 1);
         for (; next_line < at; ++next_line) kova::write_line(out, lines[next_line]);
+        if (rewrite[k].kind != Rewrite::kKeep) {
+            const PlacedText& t = texts_[rewrite[k].text];
+            if (rewrite[k].kind == Rewrite::kLeader)
+                for (const PageSegment& s : t.ladder_leader) file.line(s.x1, s.y1, s.x2, s.y2, r.v[4], s.weight);
+            if (rewrite[k].kind == Rewrite::kMove)
+                file.line(r.v[0] + t.marks_dx, r.v[1], r.v[2] + t.marks_dx, r.v[3], r.v[4], r.v[5]);
+            next_line = at + 1;
+            continue;
+        }
         const std::size_t i = text_of_record_[k];
         if (i == kNoRecord) continue;
         const PlacedText& t = texts_[i];
         if (dropped[i]) {
             next_line = at + 2;  // the record and its text line
         } else if (t.x != t.design_x || t.y != t.design_y) {
-            const DrawingRecord& r = figure_.records[k];
             file.text(t.x, t.y, r.v[2], r.v[3], r.v[4], r.v[5], r.text);
             next_line = at + 2;
-            if (t.led && !t.twin)
-                file.line(t.leader.x1, t.leader.y1, t.leader.x2, t.leader.y2, 0, t.leader.weight);
         }
+        if (dropped[i] || t.twin) continue;
+        // A leader is written right after its text.
+        for (; next_line < at + 2; ++next_line) kova::write_line(out, lines[next_line]);
+        if (t.pushed && !leeway_of(t).ladder.own_lines_bend)
+            for (const PageSegment& s : t.ladder_leader) file.line(s.x1, s.y1, s.x2, s.y2, 0, s.weight);
+        if (t.led) file.line(t.leader.x1, t.leader.y1, t.leader.x2, t.leader.y2, 0, t.leader.weight);
     }
     for (; next_line < lines.size(); ++next_line) kova::write_line(out, lines[next_line]);
     const std::string note = left_out_note(left_out);

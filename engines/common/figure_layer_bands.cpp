@@ -7,6 +7,21 @@
 
 namespace kova::engine::label_placement {
 
+namespace {
+
+// Takes the place (x, y) of a text with its leader where the two cost less than the best so far.
+void take_led_place(Label& l, Choice& c, Cost& off_best, int x, int y, const LeaderChoice& leader) {
+    if (!leader.found) return;
+    off_best = leader.cost;
+    c.x = x;
+    c.y = y;
+    c.best = off_best;
+    l.t.led = true;
+    l.t.leader = leader.leader;
+}
+
+}  // namespace
+
 PageBox beyond_on_side(const PageBox& box, int side) {
     return side > 0 ? PageBox{box.x2 + 1, box.y1, kFigureFrame.x2, box.y2}
                     : PageBox{kFigureFrame.x1, box.y1, box.x1 - 1, box.y2};

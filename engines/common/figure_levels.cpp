@@ -55,22 +55,26 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
         }
         const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
         // Beside its leader, or on its row beyond it (and its symbol), up to the frame.
+        // Its leader bends on along its side's ladder, the symbol with it.
+        LadderLeader ladder;
+        ladder.marks = level.water ? kWaterMarkLines : 0;
         put_level_label(file, page, beside_line_x(c, L), rows.text_row,
                         data_text("%s%+8.3f", level.name, value), c, rows.base, end, kFigureTextRoom.y2,
-                        c == a ? 1 : 3,
-                        level.water ? LabelKind::kWater : LabelKind::kElevation);
+                        c == a ? 1 : 3, level.water ? LabelKind::kWater : LabelKind::kElevation, ladder);
         if (level.water) put_water_level_mark(file, c, end - half - 75);
         previous = c;
     }
 }
 
 void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
-                     int line_x, int from, int to, int row_end, int own_lines, LabelKind kind) {
+                     int line_x, int from, int to, int row_end, int own_lines, LabelKind kind,
+                     const LadderLeader& ladder) {
     const int L = page.label_size, length = text_length(text, L);
     LabelLeeway leeway = along_line(kind, y, length, from, to);
     set_row_beyond(leeway, y, length, from, to, row_end);
     leeway.line_x = line_x;
     leeway.own_lines = own_lines;
+    leeway.ladder = ladder;
     // The mirror of its place across its own line: as far from the line on the other side.
     if (kind == LabelKind::kElevation) leeway.across_x = mirrored_anchor_x(x, L, line_x) - x;
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);

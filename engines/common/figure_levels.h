@@ -34,8 +34,8 @@ struct LevelStackRows {
 
 // Draws the levels in the order given (by falling elevation). Each level's label column is its own page
 // x, or 1.6 label sizes beyond the column of the level before it where that lies nearer, its leader then
-// bending from its level to its column. quantity names the value where it cannot be printed (none: the
-// value is printed as it is).
+// bending from its level to its column, and a water level's symbol at its column's end. quantity names the
+// value where it cannot be printed (none: the value is printed as it is).
 void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vector<StackedLevel>& levels,
                       const LevelStackRows& rows, const char* quantity);
 
@@ -43,10 +43,11 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
 // may slide along the line, within its length. An elevation may also stand on the other side of its
 // line; a water level's text keeps its side. Where neither is clear, it stands on its row beyond the
 // line's end (and a water level's symbol) up to the page y row_end, the frame's edge away from the
-// section. own_lines: the line records drawn right before it that are its own line.
+// section. own_lines: the line records drawn right before it that are its own line. Where none of those
+// places holds it, it is pushed along its side's ladder with a leader as `ladder` says.
 void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, const std::string& text,
                      int line_x, int from, int to, int row_end, int own_lines,
-                     LabelKind kind = LabelKind::kElevation);
+                     LabelKind kind = LabelKind::kElevation, const LadderLeader& ladder = {});
 
 // A text on a row beside a line at page x line_x (a load's value) that slides along it within the rows
 // from `from` to `to`, or as far from the line on its other side.

@@ -71,7 +71,10 @@ struct PiecePoint {
 PiecePoint piece_number_anchor(const FigurePage& page, double x, double y, const std::string& text);
 // The number centred on the section point in the number size.
 void put_piece_number(DrawingFile& file, const FigurePage& page, double x, double y, int number);
-// The water-level symbol pointing at the page point (px, py) from the side of the higher elevations.
+// The water-level symbol pointing at the page point (px, py) from the side of the higher elevations: this
+// many line records, reaching this far along page y either way.
+inline constexpr int kWaterMarkLines = 6;
+inline constexpr int kWaterMarkReach = 75;
 void put_water_level_mark(DrawingFile& file, int px, int py);
 
 }  // namespace kova::engine

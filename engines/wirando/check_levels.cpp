@@ -1,5 +1,6 @@
 #include "engines/wirando/check_levels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,13 +19,28 @@ int label_size(const CheckPage& c) {
     return c.page.label_size;
 }
 
+// Where a layer's elevation pushed along its side's ladder leaves its layer's line, which stays (the
+// boundary of two bands): half a letter and a clearance before its letters, on the side of the section, its
+// leader running on to the band's far end `far_end`.
+LadderLeader from_layer_line(const std::string& text, int x, int y, int letter, int far_end) {
+    const PageBox box = text_box(x, y, letter, letter, 90, text);
+    LadderLeader l;
+    l.own_lines_bend = false;
+    l.end_row = far_end;
+    const int gap = letter / 2 + kLabelClearance;
+    l.bend_row = far_end > y ? box.y1 - gap : box.y2 + gap;
+    return l;
+}
+
 // A level's elevation beside its line at page x h (the `own_lines` records drawn right before it), in the
-// band of soil layers from the row `band_from` to `band_to`, its row running on to the frame's edge
-// row_end.
+// band of soil layers from the row `band_from` to `band_to`, its row running on to the frame's edge row_end
+// (beyond the band's far end).
 void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* format, double value, int h,
-          int band_from, int band_to, int row_end, int own_lines, LabelKind kind = LabelKind::kElevation) {
-    put_level_label(file, c.page, x, y, data_text(format, value), h, band_from, band_to, row_end, own_lines,
-                    kind);
+          int band_from, int band_to, int row_end, int own_lines) {
+    const std::string shown = data_text(format, value);
+    const int far_end = row_end > band_to ? std::max(band_from, band_to) : std::min(band_from, band_to);
+    put_level_label(file, c.page, x, y, shown, h, band_from, band_to, row_end, own_lines, LabelKind::kElevation,
+                    from_layer_line(shown, x, y, label_size(c), far_end));
 }
 
 void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
@@ -136,10 +152,14 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const double r = design.tide_level[kRwl];
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
-    const int row = yr - kBand + half * 14;
-    text(file, check, beside_line_x(h, L), row, "R.W.L%+8.3f", r, h, yr - kBand, yr, kFigureTextRoom.y1, 1,
-         LabelKind::kWater);
-    put_water_level_mark(file, h, row + 100);
+    const int row = yr - kBand + half * 14, mark = row + 100;
+    // Pushed along its side's ladder, its leader leaves the level beyond its symbol, which stays on it.
+    const std::string shown = data_text("R.W.L%+8.3f", r);
+    LadderLeader from_level = from_layer_line(shown, beside_line_x(h, L), row, L, yr - kBand);
+    from_level.bend_row = std::min(from_level.bend_row, mark - kWaterMarkReach - kLabelClearance);
+    put_level_label(file, check.page, beside_line_x(h, L), row, shown, h, yr - kBand, yr, kFigureTextRoom.y1, 1,
+                    LabelKind::kWater, from_level);
+    put_water_level_mark(file, h, mark);
 }
 
 }  // namespace kova::engine
