@@ -7,9 +7,13 @@
 // to the water levels and to each other: SAMPLE1 with 5, 10 or 15 action points a side 0.1 m to 0.25 m
 // apart around its water levels (with thin layers below them or without), with 15 land points near its
 // water levels or with its water levels inside nine layers 0.05 m to 0.15 m thick, and SAMPLE3 with 14
-// thin clay layers a side; and, to compare the figures of two builds, the other samples, the samples with
-// their water levels moved (near one another, near a layer, far out, below zero, at the seabed) and the
-// designs of the figure tests.
+// thin clay layers a side; the most crowded, 15 action points a side 0.05 m to 0.15 m apart on the block
+// form, the wall form, cohesive ground and an L-shaped body: all within 1.3 m, or 14 of them at the top of
+// the layer stack with the water levels in its top or its base layers, or at the top or the bottom of the
+// drawn range (the water levels there too, or not), and SAMPLE2 with 10 of them about its water levels
+// (every engine runs through these); and, to compare the figures of two builds, the other samples, the
+// samples with their water levels moved (near one another, near a layer, far out, below zero, at the seabed)
+// and the designs of the figure tests.
 //   figure_bench_designs OUT_FOLDER PROGRAM_FOLDER
 #include <array>
 #include <cmath>
@@ -351,68 +355,55 @@ int main(int argc, char** argv) {
     }
     // The crowded designs whose levels lie 0.05 m to 0.15 m apart, on each of the samples' forms (SAMPLE1
     // block form, SAMPLE2 wall form, SAMPLE3 tangent circles on cohesive ground, where every layer is
-    // clay) and with SAMPLE1's body an L-shaped block: fifteen levels a side within 1.3 m; fourteen a
+    // made clay) and with SAMPLE1's body an L-shaped block: fifteen levels a side within 1.3 m; fourteen a
     // side at the top of the layer stack with the water levels inside its top layers or its base layers,
-    // and one more down to -20.0; fifteen a side from the top of the drawn range down (SAMPLE1's H.W.L
-    // raised to it) or up to its bottom at -20.0 below the side's first (the water levels inside the
-    // layers there, or not); and ten a side about SAMPLE2's water levels above four thick layers.
+    // and one more down to -20.0; fifteen a side from the top of the drawn range down, the H.W.L at that
+    // top; fourteen a side up to the bottom of the drawn range at -20.0 below the side's first (the water
+    // levels inside them, or the sample's); and ten a side about SAMPLE2's water levels above five thick
+    // layers.
     {
         const std::vector<int> sea_15 = crowded_down(235, 15, 0), land_15 = crowded_down(300, 15, 7);
+        const std::vector<int> sea2_15 = crowded_down(230, 15, 3), land2_15 = crowded_down(300, 15, 10);
+        const std::vector<int> sea3_15 = crowded_down(230, 15, 5), land3_15 = crowded_down(300, 15, 12);
         // 2.95 to 1.65 and 3.0 to 1.7: the water levels +2.93, +2.87, +2.78 lie in the top layers of both
         // sides, +1.87, +1.78, +1.72 in their base layers.
         const std::vector<int> sea_top = then(crowded_down(295, 14, 4), {-2000}),
                                land_top = then(crowded_down(300, 14, 0), {-2000});
         const std::array<double, 3> tides_at_top = {2.93, 2.78, 2.87}, tides_at_base = {1.87, 1.72, 1.78};
-        // -18.75 to -20.0 and -18.7 to -20.0: the water levels -18.8, -19.33, -19.88 lie inside them.
+        // From +3.0, the top of the blocks: +2.83 and +2.62 lie inside the layers.
+        const std::vector<int> sea_from_top = crowded_down(300, 15, 6),
+                               land_from_top = crowded_down(300, 15, 0);
+        const std::array<double, 3> tides_from_top = {3.0, 2.62, 2.83};
+        // -18.75 to -20.0 and -18.7 to -20.0, the base of the blocks: -18.8, -19.33, -19.88 lie inside.
         const std::vector<int> sea_bottom = crowded_up_to(-2000, 14, 3),
-                               land_bottom = crowded_up_to(-2000, 14, 9);
+                               land_bottom = then({300}, crowded_up_to(-2000, 14, 9));
+        const std::vector<int> sea1_bottom = then({-1000}, sea_bottom),
+                               sea2_bottom = then({-800}, sea_bottom);
         const std::array<double, 3> tides_at_bottom = {-18.8, -19.88, -19.33};
+        const std::vector<int> sea_about = then(crowded_down(230, 10, 2), {-100, -400, -800, -1200, -1900}),
+                               land_about = then(crowded_down(300, 10, 9), {-100, -500, -1000, -1500, -2000});
         const struct {
             const char* name;
             const char* sample;
             std::vector<int> sea, land;
-            std::optional<std::array<double, 3>> tides;
+            std::optional<std::array<double, 3>> tides;  // none: the sample's
             bool l_shaped = false;
         } crowded[] = {
             {"SAMPLE1_15_LAYERS_WITHIN_1_5M", "SAMPLE1", sea_15, land_15, {}},
-            {"SAMPLE2_15_LAYERS_WITHIN_1_5M",
-             "SAMPLE2",
-             crowded_down(230, 15, 3),
-             crowded_down(300, 15, 10),
-             {}},
-            {"SAMPLE3_15_CLAY_LAYERS_WITHIN_1_5M",
-             "SAMPLE3",
-             crowded_down(230, 15, 5),
-             crowded_down(300, 15, 12),
-             {}},
-            {"SAMPLE1_L_SHAPED_BLOCK_15_LAYERS_WITHIN_1_5M", "SAMPLE1", sea_15, land_15, {}, true},
+            {"SAMPLE2_15_LAYERS_WITHIN_1_5M", "SAMPLE2", sea2_15, land2_15, {}},
+            {"SAMPLE3_15_CLAY_LAYERS_WITHIN_1_5M", "SAMPLE3", sea3_15, land3_15, {}},
+            {"SAMPLE1_LBLOCK_15_LAYERS_WITHIN_1_5M", "SAMPLE1", sea_15, land_15, {}, true},
             {"SAMPLE1_TIDES_AT_TOP_OF_THIN_LAYERS", "SAMPLE1", sea_top, land_top, tides_at_top},
             {"SAMPLE1_TIDES_AT_BASE_OF_THIN_LAYERS", "SAMPLE1", sea_top, land_top, tides_at_base},
             {"SAMPLE2_TIDES_AT_TOP_OF_THIN_LAYERS", "SAMPLE2", sea_top, land_top, tides_at_top},
             {"SAMPLE3_TIDES_AT_BASE_OF_THIN_CLAY_LAYERS", "SAMPLE3", sea_top, land_top, tides_at_base},
-            {"SAMPLE1_L_SHAPED_BLOCK_TIDES_AT_TOP_OF_THIN_LAYERS", "SAMPLE1", sea_top, land_top, tides_at_top,
-             true},
-            {"SAMPLE1_STACK_AT_FRAME_TOP", "SAMPLE1", crowded_down(300, 15, 6), crowded_down(300, 15, 0),
-             std::array<double, 3>{3.0, 2.62, 2.83}},
-            {"SAMPLE3_STACK_AT_FRAME_TOP", "SAMPLE3", crowded_down(300, 15, 6), crowded_down(300, 15, 0),
-             std::array<double, 3>{3.0, 2.62, 2.83}},
-            {"SAMPLE1_STACK_AT_FRAME_BOTTOM",
-             "SAMPLE1",
-             then({-1000}, sea_bottom),
-             then({300}, land_bottom),
-             {}},
-            {"SAMPLE1_TIDES_IN_THIN_LAYERS_AT_FRAME_BOTTOM", "SAMPLE1", then({-1000}, sea_bottom),
-             then({300}, land_bottom), tides_at_bottom},
-            {"SAMPLE2_STACK_AT_FRAME_BOTTOM",
-             "SAMPLE2",
-             then({-800}, sea_bottom),
-             then({300}, land_bottom),
-             {}},
-            {"SAMPLE2_10_THIN_LAYERS_ABOUT_TIDES",
-             "SAMPLE2",
-             then(crowded_down(230, 10, 2), {-100, -400, -800, -1200, -1900}),
-             then(crowded_down(300, 10, 9), {-100, -500, -1000, -1500, -2000}),
-             {}},
+            {"SAMPLE1_LBLOCK_TIDES_AT_TOP_OF_THIN_LAYERS", "SAMPLE1", sea_top, land_top, tides_at_top, true},
+            {"SAMPLE1_STACK_AT_FRAME_TOP", "SAMPLE1", sea_from_top, land_from_top, tides_from_top},
+            {"SAMPLE3_STACK_AT_FRAME_TOP", "SAMPLE3", sea_from_top, land_from_top, tides_from_top},
+            {"SAMPLE1_STACK_AT_FRAME_BOTTOM", "SAMPLE1", sea1_bottom, land_bottom, {}},
+            {"SAMPLE1_TIDES_IN_STACK_AT_FRAME_BOTTOM", "SAMPLE1", sea1_bottom, land_bottom, tides_at_bottom},
+            {"SAMPLE2_STACK_AT_FRAME_BOTTOM", "SAMPLE2", sea2_bottom, land_bottom, {}},
+            {"SAMPLE2_10_THIN_LAYERS_ABOUT_TIDES", "SAMPLE2", sea_about, land_about, {}},
         };
         for (const auto& c : crowded) {
             auto d = sample(program, c.sample);
