@@ -26,8 +26,9 @@
 // ("(design)", "(all designs)"; --summary: the sums only), of these columns:
 //   texts    the text records;
 //   lead, mm the leaders and their length in mm, summed over their lines (a unit of the page is 0.05 mm);
-//   crossed  the levels' own lines the leaders meet, those a leader starts on not counted, each level
-//            once a leader (levels drawn on one line once);
+//   crossed  the levels' own lines the leaders cross or touch, those a leader starts on not counted, each
+//            level once a leader (levels whose lines start at one point once: a water level and the
+//            elevation of the same height);
 //   led      the levels' texts with a leader;
 //   bent     the levels' texts whose own lines bend to another column;
 //   inv      the pairs of levels' texts of one side, on their lines or off them, that read wholly upside
@@ -338,7 +339,7 @@ void measure_leaders(Figure& f) {
                 std::hypot(r[j].v[2] - r[j].v[0], r[j].v[3] - r[j].v[1]) * kMillimetresPerUnit;
         }
         const PageSegment start{r[l.first].v[0], r[l.first].v[1], r[l.first].v[0], r[l.first].v[1]};
-        // Each level once: by its x and its first row.
+        // Each level once: by where its lines start.
         std::set<std::pair<int, int>> crossed;
         for (const LevelText& t : f.levels) {
             bool starts_on = false, meets = false;
@@ -347,7 +348,7 @@ void measure_leaders(Figure& f) {
                 starts_on = starts_on || kova::segments_meet(own, start, 0);
                 for (const PageSegment& p : pieces) meets = meets || kova::segments_meet(own, p, 0);
             }
-            if (meets && !starts_on) crossed.insert({t.x, t.from});
+            if (meets && !starts_on) crossed.insert({r[t.first_line].v[0], r[t.first_line].v[1]});
         }
         f.counts.crossed += static_cast<long>(crossed.size());
     }
