@@ -581,6 +581,9 @@ int run(const std::vector<fs::path>& runs, bool summary) {
     std::printf("%-42s %-12s %s%s%s\n", "design", "figure", kHeader, two ? "   |  " : "", two ? kHeader : "");
     std::vector<Counts> all(runs.size());
     long figures = 0, unsound = 0;
+    if (two)
+        for (const auto& [name, folder] : found[1])
+            if (!found[0].count(name)) std::printf("%-42s only in the second run\n", name.c_str());
     for (const auto& [name, folder] : found[0]) {
         if (two && !found[1].count(name)) {
             std::printf("%-42s only in the first run\n", name.c_str());
