@@ -104,7 +104,6 @@ struct LevelText {
     int from = 0, to = 0;  // the rows of its own lines
     PageBox box;
     std::size_t leader = kNone;  // among the figure's leaders
-    std::size_t symbol = kNone;  // the first record of its water level's symbol
     int side = -1;
 };
 
@@ -298,7 +297,6 @@ void find_leaders_and_levels(Figure& f, bool levels) {
             std::all_of(r.begin() + static_cast<std::ptrdiff_t>(after),
                         r.begin() + static_cast<std::ptrdiff_t>(after + kSymbolRecords),
                         [](const DrawingRecord& s) { return s.kind == 'L'; })) {
-            t.symbol = after;
             for (std::size_t j = after; j < after + kSymbolRecords; ++j) {
                 f.role[j] = kSymbolLine;
                 f.level_of[j] = index;
