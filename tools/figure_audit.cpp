@@ -4,32 +4,57 @@
 // A run folder is a design's folder after the eight engines ran in it (its ".PZK" figure files: FENTOLA's,
 // WIRANDO's and SELUVOT's), or a folder of such folders, one a design (tools/figure_runs.sh makes one);
 // two designs' folders are compared as one design whatever their names.
+//
+// What it reads in a figure (page x grows toward lower elevations, page y toward the sea side):
+//   A level's text is a text of a signed number with three decimals, a water level's name before it or not,
+//   whose record comes right after its own lines, which draw its level: one line of constant page x; or
+//   three that bend from the level to another page x, its column (a line of constant x, a slanted line
+//   and a line of constant x, end to end, of one line type and weight), as the figures bend the stack of
+//   water levels; or a line of constant x and an inclined line starting at that x (an inclined seabed or
+//   ground surface). Its level's x is where its own lines start; its rows are those they span. SELUVOT's
+//   pressure figures (DOATU_*) write such a text before its lines: no level's text is read there.
+//   A leader is what the label placement adds right after a text that it moved off its line (a level's
+//   text, or a layer's value outside its band): one thin line (line type 0, weight 1) ending at the text's
+//   room grown by the leader's gap, or two that bend from the level's line to a column and run along it
+//   to end beside the text (within a letter of its room). A level's column is the x its bent own lines end
+//   at, or that of its leader's second line, else its level's x.
+//   A water level's symbol is the six line records after a water level's text and its leader.
+//   A side is a group of levels' texts whose own lines share rows, joined until none is left to join (a
+//   figure's sea side and its land side), as the placement groups them.
+//
 // For each figure file it prints a line, and for each design and for all of them a line of sums
 // ("(design)", "(all designs)"; --summary: the sums only), of these columns:
 //   texts    the text records;
-//   lead, mm the leaders and their length in mm (a unit of the page is 0.05 mm). A leader is the thin line
-//            the label placement adds from a line to a text it moved off that line (a level's text, or a
-//            layer's value outside its band): a line record of line type 0, weight 1, right after the
-//            text's record, ending at the text's room grown by the leader's gap;
-//   crossed  the level lines the leaders cross, the lines they start on not counted, each line once a
-//            leader. A level's text is a text of a signed number with three decimals, a water level's name
-//            before it or not, whose record comes right after a line of constant page x: that line (with
-//            the lines of the same x right before it) is its level's line;
-//   led      the levels' texts off their lines (with a leader);
-//   inv      the pairs of levels' texts off their lines that read upside down: the higher level's text (its
-//            line at the smaller page x) wholly below the other's, both of one group of level lines (lines
-//            that share rows, joined until none is left to join, as the placement groups them);
-//   +on-line the pairs read so of a level's text off its line and one on its line (or beyond its end), of
-//            one group;
-//   past     the levels' texts off their lines that stand past the far end of their group's stack: wholly
-//            below the text of the group's lowest level, or wholly above the text of its highest, where a
-//            reader takes them for that end's level. Each is named under its figure's line.
+//   lead, mm the leaders and their length in mm, summed over their lines (a unit of the page is 0.05 mm);
+//   crossed  the levels' own lines the leaders cross or touch, those a leader starts on not counted, each
+//            level once a leader (levels whose lines start at one point once: a water level and the
+//            elevation of the same height);
+//   led      the levels' texts with a leader;
+//   bent     the levels' texts whose own lines bend to another column;
+//   inv      the pairs of levels' texts of one side, on their lines or off them, that read wholly upside
+//            down: the higher level's text (its level at the smaller page x) wholly below the other's
+//            (its room's least x beyond the other's greatest);
+//   mid      the pairs of one side that read upside down by their middles: the higher level's text's
+//            middle in page x beyond the other's (those of inv among them). Two texts of one level's x
+//            count in neither;
+//   sides    the sides that hold a pair of inv or mid, of all sides ("1/2");
+//   past     the levels' texts with a leader or bent own lines that stand past the far end of their
+//            side's stack: wholly below the text of the side's lowest level, or wholly above the text of
+//            its highest, where a reader takes them for that end's level.
+// Under a figure's line it names each pair of inv and mid by its side (numbered in the figure's order),
+// the higher level's text first: `side 1: "+3.000" below "+1.850" (wholly)`, or "(by middles)" for a pair
+// of mid alone; and each text of past: `side 2: "+2.200" above "+3.000" (past the end)`.
+//
 // With two run folders it audits both side by side ("|" between them), for the designs and figure files
 // both hold, and compares each figure, naming under its line: the texts by their strings (a text of the
 // first run that the second lacks is "lost", one it gains "gained"; the note of what a figure left out
-// names its counts and is compared apart from them), and the records other than the texts and the
-// leaders, which must be the same and in the same order (else the first that differs is named). Last it
-// counts the figure files with a text lost or other records changed. A design or figure file that only
+// names its counts and is compared apart from them), and the other records, which must be the same and
+// in the same order (else the first that differs is named), but for what placing the labels may change:
+// the leaders are left out; a level's own lines of constant x, straight or bent to a column, are compared
+// as the one line from where they start to the row they end at, with their type and weight (so a level
+// still drawn from its height compares equal wherever its text's column went, and one whose start or end
+// moved is a changed record); a water level's symbol is compared with its column taken as page x 0. Last
+// it counts the figure files with a text lost or other records changed. A design or figure file that only
 // one run holds is named. Exit code 0; 1 where a figure lost a text or changed another record; 2 where a
 // folder cannot be read. The lines of a file that are no record are left out, and said so on standard
 // error, as are thin lines right after a text that do not end at it (not counted as leaders).
@@ -53,37 +78,49 @@
 namespace fs = std::filesystem;
 using kova::DrawingRecord;
 using kova::PageBox;
+using kova::PageSegment;
 
 namespace {
 
 // As the label placement draws them.
 constexpr int kLeaderGap = 6;
 constexpr double kMillimetresPerUnit = 0.05;
+constexpr std::size_t kSymbolRecords = 6;
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// What a record is to the audit.
+enum Role { kOther, kText, kLeaderLine, kOwnLine, kSymbolLine };
 
 struct Leader {
-    std::size_t record = 0;  // index among the figure's records
-    std::size_t text = 0;    // the record of its text
+    std::size_t first = 0, count = 0;  // its records: one, or two that bend to a column; none: count 0
 };
 
 struct LevelText {
-    std::size_t record = 0;
-    int line_x = 0;
-    int from = 0, to = 0;  // the rows of its line
+    std::size_t record = 0;      // its text
+    std::size_t first_line = 0;  // its own lines: the records from this one up to its text
+    bool straight = false;       // they draw its level as one line of constant x, bent to a column or not
+    bool bent = false;
+    int x = 0, column = 0;
+    int from = 0, to = 0;  // the rows of its own lines
     PageBox box;
-    bool led = false;
-    int group = -1;
+    std::size_t leader = kNone;  // among the figure's leaders
+    int side = -1;
 };
 
 struct Counts {
-    long texts = 0, leaders = 0, crossed = 0, led = 0, inverted = 0, inverted_on_line = 0, past_end = 0;
+    long texts = 0, leaders = 0, crossed = 0, led = 0, bent = 0, inverted = 0, by_middles = 0, sides = 0,
+         upside_down_sides = 0, past_end = 0;
     double leader_mm = 0;
     Counts& operator+=(const Counts& o) {
         texts += o.texts;
         leaders += o.leaders;
         crossed += o.crossed;
         led += o.led;
+        bent += o.bent;
         inverted += o.inverted;
-        inverted_on_line += o.inverted_on_line;
+        by_middles += o.by_middles;
+        sides += o.sides;
+        upside_down_sides += o.upside_down_sides;
         past_end += o.past_end;
         leader_mm += o.leader_mm;
         return *this;
@@ -92,12 +129,13 @@ struct Counts {
 
 struct Figure {
     kova::DrawingRecords file;
-    std::vector<bool> is_leader;
+    std::vector<Role> role;             // of each record
+    std::vector<std::size_t> level_of;  // of each own line and symbol line: its level's text among levels
     std::vector<Leader> leaders;
     std::vector<LevelText> levels;
-    std::vector<std::string> notes;  // the texts off their lines past the end of their stack
+    std::vector<std::string> notes;  // the pairs read upside down, the texts past the end of their stack
     Counts counts;
-    long doubtful = 0;  // thin solid lines right after a text that do not end at it: not leaders
+    long doubtful = 0;  // thin solid lines right after a text that are no leader
 };
 
 std::string read_bytes(const fs::path& p) {
@@ -120,6 +158,11 @@ bool level_text(std::string_view t) {
     return bare.empty() || bare == "H.W.L" || bare == "L.W.L" || bare == "R.W.L";
 }
 
+// A level's text with a water level's name (level_text holds).
+bool water_level_text(std::string_view t) {
+    return t.find(".W.L") != std::string_view::npos;
+}
+
 // A text of the figure as printed, in double quotes, without its leading blanks.
 std::string shown(std::string_view cp932) {
     const std::string s = kova::utf8_from_cp932_lenient(cp932);
@@ -138,117 +181,224 @@ bool leader_line(const DrawingRecord& line) {
     return line.kind == 'L' && line.v[4] == 0 && line.v[5] == kova::kThinLine;
 }
 
-// Whether the line record, right after the text record, is its leader.
-bool leader_of(const DrawingRecord& line, const DrawingRecord& text) {
-    if (!leader_line(line)) return false;
-    const PageBox b = kova::text_box(text);
-    if (b.empty()) return false;
-    const int x = line.v[2], y = line.v[3];
-    return x >= b.x1 - kLeaderGap - 1 && x <= b.x2 + kLeaderGap + 1 && y >= b.y1 - kLeaderGap - 1 &&
-           y <= b.y2 + kLeaderGap + 1;
+// Whether the second line starts where the first ends.
+bool joined(const DrawingRecord& a, const DrawingRecord& b) {
+    return a.v[2] == b.v[0] && a.v[3] == b.v[1];
 }
 
-// Whether two levels' texts read upside down: the higher level's (the smaller line x) wholly below.
-bool upside_down(const LevelText& a, const LevelText& b) {
-    return (a.line_x < b.line_x && a.box.x1 > b.box.x2) || (b.line_x < a.line_x && b.box.x1 > a.box.x2);
+// Whether the point lies in the box grown by `grow` (and a unit for rounding).
+bool near_box(int x, int y, const PageBox& b, int grow) {
+    return x >= b.x1 - grow - 1 && x <= b.x2 + grow + 1 && y >= b.y1 - grow - 1 && y <= b.y2 + grow + 1;
 }
 
-void find_leaders_and_levels(Figure& f) {
+PageSegment segment(const DrawingRecord& r) {
+    return {r.v[0], r.v[1], r.v[2], r.v[3], r.v[5]};
+}
+
+// The leader right after the text record k: two thin lines, the first across to a column, the second
+// along it to end beside the text (within a letter of its room); or one thin line ending at the text's
+// room grown by the leader's gap.
+Leader leader_after(const std::vector<DrawingRecord>& r, std::size_t k) {
+    const PageBox b = kova::text_box(r[k]);
+    if (b.empty()) return {};
+    if (k + 2 < r.size()) {
+        const DrawingRecord &across = r[k + 1], &along = r[k + 2];
+        if (leader_line(across) && leader_line(along) && !constant_x_line(across) && constant_x_line(along) &&
+            joined(across, along) && near_box(along.v[2], along.v[3], b, std::max(kLeaderGap, r[k].v[2])))
+            return {k + 1, 2};
+    }
+    if (k + 1 < r.size() && leader_line(r[k + 1]) && near_box(r[k + 1].v[2], r[k + 1].v[3], b, kLeaderGap))
+        return {k + 1, 1};
+    return {};
+}
+
+// The own lines of the level's text at record k, among the records before it that are nothing else yet;
+// false where there are none.
+bool find_own_lines(const Figure& f, std::size_t k, LevelText& t) {
     const std::vector<DrawingRecord>& r = f.file.records;
-    f.is_leader.assign(r.size(), false);
+    const auto free_line = [&](std::size_t j) { return r[j].kind == 'L' && f.role[j] == kOther; };
+    const auto rows = [&](std::size_t first) {
+        t.first_line = first;
+        t.from = std::min(r[first].v[1], r[first].v[3]);
+        t.to = std::max(r[first].v[1], r[first].v[3]);
+        for (std::size_t j = first + 1; j < k; ++j) {
+            t.from = std::min({t.from, r[j].v[1], r[j].v[3]});
+            t.to = std::max({t.to, r[j].v[1], r[j].v[3]});
+        }
+    };
+    if (k == 0 || !free_line(k - 1)) return false;
+    const DrawingRecord& last = r[k - 1];
+    if (constant_x_line(last)) {
+        // Bent from its level to a column: the first line's x is its level's.
+        if (k >= 3 && free_line(k - 2) && free_line(k - 3)) {
+            const DrawingRecord &start = r[k - 3], &across = r[k - 2];
+            const auto alike = [&](const DrawingRecord& o) {
+                return o.v[4] == last.v[4] && o.v[5] == last.v[5];
+            };
+            if (constant_x_line(start) && !constant_x_line(across) && joined(start, across) &&
+                joined(across, last) && alike(start) && alike(across)) {
+                rows(k - 3);
+                t.straight = t.bent = true;
+                t.x = start.v[0];
+                t.column = last.v[0];
+                return true;
+            }
+        }
+        rows(k - 1);
+        t.straight = true;
+        t.x = t.column = last.v[0];
+        return true;
+    }
+    // An inclined line after its level's line, from the same x.
+    if (k >= 2 && free_line(k - 2) && constant_x_line(r[k - 2]) && r[k - 2].v[0] == last.v[0]) {
+        rows(k - 2);
+        t.x = t.column = last.v[0];
+        return true;
+    }
+    return false;
+}
+
+// SELUVOT's pressure figures write a level's text before its lines.
+bool reads_levels(const fs::path& p) {
+    return !p.filename().string().starts_with("DOATU");
+}
+
+void find_leaders_and_levels(Figure& f, bool levels) {
+    const std::vector<DrawingRecord>& r = f.file.records;
+    f.role.assign(r.size(), kOther);
+    f.level_of.assign(r.size(), kNone);
     for (std::size_t k = 0; k < r.size(); ++k) {
         if (r[k].kind != 'K') continue;
+        f.role[k] = kText;
         ++f.counts.texts;
-        if (k + 1 < r.size() && leader_of(r[k + 1], r[k])) {
-            f.is_leader[k + 1] = true;
-            f.leaders.push_back({k + 1, k});
+        const Leader leader = leader_after(r, k);
+        if (leader.count > 0) {
+            for (std::size_t j = 0; j < leader.count; ++j) f.role[leader.first + j] = kLeaderLine;
+            f.leaders.push_back(leader);
         } else if (k + 1 < r.size() && leader_line(r[k + 1])) {
             ++f.doubtful;
         }
-        if (k == 0 || !constant_x_line(r[k - 1]) || !level_text(r[k].text)) continue;
         LevelText t;
         t.record = k;
-        t.line_x = r[k - 1].v[0];
-        t.from = std::min(r[k - 1].v[1], r[k - 1].v[3]);
-        t.to = std::max(r[k - 1].v[1], r[k - 1].v[3]);
-        for (std::size_t j = k - 1; j > 0 && constant_x_line(r[j - 1]) && r[j - 1].v[0] == t.line_x; --j) {
-            t.from = std::min({t.from, r[j - 1].v[1], r[j - 1].v[3]});
-            t.to = std::max({t.to, r[j - 1].v[1], r[j - 1].v[3]});
+        if (!levels || !level_text(r[k].text) || !find_own_lines(f, k, t)) continue;
+        const std::size_t index = f.levels.size();
+        for (std::size_t j = t.first_line; j < k; ++j) {
+            f.role[j] = kOwnLine;
+            f.level_of[j] = index;
         }
         t.box = kova::text_box(r[k]);
-        t.led = k + 1 < r.size() && f.is_leader[k + 1];
+        std::size_t after = k + 1;
+        if (leader.count > 0) {
+            t.leader = f.leaders.size() - 1;
+            after += leader.count;
+            if (leader.count == 2) t.column = r[leader.first + 1].v[0];
+        }
+        if (water_level_text(r[k].text) && after + kSymbolRecords <= r.size() &&
+            std::all_of(r.begin() + static_cast<std::ptrdiff_t>(after),
+                        r.begin() + static_cast<std::ptrdiff_t>(after + kSymbolRecords),
+                        [](const DrawingRecord& s) { return s.kind == 'L'; })) {
+            for (std::size_t j = after; j < after + kSymbolRecords; ++j) {
+                f.role[j] = kSymbolLine;
+                f.level_of[j] = index;
+            }
+        }
         f.levels.push_back(t);
     }
 }
 
-// Groups of level lines that share rows, joined until none is left to join.
-void group_levels(std::vector<LevelText>& levels) {
-    int groups = 0;
+// Sides: levels whose own lines share rows, joined until none is left to join; numbered in file order.
+int group_levels(std::vector<LevelText>& levels) {
+    int sides = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i].group >= 0) continue;
-        levels[i].group = groups;
+        if (levels[i].side >= 0) continue;
+        levels[i].side = sides;
         std::vector<std::size_t> open{i};
         while (!open.empty()) {
             const std::size_t k = open.back();
             open.pop_back();
             for (std::size_t j = 0; j < levels.size(); ++j)
-                if (levels[j].group < 0 && levels[j].from <= levels[k].to && levels[k].from <= levels[j].to) {
-                    levels[j].group = groups;
+                if (levels[j].side < 0 && levels[j].from <= levels[k].to && levels[k].from <= levels[j].to) {
+                    levels[j].side = sides;
                     open.push_back(j);
                 }
         }
-        ++groups;
+        ++sides;
     }
+    return sides;
 }
 
 void measure_leaders(Figure& f) {
     const std::vector<DrawingRecord>& r = f.file.records;
     for (const Leader& l : f.leaders) {
-        const DrawingRecord& s = r[l.record];
-        const double dx = s.v[2] - s.v[0], dy = s.v[3] - s.v[1];
-        f.counts.leader_mm += std::hypot(dx, dy) * kMillimetresPerUnit;
-        // Each level line once: by its page x and rows.
+        std::vector<PageSegment> pieces;
+        for (std::size_t j = l.first; j < l.first + l.count; ++j) {
+            pieces.push_back(segment(r[j]));
+            f.counts.leader_mm +=
+                std::hypot(r[j].v[2] - r[j].v[0], r[j].v[3] - r[j].v[1]) * kMillimetresPerUnit;
+        }
+        const PageSegment start{r[l.first].v[0], r[l.first].v[1], r[l.first].v[0], r[l.first].v[1]};
+        // Each level once: by where its lines start.
         std::set<std::pair<int, int>> crossed;
         for (const LevelText& t : f.levels) {
-            const int x = t.line_x;
-            if (x == s.v[0] || x < std::min(s.v[0], s.v[2]) || x > std::max(s.v[0], s.v[2])) continue;
-            const double y = s.v[1] + dy * (x - s.v[0]) / dx;
-            if (y >= t.from && y <= t.to) crossed.insert({x, t.from});
+            bool starts_on = false, meets = false;
+            for (std::size_t j = t.first_line; j < t.record; ++j) {
+                const PageSegment own = segment(r[j]);
+                starts_on = starts_on || kova::segments_meet(own, start, 0);
+                for (const PageSegment& p : pieces) meets = meets || kova::segments_meet(own, p, 0);
+            }
+            if (meets && !starts_on) crossed.insert({r[t.first_line].v[0], r[t.first_line].v[1]});
         }
         f.counts.crossed += static_cast<long>(crossed.size());
     }
     f.counts.leaders = static_cast<long>(f.leaders.size());
 }
 
-void measure_order(Figure& f) {
+// Twice a text's middle in page x.
+long middle2(const PageBox& b) {
+    return static_cast<long>(b.x1) + b.x2;
+}
+
+void measure_order(Figure& f, int sides) {
     const std::vector<LevelText>& v = f.levels;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (v[i].led) ++f.counts.led;
+    const std::vector<DrawingRecord>& r = f.file.records;
+    const auto side_name = [](int side) { return "side " + std::to_string(side + 1) + ": "; };
+    f.counts.sides = sides;
+    std::vector<bool> upside_down(static_cast<std::size_t>(sides), false);
+    for (const LevelText& t : v) {
+        if (t.leader != kNone) ++f.counts.led;
+        if (t.bent) ++f.counts.bent;
+    }
+    for (std::size_t i = 0; i < v.size(); ++i)
         for (std::size_t j = i + 1; j < v.size(); ++j) {
-            if (v[i].group != v[j].group || (!v[i].led && !v[j].led) || !upside_down(v[i], v[j])) continue;
-            ++(v[i].led && v[j].led ? f.counts.inverted : f.counts.inverted_on_line);
+            if (v[i].side != v[j].side || v[i].x == v[j].x) continue;
+            const LevelText &high = v[i].x < v[j].x ? v[i] : v[j], &low = v[i].x < v[j].x ? v[j] : v[i];
+            const bool wholly = high.box.x1 > low.box.x2;
+            if (!wholly && middle2(high.box) <= middle2(low.box)) continue;
+            ++f.counts.by_middles;
+            if (wholly) ++f.counts.inverted;
+            upside_down[static_cast<std::size_t>(high.side)] = true;
+            f.notes.push_back(side_name(high.side) + shown(r[high.record].text) + " below " +
+                              shown(r[low.record].text) + (wholly ? " (wholly)" : " (by middles)"));
         }
-    }
-    // The ends of each group's stack: the texts of its highest and lowest levels.
-    std::map<int, std::pair<int, int>> ends;  // group: the least and the greatest line x
+    f.counts.upside_down_sides = std::count(upside_down.begin(), upside_down.end(), true);
+    // The ends of each side's stack: its highest and lowest levels' x.
+    std::map<int, std::pair<int, int>> ends;
     for (const LevelText& t : v) {
-        auto [it, first] = ends.try_emplace(t.group, t.line_x, t.line_x);
-        if (!first)
-            it->second = {std::min(it->second.first, t.line_x), std::max(it->second.second, t.line_x)};
+        auto [it, first] = ends.try_emplace(t.side, t.x, t.x);
+        if (!first) it->second = {std::min(it->second.first, t.x), std::max(it->second.second, t.x)};
     }
     for (const LevelText& t : v) {
-        if (!t.led) continue;
-        const auto [top, bottom] = ends.at(t.group);
+        if (t.leader == kNone && !t.bent) continue;
+        const auto [top, bottom] = ends.at(t.side);
         for (const LevelText& o : v) {
-            if (o.group != t.group || &o == &t) continue;
-            const bool below_lowest = o.line_x == bottom && t.line_x < bottom && t.box.x1 > o.box.x2;
-            const bool above_highest = o.line_x == top && t.line_x > top && t.box.x2 < o.box.x1;
+            if (o.side != t.side || &o == &t) continue;
+            const bool below_lowest = o.x == bottom && t.x < bottom && t.box.x1 > o.box.x2;
+            const bool above_highest = o.x == top && t.x > top && t.box.x2 < o.box.x1;
             if (!below_lowest && !above_highest) continue;
             ++f.counts.past_end;
-            std::string note = shown(f.file.records[t.record].text);
-            note.append(below_lowest ? " below " : " above ");
-            note.append(shown(f.file.records[o.record].text));
-            f.notes.push_back(note);
+            f.notes.push_back(side_name(t.side) + shown(r[t.record].text) +
+                              (below_lowest ? " below " : " above ") + shown(r[o.record].text) +
+                              " (past the end)");
             break;
         }
     }
@@ -260,19 +410,19 @@ Figure audit(const fs::path& p) {
     if (!f.file.problems.empty())
         std::fprintf(stderr, "figure_audit: %s: %zu lines that are no record, left out\n", p.c_str(),
                      f.file.problems.size());
-    find_leaders_and_levels(f);
+    find_leaders_and_levels(f, reads_levels(p));
     if (f.doubtful > 0)
         std::fprintf(stderr,
                      "figure_audit: %s: %ld thin lines right after a text that do not end at it, not "
                      "counted as leaders\n",
                      p.c_str(), f.doubtful);
-    group_levels(f.levels);
+    const int sides = group_levels(f.levels);
     measure_leaders(f);
-    measure_order(f);
+    measure_order(f, sides);
     return f;
 }
 
-// The strings of the figure's texts, in file order.
+// The strings of the figure's texts.
 std::multiset<std::string> texts(const Figure& f) {
     std::multiset<std::string> out;
     for (const DrawingRecord& r : f.file.records)
@@ -280,26 +430,64 @@ std::multiset<std::string> texts(const Figure& f) {
     return out;
 }
 
-// The records other than texts and leaders, with their fields only (not their lines).
-std::vector<DrawingRecord> fixed_records(const Figure& f) {
-    std::vector<DrawingRecord> out;
-    for (std::size_t k = 0; k < f.file.records.size(); ++k) {
-        DrawingRecord r = f.file.records[k];
-        if (r.kind == 'K' || f.is_leader[k]) continue;
-        r.line = 0;
-        out.push_back(r);
+std::string record_text(const DrawingRecord& r) {
+    std::string s(1, r.kind);
+    for (int k = 0; k < kova::record_fields(r.kind); ++k) {
+        s.push_back(' ');
+        s.append(std::to_string(r.v[static_cast<std::size_t>(k)]));
+    }
+    return s;
+}
+
+// A record as the comparison takes it, and how to name it.
+struct Compared {
+    DrawingRecord r;
+    std::string name;
+};
+
+// The records other than texts and leaders, with their fields only (not their lines): a level's straight
+// own lines as one line from their start to their end row, a water level's symbol with its column at 0.
+std::vector<Compared> fixed_records(const Figure& f) {
+    const std::vector<DrawingRecord>& r = f.file.records;
+    std::vector<Compared> out;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        if (f.role[k] == kText || f.role[k] == kLeaderLine) continue;
+        DrawingRecord c = r[k];
+        c.line = 0;
+        c.text.clear();
+        std::string name = record_text(c);
+        const std::size_t level = f.level_of[k];
+        if (level != kNone) {
+            const LevelText& t = f.levels[level];
+            const std::string of = shown(r[t.record].text);
+            if (f.role[k] == kOwnLine && t.straight) {
+                if (k != t.first_line) continue;
+                const DrawingRecord& end = r[t.record - 1];
+                c.v = {t.x, r[k].v[1], t.x, end.v[3], end.v[4], end.v[5], 0};
+                name = "the line of " + of + " from (" + std::to_string(t.x) + ", " + std::to_string(c.v[1]) +
+                       ") to row " + std::to_string(c.v[3]) + ", type " + std::to_string(c.v[4]) +
+                       ", weight " + std::to_string(c.v[5]);
+            } else if (f.role[k] == kSymbolLine) {
+                c.v[0] -= t.column;
+                c.v[2] -= t.column;
+                name = "a line of the symbol of " + of + " at column " + std::to_string(t.column) + ": " +
+                       record_text(r[k]);
+            }
+        }
+        out.push_back({c, name});
     }
     return out;
 }
 
 std::string counts_line(const Counts& c) {
-    char s[160];
-    std::snprintf(s, sizeof s, "%5ld %4ld %8.1f %5ld %4ld %5ld %6ld %5ld", c.texts, c.leaders, c.leader_mm,
-                  c.crossed, c.led, c.inverted, c.inverted_on_line, c.past_end);
+    char s[200];
+    const std::string sides = std::to_string(c.upside_down_sides) + "/" + std::to_string(c.sides);
+    std::snprintf(s, sizeof s, "%5ld %4ld %8.1f %7ld %4ld %4ld %4ld %4ld %7s %4ld", c.texts, c.leaders,
+                  c.leader_mm, c.crossed, c.led, c.bent, c.inverted, c.by_middles, sides.c_str(), c.past_end);
     return s;
 }
 
-const char* const kHeader = "texts lead     mm crossed  led inv +on-line past";
+const char* const kHeader = "texts lead       mm crossed  led bent  inv  mid   sides past";
 
 bool has_figures(const fs::path& d) {
     for (const auto& e : fs::directory_iterator(d))
@@ -362,13 +550,15 @@ bool compare(const Figure& a, const Figure& b, std::vector<std::string>& notes) 
     }
     for (const std::string& t : lacking(tb, ta)) notes.push_back("gained " + shown(t));
     if (note_a != note_b) notes.push_back("left-out note " + note_a + " -> " + note_b);
-    const std::vector<DrawingRecord> ra = fixed_records(a), rb = fixed_records(b);
-    if (ra != rb) {
+    const std::vector<Compared> ra = fixed_records(a), rb = fixed_records(b);
+    std::size_t k = 0;
+    while (k < ra.size() && k < rb.size() && ra[k].r == rb[k].r) ++k;
+    if (k < ra.size() || k < rb.size()) {
         sound = false;
-        std::size_t k = 0;
-        while (k < ra.size() && k < rb.size() && ra[k] == rb[k]) ++k;
         notes.push_back("records other than texts and leaders differ from number " + std::to_string(k + 1) +
-                        " on (" + std::to_string(ra.size()) + " against " + std::to_string(rb.size()) + ")");
+                        " on (" + std::to_string(ra.size()) + " against " + std::to_string(rb.size()) +
+                        "): " + (k < ra.size() ? ra[k].name : "none") + " -> " +
+                        (k < rb.size() ? rb[k].name : "none"));
     }
     return sound;
 }
@@ -389,6 +579,9 @@ int run(const std::vector<fs::path>& runs, bool summary) {
     std::printf("%-42s %-12s %s%s%s\n", "design", "figure", kHeader, two ? "   |  " : "", two ? kHeader : "");
     std::vector<Counts> all(runs.size());
     long figures = 0, unsound = 0;
+    if (two)
+        for (const auto& [name, folder] : found[1])
+            if (!found[0].count(name)) std::printf("%-42s only in the second run\n", name.c_str());
     for (const auto& [name, folder] : found[0]) {
         if (two && !found[1].count(name)) {
             std::printf("%-42s only in the first run\n", name.c_str());

@@ -7,9 +7,13 @@
 // to the water levels and to each other: SAMPLE1 with 5, 10 or 15 action points a side 0.1 m to 0.25 m
 // apart around its water levels (with thin layers below them or without), with 15 land points near its
 // water levels or with its water levels inside nine layers 0.05 m to 0.15 m thick, and SAMPLE3 with 14
-// thin clay layers a side; and, to compare the figures of two builds, the other samples, the samples with
-// their water levels moved (near one another, near a layer, far out, below zero, at the seabed) and the
-// designs of the figure tests.
+// thin clay layers a side; the most crowded, 15 action points a side 0.05 m to 0.15 m apart on the block
+// form, the wall form, cohesive ground and an L-shaped body: all within 1.3 m, or 14 of them at the top of
+// the layer stack with the water levels in its top or its base layers, or at the top or the bottom of the
+// drawn range (the water levels there too, or not), and SAMPLE2 with 10 of them about its water levels
+// (every engine runs through these); and, to compare the figures of two builds, the other samples, the
+// samples with their water levels moved (near one another, near a layer, far out, below zero, at the seabed)
+// and the designs of the figure tests.
 //   figure_bench_designs OUT_FOLDER PROGRAM_FOLDER
 #include <array>
 #include <cmath>
@@ -18,9 +22,11 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kova_win/design/custom_data_file.h"
@@ -131,6 +137,81 @@ int top_of(const kova::DesignData& d, std::size_t side) {
 int bottom_of(const kova::DesignData& d, std::size_t side) {
     const kova::ActionPointList& a = d.action_pt[side];
     return static_cast<int>(std::lround(a.y[static_cast<std::size_t>(a.count - 1)] * 100));
+}
+
+// Steps of 0.05 m to 0.15 m, in hundredths: layers thinner than a level's text is tall on the figures,
+// any 13 of them in a row 1.2 m to 1.3 m.
+constexpr std::array<int, 14> kCrowdedSteps = {10, 5, 15, 10, 5, 10, 15, 5, 10, 15, 10, 5, 15, 10};
+
+// `count` crowded levels from `top` down, or up to `bottom`, the steps taken from the side's own offset.
+std::vector<int> crowded_down(int top, std::size_t count, std::size_t offset) {
+    return levels_down(top, count, kCrowdedSteps, offset);
+}
+std::vector<int> crowded_up_to(int bottom, std::size_t count, std::size_t offset) {
+    std::vector<int> out = levels_down(0, count, kCrowdedSteps, offset);
+    const int shift = bottom - out.back();
+    for (int& y : out) y += shift;
+    return out;
+}
+
+std::vector<int> then(std::vector<int> first, const std::vector<int>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+// SAMPLE1's body (slot 1, 10 m wide from -10 to +1) made an L-shaped block of the same extent: the
+// footing form with a haunch (variant 1), with counterforts and a sand fill, its outline and inner lines
+// as the window builds them from its dimensions (kova_win/blocks/l_block_outline.cpp).
+void l_shaped_body(kova::DesignData& d) {
+    kova::WallBlock& w = d.wall_blk[1];
+    w.type = kova::kBlockLShaped;
+    kova::LBlockLayout& l = w.lblk;
+    l.name = w.vtx.name;
+    l.sub_kind = 1;
+    const double x0 = 2, y0 = -10;
+    const double H = 11, S = 1.2, A2 = 2.5, A3 = 0.8, B0 = 8.8, B1 = 0.8, B2 = 2.5, B3 = 1.2, D0 = 0.5,
+                 D1 = 0.3;
+    l.origin_x = x0;
+    l.origin_y = y0;
+    l.unit_weight[kova::kWetUnitWeight] = 24;
+    l.unit_weight[kova::kSubmergedUnitWeight] = 14;
+    l.count_a = 2;
+    l.dim_table[0] = {H, S, A2, A3, 0};
+    l.dim_table[1] = {B0, B1, B2, B3, 0};
+    l.dim_table[2] = {4, 0.4, 0, 0, 0};
+    l.dim_table[3] = {D0, D1, 0, 0, 0};
+    l.part_count = 1;
+    l.part_name[0] = "中詰砂";
+    l.part_dim[kova::kFillThickness][0] = H - S;
+    l.part_dim[kova::kFillGammaSaturated][0] = 20;
+    l.part_dim[kova::kFillGammaWet][0] = 18;
+    l.part_dim[kova::kFillGammaSubmerged][0] = 10;
+    // The outline from the toe clockwise, then the back face of the wall, its haunch and the slab top,
+    // and last the counterforts' edge.
+    const double x[] = {x0,
+                        x0,
+                        x0 + B3 - D1,
+                        x0 + B3,
+                        x0 + B3,
+                        x0 + B3 + B0,
+                        x0 + B3 + B0,
+                        x0 + B3,
+                        x0 + B3 + B1,
+                        x0 + B3 + B1,
+                        x0 + B3 + B1 + D0,
+                        x0 + B3 + B0,
+                        x0 + B3 + B1 + B2,
+                        x0 + B3 + B0};
+    const double y[] = {y0, y0 + A3, y0 + A3,     y0 + A3 + D1, y0 + H, y0 + H, y0,
+                        y0, y0 + H,  y0 + S + D0, y0 + S,       y0 + S, y0 + H, y0 + S + A2};
+    for (std::size_t k = 0; k < std::size(x); ++k) {
+        l.outline_x[k] = x[k];
+        l.outline_y[k] = y[k];
+    }
+    l.outline_count = 8;
+    l.tail_value = 12;
+    l.label_x = x0 + B3 + B0 * 0.5;
+    l.label_y = y0 + H * 0.5;
 }
 
 }  // namespace
@@ -271,6 +352,80 @@ int main(int argc, char** argv) {
                     d->soil_layer[kova::kActiveSide][0]);
         d->tide_level = {1.8, 1.4, 1.55};
         put("SAMPLE1_TIDES_IN_9_THIN_LAYERS", d.get());
+    }
+    // The crowded designs whose levels lie 0.05 m to 0.15 m apart, on each of the samples' forms (SAMPLE1
+    // block form, SAMPLE2 wall form, SAMPLE3 tangent circles on cohesive ground, where every layer is
+    // made clay) and with SAMPLE1's body an L-shaped block: fifteen levels a side within 1.3 m; fourteen a
+    // side at the top of the layer stack with the water levels inside its top layers or its base layers,
+    // and one more down to -20.0; fifteen a side from the top of the drawn range down, the H.W.L at that
+    // top; fourteen a side up to the bottom of the drawn range at -20.0 below the side's first (the water
+    // levels inside them, or the sample's); and ten a side about SAMPLE2's water levels above five thick
+    // layers.
+    {
+        const std::vector<int> sea_15 = crowded_down(235, 15, 0), land_15 = crowded_down(300, 15, 7);
+        const std::vector<int> sea2_15 = crowded_down(230, 15, 3), land2_15 = crowded_down(300, 15, 10);
+        const std::vector<int> sea3_15 = crowded_down(230, 15, 5), land3_15 = crowded_down(300, 15, 12);
+        // 2.95 to 1.65 and 3.0 to 1.7: the water levels +2.93, +2.87, +2.78 lie in the top layers of both
+        // sides, +1.87, +1.78, +1.72 in their base layers.
+        const std::vector<int> sea_top = then(crowded_down(295, 14, 4), {-2000}),
+                               land_top = then(crowded_down(300, 14, 0), {-2000});
+        const std::array<double, 3> tides_at_top = {2.93, 2.78, 2.87}, tides_at_base = {1.87, 1.72, 1.78};
+        // From +3.0, the top of the blocks: +2.83 and +2.62 lie inside the layers.
+        const std::vector<int> sea_from_top = crowded_down(300, 15, 6),
+                               land_from_top = crowded_down(300, 15, 0);
+        const std::array<double, 3> tides_from_top = {3.0, 2.62, 2.83};
+        // -18.75 to -20.0 and -18.7 to -20.0, the base of the blocks: -18.8, -19.33, -19.88 lie inside.
+        const std::vector<int> sea_bottom = crowded_up_to(-2000, 14, 3),
+                               land_bottom = then({300}, crowded_up_to(-2000, 14, 9));
+        const std::vector<int> sea1_bottom = then({-1000}, sea_bottom),
+                               sea2_bottom = then({-800}, sea_bottom);
+        const std::array<double, 3> tides_at_bottom = {-18.8, -19.88, -19.33};
+        const std::vector<int> sea_about = then(crowded_down(230, 10, 2), {-100, -400, -800, -1200, -1900}),
+                               land_about = then(crowded_down(300, 10, 9), {-100, -500, -1000, -1500, -2000});
+        const struct {
+            const char* name;
+            const char* sample;
+            std::vector<int> sea, land;
+            std::optional<std::array<double, 3>> tides;  // none: the sample's
+            bool l_shaped = false;
+        } crowded[] = {
+            {"SAMPLE1_15_LAYERS_WITHIN_1_5M", "SAMPLE1", sea_15, land_15, {}},
+            {"SAMPLE2_15_LAYERS_WITHIN_1_5M", "SAMPLE2", sea2_15, land2_15, {}},
+            {"SAMPLE3_15_CLAY_LAYERS_WITHIN_1_5M", "SAMPLE3", sea3_15, land3_15, {}},
+            {"SAMPLE1_LBLOCK_15_LAYERS_WITHIN_1_5M", "SAMPLE1", sea_15, land_15, {}, true},
+            {"SAMPLE1_TIDES_AT_TOP_OF_THIN_LAYERS", "SAMPLE1", sea_top, land_top, tides_at_top},
+            {"SAMPLE1_TIDES_AT_BASE_OF_THIN_LAYERS", "SAMPLE1", sea_top, land_top, tides_at_base},
+            {"SAMPLE2_TIDES_AT_TOP_OF_THIN_LAYERS", "SAMPLE2", sea_top, land_top, tides_at_top},
+            {"SAMPLE3_TIDES_AT_BASE_OF_THIN_CLAY_LAYERS", "SAMPLE3", sea_top, land_top, tides_at_base},
+            {"SAMPLE1_LBLOCK_TIDES_AT_TOP_OF_THIN_LAYERS", "SAMPLE1", sea_top, land_top, tides_at_top, true},
+            {"SAMPLE1_STACK_AT_FRAME_TOP", "SAMPLE1", sea_from_top, land_from_top, tides_from_top},
+            {"SAMPLE3_STACK_AT_FRAME_TOP", "SAMPLE3", sea_from_top, land_from_top, tides_from_top},
+            {"SAMPLE1_STACK_AT_FRAME_BOTTOM", "SAMPLE1", sea1_bottom, land_bottom, {}},
+            {"SAMPLE1_TIDES_IN_STACK_AT_FRAME_BOTTOM", "SAMPLE1", sea1_bottom, land_bottom, tides_at_bottom},
+            {"SAMPLE2_STACK_AT_FRAME_BOTTOM", "SAMPLE2", sea2_bottom, land_bottom, {}},
+            {"SAMPLE2_10_THIN_LAYERS_ABOUT_TIDES", "SAMPLE2", sea_about, land_about, {}},
+        };
+        for (const auto& c : crowded) {
+            auto d = sample(program, c.sample);
+            if (d == nullptr) {
+                put(c.name, nullptr);
+                continue;
+            }
+            const bool clay = std::string_view(c.sample) == "SAMPLE3";
+            for (const std::size_t side : {kova::kPassiveSide, kova::kActiveSide}) {
+                kova::SoilLayerProps props = d->soil_layer[side][0];
+                if (clay) {
+                    props.clay = 1;
+                    props.phi = 0;
+                    props.cohesion = 40;
+                    props.cohesion_grad = 2;
+                }
+                side_points(*d, side, side == kova::kPassiveSide ? c.sea : c.land, props);
+            }
+            if (c.tides) d->tide_level = *c.tides;
+            if (c.l_shaped) l_shaped_body(*d);
+            put(c.name, d.get());
+        }
     }
     // The samples with their water levels moved: H.W.L, L.W.L and R.W.L.
     const struct {
