@@ -16,9 +16,10 @@
 //   A leader is what the label placement adds right after a text that it moved off its line (a level's
 //   text, or a layer's value outside its band): one thin line (line type 0, weight 1) ending at the text's
 //   room grown by the leader's gap, or two that bend from the level's line to a column and run along it
-//   to end beside the text (within a letter of its room). A level's column is the x its bent own lines end
-//   at, or that of its leader's second line, else its level's x.
-//   A water level's symbol is the six line records after a water level's text and its leader.
+//   beside the text (within a letter of its room across, along its rows). A level's column is the x its
+//   bent own lines end at, else its level's x (a two-line leader leaves its level's line, which stays).
+//   A water level's symbol is the six line records after a water level's text and its leader; it stands
+//   at the level's column.
 //   A side is a group of levels' texts whose own lines share rows, joined until none is left to join (a
 //   figure's sea side and its land side), as the placement groups them.
 //
@@ -203,8 +204,11 @@ Leader leader_after(const std::vector<DrawingRecord>& r, std::size_t k) {
     if (b.empty()) return {};
     if (k + 2 < r.size()) {
         const DrawingRecord &across = r[k + 1], &along = r[k + 2];
+        // The column runs beside the text: within a letter of its room across, along its rows.
+        const int letter = r[k].v[2];
         if (leader_line(across) && leader_line(along) && !constant_x_line(across) && constant_x_line(along) &&
-            joined(across, along) && near_box(along.v[2], along.v[3], b, std::max(kLeaderGap, r[k].v[2])))
+            joined(across, along) && along.v[0] >= b.x1 - letter && along.v[0] <= b.x2 + letter &&
+            std::min(along.v[1], along.v[3]) <= b.y2 && std::max(along.v[1], along.v[3]) >= b.y1)
             return {k + 1, 2};
     }
     if (k + 1 < r.size() && leader_line(r[k + 1]) && near_box(r[k + 1].v[2], r[k + 1].v[3], b, kLeaderGap))
@@ -291,7 +295,7 @@ void find_leaders_and_levels(Figure& f, bool levels) {
         if (leader.count > 0) {
             t.leader = f.leaders.size() - 1;
             after += leader.count;
-            if (leader.count == 2) t.column = r[leader.first + 1].v[0];
+            // A two-line leader leaves its level's line, which stays with its symbol.
         }
         if (water_level_text(r[k].text) && after + kSymbolRecords <= r.size() &&
             std::all_of(r.begin() + static_cast<std::ptrdiff_t>(after),

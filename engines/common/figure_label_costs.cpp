@@ -223,11 +223,12 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
         }
         if (!near.meets(s.segment, kTouchClearance)) return true;
         // A leader reads only where it crosses a line well across: one that runs along a line, grazes it
-        // or ends on it reads as part of that line.
-        // (A line through the leader's start on its own line is met there by any leader.)
+        // or ends on it reads as part of that line, and none crosses a heavy line.
+        // (A line through the leader's start on its level's line is met there by any leader: the block's
+        // outline that a stack's leaders start at, too.)
         const bool at_start =
             segment_meets_box(s.segment, {leader.x1, leader.y1, leader.x1, leader.y1}, kTouchClearance);
-        if (s.segment.weight == kHeavyLine || !(at_start || crosses_well(s.segment, leader)))
+        if (!at_start && (s.segment.weight == kHeavyLine || !crosses_well(s.segment, leader)))
             cost.add(kUnreadable);
         else
             cost.add(kNearALine);

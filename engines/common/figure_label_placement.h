@@ -165,6 +165,7 @@ struct Rung {
     int base = 0, bend = 1;  // where its leader leaves its level's line, and toward larger page y (1) or not
     int end = 0;             // the row its column ends at
     int weight = kNormalLine;
+    double shown = 0;  // the elevation its text gives
     bool placed = false;
     bool failed = false;  // no column holds it where it can be read
     bool bound = false;   // pushed by the texts above it rather than by what stands at its own place
@@ -284,10 +285,12 @@ class LabelPlacement {
     bool own_place(Rung& r, const Bounds& b);
     bool unplaced(Rung& r);
     bool own_lines_strike_a_text(const PlacedText& t);
-    bool push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from);
+    bool push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way = false);
+    int nearest_column(const Rung& r, std::size_t id, const Bounds& b, const std::vector<std::pair<int, int>>& blocked,
+                       int from, int to);
     std::vector<std::pair<int, int>> blocked_columns(const Rung& r, const PageBox& shape);
     int column_start(const Rung& r) const;
-    bool stand_at_column(Rung& r, std::size_t id, int column, const Bounds& b);
+    bool can_stand_at_column(const Rung& r, std::size_t id, int column, const Bounds& b);
     std::vector<PageSegment> leader_to_column(const Rung& r, int column) const;
     std::pair<int, int> pushed_anchor(const Rung& r, int column) const;
     PageBox pushed_box(const Rung& r, int column) const;

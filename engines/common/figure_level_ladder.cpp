@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -28,6 +30,8 @@ int pitch(int letter) {
 // A pushed text keeps this far from another level's line beside it, so that it reads as its own leader's
 // (which runs a fifth of a letter from its letters).
 constexpr int kOtherLevelGap = 2 * kLabelClearance;
+// No column found.
+constexpr int kNoColumn = INT_MIN;
 // A run of pushed texts is laid again at most this many times while it is centred.
 constexpr int kCentringSteps = 14;
 // A pushed text keeps the pitch from the few texts before it, the nearest first.
@@ -76,6 +80,14 @@ bool x_within_rows(const PageSegment& s, int y1, int y2, int& lo, int& hi) {
     lo = static_cast<int>(std::floor(std::min(a, b)));
     hi = static_cast<int>(std::ceil(std::max(a, b)));
     return true;
+}
+
+// The elevation a level's text gives: the number after its name ("H.W.L  +1.800", "  -4.000").
+double shown_elevation(std::string_view text) {
+    const std::size_t sign = text.find_last_of("+-");
+    if (sign == std::string_view::npos) return 0;
+    const std::string number(text.substr(sign));
+    return std::strtod(number.c_str(), nullptr);
 }
 
 int middle(const PageBox& b) {
@@ -131,9 +143,13 @@ void LabelPlacement::find_ladders() {
             ladder.push_back(rung_of(i));
             in_ladder_[i] = true;
         }
-        std::stable_sort(ladder.begin(), ladder.end(),
-                         [](const Rung& a, const Rung& b) { return a.level_x < b.level_x; });
+        // Levels drawn at one page x in the order of the elevations their texts give (the higher first).
+        std::stable_sort(ladder.begin(), ladder.end(), [](const Rung& a, const Rung& b) {
+            return a.level_x < b.level_x || (a.level_x == b.level_x && a.shown > b.shown);
+        });
+        // The own lines that bend are leaders of the ladder: no other of its leaders crosses them.
         for (const Rung& r : ladder) {
+            if (!leeway_of(texts_[r.text]).ladder.own_lines_bend) continue;
             const auto [from, to] = own_segments(texts_[r.text]);
             for (std::size_t g = from; g < to; ++g) segments_[g].ladder = ladders_.size();
         }
@@ -163,6 +179,7 @@ Rung LabelPlacement::rung_of(std::size_t i) const {
         r.weight = kLeaderWeight;
     }
     r.bend = r.end >= r.base ? 1 : -1;
+    r.shown = shown_elevation(t.record->text);
     return r;
 }
 
@@ -191,7 +208,7 @@ void LabelPlacement::lay_ladders() {
 void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
     for (std::size_t k = 0; k < ladder.size(); ++k) {
         if (stand_at_own_place(ladder, k)) continue;
-        if (!push(ladder, k, id, ladder[k].own_x + 1)) ladder[k].failed = true;
+        if (!push(ladder, k, id, ladder[k].own_x + 1, true)) ladder[k].failed = true;
     }
     centre_runs(ladder, id);
     for (Rung& r : ladder)
@@ -258,15 +275,16 @@ LabelPlacement::Bounds LabelPlacement::bounds_of(const std::vector<Rung>& ladder
                                                  int from) const {
     const Rung& r = ladder[k];
     Bounds b{from, INT_MIN, INT_MAX, false};
-    const PageBox rows = pushed_box(r, r.own_x);
+    const PageBox shape = pushed_box(r, 0);
     const int letter = texts_[r.text].record->v[2];
     std::size_t looked = 0;
     for (std::size_t j = k; j-- > 0;) {
         const PlacedText& o = texts_[ladder[j].text];
         if (!ladder[j].placed || o.dropped) continue;
         if (ladder[j].level_x < r.level_x) b.middle_from = std::max(b.middle_from, middle(o.box));
-        if (looked++ < kPitchLook && share_rows(o.box, rows)) {
-            const int c = column_of(ladder[j]) + pitch(letter);
+        // The pitch between two texts of the stack leaves this much between their letters.
+        if (looked++ < kPitchLook && share_rows(o.box, shape)) {
+            const int c = o.box.x2 + pitch(letter) - letter - shape.x1;
             if (c > b.column_from) b.column_from = c, b.by_texts = true;
         }
     }
@@ -312,34 +330,64 @@ std::pair<int, int> LabelPlacement::pushed_anchor(const Rung& r, int column) con
 }
 
 // The text k pushed to the nearest column from `from` on (and below the texts above it) where it can be read
-// with its leader, or at its own place where the search reaches it (first, for a text of a run after its
-// first, `from` none, where the texts above leave it that place); false where no column inside the frame
-// holds it.
-bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from) {
+// with its leader, or at its own place where the search comes within a clearance of it (so that no leader
+// bends for a step too small to see); `either_way`, its own place already looked at: the nearest column
+// below it or above it, in order with the texts above it (the lower where they are as near). False where no
+// column inside the frame holds it.
+bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way) {
     Rung& r = ladder[k];
     const Bounds b = bounds_of(ladder, k, from);
     r.bound = b.by_texts;
     const PageBox shape = pushed_box(r, 0);
     if (shape.empty()) return false;
     const std::vector<std::pair<int, int>> blocked = blocked_columns(r, shape);
-    const int last = kFigureTextRoom.x2 - shape.x2, start = std::max(b.column_from, kFigureTextRoom.x1 - shape.x1);
-    bool own_tried = from > r.own_x;
-    int c = from == INT_MIN ? std::max(start, r.own_x) : start;
-    for (std::size_t next = 0; c <= last;) {
-        if (!own_tried && c >= r.own_x) {
+    const int last = kFigureTextRoom.x2 - shape.x2;
+    const int start = std::max(b.column_from, kFigureTextRoom.x1 - shape.x1);
+    if (either_way) {
+        const int down = nearest_column(r, id, b, blocked, std::max(start, from), last);
+        const int up = nearest_column(r, id, b, blocked, r.own_x - 1, start);
+        const int c = up == kNoColumn || (down != kNoColumn && down - r.own_x <= r.own_x - up) ? down : up;
+        if (c == kNoColumn) return false;
+        take_column(r, id, c, leader_to_column(r, c));
+        return true;
+    }
+    bool own_tried = r.own_x < start;
+    std::size_t next = 0;
+    for (int c = start; c <= last;) {
+        if (!own_tried && c + kLabelClearance >= r.own_x) {
             own_tried = true;
-            if (r.own_x >= start && own_place(r, b)) return true;
-            if (from == INT_MIN) c = start;
+            if (own_place(r, b)) return true;
         }
         while (next < blocked.size() && blocked[next].second < c) ++next;
         if (next < blocked.size() && blocked[next].first <= c) {
             c = blocked[next].second + 1;
             continue;
         }
-        if (c != r.own_x && stand_at_column(r, id, c, b)) return true;
+        if (c != r.own_x && can_stand_at_column(r, id, c, b)) {
+            take_column(r, id, c, leader_to_column(r, c));
+            return true;
+        }
         c += kLabelStep;
     }
     return false;
+}
+
+// The first column from `from` toward `to` (either way) where the text can stand with its leader, passing
+// over the blocked columns; kNoColumn where none.
+int LabelPlacement::nearest_column(const Rung& r, std::size_t id, const Bounds& b,
+                                   const std::vector<std::pair<int, int>>& blocked, int from, int to) {
+    const int way = to >= from ? 1 : -1;
+    for (int c = from; way > 0 ? c <= to : c >= to;) {
+        const auto at = std::find_if(blocked.begin(), blocked.end(),
+                                     [&](const std::pair<int, int>& q) { return q.first <= c && c <= q.second; });
+        if (at != blocked.end()) {
+            c = way > 0 ? at->second + 1 : at->first - 1;
+            continue;
+        }
+        if (c != r.own_x && can_stand_at_column(r, id, c, b)) return c;
+        c += way * kLabelStep;
+    }
+    return kNoColumn;
 }
 
 // The columns where the text pushed (its letters `shape` beside column 0) cannot stand: where a line or a
@@ -354,9 +402,10 @@ std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const Rung& r, 
     near_segments(area, kReach, [&](const Segment& s, std::size_t) {
         if (s.owner == r.text && s.leads) return true;  // its own lines bend to the column
         const PageSegment& g = s.segment;
-        const int gap = level_line(g, s.record) || s.ladder != kNoRecord ? kOtherLevelGap : s.clearance;
+        const bool level = g.x1 == g.x2 && (level_line(g, s.record) || s.ladder != kNoRecord);
+        const int gap = level ? kOtherLevelGap : s.clearance;
         int lo = 0, hi = 0;
-        if (x_within_rows(g, shape.y1 - gap, shape.y2 + gap, lo, hi))
+        if (x_within_rows(g, shape.y1 - s.clearance, shape.y2 + s.clearance, lo, hi))
             out.push_back({lo - gap - shape.x2, hi + gap - shape.x1});
         if ((g.x1 == g.x2 || g.weight == kHeavyLine) && x_within_rows(g, column.y1, column.y2, lo, hi))
             out.push_back({lo - s.clearance, hi + s.clearance});
@@ -387,8 +436,8 @@ int LabelPlacement::column_start(const Rung& r) const {
     return r.base + (leeway_of(t).ladder.own_lines_bend ? 2 * half : half) * r.bend;
 }
 
-// The text at the column, where its letters and its leader can be read there: it takes the place.
-bool LabelPlacement::stand_at_column(Rung& r, std::size_t id, int column, const Bounds& b) {
+// Whether the text can stand at the column: its letters and its leader can be read there.
+bool LabelPlacement::can_stand_at_column(const Rung& r, std::size_t id, int column, const Bounds& b) {
     PlacedText& t = texts_[r.text];
     const auto [x, y] = pushed_anchor(r, column);
     const PageBox box = box_of(t, x, y);
@@ -399,10 +448,8 @@ bool LabelPlacement::stand_at_column(Rung& r, std::size_t id, int column, const 
     l.off_own_line = !leeway_of(t).ladder.own_lines_bend;
     l.past_waiting = true;
     if (!(cost_of(l, box, kFirstUnreadable, false, true) < kFirstUnreadable)) return false;
-    const std::vector<PageSegment> leader = leader_to_column(r, column);
-    for (const PageSegment& s : leader)
+    for (const PageSegment& s : leader_to_column(r, column))
         if (!(leader_cost(t, s, Cost{}, kFirstUnreadable, id) < kFirstUnreadable)) return false;
-    take_column(r, id, column, leader);
     return true;
 }
 

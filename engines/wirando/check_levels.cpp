@@ -1,6 +1,5 @@
 #include "engines/wirando/check_levels.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,28 +18,24 @@ int label_size(const CheckPage& c) {
     return c.page.label_size;
 }
 
-// Where a layer's elevation pushed along its side's ladder leaves its layer's line, which stays (the
-// boundary of two bands): half a letter and a clearance before its letters, on the side of the section, its
-// leader running on to the band's far end `far_end`.
-LadderLeader from_layer_line(const std::string& text, int x, int y, int letter, int far_end) {
-    const PageBox box = text_box(x, y, letter, letter, 90, text);
+// A layer's elevation pushed along its side's ladder leaves its layer's line, which stays (the boundary of
+// two bands), at the side's bend row, bends to its column in half a letter and runs along it to the band's
+// far end. The texts of one side bend in the same rows, so that their leaders cannot cross.
+LadderLeader from_layer_line(int bend_row, int far_end) {
     LadderLeader l;
     l.own_lines_bend = false;
+    l.bend_row = bend_row;
     l.end_row = far_end;
-    const int gap = letter / 2 + kLabelClearance;
-    l.bend_row = far_end > y ? box.y1 - gap : box.y2 + gap;
     return l;
 }
 
 // A level's elevation beside its line at page x h (the `own_lines` records drawn right before it), in the
-// band of soil layers from the row `band_from` to `band_to`, its row running on to the frame's edge row_end
-// (beyond the band's far end).
+// band of soil layers from the row `band_from` to `band_to`, its row running on to the frame's edge row_end;
+// pushed along its side's ladder, with the leader `ladder`.
 void text(DrawingFile& file, const CheckPage& c, int x, int y, const char* format, double value, int h,
-          int band_from, int band_to, int row_end, int own_lines) {
-    const std::string shown = data_text(format, value);
-    const int far_end = row_end > band_to ? std::max(band_from, band_to) : std::min(band_from, band_to);
-    put_level_label(file, c.page, x, y, shown, h, band_from, band_to, row_end, own_lines, LabelKind::kElevation,
-                    from_layer_line(shown, x, y, label_size(c), far_end));
+          int band_from, int band_to, int row_end, int own_lines, const LadderLeader& ladder) {
+    put_level_label(file, c.page, x, y, data_text(format, value), h, band_from, band_to, row_end, own_lines,
+                    LabelKind::kElevation, ladder);
 }
 
 void line(DrawingFile& file, int x1, int y1, int x2, int y2) {
@@ -91,6 +86,8 @@ void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int L = label_size(check), half = L / 2;
     const int yf = check.front_row();
     const int text_row = yf + kBand - half;
+    // Before the letters of an elevation ("%+8.3f": eight of half a letter each), half a letter and a clearance.
+    const LadderLeader leader = from_layer_line(text_row - 9 * half - kLabelClearance, yf + kBand);
     const int property_row = yf + kBand - half * 5 - 600;
     for (int i = 0; i < n; ++i) {
         const int h = p.page_x(layers[i].top);
@@ -102,7 +99,7 @@ void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
         }
         line(file, h, yf, h + k, yf + kBand);
         text(file, check, beside_line_x(h, L), text_row, "%+8.3f", layers[i].top, h, yf, yf + kBand,
-             kFigureTextRoom.y2, inclined ? 2 : 1);
+             kFigureTextRoom.y2, inclined ? 2 : 1, leader);
         if (i >= 1)
             layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row, yf,
                              yf + kBand, kFigureTextRoom.y2);
@@ -110,7 +107,7 @@ void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int bottom = p.page_x(p.zb);
     line(file, bottom, yf, bottom, yf + kBand);
     text(file, check, beside_line_x(bottom, L), text_row, "%+8.3f", p.zb, bottom, yf, yf + kBand,
-         kFigureTextRoom.y2, 1);
+         kFigureTextRoom.y2, 1, leader);
     layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row, yf,
                      yf + kBand, kFigureTextRoom.y2);
 }
@@ -123,6 +120,10 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int yr = check.rear_row();
     const int text_row = yr - kBand + half * 9;
     const int property_row = yr - half * 5;
+    // The residual water level's text and symbol stand nearest the section: the side's leaders leave their
+    // levels beyond its symbol.
+    const int rwl_row = yr - kBand + half * 14, mark = rwl_row + 100;
+    const LadderLeader leader = from_layer_line(mark - kWaterMarkReach - kLabelClearance, yr - kBand);
     for (int i = 0; i < n; ++i) {
         const int h = p.page_x(layers[i].top);
         int k = 0;
@@ -135,7 +136,7 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         // The first layer's elevation stands below its line, the others' above.
         const int column = i == 0 ? h + static_cast<int>(1.2 * L) : beside_line_x(h, L);
         text(file, check, column, text_row, "%+8.3f", layers[i].top, h, yr - kBand, yr, kFigureTextRoom.y1,
-             inclined ? 2 : 1);
+             inclined ? 2 : 1, leader);
         if (i >= 1)
             layer_properties(file, check, layers[i - 1], p.page_x(layers[i - 1].top), h, property_row,
                              yr - kBand, yr, kFigureTextRoom.y1);
@@ -145,20 +146,16 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
         const int bottom = p.page_x(b);
         line(file, bottom, yr, bottom, yr - kBand);
         text(file, check, beside_line_x(bottom, L), text_row, "%+8.3f", b, bottom, yr - kBand, yr,
-             kFigureTextRoom.y1, 1);
+             kFigureTextRoom.y1, 1, leader);
         layer_properties(file, check, layers[n - 1], p.page_x(layers[n - 1].top), bottom, property_row,
                          yr - kBand, yr, kFigureTextRoom.y1);
     }
     const double r = design.tide_level[kRwl];
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
-    const int row = yr - kBand + half * 14, mark = row + 100;
-    // Pushed along its side's ladder, its leader leaves the level beyond its symbol, which stays on it.
-    const std::string shown = data_text("R.W.L%+8.3f", r);
-    LadderLeader from_level = from_layer_line(shown, beside_line_x(h, L), row, L, yr - kBand);
-    from_level.bend_row = std::min(from_level.bend_row, mark - kWaterMarkReach - kLabelClearance);
-    put_level_label(file, check.page, beside_line_x(h, L), row, shown, h, yr - kBand, yr, kFigureTextRoom.y1, 1,
-                    LabelKind::kWater, from_level);
+    // Its symbol stays on its level where its text is pushed.
+    put_level_label(file, check.page, beside_line_x(h, L), rwl_row, data_text("R.W.L%+8.3f", r), h, yr - kBand,
+                    yr, kFigureTextRoom.y1, 1, LabelKind::kWater, leader);
     put_water_level_mark(file, h, mark);
 }
 
