@@ -169,7 +169,11 @@ struct Rung {
     bool placed = false;
     bool failed = false;  // no column holds it where it can be read
     bool bound = false;   // pushed by the texts above it rather than by what stands at its own place
+    // Its own place, once looked for: whether it could be read there, and where it stood.
+    bool looked = false, stood = false;
+    int own_at_x = 0, own_at_y = 0;
     std::vector<std::size_t> added;  // the segments of its leader and symbol where pushed
+    std::vector<std::size_t> slots;  // the segments kept for them, laid again in place
 };
 
 class LabelPlacement {
@@ -278,7 +282,7 @@ class LabelPlacement {
     void lay_ladder(std::vector<Rung>& ladder, std::size_t id);
     struct Bounds {
         int column_from, middle_from, middle_to;
-        bool by_texts;  // the column's bound comes from the texts above, not from where it was asked
+        std::size_t holder;  // the text above whose place bounds the column, kNoRecord where none does
     };
     Bounds bounds_of(const std::vector<Rung>& ladder, std::size_t k, int from) const;
     bool stand_at_own_place(std::vector<Rung>& ladder, std::size_t k);
@@ -288,26 +292,35 @@ class LabelPlacement {
     bool push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way = false);
     int nearest_column(const Rung& r, std::size_t id, const Bounds& b, const std::vector<std::pair<int, int>>& blocked,
                        int from, int to);
-    std::vector<std::pair<int, int>> blocked_columns(const Rung& r, const PageBox& shape);
+    std::vector<std::pair<int, int>> blocked_columns(const std::vector<Rung>& ladder, const Rung& r,
+                                                     const PageBox& shape);
+    void block_by_line(const Segment& s, const PageBox& shape, const PageBox& column,
+                       std::vector<std::pair<int, int>>& out) const;
+    void block_by_text(const PageBox& box, const PageBox& shape, const PageBox& column,
+                       std::vector<std::pair<int, int>>& out) const;
     int column_start(const Rung& r) const;
     bool can_stand_at_column(const Rung& r, std::size_t id, int column, const Bounds& b);
     std::vector<PageSegment> leader_to_column(const Rung& r, int column) const;
     std::pair<int, int> pushed_anchor(const Rung& r, int column) const;
     PageBox pushed_box(const Rung& r, int column) const;
     void take_column(Rung& r, std::size_t id, int column, const std::vector<PageSegment>& leader);
+    std::size_t lay_segment(Rung& r, std::size_t slot, const PageSegment& s, std::size_t record, bool leader);
     void lift(Rung& r);
     void stand_where_unreadable(Rung& r);
     int column_of(const Rung& r) const;
     int middle_offset(const Rung& r) const;
     int column_top(const Rung& r) const;
     void centre_runs(std::vector<Rung>& ladder, std::size_t id);
-    std::size_t centre_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last);
+    std::size_t centre_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last,
+                           const std::vector<std::size_t>& block);
     struct Lay {
         bool laid = false;
         long long shift = 0;  // how far below their own columns the run's texts stand, summed
-        bool held = false;    // the run's first text held by the texts above it
+        std::size_t holder = kNoRecord;  // the text above that holds the run's first, where one does
     };
     Lay lay_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last, int top);
+    std::size_t reach_of_run(const std::vector<Rung>& ladder, std::size_t first, std::size_t last,
+                             const std::vector<std::size_t>& block) const;
     void lift_run(std::vector<Rung>& ladder, std::size_t first, std::size_t last);
     struct RunState {
         std::vector<Rung> rungs;
@@ -336,6 +349,9 @@ class LabelPlacement {
     std::vector<std::size_t> text_of_record_;  // each record's text, kNoRecord for one that is no text
     std::vector<std::vector<Rung>> ladders_;   // each side's levels' texts, in the order of their levels
     std::vector<bool> in_ladder_;              // each text: a level's text in a ladder
+    // Each level's text: the columns blocked by what stood before the ladders were laid, once looked for.
+    std::vector<std::vector<std::pair<int, int>>> fixed_blocked_;
+    std::vector<bool> fixed_known_;
     std::vector<bool> rung_placed_;            // each text: a level's text laid in its ladder
     PageGrid segment_grid_, text_grid_;
     Visits segment_visits_{0}, text_visits_{0};

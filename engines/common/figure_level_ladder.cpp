@@ -32,8 +32,9 @@ int pitch(int letter) {
 constexpr int kOtherLevelGap = 2 * kLabelClearance;
 // No column found.
 constexpr int kNoColumn = INT_MIN;
-// A run of pushed texts is laid again at most this many times while it is centred.
-constexpr int kCentringSteps = 14;
+// A run of pushed texts moved up stands centred where its texts stand no farther from their own columns,
+// one way more than the other, than this on the mean (a quarter of a pitch).
+constexpr int kCentred = 28;
 // A pushed text keeps the pitch from the few texts before it, the nearest first.
 constexpr std::size_t kPitchLook = 4;
 
@@ -233,7 +234,19 @@ bool LabelPlacement::own_place(Rung& r, const Bounds& b) {
     Choice c;
     c.x = t.design_x;
     c.y = t.design_y;
-    choose_on_line(l, c, label_places(l.leeway));
+    if (r.looked) {
+        // Laid again with its run: where it stood at its own place before, if it still can be read there.
+        if (!r.stood) return unplaced(r);
+        c.x = r.own_at_x;
+        c.y = r.own_at_y;
+        c.offer(c.x, c.y, cost_of(l, box_of(t, c.x, c.y), kFirstUnreadable, false));
+    } else {
+        choose_on_line(l, c, label_places(l.leeway));
+        r.looked = true;
+        r.stood = c.found && !c.best.unreadable();
+        r.own_at_x = c.x;
+        r.own_at_y = c.y;
+    }
     if (!c.found || c.best.unreadable()) return unplaced(r);
     t.x = c.x;
     t.y = c.y;
@@ -270,30 +283,31 @@ bool LabelPlacement::own_lines_strike_a_text(const PlacedText& t) {
 
 // Where the text k may stand: its column from `from` on, below the texts above it by their pitch where it
 // shares their rows, its letters' middle below those of the higher levels' texts and above those of the lower
-// levels' texts already laid.
+// levels' texts already laid. The texts laid stand in the order of their levels, so the nearest of each kind
+// bounds it: a few texts are looked at, not all.
 LabelPlacement::Bounds LabelPlacement::bounds_of(const std::vector<Rung>& ladder, std::size_t k,
                                                  int from) const {
     const Rung& r = ladder[k];
-    Bounds b{from, INT_MIN, INT_MAX, false};
+    Bounds b{from, INT_MIN, INT_MAX, kNoRecord};
     const PageBox shape = pushed_box(r, 0);
-    const int letter = texts_[r.text].record->v[2];
+    const int letter = texts_[r.text].record->v[2], offset = middle_offset(r);
+    const auto bound = [&](int column, std::size_t j) {
+        if (column > b.column_from) b.column_from = column, b.holder = j;
+    };
     std::size_t looked = 0;
-    for (std::size_t j = k; j-- > 0;) {
+    for (std::size_t j = k; j-- > 0 && (looked < kPitchLook || b.middle_from == INT_MIN);) {
         const PlacedText& o = texts_[ladder[j].text];
         if (!ladder[j].placed || o.dropped) continue;
-        if (ladder[j].level_x < r.level_x) b.middle_from = std::max(b.middle_from, middle(o.box));
-        // The pitch between two texts of the stack leaves this much between their letters.
-        if (looked++ < kPitchLook && share_rows(o.box, shape)) {
-            const int c = o.box.x2 + pitch(letter) - letter - shape.x1;
-            if (c > b.column_from) b.column_from = c, b.by_texts = true;
+        if (b.middle_from == INT_MIN && ladder[j].level_x < r.level_x) {
+            b.middle_from = middle(o.box);
+            bound(b.middle_from - offset, j);
         }
+        // The pitch between two texts of the stack leaves this much between their letters.
+        if (looked++ < kPitchLook && share_rows(o.box, shape)) bound(o.box.x2 + pitch(letter) - letter - shape.x1, j);
     }
-    const int offset = middle_offset(r);
-    if (b.middle_from != INT_MIN && b.middle_from - offset > b.column_from)
-        b.column_from = b.middle_from - offset, b.by_texts = true;
-    for (std::size_t j = k + 1; j < ladder.size(); ++j)
+    for (std::size_t j = k + 1; j < ladder.size() && b.middle_to == INT_MAX; ++j)
         if (ladder[j].placed && !texts_[ladder[j].text].dropped && ladder[j].level_x > r.level_x)
-            b.middle_to = std::min(b.middle_to, middle(texts_[ladder[j].text].box));
+            b.middle_to = middle(texts_[ladder[j].text].box);
     return b;
 }
 
@@ -337,11 +351,13 @@ std::pair<int, int> LabelPlacement::pushed_anchor(const Rung& r, int column) con
 bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way) {
     Rung& r = ladder[k];
     const Bounds b = bounds_of(ladder, k, from);
-    r.bound = b.by_texts;
+    r.bound = b.holder != kNoRecord;
     const PageBox shape = pushed_box(r, 0);
     if (shape.empty()) return false;
-    const std::vector<std::pair<int, int>> blocked = blocked_columns(r, shape);
-    const int last = kFigureTextRoom.x2 - shape.x2;
+    const std::vector<std::pair<int, int>> blocked = blocked_columns(ladder, r, shape);
+    // Its letters inside the frame, their middle above those of the lower levels' texts laid.
+    int last = kFigureTextRoom.x2 - shape.x2;
+    if (b.middle_to != INT_MAX) last = std::min(last, b.middle_to - middle_offset(r));
     const int start = std::max(b.column_from, kFigureTextRoom.x1 - shape.x1);
     if (either_way) {
         const int down = nearest_column(r, id, b, blocked, std::max(start, from), last);
@@ -392,33 +408,41 @@ int LabelPlacement::nearest_column(const Rung& r, std::size_t id, const Bounds& 
 
 // The columns where the text pushed (its letters `shape` beside column 0) cannot stand: where a line or a
 // text meets its letters (another level's line nearer than kOtherLevelGap), or where its leader's column
-// would run along a line or a text or across a heavy line. Sorted, and joined where they meet.
-std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const Rung& r, const PageBox& shape) {
-    std::vector<std::pair<int, int>> out;
-    const PlacedText& t = texts_[r.text];
+// would run along a line or a text or across a heavy line. Sorted, and joined where they meet. What stands
+// before the ladders are laid is looked for once a text; the ladder's own texts and lines each time.
+std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const std::vector<Rung>& ladder, const Rung& r,
+                                                                 const PageBox& shape) {
     const PageBox column = rows_between(column_start(r), r.end);
-    const PageBox area{kFigureFrame.x1, std::min(shape.y1, column.y1), kFigureFrame.x2,
-                       std::max(shape.y2, column.y2)};
-    near_segments(area, kReach, [&](const Segment& s, std::size_t) {
-        if (s.owner == r.text && s.leads) return true;  // its own lines bend to the column
-        const PageSegment& g = s.segment;
-        const bool level = g.x1 == g.x2 && (level_line(g, s.record) || s.ladder != kNoRecord);
-        const int gap = level ? kOtherLevelGap : s.clearance;
-        int lo = 0, hi = 0;
-        if (x_within_rows(g, shape.y1 - s.clearance, shape.y2 + s.clearance, lo, hi))
-            out.push_back({lo - gap - shape.x2, hi + gap - shape.x1});
-        if ((g.x1 == g.x2 || g.weight == kHeavyLine) && x_within_rows(g, column.y1, column.y2, lo, hi))
-            out.push_back({lo - s.clearance, hi + s.clearance});
-        return true;
-    }, true);
-    other_texts(t, area, 0, [&](const PlacedText& o) {
-        if (o.box.empty()) return true;
-        if (o.box.y1 <= shape.y2 + kLabelClearance && o.box.y2 >= shape.y1 - kLabelClearance)
-            out.push_back({o.box.x1 - kLabelClearance - shape.x2, o.box.x2 + kLabelClearance - shape.x1});
-        if (share_rows(o.box, column))
-            out.push_back({o.box.x1 - kLabelClearance, o.box.x2 + kLabelClearance});
-        return true;
-    });
+    std::vector<std::pair<int, int>>& fixed = fixed_blocked_[r.text];
+    if (!fixed_known_[r.text]) {
+        fixed_known_[r.text] = true;
+        const PageBox area{kFigureFrame.x1, std::min(shape.y1, column.y1), kFigureFrame.x2,
+                           std::max(shape.y2, column.y2)};
+        near_segments(area, kReach, [&](const Segment& s, std::size_t) {
+            if (s.owner == kNoRecord) block_by_line(s, shape, column, fixed);
+            return true;
+        });
+        other_texts(texts_[r.text], area, 0, [&](const PlacedText& o) {
+            if (!in_ladder_[index_of(o)]) block_by_text(o.box, shape, column, fixed);
+            return true;
+        });
+    }
+    std::vector<std::pair<int, int>> out = fixed;
+    for (const Rung& o : ladder) {
+        if (&o == &r || !o.placed) continue;
+        const PlacedText& t = texts_[o.text];
+        if (!t.dropped) block_by_text(t.box, shape, column, out);
+        const auto block_by_lines = [&](std::size_t from, std::size_t to) {
+            for (std::size_t g = from; g < to; ++g)
+                if (segments_[g].owner == o.text && !segments_[g].gone) block_by_line(segments_[g], shape, column, out);
+        };
+        const auto [own_from, own_to] = own_segments(t);
+        const auto [mark_from, mark_to] = mark_segments(t);
+        block_by_lines(own_from, own_to);
+        block_by_lines(mark_from, mark_to);
+        for (const std::size_t g : o.added)
+            if (!segments_[g].gone) block_by_line(segments_[g], shape, column, out);
+    }
     std::sort(out.begin(), out.end());
     std::vector<std::pair<int, int>> merged;
     for (const auto& b : out)
@@ -429,6 +453,29 @@ std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const Rung& r, 
     return merged;
 }
 
+// The columns a line blocks: where it meets the letters (another level's line nearer than kOtherLevelGap),
+// or where the leader's column would run along it or across it where it is heavy.
+void LabelPlacement::block_by_line(const Segment& s, const PageBox& shape, const PageBox& column,
+                                   std::vector<std::pair<int, int>>& out) const {
+    const PageSegment& g = s.segment;
+    const bool level = g.x1 == g.x2 && (level_line(g, s.record) || s.ladder != kNoRecord);
+    const int gap = level ? kOtherLevelGap : s.clearance;
+    int lo = 0, hi = 0;
+    if (x_within_rows(g, shape.y1 - s.clearance, shape.y2 + s.clearance, lo, hi))
+        out.push_back({lo - gap - shape.x2, hi + gap - shape.x1});
+    if ((g.x1 == g.x2 || g.weight == kHeavyLine) && x_within_rows(g, column.y1, column.y2, lo, hi))
+        out.push_back({lo - s.clearance, hi + s.clearance});
+}
+
+// The columns a text blocks: where it meets the letters, or where the leader's column would strike it.
+void LabelPlacement::block_by_text(const PageBox& box, const PageBox& shape, const PageBox& column,
+                                   std::vector<std::pair<int, int>>& out) const {
+    if (box.empty()) return;
+    if (box.y1 <= shape.y2 + kLabelClearance && box.y2 >= shape.y1 - kLabelClearance)
+        out.push_back({box.x1 - kLabelClearance - shape.x2, box.x2 + kLabelClearance - shape.x1});
+    if (share_rows(box, column)) out.push_back({box.x1 - kLabelClearance, box.x2 + kLabelClearance});
+}
+
 // The row the leader's column starts at, past its bend.
 int LabelPlacement::column_start(const Rung& r) const {
     const PlacedText& t = texts_[r.text];
@@ -436,7 +483,9 @@ int LabelPlacement::column_start(const Rung& r) const {
     return r.base + (leeway_of(t).ladder.own_lines_bend ? 2 * half : half) * r.bend;
 }
 
-// Whether the text can stand at the column: its letters and its leader can be read there.
+// Whether the text can stand at the column: its letters and its leader can be read there. (Of its leader,
+// the part across to the column is looked at: the part along its level's line runs where its own line ran,
+// and the column's rows are kept clear by the columns blocked.)
 bool LabelPlacement::can_stand_at_column(const Rung& r, std::size_t id, int column, const Bounds& b) {
     PlacedText& t = texts_[r.text];
     const auto [x, y] = pushed_anchor(r, column);
@@ -448,9 +497,9 @@ bool LabelPlacement::can_stand_at_column(const Rung& r, std::size_t id, int colu
     l.off_own_line = !leeway_of(t).ladder.own_lines_bend;
     l.past_waiting = true;
     if (!(cost_of(l, box, kFirstUnreadable, false, true) < kFirstUnreadable)) return false;
-    for (const PageSegment& s : leader_to_column(r, column))
-        if (!(leader_cost(t, s, Cost{}, kFirstUnreadable, id) < kFirstUnreadable)) return false;
-    return true;
+    const std::vector<PageSegment> leader = leader_to_column(r, column);
+    const PageSegment& across = leader[leader.size() == 3 ? 1 : 0];
+    return leader.size() == 1 || leader_cost(t, across, Cost{}, kFirstUnreadable, id) < kFirstUnreadable;
 }
 
 // The leader from the text's level to the column: its own lines bent (along its level's line for half a
@@ -485,17 +534,14 @@ void LabelPlacement::take_column(Rung& r, std::size_t id, int column, const std:
     r.failed = false;
     r.added.clear();
     const auto [from, to] = own_segments(t);
-    if (leeway_of(t).ladder.own_lines_bend) {
+    const bool bend = leeway_of(t).ladder.own_lines_bend;
+    if (bend)
         for (std::size_t g = from; g < to; ++g) segments_[g].gone = true;
-        for (const PageSegment& s : leader) {
-            const std::size_t g = add_segment(s, segments_[from].record);
-            segments_[g].owner = r.text;
-            segments_[g].leads = true;
-            segments_[g].ladder = id;
-            r.added.push_back(g);
-        }
-    } else {
-        for (const PageSegment& s : leader) r.added.push_back(add_leader(s, r.text, id));
+    std::size_t slot = 0;
+    for (const PageSegment& s : leader) {
+        const std::size_t g = lay_segment(r, slot++, s, bend ? segments_[from].record : kNoRecord, !bend);
+        segments_[g].leads = true;
+        segments_[g].ladder = id;
     }
     const auto [first_mark, marks_end] = mark_segments(t);
     for (std::size_t g = first_mark; g < marks_end; ++g) {
@@ -504,17 +550,39 @@ void LabelPlacement::take_column(Rung& r, std::size_t id, int column, const std:
         PageSegment moved = segments_[g].segment;
         moved.x1 += t.marks_dx;
         moved.x2 += t.marks_dx;
-        const std::size_t m = add_segment(moved, segments_[g].record);
-        segments_[m].owner = r.text;
-        r.added.push_back(m);
+        lay_segment(r, slot++, moved, segments_[g].record, false);
     }
     text_grid_.add_box(t.box, 0, static_cast<int>(r.text));
+}
+
+// The rung's segment in its slot (a new one where it has none yet), kept in the grid where it lies now.
+std::size_t LabelPlacement::lay_segment(Rung& r, std::size_t slot, const PageSegment& s, std::size_t record,
+                                        bool leader) {
+    if (slot == r.slots.size()) {
+        r.slots.push_back(leader ? add_leader(s, r.text) : add_segment(s, record));
+    } else {
+        Segment& g = segments_[r.slots[slot]];
+        g.segment = s;
+        g.span = span_of(s);
+        g.record = record;
+        g.gone = false;
+        segment_grid_.add_segment(s, g.clearance, static_cast<int>(r.slots[slot]));
+    }
+    Segment& g = segments_[r.slots[slot]];
+    g.owner = r.text;
+    g.leads = false;
+    g.ladder = kNoRecord;
+    r.added.push_back(r.slots[slot]);
+    return r.slots[slot];
 }
 
 // The text taken back from its place: its lines as drawn, waiting for its place again.
 void LabelPlacement::lift(Rung& r) {
     PlacedText& t = texts_[r.text];
-    for (const std::size_t g : r.added) segments_[g].gone = true;
+    for (const std::size_t g : r.added) {
+        segment_grid_.remove_segment(segments_[g].segment, segments_[g].clearance, static_cast<int>(g));
+        segments_[g].gone = true;
+    }
     r.added.clear();
     if (t.pushed) {
         const auto [from, to] = own_segments(t);
@@ -524,6 +592,7 @@ void LabelPlacement::lift(Rung& r) {
         for (std::size_t g = first_mark; g < marks_end; ++g)
             if (segments_[g].owner == r.text) segments_[g].gone = false;
     }
+    if (!t.dropped) text_grid_.remove_box(t.box, 0, static_cast<int>(r.text));
     t.pushed = false;
     t.ladder_leader.clear();
     t.marks_dx = 0;
@@ -553,9 +622,12 @@ void LabelPlacement::stand_where_unreadable(Rung& r) {
 }
 
 // Each run of pushed texts (those pushed by the texts above them, after the first, with the text that pushed
-// the first where there is one) centred in turn, top to bottom.
+// the first where there is one) centred in turn, top to bottom. The texts laid together stay a block: a run
+// held by a text of a block takes the whole block in.
 void LabelPlacement::centre_runs(std::vector<Rung>& ladder, std::size_t id) {
     const auto moved = [&](const Rung& r) { return texts_[r.text].pushed || r.failed; };
+    std::vector<std::size_t> block(ladder.size());
+    for (std::size_t k = 0; k < ladder.size(); ++k) block[k] = k;
     for (std::size_t k = 0; k < ladder.size();) {
         if (!moved(ladder[k])) {
             ++k;
@@ -563,49 +635,77 @@ void LabelPlacement::centre_runs(std::vector<Rung>& ladder, std::size_t id) {
         }
         std::size_t first = k, last = k;
         while (last + 1 < ladder.size() && moved(ladder[last + 1]) && ladder[last + 1].bound) ++last;
-        if (ladder[first].bound && first > 0) --first;
-        k = centre_run(ladder, id, first, last) + 1;
+        if (ladder[first].bound && first > 0) first = block[first - 1];
+        first = centre_run(ladder, id, first, last, block);
+        for (std::size_t j = first; j <= last; ++j) block[j] = first;
+        k = last + 1;
     }
 }
 
-// The run from `first` to `last` laid again from the highest first column that leaves its texts no farther
-// below their own columns than above them, summed (found by halving the range between the highest column
-// the frame allows and where it stands); where even the highest leaves them below and the texts above hold
-// it, the text above joins the run. Where no such lay holds all its texts, the run stays as it stood.
+// The run from `first` to `last` laid again from a higher first column, moved up by the mean of its texts'
+// shifts from their own columns: where nothing stands in its way, its texts then stand as far above their
+// own columns as below them, summed. Where the texts above hold it there while it would go higher, the block
+// of the text that holds it joins the run; where that lay holds not all its texts, the run is laid from the
+// highest column the frame allows; where no lay holds them, or one leaves them farther from their own
+// columns than they stood, it stays as it stood. Returns the run's first text.
 std::size_t LabelPlacement::centre_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first,
-                                       std::size_t last) {
+                                       std::size_t last, const std::vector<std::size_t>& block) {
     for (;;) {
+        // The texts above that the run, moved up by its mean shift, would reach join it at once.
+        if (const std::size_t joined = reach_of_run(ladder, first, last, block); joined != first) {
+            first = joined;
+            continue;
+        }
         const RunState kept = save_run(ladder, first, last);
+        long long shift = 0;
+        bool whole = true;  // every text of the run laid as it stands
+        for (std::size_t j = first; j <= last; ++j) {
+            shift += column_of(ladder[j]) - ladder[j].own_x;
+            whole = whole && ladder[j].placed;
+        }
+        const long long count = static_cast<long long>(last - first + 1);
         const int low = column_of(ladder[first]), high = column_top(ladder[first]);
         lift_run(ladder, first, last);
-        const Lay top = lay_run(ladder, id, first, last, high);
-        if (!top.laid || top.shift > 0) {
-            if (top.held && first > 0) {
+        Lay lay = lay_run(ladder, id, first, last, static_cast<int>(std::max<long long>(high, low - shift / count)));
+        if ((!lay.laid || lay.shift > count * kCentred) && lay.holder != kNoRecord) {
+            restore_run(ladder, id, first, last, kept);
+            first = block[lay.holder];
+            continue;
+        }
+        if (!lay.laid) {
+            lift_run(ladder, first, last);
+            lay = lay_run(ladder, id, first, last, high);
+            if (!lay.laid && lay.holder != kNoRecord) {
                 restore_run(ladder, id, first, last, kept);
-                --first;
+                first = block[lay.holder];
                 continue;
             }
-            if (!top.laid) restore_run(ladder, id, first, last, kept);
-            return last;
         }
-        lift_run(ladder, first, last);
-        int lo = high, hi = low;
-        for (int step = 0; step < kCentringSteps && hi - lo > 1; ++step) {
-            const int mid = lo + (hi - lo) / 2;
-            const Lay m = lay_run(ladder, id, first, last, mid);
-            lift_run(ladder, first, last);
-            (m.laid && m.shift <= 0 ? lo : hi) = mid;
-        }
-        const Lay below = lay_run(ladder, id, first, last, hi);
-        lift_run(ladder, first, last);
-        const Lay above = lay_run(ladder, id, first, last, lo);
-        if (below.laid && (!above.laid || std::llabs(below.shift) < std::llabs(above.shift))) {
-            lift_run(ladder, first, last);
-            lay_run(ladder, id, first, last, hi);
-        }
-        if (!ladder[last].placed) restore_run(ladder, id, first, last, kept);
-        return last;
+        if (!lay.laid || (whole && std::llabs(lay.shift) >= std::llabs(shift)))
+            restore_run(ladder, id, first, last, kept);
+        return first;
     }
+}
+
+// The first text of the run together with the blocks above it that the run, moved up by the mean of its
+// texts' shifts from their own columns, would come within a pitch of (their texts counted in the mean).
+std::size_t LabelPlacement::reach_of_run(const std::vector<Rung>& ladder, std::size_t first, std::size_t last,
+                                         const std::vector<std::size_t>& block) const {
+    long long shift = 0;
+    for (std::size_t j = first; j <= last; ++j) shift += column_of(ladder[j]) - ladder[j].own_x;
+    if (shift <= 0) return first;
+    const int letter = texts_[ladder[first].text].record->v[2];
+    for (std::size_t f = first; f > 0;) {
+        const std::size_t above = f - 1;
+        const long long count = static_cast<long long>(last - f + 1);
+        const long long top = column_of(ladder[f]) - shift / count;
+        if (!ladder[above].placed || column_of(ladder[above]) + pitch(letter) <= top) return f;
+        const std::size_t b = block[above];
+        for (std::size_t j = b; j <= above; ++j) shift += column_of(ladder[j]) - ladder[j].own_x;
+        f = b;
+        if (f == 0 || shift <= 0) return f;
+    }
+    return first;
 }
 
 // The run's texts laid in turn, the first from the column `top` on: whether all were laid, how far below
@@ -613,7 +713,7 @@ std::size_t LabelPlacement::centre_run(std::vector<Rung>& ladder, std::size_t id
 LabelPlacement::Lay LabelPlacement::lay_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first,
                                             std::size_t last, int top) {
     Lay lay;
-    lay.held = bounds_of(ladder, first, top).by_texts;
+    lay.holder = bounds_of(ladder, first, top).holder;
     for (std::size_t j = first; j <= last; ++j) {
         if (!push(ladder, j, id, j == first ? top : INT_MIN)) return lay;
         lay.shift += column_of(ladder[j]) - ladder[j].own_x;

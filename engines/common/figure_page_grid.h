@@ -26,6 +26,39 @@ class PageGrid {
     }
 
     void add_segment(const PageSegment& s, int margin, int id) {
+        each_segment_cell(s, margin, [&](std::size_t cell) { cells_[cell].push_back(id); });
+    }
+
+    // Takes back what add_box or add_segment kept, given as it was added.
+    void remove_box(const PageBox& b, int margin, int id) {
+        each_cell(b, margin, [&](std::size_t cell) {
+            erase(cells_[cell], id);
+            return true;
+        });
+    }
+    void remove_segment(const PageSegment& s, int margin, int id) {
+        each_segment_cell(s, margin, [&](std::size_t cell) { erase(cells_[cell], id); });
+    }
+
+    // Calls f with each id kept in a bucket that the box, grown by the margin, covers (an id may come
+    // more than once), until f returns false.
+    template <class F>
+    void visit(const PageBox& b, int margin, F&& f) const {
+        each_cell(b, margin, [&](std::size_t cell) {
+            for (const int id : cells_[cell])
+                if (!f(id)) return false;
+            return true;
+        });
+    }
+
+  private:
+    static void erase(std::vector<int>& cell, int id) {
+        const auto at = std::find(cell.begin(), cell.end(), id);
+        if (at != cell.end()) cell.erase(at);
+    }
+    // Calls f with the index of each bucket that the segment's clearance band passes through.
+    template <class F>
+    static void each_segment_cell(const PageSegment& s, int margin, F&& f) {
         double x1 = s.x1, y1 = s.y1, x2 = s.x2, y2 = s.y2;
         if (x1 > x2) {
             std::swap(x1, x2);
@@ -42,23 +75,9 @@ class PageGrid {
                 ya = y1 + (y2 - y1) * ((lo - x1) / (x2 - x1));
                 yb = y1 + (y2 - y1) * ((hi - x1) / (x2 - x1));
             }
-            for (int r = row(std::min(ya, yb) - margin); r <= row(std::max(ya, yb) + margin); ++r)
-                cells_[index(c, r)].push_back(id);
+            for (int r = row(std::min(ya, yb) - margin); r <= row(std::max(ya, yb) + margin); ++r) f(index(c, r));
         }
     }
-
-    // Calls f with each id kept in a bucket that the box, grown by the margin, covers (an id may come
-    // more than once), until f returns false.
-    template <class F>
-    void visit(const PageBox& b, int margin, F&& f) const {
-        each_cell(b, margin, [&](std::size_t cell) {
-            for (const int id : cells_[cell])
-                if (!f(id)) return false;
-            return true;
-        });
-    }
-
-  private:
     // Calls f with the index of each bucket that the box, grown by the margin, covers, until f returns
     // false.
     template <class F>
