@@ -428,10 +428,10 @@ std::string with_two_crs_before_each_lf(const std::string& bytes) {
     return out;
 }
 
-// A line's end is no part of its item, however many CRs stand before its LF: a force name whose line ends
+// A line's end never belongs to its item, however many CRs stand before its LF: a force name whose line ends
 // CR CR LF is the name alone, and the project saved from the import holds no CR but those of its line
 // ends. Every line of all four files so ended gives the design the same work files as CR LF does.
-TEST(QuayWallImport, TheCrsBeforeALineFeedAreNoPartOfAnItem) {
+TEST(QuayWallImport, TheCrsBeforeALineFeedBelongToNoItem) {
     const std::string name = cp932_from_utf8("地震時牽引力");
     Import im;
     im.stage("v2200");
