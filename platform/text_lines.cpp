@@ -13,22 +13,32 @@ bool LineReader::next(std::string& line) {
     int c;
     bool any = false;
     bool past_bound = false;
+    // CRs not yet placed: the line's end when an LF or the end of the file follows them, else bytes of
+    // the line. A run longer than any line ends no line either.
+    std::size_t held_crs = 0;
     while ((c = std::fgetc(file_)) != EOF) {
         any = true;
         if (c == '\n') {
             last_had_end_ = true;
             break;
         }
-        // One byte of room for the CR of a CR LF end, which the bound does not count.
-        if (line.size() > kLongestTextLine) {
+        if (c == '\r') {
+            if (++held_crs > kLongestTextLine) {
+                past_bound = true;
+                break;
+            }
+            continue;
+        }
+        if (line.size() + held_crs >= kLongestTextLine) {
             past_bound = true;
             break;
         }
+        line.append(held_crs, '\r');
+        held_crs = 0;
         line.push_back(static_cast<char>(c));
     }
     if (!any) return false;
-    if (!past_bound && !line.empty() && line.back() == '\r') line.pop_back();
-    if (past_bound || line.size() > kLongestTextLine) {
+    if (past_bound) {
         overlong_ = true;
         last_had_end_ = false;
         line.clear();

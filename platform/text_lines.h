@@ -1,9 +1,10 @@
 #pragma once
-// Line input and output of the text files: lines end in CR LF on writing; a reader strips a trailing
-// CR as well as the LF, accepts a last line without an end, and returns a long line whole up to a bound
-// far beyond any line a valid file holds. The bound counts the line's bytes without its end, whether
-// that is LF or CR LF. Past the bound it stops reading, so a file that never ends a line cannot make it
-// grow without end.
+// Line input and output of the text files: lines end in CR LF on writing. A reader takes a line's end
+// to be its LF with every CR just before it (LF, CR LF, and the CR CR LF of a file whose ends were
+// converted twice), or the CRs ending a last line without an LF; a CR elsewhere is a byte of its line.
+// It returns a long line whole up to a bound far beyond any line a valid file holds. The bound counts
+// the line's bytes without its end, whichever end it has. Past the bound it stops reading, so a file
+// that never ends a line cannot make it grow without end.
 
 #include <cstdarg>
 #include <cstddef>

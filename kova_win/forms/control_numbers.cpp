@@ -69,10 +69,10 @@ std::size_t kana_point_at(std::string_view s, std::size_t i) {
     return one_of(s, i, {"\xE3\x80\x82", "\xEF\xBD\xA1"});
 }
 
-// The minus key of an input method in its hiragana mode, "ー" (E3 83 BC), and the dashes taken for a
-// minus: "‐" (E2 80 90), "―" (E2 80 95), "﹣" (EF B9 A3).
+// The minus key of an input method in its hiragana mode, "ー" (E3 83 BC), in its half-width katakana
+// mode "ｰ" (EF BD B0), and the dashes taken for a minus: "‐" (E2 80 90), "―" (E2 80 95), "﹣" (EF B9 A3).
 std::size_t dash_at(std::string_view s, std::size_t i) {
-    return one_of(s, i, {"\xE3\x83\xBC", "\xE2\x80\x90", "\xE2\x80\x95", "\xEF\xB9\xA3"});
+    return one_of(s, i, {"\xE3\x83\xBC", "\xEF\xBD\xB0", "\xE2\x80\x90", "\xE2\x80\x95", "\xEF\xB9\xA3"});
 }
 
 // A comma in any width: ",", "，" (EF BC 8C), and the comma key of the hiragana mode, "、" (E3 80 81),
@@ -135,8 +135,8 @@ std::string half_width_characters(std::string_view text) {
 
 std::string half_width_number_text(std::string_view text) {
     const std::string half = half_width_characters(text);
-    // The hiragana mode's point and minus, and the dashes, by the place they stand at: "ー" is a long
-    // vowel in a word and a dash between numbers, and only a sign before the digits of one.
+    // The kana modes' point and minus, and the dashes, by the place they stand at: "ー" and "ｰ" are a
+    // long vowel in a word and a dash between numbers, and only a sign before the digits of one.
     std::string out;
     out.reserve(half.size());
     for (std::size_t i = 0; i < half.size();) {

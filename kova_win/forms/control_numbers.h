@@ -24,12 +24,12 @@ std::string format_field(double value, std::string_view pattern);
 // The text with the full-width forms of what a number is written with in their half-width forms: the
 // digits, "．", "－" (also as the minus sign "−" of code page 932's converters), "＋", "Ｅ", "ｅ" and the
 // full-width blank. A Japanese input method in full-width mode types these, and a number field reads and
-// shows them as the number they spell. In its hiragana mode the point key types "。" ("｡" in half width)
-// and the minus key "ー", which, like the dashes "‐", "―" and "﹣", are a point or a minus only where
-// they stand as one: a point after a digit, or before one where a number starts; a minus before the
-// digits (or the point) of a number at its start or after a blank, or of an exponent ("ー１" -1,
-// "１。５" 1.5, "ー。５" -0.5, "ケーソン" and "１ー２" as they are). Every other character as it
-// stands. UTF-8.
+// shows them as the number they spell. In its hiragana mode the point key types "。" and the minus key
+// "ー", in its half-width katakana mode "｡" and "ｰ"; these, like the dashes "‐", "―" and "﹣", are a
+// point or a minus only where they stand as one: a point after a digit, or before one where a number
+// starts; a minus before the digits (or the point) of a number at its start or after a blank, or of an
+// exponent ("ー１" -1, "１。５" 1.5, "ー。５" -0.5, "ｰ１" -1, "ケーソン", "ｹｰｿﾝ" and "１ー２" as they
+// are). Every other character as it stands. UTF-8.
 std::string half_width_number_text(std::string_view text);
 
 // Whether a text in its half-width form holds a comma between two digits: ",", "，", or the hiragana

@@ -1,12 +1,11 @@
 #include "kova_win/mainwin/results_export.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "kova_win/design/design_text_io.h"
 #include "kova_win/forms/control_numbers.h"
 #include "platform/atomic_file.h"
 #include "platform/cp932_codec.h"
-#include "platform/regular_file.h"
 #include "platform/text_lines.h"
 #include "verdict_table/limit_verdict.h"
 #include "verdict_table/row_comparison.h"
@@ -63,20 +62,18 @@ std::string ResultsExportRows(const CheckSummaryCases& summary) {
     return out;
 }
 
-ExportResult WriteResultsExport(const std::filesystem::path& cal_ans_txt, const CheckSummaryCases& summary,
-                                const std::filesystem::path& target) {
-    std::FILE* source = open_regular_file(cal_ans_txt.c_str());
-    if (!source) return ExportResult::kNoSource;
+std::optional<std::vector<std::string>> ReadExportSource(const std::filesystem::path& cal_ans_txt) {
+    std::vector<std::string> lines;
+    if (!read_file_lines(cal_ans_txt, lines)) return std::nullopt;
+    return lines;
+}
+
+bool WriteResultsExport(const std::vector<std::string>& source, const CheckSummaryCases& summary,
+                        const std::filesystem::path& target) {
     AtomicFile out(target);
-    if (!out.open()) {
-        std::fclose(source);
-        return ExportResult::kNotWritten;
-    }
+    if (!out.open()) return false;
     bool ok = true;
-    LineReader reader(source);
-    std::string line;
-    while (ok && reader.next(line)) ok = write_line(out.file(), line);
-    std::fclose(source);
+    for (std::size_t k = 0; ok && k < source.size(); ++k) ok = write_line(out.file(), source[k]);
 
     const std::string rows = ResultsExportRows(summary);
     std::size_t start = 0;
@@ -85,8 +82,7 @@ ExportResult WriteResultsExport(const std::filesystem::path& cal_ans_txt, const 
         ok = write_line(out.file(), cp932_from_utf8(rows.substr(start, end - start)));
         start = end + 1;
     }
-    if (!ok || !out.commit()) return ExportResult::kNotWritten;
-    return ExportResult::kWritten;
+    return ok && out.commit();
 }
 
 }  // namespace kova

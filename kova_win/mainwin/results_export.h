@@ -3,7 +3,9 @@
 // followed by the verdict rows of both cases.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "kova_win/mainwin/results_table.h"
 
@@ -19,10 +21,13 @@ namespace kova {
 // and a reaction below 0.
 std::string ResultsExportRows(const CheckSummaryCases& summary);
 
-enum class ExportResult { kWritten, kNoSource, kNotWritten };
+// The lines of "CAL_ANS.TXT" that the export copies, read whole before a file is chosen for it: nothing
+// when the file cannot be read, or holds a line or a size beyond any such file.
+std::optional<std::vector<std::string>> ReadExportSource(const std::filesystem::path& cal_ans_txt);
 
-// Writes the export to `target` through a temporary file: a failure leaves an existing file as it was.
-ExportResult WriteResultsExport(const std::filesystem::path& cal_ans_txt, const CheckSummaryCases& summary,
-                                const std::filesystem::path& target);
+// Writes the export, the source lines and then the verdict rows, to `target` through a temporary file.
+// False when it could not be written: an existing file is then as it was.
+bool WriteResultsExport(const std::vector<std::string>& source, const CheckSummaryCases& summary,
+                        const std::filesystem::path& target);
 
 }  // namespace kova

@@ -179,12 +179,8 @@ void Form6::Command1_Click() {
 }
 
 void Form6::Command2_Click() {
-    const std::filesystem::path folder(design_.app_path);
-    const QString proposed = QString::fromStdString(design_.file_base) + QStringLiteral(".txt");
-    const QString chosen =
-        services_.files.save_file(this, QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)|*.txt"), proposed);
-    if (chosen.isEmpty()) return;
-    // Without the verdicts read, the rows would claim that every check passed.
+    // A refusal that holds whatever file is chosen comes before the file dialog, so that the user chooses
+    // none in vain. Without the verdicts read, the rows would claim that every check passed.
     if (!summary_) {
         services_.prompt.show(unread_text_, kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
@@ -195,14 +191,20 @@ void Form6::Command2_Click() {
                               kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    const ExportResult r = WriteResultsExport(folder / "CAL_ANS.TXT", *summary_, chosen.toStdString());
-    if (r == ExportResult::kNoSource) {
+    const std::filesystem::path folder(design_.app_path);
+    const std::optional<std::vector<std::string>> source = ReadExportSource(folder / "CAL_ANS.TXT");
+    if (!source) {
         services_.prompt.show("計算結果ﾌｧｲﾙ(CAL_ANS.TXT)が読み込み出来ません。", kApplicationTitle,
                               MB_OK | MB_ICONEXCLAMATION);
-    } else if (r == ExportResult::kNotWritten) {
+        return;
+    }
+    const QString proposed = QString::fromStdString(design_.file_base) + QStringLiteral(".txt");
+    const QString chosen =
+        services_.files.save_file(this, QStringLiteral("ﾃｷｽﾄ ﾌｧｲﾙ (*.txt)|*.txt"), proposed);
+    if (chosen.isEmpty()) return;
+    if (!WriteResultsExport(*source, *summary_, chosen.toStdString()))
         services_.prompt.show("ﾃｷｽﾄﾌｧｲﾙ(" + chosen.toStdString() + ")に書き込み出来ません。",
                               kApplicationTitle, MB_OK | MB_ICONEXCLAMATION);
-    }
 }
 
 }  // namespace kova

@@ -263,6 +263,23 @@ TEST(ConditionFiles, LinesEndedByLineFeedAloneAndALastLineWithoutEndAreRead) {
     EXPECT_EQ(design.dyn_water[kDynWaterElevation], dv(521));
 }
 
+// The CRs before an LF are the line's end, however many: a text holds none of them, and a number line
+// reads as its numbers.
+TEST(ConditionFiles, LinesEndedByTwoCrsBeforeTheirLineFeedAreRead) {
+    calc_files_test::InFolder f;
+    std::string conditions;
+    for (const std::string& line : conditions_lines()) conditions += cp932(line) + "\r\r\n";
+    std::string custom;
+    for (const std::string& line : custom_lines()) custom += cp932(line) + "\r\r\n";
+    f.put("KOVAJKN.CAL", conditions);
+    f.put("DUZ_DAT.CST", custom);
+    read_condition_files();
+    EXPECT_EQ(design.file_ver, 13);
+    EXPECT_STREQ(design.file_title.c_str(), cp932("題名 title").c_str());
+    EXPECT_STREQ(design.project_name.c_str(), cp932("業務名称").c_str());
+    expect_items_of_version_13_lines();
+}
+
 // "<file> の内容が正しくありません。" with the line, as a shell run shows the box.
 std::string damaged_box(const char* file, int line) {
     return std::string("error: ") + file + " の内容が正しくありません。\\n（" + std::to_string(line) +

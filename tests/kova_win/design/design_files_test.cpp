@@ -7,6 +7,7 @@
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <map>
 
 #include "design_record/design_items.h"
 #include "design_test_kit.h"
@@ -78,6 +79,34 @@ TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheProjectPair) {
     EXPECT_EQ(back->wall_blk[5].lblk.part_name[5], "");
     EXPECT_EQ(back->shape_cat[1].name2, "  副名 ");
     EXPECT_EQ(back->tide_level[kRwl], -1.5e-7);
+}
+
+// A pair whose every line ends CR CR LF (as a project saved with a CR left at the end of a name holds
+// that line) reads as with CR LF: the CRs before an LF are its line's end, in a text and a number line
+// alike, and the pair saved again holds CR LF only.
+TEST(DesignFiles, APairWhoseLinesEndInTwoCrsReadsAsWithOne) {
+    TempFolder dir;
+    auto original = full_design(dir.path());
+    RecordingPrompt prompt;
+    int status = 1;
+    WriteDesignFiles(*original, (dir / "P").string(), 0, status, prompt);
+    ASSERT_EQ(status, 0);
+    std::map<std::string, std::string> saved;
+    for (const char* ext : {".MSJ", ".MBJ"}) {
+        saved[ext] = read_bytes(dir / ("P" + std::string(ext)));
+        std::string doubled;
+        for (char c : saved[ext]) doubled += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        write_bytes(dir / ("P" + std::string(ext)), doubled);
+    }
+
+    auto back = new_design(dir.path());
+    ReadProjectFiles(*back, (dir / "P").string(), prompt);
+    EXPECT_TRUE(prompt.boxes.empty());
+    EXPECT_TRUE(*back == *original);
+    WriteDesignFiles(*back, (dir / "Q").string(), 0, status, prompt);
+    ASSERT_EQ(status, 0);
+    for (const char* ext : {".MSJ", ".MBJ"})
+        EXPECT_EQ(read_bytes(dir / ("Q" + std::string(ext))), saved[ext]);
 }
 
 TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheWorkPair) {

@@ -418,6 +418,52 @@ TEST(QuayWallImport, FindsTheFilesWhateverTheLetterCaseOfTheirExtensions) {
     EXPECT_EQ(im.d->quay_ref.tail_code, 103);
 }
 
+// The bytes with every CR LF line end made CR CR LF.
+std::string with_two_crs_before_each_lf(const std::string& bytes) {
+    std::string out;
+    for (char c : bytes) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// A line's end never belongs to its item, however many CRs stand before its LF: a force name whose line ends
+// CR CR LF is the name alone, and the project saved from the import holds no CR but those of its line
+// ends. Every line of all four files so ended gives the design the same work files as CR LF does.
+TEST(QuayWallImport, TheCrsBeforeALineFeedBelongToNoItem) {
+    const std::string name = cp932_from_utf8("地震時牽引力");
+    Import im;
+    im.stage("v2200");
+    std::string tj2 = read_bytes(im.file(".TJ2"));
+    const std::size_t at = tj2.find("\n" + name + "\r\n");
+    ASSERT_NE(at, std::string::npos);
+    tj2.insert(at + 1 + name.size(), "\r");
+    write_bytes(im.file(".TJ2"), tj2);
+    im.run();
+    EXPECT_TRUE(im.prompt.boxes.empty());
+    expect_external_forces(*im.d);
+
+    int status = 1;
+    WriteDesignFiles(*im.d, (im.folder / "saved").string(), 0, status, im.prompt);
+    ASSERT_EQ(status, 0);
+    const std::string msj = read_bytes(im.folder / "saved.MSJ");
+    for (std::size_t cr = msj.find('\r'); cr != std::string::npos; cr = msj.find('\r', cr + 1))
+        EXPECT_EQ(msj.substr(cr, 2), "\r\n")
+            << "a CR inside the line that ends at byte " << msj.find('\n', cr);
+    EXPECT_NE(msj.find("\r\n" + name + "\r\n"), std::string::npos);
+
+    Import crlf, crcrlf;
+    crlf.stage("v2200");
+    crcrlf.stage("v2200");
+    for (const char* ext : {".TJ2", ".TB2", ".TK2", ".SIN"})
+        write_bytes(crcrlf.file(ext), with_two_crs_before_each_lf(read_bytes(crcrlf.file(ext))));
+    crlf.run();
+    crcrlf.run();
+    EXPECT_TRUE(crcrlf.prompt.boxes.empty());
+    EXPECT_EQ(work_files(*crcrlf.d), work_files(*crlf.d));
+}
+
 // A record of a type no block has is damage, as it is in a block file: read past, it would drop a block of
 // the design without a word. The records before it stay.
 TEST(QuayWallImport, RecordOfATypeNoBlockHasMakesTheBlockFileUnreadable) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace kova::test {
 namespace {
 
@@ -127,6 +129,46 @@ TEST(HalfWidthNumberText, FullWidthDigitsAndSignsAndNothingElse) {
         const std::string half = half_width_number_text(c.typed);
         EXPECT_EQ(half, c.half) << c.typed;
         EXPECT_EQ(leading_number(half), c.read) << c.typed;
+    }
+}
+
+// The minus key of the half-width katakana mode types "ｰ": read exactly as the hiragana mode's "ー", a
+// minus where it stands as one and as typed elsewhere, and the comma beside it judged alike.
+TEST(HalfWidthNumberText, TheHalfWidthKanaMinusReadsAsTheHiraganaMinus) {
+    const struct {
+        const char* typed;
+        const char* half;
+        double read;
+    } cases[] = {
+        {"ｰ1", "-1", -1},
+        {"ｰ1.5", "-1.5", -1.5},
+        {"ｰ１", "-1", -1},
+        {"ｰ｡５", "-.5", -0.5},
+        {"ｰ。５", "-.5", -0.5},
+        {"1eｰ5", "1e-5", 1e-5},
+        {"１Ｅｰ２", "1E-2", 0.01},
+        {"　ｰ１２", " -12", -12},
+        {"ｰ1,5", "-1,5", -1},
+        // A long vowel in a word, a dash between numbers, a mark on its own.
+        {"１ｰ２", "1ｰ2", 1},
+        {"ｹｰｿﾝ", "ｹｰｿﾝ", 0},
+        {"ｰｰ1", "ｰｰ1", 0},
+        {"ｰ", "ｰ", 0},
+        {"ｰa", "ｰa", 0},
+        {"ﾈｰ1", "ﾈｰ1", 0},
+    };
+    auto as_hiragana_minus = [](std::string text) {
+        for (std::size_t at; (at = text.find("ｰ")) != std::string::npos;) text.replace(at, 3, "ー");
+        return text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string half = half_width_number_text(c.typed);
+        EXPECT_EQ(half, c.half);
+        EXPECT_EQ(leading_number(half), c.read);
+        const std::string hiragana = half_width_number_text(as_hiragana_minus(c.typed));
+        EXPECT_EQ(as_hiragana_minus(half), hiragana);
+        EXPECT_EQ(comma_between_digits(half), comma_between_digits(hiragana));
     }
 }
 

@@ -493,6 +493,16 @@ TEST(NumberFields, FullWidthDigitsAndSignsAreTakenInHalfWidth) {
     EXPECT_EQ(box->text(), "-1.5");
     ReformatField(box, "###0.00");
     EXPECT_EQ(box->text(), "-1.50");
+    // Its half-width katakana mode types "ｰ" for the minus, key by key as the digits after it: once the
+    // field is left, a minus as "ー" is.
+    box->selectAll();
+    for (const char* k : {"ｰ", "1", ".", "5"}) key(k);
+    EXPECT_EQ(box->text(), "ｰ1.5");
+    EXPECT_EQ(ReadNumber(box), -1.5);
+    EXPECT_FALSE(RefuseFieldValue(box, prompt));
+    EXPECT_EQ(box->text(), "-1.5");
+    ReformatField(box, "###0.00");
+    EXPECT_EQ(box->text(), "-1.50");
     // The comma key of that mode types "、": refused as a comma is, and the field gets back its text.
     prompt.boxes.clear();
     box->selectAll();

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "kova_win/mainwin/results_export.h"
 #include "kova_win/mainwin/results_table.h"
 #include "kova_win/mainwin/results_window.h"
 #include "main_window_test_kit.h"
+#include "platform/text_lines.h"
 #include "verdict_table/check_summary_lines.h"
 #include "verdict_table/limit_verdict.h"
 #include "verdict_table/row_comparison.h"
@@ -603,7 +607,9 @@ TEST(ResultsExport, CopiesTheResultantsTextAndAppendsTheVerdicts) {
     TempFolder folder;
     const CheckSummaryCases s = summary_of(folder.path());
     write_bytes(folder / "CAL_ANS.TXT", cp932_from_utf8("結果 1\r\n  2,3"));
-    EXPECT_EQ(WriteResultsExport(folder / "CAL_ANS.TXT", s, folder / "out.txt"), ExportResult::kWritten);
+    const std::optional<std::vector<std::string>> source = ReadExportSource(folder / "CAL_ANS.TXT");
+    ASSERT_TRUE(source);
+    EXPECT_TRUE(WriteResultsExport(*source, s, folder / "out.txt"));
     EXPECT_EQ(read_bytes(folder / "out.txt"), expected_export());
 }
 
@@ -696,11 +702,12 @@ TEST(ResultsExport, AFailureLeavesTheTargetAsItWas) {
     TempFolder folder;
     const CheckSummaryCases s = summary_of(folder.path());
     write_bytes(folder / "out.txt", "old");
-    EXPECT_EQ(WriteResultsExport(folder / "CAL_ANS.TXT", s, folder / "out.txt"), ExportResult::kNoSource);
+    EXPECT_FALSE(ReadExportSource(folder / "CAL_ANS.TXT"));
     EXPECT_EQ(read_bytes(folder / "out.txt"), "old");
     write_bytes(folder / "CAL_ANS.TXT", "x\r\n");
-    EXPECT_EQ(WriteResultsExport(folder / "CAL_ANS.TXT", s, folder / "gone" / "out.txt"),
-              ExportResult::kNotWritten);
+    const std::optional<std::vector<std::string>> source = ReadExportSource(folder / "CAL_ANS.TXT");
+    ASSERT_TRUE(source);
+    EXPECT_FALSE(WriteResultsExport(*source, s, folder / "gone" / "out.txt"));
 }
 
 class ResultsWindow : public MainWindowTest {
@@ -743,6 +750,7 @@ TEST_F(ResultsWindow, AMalformedSummaryGivesItsMessageAndBlankCells) {
     svc.files.answers = {QString::fromStdString((folder / "out.txt").string())};
     w->Command2_Click();
     EXPECT_FALSE(fs::exists(folder / "out.txt"));
+    EXPECT_TRUE(svc.files.calls.empty());  // said before a file is chosen
     ASSERT_EQ(svc.prompt.boxes.size(), 2u);
     EXPECT_EQ(svc.prompt.boxes[1].text, svc.prompt.boxes[0].text);
     EXPECT_EQ(svc.prompt.boxes[1].style, 48u);
@@ -789,7 +797,8 @@ TEST_F(ResultsWindow, NotesBelowTheTable) {
 }
 
 // The table of a run that stopped holds the checks it did not reach as passed, as the engine before
-// left them: the export writes none of it, says why and leaves the chosen file as it was.
+// left them: the export writes none of it and says why before the file dialog opens, so that no file is
+// chosen in vain.
 TEST_F(ResultsWindow, TheExportOfARunThatStoppedIsRefused) {
     auto w = open(
         [this] {
@@ -802,11 +811,33 @@ TEST_F(ResultsWindow, TheExportOfARunThatStoppedIsRefused) {
     write_bytes(folder / "結果.txt", "old");
     svc.files.answers = {QString::fromStdString((folder / "結果.txt").string())};
     w->Command2_Click();
+    EXPECT_TRUE(svc.files.calls.empty());
     EXPECT_EQ(read_bytes(folder / "結果.txt"), "old");
     ASSERT_EQ(svc.prompt.boxes.size(), 1u);
     EXPECT_EQ(svc.prompt.boxes[0].text,
               "前回の計算は QUESTAL で中断しました。計算を終えていない検討があるため、ﾃｷｽﾄ出力できません。");
     EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+}
+
+// The resultants text the export copies is read before the file dialog opens: one that cannot be read,
+// missing or holding a line beyond any such file, is said at once, no file is chosen and none is written.
+TEST_F(ResultsWindow, AResultantsTextThatCannotBeReadIsSaidBeforeAFileIsChosen) {
+    auto w = open([this] { summary_of(folder.path()); }, QStringLiteral("/td"));
+    const std::string unreadable[] = {"", std::string(kLongestTextLine + 1, 'x') + "\r\n"};
+    for (const std::string& text : unreadable) {
+        SCOPED_TRACE(text.empty() ? "missing" : "a line beyond any");
+        fs::remove(folder / "CAL_ANS.TXT");
+        if (!text.empty()) write_bytes(folder / "CAL_ANS.TXT", text);
+        svc.files.calls.clear();
+        svc.prompt.boxes.clear();
+        svc.files.answers = {QString::fromStdString((folder / "out.txt").string())};
+        w->Command2_Click();
+        EXPECT_TRUE(svc.files.calls.empty());
+        EXPECT_FALSE(fs::exists(folder / "out.txt"));
+        ASSERT_EQ(svc.prompt.boxes.size(), 1u);
+        EXPECT_EQ(svc.prompt.boxes[0].text, "計算結果ﾌｧｲﾙ(CAL_ANS.TXT)が読み込み出来ません。");
+        EXPECT_EQ(svc.prompt.boxes[0].style, 48u);
+    }
 }
 
 TEST_F(ResultsWindow, TheTextExportBehindTheTestSwitch) {

@@ -189,9 +189,12 @@ TEST_F(EveryNumberField, EveryKindOfFieldGivesBackTheValueItHeld) {
         {"1,5", kCommaNotReadReason},
         {"１，５", kCommaNotReadReason},
         {"１、５００", kCommaNotReadReason},
+        {"ｰ1,5", kCommaNotReadReason},
         {"-1", nullptr},
         {"－１", nullptr},
         {"ー１", nullptr},
+        {"ｰ１", nullptr},
+        {"ｰ1.5", nullptr},
     };
     const double values[2] = {12.34, 7.5};
     for (const EntryField& f : fields()) {
@@ -223,21 +226,38 @@ TEST_F(EveryNumberField, EveryKindOfFieldGivesBackTheValueItHeld) {
     }
 }
 
-// Full-width digits and signs, and the point and minus of the hiragana mode, as a Japanese input method
-// types them, are the number they spell: the field shows it in half width and the design or the dialog
-// holds it, never 0 or the digits before the point. Plain numbers stay as they were read. A number below
-// 0 where none is taken is refused with its box.
+// Full-width digits and signs, and the point and minus of the hiragana and half-width katakana modes, as
+// a Japanese input method types them, are the number they spell: the field shows it in half width and the
+// design or the dialog holds it, never 0 or the digits before the point. Plain numbers stay as they were
+// read. A number below 0 where none is taken is refused with its box.
 TEST_F(EveryNumberField, FullWidthDigitsAreTheNumberTheySpell) {
     const struct {
         const char* typed;
         const char* half;
         double value;
     } typed[] = {
-        {"１２", "12", 12},       {"１．５", "1.5", 1.5},  {"－３", "-3", -3},
-        {"＋２Ｅ１", "+2E1", 20}, {"１。５", "1.5", 1.5},  {"1｡25", "1.25", 1.25},
-        {"ー１", "-1", -1},       {"‐２", "-2", -2},       {"―３。２５", "-3.25", -3.25},
-        {"﹣４", "-4", -4},       {"ー。５", "-.5", -0.5}, {"12.5", "12.5", 12.5},
-        {"-3", "-3", -3},         {"0.5", "0.5", 0.5},
+        {"１２", "12", 12},
+        {"１．５", "1.5", 1.5},
+        {"－３", "-3", -3},
+        {"＋２Ｅ１", "+2E1", 20},
+        {"１。５", "1.5", 1.5},
+        {"1｡25", "1.25", 1.25},
+        {"ー１", "-1", -1},
+        {"‐２", "-2", -2},
+        {"―３。２５", "-3.25", -3.25},
+        {"﹣４", "-4", -4},
+        {"ー。５", "-.5", -0.5},
+        {"12.5", "12.5", 12.5},
+        {"-3", "-3", -3},
+        {"0.5", "0.5", 0.5},
+        {"ｰ1", "-1", -1},
+        {"ｰ1.5", "-1.5", -1.5},
+        {"ｰ１", "-1", -1},
+        {"ｰ｡５", "-.5", -0.5},
+        {"5eｰ1", "5e-1", 0.5},
+        {"１ｰ２", "1ｰ2", 1},
+        {"ｹｰｿﾝ", "ｹｰｿﾝ", 0},
+        {"ケーソン", "ケーソン", 0},
     };
     for (const EntryField& f : fields()) {
         SCOPED_TRACE(f.what);
@@ -254,7 +274,7 @@ TEST_F(EveryNumberField, FullWidthDigitsAreTheNumberTheySpell) {
                 continue;
             }
             EXPECT_TRUE(svc.prompt.boxes.empty());
-            EXPECT_EQ(f.shown(), f.pattern ? FormatPattern(t.value, f.pattern) : QString::fromLatin1(t.half));
+            EXPECT_EQ(f.shown(), f.pattern ? FormatPattern(t.value, f.pattern) : QString::fromUtf8(t.half));
             if (f.held) {
                 EXPECT_EQ(f.held(), t.value);
             }
