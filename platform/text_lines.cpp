@@ -13,28 +13,27 @@ bool LineReader::next(std::string& line) {
     int c;
     bool any = false;
     bool past_bound = false;
-    // CRs not yet placed: the line's end when an LF or the end of the file follows them, else bytes of
-    // the line. A run longer than any line ends no line either.
-    std::size_t held_crs = 0;
-    while ((c = std::fgetc(file_)) != EOF) {
+    // The CRs at the line's current end: its end when an LF or the end of the file follows them, else bytes
+    // of the line. A run longer than any line ends no line either.
+    std::size_t crs = 0;
+    // A reader owns its stream: no other thread reads it, so no lock is taken for each byte.
+    while ((c = getc_unlocked(file_)) != EOF) {
         any = true;
         if (c == '\n') {
             last_had_end_ = true;
             break;
         }
         if (c == '\r') {
-            if (++held_crs > kLongestTextLine) {
+            if (++crs > kLongestTextLine) {
                 past_bound = true;
                 break;
             }
-            continue;
-        }
-        if (line.size() + held_crs >= kLongestTextLine) {
+        } else if (line.size() >= kLongestTextLine) {
             past_bound = true;
             break;
+        } else {
+            crs = 0;
         }
-        line.append(held_crs, '\r');
-        held_crs = 0;
         line.push_back(static_cast<char>(c));
     }
     if (!any) return false;
@@ -44,6 +43,7 @@ bool LineReader::next(std::string& line) {
         line.clear();
         return false;
     }
+    line.resize(line.size() - crs);
     return true;
 }
 

@@ -227,10 +227,17 @@ class LabelPlacement {
     // own lines waiting for their texts' places in their ladders.
     template <class F>
     void near_segments(const PageBox& area, int margin, F&& f, bool past_waiting = false) {
+        if (past_waiting)
+            visit_segments<true>(area, margin, f);
+        else
+            visit_segments<false>(area, margin, f);
+    }
+    template <bool kPastWaiting, class F>
+    void visit_segments(const PageBox& area, int margin, F& f) {
         segment_visits_.next();
         segment_grid_.visit(area, margin, [&](int id) {
             const std::size_t g = static_cast<std::size_t>(id);
-            return !segment_visits_.first(id) || segments_[g].gone || (past_waiting && waiting(g)) ||
+            return !segment_visits_.first(id) || segments_[g].gone || (kPastWaiting && waiting(g)) ||
                    f(segments_[g], g);
         });
     }
