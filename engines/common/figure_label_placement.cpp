@@ -243,12 +243,14 @@ void LabelPlacement::try_place(Label& l, Choice& c, int x, int y, bool roomed, b
 
 // The places in their order, until one costs the least a place beside its line (or beyond its end) can.
 void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place>& places) {
-    // A layer's value skips the places of a column where it certainly cannot be read.
+    // A layer's value, or an elevation, skips the places of a column where it certainly cannot be read (a
+    // water level's name, printed where none can be read, looks at each for the one that meets least).
+    const bool skips = l.layer() || (l.level() && !always_printed(l.leeway.kind));
     int column = 0;
     bool columned = false;
     std::vector<std::pair<int, int>> struck;
     int low = 0, high = 0;
-    if (l.layer() && !places.empty()) {
+    if (skips && !places.empty()) {
         low = high = places.front().dy;
         for (const Place& p : places) {
             low = std::min(low, p.dy);
@@ -256,7 +258,7 @@ void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place
         }
     }
     for (const Place& p : places) {
-        if (l.layer()) {
+        if (skips) {
             if (!columned || p.dx != column) {
                 column = p.dx;
                 columned = true;
@@ -294,9 +296,10 @@ void LabelPlacement::take_nearest_skipped(Label& l, Choice& c, const Place& p, c
     }
 }
 
-// The anchor rows, from `from` to `to`, where a layer's value anchored at page x `x` certainly cannot be
-// read: its room meets another text, or comes within the touch clearance of an upright or level line
-// (every line is another's to a layer's value). Other faults are left to the look at each place.
+// The anchor rows, from `from` to `to`, where a layer's value or a level's text anchored at page x `x`
+// certainly cannot be read: its room meets another text, or comes within the touch clearance of an upright
+// or level line not its own (every line is another's to a layer's value). Other faults are left to the look
+// at each place.
 std::vector<std::pair<int, int>> LabelPlacement::struck_rows(const Label& l, int x, int from, int to) {
     std::vector<std::pair<int, int>> out;
     const PageBox at = box_of(l.t, x, from);
@@ -309,9 +312,9 @@ std::vector<std::pair<int, int>> LabelPlacement::struck_rows(const Label& l, int
             out.push_back({o.box.y1 - down, o.box.y2 - up});
         return true;
     });
-    near_segments(area, kTouchClearance, [&](const Segment& s, std::size_t) {
+    near_segments(area, kTouchClearance, [&](const Segment& s, std::size_t id) {
         const PageSegment& g = s.segment;
-        if (g.x1 != g.x2 && g.y1 != g.y2) return true;
+        if ((g.x1 != g.x2 && g.y1 != g.y2) || (l.level() && own_line(l.t, id))) return true;
         if (s.span.x1 <= at.x2 + kTouchClearance && at.x1 - kTouchClearance <= s.span.x2)
             out.push_back({s.span.y1 - kTouchClearance - down, s.span.y2 + kTouchClearance - up});
         return true;

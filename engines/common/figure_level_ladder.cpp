@@ -141,7 +141,10 @@ void LabelPlacement::find_ladders() {
     for (const std::vector<std::size_t>& group : groups_sharing_rows(levels, rows)) {
         std::vector<Rung> ladder;
         for (const std::size_t i : group) {
-            ladder.push_back(rung_of(i));
+            // A level beyond the frame has no place for its text (it is left out, as any text there).
+            const Rung r = rung_of(i);
+            if (r.level_x < kFigureTextRoom.x1 || r.level_x > kFigureTextRoom.x2) continue;
+            ladder.push_back(r);
             in_ladder_[i] = true;
         }
         // Levels drawn at one page x in the order of the elevations their texts give (the higher first).
