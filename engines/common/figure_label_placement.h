@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -160,6 +161,7 @@ inline bool share_rows(const PageBox& a, const PageBox& b) {
 // A level's text in its side's ladder, in the order of the levels.
 struct Rung {
     std::size_t text = 0;    // among the figure's texts
+    std::size_t ladder = 0, index = 0;  // its ladder, and its place there
     int level_x = 0;         // page x of its level, where its leader leaves the level's line
     int own_x = 0;           // its own column: the page x of its own line beside it
     int base = 0, bend = 1;  // where its leader leaves its level's line, and toward larger page y (1) or not
@@ -184,6 +186,15 @@ class LabelPlacement {
     void write(std::FILE* out, DrawingWriter writer, const std::vector<std::string_view>& lines) const;
 
   private:
+    // What becomes of a record where a level's text was pushed along its ladder.
+    struct Rewrite {
+        enum Kind { kKeep, kLeader, kDrop, kMove } kind = kKeep;
+        std::size_t text = 0;
+    };
+    std::vector<Rewrite> ladder_rewrites() const;
+    void write_records(std::FILE* out, DrawingFile& file, const std::vector<std::string_view>& lines,
+                       const std::vector<bool>& dropped) const;
+
     struct Segment {
         PageSegment segment;
         int clearance;
@@ -295,6 +306,7 @@ class LabelPlacement {
     bool stand_at_own_place(std::vector<Rung>& ladder, std::size_t k);
     bool own_place(Rung& r, const Bounds& b);
     bool unplaced(Rung& r);
+    void set_placed(Rung& r, bool placed);
     bool own_lines_strike_a_text(const PlacedText& t);
     bool push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way = false);
     int nearest_column(const Rung& r, std::size_t id, const Bounds& b, const std::vector<std::pair<int, int>>& blocked,
@@ -355,6 +367,7 @@ class LabelPlacement {
     std::vector<std::size_t> leaders_;         // the leaders among the segments (some taken back: gone)
     std::vector<std::size_t> text_of_record_;  // each record's text, kNoRecord for one that is no text
     std::vector<std::vector<Rung>> ladders_;   // each side's levels' texts, in the order of their levels
+    std::vector<std::set<std::size_t>> laid_;  // each ladder's texts laid, by their places there
     std::vector<bool> in_ladder_;              // each text: a level's text in a ladder
     // Each level's text: the columns blocked by what stood before the ladders were laid, once looked for.
     std::vector<std::vector<std::pair<int, int>>> fixed_blocked_;

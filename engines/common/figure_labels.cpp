@@ -62,27 +62,10 @@ void lost_label() {
 
 // What becomes of each record where a level's text was pushed along its ladder: its own lines give way to
 // its bent leader (written where the first of them stood), its symbol moves with its column.
-struct Rewrite {
-    enum Kind { kKeep, kLeader, kDrop, kMove } kind = kKeep;
-    std::size_t text = 0;
-};
-
-void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
-                           const std::vector<std::string_view>& lines) const {
-    const PlacedText* title = nullptr;
-    for (const PlacedText& t : texts_)
-        if (title == nullptr && is_title(t)) title = &t;
-    // What was left out, by kind, with what lies beyond the frame (the title stands in its own band); a
-    // text drawn twice at one place counts once.
-    std::array<int, kLeftOutKinds> left_out{};
-    std::vector<bool> dropped(texts_.size());
+std::vector<LabelPlacement::Rewrite> LabelPlacement::ladder_rewrites() const {
     std::vector<Rewrite> rewrite(figure_.records.size());
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const PlacedText& t = texts_[i];
-        if (&t == title) continue;
-        dropped[i] = t.dropped || (!t.box.empty() && !inside(t.box, kFigureTextRoom));
-        if (dropped[i] && !t.twin)
-            ++left_out[t.movable >= 0 ? left_out_slot(leeway_of(t).kind) : kOtherTexts];
         if (!t.pushed) continue;
         const LabelLeeway& l = leeway_of(t);
         const std::size_t own = static_cast<std::size_t>(l.own_lines);
@@ -93,7 +76,41 @@ void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
              k <= t.record_index + static_cast<std::size_t>(l.ladder.marks) && k < rewrite.size(); ++k)
             rewrite[k] = {Rewrite::kMove, i};
     }
+    return rewrite;
+}
+
+void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
+                           const std::vector<std::string_view>& lines) const {
+    const PlacedText* title = nullptr;
+    for (const PlacedText& t : texts_)
+        if (title == nullptr && is_title(t)) title = &t;
+    // What was left out, by kind, with what lies beyond the frame (the title stands in its own band); a
+    // text drawn twice at one place counts once.
+    std::array<int, kLeftOutKinds> left_out{};
+    std::vector<bool> dropped(texts_.size());
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+        const PlacedText& t = texts_[i];
+        if (&t == title) continue;
+        dropped[i] = t.dropped || (!t.box.empty() && !inside(t.box, kFigureTextRoom));
+        if (dropped[i] && !t.twin)
+            ++left_out[t.movable >= 0 ? left_out_slot(leeway_of(t).kind) : kOtherTexts];
+    }
     DrawingFile file(out, writer);
+    write_records(out, file, lines, dropped);
+    const std::string note = left_out_note(left_out);
+    if (note.empty()) return;
+    // Beyond the title in its band, in the size of the labels where the band holds it.
+    const int end = title == nullptr ? kFigureTextRoom.y2 : title->box.y1 - kNoteGap;
+    const int length = static_cast<int>(note.size()) * kNoteSize / 2;
+    const int size = end - length >= kFigureTextRoom.y1 ? kNoteSize : kFigureNoteSmallSize;
+    file.text(kNoteX, end, size, size, 90, 2, note);
+}
+
+// The figure's lines as drawn, but where a record changed: a text moved or left out (`dropped`), a level's
+// own lines bent and its symbol moved, a leader written right after its text.
+void LabelPlacement::write_records(std::FILE* out, DrawingFile& file, const std::vector<std::string_view>& lines,
+                                   const std::vector<bool>& dropped) const {
+    const std::vector<Rewrite> rewrite = ladder_rewrites();
     std::size_t next_line = 0;  // index of the next line to copy
     for (std::size_t k = 0; k < figure_.records.size(); ++k) {
         const DrawingRecord& r = figure_.records[k];
@@ -111,27 +128,15 @@ void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
         const std::size_t i = text_of_record_[k];
         if (i == kNoRecord) continue;
         const PlacedText& t = texts_[i];
-        if (dropped[i]) {
-            next_line = at + 2;  // the record and its text line
-        } else if (t.x != t.design_x || t.y != t.design_y) {
-            file.text(t.x, t.y, r.v[2], r.v[3], r.v[4], r.v[5], r.text);
-            next_line = at + 2;
-        }
+        if (dropped[i] || t.x != t.design_x || t.y != t.design_y) next_line = at + 2;  // record and text line
+        if (!dropped[i] && next_line == at + 2) file.text(t.x, t.y, r.v[2], r.v[3], r.v[4], r.v[5], r.text);
         if (dropped[i] || t.twin) continue;
-        // A leader is written right after its text.
         for (; next_line < at + 2; ++next_line) kova::write_line(out, lines[next_line]);
         if (t.pushed && !leeway_of(t).ladder.own_lines_bend)
             for (const PageSegment& s : t.ladder_leader) file.line(s.x1, s.y1, s.x2, s.y2, 0, s.weight);
         if (t.led) file.line(t.leader.x1, t.leader.y1, t.leader.x2, t.leader.y2, 0, t.leader.weight);
     }
     for (; next_line < lines.size(); ++next_line) kova::write_line(out, lines[next_line]);
-    const std::string note = left_out_note(left_out);
-    if (note.empty()) return;
-    // Beyond the title in its band, in the size of the labels where the band holds it.
-    const int end = title == nullptr ? kFigureTextRoom.y2 : title->box.y1 - kNoteGap;
-    const int length = static_cast<int>(note.size()) * kNoteSize / 2;
-    const int size = end - length >= kFigureTextRoom.y1 ? kNoteSize : kFigureNoteSmallSize;
-    file.text(kNoteX, end, size, size, 90, 2, note);
 }
 
 }  // namespace label_placement

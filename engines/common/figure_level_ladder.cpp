@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -39,28 +40,31 @@ constexpr int kCentred = 28;
 constexpr std::size_t kPitchLook = 4;
 
 // The texts (given in their order) joined into groups whose rows share rows, until none is left to join:
-// each group in the texts' order, the groups in the order of their first texts.
+// each group in the texts' order, the groups in the order of their first texts. Sorted by where their rows
+// begin, a group runs on while the next begins within the rows it has reached.
 std::vector<std::vector<std::size_t>> groups_sharing_rows(const std::vector<std::size_t>& texts,
                                                           const std::vector<PageBox>& rows) {
-    std::vector<int> group_of(rows.size(), -1);
-    int groups = 0;
-    for (const std::size_t i : texts) {
-        if (group_of[i] >= 0) continue;
-        group_of[i] = groups;
-        std::vector<std::size_t> open{i};
-        while (!open.empty()) {
-            const std::size_t k = open.back();
-            open.pop_back();
-            for (const std::size_t j : texts)
-                if (group_of[j] < 0 && share_rows(rows[j], rows[k])) {
-                    group_of[j] = groups;
-                    open.push_back(j);
-                }
-        }
-        ++groups;
+    std::vector<std::size_t> by_start(texts);
+    std::sort(by_start.begin(), by_start.end(), [&](std::size_t a, std::size_t b) {
+        return std::tie(rows[a].y1, a) < std::tie(rows[b].y1, b);
+    });
+    std::vector<std::size_t> group_of(rows.size(), 0);
+    std::size_t groups = 0;
+    int reach = 0;
+    for (std::size_t k = 0; k < by_start.size(); ++k) {
+        const PageBox& r = rows[by_start[k]];
+        if (k == 0 || r.y1 > reach) ++groups, reach = r.y2;
+        reach = std::max(reach, r.y2);
+        group_of[by_start[k]] = groups - 1;
     }
-    std::vector<std::vector<std::size_t>> grouped(static_cast<std::size_t>(groups));
-    for (const std::size_t i : texts) grouped[static_cast<std::size_t>(group_of[i])].push_back(i);
+    // Numbered again in the order of their first texts.
+    std::vector<std::size_t> number(groups, groups);
+    std::vector<std::vector<std::size_t>> grouped;
+    for (const std::size_t i : texts) {
+        std::size_t& n = number[group_of[i]];
+        if (n == groups) n = grouped.size(), grouped.emplace_back();
+        grouped[n].push_back(i);
+    }
     return grouped;
 }
 
@@ -151,6 +155,7 @@ void LabelPlacement::find_ladders() {
         std::stable_sort(ladder.begin(), ladder.end(), [](const Rung& a, const Rung& b) {
             return a.level_x < b.level_x || (a.level_x == b.level_x && a.shown > b.shown);
         });
+        for (std::size_t k = 0; k < ladder.size(); ++k) ladder[k].index = k, ladder[k].ladder = ladders_.size();
         // The own lines that bend are leaders of the ladder: no other of its leaders crosses them.
         for (const Rung& r : ladder) {
             if (!leeway_of(texts_[r.text]).ladder.own_lines_bend) continue;
@@ -158,6 +163,7 @@ void LabelPlacement::find_ladders() {
             for (std::size_t g = from; g < to; ++g) segments_[g].ladder = ladders_.size();
         }
         ladders_.push_back(std::move(ladder));
+        laid_.emplace_back();
     }
 }
 
@@ -229,7 +235,7 @@ bool LabelPlacement::stand_at_own_place(std::vector<Rung>& ladder, std::size_t k
 bool LabelPlacement::own_place(Rung& r, const Bounds& b) {
     PlacedText& t = texts_[r.text];
     rung_placed_[r.text] = true;  // its own lines stand in the way from now on
-    r.placed = true;
+    set_placed(r, true);
     if (own_lines_strike_a_text(t)) return unplaced(r);
     Label l = label_of(t);
     l.middle_from = b.middle_from;
@@ -263,8 +269,17 @@ bool LabelPlacement::own_place(Rung& r, const Bounds& b) {
 // The text has no place yet: its own lines wait again.
 bool LabelPlacement::unplaced(Rung& r) {
     rung_placed_[r.text] = false;
-    r.placed = false;
+    set_placed(r, false);
     return false;
+}
+
+// The rung laid or taken back, among the laid of its ladder.
+void LabelPlacement::set_placed(Rung& r, bool placed) {
+    r.placed = placed;
+    if (placed)
+        laid_[r.ladder].insert(r.index);
+    else
+        laid_[r.ladder].erase(r.index);
 }
 
 // Whether the text's own lines or its symbol, where they are drawn, strike a text placed before it.
@@ -297,10 +312,12 @@ LabelPlacement::Bounds LabelPlacement::bounds_of(const std::vector<Rung>& ladder
     const auto bound = [&](int column, std::size_t j) {
         if (column > b.column_from) b.column_from = column, b.holder = j;
     };
+    const std::set<std::size_t>& laid = laid_[r.ladder];
     std::size_t looked = 0;
-    for (std::size_t j = k; j-- > 0 && (looked < kPitchLook || b.middle_from == INT_MIN);) {
+    for (auto at = laid.lower_bound(k); at != laid.begin() && (looked < kPitchLook || b.middle_from == INT_MIN);) {
+        const std::size_t j = *--at;
         const PlacedText& o = texts_[ladder[j].text];
-        if (!ladder[j].placed || o.dropped) continue;
+        if (o.dropped) continue;
         if (b.middle_from == INT_MIN && ladder[j].level_x < r.level_x) {
             b.middle_from = middle(o.box);
             bound(b.middle_from - offset, j);
@@ -308,9 +325,9 @@ LabelPlacement::Bounds LabelPlacement::bounds_of(const std::vector<Rung>& ladder
         // The pitch between two texts of the stack leaves this much between their letters.
         if (looked++ < kPitchLook && share_rows(o.box, shape)) bound(o.box.x2 + pitch(letter) - letter - shape.x1, j);
     }
-    for (std::size_t j = k + 1; j < ladder.size() && b.middle_to == INT_MAX; ++j)
-        if (ladder[j].placed && !texts_[ladder[j].text].dropped && ladder[j].level_x > r.level_x)
-            b.middle_to = middle(texts_[ladder[j].text].box);
+    for (auto at = laid.upper_bound(k); at != laid.end() && b.middle_to == INT_MAX; ++at)
+        if (!texts_[ladder[*at].text].dropped && ladder[*at].level_x > r.level_x)
+            b.middle_to = middle(texts_[ladder[*at].text].box);
     return b;
 }
 
@@ -533,7 +550,7 @@ void LabelPlacement::take_column(Rung& r, std::size_t id, int column, const std:
     t.ladder_leader = leader;
     t.marks_dx = column - r.own_x;
     rung_placed_[r.text] = true;
-    r.placed = true;
+    set_placed(r, true);
     r.failed = false;
     r.added.clear();
     const auto [from, to] = own_segments(t);
@@ -611,7 +628,7 @@ void LabelPlacement::lift(Rung& r) {
 void LabelPlacement::stand_where_unreadable(Rung& r) {
     PlacedText& t = texts_[r.text];
     rung_placed_[r.text] = true;
-    r.placed = true;
+    set_placed(r, true);
     Label l = label_of(t);
     Choice c;
     c.x = t.design_x;
@@ -753,6 +770,7 @@ void LabelPlacement::restore_run(std::vector<Rung>& ladder, std::size_t id, std:
         Rung& r = ladder[j];
         r = s.rungs[j - first];
         r.added.clear();
+        set_placed(r, r.placed);
         PlacedText& t = texts_[r.text];
         t = s.texts[j - first];
         if (!r.placed) continue;
