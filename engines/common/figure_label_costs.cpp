@@ -114,7 +114,7 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
     const int line_x = l.leeway.line_x;
     if (l.level() && !led && (box.x2 < line_x - 1 || box.x1 > line_x + 1) && cost < limit)
         add_gap_cost(l, box, limit, cost);
-    if (cost < limit) add_text_costs(l, box, limit, cost);
+    if (cost < limit) add_text_costs(l, box, limit, cost, led);
     if ((l.level() || l.layer()) && beyond && !led && !l.stretch.empty() && cost < limit &&
         (l.layer() || box.y2 < l.stretch.y1 || box.y1 > l.stretch.y2))
         add_row_cost(l, box, limit, cost);
@@ -160,12 +160,12 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
 }
 
 // The texts near the place: on one, or on its row running into one, it cannot be read; nor can a level's
-// text on the row of another level's text that stands off its line, nearer end to end than a letter (the
-// rule that text kept when it was placed).
-void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
+// text on the row of another level's text, nearer end to end than a letter, where either stands off its
+// line with a leader (`led`: this one).
+void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost, bool led) {
     const int width = l.t.record->v[3];
     other_texts(l.t, box, std::max(kReach, width), [&](const PlacedText& o) {
-        const bool off_line_row = l.level() && o.pushed && o.movable >= 0 && is_level(leeway_of(o).kind) &&
+        const bool off_line_row = l.level() && (o.pushed || led) && o.movable >= 0 && is_level(leeway_of(o).kind) &&
                                   boxes_meet(o.box, {box.x1, box.y1 - width, box.x2, box.y2 + width}, 0);
         if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) ||
             off_line_row)

@@ -10,7 +10,8 @@
 // once the place costs as much as the best one found. A side's ladder of n texts sorts them once (O(n log
 // n)) and takes each in turn: a text that cannot stay at its own place finds its column in one sweep over
 // what stands in its rows (its lines and texts sorted by page x, O(d log d)), and a run of pushed texts is
-// centred in at most kCentringSteps lays of the run. No label is tried against all others.
+// centred by laying it again once, and once more for each block of texts above that holds it and joins it.
+// No label is tried against all others.
 //
 // Its parts, each in a file of its own: the costs of a place and of a leader (figure_label_costs.cpp),
 // the choice of a place along a line and in a block (figure_label_placement.cpp), the ladders of the levels'
@@ -268,7 +269,7 @@ class LabelPlacement {
     Cost cost_of(const Label& l, const PageBox& box, const Cost& limit, bool beyond, bool led = false);
     void add_line_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
     void add_gap_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
-    void add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
+    void add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost, bool led);
     void add_row_cost(const Label& l, const PageBox& box, const Cost& limit, Cost& cost);
     // A leader from a text's own line to its letters; one of a ladder (`ladder`) may run near the other
     // leaders of its ladder, which start near it on the levels' lines, but never crosses one.
@@ -310,7 +311,7 @@ class LabelPlacement {
     bool own_lines_strike_a_text(const PlacedText& t);
     bool push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way = false);
     int nearest_column(const Rung& r, std::size_t id, const Bounds& b, const std::vector<std::pair<int, int>>& blocked,
-                       int from, int to);
+                       int from, int to, int way);
     std::vector<std::pair<int, int>> blocked_columns(const std::vector<Rung>& ladder, const Rung& r,
                                                      const PageBox& shape);
     void block_by_line(const Segment& s, const PageBox& shape, const PageBox& column,

@@ -1,11 +1,14 @@
 // The levels' texts of a figure, each side's as one ladder: the texts of the levels whose lines share rows,
 // in the order of their levels, top to bottom. Each stands at its own place where it can be read there and
-// reads below the texts of the higher levels; any other is pushed to the nearest column below where it can
-// be read, at least the stack's pitch beyond the text before it in its rows, with a leader that bends from
+// reads below the texts of the higher levels; any other is pushed to the nearest column, either way, where it
+// can be read, at least the stack's pitch beyond the text before it in its rows, with a leader that bends from
 // its level to the column (as the figure bends the leaders of its stack of water levels). A run of pushed
-// texts is then centred on its levels: laid again from a higher first column, as far up as leaves its texts
-// as far above their own columns as below them, summed, where the texts above it and the frame allow; where
-// they do not, the text above joins the run (the pool-adjacent-violators way).
+// texts is then centred on its levels: laid again once from a higher first column, moved up by the mean of
+// its texts' shifts from their own columns, where the texts above and the frame allow; where a text above
+// holds it, that text's block (the texts laid with it) joins the run and the run is laid again.
+//
+// Groups of texts sharing rows are found in one sweep over their rows sorted by where they begin, and the
+// laid texts of a ladder are kept in order of their places, so that a text looks only at its few neighbours.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -370,8 +373,8 @@ std::pair<int, int> LabelPlacement::pushed_anchor(const Rung& r, int column) con
 // column inside the frame holds it.
 bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way) {
     Rung& r = ladder[k];
-    const Bounds b = bounds_of(ladder, k, from);
-    r.bound = b.holder != kNoRecord;
+    const Bounds b = bounds_of(ladder, k, either_way ? INT_MIN : from);
+    r.bound = b.holder != kNoRecord && b.column_from > from;
     const PageBox shape = pushed_box(r, 0);
     if (shape.empty()) return false;
     const std::vector<std::pair<int, int>> blocked = blocked_columns(ladder, r, shape);
@@ -380,8 +383,8 @@ bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t 
     if (b.middle_to != INT_MAX) last = std::min(last, b.middle_to - middle_offset(r));
     const int start = std::max(b.column_from, kFigureTextRoom.x1 - shape.x1);
     if (either_way) {
-        const int down = nearest_column(r, id, b, blocked, std::max(start, from), last);
-        const int up = nearest_column(r, id, b, blocked, r.own_x - 1, start);
+        const int down = nearest_column(r, id, b, blocked, std::max(start, from), last, 1);
+        const int up = nearest_column(r, id, b, blocked, r.own_x - 1, start, -1);
         const int c = up == kNoColumn || (down != kNoColumn && down - r.own_x <= r.own_x - up) ? down : up;
         if (c == kNoColumn) return false;
         take_column(r, id, c, leader_to_column(r, c));
@@ -408,11 +411,10 @@ bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t 
     return false;
 }
 
-// The first column from `from` toward `to` (either way) where the text can stand with its leader, passing
-// over the blocked columns; kNoColumn where none.
+// The first column from `from` on, `way` (1: toward larger page x, -1: toward smaller) as far as `to`, where
+// the text can stand with its leader, passing over the blocked columns; kNoColumn where none.
 int LabelPlacement::nearest_column(const Rung& r, std::size_t id, const Bounds& b,
-                                   const std::vector<std::pair<int, int>>& blocked, int from, int to) {
-    const int way = to >= from ? 1 : -1;
+                                   const std::vector<std::pair<int, int>>& blocked, int from, int to, int way) {
     for (int c = from; way > 0 ? c <= to : c >= to;) {
         const auto at = std::find_if(blocked.begin(), blocked.end(),
                                      [&](const std::pair<int, int>& q) { return q.first <= c && c <= q.second; });

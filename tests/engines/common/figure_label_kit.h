@@ -1,7 +1,7 @@
 #pragma once
 // A small figure drawn in memory with its labels placed, read back from the records that FigureLabels
 // writes, and what the label tests look for in it: the texts, the note of what was left out, a text's
-// leader.
+// leader, a pushed level's text and its bent leader.
 
 #include <gtest/gtest.h>
 
@@ -72,28 +72,54 @@ inline const DrawingRecord* leader_of(const DrawingRecords& f, const std::string
     return nullptr;
 }
 
-// Whether the text stands off its line (at page x line_x, from page y `from` to `to`) where it can be
-// read: its leader runs from that line to within a few units of its letters, and no other line comes
-// within the touch clearance of them.
-inline ::testing::AssertionResult readable_with_its_leader(const DrawingRecords& f, const std::string& text,
-                                                           int line_x, int from, int to) {
+// The leader of a level's text pushed along its ladder: the line records, one right after another, that run
+// from its level's line (at page x level_x, between page y `from` and `to`) to a column of their own and
+// along it beside the text's letters (its own lines bent, or a thin leader written after it). Empty where
+// there is none.
+inline std::vector<kova::PageSegment> ladder_leader_of(const DrawingRecords& f, const std::string& text,
+                                                       int level_x, int from, int to) {
     const auto t = texts(f, text);
-    const DrawingRecord* leader = leader_of(f, text);
-    if (t.size() != 1 || leader == nullptr)
-        return ::testing::AssertionFailure() << text << ": no text with a leader";
+    if (t.size() != 1) return {};
     const kova::PageBox box = kova::text_box(t[0]);
-    const kova::PageSegment l = kova::record_segments(*leader)[0];
-    if (l.x1 != line_x || l.y1 < from || l.y1 > to)
-        return ::testing::AssertionFailure() << text << ": the leader starts at " << l.x1 << "," << l.y1;
-    const int dx = std::max({box.x1 - l.x2, 0, l.x2 - box.x2}),
-              dy = std::max({box.y1 - l.y2, 0, l.y2 - box.y2});
-    if (dx + dy == 0 || dx > kLabelClearance || dy > kLabelClearance)
-        return ::testing::AssertionFailure() << text << ": the leader ends at " << l.x2 << "," << l.y2;
-    for (const DrawingRecord& r : f.records)
+    for (std::size_t k = 0; k < f.records.size(); ++k) {
+        std::vector<kova::PageSegment> chain;
+        for (std::size_t j = k; j < f.records.size() && f.records[j].kind == 'L'; ++j) {
+            const kova::PageSegment s = kova::record_segments(f.records[j])[0];
+            if (chain.empty() ? s.x1 != level_x || s.y1 < from || s.y1 > to
+                              : s.x1 != chain.back().x2 || s.y1 != chain.back().y2)
+                break;
+            chain.push_back(s);
+        }
+        if (chain.size() < 2) continue;
+        const kova::PageSegment& column = chain.back();
+        // The column runs along the letters, beside them as the text stood beside its own line.
+        const int gap = std::max(box.x1 - column.x1, column.x1 - box.x2);
+        if (column.x1 == column.x2 && column.x1 != level_x && gap > 0 && gap <= 2 * kLabelClearance &&
+            std::min(column.y1, column.y2) <= box.y2 && std::max(column.y1, column.y2) >= box.y1)
+            return chain;
+    }
+    return {};
+}
+
+// Whether the level's text, pushed along its ladder, can be read with its leader (ladder_leader_of): no
+// line but its leader comes within the touch clearance of its letters, and no other text meets them.
+// `column`, where given, takes the page x of its leader's column.
+inline ::testing::AssertionResult pushed_with_its_leader(const DrawingRecords& f, const std::string& text,
+                                                         int level_x, int from, int to, int* column = nullptr) {
+    const std::vector<kova::PageSegment> leader = ladder_leader_of(f, text, level_x, from, to);
+    if (leader.empty()) return ::testing::AssertionFailure() << text << ": no text with a leader from its level";
+    if (column != nullptr) *column = leader.back().x1;
+    const kova::PageBox box = kova::text_box(texts(f, text)[0]);
+    for (const DrawingRecord& r : f.records) {
+        if (r.kind == 'K' && r.text != text && kova::boxes_meet(kova::text_box(r), box, 0))
+            return ::testing::AssertionFailure() << text << ": on the text " << r.text;
         for (const kova::PageSegment& s : kova::record_segments(r))
-            if (&r != leader && kova::segment_meets_box(s, box, kTouchClearance))
+            if (std::none_of(leader.begin(), leader.end(), [&](const kova::PageSegment& l) {
+                    return l.x1 == s.x1 && l.y1 == s.y1 && l.x2 == s.x2 && l.y2 == s.y2;
+                }) && kova::segment_meets_box(s, box, kTouchClearance))
                 return ::testing::AssertionFailure()
                        << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -104,9 +130,8 @@ inline void level_line(DrawingFile& file, int x, int from, int to) {
 
 // An elevation "-20.000" beside its line at page x 3900 (page y `from` to 1500, 1000 unless said), near the
 // frame's edge at page x 4000, which another level's line at 3856 strikes on its own side and one at 3950
-// on its other side: it stands off its line, on its own side, beside no other level's line (a letter's
-// height clear of each). Its row beyond the line's end runs to row_end. The figure draws `more` before the
-// line and its text.
+// on its other side: it stands off its line, pushed along its ladder. Its row beyond the line's end runs to
+// row_end. The figure draws `more` before the line and its text.
 inline DrawingRecords off_line_figure(const Draw& more, int row_end = 1500, int from = 1000) {
     return placed([&](DrawingFile& file, const FigurePage& page) {
         level_line(file, 3856, 900, std::max(1600, row_end));

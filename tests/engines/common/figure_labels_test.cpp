@@ -113,22 +113,23 @@ TEST(FigureLabelRules, ThePlaceWithTheLesserFaultWins) {
 
 // A level's text may lie on its own (bent) leader, the records drawn right before it, but on no other
 // line: where its place lies across its bend and its other side is taken, it keeps that place while the
-// bend is its own, and stands off its line with a leader when it is not.
+// bend is its own, and is pushed along its ladder, its own line bent to a column of its own, when it is not.
 TEST(FigureLabelRules, ALevelTextMayLieOnlyOnItsOwnLines) {
     for (const int own_lines : {2, 1}) {
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
             file.line(2050, 1000, 2050, 2000, 0, 2);  // another level, on the text's other side
             file.line(1950, 1700, 2000, 1500, 0, 2);  // the bend, across the text
-            file.line(2000, 1000, 2000, 1500, 0, 2);  // the leader
+            file.line(2000, 1000, 2000, 1800, 0, 2);  // the leader
             put_level_label(file, page, 1986, 1800, "+1.000", 2000, 1590, 1800, 1800, own_lines);
         });
         const auto t = texts(f, "+1.000");
         ASSERT_EQ(t.size(), 1u) << own_lines;
         if (own_lines == 2) {
+            EXPECT_EQ(t[0].v[0], 1986);
             EXPECT_EQ(t[0].v[1], 1800);
-            EXPECT_EQ(leader_of(f, "+1.000"), nullptr);
+            EXPECT_TRUE(ladder_leader_of(f, "+1.000", 2000, 1000, 1800).empty());
         } else {
-            EXPECT_TRUE(readable_with_its_leader(f, "+1.000", 2000, 1000, 1500));
+            EXPECT_TRUE(pushed_with_its_leader(f, "+1.000", 2000, 1000, 1800));
         }
     }
 }
@@ -147,8 +148,8 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
         std::function<void(DrawingFile&, const FigurePage&)> draw;
         const char* text;
         int printed;          // records of the text in the figure
-        int x;                // page x of the first, where printed beside its line; 0: off it, with a
-                              // leader from the line at page x 2000, y 1000 to 1500
+        int x;                // page x of the first, where printed beside its line; 0: pushed along its
+                              // ladder, its leader from the line at page x 2000, y 1000 to 1500
         const char* left_out; // the note, UTF-8
     };
     const Case cases[] = {
@@ -185,7 +186,8 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
              put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 3000, 1);
          },
          "-20.000", 1, 1986, ""},
-        // No readable place beside its line or on its row: off its line, with a leader back to it.
+        // No readable place beside its line or on its row: pushed along its ladder, its own line bent to a
+        // column of its own.
         {"an elevation with no place beside its line",
          [](DrawingFile& file, const FigurePage& page) {
              level_among_lines(file);
@@ -235,37 +237,39 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
         if (!t.empty() && c.x != 0) {
             EXPECT_EQ(t[0].v[0], c.x) << c.what;
             EXPECT_EQ(leader_of(f, c.text), nullptr) << c.what;
+            EXPECT_TRUE(ladder_leader_of(f, c.text, 2000, 1000, 1500).empty()) << c.what;
         } else if (!t.empty()) {
-            EXPECT_TRUE(readable_with_its_leader(f, c.text, 2000, 1000, 1500)) << c.what;
+            EXPECT_TRUE(pushed_with_its_leader(f, c.text, 2000, 1000, 1500)) << c.what;
         }
         EXPECT_EQ(note(f), kova::test::cp932(c.left_out)) << c.what;
     }
 }
 
-// A text off its line reads with the level it stands beside: it stands beside no other level's line (nor
-// on a row with another level's text nearer end to end than a letter). Here the nearest readable places
-// on either side lie just beyond the lines of two other levels, drawn without their texts.
-TEST(FigureLabelRules, ATextOffItsLineStandsBesideNoOtherLevel) {
+// A pushed text reads with its own column: the lines of other levels keep farther from its letters than
+// twice the clearance, and its column runs nearer them than any. Here the nearest columns either way lie just
+// beyond the lines of two other levels, drawn without their texts.
+TEST(FigureLabelRules, APushedTextStandsBesideNoOtherLevel) {
     const int others[] = {1860, 2140};
     const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
         for (const int x : others) file.line(x, 1000, x, 1500, 0, 2);
         level_among_lines(file);
         put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
     });
-    ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 2000, 1000, 1500));
+    int column = 0;
+    ASSERT_TRUE(pushed_with_its_leader(f, "-20.000", 2000, 1000, 1500, &column));
     const kova::PageBox box = kova::text_box(texts(f, "-20.000")[0]);
+    const auto apart = [&](int x) { return std::max(box.x1 - x, x - box.x2); };
     for (const int x : others) {
-        const bool beside = box.y1 <= 1500 && box.y2 >= 1000 && box.x1 - 70 <= x && x <= box.x2 + 70;
-        EXPECT_FALSE(beside) << "beside the line at " << x << ": " << box.x1 << "-" << box.x2;
+        EXPECT_GT(apart(x), 2 * kLabelClearance) << "beside the line at " << x << ": " << box.x1 << "-" << box.x2;
+        EXPECT_LT(apart(column), apart(x)) << x;
     }
 }
 
 // Nor does it stand on a row with another level's text, end to end nearer than a letter: the two would
-// read as two texts of one line. Here the nearest readable place off its line lies on the row of another
-// elevation's text, whose short line ends before that row, a little more than the clearance of two texts
-// beyond it. Drawn first, that elevation keeps its place and the text off its line stands elsewhere;
-// drawn after it, the elevation gives way on its own line to the text that already stands off its own.
-TEST(FigureLabelRules, ATextOffItsLineSharesNoRowWithAnotherLevelsText) {
+// read as two texts of one line. Here the nearest column lies on the row of another elevation's text, whose
+// short line ends before that row, a little more than the clearance of two texts beyond it. Drawn before or
+// after it, that elevation keeps its place and the pushed text stands elsewhere.
+TEST(FigureLabelRules, APushedTextSharesNoRowWithAnotherLevelsText) {
     for (const bool elevation_first : {true, false}) {
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
             const auto elevation = [&] {
@@ -277,13 +281,11 @@ TEST(FigureLabelRules, ATextOffItsLineSharesNoRowWithAnotherLevelsText) {
             put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
             if (!elevation_first) elevation();
         });
-        ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 2000, 1000, 1500)) << elevation_first;
+        ASSERT_TRUE(pushed_with_its_leader(f, "-20.000", 2000, 1000, 1500)) << elevation_first;
         const auto other = texts(f, "+3.000");
         ASSERT_EQ(other.size(), 1u) << elevation_first;
-        if (elevation_first) {
-            EXPECT_EQ(other[0].v[0], 1821);
-            EXPECT_EQ(other[0].v[1], 1700);
-        }
+        EXPECT_EQ(other[0].v[0], 1821) << elevation_first;
+        EXPECT_EQ(other[0].v[1], 1700) << elevation_first;
         const kova::PageBox box = kova::text_box(texts(f, "-20.000")[0]), o = kova::text_box(other[0]);
         const int letter = 70;
         const bool one_row =

@@ -138,79 +138,60 @@ TEST(FigurePlacementRules, ALabelStandsClearOfANearbyTextWhereItCan) {
     }
 }
 
-// Off its line, a text stands at the nearest place where it can be read: its columns lie 15 units apart
-// away from its line (a fifth of a letter), its places along the line 30 apart (under half a letter's
-// length), and once a column holds a readable place the next three columns are looked at too, for a place
-// that comes near nothing. The places are those the steps reach from the text's drawn anchor (3886, 1450).
-TEST(FigurePlacementRules, ATextOffItsLineStandsAtTheNearestPlaceItCanBeRead) {
+// Pushed along its ladder, a text stands at the nearest column either way where it can be read: its letters
+// more than twice the clearance (24) from another level's line and its column more than the clearance from
+// it, clear of a heavy line by twice the clearance. In off_line_figure the lines at 3856 and 3950 close every
+// column below its own (3900): its letters end before 3832, 14 before its column, and its column keeps off
+// 3856, so it stands at 3843 (anchor 3829); a block's corner (a heavy line at 3786, page y 1240 to 1260)
+// across those letters pushes it to the first column that keeps 24 from it, its letters farther: 3761
+// (anchor 3747).
+// Among lines 20 apart from page x `first` to 2100 (level_among_lines, its line at 2000), it takes the
+// nearer of the columns just before the first line (1887, 113 away) and just past the last (2209, 209 away):
+// the one after, where the lines begin at 1800.
+TEST(FigurePlacementRules, APushedTextStandsAtTheNearestColumnEitherWay) {
     struct Case {
         const char* what;
-        Draw more;
-        int x, y;  // the anchor it takes
+        std::function<DrawingRecords()> figure;
+        int line_x;  // of its level
+        int x;       // the anchor it takes
+    };
+    const auto among = [](int first) {
+        return [first] {
+            return placed([&](DrawingFile& file, const FigurePage& page) {
+                for (int x = first; x <= 2100; x += 20) level_line(file, x, 900, 1600);
+                level_line(file, 2000, 1000, 1500);
+                put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
+            });
+        };
     };
     const Case cases[] = {
-        // Beside no other level's line: its letters end more than a letter's height (70) before the line at
-        // 3856, so before 3786; the columns from 3886 reach 3781 in seven steps.
-        {"the nearest column", [](DrawingFile&, const FigurePage&) {}, 3781, 1450},
-        // A short level line at 3720 from page y 1395 on, beside that column: the letters end more than the
-        // clearance before 1395, so before 1383; the places along the line from 1450 reach 1360 in three
-        // steps.
-        {"the nearest place along its line",
-         [](DrawingFile& file, const FigurePage&) { level_line(file, 3720, 1395, 1600); }, 3781, 1360},
-        // A block's corner (a short heavy line at 3786, page y 1240 to 1260) within the clearance of a
-        // heavy line of every place in the first two readable columns: the column after them, clear of it.
+        {"the nearest column", [] { return off_line_figure([](DrawingFile&, const FigurePage&) {}); }, 3900, 3829},
         {"a column clear of a corner",
-         [](DrawingFile& file, const FigurePage&) { file.line(3786, 1240, 3786, 1260, 0, kHeavyLine); }, 3751,
-         1450},
+         [] {
+             return off_line_figure(
+                 [](DrawingFile& file, const FigurePage&) { file.line(3786, 1240, 3786, 1260, 0, kHeavyLine); });
+         },
+         3900, 3747},
+        {"the nearer column above", among(1900), 2000, 1873},
+        {"the nearer column below", among(1800), 2000, 2195},
     };
     for (const Case& c : cases) {
-        const DrawingRecords f = off_line_figure(c.more);
-        ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 3900, 1000, 1500)) << c.what;
+        const DrawingRecords f = c.figure();
+        ASSERT_TRUE(pushed_with_its_leader(f, "-20.000", c.line_x, 1000, 1500)) << c.what;
         const DrawingRecord t = texts(f, "-20.000")[0];
         EXPECT_EQ(t.v[0], c.x) << c.what;
-        EXPECT_EQ(t.v[1], c.y) << c.what;
-        EXPECT_EQ(note(f), "") << c.what;
-    }
-}
-
-// Off its line, a text stands at its nearest readable place, beside its line or on its row beyond the
-// line's end alike: the one whose leader is shortest. Where a column beside the line lies far off, a place
-// beyond the line's end with a shorter leader wins; where a column beside it is as near, it stands beside
-// its line; where no column beside it holds a place, on its row beyond the end.
-TEST(FigurePlacementRules, ATextOffItsLineStandsAtItsNearestReadablePlaceBesideItsLineOrBeyondItsEnd) {
-    struct Case {
-        const char* what;
-        std::vector<int> lines;  // other levels' lines on its own side, along its line's stretch only
-        bool beside;
-    };
-    std::vector<int> every_130;
-    for (int x = 3740; x > 400; x -= 130) every_130.push_back(x);
-    // Three lines that strike the columns from the seventh to the 39th beside the line; the 40th is clear.
-    for (const Case& c :
-         {Case{"a column beside it far off", {3700, 3560, 3360}, false},
-          Case{"a column beside it near", {}, true}, Case{"no column beside it", every_130, false}}) {
-        const DrawingRecords f = off_line_figure(
-            [&](DrawingFile& file, const FigurePage&) {
-                for (const int x : c.lines) level_line(file, x, 900, 1500);
-            },
-            3000);
-        ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 3900, 1000, 1500)) << c.what;
-        const PageBox box = kova::text_box(texts(f, "-20.000")[0]);
-        EXPECT_EQ(box.y1 <= 1500, c.beside) << c.what << ": at " << box.y1 << "-" << box.y2;
-        // The leader no longer than the one to the seventh column (the nearest beside the line), or than a
-        // few columns more beyond the line's end.
-        const PageSegment leader = kova::record_segments(*leader_of(f, "-20.000"))[0];
-        EXPECT_LE(std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1), 7 * 15 + 3 * 15)
-            << c.what << ": " << leader.x1 << "," << leader.y1 << " " << leader.x2 << "," << leader.y2;
+        EXPECT_EQ(t.v[1], 1450) << c.what;
         EXPECT_EQ(note(f), "") << c.what;
     }
 }
 
 // A level's line at page x 480, beside the title band's rule at 400, where its text cannot stand on its
-// own side: off its line on the other side, its letters clear of the line by more than the clearance. An
-// elevation whose other side is struck by another level's line beside it; a water level's name (which
-// keeps its side beside its line) with nothing on its other side.
-TEST(FigurePlacementRules, ALevelsTextStandsOffItsLineOnItsOtherSideWhereItsOwnSideIsOffThePage) {
+// own side: pushed toward the section, its own line bent to the first column whose letters keep twice the
+// clearance from the heavy rule (letters from 425, 14 before the column at 509: the anchor 495). An
+// elevation whose other side is struck by another level's line beside it (at 530: its letters 35 and the
+// column 21 from it); a water level's name (which keeps its side beside its line) with nothing there, and
+// struck alike.
+TEST(FigurePlacementRules, ALevelsTextIsPushedTowardTheSectionWhereItsOwnSideIsOffThePage) {
     struct Case {
         const char* what;
         const char* text;
@@ -225,29 +206,9 @@ TEST(FigurePlacementRules, ALevelsTextStandsOffItsLineOnItsOtherSideWhereItsOwnS
             level_line(file, 480, 1000, 1500);
             put_level_label(file, page, 466, 1450, c.text, 480, 1000, 1500, 1500, 1, c.kind);
         });
-        ASSERT_TRUE(readable_with_its_leader(f, c.text, 480, 1000, 1500)) << c.what;
-        EXPECT_GT(kova::text_box(texts(f, c.text)[0]).x1, 480 + kLabelClearance) << c.what;
+        ASSERT_TRUE(pushed_with_its_leader(f, c.text, 480, 1000, 1500)) << c.what;
+        EXPECT_EQ(texts(f, c.text)[0].v[0], 495) << c.what;
         EXPECT_EQ(note(f), "") << c.what;
-    }
-}
-
-// A leader meets its text beside the letters, not beyond their end: where the way at the middle of the
-// stretch the text and its line share crosses a line (a short level line at 3880), the leader leaves the
-// line nearer an end of that stretch, still beside the letters.
-TEST(FigurePlacementRules, ALeaderMeetsItsTextBesideTheLetters) {
-    for (const int short_line : {0, 3880}) {
-        const DrawingRecords f = off_line_figure([&](DrawingFile& file, const FigurePage&) {
-            if (short_line != 0) level_line(file, short_line, 1300, 1350);
-        });
-        ASSERT_TRUE(readable_with_its_leader(f, "-20.000", 3900, 1000, 1500)) << short_line;
-        const PageBox box = kova::text_box(texts(f, "-20.000")[0]);
-        const DrawingRecord* leader = leader_of(f, "-20.000");
-        EXPECT_GE(leader->v[3], box.y1) << short_line;
-        EXPECT_LE(leader->v[3], box.y2) << short_line;
-        if (short_line != 0) {
-            EXPECT_FALSE(kova::segments_meet(kova::record_segments(*leader)[0],
-                                             {short_line, 1300, short_line, 1350}, kTouchClearance));
-        }
     }
 }
 
@@ -525,61 +486,6 @@ TEST(FigurePlacementRules, ALabelOnALongSlideTakesTheNearestClearPlace) {
     }
 }
 
-// Texts that stand off their lines read in their levels' order, top to bottom (the higher level at the
-// smaller page x). Two levels' lines at page x 3700 ("+1.000") and 3760, from page y 1000 to 1400, each
-// text struck beside its line (by the other's line and by lines at 3650 and 3800); above them a wall of
-// lines 60 apart from 3300 to 3600, below them one more line at 4100. Below, between 3800 and 4100, one
-// text can stand clear of every other level's line, and it is nearer to either than the room above the
-// wall. Placed one after the other, the first text takes the room below and the second the room above:
-// drawn higher level first, they read upside down. Where each can stand at the other's place they
-// exchange places; where a line across the room below (at page y 1150) leaves it too short for the lower
-// level's longer text (a water level's name), the higher level's text is placed again, above the other
-// (its line running on to 1500, so that its leader passes beyond the other's letters).
-TEST(FigurePlacementRules, TextsOffTheirLinesKeepTheirLevelsOrder) {
-    struct Case {
-        const char* what;
-        bool higher_first;
-        const char* lower;  // the lower level's text
-        LabelKind kind;
-        bool exchanged;  // the higher level's text above the wall, the lower's below the level lines
-    };
-    const Case cases[] = {
-        {"drawn in order", false, "-1.000", LabelKind::kElevation, true},
-        {"exchanged", true, "-1.000", LabelKind::kElevation, true},
-        {"placed again", true, "R.W.L  -1.000", LabelKind::kWater, false},
-    };
-    for (const Case& c : cases) {
-        // Placed again above the other, the higher level's text has its leader pass beyond the other's
-        // letters: its line runs on to 1500.
-        const int higher_end = c.exchanged ? 1400 : 1500;
-        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
-            for (int x = 3300; x <= 3600; x += 60) level_line(file, x, 900, 1600);
-            level_line(file, 3650, 900, 1600);
-            level_line(file, 3800, 900, 1600);
-            level_line(file, 4100, 900, 1600);
-            if (!c.exchanged) file.line(3800, 1150, 4100, 1150, 0, kThinLine);
-            for (const int line : c.higher_first ? std::vector{3700, 3760} : std::vector{3760, 3700}) {
-                const int end = line == 3700 ? higher_end : 1400;
-                level_line(file, line, 1000, end);
-                put_level_label(file, page, beside_line_x(line, 70), 1390, line == 3700 ? "+1.000" : c.lower,
-                                line, 1000, end, end, 1, line == 3700 ? LabelKind::kElevation : c.kind);
-            }
-        });
-        ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3700, 1000, higher_end)) << c.what;
-        ASSERT_TRUE(readable_with_its_leader(f, c.lower, 3760, 1000, 1400)) << c.what;
-        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
-        const PageBox lower = kova::text_box(texts(f, c.lower)[0]);
-        EXPECT_LT(higher.x2, lower.x1) << c.what;
-        if (c.exchanged) {
-            EXPECT_LT(higher.x2, 3300 - 70) << c.what;
-            EXPECT_GT(lower.x1, 3800 + 70) << c.what;
-        } else {
-            EXPECT_LT(lower.x2, 3300 - 70) << c.what;
-        }
-        EXPECT_EQ(note(f), "") << c.what;
-    }
-}
-
 // A layer's two values that a band 144 wide cannot hold side by side stand one after the other along its
 // middle. An elevation's text stands at the band's start (page y 1000 to 1280); the first value (735
 // long) was drawn where it can be read, leaving less room than the second (280 long) needs on either
@@ -619,142 +525,6 @@ TEST(FigurePlacementRules, ALayersTwoValuesStandOneAfterTheOtherAlongATooThinBan
         EXPECT_GT(b.x1, top + kTouchClearance);
         EXPECT_LT(b.x2, bottom - kTouchClearance);
         EXPECT_EQ(note(f), "");
-    }
-}
-// A level's line at page x `x` from page y 1000 to `to`, its text beside it at page y `y`, its row beyond the
-// line's end running to row_end.
-void level_with_text(DrawingFile& file, const FigurePage& page, int x, const char* text, int to, int y,
-                     int row_end) {
-    level_line(file, x, 1000, to);
-    put_level_label(file, page, beside_line_x(x, 70), y, text, x, 1000, to, row_end, 1);
-}
-
-// Two levels' lines at page x 3000 ("+1.000") and 3060 ("-1.000"), from page y 1000 to 1700, each struck
-// beside itself (by the other and by lines at 2950 and 3100); rooms for one text between lines at 2450 and
-// 2680 (above, on its rows before page y 1475 only: a short line at 2565 from there on, all along where
-// `above_split`), 3100 and 3320 (on its rows from 1475 only: a short line at 3210 before), and 3500 and
-// 3850; where `lowest`, a third level's line at 3980 ("-9.000"), its text beside it, the lowest of the stack.
-DrawingRecords rooms_figure(bool lowest, bool above_split = false) {
-    return placed([&](DrawingFile& file, const FigurePage& page) {
-        for (const int x : {2450, 2680, 2800, 2950, 3100, 3320, 3500, 3850}) level_line(file, x, 900, 1900);
-        level_line(file, 2565, above_split ? 900 : 1475, 1900);
-        level_line(file, 3210, 900, 1475);
-        level_with_text(file, page, 3000, "+1.000", 1700, 1690, 1700);
-        level_with_text(file, page, 3060, "-1.000", 1700, 1690, 1700);
-        if (lowest) level_with_text(file, page, 3980, "-9.000", 1700, 1690, 1700);
-    });
-}
-
-// Off its line, a text takes the nearest place that keeps the order of the texts of its group placed off
-// their lines before it, where one can be read. In the rooms of rooms_figure with the lowest level
-// "-9.000": "+1.000", placed first, takes the room from 3100 (its nearest); the lower level's nearest room
-// is then the one above, on other rows than "+1.000" but over it: it takes the room from 3500 instead,
-// below it (its leader not twice as long), and "+1.000" keeps its place.
-TEST(FigurePlacementRules, ATextOffItsLineTakesTheNearestPlaceInItsGroupsOrder) {
-    const DrawingRecords f = rooms_figure(true);
-    ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3000, 1000, 1700));
-    ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3060, 1000, 1700));
-    const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
-    const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
-    EXPECT_TRUE(higher.x1 > 3100 && higher.x2 < 3320) << higher.x1 << "-" << higher.x2;
-    EXPECT_TRUE(lower.x1 > 3500 && lower.x2 < 3850) << lower.x1 << "-" << lower.x2;
-    EXPECT_EQ(note(f), "");
-}
-
-// Off its line, a text never stands past the text at the far end of its stack (the levels' lines that
-// share rows with its own), where it would read as that level: below the lowest level's text for a text
-// nearer the highest, above the highest level's for one nearer the lowest. In the rooms of rooms_figure
-// without "-9.000", "+1.000" is the highest of the two and the room from 3100, its nearest, lies wholly below
-// the text of the lowest, "-1.000": it takes the room above instead (or where that room is split along its
-// rows by a line at 2565, the next room above, before 2450), and "-1.000" the room from 3100. Where the
-// stack runs on to "-9.000", the room from 3100 lies within it and "+1.000" takes it.
-TEST(FigurePlacementRules, ATextOffItsLineNeverStandsPastTheFarEndOfItsStack) {
-    struct Case {
-        const char* what;
-        bool lowest, above_split;
-        int from, to;  // the room "+1.000" takes, in page x
-    };
-    for (const Case c :
-         {Case{"two levels", false, false, 2450, 2680}, Case{"the room above split", false, true, 400, 2450},
-          Case{"a lowest level beyond", true, false, 3100, 3320}}) {
-        const DrawingRecords f = rooms_figure(c.lowest, c.above_split);
-        ASSERT_TRUE(readable_with_its_leader(f, "+1.000", 3000, 1000, 1700)) << c.what;
-        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3060, 1000, 1700)) << c.what;
-        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
-        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
-        EXPECT_TRUE(higher.x1 > c.from && higher.x2 < c.to)
-            << c.what << ": " << higher.x1 << "-" << higher.x2;
-        EXPECT_LT(higher.x2, lower.x1) << c.what;
-        EXPECT_EQ(note(f), "") << c.what;
-    }
-}
-
-// "-1.000" (its line at page x 3000, from page y 1000 to 1500) can stand beside its line nowhere near: other
-// levels' lines 130 apart on its own side and from 3240 on its other side to `last`, along its stretch.
-// "+1.000", a higher level (its line at 2940), stands on its row beyond its line's end (page y 1515 to 1725),
-// and every place of "-1.000" beyond its own line's end shares those rows. Its nearest readable place is
-// there, above "+1.000" (a leader of 324 units). Where `lowest`, a third level's line at 3990 ("-9.000")
-// ends the stack below.
-DrawingRecords order_on_rows_figure(int last, bool lowest) {
-    return placed([&](DrawingFile& file, const FigurePage& page) {
-        level_line(file, 3050, 900, 3000);
-        level_line(file, 3240, 900, 3000);
-        for (int x = 2800; x > 400; x -= 130) level_line(file, x, 900, 1500);
-        for (int x = 3370; x <= last; x += 130) level_line(file, x, 900, 1500);
-        level_line(file, 2896, 900, 1500);
-        level_with_text(file, page, 2940, "+1.000", 1500, 1450, 1800);
-        level_with_text(file, page, 3000, "-1.000", 1500, 1450, 1800);
-        if (lowest) level_with_text(file, page, 3990, "-9.000", 1500, 1490, 1500);
-    });
-}
-
-// Off its line, a text keeps the order of the levels' texts that share its rows where it can within reach:
-// a place in order whose leader is at most twice as long as the nearest readable place's. In
-// order_on_rows_figure with "-9.000", "-1.000" stands in order on the other side of its line beyond the last
-// line there (`last`) where that place's leader is not twice as long as the nearest's (324), else at the
-// nearest, above "+1.000".
-TEST(FigurePlacementRules, ATextOffItsLineKeepsTheOrderOfTheLevelsTextsOnItsRowsWithinReach) {
-    struct Case {
-        int last;
-        bool in_order;
-    };
-    for (const Case c : {Case{3370, true}, Case{3500, true}, Case{3760, false}}) {
-        const DrawingRecords f = order_on_rows_figure(c.last, true);
-        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3000, 1000, 1500)) << c.last;
-        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
-        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
-        const PageSegment leader = kova::record_segments(*leader_of(f, "-1.000"))[0];
-        const double length = std::hypot(leader.x2 - leader.x1, leader.y2 - leader.y1);
-        EXPECT_EQ(higher.y1, 1515) << c.last;
-        if (c.in_order) {
-            EXPECT_GT(lower.x1, c.last + 70) << c.last;
-            EXPECT_LE(length, 2 * 324) << c.last;
-        } else {
-            EXPECT_LT(lower.x2, higher.x1) << c.last;
-            EXPECT_NEAR(length, 324, 1) << c.last;
-        }
-        EXPECT_EQ(note(f), "") << c.last;
-    }
-}
-
-// Past the far end of its stack a text stands only where it can be read nowhere else, rather than be left
-// out. In order_on_rows_figure without "-9.000", "+1.000" is the highest level's text and the nearest place
-// of "-1.000", above it, lies past it: where the other side of its line holds a place beyond the last line
-// at 3760, however far, "-1.000" stands there; where that side too is closed (lines to 3890), it still
-// stands at the nearest place, above "+1.000", not left out.
-TEST(FigurePlacementRules, ATextOffItsLineStandsPastTheFarEndOfItsStackOnlyWhereItCanBeReadNowhereElse) {
-    for (const int last : {3760, 3890}) {
-        const DrawingRecords f = order_on_rows_figure(last, false);
-        ASSERT_TRUE(readable_with_its_leader(f, "-1.000", 3000, 1000, 1500)) << last;
-        const PageBox higher = kova::text_box(texts(f, "+1.000")[0]);
-        const PageBox lower = kova::text_box(texts(f, "-1.000")[0]);
-        if (last == 3760) {
-            EXPECT_GT(lower.x1, last + 70) << last;
-        } else {
-            EXPECT_LT(lower.x2, higher.x1) << last;
-            EXPECT_TRUE(lower.y1 <= higher.y2 && higher.y1 <= lower.y2) << last;
-        }
-        EXPECT_EQ(note(f), "") << last;
     }
 }
 

@@ -1,9 +1,9 @@
 // The labels of the division figures and the check-condition figures, read back from the files the
 // engines wrote, against the same figures drawn before their labels were placed: every record but the
-// texts (and the leaders added for them) is the one drawn, each level stands at its height, a level's
-// label stands beside its own line, or off it with a leader back to it, and no other line runs through
-// it, a block letter stays in its block, no label stands on a block's outline or runs into another text,
-// and every text lies inside the frame.
+// texts (and the leaders of the levels' texts) is the one drawn, each level stands at its height, a level's
+// label stands beside its own line, or off it with a leader back to it (its own lines bent to a column of
+// its own, or a thin leader added), and no other line runs through it, a block letter stays in its block,
+// no label stands on a block's outline or runs into another text, and every text lies inside the frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,20 +155,20 @@ std::vector<PageSegment> own_pieces(const DrawingRecords& f, const PageSegment& 
     return own;
 }
 
+// Whether the two segments cross at a point inside both.
+bool cross(const PageSegment& a, const PageSegment& b) {
+    const auto side = [](const PageSegment& s, double px, double py) {
+        const double v = (s.x2 - s.x1) * (py - s.y1) - (s.y2 - s.y1) * (px - s.x1);
+        return (v > 0) - (v < 0);
+    };
+    return side(a, b.x1, b.y1) * side(a, b.x2, b.y2) < 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) < 0;
+}
+
 // Whether the straight way between the two points crosses a block's outline.
 bool crosses_outline(const DrawingRecords& f, int x1, int y1, int x2, int y2) {
     for (const DrawingRecord& r : f.records)
-        for (const PageSegment& s : kova::record_segments(r)) {
-            if (s.weight != kova::kHeavyLine || r.kind != 'L') continue;
-            const auto side = [](const PageSegment& a, double px, double py) {
-                return (a.x2 - a.x1) * (py - a.y1) - (a.y2 - a.y1) * (px - a.x1);
-            };
-            const double d1 = side(s, x1, y1), d2 = side(s, x2, y2);
-            const PageSegment way{x1, y1, x2, y2, 0};
-            const double d3 = side(way, s.x1, s.y1), d4 = side(way, s.x2, s.y2);
-            if (((d1 < 0 && d2 > 0) || (d1 > 0 && d2 < 0)) && ((d3 < 0 && d4 > 0) || (d3 > 0 && d4 < 0)))
-                return true;
-        }
+        for (const PageSegment& s : kova::record_segments(r))
+            if (s.weight == kova::kHeavyLine && r.kind == 'L' && cross(s, {x1, y1, x2, y2, 0})) return true;
     return false;
 }
 
@@ -211,14 +211,6 @@ bool inside_frame(const PageBox& b) {
     return b.x1 >= room.x1 && b.x2 <= room.x2 && b.y1 >= room.y1 && b.y2 <= room.y2;
 }
 
-// A level's text that stands off its line has a thin leader back to it: the line record written right
-// after the text, which the figure as first drawn does not have.
-bool is_leader(const DrawingRecords& f, std::size_t k) {
-    const DrawingRecord& r = f.records[k];
-    return k > 0 && r.kind == 'L' && r.v[4] == 0 && r.v[5] == 1 && f.records[k - 1].kind == 'K' &&
-           is_level(f.records[k - 1]);
-}
-
 double distance_to_box(int x, int y, const PageBox& b) {
     const double dx = std::max({b.x1 - x, 0, x - b.x2}), dy = std::max({b.y1 - y, 0, y - b.y2});
     return std::hypot(dx, dy);
@@ -231,54 +223,133 @@ std::string named(const DrawingRecord& r) {
     return "\"" + r.text + "\" at " + std::to_string(r.v[0]) + "," + std::to_string(r.v[1]);
 }
 
-// Only texts move: every other record is the one drawn, in its place in the file. Gives each level's text
-// that stands off its line with its leader.
-std::map<const DrawingRecord*, const DrawingRecord*> records_kept(const DrawingRecords& first,
-                                                                  const DrawingRecords& placed, Faults& out) {
-    std::vector<const DrawingRecord*> first_drawn, placed_drawn;
-    std::map<const DrawingRecord*, const DrawingRecord*> leader_of;
-    for (const DrawingRecord& r : first.records)
-        if (r.kind != 'K') first_drawn.push_back(&r);
-    for (std::size_t k = 0; k < placed.records.size(); ++k) {
-        const DrawingRecord& r = placed.records[k];
-        if (is_leader(placed, k))
-            leader_of[&placed.records[k - 1]] = &r;
-        else if (r.kind != 'K')
-            placed_drawn.push_back(&r);
-    }
-    for (std::size_t k = 0; k < std::max(first_drawn.size(), placed_drawn.size()); ++k)
-        if (k >= first_drawn.size() || k >= placed_drawn.size() ||
-            first_drawn[k]->kind != placed_drawn[k]->kind || first_drawn[k]->v != placed_drawn[k]->v) {
-            out.push_back("record " + std::to_string(k + 1) +
-                          " of the drawing differs from the figure as drawn");
-            break;
-        }
-    return leader_of;
-}
+using Keyed = std::map<std::tuple<int, std::string, int>, std::vector<const DrawingRecord*>>;
 
-// The texts of a figure keyed by the number of other records before them (leaders aside), their text and
+// The texts of a figure as first drawn keyed by the number of other records before them, their text and
 // size.
-std::map<std::tuple<int, std::string, int>, std::vector<const DrawingRecord*>> keyed_texts(
-    const DrawingRecords& f) {
-    std::map<std::tuple<int, std::string, int>, std::vector<const DrawingRecord*>> out;
+Keyed keyed_texts(const DrawingRecords& f) {
+    Keyed out;
     int others = 0;
-    for (std::size_t k = 0; k < f.records.size(); ++k) {
-        const DrawingRecord& r = f.records[k];
-        if (r.kind != 'K') {
-            if (!is_leader(f, k)) ++others;
-            continue;
-        }
-        if (!is_note(r)) out[{others, r.text, r.v[2]}].push_back(&r);
+    for (const DrawingRecord& r : f.records) {
+        if (r.kind != 'K')
+            ++others;
+        else if (!is_note(r))
+            out[{others, r.text, r.v[2]}].push_back(&r);
     }
     return out;
+}
+
+bool joined_on(const PageSegment& a, const PageSegment& b) {
+    return b.x1 == a.x2 && b.y1 == a.y2;
+}
+
+// The segments of the line records from k on, each starting where the one before ends (of thin lines only,
+// where `thin`).
+std::vector<PageSegment> chain_at(const DrawingRecords& f, std::size_t k, bool thin) {
+    std::vector<PageSegment> chain;
+    for (; k < f.records.size() && f.records[k].kind == 'L' && (!thin || f.records[k].v[5] == kova::kThinLine);
+         ++k) {
+        const PageSegment s = kova::record_segments(f.records[k])[0];
+        if (!chain.empty() && !joined_on(chain.back(), s)) break;
+        chain.push_back(s);
+    }
+    return chain;
+}
+
+// A figure as written with its labels placed, read against the figure as first drawn: its texts keyed as in
+// the figure drawn, and the leader of each level's text that has one.
+struct PlacedFigure {
+    Keyed keyed;
+    std::map<const DrawingRecord*, std::vector<PageSegment>> leader_of;
+};
+
+// Only texts move and levels' texts gain leaders: every other record is the one drawn, in its place in the
+// file. A level's text pushed along its ladder has its own lines (the records drawn right before it) bent
+// into its leader, written in their place, from where they start to where they end, and its symbol (the
+// records right after it) moved with its column; or a thin leader written right after it.
+PlacedFigure read_placed(const DrawingRecords& first, const DrawingRecords& placed, Faults& out) {
+    std::vector<const DrawingRecord*> drawn;
+    std::vector<std::size_t> to_text;  // for each drawn record, the drawn records from it to the next text
+    for (const DrawingRecord& r : first.records)
+        if (r.kind != 'K') drawn.push_back(&r);
+    to_text.assign(drawn.size(), 0);
+    std::size_t run = 0, d = drawn.size();
+    bool text_after = false;
+    for (std::size_t k = first.records.size(); k-- > 0;) {
+        if (first.records[k].kind == 'K') {
+            run = 0;
+            text_after = true;
+        } else {
+            to_text[--d] = text_after ? ++run : 0;
+        }
+    }
+    PlacedFigure p;
+    std::size_t i = 0;  // the next drawn record
+    std::vector<PageSegment> bent;  // own lines bent, before their text
+    bool moved_marks = false;       // records right after a pushed text, moved with its column
+    int dx = 0;
+    bool lost = false;
+    for (std::size_t j = 0; j < placed.records.size();) {
+        const DrawingRecord& r = placed.records[j];
+        const DrawingRecord* was = i < drawn.size() ? drawn[i] : nullptr;
+        if (r.kind == 'K') {
+            if (!is_note(r)) p.keyed[{static_cast<int>(i), r.text, r.v[2]}].push_back(&r);
+            moved_marks = !bent.empty();
+            dx = 0;
+            if (!bent.empty()) p.leader_of[&r] = std::move(bent);
+            bent.clear();
+            // A thin leader right after a text (a level's, or a layer's value off its band).
+            if (j + 1 < placed.records.size()) {
+                const std::vector<PageSegment> thin = chain_at(placed, j + 1, true);
+                const DrawingRecord& next = placed.records[j + 1];
+                if (!thin.empty() && (was == nullptr || was->kind != next.kind || was->v != next.v)) {
+                    p.leader_of[&r] = thin;
+                    j += thin.size();
+                }
+            }
+            ++j;
+            continue;
+        }
+        if (was != nullptr && was->kind == r.kind && was->v == r.v) {
+            moved_marks = false;
+            ++i, ++j;
+            continue;
+        }
+        const bool shifted = was != nullptr && was->kind == r.kind && r.kind == 'L' && r.v[1] == was->v[1] &&
+                             r.v[3] == was->v[3] && r.v[4] == was->v[4] && r.v[5] == was->v[5] &&
+                             r.v[0] - was->v[0] == r.v[2] - was->v[2] && (dx == 0 || r.v[0] - was->v[0] == dx);
+        if (moved_marks && shifted) {
+            dx = r.v[0] - was->v[0];
+            ++i, ++j;
+            continue;
+        }
+        if (was != nullptr && to_text[i] > 0 && r.kind == 'L') {
+            const std::vector<PageSegment> chain = chain_at(placed, j, false);
+            const std::size_t e = j + chain.size();
+            const PageSegment from = kova::record_segments(*was)[0],
+                              to = kova::record_segments(*drawn[i + to_text[i] - 1])[0];
+            if (e < placed.records.size() && placed.records[e].kind == 'K' && is_level(placed.records[e]) &&
+                chain[0].x1 == from.x1 && chain[0].y1 == from.y1 && chain.back().y2 == to.y2) {
+                bent = chain;
+                i += to_text[i];
+                j = e;
+                continue;
+            }
+        }
+        if (!lost) out.push_back("record " + std::to_string(i + 1) + " of the drawing differs from the figure as drawn");
+        lost = true;
+        ++i, ++j;
+    }
+    if (i < drawn.size() && !lost)
+        out.push_back("record " + std::to_string(i + 1) + " of the drawing differs from the figure as drawn");
+    return p;
 }
 
 // Each text as drawn with its counterpart as placed, the title first; one left out has none, and counts
 // by its kind (a text drawn twice at one place once). A crowded figure may leave out dimension numbers and
 // layer values; a level whose line lies beyond the frame has no place for its text.
-std::vector<Pair> pair_texts(const DrawingRecords& first, const DrawingRecords& placed, bool crowded,
+std::vector<Pair> pair_texts(const DrawingRecords& first, const Keyed& placed_keyed, bool crowded,
                              std::array<int, 6>& left_out, Faults& out) {
-    const auto placed_keyed = keyed_texts(placed);
     std::vector<Pair> pairs;
     std::vector<std::string> counted;
     for (const auto& [key, drawn] : keyed_texts(first)) {
@@ -410,37 +481,55 @@ void letter_faults(const DrawingRecords& first, const DrawingRecords& placed, co
                 out.push_back(named(*b) + " lies on an outline");
 }
 
-// Off its line: its leader runs from its own line to its letters, strikes no other text and crosses no
-// heavy line, runs beside no other leader, and no other line runs through the text.
-void led_level_faults(const DrawingRecords& first, const DrawingRecords& placed,
-                      const std::vector<Pair>& pairs, std::size_t i,
-                      const std::map<const DrawingRecord*, const DrawingRecord*>& leader_of,
-                      const DrawingRecord* its_leader, std::vector<PageSegment> own, Faults& out) {
+using Leaders = std::map<const DrawingRecord*, std::vector<PageSegment>>;
+
+// Off its line: its leader runs from its own line `line` (or a piece joined to it, `own`) to its letters,
+// straight at them, or to a column of its own beside them, as far from it as the text stood from its own
+// line and on its rows or beyond its end as the text stood beyond its line's end (the column starting a
+// letter past its bend); it strikes no other text and crosses no heavy line but where it starts, crosses no
+// other leader, ends beside no other leader's end, and no other line runs through the text.
+void led_level_faults(const DrawingRecords& placed, const std::vector<Pair>& pairs, std::size_t i,
+                      const Leaders& leaders, const std::vector<PageSegment>& leader, const PageSegment& line,
+                      std::vector<PageSegment> own, Faults& out) {
     const auto& [a, b] = pairs[i];
     const PageBox was = kova::text_box(*a), now = kova::text_box(*b);
     const std::string name = named(*b);
-    const PageSegment leader = kova::record_segments(*its_leader)[0];
-    const auto lines = own_lines(first, was);
-    const bool on_line = std::any_of(lines.begin(), lines.end(), [&](const PageSegment* l) {
-        return leader.x1 == l->x1 && std::min(l->y1, l->y2) <= leader.y1 &&
-               leader.y1 <= std::max(l->y1, l->y2);
-    });
-    const double off = distance_to_box(leader.x2, leader.y2, now);
-    if (!on_line || off < 1 || off > kova::engine::kLabelClearance)
-        out.push_back(name + " has a leader that does not join it to its line");
-    for (std::size_t k = 1; k < pairs.size(); ++k)
-        if (k != i && kova::segment_meets_box(leader, kova::text_box(*pairs[k].second), 0))
-            out.push_back(name + " has a leader through \"" + pairs[k].second->text + "\"");
-    for (const DrawingRecord& r : placed.records)
-        for (const PageSegment& s : kova::record_segments(r))
-            if (s.weight == kova::kHeavyLine && &r != its_leader && kova::segments_meet(s, leader, 0))
-                out.push_back(name + " has a leader across a heavy line");
-    // Two leaders side by side, or end to end, read as one line.
-    for (const auto& [other, its] : leader_of)
-        if (its != its_leader &&
-            kova::segments_meet(kova::record_segments(*its)[0], leader, kova::engine::kLabelClearance - 1))
+    const PageSegment &start = leader.front(), &end = leader.back();
+    const PageBox at_start{start.x1, start.y1, start.x1, start.y1};
+    const bool on_line = std::any_of(own.begin(), own.end(),
+                                     [&](const PageSegment& o) { return kova::segment_meets_box(o, at_start, 0); });
+    const auto beyond = [](const PageSegment& s, const PageBox& box) {
+        return std::max({0, std::min(s.y1, s.y2) - box.y2, box.y1 - std::max(s.y1, s.y2)});
+    };
+    const int gap = std::max(now.x1 - end.x1, end.x1 - now.x2);
+    const bool joins =
+        end.x1 == end.x2 && end.x1 != start.x1
+            ? gap >= 1 && gap <= 2 * kova::engine::kLabelClearance && beyond(end, now) <= beyond(line, was) + kLabelSize
+            : distance_to_box(end.x2, end.y2, now) >= 1 &&
+                  distance_to_box(end.x2, end.y2, now) <= kova::engine::kLabelClearance;
+    if (!on_line || !joins) out.push_back(name + " has a leader that does not join it to its line");
+    for (const PageSegment& l : leader) {
+        for (std::size_t k = 1; k < pairs.size(); ++k)
+            if (k != i && kova::segment_meets_box(l, kova::text_box(*pairs[k].second), 0))
+                out.push_back(name + " has a leader through \"" + pairs[k].second->text + "\"");
+        for (const DrawingRecord& r : placed.records)
+            for (const PageSegment& s : kova::record_segments(r))
+                if (s.weight == kova::kHeavyLine && kova::segments_meet(s, l, 0) &&
+                    !kova::segment_meets_box(s, at_start, kova::engine::kTouchClearance))
+                    out.push_back(name + " has a leader across a heavy line");
+    }
+    // Two leaders that cross cannot be read; two that end side by side, or end to end, read as one line. (A
+    // text drawn twice at one place is one text.)
+    for (const auto& [other, its] : leaders) {
+        if (other->text == b->text && other->v[0] == b->v[0] && other->v[1] == b->v[1]) continue;
+        const bool crossed = std::any_of(leader.begin(), leader.end(), [&](const PageSegment& l) {
+            return std::any_of(its.begin(), its.end(), [&](const PageSegment& o) { return cross(l, o); });
+        });
+        if (crossed) out.push_back(name + " has a leader across the leader of \"" + other->text + "\"");
+        if (kova::segments_meet(its.back(), end, kova::engine::kLabelClearance - 1))
             out.push_back(name + " has a leader beside the leader of \"" + other->text + "\"");
-    own.push_back(leader);
+    }
+    own.insert(own.end(), leader.begin(), leader.end());
     if (lines_met(placed, now, 0, own) > 0) out.push_back(name + " is struck by a line");
 }
 
@@ -468,21 +557,32 @@ void beside_level_faults(const DrawingRecords& placed, const Pair& p, const Page
 }
 
 // A level's text: beside its line, or off it with a leader (a text drawn twice at one place shares the
-// first one's leader).
+// first one's leader). Off its line, its own line is the one of those equally near it as first drawn that
+// its leader starts from.
 void level_faults(const DrawingRecords& first, const DrawingRecords& placed, const std::vector<Pair>& pairs,
-                  std::size_t i, const std::map<const DrawingRecord*, const DrawingRecord*>& leader_of,
-                  Faults& out) {
+                  std::size_t i, const Leaders& leader_of, Faults& out) {
     const auto& [a, b] = pairs[i];
-    const PageSegment* line = own_line(first, kova::text_box(*a));
-    if (line == nullptr) return;  // a text not drawn beside a line keeps no line
-    const std::vector<PageSegment> own = own_pieces(first, *line);
+    const std::vector<const PageSegment*> lines = own_lines(first, kova::text_box(*a));
+    if (lines.empty()) return;  // a text not drawn beside a line keeps no line
     auto led = leader_of.find(b);
     for (auto k = leader_of.begin(); k != leader_of.end() && led == leader_of.end(); ++k)
         if (k->first->text == b->text && k->first->v[0] == b->v[0] && k->first->v[1] == b->v[1]) led = k;
-    if (led != leader_of.end())
-        led_level_faults(first, placed, pairs, i, leader_of, led->second, own, out);
-    else
-        beside_level_faults(placed, pairs[i], *line, own, out);
+    if (led == leader_of.end()) {
+        beside_level_faults(placed, pairs[i], *lines[0], own_pieces(first, *lines[0]), out);
+        return;
+    }
+    const PageSegment& start = led->second.front();
+    const PageSegment* line = lines[0];
+    for (const PageSegment* l : lines) {
+        const std::vector<PageSegment> pieces = own_pieces(first, *l);
+        if (std::any_of(pieces.begin(), pieces.end(), [&](const PageSegment& o) {
+                return kova::segment_meets_box(o, {start.x1, start.y1, start.x1, start.y1}, 0);
+            })) {
+            line = l;
+            break;
+        }
+    }
+    led_level_faults(placed, pairs, i, leader_of, led->second, *line, own_pieces(first, *line), out);
 }
 
 // The faults of one figure as written, against the figure as first drawn. crowded: a figure with more
@@ -493,9 +593,9 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
     const DrawingRecords first = kova::parse_drawing_records(first_bytes);
     const DrawingRecords placed = kova::parse_drawing_records(placed_bytes);
     Faults out;
-    const auto leader_of = records_kept(first, placed, out);
+    const PlacedFigure read = read_placed(first, placed, out);
     std::array<int, 6> left_out{};
-    const std::vector<Pair> pairs = pair_texts(first, placed, crowded, left_out, out);
+    const std::vector<Pair> pairs = pair_texts(first, read.keyed, crowded, left_out, out);
     note_faults(placed, left_out, pairs.empty() ? nullptr : pairs[0].second, out);
     for (std::size_t i = 1; i < pairs.size(); ++i) {  // the title, in its band, first
         const auto& [a, b] = pairs[i];
@@ -509,7 +609,7 @@ std::vector<std::string> faults(const std::string& first_bytes, const std::strin
         else if (stays)
             continue;
         else if (is_level(*a))
-            level_faults(first, placed, pairs, i, leader_of, out);
+            level_faults(first, placed, pairs, i, read.leader_of, out);
         else if (lines_met(placed, now, 0, {}) > 0)
             out.push_back(named(*b) + " lies on a line");
     }
@@ -641,6 +741,24 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
                 text(1200, 1500, "+1.900") + "L 1010 1400 1124 1400 0 1\r\n"),
          "has a leader beside the leader", false, false,
          figure(elevation, name, letter, text(1024, 1500, "+1.900"))},
+        {"an elevation pushed, its own line bent to a column beside it",
+         head + "L 1000 1000 1000 1035 0 2\r\nL 1000 1035 1100 1070 0 2\r\nL 1100 1070 1100 2000 0 2\r\n" +
+             text(1086, 1500, "+1.800") + water + name + block + letter,
+         nullptr},
+        {"an elevation pushed with a thin leader bent to a column",
+         figure(text(1086, 1500, "+1.800") + "L 1000 1100 1100 1135 0 1\r\nL 1100 1135 1100 2000 0 1\r\n", name,
+                letter),
+         nullptr},
+        {"a text away from its bent line's column",
+         head + "L 1000 1000 1000 1035 0 2\r\nL 1000 1035 1100 1070 0 2\r\nL 1100 1070 1100 2000 0 2\r\n" +
+             text(1200, 1500, "+1.800") + water + name + block + letter,
+         "does not join it to its line"},
+        {"a leader across another's",
+         head + "L 1000 1000 1000 1035 0 2\r\nL 1000 1035 1100 1070 0 2\r\nL 1100 1070 1100 2000 0 2\r\n" +
+             text(1086, 1500, "+1.800") + water + name + block + letter + text(1200, 1800, "+1.900") +
+             "L 1000 1700 1125 1700 0 1\r\n",
+         "has a leader across the leader of", false, false,
+         figure(elevation, name, letter, text(1024, 1800, "+1.900"))},
         {"a line through a text off its line",
          figure(text(900, 1500, "+1.800") + "L 1000 1400  906 1400 0 1\r\n", name, letter,
                 "L  800 1350  950 1350 0 2\r\n"),
@@ -804,8 +922,11 @@ TEST(FigureLabelPlaces, AVertexFarOutOfTheSection) {
     EngineFolder folder;
     write_calc_files(*d, folder.path());
     expect_figures_read_right(folder, "a vertex at 32767 m", {"WIRANDO", "FENTOLA"}, true);
-    // The division figure's texts beyond the frame are left out, and it says so.
-    EXPECT_NE(folder.read("M_BLKDV.PZK").find(kova::test::cp932("省略しました")), std::string::npos);
+    // The lowest level's leader, bent beyond the frame's edge by the stack, bends back inside along its
+    // side's ladder: its text is printed, and nothing is left out.
+    const std::string blocks = folder.read("M_BLKDV.PZK");
+    EXPECT_NE(blocks.find("-22.000"), std::string::npos);
+    EXPECT_EQ(blocks.find(kova::test::cp932("省略しました")), std::string::npos);
 }
 
 }  // namespace

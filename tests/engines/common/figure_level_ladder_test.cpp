@@ -1,0 +1,297 @@
+// The levels' texts of a side laid as one ladder: the texts of the levels whose lines share rows read in the
+// order of their levels, each at its own place or pushed to a column of its own with its leader bent from its
+// level, a run of pushed texts centred on its levels inside the frame. Each case draws a small stack of
+// levels through the figure's own calls and reads the placed figure back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engines/common/figure_labels.h"
+#include "engines/common/figure_levels.h"
+#include "engines/common/figure_page.h"
+#include "report_records/drawing_records.h"
+#include "tests/engine_kit/engine_kit.h"
+#include "tests/engines/common/figure_label_kit.h"
+
+namespace {
+
+using kova::DrawingFile;
+using kova::DrawingRecord;
+using kova::DrawingRecords;
+using kova::PageBox;
+using kova::PageSegment;
+using namespace kova::engine;
+using namespace kova::engine::figure_test;
+
+constexpr int kLetter = 70;
+const int kPitch = static_cast<int>(1.6 * kLetter);  // between the columns of two pushed texts
+
+// A level of a stack: its line at page x `x` along the rows from `from` to `to`, its text beside it.
+struct Level {
+    int x;
+    std::string text;
+    LabelKind kind = LabelKind::kElevation;
+    int from = 1000, to = 1500;
+};
+
+// Levels `apart` page units apart from page x `first` on, the highest first: "+1.000", "+0.900", ... (from
+// `top` down).
+std::vector<Level> stack_of(int count, int first, int apart, int from = 1000, int to = 1500, double top = 1.0) {
+    std::vector<Level> levels;
+    for (int k = 0; k < count; ++k) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%+.3f", top - 0.1 * k);
+        levels.push_back({first + k * apart, text, LabelKind::kElevation, from, to});
+    }
+    return levels;
+}
+
+// Each level's line and text, in the order given.
+void draw_levels(DrawingFile& file, const FigurePage& page, const std::vector<Level>& levels) {
+    for (const Level& l : levels) {
+        level_line(file, l.x, l.from, l.to);
+        put_level_label(file, page, beside_line_x(l.x, kLetter), l.to - 50, l.text, l.x, l.from, l.to, l.to, 1,
+                        l.kind);
+    }
+}
+
+// The levels drawn after `more`, their labels placed.
+DrawingRecords stack_figure(const std::vector<Level>& levels, const Draw& more = {}) {
+    return placed([&](DrawingFile& file, const FigurePage& page) {
+        if (more) more(file, page);
+        draw_levels(file, page, levels);
+    });
+}
+
+bool inside_room(const PageBox& b) {
+    return b.x1 >= kFigureTextRoom.x1 && b.x2 <= kFigureTextRoom.x2 && b.y1 >= kFigureTextRoom.y1 &&
+           b.y2 <= kFigureTextRoom.y2;
+}
+
+int middle(const PageBox& b) {
+    return (b.x1 + b.x2) / 2;
+}
+
+// Whether the two segments cross at a point inside both.
+bool cross(const PageSegment& a, const PageSegment& b) {
+    const auto side = [](const PageSegment& s, int px, int py) {
+        const long long v = static_cast<long long>(s.x2 - s.x1) * (py - s.y1) -
+                            static_cast<long long>(s.y2 - s.y1) * (px - s.x1);
+        return (v > 0) - (v < 0);
+    };
+    return side(a, b.x1, b.y1) * side(a, b.x2, b.y2) < 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) < 0;
+}
+
+// What a reader of the stack's texts finds wrong, none where the ladder reads: each level's text printed once
+// inside the frame, at its own place (unmoved, on either side of its line) or pushed with its leader; the
+// texts in the order of their levels (given highest first), none on another, no two leaders crossing.
+// `pushed` takes each text's shift from its own column (0 where not pushed).
+std::vector<std::string> ladder_faults(const DrawingRecords& f, const std::vector<Level>& levels,
+                                       std::vector<int>* pushed = nullptr) {
+    std::vector<std::string> out;
+    std::vector<PageBox> boxes;
+    std::vector<std::vector<PageSegment>> leaders;
+    for (const Level& l : levels) {
+        const auto t = texts(f, l.text);
+        if (t.size() != 1) {
+            out.push_back(l.text + " printed " + std::to_string(t.size()) + " times");
+            return out;
+        }
+        const PageBox box = kova::text_box(t[0]);
+        if (!inside_room(box)) out.push_back(l.text + " leaves the frame");
+        std::vector<PageSegment> leader = ladder_leader_of(f, l.text, l.x, l.from, l.to);
+        int shift = 0;
+        if (!leader.empty()) {
+            if (!pushed_with_its_leader(f, l.text, l.x, l.from, l.to)) out.push_back(l.text + " cannot be read");
+            shift = leader.back().x1 - l.x;
+        } else if (t[0].v[1] != l.to - 50 ||
+                   (t[0].v[0] != beside_line_x(l.x, kLetter) && box.x1 != l.x - beside_line_x(0, kLetter))) {
+            out.push_back(l.text + " stands away from its line with no leader");
+        }
+        if (pushed != nullptr) pushed->push_back(shift);
+        boxes.push_back(box);
+        leaders.push_back(std::move(leader));
+    }
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        for (std::size_t j = k + 1; j < boxes.size(); ++j) {
+            if (middle(boxes[j]) <= middle(boxes[k]))
+                out.push_back(levels[j].text + " reads above " + levels[k].text);
+            if (kova::boxes_meet(boxes[k], boxes[j], kTouchClearance))
+                out.push_back(levels[j].text + " stands on " + levels[k].text);
+            for (const PageSegment& a : leaders[k])
+                for (const PageSegment& b : leaders[j])
+                    if (cross(a, b)) out.push_back(levels[j].text + "'s leader crosses " + levels[k].text + "'s");
+        }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& faults) {
+    std::string s;
+    for (const std::string& f : faults) s += f + "; ";
+    return s;
+}
+
+// However close the levels, and whatever the order they are drawn in, their texts read in their levels' order
+// and none is lost: near the title band (its rule at page x 400) the texts are pushed toward the section, near
+// the frame's edge (4000) away from it.
+TEST(FigureLevelLadder, ASidesTextsReadInTheirLevelsOrder) {
+    struct Case {
+        const char* what;
+        std::vector<Level> levels;
+        bool reversed;  // drawn lowest first
+    };
+    std::vector<Level> mixed = stack_of(6, 2000, 12);
+    mixed[2] = {2024, "H.W.L  +0.800", LabelKind::kWater};
+    mixed[4] = {2048, "L.W.L  +0.600", LabelKind::kWater};
+    const Case cases[] = {
+        {"three levels 40 apart", stack_of(3, 2000, 40), false},
+        {"fifteen levels within one pitch", stack_of(15, 2000, 7), false},
+        {"fifteen levels drawn lowest first", stack_of(15, 2000, 7), true},
+        {"water levels among elevations", mixed, false},
+        {"against the title band", stack_of(10, 410, 7), false},
+        {"against the frame's edge", stack_of(10, 3920, 7), false},
+    };
+    for (const Case& c : cases) {
+        std::vector<Level> drawn = c.levels;
+        if (c.reversed) std::reverse(drawn.begin(), drawn.end());
+        const DrawingRecords f = stack_figure(drawn);
+        EXPECT_EQ(joined(ladder_faults(f, c.levels)), "") << c.what;
+        EXPECT_EQ(note(f), "") << c.what;
+    }
+}
+
+// A run of pushed texts stands centred on its levels: pushed either way, its texts stand as far above their
+// own columns as below them, summed, to within a quarter of a pitch each on the mean; where the frame holds
+// the run, it stands against the frame, every text on the side away from it.
+TEST(FigureLevelLadder, ARunOfPushedTextsIsCentredOnItsLevels) {
+    struct Case {
+        const char* what;
+        int first;  // page x of the highest level
+        int way;    // 0: centred; 1: every text pushed toward larger page x, -1 the other way
+    };
+    for (const Case& c : {Case{"in the open", 2000, 0}, Case{"against the title band", 410, 1},
+                          Case{"against the frame's edge", 3920, -1}}) {
+        const std::vector<Level> levels = stack_of(10, c.first, 7);
+        std::vector<int> shifts;
+        ASSERT_EQ(joined(ladder_faults(stack_figure(levels), levels, &shifts)), "") << c.what;
+        long long sum = 0;
+        for (const int s : shifts) sum += s;
+        const int count = static_cast<int>(shifts.size());
+        if (c.way == 0) {
+            EXPECT_LE(std::llabs(sum), static_cast<long long>(count) * kPitch / 4) << c.what << ": " << sum;
+            EXPECT_TRUE(std::any_of(shifts.begin(), shifts.end(), [](int s) { return s < 0; })) << c.what;
+            EXPECT_TRUE(std::any_of(shifts.begin(), shifts.end(), [](int s) { return s > 0; })) << c.what;
+        } else {
+            for (const int s : shifts) EXPECT_GE(s * c.way, 0) << c.what;
+        }
+    }
+}
+
+// The columns of pushed texts lie at least a pitch (1.6 letters) apart where their texts share rows, so that
+// their letters stand apart by more than half a letter; a level with room beside its line stays there (with
+// no leader).
+TEST(FigureLevelLadder, PushedTextsStandAPitchApartAndALevelWithRoomKeepsItsPlace) {
+    std::vector<Level> levels = stack_of(6, 2000, 7);
+    levels.push_back({2600, "-0.600"});
+    const DrawingRecords f = stack_figure(levels);
+    ASSERT_EQ(joined(ladder_faults(f, levels)), "");
+    std::vector<int> columns;
+    for (const Level& l : levels) {
+        const std::vector<PageSegment> leader = ladder_leader_of(f, l.text, l.x, l.from, l.to);
+        if (!leader.empty()) columns.push_back(leader.back().x1);
+    }
+    ASSERT_GE(columns.size(), 4u);
+    for (std::size_t k = 1; k < columns.size(); ++k) EXPECT_GE(columns[k] - columns[k - 1], kPitch) << k;
+    // Beside its line, on either side (ladder_faults holds it there).
+    EXPECT_TRUE(ladder_leader_of(f, "-0.600", 2600, 1000, 1500).empty());
+}
+
+// A ladder holds the levels whose lines share rows: a second stack at the same page x along other rows is a
+// ladder of its own, its texts standing as they stand without the first.
+TEST(FigureLevelLadder, AStackAlongOtherRowsIsALadderOfItsOwn) {
+    const std::vector<Level> lower = stack_of(8, 2000, 7, 3000, 3500, -5.0);
+    const std::vector<Level> upper = stack_of(8, 2000, 7);
+    const DrawingRecords alone = stack_figure(lower);
+    const DrawingRecords both = stack_figure(upper, [&](DrawingFile& file, const FigurePage& page) {
+        draw_levels(file, page, lower);
+    });
+    EXPECT_EQ(joined(ladder_faults(both, upper)), "");
+    EXPECT_EQ(joined(ladder_faults(both, lower)), "");
+    for (const Level& l : lower) {
+        ASSERT_EQ(texts(both, l.text).size(), 1u) << l.text;
+        EXPECT_EQ(texts(both, l.text)[0].v, texts(alone, l.text)[0].v) << l.text;
+    }
+}
+
+// A pushed text's leader bends from its level: its own line (the record drawn right before it) leaves the
+// level along its line for half a letter, crosses to the column in the next half and runs along it to the
+// line's end, written where the line stood; its symbol (the records right after it) moves with the column.
+// Where the level's line stays (a layer's boundary), a thin leader is written after the text instead: from
+// the line at its bend row across to the column in half a letter, then along the column.
+TEST(FigureLevelLadder, APushedTextsLeaderBendsFromItsLevel) {
+    for (const bool own_lines_bend : {true, false}) {
+        LadderLeader ladder;
+        ladder.own_lines_bend = own_lines_bend;
+        ladder.bend_row = 1100;
+        ladder.end_row = 1500;
+        ladder.marks = own_lines_bend ? 1 : 0;
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, kova::kThinLine);
+            level_line(file, 2000, 1000, 1500);
+            put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1, LabelKind::kWater,
+                            ladder);
+            file.line(1990, 1580, 2010, 1580, 0, kova::kNormalLine);  // its symbol, past its letters
+        });
+        int column = 0;
+        ASSERT_TRUE(pushed_with_its_leader(f, "H.W.L  +1.800", 2000, 1000, 1500, &column)) << own_lines_bend;
+        const std::vector<PageSegment> leader = ladder_leader_of(f, "H.W.L  +1.800", 2000, 1000, 1500);
+        std::vector<std::vector<int>> got;
+        for (const PageSegment& s : leader) got.push_back({s.x1, s.y1, s.x2, s.y2, s.weight});
+        const std::vector<std::vector<int>> expected =
+            own_lines_bend ? std::vector<std::vector<int>>{{2000, 1000, 2000, 1035, kova::kNormalLine},
+                                                           {2000, 1035, column, 1070, kova::kNormalLine},
+                                                           {column, 1070, column, 1500, kova::kNormalLine}}
+                           : std::vector<std::vector<int>>{{2000, 1100, column, 1135, kova::kThinLine},
+                                                           {column, 1135, column, 1500, kova::kThinLine}};
+        EXPECT_EQ(got, expected) << own_lines_bend;
+        const int dx = own_lines_bend ? column - 2000 : 0;
+        bool level_kept = false, symbol = false;
+        for (const DrawingRecord& r : f.records) {
+            level_kept = level_kept || (r.kind == 'L' && r.v[0] == 2000 && r.v[1] == 1000 && r.v[3] == 1500);
+            symbol = symbol || (r.kind == 'L' && r.v[0] == 1990 + dx && r.v[2] == 2010 + dx && r.v[1] == 1580);
+        }
+        EXPECT_EQ(level_kept, !own_lines_bend) << own_lines_bend;
+        EXPECT_TRUE(symbol) << own_lines_bend;
+    }
+}
+
+// Where no column inside the frame holds a level's text, an elevation is left out and the figure says so; a
+// water level's name is printed all the same, at its own place.
+TEST(FigureLevelLadder, ALevelsTextNoColumnHoldsIsLeftOutOrPrintedAtItsPlace) {
+    struct Case {
+        LabelKind kind;
+        const char* text;
+        int printed;
+        const char* left_out;
+    };
+    for (const Case& c : {Case{LabelKind::kElevation, "-20.000", 0, "※図に収まらない標高 1 個を省略しました"},
+                          Case{LabelKind::kWater, "H.W.L  +1.800", 1, ""}}) {
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (int x = 420; x < 4000; x += 20) file.line(x, 900, x, 1600, 0, kova::kThinLine);
+            level_line(file, 2010, 1000, 1500);
+            put_level_label(file, page, 1996, 1450, c.text, 2010, 1000, 1500, 1500, 1, c.kind);
+        });
+        const auto t = texts(f, c.text);
+        ASSERT_EQ(static_cast<int>(t.size()), c.printed) << c.text;
+        if (!t.empty()) {
+            EXPECT_EQ(t[0].v[0], 1996) << c.text;
+        }
+        EXPECT_EQ(note(f), kova::test::cp932(c.left_out)) << c.text;
+    }
+}
+
+}  // namespace
