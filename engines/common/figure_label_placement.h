@@ -339,6 +339,7 @@ class LabelPlacement {
         std::size_t holder = kNoRecord;  // the text above that holds the run's first, where one does
     };
     Lay lay_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last, int top);
+    Lay lay_run_up(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last, int bottom);
     std::size_t reach_of_run(const std::vector<Rung>& ladder, std::size_t first, std::size_t last,
                              const std::vector<std::size_t>& block) const;
     void lift_run(std::vector<Rung>& ladder, std::size_t first, std::size_t last);

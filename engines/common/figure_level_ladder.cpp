@@ -667,9 +667,10 @@ void LabelPlacement::centre_runs(std::vector<Rung>& ladder, std::size_t id) {
 // The run from `first` to `last` laid again from a higher first column, moved up by the mean of its texts'
 // shifts from their own columns: where nothing stands in its way, its texts then stand as far above their
 // own columns as below them, summed. Where the texts above hold it there while it would go higher, the block
-// of the text that holds it joins the run; where that lay holds not all its texts, the run is laid from the
-// highest column the frame allows; where no lay holds them, or one leaves them farther from their own
-// columns than they stood, it stays as it stood. Returns the run's first text.
+// of the text that holds it joins the run; where that lay holds not all its texts, the run is laid from below,
+// its last text up from where that lay would have stood it, and failing that from the highest column the
+// frame allows; where no lay holds them, or one leaves them farther from their own columns than they stood,
+// it stays as it stood. Returns the run's first text.
 std::size_t LabelPlacement::centre_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first,
                                        std::size_t last, const std::vector<std::size_t>& block) {
     for (;;) {
@@ -687,12 +688,19 @@ std::size_t LabelPlacement::centre_run(std::vector<Rung>& ladder, std::size_t id
         }
         const long long count = static_cast<long long>(last - first + 1);
         const int low = column_of(ladder[first]), high = column_top(ladder[first]);
+        const int centred = static_cast<int>(std::max<long long>(high, low - shift / count));
         lift_run(ladder, first, last);
-        Lay lay = lay_run(ladder, id, first, last, static_cast<int>(std::max<long long>(high, low - shift / count)));
+        Lay lay = lay_run(ladder, id, first, last, centred);
         if ((!lay.laid || lay.shift > count * kCentred) && lay.holder != kNoRecord) {
             restore_run(ladder, id, first, last, kept);
             first = block[lay.holder];
             continue;
+        }
+        if (!lay.laid) {
+            // From below: its last text up from where the centred lay would have stood it.
+            const int letter = texts_[ladder[first].text].record->v[2];
+            lift_run(ladder, first, last);
+            lay = lay_run_up(ladder, id, first, last, centred + static_cast<int>(count - 1) * pitch(letter));
         }
         if (!lay.laid) {
             lift_run(ladder, first, last);
@@ -739,6 +747,35 @@ LabelPlacement::Lay LabelPlacement::lay_run(std::vector<Rung>& ladder, std::size
     for (std::size_t j = first; j <= last; ++j) {
         if (!push(ladder, j, id, j == first ? top : INT_MIN)) return lay;
         lay.shift += column_of(ladder[j]) - ladder[j].own_x;
+    }
+    lay.laid = true;
+    return lay;
+}
+
+// The run's texts laid in turn from the last up, the last from the column `bottom` up and each other from a
+// pitch before the text after it where they share rows (at its own place where the search comes within a
+// clearance of it): whether all were laid, and how far below their own columns they stand, summed.
+LabelPlacement::Lay LabelPlacement::lay_run_up(std::vector<Rung>& ladder, std::size_t id, std::size_t first,
+                                               std::size_t last, int bottom) {
+    Lay lay;
+    for (std::size_t j = last + 1; j-- > first;) {
+        Rung& r = ladder[j];
+        const Bounds b = bounds_of(ladder, j, INT_MIN);
+        const PageBox shape = pushed_box(r, 0);
+        if (shape.empty()) return lay;
+        int from = std::min(kFigureTextRoom.x2 - shape.x2, j == last ? bottom : INT_MAX);
+        if (b.middle_to != INT_MAX) from = std::min(from, b.middle_to - middle_offset(r));
+        const PlacedText& below = texts_[ladder[std::min(j + 1, last)].text];
+        const int letter = texts_[r.text].record->v[2];
+        if (j < last && share_rows(below.box, shape))
+            from = std::min(from, below.box.x1 - pitch(letter) + letter - shape.x2);
+        const int start = std::max(b.column_from, kFigureTextRoom.x1 - shape.x1);
+        const int c = nearest_column(r, id, b, blocked_columns(ladder, r, shape), from, start, -1);
+        const bool own = r.own_x >= start && r.own_x <= from && (c == kNoColumn || c - kLabelClearance <= r.own_x);
+        if (own && own_place(r, b)) continue;
+        if (c == kNoColumn) return lay;
+        take_column(r, id, c, leader_to_column(r, c));
+        lay.shift += c - r.own_x;
     }
     lay.laid = true;
     return lay;

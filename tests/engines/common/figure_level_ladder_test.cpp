@@ -191,6 +191,22 @@ TEST(FigureLevelLadder, ARunOfPushedTextsIsCentredOnItsLevels) {
     }
 }
 
+// A run that cannot stand centred, lines closing the columns below its levels, stands as near them as it can:
+// its last text just above the first line that closes them, the others above it a pitch apart, not pushed
+// up to the frame's top.
+TEST(FigureLevelLadder, ARunHeldFromBelowStandsNextToWhatHoldsIt) {
+    const std::vector<Level> levels = stack_of(10, 3000, 7);
+    const DrawingRecords f = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+        for (int x = 3100; x < 4000; x += 20) level_line(file, x, 900, 1600);
+    });
+    std::vector<int> shifts;
+    ASSERT_EQ(joined(ladder_faults(f, levels, &shifts)), "");
+    const int last = levels.back().x + shifts.back();
+    EXPECT_LT(last, 3100);
+    EXPECT_GT(last, 3100 - kPitch / 2);
+    EXPECT_GT(levels[0].x + shifts[0], 3100 - static_cast<int>(levels.size()) * kPitch - kPitch / 2);
+}
+
 // The columns of pushed texts lie at least a pitch (1.6 letters) apart where their texts share rows, so that
 // their letters stand apart by more than half a letter; a level with room beside its line stays there (with
 // no leader).
