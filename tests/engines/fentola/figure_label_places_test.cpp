@@ -263,84 +263,96 @@ struct PlacedFigure {
     std::map<const DrawingRecord*, std::vector<PageSegment>> leader_of;
 };
 
-// Only texts move and levels' texts gain leaders: every other record is the one drawn, in its place in the
-// file. A level's text pushed along its ladder has its own lines (the records drawn right before it) bent
-// into its leader, written in their place, from where they start to where they end, and its symbol (the
-// records right after it) moved with its column; or a thin leader written right after it.
-PlacedFigure read_placed(const DrawingRecords& first, const DrawingRecords& placed, Faults& out) {
-    std::vector<const DrawingRecord*> drawn;
-    std::vector<std::size_t> to_text;  // for each drawn record, the drawn records from it to the next text
+// The records of the figure as first drawn that are no text, each with the number of them from it to the
+// next text (0 where no text follows): the own lines of a level's text are the records right before it.
+struct Drawn {
+    std::vector<const DrawingRecord*> records;
+    std::vector<std::size_t> to_text;
+};
+
+Drawn drawn_records(const DrawingRecords& first) {
+    Drawn d;
     for (const DrawingRecord& r : first.records)
-        if (r.kind != 'K') drawn.push_back(&r);
-    to_text.assign(drawn.size(), 0);
-    std::size_t run = 0, d = drawn.size();
+        if (r.kind != 'K') d.records.push_back(&r);
+    d.to_text.assign(d.records.size(), 0);
+    std::size_t run = 0, k = d.records.size();
     bool text_after = false;
-    for (std::size_t k = first.records.size(); k-- > 0;) {
-        if (first.records[k].kind == 'K') {
-            run = 0;
-            text_after = true;
-        } else {
-            to_text[--d] = text_after ? ++run : 0;
-        }
+    for (auto r = first.records.rbegin(); r != first.records.rend(); ++r) {
+        if (r->kind == 'K')
+            run = 0, text_after = true;
+        else
+            d.to_text[--k] = text_after ? ++run : 0;
     }
+    return d;
+}
+
+// Whether the line `r` is the line `was` moved along page x, as far as the ones before it (`dx`, 0 for the
+// first; set).
+bool moved_along(const DrawingRecord* was, const DrawingRecord& r, int& dx) {
+    if (was == nullptr || was->kind != 'L' || r.kind != 'L' || r.v[1] != was->v[1] || r.v[3] != was->v[3] ||
+        r.v[4] != was->v[4] || r.v[5] != was->v[5] || r.v[0] - was->v[0] != r.v[2] - was->v[2] ||
+        (dx != 0 && r.v[0] - was->v[0] != dx))
+        return false;
+    dx = r.v[0] - was->v[0];
+    return true;
+}
+
+// The own lines of a level's text from the drawn record i on, bent into the lines from placed record j on
+// up to the text: from where they start to where they end. Empty where those lines are no such leader.
+std::vector<PageSegment> bent_lines(const Drawn& d, std::size_t i, const DrawingRecords& placed, std::size_t j) {
+    if (i >= d.records.size() || d.to_text[i] == 0 || placed.records[j].kind != 'L') return {};
+    const std::vector<PageSegment> chain = chain_at(placed, j, false);
+    const std::size_t e = j + chain.size();
+    const PageSegment from = kova::record_segments(*d.records[i])[0],
+                      to = kova::record_segments(*d.records[i + d.to_text[i] - 1])[0];
+    if (e < placed.records.size() && placed.records[e].kind == 'K' && is_level(placed.records[e]) &&
+        chain[0].x1 == from.x1 && chain[0].y1 == from.y1 && chain.back().y2 == to.y2)
+        return chain;
+    return {};
+}
+
+// Only texts move and levels' texts gain leaders: every other record is the one drawn, in its place in the
+// file. A level's text pushed along its ladder has its own lines bent into its leader, written in their
+// place, and its symbol (the records right after it) moved with its column; or a thin leader written right
+// after it (as a layer's value off its band has).
+PlacedFigure read_placed(const DrawingRecords& first, const DrawingRecords& placed, Faults& out) {
+    const Drawn d = drawn_records(first);
     PlacedFigure p;
-    std::size_t i = 0;  // the next drawn record
+    std::size_t i = 0;              // the next drawn record
     std::vector<PageSegment> bent;  // own lines bent, before their text
     bool moved_marks = false;       // records right after a pushed text, moved with its column
     int dx = 0;
     bool lost = false;
-    for (std::size_t j = 0; j < placed.records.size();) {
+    for (std::size_t j = 0; j < placed.records.size(); ++j) {
         const DrawingRecord& r = placed.records[j];
-        const DrawingRecord* was = i < drawn.size() ? drawn[i] : nullptr;
+        const DrawingRecord* was = i < d.records.size() ? d.records[i] : nullptr;
         if (r.kind == 'K') {
             if (!is_note(r)) p.keyed[{static_cast<int>(i), r.text, r.v[2]}].push_back(&r);
             moved_marks = !bent.empty();
             dx = 0;
-            if (!bent.empty()) p.leader_of[&r] = std::move(bent);
-            bent.clear();
-            // A thin leader right after a text (a level's, or a layer's value off its band).
-            if (j + 1 < placed.records.size()) {
-                const std::vector<PageSegment> thin = chain_at(placed, j + 1, true);
-                const DrawingRecord& next = placed.records[j + 1];
-                if (!thin.empty() && (was == nullptr || was->kind != next.kind || was->v != next.v)) {
-                    p.leader_of[&r] = thin;
-                    j += thin.size();
-                }
+            if (!bent.empty()) p.leader_of[&r] = std::exchange(bent, {});
+            const std::vector<PageSegment> thin = chain_at(placed, j + 1, true);
+            const DrawingRecord* next = j + 1 < placed.records.size() ? &placed.records[j + 1] : nullptr;
+            if (!thin.empty() && (was == nullptr || was->kind != next->kind || was->v != next->v)) {
+                p.leader_of[&r] = thin;
+                j += thin.size();
             }
-            ++j;
-            continue;
-        }
-        if (was != nullptr && was->kind == r.kind && was->v == r.v) {
+        } else if (was != nullptr && was->kind == r.kind && was->v == r.v) {
             moved_marks = false;
-            ++i, ++j;
-            continue;
+            ++i;
+        } else if (moved_marks && moved_along(was, r, dx)) {
+            ++i;
+        } else if (const std::vector<PageSegment> chain = bent_lines(d, i, placed, j); !chain.empty()) {
+            bent = chain;
+            i += d.to_text[i];
+            j += chain.size() - 1;
+        } else {
+            if (!lost) out.push_back("record " + std::to_string(i + 1) + " of the drawing differs from the figure as drawn");
+            lost = true;
+            ++i;
         }
-        const bool shifted = was != nullptr && was->kind == r.kind && r.kind == 'L' && r.v[1] == was->v[1] &&
-                             r.v[3] == was->v[3] && r.v[4] == was->v[4] && r.v[5] == was->v[5] &&
-                             r.v[0] - was->v[0] == r.v[2] - was->v[2] && (dx == 0 || r.v[0] - was->v[0] == dx);
-        if (moved_marks && shifted) {
-            dx = r.v[0] - was->v[0];
-            ++i, ++j;
-            continue;
-        }
-        if (was != nullptr && to_text[i] > 0 && r.kind == 'L') {
-            const std::vector<PageSegment> chain = chain_at(placed, j, false);
-            const std::size_t e = j + chain.size();
-            const PageSegment from = kova::record_segments(*was)[0],
-                              to = kova::record_segments(*drawn[i + to_text[i] - 1])[0];
-            if (e < placed.records.size() && placed.records[e].kind == 'K' && is_level(placed.records[e]) &&
-                chain[0].x1 == from.x1 && chain[0].y1 == from.y1 && chain.back().y2 == to.y2) {
-                bent = chain;
-                i += to_text[i];
-                j = e;
-                continue;
-            }
-        }
-        if (!lost) out.push_back("record " + std::to_string(i + 1) + " of the drawing differs from the figure as drawn");
-        lost = true;
-        ++i, ++j;
     }
-    if (i < drawn.size() && !lost)
+    if (i < d.records.size() && !lost)
         out.push_back("record " + std::to_string(i + 1) + " of the drawing differs from the figure as drawn");
     return p;
 }
