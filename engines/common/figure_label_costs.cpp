@@ -95,7 +95,8 @@ bool crosses_well(const PageSegment& a, const PageSegment& b) {
 
 // Whether the two segments cross each other at a point inside both, not at an end of either.
 bool cross_inside(const PageSegment& a, const PageSegment& b) {
-    return side_of(a, b.x1, b.y1) * side_of(a, b.x2, b.y2) < 0 && side_of(b, a.x1, a.y1) * side_of(b, a.x2, a.y2) < 0;
+    return side_of(a, b.x1, b.y1) * side_of(a, b.x2, b.y2) < 0 &&
+           side_of(b, a.x1, a.y1) * side_of(b, a.x2, a.y2) < 0;
 }
 
 // What a place costs the label, counted until it reaches `limit`. A text with a leader (`led`) reads
@@ -162,10 +163,12 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
 // The texts near the place: on one, or on its row running into one, it cannot be read; nor can a level's
 // text on the row of another level's text, nearer end to end than a letter, where either stands off its
 // line with a leader (`led`: this one).
-void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost, bool led) {
+void LabelPlacement::add_text_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost,
+                                    bool led) {
     const int width = l.t.record->v[3];
     other_texts(l.t, box, std::max(kReach, width), [&](const PlacedText& o) {
-        const bool off_line_row = l.level() && (o.pushed || led) && o.movable >= 0 && is_level(leeway_of(o).kind) &&
+        const bool off_line_row = l.level() && (o.pushed || led) && o.movable >= 0 &&
+                                  is_level(leeway_of(o).kind) &&
                                   boxes_meet(o.box, {box.x1, box.y1 - width, box.x2, box.y2 + width}, 0);
         if (boxes_meet(o.box, box, 0) || texts_run_together(o.box, o.record->v[3], box, width) ||
             off_line_row)

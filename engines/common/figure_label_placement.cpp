@@ -137,7 +137,8 @@ void LabelPlacement::place_all() {
     std::vector<std::size_t> order;
     for (int r = 0; r < kRanks; ++r)
         for (std::size_t i = 0; i < texts_.size(); ++i)
-            if (texts_[i].movable >= 0 && !in_ladder_[i] && rank(leeway_of(texts_[i])) == r) order.push_back(i);
+            if (texts_[i].movable >= 0 && !in_ladder_[i] && rank(leeway_of(texts_[i])) == r)
+                order.push_back(i);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
     const auto key = [](const PlacedText& t) {
         return std::tuple{std::string_view(t.record->text), t.design_x, t.design_y};

@@ -161,10 +161,10 @@ inline bool share_rows(const PageBox& a, const PageBox& b) {
 
 // A level's text in its side's ladder, in the order of the levels.
 struct Rung {
-    std::size_t text = 0;    // among the figure's texts
+    std::size_t text = 0;               // among the figure's texts
     std::size_t ladder = 0, index = 0;  // its ladder, and its place there
-    int level_x = 0;         // page x of its level, where its leader leaves the level's line
-    int own_x = 0;           // its own column: the page x of its own line beside it
+    int level_x = 0;                    // page x of its level, where its leader leaves the level's line
+    int own_x = 0;                      // its own column: the page x of its own line beside it
     int base = 0, bend = 1;  // where its leader leaves its level's line, and toward larger page y (1) or not
     int end = 0;             // the row its column ends at
     int weight = kNormalLine;
@@ -310,8 +310,8 @@ class LabelPlacement {
     void set_placed(Rung& r, bool placed);
     bool own_lines_strike_a_text(const PlacedText& t);
     bool push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way = false);
-    int nearest_column(const Rung& r, std::size_t id, const Bounds& b, const std::vector<std::pair<int, int>>& blocked,
-                       int from, int to, int way);
+    int nearest_column(const Rung& r, std::size_t id, const Bounds& b,
+                       const std::vector<std::pair<int, int>>& blocked, int from, int to, int way);
     std::vector<std::pair<int, int>> blocked_columns(const std::vector<Rung>& ladder, const Rung& r,
                                                      const PageBox& shape);
     void block_by_line(const Segment& s, const PageBox& shape, const PageBox& column,
@@ -335,11 +335,12 @@ class LabelPlacement {
                            const std::vector<std::size_t>& block);
     struct Lay {
         bool laid = false;
-        long long shift = 0;  // how far below their own columns the run's texts stand, summed
+        long long shift = 0;             // how far below their own columns the run's texts stand, summed
         std::size_t holder = kNoRecord;  // the text above that holds the run's first, where one does
     };
     Lay lay_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last, int top);
-    Lay lay_run_up(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last, int bottom);
+    Lay lay_run_up(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last,
+                   int bottom);
     std::size_t reach_of_run(const std::vector<Rung>& ladder, std::size_t first, std::size_t last,
                              const std::vector<std::size_t>& block) const;
     void lift_run(std::vector<Rung>& ladder, std::size_t first, std::size_t last);
@@ -374,7 +375,7 @@ class LabelPlacement {
     // Each level's text: the columns blocked by what stood before the ladders were laid, once looked for.
     std::vector<std::vector<std::pair<int, int>>> fixed_blocked_;
     std::vector<bool> fixed_known_;
-    std::vector<bool> rung_placed_;            // each text: a level's text laid in its ladder
+    std::vector<bool> rung_placed_;  // each text: a level's text laid in its ladder
     PageGrid segment_grid_, text_grid_;
     Visits segment_visits_{0}, text_visits_{0};
 };

@@ -108,7 +108,8 @@ void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
 
 // The figure's lines as drawn, but where a record changed: a text moved or left out (`dropped`), a level's
 // own lines bent and its symbol moved, a leader written right after its text.
-void LabelPlacement::write_records(std::FILE* out, DrawingFile& file, const std::vector<std::string_view>& lines,
+void LabelPlacement::write_records(std::FILE* out, DrawingFile& file,
+                                   const std::vector<std::string_view>& lines,
                                    const std::vector<bool>& dropped) const {
     const std::vector<Rewrite> rewrite = ladder_rewrites();
     std::size_t next_line = 0;  // index of the next line to copy
@@ -119,7 +120,8 @@ void LabelPlacement::write_records(std::FILE* out, DrawingFile& file, const std:
         if (rewrite[k].kind != Rewrite::kKeep) {
             const PlacedText& t = texts_[rewrite[k].text];
             if (rewrite[k].kind == Rewrite::kLeader)
-                for (const PageSegment& s : t.ladder_leader) file.line(s.x1, s.y1, s.x2, s.y2, r.v[4], s.weight);
+                for (const PageSegment& s : t.ladder_leader)
+                    file.line(s.x1, s.y1, s.x2, s.y2, r.v[4], s.weight);
             if (rewrite[k].kind == Rewrite::kMove)
                 file.line(r.v[0] + t.marks_dx, r.v[1], r.v[2] + t.marks_dx, r.v[3], r.v[4], r.v[5]);
             next_line = at + 1;

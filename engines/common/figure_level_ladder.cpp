@@ -1,11 +1,11 @@
 // The levels' texts of a figure, each side's as one ladder: the texts of the levels whose lines share rows,
 // in the order of their levels, top to bottom. Each stands at its own place where it can be read there and
 // reads below the texts of the higher levels; any other is pushed to the nearest column, either way, where it
-// can be read, at least the stack's pitch beyond the text before it in its rows, with a leader that bends from
-// its level to the column (as the figure bends the leaders of its stack of water levels). A run of pushed
-// texts is then centred on its levels: laid again once from a higher first column, moved up by the mean of
-// its texts' shifts from their own columns, where the texts above and the frame allow; where a text above
-// holds it, that text's block (the texts laid with it) joins the run and the run is laid again.
+// can be read, at least the stack's pitch beyond the text before it in its rows, with a leader that bends
+// from its level to the column (as the figure bends the leaders of its stack of water levels). A run of
+// pushed texts is then centred on its levels: laid again once from a higher first column, moved up by the
+// mean of its texts' shifts from their own columns, where the texts above and the frame allow; where a text
+// above holds it, that text's block (the texts laid with it) joins the run and the run is laid again.
 //
 // Groups of texts sharing rows are found in one sweep over their rows sorted by where they begin, and the
 // laid texts of a ladder are kept in order of their places, so that a text looks only at its few neighbours.
@@ -158,7 +158,8 @@ void LabelPlacement::find_ladders() {
         std::stable_sort(ladder.begin(), ladder.end(), [](const Rung& a, const Rung& b) {
             return a.level_x < b.level_x || (a.level_x == b.level_x && a.shown > b.shown);
         });
-        for (std::size_t k = 0; k < ladder.size(); ++k) ladder[k].index = k, ladder[k].ladder = ladders_.size();
+        for (std::size_t k = 0; k < ladder.size(); ++k)
+            ladder[k].index = k, ladder[k].ladder = ladders_.size();
         // The own lines that bend are leaders of the ladder: no other of its leaders crosses them.
         for (const Rung& r : ladder) {
             if (!leeway_of(texts_[r.text]).ladder.own_lines_bend) continue;
@@ -317,7 +318,8 @@ LabelPlacement::Bounds LabelPlacement::bounds_of(const std::vector<Rung>& ladder
     };
     const std::set<std::size_t>& laid = laid_[r.ladder];
     std::size_t looked = 0;
-    for (auto at = laid.lower_bound(k); at != laid.begin() && (looked < kPitchLook || b.middle_from == INT_MIN);) {
+    for (auto at = laid.lower_bound(k);
+         at != laid.begin() && (looked < kPitchLook || b.middle_from == INT_MIN);) {
         const std::size_t j = *--at;
         const PlacedText& o = texts_[ladder[j].text];
         if (o.dropped) continue;
@@ -326,7 +328,8 @@ LabelPlacement::Bounds LabelPlacement::bounds_of(const std::vector<Rung>& ladder
             bound(b.middle_from - offset, j);
         }
         // The pitch between two texts of the stack leaves this much between their letters.
-        if (looked++ < kPitchLook && share_rows(o.box, shape)) bound(o.box.x2 + pitch(letter) - letter - shape.x1, j);
+        if (looked++ < kPitchLook && share_rows(o.box, shape))
+            bound(o.box.x2 + pitch(letter) - letter - shape.x1, j);
     }
     for (auto at = laid.upper_bound(k); at != laid.end() && b.middle_to == INT_MAX; ++at)
         if (!texts_[ladder[*at].text].dropped && ladder[*at].level_x > r.level_x)
@@ -361,7 +364,8 @@ std::pair<int, int> LabelPlacement::pushed_anchor(const Rung& r, int column) con
     const PageBox box = box_of(t, x, y);
     const int half = t.record->v[2] / 2;
     const int bend_end = r.base + (leeway_of(t).ladder.own_lines_bend ? 2 * half : half) * r.bend;
-    const int lo = std::min(r.base, bend_end) - kLabelClearance, hi = std::max(r.base, bend_end) + kLabelClearance;
+    const int lo = std::min(r.base, bend_end) - kLabelClearance,
+              hi = std::max(r.base, bend_end) + kLabelClearance;
     if (!box.empty() && box.y1 <= hi && box.y2 >= lo) y += r.bend > 0 ? hi + 1 - box.y1 : lo - 1 - box.y2;
     return {x, y};
 }
@@ -371,7 +375,8 @@ std::pair<int, int> LabelPlacement::pushed_anchor(const Rung& r, int column) con
 // bends for a step too small to see); `either_way`, its own place already looked at: the nearest column
 // below it or above it, in order with the texts above it (the lower where they are as near). False where no
 // column inside the frame holds it.
-bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way) {
+bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from,
+                          bool either_way) {
     Rung& r = ladder[k];
     const Bounds b = bounds_of(ladder, k, either_way ? INT_MIN : from);
     r.bound = b.holder != kNoRecord && b.column_from > from;
@@ -414,10 +419,12 @@ bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t 
 // The first column from `from` on, `way` (1: toward larger page x, -1: toward smaller) as far as `to`, where
 // the text can stand with its leader, passing over the blocked columns; kNoColumn where none.
 int LabelPlacement::nearest_column(const Rung& r, std::size_t id, const Bounds& b,
-                                   const std::vector<std::pair<int, int>>& blocked, int from, int to, int way) {
+                                   const std::vector<std::pair<int, int>>& blocked, int from, int to,
+                                   int way) {
     for (int c = from; way > 0 ? c <= to : c >= to;) {
-        const auto at = std::find_if(blocked.begin(), blocked.end(),
-                                     [&](const std::pair<int, int>& q) { return q.first <= c && c <= q.second; });
+        const auto at = std::find_if(blocked.begin(), blocked.end(), [&](const std::pair<int, int>& q) {
+            return q.first <= c && c <= q.second;
+        });
         if (at != blocked.end()) {
             c = way > 0 ? at->second + 1 : at->first - 1;
             continue;
@@ -432,8 +439,8 @@ int LabelPlacement::nearest_column(const Rung& r, std::size_t id, const Bounds& 
 // text meets its letters (another level's line nearer than kOtherLevelGap), or where its leader's column
 // would run along a line or a text or across a heavy line. Sorted, and joined where they meet. What stands
 // before the ladders are laid is looked for once a text; the ladder's own texts and lines each time.
-std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const std::vector<Rung>& ladder, const Rung& r,
-                                                                 const PageBox& shape) {
+std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const std::vector<Rung>& ladder,
+                                                                 const Rung& r, const PageBox& shape) {
     const PageBox column = rows_between(column_start(r), r.end);
     std::vector<std::pair<int, int>>& fixed = fixed_blocked_[r.text];
     if (!fixed_known_[r.text]) {
@@ -456,7 +463,8 @@ std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const std::vect
         if (!t.dropped) block_by_text(t.box, shape, column, out);
         const auto block_by_lines = [&](std::size_t from, std::size_t to) {
             for (std::size_t g = from; g < to; ++g)
-                if (segments_[g].owner == o.text && !segments_[g].gone) block_by_line(segments_[g], shape, column, out);
+                if (segments_[g].owner == o.text && !segments_[g].gone)
+                    block_by_line(segments_[g], shape, column, out);
         };
         const auto [own_from, own_to] = own_segments(t);
         const auto [mark_from, mark_to] = mark_segments(t);
@@ -541,7 +549,8 @@ std::vector<PageSegment> LabelPlacement::leader_to_column(const Rung& r, int col
 
 // The text pushed to the column with its leader: its own lines bent in place of those drawn (or its thin
 // leader added), its symbol moved with the column.
-void LabelPlacement::take_column(Rung& r, std::size_t id, int column, const std::vector<PageSegment>& leader) {
+void LabelPlacement::take_column(Rung& r, std::size_t id, int column,
+                                 const std::vector<PageSegment>& leader) {
     PlacedText& t = texts_[r.text];
     const auto [x, y] = pushed_anchor(r, column);
     t.x = x;
@@ -667,10 +676,10 @@ void LabelPlacement::centre_runs(std::vector<Rung>& ladder, std::size_t id) {
 // The run from `first` to `last` laid again from a higher first column, moved up by the mean of its texts'
 // shifts from their own columns: where nothing stands in its way, its texts then stand as far above their
 // own columns as below them, summed. Where the texts above hold it there while it would go higher, the block
-// of the text that holds it joins the run; where that lay holds not all its texts, the run is laid from below,
-// its last text up from where that lay would have stood it, and failing that from the highest column the
-// frame allows; where no lay holds them, or one leaves them farther from their own columns than they stood,
-// it stays as it stood. Returns the run's first text.
+// of the text that holds it joins the run; where that lay holds not all its texts, the run is laid from
+// below, its last text up from where that lay would have stood it, and failing that from the highest column
+// the frame allows; where no lay holds them, or one leaves them farther from their own columns than they
+// stood, it stays as it stood. Returns the run's first text.
 std::size_t LabelPlacement::centre_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first,
                                        std::size_t last, const std::vector<std::size_t>& block) {
     for (;;) {
@@ -771,7 +780,8 @@ LabelPlacement::Lay LabelPlacement::lay_run_up(std::vector<Rung>& ladder, std::s
             from = std::min(from, below.box.x1 - pitch(letter) + letter - shape.x2);
         const int start = std::max(b.column_from, kFigureTextRoom.x1 - shape.x1);
         const int c = nearest_column(r, id, b, blocked_columns(ladder, r, shape), from, start, -1);
-        const bool own = r.own_x >= start && r.own_x <= from && (c == kNoColumn || c - kLabelClearance <= r.own_x);
+        const bool own =
+            r.own_x >= start && r.own_x <= from && (c == kNoColumn || c - kLabelClearance <= r.own_x);
         if (own && own_place(r, b)) continue;
         if (c == kNoColumn) return lay;
         take_column(r, id, c, leader_to_column(r, c));
@@ -802,8 +812,8 @@ LabelPlacement::RunState LabelPlacement::save_run(const std::vector<Rung>& ladde
     return s;
 }
 
-void LabelPlacement::restore_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last,
-                                 const RunState& s) {
+void LabelPlacement::restore_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first,
+                                 std::size_t last, const RunState& s) {
     lift_run(ladder, first, last);
     for (std::size_t j = first; j <= last; ++j) {
         Rung& r = ladder[j];

@@ -75,7 +75,8 @@ class PageGrid {
                 ya = y1 + (y2 - y1) * ((lo - x1) / (x2 - x1));
                 yb = y1 + (y2 - y1) * ((hi - x1) / (x2 - x1));
             }
-            for (int r = row(std::min(ya, yb) - margin); r <= row(std::max(ya, yb) + margin); ++r) f(index(c, r));
+            for (int r = row(std::min(ya, yb) - margin); r <= row(std::max(ya, yb) + margin); ++r)
+                f(index(c, r));
         }
     }
     // Calls f with the index of each bucket that the box, grown by the margin, covers, until f returns

@@ -86,7 +86,8 @@ void draw_sea_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int L = label_size(check), half = L / 2;
     const int yf = check.front_row();
     const int text_row = yf + kBand - half;
-    // Before the letters of an elevation ("%+8.3f": eight of half a letter each), half a letter and a clearance.
+    // Before the letters of an elevation ("%+8.3f": eight of half a letter each), half a letter and a
+    // clearance.
     const LadderLeader leader = from_layer_line(text_row - 9 * half - kLabelClearance, yf + kBand);
     const int property_row = yf + kBand - half * 5 - 600;
     for (int i = 0; i < n; ++i) {
@@ -154,8 +155,8 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
     // Its symbol stays on its level where its text is pushed.
-    put_level_label(file, check.page, beside_line_x(h, L), rwl_row, data_text("R.W.L%+8.3f", r), h, yr - kBand,
-                    yr, kFigureTextRoom.y1, 1, LabelKind::kWater, leader);
+    put_level_label(file, check.page, beside_line_x(h, L), rwl_row, data_text("R.W.L%+8.3f", r), h,
+                    yr - kBand, yr, kFigureTextRoom.y1, 1, LabelKind::kWater, leader);
     put_water_level_mark(file, h, mark);
 }
 

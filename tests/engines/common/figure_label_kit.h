@@ -105,18 +105,22 @@ inline std::vector<kova::PageSegment> ladder_leader_of(const DrawingRecords& f, 
 // line but its leader comes within the touch clearance of its letters, and no other text meets them.
 // `column`, where given, takes the page x of its leader's column.
 inline ::testing::AssertionResult pushed_with_its_leader(const DrawingRecords& f, const std::string& text,
-                                                         int level_x, int from, int to, int* column = nullptr) {
+                                                         int level_x, int from, int to,
+                                                         int* column = nullptr) {
     const std::vector<kova::PageSegment> leader = ladder_leader_of(f, text, level_x, from, to);
-    if (leader.empty()) return ::testing::AssertionFailure() << text << ": no text with a leader from its level";
+    if (leader.empty())
+        return ::testing::AssertionFailure() << text << ": no text with a leader from its level";
     if (column != nullptr) *column = leader.back().x1;
     const kova::PageBox box = kova::text_box(texts(f, text)[0]);
     for (const DrawingRecord& r : f.records) {
         if (r.kind == 'K' && r.text != text && kova::boxes_meet(kova::text_box(r), box, 0))
             return ::testing::AssertionFailure() << text << ": on the text " << r.text;
         for (const kova::PageSegment& s : kova::record_segments(r))
-            if (std::none_of(leader.begin(), leader.end(), [&](const kova::PageSegment& l) {
-                    return l.x1 == s.x1 && l.y1 == s.y1 && l.x2 == s.x2 && l.y2 == s.y2;
-                }) && kova::segment_meets_box(s, box, kTouchClearance))
+            if (std::none_of(leader.begin(), leader.end(),
+                             [&](const kova::PageSegment& l) {
+                                 return l.x1 == s.x1 && l.y1 == s.y1 && l.x2 == s.x2 && l.y2 == s.y2;
+                             }) &&
+                kova::segment_meets_box(s, box, kTouchClearance))
                 return ::testing::AssertionFailure()
                        << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
     }

@@ -260,7 +260,8 @@ TEST(FigureLabelRules, APushedTextStandsBesideNoOtherLevel) {
     const kova::PageBox box = kova::text_box(texts(f, "-20.000")[0]);
     const auto apart = [&](int x) { return std::max(box.x1 - x, x - box.x2); };
     for (const int x : others) {
-        EXPECT_GT(apart(x), 2 * kLabelClearance) << "beside the line at " << x << ": " << box.x1 << "-" << box.x2;
+        EXPECT_GT(apart(x), 2 * kLabelClearance)
+            << "beside the line at " << x << ": " << box.x1 << "-" << box.x2;
         EXPECT_LT(apart(column), apart(x)) << x;
     }
 }

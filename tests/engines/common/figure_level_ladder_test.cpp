@@ -40,7 +40,8 @@ struct Level {
 
 // Levels `apart` page units apart from page x `first` on, the highest first: "+1.000", "+0.900", ... (from
 // `top` down).
-std::vector<Level> stack_of(int count, int first, int apart, int from = 1000, int to = 1500, double top = 1.0) {
+std::vector<Level> stack_of(int count, int first, int apart, int from = 1000, int to = 1500,
+                            double top = 1.0) {
     std::vector<Level> levels;
     for (int k = 0; k < count; ++k) {
         char text[16];
@@ -54,8 +55,8 @@ std::vector<Level> stack_of(int count, int first, int apart, int from = 1000, in
 void draw_levels(DrawingFile& file, const FigurePage& page, const std::vector<Level>& levels) {
     for (const Level& l : levels) {
         level_line(file, l.x, l.from, l.to);
-        put_level_label(file, page, beside_line_x(l.x, kLetter), l.to - 50, l.text, l.x, l.from, l.to, l.to, 1,
-                        l.kind);
+        put_level_label(file, page, beside_line_x(l.x, kLetter), l.to - 50, l.text, l.x, l.from, l.to, l.to,
+                        1, l.kind);
     }
 }
 
@@ -106,7 +107,8 @@ std::vector<std::string> ladder_faults(const DrawingRecords& f, const std::vecto
         std::vector<PageSegment> leader = ladder_leader_of(f, l.text, l.x, l.from, l.to);
         int shift = 0;
         if (!leader.empty()) {
-            if (!pushed_with_its_leader(f, l.text, l.x, l.from, l.to)) out.push_back(l.text + " cannot be read");
+            if (!pushed_with_its_leader(f, l.text, l.x, l.from, l.to))
+                out.push_back(l.text + " cannot be read");
             shift = leader.back().x1 - l.x;
         } else if (t[0].v[1] != l.to - 50 ||
                    (t[0].v[0] != beside_line_x(l.x, kLetter) && box.x1 != l.x - beside_line_x(0, kLetter))) {
@@ -124,7 +126,8 @@ std::vector<std::string> ladder_faults(const DrawingRecords& f, const std::vecto
                 out.push_back(levels[j].text + " stands on " + levels[k].text);
             for (const PageSegment& a : leaders[k])
                 for (const PageSegment& b : leaders[j])
-                    if (cross(a, b)) out.push_back(levels[j].text + "'s leader crosses " + levels[k].text + "'s");
+                    if (cross(a, b))
+                        out.push_back(levels[j].text + "'s leader crosses " + levels[k].text + "'s");
         }
     return out;
 }
@@ -136,8 +139,8 @@ std::string joined(const std::vector<std::string>& faults) {
 }
 
 // However close the levels, and whatever the order they are drawn in, their texts read in their levels' order
-// and none is lost: near the title band (its rule at page x 400) the texts are pushed toward the section, near
-// the frame's edge (4000) away from it.
+// and none is lost: near the title band (its rule at page x 400) the texts are pushed toward the section,
+// near the frame's edge (4000) away from it.
 TEST(FigureLevelLadder, ASidesTextsReadInTheirLevelsOrder) {
     struct Case {
         const char* what;
@@ -232,9 +235,8 @@ TEST(FigureLevelLadder, AStackAlongOtherRowsIsALadderOfItsOwn) {
     const std::vector<Level> lower = stack_of(8, 2000, 7, 3000, 3500, -5.0);
     const std::vector<Level> upper = stack_of(8, 2000, 7);
     const DrawingRecords alone = stack_figure(lower);
-    const DrawingRecords both = stack_figure(upper, [&](DrawingFile& file, const FigurePage& page) {
-        draw_levels(file, page, lower);
-    });
+    const DrawingRecords both = stack_figure(
+        upper, [&](DrawingFile& file, const FigurePage& page) { draw_levels(file, page, lower); });
     EXPECT_EQ(joined(ladder_faults(both, upper)), "");
     EXPECT_EQ(joined(ladder_faults(both, lower)), "");
     for (const Level& l : lower) {
@@ -258,8 +260,8 @@ TEST(FigureLevelLadder, APushedTextsLeaderBendsFromItsLevel) {
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, kova::kThinLine);
             level_line(file, 2000, 1000, 1500);
-            put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1, LabelKind::kWater,
-                            ladder);
+            put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1,
+                            LabelKind::kWater, ladder);
             file.line(1990, 1580, 2010, 1580, 0, kova::kNormalLine);  // its symbol, past its letters
         });
         int column = 0;
@@ -278,7 +280,8 @@ TEST(FigureLevelLadder, APushedTextsLeaderBendsFromItsLevel) {
         bool level_kept = false, symbol = false;
         for (const DrawingRecord& r : f.records) {
             level_kept = level_kept || (r.kind == 'L' && r.v[0] == 2000 && r.v[1] == 1000 && r.v[3] == 1500);
-            symbol = symbol || (r.kind == 'L' && r.v[0] == 1990 + dx && r.v[2] == 2010 + dx && r.v[1] == 1580);
+            symbol =
+                symbol || (r.kind == 'L' && r.v[0] == 1990 + dx && r.v[2] == 2010 + dx && r.v[1] == 1580);
         }
         EXPECT_EQ(level_kept, !own_lines_bend) << own_lines_bend;
         EXPECT_TRUE(symbol) << own_lines_bend;

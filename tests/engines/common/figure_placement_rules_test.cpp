@@ -165,11 +165,13 @@ TEST(FigurePlacementRules, APushedTextStandsAtTheNearestColumnEitherWay) {
         };
     };
     const Case cases[] = {
-        {"the nearest column", [] { return off_line_figure([](DrawingFile&, const FigurePage&) {}); }, 3900, 3829},
+        {"the nearest column", [] { return off_line_figure([](DrawingFile&, const FigurePage&) {}); }, 3900,
+         3829},
         {"a column clear of a corner",
          [] {
-             return off_line_figure(
-                 [](DrawingFile& file, const FigurePage&) { file.line(3786, 1240, 3786, 1260, 0, kHeavyLine); });
+             return off_line_figure([](DrawingFile& file, const FigurePage&) {
+                 file.line(3786, 1240, 3786, 1260, 0, kHeavyLine);
+             });
          },
          3900, 3747},
         {"the nearer column above", among(1900), 2000, 1873},

@@ -247,7 +247,8 @@ bool joined_on(const PageSegment& a, const PageSegment& b) {
 // where `thin`).
 std::vector<PageSegment> chain_at(const DrawingRecords& f, std::size_t k, bool thin) {
     std::vector<PageSegment> chain;
-    for (; k < f.records.size() && f.records[k].kind == 'L' && (!thin || f.records[k].v[5] == kova::kThinLine);
+    for (;
+         k < f.records.size() && f.records[k].kind == 'L' && (!thin || f.records[k].v[5] == kova::kThinLine);
          ++k) {
         const PageSegment s = kova::record_segments(f.records[k])[0];
         if (!chain.empty() && !joined_on(chain.back(), s)) break;
@@ -299,7 +300,8 @@ bool moved_along(const DrawingRecord* was, const DrawingRecord& r, int& dx) {
 
 // The own lines of a level's text from the drawn record i on, bent into the lines from placed record j on
 // up to the text: from where they start to where they end. Empty where those lines are no such leader.
-std::vector<PageSegment> bent_lines(const Drawn& d, std::size_t i, const DrawingRecords& placed, std::size_t j) {
+std::vector<PageSegment> bent_lines(const Drawn& d, std::size_t i, const DrawingRecords& placed,
+                                    std::size_t j) {
     if (i >= d.records.size() || d.to_text[i] == 0 || placed.records[j].kind != 'L') return {};
     const std::vector<PageSegment> chain = chain_at(placed, j, false);
     const std::size_t e = j + chain.size();
@@ -347,7 +349,9 @@ PlacedFigure read_placed(const DrawingRecords& first, const DrawingRecords& plac
             i += d.to_text[i];
             j += chain.size() - 1;
         } else {
-            if (!lost) out.push_back("record " + std::to_string(i + 1) + " of the drawing differs from the figure as drawn");
+            if (!lost)
+                out.push_back("record " + std::to_string(i + 1) +
+                              " of the drawing differs from the figure as drawn");
             lost = true;
             ++i;
         }
@@ -508,17 +512,18 @@ void led_level_faults(const DrawingRecords& placed, const std::vector<Pair>& pai
     const std::string name = named(*b);
     const PageSegment &start = leader.front(), &end = leader.back();
     const PageBox at_start{start.x1, start.y1, start.x1, start.y1};
-    const bool on_line = std::any_of(own.begin(), own.end(),
-                                     [&](const PageSegment& o) { return kova::segment_meets_box(o, at_start, 0); });
+    const bool on_line = std::any_of(own.begin(), own.end(), [&](const PageSegment& o) {
+        return kova::segment_meets_box(o, at_start, 0);
+    });
     const auto beyond = [](const PageSegment& s, const PageBox& box) {
         return std::max({0, std::min(s.y1, s.y2) - box.y2, box.y1 - std::max(s.y1, s.y2)});
     };
     const int gap = std::max(now.x1 - end.x1, end.x1 - now.x2);
-    const bool joins =
-        end.x1 == end.x2 && end.x1 != start.x1
-            ? gap >= 1 && gap <= 2 * kova::engine::kLabelClearance && beyond(end, now) <= beyond(line, was) + kLabelSize
-            : distance_to_box(end.x2, end.y2, now) >= 1 &&
-                  distance_to_box(end.x2, end.y2, now) <= kova::engine::kLabelClearance;
+    const bool joins = end.x1 == end.x2 && end.x1 != start.x1
+                           ? gap >= 1 && gap <= 2 * kova::engine::kLabelClearance &&
+                                 beyond(end, now) <= beyond(line, was) + kLabelSize
+                           : distance_to_box(end.x2, end.y2, now) >= 1 &&
+                                 distance_to_box(end.x2, end.y2, now) <= kova::engine::kLabelClearance;
     if (!on_line || !joins) out.push_back(name + " has a leader that does not join it to its line");
     for (const PageSegment& l : leader) {
         for (std::size_t k = 1; k < pairs.size(); ++k)
@@ -758,8 +763,8 @@ TEST(FigureLabelPlaces, TheCheckSeesEachFault) {
              text(1086, 1500, "+1.800") + water + name + block + letter,
          nullptr},
         {"an elevation pushed with a thin leader bent to a column",
-         figure(text(1086, 1500, "+1.800") + "L 1000 1100 1100 1135 0 1\r\nL 1100 1135 1100 2000 0 1\r\n", name,
-                letter),
+         figure(text(1086, 1500, "+1.800") + "L 1000 1100 1100 1135 0 1\r\nL 1100 1135 1100 2000 0 1\r\n",
+                name, letter),
          nullptr},
         {"a text away from its bent line's column",
          head + "L 1000 1000 1000 1035 0 2\r\nL 1000 1035 1100 1070 0 2\r\nL 1100 1070 1100 2000 0 2\r\n" +
