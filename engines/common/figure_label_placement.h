@@ -320,6 +320,7 @@ class LabelPlacement {
                        std::vector<std::pair<int, int>>& out) const;
     int column_start(const Rung& r) const;
     bool can_stand_at_column(const Rung& r, std::size_t id, int column, const Bounds& b);
+    bool marks_clear(const Rung& r, int dx, const PageBox& box) const;
     std::vector<PageSegment> leader_to_column(const Rung& r, int column) const;
     std::pair<int, int> pushed_anchor(const Rung& r, int column) const;
     PageBox pushed_box(const Rung& r, int column) const;

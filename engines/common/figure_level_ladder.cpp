@@ -527,9 +527,23 @@ bool LabelPlacement::can_stand_at_column(const Rung& r, std::size_t id, int colu
     l.off_own_line = !leeway_of(t).ladder.own_lines_bend;
     l.past_waiting = true;
     if (!(cost_of(l, box, kFirstUnreadable, false, true) < kFirstUnreadable)) return false;
+    if (!marks_clear(r, column - r.own_x, box)) return false;
     const std::vector<PageSegment> leader = leader_to_column(r, column);
     const PageSegment& across = leader[leader.size() == 3 ? 1 : 0];
     return leader.size() == 1 || leader_cost(t, across, Cost{}, kFirstUnreadable, id) < kFirstUnreadable;
+}
+
+// Whether the text's symbol, moved `dx` with its column, keeps off its letters (`box`).
+bool LabelPlacement::marks_clear(const Rung& r, int dx, const PageBox& box) const {
+    const auto [first, end] = mark_segments(texts_[r.text]);
+    for (std::size_t g = first; g < end; ++g) {
+        if (segments_[g].owner != r.text) continue;
+        PageSegment m = segments_[g].segment;
+        m.x1 += dx;
+        m.x2 += dx;
+        if (segment_meets_box(m, box, kTouchClearance)) return false;
+    }
+    return true;
 }
 
 // The leader from the text's level to the column: its own lines bent (along its level's line for half a

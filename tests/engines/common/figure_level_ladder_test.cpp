@@ -288,6 +288,26 @@ TEST(FigureLevelLadder, APushedTextsLeaderBendsFromItsLevel) {
     }
 }
 
+// A water level's symbol moves with its column only where it keeps off the text's letters: a symbol across
+// the rows of the letters holds the text at its own place, its lines as drawn.
+TEST(FigureLevelLadder, ASymbolAcrossItsTextsRowsHoldsItAtItsPlace) {
+    LadderLeader ladder;
+    ladder.marks = 1;
+    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+        for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, kova::kThinLine);
+        level_line(file, 2000, 1000, 1500);
+        put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1, LabelKind::kWater,
+                        ladder);
+        file.line(1900, 1300, 2010, 1300, 0, kova::kNormalLine);  // its symbol, across its letters' rows
+    });
+    ASSERT_EQ(texts(f, "H.W.L  +1.800").size(), 1u);
+    EXPECT_TRUE(ladder_leader_of(f, "H.W.L  +1.800", 2000, 1000, 1500).empty());
+    bool symbol_kept = false;
+    for (const DrawingRecord& r : f.records)
+        symbol_kept = symbol_kept || (r.kind == 'L' && r.v[0] == 1900 && r.v[1] == 1300 && r.v[2] == 2010);
+    EXPECT_TRUE(symbol_kept);
+}
+
 // Where no column inside the frame holds a level's text, an elevation is left out and the figure says so; a
 // water level's name is printed all the same, at its own place.
 TEST(FigureLevelLadder, ALevelsTextNoColumnHoldsIsLeftOutOrPrintedAtItsPlace) {
