@@ -5,7 +5,8 @@
 // from its level to the column (as the figure bends the leaders of its stack of water levels). A run of
 // pushed texts is then centred on its levels: laid again once from a higher first column, moved up by the
 // mean of its texts' shifts from their own columns, where the texts above and the frame allow; where a text
-// above holds it, that text's block (the texts laid with it) joins the run and the run is laid again.
+// above holds it, that text's block (the texts laid with it) joins the run and the run is laid again; where
+// what stands below holds it, it is laid from below, its last text up from where it would have stood.
 //
 // Groups of texts sharing rows are found in one sweep over their rows sorted by where they begin, and the
 // laid texts of a ladder are kept in order of their places, so that a text looks only at its few neighbours.
