@@ -9,9 +9,10 @@
 // of segments and placed texts in the few buckets around one place, a count that each look stops early
 // once the place costs as much as the best one found. A side's ladder of n texts sorts them once (O(n log
 // n)) and takes each in turn: a text that cannot stay at its own place finds its column in one sweep over
-// what stands in its rows (its lines and texts sorted by page x, O(d log d)), and a run of pushed texts is
-// centred by laying it again once (from below, or from the frame's top, where it cannot stand centred), and
-// once more for each block of texts above that holds it and joins it.
+// what stands in its rows (its lines and texts sorted by page x, O(d log d), d counting the texts of its
+// ladder laid in those rows: O(n^2 log n) for a ladder whose texts all share rows), and a run of pushed
+// texts is centred by laying it again once (from below, or from the frame's top, where it cannot stand
+// centred), and once more for each block of texts above that holds it and joins it.
 // No label is tried against all others.
 //
 // Its parts, each in a file of its own: the costs of a place and of a leader (figure_label_costs.cpp),
