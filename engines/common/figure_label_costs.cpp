@@ -50,9 +50,7 @@ class LeaderNear {
             if (apart != most) return apart < most;
         }
         if (wholly_beside(s, clearance)) return false;
-        if (side_of(leader_, s.x1, s.y1) * side_of(leader_, s.x2, s.y2) < 0 &&
-            side_of(s, leader_.x1, leader_.y1) * side_of(s, leader_.x2, leader_.y2) < 0)
-            return true;
+        if (cross_inside(leader_, s)) return true;
         return segments_meet(s, leader_, clearance);
     }
 

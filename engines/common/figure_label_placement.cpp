@@ -140,9 +140,6 @@ void LabelPlacement::place_all() {
             if (texts_[i].movable >= 0 && !in_ladder_[i] && rank(leeway_of(texts_[i])) == r)
                 order.push_back(i);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
-    const auto key = [](const PlacedText& t) {
-        return std::tuple{std::string_view(t.record->text), t.design_x, t.design_y};
-    };
     bool laid = false;
     std::size_t last_layer = kNoRecord;  // the layer's value placed last
     for (const std::size_t i : order) {
@@ -150,11 +147,11 @@ void LabelPlacement::place_all() {
         if (!laid && rank(leeway_of(t)) >= kLevelRank) {
             lay_ladders();
             for (const auto& ladder : ladders_)
-                for (const Rung& r : ladder) first_of.try_emplace(key(texts_[r.text]), r.text);
+                for (const Rung& r : ladder) first_of.try_emplace(twin_key(texts_[r.text]), r.text);
             laid = true;
         }
         // The same label drawn twice on one place is one label: it follows the first.
-        const auto [first, fresh] = first_of.try_emplace(key(t), i);
+        const auto [first, fresh] = first_of.try_emplace(twin_key(t), i);
         if (!fresh) {
             place_twin(t, first->second);
             continue;
@@ -212,9 +209,7 @@ void LabelPlacement::place(Label& l) {
         c.x = l.t.design_x;
         c.y = l.t.design_y;
     }
-    l.t.x = c.x;
-    l.t.y = c.y;
-    l.t.box = box_of(l.t, c.x, c.y);
+    stand_at(l.t, c.x, c.y);
     if (c.best.unreadable() && !always_printed(l.leeway.kind)) l.t.dropped = true;
 }
 

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <set>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,18 @@ struct PlacedText {
 inline PageBox box_of(const PlacedText& t, int x, int y) {
     const DrawingRecord& r = *t.record;
     return text_box(x, y, r.v[2], r.v[3], r.v[4], r.text);
+}
+
+// The text standing with its anchor at (x, y).
+inline void stand_at(PlacedText& t, int x, int y) {
+    t.x = x;
+    t.y = y;
+    t.box = box_of(t, x, y);
+}
+
+// What makes a text drawn a second time at one place the same label as the first: its text and anchor.
+inline std::tuple<std::string_view, int, int> twin_key(const PlacedText& t) {
+    return {std::string_view(t.record->text), t.design_x, t.design_y};
 }
 
 // The label being placed: its text, its leeway and, for a level, the stretch of page y along which its
@@ -312,8 +325,10 @@ class LabelPlacement {
     void set_placed(Rung& r, bool placed);
     bool own_lines_strike_a_text(const PlacedText& t);
     bool push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way = false);
-    int nearest_column(const Rung& r, std::size_t id, const Bounds& b,
-                       const std::vector<std::pair<int, int>>& blocked, int from, int to, int way);
+    int nearest_column(Rung& r, std::size_t id, const Bounds& b,
+                       const std::vector<std::pair<int, int>>& blocked, int from, int to, int way,
+                       bool own = false);
+    std::pair<int, int> column_range(const Rung& r, const Bounds& b, const PageBox& shape) const;
     std::vector<std::pair<int, int>> blocked_columns(const std::vector<Rung>& ladder, const Rung& r,
                                                      const PageBox& shape);
     void block_by_line(const Segment& s, const PageBox& shape, const PageBox& column,
@@ -331,6 +346,7 @@ class LabelPlacement {
     void lift(Rung& r);
     void stand_where_unreadable(Rung& r);
     int column_of(const Rung& r) const;
+    int shift_of(const Rung& r) const;
     int middle_offset(const Rung& r) const;
     int column_top(const Rung& r) const;
     void centre_runs(std::vector<Rung>& ladder, std::size_t id);

@@ -52,9 +52,7 @@ bool LabelPlacement::pair_along_band(std::size_t other, std::size_t i) {
         t.dropped = false;
         choose_on_line(l, c, middle);
         if (c.found && !c.best.unreadable()) {
-            t.x = c.x;
-            t.y = c.y;
-            t.box = box_of(t, c.x, c.y);
+            stand_at(t, c.x, c.y);
             return true;
         }
         t.dropped = true;

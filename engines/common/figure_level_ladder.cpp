@@ -35,8 +35,8 @@ int pitch(int letter) {
 // A pushed text keeps this far from another level's line beside it, so that it reads as its own leader's
 // (which runs a fifth of a letter from its letters).
 constexpr int kOtherLevelGap = 2 * kLabelClearance;
-// No column found.
-constexpr int kNoColumn = INT_MIN;
+// No column found; the text stands at its own place instead.
+constexpr int kNoColumn = INT_MIN, kOwnPlace = INT_MIN + 1;
 // A run of pushed texts moved up stands centred where its texts stand no farther from their own columns,
 // one way more than the other, than this on the mean (a quarter of a pitch).
 constexpr int kCentred = 28;
@@ -107,6 +107,13 @@ PageBox rows_between(int a, int b) {
     return {0, std::min(a, b), 0, std::max(a, b)};
 }
 
+// The segment moved along page x by dx.
+PageSegment moved_by(PageSegment s, int dx) {
+    s.x1 += dx;
+    s.x2 += dx;
+    return s;
+}
+
 PageBox joined(const PageBox& a, const PageBox& b) {
     if (a.empty()) return b;
     return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
@@ -143,8 +150,7 @@ void LabelPlacement::find_ladders() {
             for (std::size_t g = from; g < to; ++g) segments_[g].owner = i, segments_[g].leads = true;
         const auto [first_mark, marks_end] = mark_segments(t);
         for (std::size_t g = first_mark; g < marks_end; ++g) segments_[g].owner = i;
-        const auto key = std::tuple{std::string_view(t.record->text), t.design_x, t.design_y};
-        if (first_of.try_emplace(key, i).second) levels.push_back(i);
+        if (first_of.try_emplace(twin_key(t), i).second) levels.push_back(i);
     }
     for (const std::vector<std::size_t>& group : groups_sharing_rows(levels, rows)) {
         std::vector<Rung> ladder;
@@ -262,9 +268,7 @@ bool LabelPlacement::own_place(Rung& r, const Bounds& b) {
         r.own_at_y = c.y;
     }
     if (!c.found || c.best.unreadable()) return unplaced(r);
-    t.x = c.x;
-    t.y = c.y;
-    t.box = box_of(t, c.x, c.y);
+    stand_at(t, c.x, c.y);
     t.dropped = false;
     r.failed = false;
     text_grid_.add_box(t.box, 0, static_cast<int>(r.text));
@@ -344,6 +348,11 @@ int LabelPlacement::column_of(const Rung& r) const {
     return t.pushed ? r.own_x + (t.x - t.design_x) : r.own_x;
 }
 
+// How far its column stands below its own (above: less than 0).
+int LabelPlacement::shift_of(const Rung& r) const {
+    return column_of(r) - r.own_x;
+}
+
 // Its letters' middle, from the column it stands beside.
 int LabelPlacement::middle_offset(const Rung& r) const {
     const PlacedText& t = texts_[r.text];
@@ -384,51 +393,54 @@ bool LabelPlacement::push(std::vector<Rung>& ladder, std::size_t k, std::size_t 
     const PageBox shape = pushed_box(r, 0);
     if (shape.empty()) return false;
     const std::vector<std::pair<int, int>> blocked = blocked_columns(ladder, r, shape);
-    // Its letters inside the frame, their middle above those of the lower levels' texts laid.
-    int last = kFigureTextRoom.x2 - shape.x2;
-    if (b.middle_to != INT_MAX) last = std::min(last, b.middle_to - middle_offset(r));
-    const int start = std::max(b.column_from, kFigureTextRoom.x1 - shape.x1);
+    const auto [start, last] = column_range(r, b, shape);
+    int c = kNoColumn;
     if (either_way) {
         const int down = nearest_column(r, id, b, blocked, std::max(start, from), last, 1);
         const int up = nearest_column(r, id, b, blocked, r.own_x - 1, start, -1);
-        const int c = up == kNoColumn || (down != kNoColumn && down - r.own_x <= r.own_x - up) ? down : up;
-        if (c == kNoColumn) return false;
-        take_column(r, id, c, leader_to_column(r, c));
-        return true;
+        c = up == kNoColumn || (down != kNoColumn && down - r.own_x <= r.own_x - up) ? down : up;
+    } else {
+        c = nearest_column(r, id, b, blocked, start, last, 1, r.own_x >= start);
+        if (c == kOwnPlace) return true;
     }
-    bool own_tried = r.own_x < start;
-    std::size_t next = 0;
-    for (int c = start; c <= last;) {
-        if (!own_tried && c + kLabelClearance >= r.own_x) {
-            own_tried = true;
-            if (own_place(r, b)) return true;
-        }
-        while (next < blocked.size() && blocked[next].second < c) ++next;
-        if (next < blocked.size() && blocked[next].first <= c) {
-            c = blocked[next].second + 1;
-            continue;
-        }
-        if (c != r.own_x && can_stand_at_column(r, id, c, b)) {
-            take_column(r, id, c, leader_to_column(r, c));
-            return true;
-        }
-        c += kLabelStep;
-    }
-    return false;
+    if (c == kNoColumn) return false;
+    take_column(r, id, c, leader_to_column(r, c));
+    return true;
+}
+
+// The columns the text may stand at, from the first to the last: its letters inside the frame, below the
+// texts above it (`b`), their middle above those of the lower levels' texts laid.
+std::pair<int, int> LabelPlacement::column_range(const Rung& r, const Bounds& b, const PageBox& shape) const {
+    int last = kFigureTextRoom.x2 - shape.x2;
+    if (b.middle_to != INT_MAX) last = std::min(last, b.middle_to - middle_offset(r));
+    return {std::max(b.column_from, kFigureTextRoom.x1 - shape.x1), last};
 }
 
 // The first column from `from` on, `way` (1: toward larger page x, -1: toward smaller) as far as `to`, where
-// the text can stand with its leader, passing over the blocked columns; kNoColumn where none.
-int LabelPlacement::nearest_column(const Rung& r, std::size_t id, const Bounds& b,
-                                   const std::vector<std::pair<int, int>>& blocked, int from, int to,
-                                   int way) {
+// the text can stand with its leader, passing over the blocked columns (sorted and joined); kNoColumn where
+// none. With `own`, the text's own place is looked at first where the walk comes within a clearance of its
+// own column (so that no leader bends for a step too small to see): kOwnPlace where it stands there.
+int LabelPlacement::nearest_column(Rung& r, std::size_t id, const Bounds& b,
+                                   const std::vector<std::pair<int, int>>& blocked, int from, int to, int way,
+                                   bool own) {
+    std::size_t next = way > 0 ? 0 : blocked.size();  // the blocked columns not yet passed
     for (int c = from; way > 0 ? c <= to : c >= to;) {
-        const auto at = std::find_if(blocked.begin(), blocked.end(), [&](const std::pair<int, int>& q) {
-            return q.first <= c && c <= q.second;
-        });
-        if (at != blocked.end()) {
-            c = way > 0 ? at->second + 1 : at->first - 1;
-            continue;
+        if (own && c + kLabelClearance >= r.own_x) {
+            own = false;
+            if (own_place(r, b)) return kOwnPlace;
+        }
+        if (way > 0) {
+            while (next < blocked.size() && blocked[next].second < c) ++next;
+            if (next < blocked.size() && blocked[next].first <= c) {
+                c = blocked[next].second + 1;
+                continue;
+            }
+        } else {
+            while (next > 0 && blocked[next - 1].first > c) --next;
+            if (next > 0 && blocked[next - 1].second >= c) {
+                c = blocked[next - 1].first - 1;
+                continue;
+            }
         }
         if (c != r.own_x && can_stand_at_column(r, id, c, b)) return c;
         c += way * kLabelStep;
@@ -538,11 +550,9 @@ bool LabelPlacement::can_stand_at_column(const Rung& r, std::size_t id, int colu
 bool LabelPlacement::marks_clear(const Rung& r, int dx, const PageBox& box) const {
     const auto [first, end] = mark_segments(texts_[r.text]);
     for (std::size_t g = first; g < end; ++g) {
-        if (segments_[g].owner != r.text) continue;
-        PageSegment m = segments_[g].segment;
-        m.x1 += dx;
-        m.x2 += dx;
-        if (segment_meets_box(m, box, kTouchClearance)) return false;
+        if (segments_[g].owner == r.text &&
+            segment_meets_box(moved_by(segments_[g].segment, dx), box, kTouchClearance))
+            return false;
     }
     return true;
 }
@@ -568,9 +578,7 @@ void LabelPlacement::take_column(Rung& r, std::size_t id, int column,
                                  const std::vector<PageSegment>& leader) {
     PlacedText& t = texts_[r.text];
     const auto [x, y] = pushed_anchor(r, column);
-    t.x = x;
-    t.y = y;
-    t.box = box_of(t, x, y);
+    stand_at(t, x, y);
     t.dropped = false;
     t.pushed = true;
     t.ladder_leader = leader;
@@ -593,10 +601,7 @@ void LabelPlacement::take_column(Rung& r, std::size_t id, int column,
     for (std::size_t g = first_mark; g < marks_end; ++g) {
         if (segments_[g].owner != r.text) continue;
         segments_[g].gone = true;
-        PageSegment moved = segments_[g].segment;
-        moved.x1 += t.marks_dx;
-        moved.x2 += t.marks_dx;
-        lay_segment(r, slot++, moved, segments_[g].record, false);
+        lay_segment(r, slot++, moved_by(segments_[g].segment, t.marks_dx), segments_[g].record, false);
     }
     text_grid_.add_box(t.box, 0, static_cast<int>(r.text));
 }
@@ -643,9 +648,7 @@ void LabelPlacement::lift(Rung& r) {
     t.ladder_leader.clear();
     t.marks_dx = 0;
     t.dropped = true;
-    t.x = t.design_x;
-    t.y = t.design_y;
-    t.box = box_of(t, t.x, t.y);
+    stand_at(t, t.design_x, t.design_y);
     unplaced(r);
 }
 
@@ -660,9 +663,7 @@ void LabelPlacement::stand_where_unreadable(Rung& r) {
     c.x = t.design_x;
     c.y = t.design_y;
     choose_on_line(l, c, label_places(l.leeway));
-    t.x = c.x;
-    t.y = c.y;
-    t.box = box_of(t, c.x, c.y);
+    stand_at(t, c.x, c.y);
     t.dropped = !always_printed(l.leeway.kind);
     if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(r.text));
 }
@@ -707,7 +708,7 @@ std::size_t LabelPlacement::centre_run(std::vector<Rung>& ladder, std::size_t id
         long long shift = 0;
         bool whole = true;  // every text of the run laid as it stands
         for (std::size_t j = first; j <= last; ++j) {
-            shift += column_of(ladder[j]) - ladder[j].own_x;
+            shift += shift_of(ladder[j]);
             whole = whole && ladder[j].placed;
         }
         const long long count = static_cast<long long>(last - first + 1);
@@ -746,7 +747,7 @@ std::size_t LabelPlacement::centre_run(std::vector<Rung>& ladder, std::size_t id
 std::size_t LabelPlacement::reach_of_run(const std::vector<Rung>& ladder, std::size_t first, std::size_t last,
                                          const std::vector<std::size_t>& block) const {
     long long shift = 0;
-    for (std::size_t j = first; j <= last; ++j) shift += column_of(ladder[j]) - ladder[j].own_x;
+    for (std::size_t j = first; j <= last; ++j) shift += shift_of(ladder[j]);
     if (shift <= 0) return first;
     const int letter = texts_[ladder[first].text].record->v[2];
     for (std::size_t f = first; f > 0;) {
@@ -755,7 +756,7 @@ std::size_t LabelPlacement::reach_of_run(const std::vector<Rung>& ladder, std::s
         const long long top = column_of(ladder[f]) - shift / count;
         if (!ladder[above].placed || column_of(ladder[above]) + pitch(letter) <= top) return f;
         const std::size_t b = block[above];
-        for (std::size_t j = b; j <= above; ++j) shift += column_of(ladder[j]) - ladder[j].own_x;
+        for (std::size_t j = b; j <= above; ++j) shift += shift_of(ladder[j]);
         f = b;
         if (f == 0 || shift <= 0) return f;
     }
@@ -770,7 +771,7 @@ LabelPlacement::Lay LabelPlacement::lay_run(std::vector<Rung>& ladder, std::size
     lay.holder = bounds_of(ladder, first, top).holder;
     for (std::size_t j = first; j <= last; ++j) {
         if (!push(ladder, j, id, j == first ? top : INT_MIN)) return lay;
-        lay.shift += column_of(ladder[j]) - ladder[j].own_x;
+        lay.shift += shift_of(ladder[j]);
     }
     lay.laid = true;
     return lay;
@@ -787,20 +788,19 @@ LabelPlacement::Lay LabelPlacement::lay_run_up(std::vector<Rung>& ladder, std::s
         const Bounds b = bounds_of(ladder, j, INT_MIN);
         const PageBox shape = pushed_box(r, 0);
         if (shape.empty()) return lay;
-        int from = std::min(kFigureTextRoom.x2 - shape.x2, j == last ? bottom : INT_MAX);
-        if (b.middle_to != INT_MAX) from = std::min(from, b.middle_to - middle_offset(r));
+        auto [start, from] = column_range(r, b, shape);
+        if (j == last) from = std::min(from, bottom);
         const PlacedText& below = texts_[ladder[std::min(j + 1, last)].text];
         const int letter = texts_[r.text].record->v[2];
         if (j < last && share_rows(below.box, shape))
             from = std::min(from, below.box.x1 - pitch(letter) + letter - shape.x2);
-        const int start = std::max(b.column_from, kFigureTextRoom.x1 - shape.x1);
         const int c = nearest_column(r, id, b, blocked_columns(ladder, r, shape), from, start, -1);
         const bool own =
             r.own_x >= start && r.own_x <= from && (c == kNoColumn || c - kLabelClearance <= r.own_x);
         if (own && own_place(r, b)) continue;
         if (c == kNoColumn) return lay;
         take_column(r, id, c, leader_to_column(r, c));
-        lay.shift += c - r.own_x;
+        lay.shift += shift_of(r);
     }
     lay.laid = true;
     return lay;

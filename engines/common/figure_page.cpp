@@ -143,7 +143,7 @@ void put_water_level_mark(DrawingFile& file, int px, int py) {
     file.line(px, py, px - 50, py + 25, 0, kNormalLine);
     file.line(px - 50, py + 25, px - 50, py - 25, 0, kNormalLine);
     file.line(px - 50, py - 25, px, py, 0, kNormalLine);
-    file.line(px + 10, py + 75, px + 10, py - 75, 0, kNormalLine);
+    file.line(px + 10, py + kWaterMarkReach, px + 10, py - kWaterMarkReach, 0, kNormalLine);
     file.line(px + 20, py + 50, px + 20, py - 50, 0, kNormalLine);
     file.line(px + 30, py + 25, px + 30, py - 25, 0, kNormalLine);
 }

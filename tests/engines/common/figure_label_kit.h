@@ -72,6 +72,29 @@ inline const DrawingRecord* leader_of(const DrawingRecords& f, const std::string
     return nullptr;
 }
 
+// The segments of the line records from k on, each starting where the one before ends (of thin lines only,
+// where `thin`).
+inline std::vector<kova::PageSegment> chain_at(const DrawingRecords& f, std::size_t k, bool thin = false) {
+    std::vector<kova::PageSegment> chain;
+    for (; k < f.records.size() && f.records[k].kind == 'L' && (!thin || f.records[k].v[5] == kova::kThinLine);
+         ++k) {
+        const kova::PageSegment s = kova::record_segments(f.records[k])[0];
+        if (!chain.empty() && (s.x1 != chain.back().x2 || s.y1 != chain.back().y2)) break;
+        chain.push_back(s);
+    }
+    return chain;
+}
+
+// Whether the two segments cross at a point inside both.
+inline bool segments_cross(const kova::PageSegment& a, const kova::PageSegment& b) {
+    const auto side = [](const kova::PageSegment& s, int px, int py) {
+        const long long v = static_cast<long long>(s.x2 - s.x1) * (py - s.y1) -
+                            static_cast<long long>(s.y2 - s.y1) * (px - s.x1);
+        return (v > 0) - (v < 0);
+    };
+    return side(a, b.x1, b.y1) * side(a, b.x2, b.y2) < 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) < 0;
+}
+
 // The leader of a level's text pushed along its ladder: the line records, one right after another, that run
 // from its level's line (at page x level_x, between page y `from` and `to`) to a column of their own and
 // along it beside the text's letters (its own lines bent, or a thin leader written after it). Empty where
@@ -82,15 +105,8 @@ inline std::vector<kova::PageSegment> ladder_leader_of(const DrawingRecords& f, 
     if (t.size() != 1) return {};
     const kova::PageBox box = kova::text_box(t[0]);
     for (std::size_t k = 0; k < f.records.size(); ++k) {
-        std::vector<kova::PageSegment> chain;
-        for (std::size_t j = k; j < f.records.size() && f.records[j].kind == 'L'; ++j) {
-            const kova::PageSegment s = kova::record_segments(f.records[j])[0];
-            if (chain.empty() ? s.x1 != level_x || s.y1 < from || s.y1 > to
-                              : s.x1 != chain.back().x2 || s.y1 != chain.back().y2)
-                break;
-            chain.push_back(s);
-        }
-        if (chain.size() < 2) continue;
+        const std::vector<kova::PageSegment> chain = chain_at(f, k);
+        if (chain.size() < 2 || chain[0].x1 != level_x || chain[0].y1 < from || chain[0].y1 > to) continue;
         const kova::PageSegment& column = chain.back();
         // The column runs along the letters, beside them as the text stood beside its own line.
         const int gap = std::max(box.x1 - column.x1, column.x1 - box.x2);

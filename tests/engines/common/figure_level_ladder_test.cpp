@@ -77,16 +77,6 @@ int middle(const PageBox& b) {
     return (b.x1 + b.x2) / 2;
 }
 
-// Whether the two segments cross at a point inside both.
-bool cross(const PageSegment& a, const PageSegment& b) {
-    const auto side = [](const PageSegment& s, int px, int py) {
-        const long long v = static_cast<long long>(s.x2 - s.x1) * (py - s.y1) -
-                            static_cast<long long>(s.y2 - s.y1) * (px - s.x1);
-        return (v > 0) - (v < 0);
-    };
-    return side(a, b.x1, b.y1) * side(a, b.x2, b.y2) < 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) < 0;
-}
-
 // What a reader of the stack's texts finds wrong, none where the ladder reads: each level's text printed once
 // inside the frame, at its own place (unmoved, on either side of its line) or pushed with its leader; the
 // texts in the order of their levels (given highest first), none on another, no two leaders crossing.
@@ -126,7 +116,7 @@ std::vector<std::string> ladder_faults(const DrawingRecords& f, const std::vecto
                 out.push_back(levels[j].text + " stands on " + levels[k].text);
             for (const PageSegment& a : leaders[k])
                 for (const PageSegment& b : leaders[j])
-                    if (cross(a, b))
+                    if (segments_cross(a, b))
                         out.push_back(levels[j].text + "'s leader crosses " + levels[k].text + "'s");
         }
     return out;

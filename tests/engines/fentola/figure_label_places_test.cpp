@@ -35,11 +35,14 @@
 #include "tests/design_kit/design_kit.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
+#include "tests/engines/common/figure_label_kit.h"
 #include "tests/engines/fentola/figure_designs.h"
 
 namespace {
 
 using namespace kova::test;
+using kova::engine::figure_test::chain_at;
+using kova::engine::figure_test::segments_cross;
 using kova::DrawingRecord;
 using kova::DrawingRecords;
 using kova::PageBox;
@@ -155,20 +158,11 @@ std::vector<PageSegment> own_pieces(const DrawingRecords& f, const PageSegment& 
     return own;
 }
 
-// Whether the two segments cross at a point inside both.
-bool cross(const PageSegment& a, const PageSegment& b) {
-    const auto side = [](const PageSegment& s, double px, double py) {
-        const double v = (s.x2 - s.x1) * (py - s.y1) - (s.y2 - s.y1) * (px - s.x1);
-        return (v > 0) - (v < 0);
-    };
-    return side(a, b.x1, b.y1) * side(a, b.x2, b.y2) < 0 && side(b, a.x1, a.y1) * side(b, a.x2, a.y2) < 0;
-}
-
 // Whether the straight way between the two points crosses a block's outline.
 bool crosses_outline(const DrawingRecords& f, int x1, int y1, int x2, int y2) {
     for (const DrawingRecord& r : f.records)
         for (const PageSegment& s : kova::record_segments(r))
-            if (s.weight == kova::kHeavyLine && r.kind == 'L' && cross(s, {x1, y1, x2, y2, 0})) return true;
+            if (s.weight == kova::kHeavyLine && r.kind == 'L' && segments_cross(s, {x1, y1, x2, y2, 0})) return true;
     return false;
 }
 
@@ -237,24 +231,6 @@ Keyed keyed_texts(const DrawingRecords& f) {
             out[{others, r.text, r.v[2]}].push_back(&r);
     }
     return out;
-}
-
-bool joined_on(const PageSegment& a, const PageSegment& b) {
-    return b.x1 == a.x2 && b.y1 == a.y2;
-}
-
-// The segments of the line records from k on, each starting where the one before ends (of thin lines only,
-// where `thin`).
-std::vector<PageSegment> chain_at(const DrawingRecords& f, std::size_t k, bool thin) {
-    std::vector<PageSegment> chain;
-    for (;
-         k < f.records.size() && f.records[k].kind == 'L' && (!thin || f.records[k].v[5] == kova::kThinLine);
-         ++k) {
-        const PageSegment s = kova::record_segments(f.records[k])[0];
-        if (!chain.empty() && !joined_on(chain.back(), s)) break;
-        chain.push_back(s);
-    }
-    return chain;
 }
 
 // A figure as written with its labels placed, read against the figure as first drawn: its texts keyed as in
@@ -540,7 +516,7 @@ void led_level_faults(const DrawingRecords& placed, const std::vector<Pair>& pai
     for (const auto& [other, its] : leaders) {
         if (other->text == b->text && other->v[0] == b->v[0] && other->v[1] == b->v[1]) continue;
         const bool crossed = std::any_of(leader.begin(), leader.end(), [&](const PageSegment& l) {
-            return std::any_of(its.begin(), its.end(), [&](const PageSegment& o) { return cross(l, o); });
+            return std::any_of(its.begin(), its.end(), [&](const PageSegment& o) { return segments_cross(l, o); });
         });
         if (crossed) out.push_back(name + " has a leader across the leader of \"" + other->text + "\"");
         if (kova::segments_meet(its.back(), end, kova::engine::kLabelClearance - 1))
@@ -835,20 +811,20 @@ TEST(FigureLabelPlaces, SAMPLE2WithARaisedWallAndHighWater) {
 
 TEST(FigureLabelPlaces, TheQuayOfEveryFormAndEveryBlockType) {
     for (const int shape : kova::test::kEveryImprovementShape) {
-        auto d = figure_test::quay_on_every_shape(shape);
+        auto d = ::figure_test::quay_on_every_shape(shape);
         EngineFolder folder;
         write_calc_files(*d, folder.path());
         expect_figures_read_right(folder, "quay, improvement shape " + std::to_string(shape));
     }
-    auto d = figure_test::quay_on_every_shape(kova::kBlockForm);
-    figure_test::other_block_types(*d, 3);
+    auto d = ::figure_test::quay_on_every_shape(kova::kBlockForm);
+    ::figure_test::other_block_types(*d, 3);
     EngineFolder folder;
     write_calc_files(*d, folder.path());
     expect_figures_read_right(folder, "every block type");
 }
 
 TEST(FigureLabelPlaces, WaterLevelsCloseTogether) {
-    auto d = figure_test::quay_on_every_shape(kova::kBlockForm);
+    auto d = ::figure_test::quay_on_every_shape(kova::kBlockForm);
     d->tide_level = {0.5, 0.45, 0.48};
     EngineFolder folder;
     write_calc_files(*d, folder.path());
@@ -934,7 +910,7 @@ TEST(FigureLabelPlaces, ADimensionChainLongerThanThePage) {
 
 // A wall vertex 32767 m out: the section shrinks to a sliver and its texts would stand far beyond the page.
 TEST(FigureLabelPlaces, AVertexFarOutOfTheSection) {
-    auto d = figure_test::quay_on_every_shape(kova::kBlockForm);
+    auto d = ::figure_test::quay_on_every_shape(kova::kBlockForm);
     d->wall_blk[2].vtx.x[3] = 32767;
     EngineFolder folder;
     write_calc_files(*d, folder.path());
