@@ -1,7 +1,7 @@
 #pragma once
 // The placement of a figure's labels: the figure's lines, cut into segments, and its texts, each kept in
-// a grid of buckets; the levels' texts laid as one ladder a side, then the other labels placed one by one,
-// each where it costs least.
+// a grid of buckets; the loads' values, piece numbers and block letters placed one by one, each where it
+// costs least, then the levels' texts laid as one ladder a side, then the lesser labels as the first.
 //
 // The cost of the placement, with S segments, T texts and K <= 1 + 4 * 100 + 1 + 8 * 12 places a label
 // may take (a block letter with none clear on its rings at most kMostCells squared more): O(S * b + T * K

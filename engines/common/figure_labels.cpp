@@ -130,8 +130,9 @@ void LabelPlacement::write_records(std::FILE* out, DrawingFile& file,
         const std::size_t i = text_of_record_[k];
         if (i == kNoRecord) continue;
         const PlacedText& t = texts_[i];
-        if (dropped[i] || t.x != t.design_x || t.y != t.design_y) next_line = at + 2;  // record and text line
-        if (!dropped[i] && next_line == at + 2) file.text(t.x, t.y, r.v[2], r.v[3], r.v[4], r.v[5], r.text);
+        const bool moved = t.x != t.design_x || t.y != t.design_y;
+        if (dropped[i] || moved) next_line = at + 2;  // the record and its text line
+        if (!dropped[i] && moved) file.text(t.x, t.y, r.v[2], r.v[3], r.v[4], r.v[5], r.text);
         if (dropped[i] || t.twin) continue;
         for (; next_line < at + 2; ++next_line) kova::write_line(out, lines[next_line]);
         if (t.pushed && !leeway_of(t).ladder.own_lines_bend)
