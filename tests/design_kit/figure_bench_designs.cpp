@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kova_win/blocks/block_outline.h"
 #include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/design_files.h"
@@ -161,7 +162,7 @@ std::vector<int> then(std::vector<int> first, const std::vector<int>& more) {
 
 // SAMPLE1's body (slot 1, 10 m wide from -10 to +1) made an L-shaped block of the same extent: the
 // footing form with a haunch (variant 1), with counterforts and a sand fill, its outline and inner lines
-// as the window builds them from its dimensions (kova_win/blocks/l_block_outline.cpp).
+// built from its dimensions as the window builds them.
 void l_shaped_body(kova::DesignData& d) {
     kova::WallBlock& w = d.wall_blk[1];
     w.type = kova::kBlockLShaped;
@@ -186,32 +187,8 @@ void l_shaped_body(kova::DesignData& d) {
     l.part_dim[kova::kFillGammaSaturated][0] = 20;
     l.part_dim[kova::kFillGammaWet][0] = 18;
     l.part_dim[kova::kFillGammaSubmerged][0] = 10;
-    // The outline from the toe clockwise, then the back face of the wall, its haunch and the slab top,
-    // and last the counterforts' edge.
-    const double x[] = {x0,
-                        x0,
-                        x0 + B3 - D1,
-                        x0 + B3,
-                        x0 + B3,
-                        x0 + B3 + B0,
-                        x0 + B3 + B0,
-                        x0 + B3,
-                        x0 + B3 + B1,
-                        x0 + B3 + B1,
-                        x0 + B3 + B1 + D0,
-                        x0 + B3 + B0,
-                        x0 + B3 + B1 + B2,
-                        x0 + B3 + B0};
-    const double y[] = {y0, y0 + A3, y0 + A3,     y0 + A3 + D1, y0 + H, y0 + H, y0,
-                        y0, y0 + H,  y0 + S + D0, y0 + S,       y0 + S, y0 + H, y0 + S + A2};
-    for (std::size_t k = 0; k < std::size(x); ++k) {
-        l.outline_x[k] = x[k];
-        l.outline_y[k] = y[k];
-    }
-    l.outline_count = 8;
-    l.tail_value = 12;
-    l.label_x = x0 + B3 + B0 * 0.5;
-    l.label_y = y0 + H * 0.5;
+    kova::BuildBlockOutline(d, 1);
+    kova::CalcBlockLabelPoint(d, 1);
 }
 
 }  // namespace
