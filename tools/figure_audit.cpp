@@ -106,6 +106,7 @@ struct LevelText {
     PageBox box;
     std::size_t leader = kNone;  // among the figure's leaders
     int side = -1;
+    bool chained = false;  // a text of a water chain, laid by the chain's own rule
 };
 
 struct Counts {
@@ -162,6 +163,12 @@ bool level_text(std::string_view t) {
 // A level's text with a water level's name (level_text holds).
 bool water_level_text(std::string_view t) {
     return t.find(".W.L") != std::string_view::npos;
+}
+
+// A text of a water chain: a water level's, or one of the levels stacked with them (the structure's top and
+// bottom: five blanks before the value).
+bool chain_text(std::string_view t) {
+    return water_level_text(t) || t.substr(0, 5) == "     ";
 }
 
 // A text of the figure as printed, in double quotes, without its leading blanks.
@@ -291,6 +298,7 @@ void find_leaders_and_levels(Figure& f, bool levels) {
             f.level_of[j] = index;
         }
         t.box = kova::text_box(r[k]);
+        t.chained = chain_text(r[k].text);
         std::size_t after = k + 1;
         if (leader.count > 0) {
             t.leader = f.leaders.size() - 1;
@@ -374,7 +382,9 @@ void measure_order(Figure& f, int sides) {
     }
     for (std::size_t i = 0; i < v.size(); ++i)
         for (std::size_t j = i + 1; j < v.size(); ++j) {
-            if (v[i].side != v[j].side || v[i].x == v[j].x) continue;
+            // A water chain's text is not read in order with an elevation's: its name and symbol say
+            // which it is.
+            if (v[i].side != v[j].side || v[i].x == v[j].x || v[i].chained != v[j].chained) continue;
             const LevelText &high = v[i].x < v[j].x ? v[i] : v[j], &low = v[i].x < v[j].x ? v[j] : v[i];
             const bool wholly = high.box.x1 > low.box.x2;
             if (!wholly && middle2(high.box) <= middle2(low.box)) continue;
@@ -385,17 +395,17 @@ void measure_order(Figure& f, int sides) {
                               shown(r[low.record].text) + (wholly ? " (wholly)" : " (by middles)"));
         }
     f.counts.upside_down_sides = std::count(upside_down.begin(), upside_down.end(), true);
-    // The ends of each side's stack: its highest and lowest levels' x.
+    // The ends of each side's stack, its chain apart: its highest and lowest levels' x.
     std::map<int, std::pair<int, int>> ends;
     for (const LevelText& t : v) {
-        auto [it, first] = ends.try_emplace(t.side, t.x, t.x);
+        auto [it, first] = ends.try_emplace(2 * t.side + t.chained, t.x, t.x);
         if (!first) it->second = {std::min(it->second.first, t.x), std::max(it->second.second, t.x)};
     }
     for (const LevelText& t : v) {
         if (t.leader == kNone && !t.bent) continue;
-        const auto [top, bottom] = ends.at(t.side);
+        const auto [top, bottom] = ends.at(2 * t.side + t.chained);
         for (const LevelText& o : v) {
-            if (o.side != t.side || &o == &t) continue;
+            if (o.side != t.side || &o == &t || o.chained != t.chained) continue;
             const bool below_lowest = o.x == bottom && t.x < bottom && t.box.x1 > o.box.x2;
             const bool above_highest = o.x == top && t.x > top && t.box.x2 < o.box.x1;
             if (!below_lowest && !above_highest) continue;

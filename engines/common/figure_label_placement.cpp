@@ -3,6 +3,7 @@
 #include "engines/common/figure_label_placement.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -26,17 +27,20 @@ bool inside_outline(double px, double py, const std::vector<PageSegment>& outlin
     return in;
 }
 
+constexpr int kChainRank = 2, kLadderRank = 3;
+
 // The order of placing: the loads' values and the piece numbers (which keep their place where it is clear,
-// as the figure drew them), block letters, water levels, elevations, the lesser texts.
+// as the figure drew them), block letters, the water chains' texts, elevations, the lesser texts.
 int rank(const LabelLeeway& l) {
     if (l.keeps_readable_place) return 0;
+    if (l.ladder.chained) return kChainRank;
     switch (l.kind) {
         case LabelKind::kLoadValue:
             return 0;
         case LabelKind::kLetter:
             return 1;
         case LabelKind::kWater:
-            return 2;
+            return kChainRank;
         case LabelKind::kElevation:
             return 3;
         default:
@@ -44,7 +48,6 @@ int rank(const LabelLeeway& l) {
     }
 }
 constexpr int kRanks = 5;
-constexpr int kLevelRank = 2;
 
 }  // namespace
 
@@ -130,39 +133,77 @@ PageBox LabelPlacement::own_stretch(const PlacedText& t) const {
 }
 
 void LabelPlacement::place_all() {
-    // In their order (see rank), each kind in the order drawn; the levels' texts each side's as one ladder,
-    // after the loads' values, the piece numbers and the block letters (which keep the places the figure
-    // drew them at where they are clear) and before the lesser texts, which are placed around them.
+    // In their order (see rank), each kind in the order drawn; the elevations' texts each side's as one
+    // ladder, after the loads' values, the piece numbers, the block letters (which keep the places the
+    // figure drew them at where they are clear) and the water chains' texts, and before the lesser texts,
+    // which are placed around them.
     find_ladders();
     std::vector<std::size_t> order;
     for (int r = 0; r < kRanks; ++r)
         for (std::size_t i = 0; i < texts_.size(); ++i)
             if (texts_[i].movable >= 0 && !in_ladder_[i] && rank(leeway_of(texts_[i])) == r)
                 order.push_back(i);
+    const auto from_rank = [&](int r) {
+        return std::find_if(order.begin(), order.end(), [&](std::size_t i) { return rank(leeway_of(texts_[i])) >= r; });
+    };
+    const auto chains = from_rank(kChainRank), ladders = from_rank(kLadderRank);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
-    bool laid = false;
     std::size_t last_layer = kNoRecord;  // the layer's value placed last
-    for (const std::size_t i : order) {
-        PlacedText& t = texts_[i];
-        if (!laid && rank(leeway_of(t)) >= kLevelRank) {
-            lay_ladders();
-            for (const auto& ladder : ladders_)
-                for (const Rung& r : ladder) first_of.try_emplace(twin_key(texts_[r.text]), r.text);
-            laid = true;
+    for (auto at = order.begin(); at != ladders; ++at) place_one(*at, first_of, last_layer, false);
+    // Where a ladder's texts cannot all stand at their own places, the chains' texts are placed again clear
+    // of the rows where its leaders will bend, and then the ladders laid.
+    const std::vector<bool> whole = lay_ladders_at_own_places();
+    if (std::find(whole.begin(), whole.end(), false) != whole.end()) {
+        for (std::vector<Rung>& ladder : ladders_)
+            for (Rung& r : ladder)
+                if (r.placed) lift(r);
+        for (auto at = chains; at != ladders; ++at) take_back(texts_[*at], *at);
+        const std::vector<std::size_t> stubs = stand_level_stubs(whole);
+        for (auto at = chains; at != ladders; ++at) place_one(*at, first_of, last_layer, true);
+        for (const std::size_t g : stubs) {
+            segment_grid_.remove_segment(segments_[g].segment, segments_[g].clearance, static_cast<int>(g));
+            segments_[g].gone = true;
         }
-        // The same label drawn twice on one place is one label: it follows the first.
-        const auto [first, fresh] = first_of.try_emplace(twin_key(t), i);
-        if (!fresh) {
-            place_twin(t, first->second);
-            continue;
+        const std::vector<bool> again = lay_ladders_at_own_places();
+        for (std::size_t id = 0; id < ladders_.size(); ++id) {
+            if (again[id]) continue;
+            for (Rung& r : ladders_[id])
+                if (r.placed) lift(r);
+            lay_ladder(ladders_[id], id);
         }
-        Label l = label_of(t);
-        place(l);
-        if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
-        if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
-        if (l.layer()) last_layer = i;
     }
-    if (!laid) lay_ladders();
+    for (const auto& ladder : ladders_)
+        for (const Rung& r : ladder) first_of.try_emplace(twin_key(texts_[r.text]), r.text);
+    for (auto at = ladders; at != order.end(); ++at) place_one(*at, first_of, last_layer, false);
+}
+
+// Places the text i by its label; the same label drawn twice on one place is one label: it follows the
+// first. `crowded`: a water chain's text keeps clear of the elevations' lines only where they leave their
+// levels, which stand in its way as drawn (the rest of them bends away where it would strike it).
+void LabelPlacement::place_one(std::size_t i, std::map<std::tuple<std::string_view, int, int>, std::size_t>& first_of,
+                               std::size_t& last_layer, bool crowded) {
+    PlacedText& t = texts_[i];
+    const auto [first, fresh] = first_of.try_emplace(twin_key(t), i);
+    if (!fresh && first->second != i) {
+        place_twin(t, first->second);
+        return;
+    }
+    Label l = label_of(t);
+    l.past_waiting = crowded && l.leeway.ladder.chained;
+    place(l);
+    if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
+    if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
+    if (l.layer()) last_layer = i;
+}
+
+// The text taken back to where it was drawn, to be placed again.
+void LabelPlacement::take_back(PlacedText& t, std::size_t i) {
+    if (!t.dropped && !t.twin) text_grid_.remove_box(t.box, 0, static_cast<int>(i));
+    stand_at(t, t.design_x, t.design_y);
+    t.dropped = false;
+    t.twin = false;
+    t.pushed = false;
+    t.ladder_leader.clear();
 }
 
 // A text drawn a second time at the place of an earlier one stands where that one stands, its lines bent
@@ -175,9 +216,7 @@ void LabelPlacement::place_twin(PlacedText& t, std::size_t first) {
     t.dropped = twin.dropped;
     t.pushed = twin.pushed;
     t.ladder_leader = twin.ladder_leader;
-    t.marks_dx = twin.marks_dx;
     t.twin = true;
-    t.first = first;
 }
 
 // Places one label: the places along its line and beyond its end; a letter's places across its block,

@@ -8,11 +8,9 @@
 // * d), b the number of buckets along a segment (at most the grid's columns and rows) and d the number
 // of segments and placed texts in the few buckets around one place, a count that each look stops early
 // once the place costs as much as the best one found. A side's ladder of n texts sorts them once (O(n log
-// n)) and takes each in turn: a text that cannot stay at its own place finds its column in one sweep over
-// what stands in its rows (its lines and texts sorted by page x, O(d log d), d counting the texts of its
-// ladder laid in those rows: O(n^2 log n) for a ladder whose texts all share rows), and a run of pushed
-// texts is centred by laying it again once (from below, or from the frame's top, where it cannot stand
-// centred), and once more for each block of texts above that holds it and joins it.
+// n)); where it is laid again, each text's blocked columns are found in one sweep over what stands in its
+// rows (O(d log d)), the least lay is pooled in O(n), and where it meets a blocked column laid around them
+// in O(n * W), W the frame's width in page units (a constant), at most a few times over.
 // No label is tried against all others.
 //
 // Its parts, each in a file of its own: the costs of a place and of a leader (figure_label_costs.cpp),
@@ -22,12 +20,14 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <map>
 #include <set>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engines/common/figure_ladder_solve.h"
 #include "engines/common/figure_label_cost.h"
 #include "engines/common/figure_label_places.h"
 #include "engines/common/figure_label_types.h"
@@ -65,14 +65,12 @@ struct PlacedText {
     PageBox box;
     int movable = -1;       // index among the labels that may move, -1 for a text that stays
     bool twin = false;      // drawn a second time at the place of an earlier label
-    std::size_t first = 0;  // a twin: the text it follows
     bool led = false;       // a layer's value beside its band, with a thin leader into it
     PageSegment leader;
     // A level's text pushed along its ladder: the lines that lead to it from its level (its own lines bent,
-    // or a thin leader from its level's line), and how far its marks moved along page x.
+    // or a thin leader from its level's line).
     bool pushed = false;
     std::vector<PageSegment> ladder_leader;
-    int marks_dx = 0;
 };
 
 inline PageBox box_of(const PlacedText& t, int x, int y) {
@@ -180,17 +178,14 @@ struct Rung {
     std::size_t ladder = 0, index = 0;  // its ladder, and its place there
     int level_x = 0;                    // page x of its level, where its leader leaves the level's line
     int own_x = 0;                      // its own column: the page x of its own line beside it
+    int start = 0;           // where its level's line starts
     int base = 0, bend = 1;  // where its leader leaves its level's line, and toward larger page y (1) or not
     int end = 0;             // the row its column ends at
     int weight = kNormalLine;
     double shown = 0;  // the elevation its text gives
     bool placed = false;
-    bool failed = false;  // no column holds it where it can be read
-    bool bound = false;   // pushed by the texts above it rather than by what stands at its own place
-    // Its own place, once looked for: whether it could be read there, and where it stood.
-    bool looked = false, stood = false;
-    int own_at_x = 0, own_at_y = 0;
-    std::vector<std::size_t> added;  // the segments of its leader and symbol where pushed
+    bool failed = false;             // no column holds it where it can be read
+    std::vector<std::size_t> added;  // the segments of its leader where pushed
     std::vector<std::size_t> slots;  // the segments kept for them, laid again in place
 };
 
@@ -307,28 +302,28 @@ class LabelPlacement {
     void choose_in_block(Label& l, Choice& c);
     void place_twin(PlacedText& t, std::size_t first);
 
-    // The ladders of the levels' texts (figure_level_ladder.cpp).
+    // The ladders of the elevations' texts (figure_level_ladder.cpp).
     std::pair<std::size_t, std::size_t> own_segments(const PlacedText& t) const;
-    std::pair<std::size_t, std::size_t> mark_segments(const PlacedText& t) const;
-    void lay_ladders();
+    void place_one(std::size_t i, std::map<std::tuple<std::string_view, int, int>, std::size_t>& first_of,
+                   std::size_t& last_layer, bool crowded);
+    void take_back(PlacedText& t, std::size_t i);
+    std::vector<bool> lay_ladders_at_own_places();
     void find_ladders();
+    std::vector<std::size_t> stand_level_stubs(const std::vector<bool>& whole);
     Rung rung_of(std::size_t i) const;
-    void lay_ladder(std::vector<Rung>& ladder, std::size_t id);
     struct Bounds {
-        int column_from, middle_from, middle_to;
-        std::size_t holder;  // the text above whose place bounds the column, kNoRecord where none does
+        int middle_from, middle_to;
     };
-    Bounds bounds_of(const std::vector<Rung>& ladder, std::size_t k, int from) const;
-    bool stand_at_own_place(std::vector<Rung>& ladder, std::size_t k);
+    Bounds order_bounds(const std::vector<Rung>& ladder, std::size_t k) const;
     bool own_place(Rung& r, const Bounds& b);
+    bool choose_own_place(Rung& r, const Bounds& b, bool past_waiting, Choice& c);
     bool unplaced(Rung& r);
     void set_placed(Rung& r, bool placed);
     bool own_lines_strike_a_text(const PlacedText& t);
-    bool push(std::vector<Rung>& ladder, std::size_t k, std::size_t id, int from, bool either_way = false);
-    int nearest_column(Rung& r, std::size_t id, const Bounds& b,
-                       const std::vector<std::pair<int, int>>& blocked, int from, int to, int way,
-                       bool own = false);
-    std::pair<int, int> column_range(const Rung& r, const Bounds& b, const PageBox& shape) const;
+    void lay_ladder(std::vector<Rung>& ladder, std::size_t id);
+    LadderSlot ladder_slot(const std::vector<Rung>& ladder, Rung& r);
+    std::vector<std::size_t> stand_ladder(std::vector<Rung>& ladder, std::size_t id,
+                                          const std::vector<LadderSlot>& slots, const std::vector<int>& middles);
     std::vector<std::pair<int, int>> blocked_columns(const std::vector<Rung>& ladder, const Rung& r,
                                                      const PageBox& shape);
     void block_by_line(const Segment& s, const PageBox& shape, const PageBox& column,
@@ -336,8 +331,7 @@ class LabelPlacement {
     void block_by_text(const PageBox& box, const PageBox& shape, const PageBox& column,
                        std::vector<std::pair<int, int>>& out) const;
     int column_start(const Rung& r) const;
-    bool can_stand_at_column(const Rung& r, std::size_t id, int column, const Bounds& b);
-    bool marks_clear(const Rung& r, int dx, const PageBox& box) const;
+    bool can_stand_at_column(const Rung& r, std::size_t id, int column);
     std::vector<PageSegment> leader_to_column(const Rung& r, int column) const;
     std::pair<int, int> pushed_anchor(const Rung& r, int column) const;
     PageBox pushed_box(const Rung& r, int column) const;
@@ -345,31 +339,6 @@ class LabelPlacement {
     std::size_t lay_segment(Rung& r, std::size_t slot, const PageSegment& s, std::size_t record, bool leader);
     void lift(Rung& r);
     void stand_where_unreadable(Rung& r);
-    int column_of(const Rung& r) const;
-    int shift_of(const Rung& r) const;
-    int middle_offset(const Rung& r) const;
-    int column_top(const Rung& r) const;
-    void centre_runs(std::vector<Rung>& ladder, std::size_t id);
-    std::size_t centre_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last,
-                           const std::vector<std::size_t>& block);
-    struct Lay {
-        bool laid = false;
-        long long shift = 0;             // how far below their own columns the run's texts stand, summed
-        std::size_t holder = kNoRecord;  // the text above that holds the run's first, where one does
-    };
-    Lay lay_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last, int top);
-    Lay lay_run_up(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last,
-                   int bottom);
-    std::size_t reach_of_run(const std::vector<Rung>& ladder, std::size_t first, std::size_t last,
-                             const std::vector<std::size_t>& block) const;
-    void lift_run(std::vector<Rung>& ladder, std::size_t first, std::size_t last);
-    struct RunState {
-        std::vector<Rung> rungs;
-        std::vector<PlacedText> texts;
-    };
-    RunState save_run(const std::vector<Rung>& ladder, std::size_t first, std::size_t last) const;
-    void restore_run(std::vector<Rung>& ladder, std::size_t id, std::size_t first, std::size_t last,
-                     const RunState& s);
 
     // The layer values' bands (figure_layer_bands.cpp): a layer's two values one after the other along
     // its band, a value beside its band.

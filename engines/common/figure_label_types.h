@@ -18,15 +18,16 @@ enum class LabelKind { kLetter, kWater, kElevation, kDimension, kLayerValue, kLo
 // stack of water levels: along the level's line for half a letter, across to the column in the next half
 // letter, then along the column beside the text.
 struct LadderLeader {
+    // A level of its figure's water chain (the water levels, and the levels stacked with them): the chain's
+    // own push rule has laid it, so it stands in no ladder, and its lines and symbol stay as drawn; its text
+    // only slides along its own line.
+    bool chained = false;
     // The text's own lines (the `own_lines` records drawn right before it, running from its level to its
     // column) are its leader and bend to the new column. Else its level's line stays where it is drawn (a
-    // layer's boundary, the residual water level across its band) and a thin leader is added: it leaves the
-    // level's line at page y bend_row, bends to the column in half a letter and runs along it to end_row.
+    // layer's boundary) and a thin leader is added: it leaves the level's line at page y bend_row, bends to
+    // the column in half a letter and runs along it to end_row.
     bool own_lines_bend = true;
     int bend_row = 0, end_row = 0;
-    // Line records right after the text that stand at the end of its column (a water level's symbol): they
-    // move with the column.
-    int marks = 0;
 };
 
 // How a label may move: along its line (page y) by steps of step_y, up to `forward` steps that way and

@@ -61,7 +61,7 @@ void lost_label() {
 }
 
 // What becomes of each record where a level's text was pushed along its ladder: its own lines give way to
-// its bent leader (written where the first of them stood), its symbol moves with its column.
+// its bent leader (written where the first of them stood).
 std::vector<LabelPlacement::Rewrite> LabelPlacement::ladder_rewrites() const {
     std::vector<Rewrite> rewrite(figure_.records.size());
     for (std::size_t i = 0; i < texts_.size(); ++i) {
@@ -72,9 +72,6 @@ std::vector<LabelPlacement::Rewrite> LabelPlacement::ladder_rewrites() const {
         if (l.ladder.own_lines_bend)
             for (std::size_t k = t.record_index - own; k < t.record_index; ++k)
                 rewrite[k] = {k == t.record_index - own ? Rewrite::kLeader : Rewrite::kDrop, i};
-        for (std::size_t k = t.record_index + 1;
-             k <= t.record_index + static_cast<std::size_t>(l.ladder.marks) && k < rewrite.size(); ++k)
-            rewrite[k] = {Rewrite::kMove, i};
     }
     return rewrite;
 }
@@ -107,7 +104,7 @@ void LabelPlacement::write(std::FILE* out, DrawingWriter writer,
 }
 
 // The figure's lines as drawn, but where a record changed: a text moved or left out (`dropped`), a level's
-// own lines bent and its symbol moved, a leader written right after its text.
+// own lines bent, a leader written right after its text.
 void LabelPlacement::write_records(std::FILE* out, DrawingFile& file,
                                    const std::vector<std::string_view>& lines,
                                    const std::vector<bool>& dropped) const {
@@ -122,8 +119,6 @@ void LabelPlacement::write_records(std::FILE* out, DrawingFile& file,
             if (rewrite[k].kind == Rewrite::kLeader)
                 for (const PageSegment& s : t.ladder_leader)
                     file.line(s.x1, s.y1, s.x2, s.y2, r.v[4], s.weight);
-            if (rewrite[k].kind == Rewrite::kMove)
-                file.line(r.v[0] + t.marks_dx, r.v[1], r.v[2] + t.marks_dx, r.v[3], r.v[4], r.v[5]);
             next_line = at + 1;
             continue;
         }

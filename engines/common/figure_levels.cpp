@@ -1,8 +1,10 @@
 #include "engines/common/figure_levels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
+#include "engines/common/figure_ladder_solve.h"
 #include "engines/common/finite_format.h"
 #include "engines/common/form_text.h"
 
@@ -37,14 +39,38 @@ int text_length(const std::string& text, int size) {
 
 }  // namespace
 
+std::vector<int> stack_columns(const std::vector<int>& levels, int letter) {
+    const long long gap = ladder_pitch(letter);
+    std::vector<int> columns(levels.size());
+    // The lowest and highest column whose text's letters, beside it, lie inside the frame (its leader and
+    // symbol too).
+    const long long lo = kFigureTextRoom.x1 + letter + static_cast<int>(0.2 * letter);
+    const long long hi = std::min(kFigureTextRoom.x2 + static_cast<int>(0.2 * letter), kFigureFrame.x2);
+    long long previous = 0;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const long long a = levels[k];
+        long long c = a - previous >= gap ? a : previous + gap;
+        if (c < lo) c = lo;
+        columns[k] = static_cast<int>(std::min<long long>(c, INT32_MAX));
+        previous = columns[k];
+    }
+    long long next = hi + gap;
+    for (std::size_t k = levels.size(); k-- > 0;) {
+        columns[k] = static_cast<int>(std::min<long long>(columns[k], next - gap));
+        next = columns[k];
+    }
+    return columns;
+}
+
 void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vector<StackedLevel>& levels,
                       const LevelStackRows& rows, const char* quantity) {
     const int L = page.label_size, half = L / 2;
-    const int gap = static_cast<int>(1.6 * L);
-    int previous = 0;
-    for (const StackedLevel& level : levels) {
-        const int a = page.page_x(level.value);
-        const int c = a - previous >= gap ? a : previous + gap;
+    std::vector<int> at;
+    for (const StackedLevel& level : levels) at.push_back(page.page_x(level.value));
+    const std::vector<int> columns = stack_columns(at, L);
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const StackedLevel& level = levels[k];
+        const int a = at[k], c = columns[k];
         const int end = level.water ? rows.water_end : rows.structure_end;
         if (c == a) {
             file.line(a, rows.base, c, end, 0, kNormalLine);
@@ -54,15 +80,14 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
             file.line(c, rows.base + L, c, end, 0, kNormalLine);
         }
         const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
-        // Beside its leader, or on its row beyond it (and its symbol), up to the frame.
-        // Its leader bends on along its side's ladder, the symbol with it.
+        // Beside its leader, or on its row beyond it (and its symbol), up to the frame; its leader and
+        // symbol stay where the chain's rule laid them.
         LadderLeader ladder;
-        ladder.marks = level.water ? kWaterMarkLines : 0;
+        ladder.chained = true;
         put_level_label(file, page, beside_line_x(c, L), rows.text_row,
                         data_text("%s%+8.3f", level.name, value), c, rows.base, end, kFigureTextRoom.y2,
                         c == a ? 1 : 3, level.water ? LabelKind::kWater : LabelKind::kElevation, ladder);
         if (level.water) put_water_level_mark(file, c, end - half - 75);
-        previous = c;
     }
 }
 

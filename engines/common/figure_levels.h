@@ -32,10 +32,15 @@ struct LevelStackRows {
     int base = 0, text_row = 0, water_end = 0, structure_end = 0;
 };
 
-// Draws the levels in the order given (by falling elevation). Each level's label column is its own page
-// x, or 1.6 label sizes beyond the column of the level before it where that lies nearer, its leader then
-// bending from its level to its column, and a water level's symbol at its column's end. quantity names the
-// value where it cannot be printed (none: the value is printed as it is).
+// The label columns of a stack of levels at the page x given (by falling elevation): each level's own page
+// x, or 1.6 label sizes of `letter` beyond the column of the level before it where that lies nearer (the
+// first from page x 0). Where that would lay a text beyond the frame, the columns are laid back from the
+// frame's edge in the same order, each at least the pitch from the next.
+std::vector<int> stack_columns(const std::vector<int>& levels, int letter);
+
+// Draws the levels in the order given (by falling elevation) at their columns (stack_columns), each level's
+// leader bending from its level to its column where they differ, and a water level's symbol at its
+// column's end. quantity names the value where it cannot be printed (none: the value is printed as it is).
 void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vector<StackedLevel>& levels,
                       const LevelStackRows& rows, const char* quantity);
 

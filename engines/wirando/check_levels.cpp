@@ -121,10 +121,10 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int yr = check.rear_row();
     const int text_row = yr - kBand + half * 9;
     const int property_row = yr - half * 5;
-    // The residual water level's text and symbol stand nearest the section: the side's leaders leave their
-    // levels beyond its symbol.
+    // The residual water level's text and symbol stand at its level, the symbol nearer the section: the
+    // side's leaders leave their levels and bend to their columns between the symbol and the section.
     const int rwl_row = yr - kBand + half * 14, mark = rwl_row + 100;
-    const LadderLeader leader = from_layer_line(mark - kWaterMarkReach - kLabelClearance, yr - kBand);
+    const LadderLeader leader = from_layer_line(mark + kWaterMarkReach + kLabelClearance + half, yr - kBand);
     for (int i = 0; i < n; ++i) {
         const int h = p.page_x(layers[i].top);
         int k = 0;
@@ -154,9 +154,11 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const double r = design.tide_level[kRwl];
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
-    // Its symbol stays on its level where its text is pushed.
+    // It stands at its level, its symbol too: no text of the ladder moves it.
+    LadderLeader at_level;
+    at_level.chained = true;
     put_level_label(file, check.page, beside_line_x(h, L), rwl_row, data_text("R.W.L%+8.3f", r), h,
-                    yr - kBand, yr, kFigureTextRoom.y1, 1, LabelKind::kWater, leader);
+                    yr - kBand, yr, kFigureTextRoom.y1, 1, LabelKind::kWater, at_level);
     put_water_level_mark(file, h, mark);
 }
 

@@ -1,0 +1,151 @@
+#include "engines/common/figure_ladder_solve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kova::engine {
+
+namespace {
+
+// The whole number nearest the mean sum / count (halves away from zero).
+std::int64_t nearest_mean(std::int64_t sum, std::int64_t count) {
+    return static_cast<std::int64_t>(std::llround(static_cast<double>(sum) / static_cast<double>(count)));
+}
+
+}  // namespace
+
+std::int64_t ladder_displacement(const std::vector<LadderSlot>& slots, const std::vector<int>& middles) {
+    std::int64_t sum = 0;
+    for (std::size_t k = 0; k < slots.size() && k < middles.size(); ++k) {
+        const std::int64_t d = static_cast<std::int64_t>(middles[k]) - slots[k].target;
+        sum += d * d;
+    }
+    return sum;
+}
+
+std::vector<std::vector<std::size_t>> groups_sharing_rows(const std::vector<std::size_t>& items,
+                                                          const std::vector<std::pair<int, int>>& rows) {
+    std::vector<std::size_t> by_start(items);
+    std::sort(by_start.begin(), by_start.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair{rows[a].first, a} < std::pair{rows[b].first, b};
+    });
+    std::vector<std::size_t> group_of(rows.size(), 0);
+    std::size_t groups = 0;
+    int reach = 0;
+    for (std::size_t k = 0; k < by_start.size(); ++k) {
+        const auto& [from, to] = rows[by_start[k]];
+        if (k == 0 || from > reach) ++groups, reach = to;
+        reach = std::max(reach, to);
+        group_of[by_start[k]] = groups - 1;
+    }
+    // Numbered again in the order of their first items.
+    std::vector<std::size_t> number(groups, groups);
+    std::vector<std::vector<std::size_t>> grouped;
+    for (const std::size_t i : items) {
+        std::size_t& n = number[group_of[i]];
+        if (n == groups) n = grouped.size(), grouped.emplace_back();
+        grouped[n].push_back(i);
+    }
+    return grouped;
+}
+
+bool ladder_middle_free(const LadderSlot& slot, int middle) {
+    if (middle < slot.lo || middle > slot.hi) return false;
+    const auto after = std::upper_bound(slot.blocked.begin(), slot.blocked.end(), std::pair{middle, INT32_MAX});
+    for (auto at = slot.blocked.begin(); at != after; ++at)
+        if (at->second >= middle) return false;
+    return true;
+}
+
+std::vector<int> lay_ladder_middles(const std::vector<LadderSlot>& slots, int pitch) {
+    const std::size_t n = slots.size();
+    if (n == 0) return {};
+    // Pools of adjacent slots that share one shifted middle: their first slot, count and sum.
+    struct Pool {
+        std::size_t first;
+        std::int64_t count, sum;
+        std::int64_t value() const { return nearest_mean(sum, count); }
+    };
+    std::vector<Pool> pools;
+    for (std::size_t k = 0; k < n; ++k) {
+        pools.push_back({k, 1, static_cast<std::int64_t>(slots[k].target) - static_cast<std::int64_t>(k) * pitch});
+        // A pool that would stand higher than the one before it joins it. (Means compared exactly, as
+        // fractions.)
+        while (pools.size() > 1) {
+            const Pool& b = pools.back();
+            const Pool& a = pools[pools.size() - 2];
+            if (a.sum * b.count < b.sum * a.count) break;
+            pools[pools.size() - 2] = {a.first, a.count + b.count, a.sum + b.sum};
+            pools.pop_back();
+        }
+    }
+    // The bounds, as the order carries them: no slot below the lowest bound of those before it, nor above
+    // the highest of those after it.
+    std::vector<std::int64_t> low(n), high(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::int64_t l = static_cast<std::int64_t>(slots[k].lo) - static_cast<std::int64_t>(k) * pitch;
+        low[k] = k == 0 ? l : std::max(low[k - 1], l);
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        const std::int64_t h = static_cast<std::int64_t>(slots[k].hi) - static_cast<std::int64_t>(k) * pitch;
+        high[k] = k + 1 == n ? h : std::min(high[k + 1], h);
+    }
+    std::vector<int> middles(n);
+    for (std::size_t p = 0; p < pools.size(); ++p) {
+        const std::size_t end = p + 1 < pools.size() ? pools[p + 1].first : n;
+        for (std::size_t k = pools[p].first; k < end; ++k) {
+            if (low[k] > high[k]) return {};
+            const std::int64_t d = std::clamp(pools[p].value(), low[k], high[k]);
+            middles[k] = static_cast<int>(d + static_cast<std::int64_t>(k) * pitch);
+        }
+    }
+    return middles;
+}
+
+std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch) {
+    const std::size_t n = slots.size();
+    if (n == 0) return {};
+    int from = slots[0].lo, to = slots[0].hi;
+    for (const LadderSlot& s : slots) from = std::min(from, s.lo), to = std::max(to, s.hi);
+    if (from > to) return {};
+    const std::size_t width = static_cast<std::size_t>(to - from) + 1;
+    constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    // best: the least displacement of the slots so far with the last at each middle; up_to: the least of
+    // those at a middle up to each, and where it stands (kept a slot, to lay the ladder back).
+    std::vector<std::int64_t> best(width), up_to(width, kNone);
+    std::vector<std::vector<int>> where(n, std::vector<int>(width, -1));
+    for (std::size_t k = 0; k < n; ++k) {
+        const LadderSlot& s = slots[k];
+        for (std::size_t i = 0; i < width; ++i) {
+            const int m = from + static_cast<int>(i);
+            best[i] = kNone;
+            if (!ladder_middle_free(s, m)) continue;
+            std::int64_t before = 0;
+            if (k > 0) {
+                const std::int64_t j = static_cast<std::int64_t>(i) - pitch;
+                if (j < 0 || up_to[static_cast<std::size_t>(j)] == kNone) continue;
+                before = up_to[static_cast<std::size_t>(j)];
+            }
+            const std::int64_t d = static_cast<std::int64_t>(m) - s.target;
+            best[i] = before + d * d;
+        }
+        std::int64_t least = kNone;
+        int at = -1;
+        for (std::size_t i = 0; i < width; ++i) {
+            if (best[i] < least) least = best[i], at = static_cast<int>(i);
+            up_to[i] = least;
+            where[k][i] = at;
+        }
+    }
+    if (up_to[width - 1] == kNone) return {};
+    std::vector<int> middles(n);
+    int i = where[n - 1][width - 1];
+    for (std::size_t k = n; k-- > 0;) {
+        middles[k] = from + i;
+        if (k > 0) i = where[k - 1][static_cast<std::size_t>(i - pitch)];
+    }
+    return middles;
+}
+
+}  // namespace kova::engine
