@@ -132,11 +132,20 @@ void write_eccentric_load_lines(std::FILE* f, const EccentricLoadData& d) {
 EccentricLoadReading read_eccentric_load_lines(const std::vector<std::string>& text, EccentricLoadData& data,
                                                bool last_line_ended, EccentricLoadDamage* damage) {
     DamageNote note(damage);
+    const auto lines = static_cast<long>(text.size());
+    if (lines < kEccentricLoadLines) {
+        const auto lone_cr = std::find_if(text.begin(), text.end(), [](const std::string& line) {
+            return line.find('\r') != std::string::npos;
+        });
+        if (lone_cr != text.end()) {
+            note.fault(lone_cr - text.begin() + 1, EccentricLoadFault::kLoneCr);
+            return EccentricLoadReading::kDamaged;
+        }
+    }
     if (!last_line_ended && !text.empty() && cut_short(text.back(), static_cast<int>(text.size()) - 1)) {
-        note.fault(static_cast<long>(text.size()), EccentricLoadFault::kCut);
+        note.fault(lines, EccentricLoadFault::kCut);
         return EccentricLoadReading::kCut;
     }
-    const auto lines = static_cast<long>(text.size());
     if (lines < kEccentricLoadLines) {
         note.fault(lines + 1, EccentricLoadFault::kNoSuchLine);
         return EccentricLoadReading::kDamaged;

@@ -64,6 +64,10 @@ void write_eccentric_load_lines(std::FILE* file, const EccentricLoadData& data);
 // cut inside always lacks some of them, so "227.477000,5" for "227.477000,590.482000" is told; a whole
 // number of fewer decimals ("590.482") cannot be told from a cut one there and is taken only with its
 // line's end. Other damage of that line is judged as with its end.
+//
+// A file short of its lines that holds a CR inside a line lost a line end there, its LF (a CR alone ended
+// the line): it is damaged at the first such line, not at the line its count misses. In a file of twelve
+// lines a CR is a byte of its item: a number holding one is no number, and the title keeps it.
 enum class EccentricLoadReading {
     kDamaged,  // `data` untouched
     kCut,  // damaged: the last line (the file's line count) has no end and was cut inside; `data` untouched
@@ -74,6 +78,7 @@ enum class EccentricLoadReading {
 enum class EccentricLoadFault {
     kNone,
     kCut,              // the last line has no end and was cut inside
+    kLoneCr,           // a CR inside this line of a file short of its lines: a line end without its LF
     kNoSuchLine,       // the file ends before this line
     kLineLeftOver,     // the file goes on after its twelfth line
     kItemCount,        // more or fewer items than the line is written with (the stamp: fewer than six)

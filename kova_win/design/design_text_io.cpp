@@ -62,6 +62,7 @@ const char kNotAWholeNumber[] = "整数ではありません。";
 const char kWholeNumberBeyondItsRange[] = "-32768～32767 の整数でなければなりません。";
 const char kTooCloseToZero[] = "値が 0 に近すぎます。";
 const char kNotCodePage932[] = "シフトJIS（コードページ 932）にない文字があります。";
+const char kControlCharacter[] = "制御文字（行の途中の CR など）があります。";
 
 std::string too_large() {
     return RefusedValueReason(HUGE_VAL, std::nullopt);
@@ -360,6 +361,11 @@ bool FieldReader::text(std::string& utf8) {
     } catch (const CodecError&) {
         fail_at(item_line_, kNotCodePage932);
     }
+    // In another program's file a CR inside a line is a line end that lost its LF, and no name holds a
+    // control character: saved into a project, such a text would not read back as it was.
+    const auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; };
+    if (!by_lines_ && !failed_ && std::any_of(utf8.begin(), utf8.end(), control))
+        fail_at(item_line_, kControlCharacter);
     return !failed_;
 }
 

@@ -90,7 +90,9 @@ class FieldReader {
     bool skip_numbers(int count);
     // Whole numbers by lines; in a stream, as skip_numbers.
     bool skip_integers(int count);
-    // The rest of the current line, or the next line whole, converted to UTF-8 (not trimmed).
+    // The rest of the current line, or the next line whole, converted to UTF-8 (not trimmed). In a
+    // stream, a text holding a control character (a CR left inside its line) makes the file unreadable
+    // at its line.
     bool text(std::string& utf8);
     // Whether every line has been consumed.
     bool at_end() const { return !mid_line_ && line_ >= lines_.size(); }
@@ -100,8 +102,9 @@ class FieldReader {
     // The line at which the file became unreadable, counted from 1: the line of the item or text that
     // did not read, or the line that was missing or left over; 0 while it reads. With it, in a few words
     // (UTF-8), what is wrong there: no number, no whole number, the items of the line too many or too
-    // few, a text that is not code page 932, a number far beyond any design quantity (design_record/
-    // input_limits.h), a line missing or left over, or the reason a reader gave.
+    // few, a text that is not code page 932 (or, in a stream, holds a control character), a number far
+    // beyond any design quantity (design_record/input_limits.h), a line missing or left over, or the
+    // reason a reader gave.
     long failed_line() const { return failed_line_; }
     const std::string& failed_reason() const { return failed_reason_; }
     // Marks the file unreadable at the line of the item or text read last, for that reason (UTF-8).

@@ -18,6 +18,8 @@ std::string fault_reason(const EccentricLoadDamage& damage) {
             break;
         case EccentricLoadFault::kCut:
             return kEccentricLoadCut;
+        case EccentricLoadFault::kLoneCr:
+            return kEccentricLoadLoneCr;
         case EccentricLoadFault::kNoSuchLine:
             return kNoSuchLineReason;
         case EccentricLoadFault::kLineLeftOver:

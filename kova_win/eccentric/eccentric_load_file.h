@@ -15,6 +15,9 @@ inline constexpr const char* kEccentricLoadUnreadable = "計算結果ﾌｧｲ�
 // Why a file cut inside its last line is refused, after that line's number.
 inline constexpr const char* kEccentricLoadCut =
     "最後の行に行末がなく、値がそろっていません（ファイルが途中で切れているおそれがあります）。";
+// Why a line holding a CR is refused in a file short of its lines.
+inline constexpr const char* kEccentricLoadLoneCr =
+    "行の途中に CR があります（行末の LF が抜けているおそれがあります）。";
 // Why line 1 is refused: its stamp is not six whole numbers before the title.
 inline constexpr const char* kEccentricLoadStampReason =
     "年・月・日・時・分・秒の 6 個の整数と表題でなければなりません。";

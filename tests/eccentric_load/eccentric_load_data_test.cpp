@@ -211,6 +211,44 @@ TEST(EccentricLoadLines, ALastLineWithoutItsEndCutInsideIsTold) {
     }
 }
 
+// A CR alone where a line ends joins that line to the next: the file, short of its lines, is damaged at
+// the line where the CR stands, not at the line its count misses, nor at a last line cut inside. In a
+// file of twelve lines a CR inside a number makes it no number, and the title keeps one.
+TEST(EccentricLoadLines, ALineEndedByACrAloneIsTheDamagedLine) {
+    using F = EccentricLoadFault;
+    struct Case {
+        const char* what;
+        std::vector<std::size_t> ended_by_cr;  // lines (from 1, the last first) whose end is a CR alone
+        std::size_t line;                      // a line (from 0) that becomes `text` before they join
+        std::string text;
+        bool last_line_ended;
+        EccentricLoadDamage damage;  // kNone: the file is read whole
+    };
+    const Case cases[] = {
+        {"line 3", {3}, 0, kLines[0], true, {3, F::kLoneCr}},
+        {"line 1", {1}, 0, kLines[0], true, {1, F::kLoneCr}},
+        {"lines 7 and 3", {7, 3}, 0, kLines[0], true, {3, F::kLoneCr}},
+        {"line 3, the last line cut inside", {3}, 11, "234.7", false, {3, F::kLoneCr}},
+        {"none, a CR inside H", {}, 2, "123.456\r000,200.500000", true, {3, F::kNotANumber}},
+        {"none, a CR inside the title", {}, 0, "5,11,25,9,7,3,Quay\rA", true, {0, F::kNone}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = kLines;
+        lines[c.line] = c.text;
+        for (std::size_t line : c.ended_by_cr) {
+            lines[line - 1] += "\r" + lines[line];
+            lines.erase(lines.begin() + static_cast<long>(line));
+        }
+        EccentricLoadData d;
+        EccentricLoadDamage damage;
+        EXPECT_EQ(read_eccentric_load_lines(lines, d, c.last_line_ended, &damage),
+                  c.damage.fault == F::kNone ? EccentricLoadReading::kWhole : EccentricLoadReading::kDamaged);
+        EXPECT_EQ(damage.line, c.damage.line);
+        EXPECT_EQ(damage.fault, c.damage.fault);
+    }
+}
+
 TEST(EccentricLoadLines, ItemsAsOtherProgramsWriteThemAreRead) {
     std::vector<std::string> lines = kLines;
     lines[0] = " 5, 11,25.0,9,7,3,";  // a stamp of blanks and a decimal point, an empty title

@@ -41,7 +41,8 @@ std::string at_line(const std::string& unreadable, int line, const std::string& 
 // The tide case the dialog adopts when the design holds results of both.
 enum class Adopt { low_water, high_water };
 
-// Item `item` (from 0) of line `line` (from 1) of the staged file with extension `ext` becomes `text`.
+// Item `item` (from 0) of line `line` (from 1) of the staged file with extension `ext` becomes `text`
+// (UTF-8, written in code page 932).
 struct Edit {
     const char* ext;
     int line;
@@ -68,7 +69,7 @@ void stage(const fs::path& folder, const std::string& set, const std::vector<Edi
             if (comma == std::string::npos) break;
             at = comma + 1;
         }
-        items.at(static_cast<std::size_t>(e.item)) = e.text;
+        items.at(static_cast<std::size_t>(e.item)) = kova::cp932_from_utf8(e.text);
         line.clear();
         for (const std::string& item : items) line += (line.empty() ? "" : ",") + item;
         std::string bytes;
@@ -88,8 +89,9 @@ std::vector<std::string> import_design(kova::DesignData& d, const fs::path& fold
     return boxes;
 }
 
-// Saves the design as the project "P" of folder, opens it in the window, which must show no box and read
-// back the design saved, and reads the calculation files written from it as the engines do.
+// Saves the design as the project "P" of folder, which must hold no CR but those of its line ends, opens
+// it in the window, which must show no box and read back the design saved, and reads the calculation
+// files written from it as the engines do.
 void expect_opens_again(kova::DesignData& d, const fs::path& folder) {
     kova::RecordingPrompt prompt;
     int status = -1;
@@ -101,8 +103,13 @@ void expect_opens_again(kova::DesignData& d, const fs::path& folder) {
     ASSERT_TRUE(prompt.boxes.empty()) << "the window refuses the saved import:\n" << prompt.boxes[0].text;
     kova::WriteDesignFiles(*opened, (folder / "R").string(), 0, status, prompt);
     ASSERT_EQ(status, 0);
-    EXPECT_EQ(kova::test::read_bytes(folder / "R.MSJ"), kova::test::read_bytes(folder / "P.MSJ"));
-    EXPECT_EQ(kova::test::read_bytes(folder / "R.MBJ"), kova::test::read_bytes(folder / "P.MBJ"));
+    for (const std::string ext : {".MSJ", ".MBJ"}) {
+        const std::string saved = kova::test::read_bytes(folder / ("P" + ext));
+        EXPECT_EQ(kova::test::read_bytes(folder / ("R" + ext)), saved);
+        for (std::size_t cr = saved.find('\r'); cr != std::string::npos; cr = saved.find('\r', cr + 1))
+            EXPECT_EQ(saved.substr(cr, 2), "\r\n")
+                << ext << ": a CR inside the line that ends at byte " << saved.find('\n', cr);
+    }
 
     ASSERT_NO_FATAL_FAILURE(kova::test::write_calc_files(*opened, folder, kova::test::Refusals::none));
     try {
@@ -163,8 +170,31 @@ struct LimitCase {
 };
 
 const std::string kCellValues = "0～8 のいずれかでなければなりません。";
+const std::string kControlCharacter = "制御文字（行の途中の CR など）があります。";
 
 const LimitCase kLimitCases[] = {
+    // A text holds no CR inside its line (a line end that lost its LF) nor another control character; the
+    // CRs before a line's LF are its end. .TJ2 line 34 is the name of the second normal external force,
+    // .TB2 line 6 the name of the block of record 0.
+    {"a CR inside a force name",
+     {{".TJ2", 34, 0, "接\r岸力"}},
+     Adopt::low_water,
+     at_line(kTj2, 34, kControlCharacter)},
+    {"a tab inside a force name",
+     {{".TJ2", 34, 0, "接\t岸力"}},
+     Adopt::low_water,
+     at_line(kTj2, 34, kControlCharacter)},
+    {"a CR at a block name's start",
+     {{".TB2", 6, 0, "\rケーソン"}},
+     Adopt::low_water,
+     at_line(kTb2, 6, kControlCharacter)},
+    {"a block name of blanks and CRs",
+     {{".TB2", 6, 0, "\r    \r"}},
+     Adopt::low_water,
+     at_line(kTb2, 6, kControlCharacter)},
+    {"a force name ending CR CR LF", {{".TJ2", 34, 0, "接岸力\r"}}, Adopt::low_water, ""},
+    {"a block name ending CR CR CR LF", {{".TB2", 6, 0, "ケーソン\r\r"}}, Adopt::low_water, ""},
+
     // .TJ2 group 6, the water levels: H.W.L., L.W.L., R.W.L. and a value stepped over.
     {"H.W.L. at the limit", {{".TJ2", 8, 0, "1e100"}}, Adopt::high_water, ""},
     {"L.W.L. at the limit", {{".TJ2", 8, 1, "-1e100"}}, Adopt::low_water, ""},

@@ -83,10 +83,13 @@ TEST(DesignFiles, AFullDesignReadsBackEqualThroughTheProjectPair) {
 
 // A pair whose every line ends CR CR LF (as a project saved with a CR left at the end of a name holds
 // that line) reads as with CR LF: the CRs before an LF are its line's end, in a text and a number line
-// alike, and the pair saved again holds CR LF only.
+// alike, and the pair saved again ends its lines in CR LF only. A CR inside a name's line, which a project
+// saved before imports refused it may hold, stays in the name.
 TEST(DesignFiles, APairWhoseLinesEndInTwoCrsReadsAsWithOne) {
     TempFolder dir;
     auto original = full_design(dir.path());
+    original->ext_force[kNormalCase][1].name = "接\r岸力";
+    original->wall_blk[0].vtx.name = "\r多角形";
     RecordingPrompt prompt;
     int status = 1;
     WriteDesignFiles(*original, (dir / "P").string(), 0, status, prompt);

@@ -35,7 +35,7 @@ inline std::vector<std::string> eccentric_load_lines() {
 // "CAL_HEN.DAT" files that both dialogs refuse, each with what is wrong with it: damage of any line,
 // the reaction's included, a line written twice, a value beyond any design quantity, a line too many or
 // too few, an eccentricity that QUESTAL never writes (below 0, or the mark on one value of the pair), a
-// width below 0.
+// width below 0, a CR inside a number or alone as a line's end.
 //
 // `box` is the box both dialogs show: the file's text, the line and what is wrong there, and that a new
 // run writes the file again.
@@ -86,7 +86,15 @@ inline std::vector<DamagedEccentricLoadFile> damaged_eccentric_load_files() {
         files.push_back({"line " + std::to_string(line + 1) + " written twice, the reaction lost", lines,
                          eccentric_load_box("12 行目：値の数は 2 個でなければなりません。")});
     }
+    // A CR inside a number of a whole file makes it no number; a CR alone as a line's end joins two
+    // lines, and the file short of a line is refused where the CR stands.
+    with("a CR inside H", 2, "123.456\r000,200.500000", "3 行目：数値ではありません。");
     std::vector<std::string> lines = eccentric_load_lines();
+    lines[2] += "\r" + lines[3];
+    lines.erase(lines.begin() + 3);
+    files.push_back({"line 3 ended by a CR alone", lines,
+                     eccentric_load_box(std::string("3 行目：") + kEccentricLoadLoneCr)});
+    lines = eccentric_load_lines();
     lines.push_back("0.000000");
     files.push_back({"a line after the reaction", lines, eccentric_load_box(kLine13LeftOver)});
     lines.resize(11);
