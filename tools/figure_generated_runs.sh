@@ -22,16 +22,4 @@ rm -rf "$out"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 "$build/tools/figure_generated_designs" "$out" "$program" "$count" "$first" >"$out/designs.txt"
-export program engines
-find "$out" -mindepth 1 -maxdepth 1 -type d | sort | xargs -P "$jobs" -I{} sh -c '
-    cd "{}"
-    for e in $engines; do
-        c=0
-        SOURCE_DATE_EPOCH=1700000000 "$program/$e" </dev/null >"$e.out" 2>"$e.err" || c=$?
-        echo "$e $c" >>exit_codes
-    done
-'
-# The designs with an engine that did not end with exit code 0.
-for f in "$out"/*/exit_codes; do
-    if grep -qv ' 0$' "$f"; then echo "$(basename "$(dirname "$f")"): $(grep -v ' 0$' "$f" | tr '\n' ' ')"; fi
-done
+"$(dirname "$0")/figure_run_engines.sh" "$program" "$out" "$jobs" $engines
