@@ -42,10 +42,11 @@ int text_length(const std::string& text, int size) {
 std::vector<int> stack_columns(const std::vector<int>& levels, int letter) {
     const long long gap = ladder_pitch(letter);
     std::vector<int> columns(levels.size());
-    // The lowest and highest column whose text's letters, beside it, lie inside the frame (its leader and
-    // symbol too).
-    const long long lo = kFigureTextRoom.x1 + letter + static_cast<int>(0.2 * letter);
-    const long long hi = std::min(kFigureTextRoom.x2 + static_cast<int>(0.2 * letter), kFigureFrame.x2);
+    // The lowest and highest column whose text's letters, beside it, and whose leader lie inside the frame,
+    // clear of its heavy lines.
+    const int clear = line_clearance(kHeavyLine);
+    const long long lo = kFigureTextRoom.x1 + clear + letter + static_cast<int>(0.2 * letter);
+    const long long hi = kFigureTextRoom.x2 - clear;
     long long previous = 0;
     for (std::size_t k = 0; k < levels.size(); ++k) {
         const long long a = levels[k];

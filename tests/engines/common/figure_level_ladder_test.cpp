@@ -1,7 +1,8 @@
-// The levels' texts of a side laid as one ladder: the texts of the levels whose lines share rows read in the
-// order of their levels, each at its own place or pushed to a column of its own with its leader bent from its
-// level, a run of pushed texts centred on its levels inside the frame. Each case draws a small stack of
-// levels through the figure's own calls and reads the placed figure back.
+// The elevations' texts of a side laid as one ladder: the texts of the levels whose lines share rows read in
+// the order of their levels, each at its own place or pushed to a column of its own with its leader bent from
+// its level, the whole ladder as near its own places as the pitch, the frame and what stands in the way
+// allow; the water chains laid by their own rule and left standing. Each case draws a small stack of levels
+// through the figure's own calls and reads the placed figure back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/common/figure_ladder_solve.h"
 #include "engines/common/figure_labels.h"
 #include "engines/common/figure_levels.h"
 #include "engines/common/figure_page.h"
@@ -77,6 +79,12 @@ int middle(const PageBox& b) {
     return (b.x1 + b.x2) / 2;
 }
 
+// The middle of a text of these figures beside its level's line at page x `x`: its letters from 0.2 letters
+// to 1.2 letters above the line.
+int own_middle(int x) {
+    return middle(kova::text_box(beside_line_x(x, kLetter), 0, kLetter, kLetter, 90, "+1.000"));
+}
+
 // What a reader of the stack's texts finds wrong, none where the ladder reads: each level's text printed once
 // inside the frame, at its own place (unmoved, on either side of its line) or pushed with its leader; the
 // texts in the order of their levels (given highest first), none on another, no two leaders crossing.
@@ -137,14 +145,10 @@ TEST(FigureLevelLadder, ASidesTextsReadInTheirLevelsOrder) {
         std::vector<Level> levels;
         bool reversed;  // drawn lowest first
     };
-    std::vector<Level> mixed = stack_of(6, 2000, 12);
-    mixed[2] = {2024, "H.W.L  +0.800", LabelKind::kWater};
-    mixed[4] = {2048, "L.W.L  +0.600", LabelKind::kWater};
     const Case cases[] = {
         {"three levels 40 apart", stack_of(3, 2000, 40), false},
         {"fifteen levels within one pitch", stack_of(15, 2000, 7), false},
         {"fifteen levels drawn lowest first", stack_of(15, 2000, 7), true},
-        {"water levels among elevations", mixed, false},
         {"against the title band", stack_of(10, 410, 7), false},
         {"against the frame's edge", stack_of(10, 3920, 7), false},
     };
@@ -157,47 +161,64 @@ TEST(FigureLevelLadder, ASidesTextsReadInTheirLevelsOrder) {
     }
 }
 
-// A run of pushed texts stands centred on its levels: pushed either way, its texts stand as far above their
-// own columns as below them, summed, to within a quarter of a pitch each on the mean; where the frame holds
-// the run, it stands against the frame, every text on the side away from it.
-TEST(FigureLevelLadder, ARunOfPushedTextsIsCentredOnItsLevels) {
+// A crowded ladder stands as near its own places as it can: the sum of the squares of its texts' shifts is
+// the least of any lay in order, a pitch apart, inside the frame, none a step too small to see off its own
+// place. In the open the texts stand above their own places as far as below them; held by the frame, every
+// text stands on the side away from it.
+TEST(FigureLevelLadder, ACrowdedLadderStandsNearestItsOwnPlaces) {
     struct Case {
         const char* what;
         int first;  // page x of the highest level
-        int way;    // 0: centred; 1: every text pushed toward larger page x, -1 the other way
+        int way;    // 0: both ways; 1: every text pushed toward larger page x, -1 the other way
     };
     for (const Case& c : {Case{"in the open", 2000, 0}, Case{"against the title band", 410, 1},
                           Case{"against the frame's edge", 3920, -1}}) {
         const std::vector<Level> levels = stack_of(10, c.first, 7);
-        std::vector<int> shifts;
-        ASSERT_EQ(joined(ladder_faults(stack_figure(levels), levels, &shifts)), "") << c.what;
-        long long sum = 0;
-        for (const int s : shifts) sum += s;
-        const int count = static_cast<int>(shifts.size());
+        const DrawingRecords f = stack_figure(levels);
+        ASSERT_EQ(joined(ladder_faults(f, levels)), "") << c.what;
+        std::vector<LadderSlot> slots;
+        std::vector<int> middles;
+        for (const Level& l : levels) {
+            // Its letters inside the frame, clear of its heavy lines by more than their clearance.
+            const int clear = line_clearance(kova::kHeavyLine) + 1;
+            LadderSlot s{own_middle(l.x), kFigureTextRoom.x1 + clear + kLetter / 2,
+                         kFigureTextRoom.x2 - clear - kLetter / 2, {}};
+            s.blocked = {{s.target - kLabelClearance, s.target - 1}, {s.target + 1, s.target + kLabelClearance}};
+            slots.push_back(s);
+            middles.push_back(middle(kova::text_box(texts(f, l.text)[0])));
+        }
+        EXPECT_EQ(ladder_displacement(slots, middles),
+                  ladder_displacement(slots, lay_ladder_middles_around(slots, kPitch)))
+            << c.what;
+        int up = 0, down = 0;
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            up += middles[k] < slots[k].target;
+            down += middles[k] > slots[k].target;
+        }
         if (c.way == 0) {
-            EXPECT_LE(std::llabs(sum), static_cast<long long>(count) * kPitch / 4) << c.what << ": " << sum;
-            EXPECT_TRUE(std::any_of(shifts.begin(), shifts.end(), [](int s) { return s < 0; })) << c.what;
-            EXPECT_TRUE(std::any_of(shifts.begin(), shifts.end(), [](int s) { return s > 0; })) << c.what;
+            EXPECT_EQ(up, down) << c.what;
         } else {
-            for (const int s : shifts) EXPECT_GE(s * c.way, 0) << c.what;
+            EXPECT_EQ(c.way > 0 ? up : down, 0) << c.what;
         }
     }
 }
 
-// A run that cannot stand centred, lines closing the columns below its levels, stands as near them as it can:
-// its last text just above the first line that closes them, the others above it a pitch apart, not pushed
-// up to the frame's top.
-TEST(FigureLevelLadder, ARunHeldFromBelowStandsNextToWhatHoldsIt) {
+// Lines that close the columns below the levels hold the ladder: it stands clear of them, its last text just
+// above the first of them, the others above it a pitch apart.
+TEST(FigureLevelLadder, ALadderHeldByLinesStandsNextToThem) {
     const std::vector<Level> levels = stack_of(10, 3000, 7);
     const DrawingRecords f = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
         for (int x = 3100; x < 4000; x += 20) level_line(file, x, 900, 1600);
     });
-    std::vector<int> shifts;
-    ASSERT_EQ(joined(ladder_faults(f, levels, &shifts)), "");
-    const int last = levels.back().x + shifts.back();
-    EXPECT_LT(last, 3100);
-    EXPECT_GT(last, 3100 - kPitch / 2);
-    EXPECT_GT(levels[0].x + shifts[0], 3100 - static_cast<int>(levels.size()) * kPitch - kPitch / 2);
+    ASSERT_EQ(joined(ladder_faults(f, levels)), "");
+    const PageBox last = kova::text_box(texts(f, levels.back().text)[0]);
+    EXPECT_LT(last.x2, 3100 - kLabelClearance);
+    EXPECT_GT(last.x2, 3100 - kPitch / 2);
+    for (std::size_t k = 1; k < levels.size(); ++k)
+        EXPECT_EQ(middle(kova::text_box(texts(f, levels[k].text)[0])) -
+                      middle(kova::text_box(texts(f, levels[k - 1].text)[0])),
+                  kPitch)
+            << levels[k].text;
 }
 
 // The columns of pushed texts lie at least a pitch (1.6 letters) apart where their texts share rows, so that
@@ -205,7 +226,7 @@ TEST(FigureLevelLadder, ARunHeldFromBelowStandsNextToWhatHoldsIt) {
 // no leader).
 TEST(FigureLevelLadder, PushedTextsStandAPitchApartAndALevelWithRoomKeepsItsPlace) {
     std::vector<Level> levels = stack_of(6, 2000, 7);
-    levels.push_back({2600, "-0.600"});
+    levels.push_back({2800, "-0.600"});
     const DrawingRecords f = stack_figure(levels);
     ASSERT_EQ(joined(ladder_faults(f, levels)), "");
     std::vector<int> columns;
@@ -215,8 +236,8 @@ TEST(FigureLevelLadder, PushedTextsStandAPitchApartAndALevelWithRoomKeepsItsPlac
     }
     ASSERT_GE(columns.size(), 4u);
     for (std::size_t k = 1; k < columns.size(); ++k) EXPECT_GE(columns[k] - columns[k - 1], kPitch) << k;
-    // Beside its line, on either side (ladder_faults holds it there).
-    EXPECT_TRUE(ladder_leader_of(f, "-0.600", 2600, 1000, 1500).empty());
+    EXPECT_TRUE(ladder_leader_of(f, "-0.600", 2800, 1000, 1500).empty());
+    EXPECT_EQ(texts(f, "-0.600")[0].v[0], beside_line_x(2800, kLetter));
 }
 
 // A ladder holds the levels whose lines share rows: a second stack at the same page x along other rows is a
@@ -236,70 +257,105 @@ TEST(FigureLevelLadder, AStackAlongOtherRowsIsALadderOfItsOwn) {
 }
 
 // A pushed text's leader bends from its level: its own line (the record drawn right before it) leaves the
-// level along its line for half a letter, crosses to the column in the next half and runs along it to the
-// line's end, written where the line stood; its symbol (the records right after it) moves with the column.
-// Where the level's line stays (a layer's boundary), a thin leader is written after the text instead: from
-// the line at its bend row across to the column in half a letter, then along the column.
+// level along its line for two letters (past the rows where a stack of water levels bends), crosses to the
+// column in the next half letter and runs along it to the line's end, written where the line stood. Where the
+// level's line stays (a layer's boundary), a thin leader is written after the text instead: from the line at
+// its bend row across to the column in half a letter, then along the column.
 TEST(FigureLevelLadder, APushedTextsLeaderBendsFromItsLevel) {
     for (const bool own_lines_bend : {true, false}) {
         LadderLeader ladder;
         ladder.own_lines_bend = own_lines_bend;
         ladder.bend_row = 1100;
         ladder.end_row = 1500;
-        ladder.marks = own_lines_bend ? 1 : 0;
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
             for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, kova::kThinLine);
             level_line(file, 2000, 1000, 1500);
-            put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1,
-                            LabelKind::kWater, ladder);
-            file.line(1990, 1580, 2010, 1580, 0, kova::kNormalLine);  // its symbol, past its letters
+            put_level_label(file, page, 1986, 1450, "  +1.800", 2000, 1000, 1500, 1500, 1, LabelKind::kElevation,
+                            ladder);
         });
         int column = 0;
-        ASSERT_TRUE(pushed_with_its_leader(f, "H.W.L  +1.800", 2000, 1000, 1500, &column)) << own_lines_bend;
-        const std::vector<PageSegment> leader = ladder_leader_of(f, "H.W.L  +1.800", 2000, 1000, 1500);
+        ASSERT_TRUE(pushed_with_its_leader(f, "  +1.800", 2000, 1000, 1500, &column)) << own_lines_bend;
+        const std::vector<PageSegment> leader = ladder_leader_of(f, "  +1.800", 2000, 1000, 1500);
         std::vector<std::vector<int>> got;
         for (const PageSegment& s : leader) got.push_back({s.x1, s.y1, s.x2, s.y2, s.weight});
         const std::vector<std::vector<int>> expected =
-            own_lines_bend ? std::vector<std::vector<int>>{{2000, 1000, 2000, 1035, kova::kNormalLine},
-                                                           {2000, 1035, column, 1070, kova::kNormalLine},
-                                                           {column, 1070, column, 1500, kova::kNormalLine}}
+            own_lines_bend ? std::vector<std::vector<int>>{{2000, 1000, 2000, 1140, kova::kNormalLine},
+                                                           {2000, 1140, column, 1175, kova::kNormalLine},
+                                                           {column, 1175, column, 1500, kova::kNormalLine}}
                            : std::vector<std::vector<int>>{{2000, 1100, column, 1135, kova::kThinLine},
                                                            {column, 1135, column, 1500, kova::kThinLine}};
         EXPECT_EQ(got, expected) << own_lines_bend;
-        const int dx = own_lines_bend ? column - 2000 : 0;
-        bool level_kept = false, symbol = false;
-        for (const DrawingRecord& r : f.records) {
+        bool level_kept = false;
+        for (const DrawingRecord& r : f.records)
             level_kept = level_kept || (r.kind == 'L' && r.v[0] == 2000 && r.v[1] == 1000 && r.v[3] == 1500);
-            symbol =
-                symbol || (r.kind == 'L' && r.v[0] == 1990 + dx && r.v[2] == 2010 + dx && r.v[1] == 1580);
-        }
         EXPECT_EQ(level_kept, !own_lines_bend) << own_lines_bend;
-        EXPECT_TRUE(symbol) << own_lines_bend;
     }
 }
 
-// A water level's symbol moves with its column only where it keeps off the text's letters: a symbol across
-// the rows of the letters holds the text at its own place, its lines as drawn.
-TEST(FigureLevelLadder, ASymbolAcrossItsTextsRowsHoldsItAtItsPlace) {
-    LadderLeader ladder;
-    ladder.marks = 1;
-    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
-        for (int x = 1900; x <= 2100; x += 20) file.line(x, 900, x, 1600, 0, kova::kThinLine);
-        level_line(file, 2000, 1000, 1500);
-        put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1, LabelKind::kWater,
-                        ladder);
-        file.line(1900, 1300, 2010, 1300, 0, kova::kNormalLine);  // its symbol, across its letters' rows
+// The lines and symbols of a stack of water levels, laid by the stack's own rule, stay as drawn however the
+// elevations crowd around them; its texts keep their columns, and no elevation's text stands on them or
+// reads in their order.
+TEST(FigureLevelLadder, AWaterChainStaysWhereItsRuleLaysIt) {
+    FigurePage page;
+    page.ymin = 0.0;
+    page.s = 100.0;
+    page.X0 = 2400;
+    const std::vector<StackedLevel> chain = {{3.2, true, "H.W.L"}, {3.0, false, "     "}, {2.6, true, "L.W.L"}};
+    LevelStackRows rows;
+    rows.base = 1000;
+    rows.text_row = 1105;
+    rows.water_end = 1815;
+    rows.structure_end = 1455;
+    const auto draw_chain = [&](DrawingFile& file) { draw_level_stack(file, page, chain, rows, nullptr); };
+    const DrawingRecords alone = placed_on(page, [&](DrawingFile& file, const FigurePage&) { draw_chain(file); });
+    std::vector<Level> crowd = stack_of(12, page.page_x(3.35), 9, 1000, 1455, 3.35);
+    for (Level& l : crowd) l.text = "  " + l.text;
+    const DrawingRecords crowded = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+        draw_chain(file);
+        draw_levels(file, p, crowd);
     });
-    ASSERT_EQ(texts(f, "H.W.L  +1.800").size(), 1u);
-    EXPECT_TRUE(ladder_leader_of(f, "H.W.L  +1.800", 2000, 1000, 1500).empty());
-    bool symbol_kept = false;
-    for (const DrawingRecord& r : f.records)
-        symbol_kept = symbol_kept || (r.kind == 'L' && r.v[0] == 1900 && r.v[1] == 1300 && r.v[2] == 2010);
-    EXPECT_TRUE(symbol_kept);
+    ASSERT_EQ(joined(ladder_faults(crowded, crowd)), "");
+    // The chain's records come first in both figures: its lines and symbols as they are alone.
+    std::size_t lines = 0;
+    for (std::size_t k = 0; k < alone.records.size(); ++k) {
+        const DrawingRecord& r = alone.records[k];
+        if (r.kind != 'L') continue;
+        ASSERT_LT(k, crowded.records.size());
+        EXPECT_EQ(crowded.records[k].v, r.v) << k;
+        ++lines;
+    }
+    EXPECT_GT(lines, 12u);
+    for (const char* name : {"H.W.L  +3.200", "       +3.000", "L.W.L  +2.600"}) {
+        ASSERT_EQ(texts(crowded, name).size(), 1u) << name;
+        EXPECT_EQ(texts(crowded, name)[0].v[0], texts(alone, name)[0].v[0]) << name;
+        const PageBox chain_box = kova::text_box(texts(crowded, name)[0]);
+        for (const Level& l : crowd)
+            EXPECT_FALSE(kova::boxes_meet(chain_box, kova::text_box(texts(crowded, l.text)[0]), kTouchClearance))
+                << name << " " << l.text;
+    }
 }
 
-// Where no column inside the frame holds a level's text, an elevation is left out and the figure says so; a
-// water level's name is printed all the same, at its own place.
+// The stack's rule lays each level's column at its own page x, or 1.6 letters (112) beyond the column of the
+// level before it where that lies nearer; where that would run past the frame, the columns are laid back
+// from its edge (its texts and leaders clear of the frame's heavy lines) in the same order.
+TEST(FigureLevelLadder, AStacksColumnsFollowItsPushRule) {
+    struct Case {
+        const char* what;
+        std::vector<int> levels, columns;
+    };
+    const Case cases[] = {
+        {"with room", {1000, 1500, 2000}, {1000, 1500, 2000}},
+        {"two levels 40 apart", {1000, 1040}, {1000, 1112}},
+        {"two levels at one page x", {1000, 1000, 1100}, {1000, 1112, 1224}},
+        {"a push that ends in room", {1000, 1050, 1300}, {1000, 1112, 1300}},
+        {"past the frame's edge", {3950, 3960, 3970}, {3752, 3864, 3976}},
+        {"above the title band", {300, 320}, {508, 620}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(stack_columns(c.levels, kLetter), c.columns) << c.what;
+}
+
+// Where no column inside the frame holds an elevation's text, it is left out and the figure says so; a water
+// level's name is printed all the same, at its own place.
 TEST(FigureLevelLadder, ALevelsTextNoColumnHoldsIsLeftOutOrPrintedAtItsPlace) {
     struct Case {
         LabelKind kind;

@@ -1,0 +1,140 @@
+// The lay of a crowded side's texts: their middles in order, a pitch apart, inside their bounds and clear of
+// what stands in their way, with the least sum of squared shifts. Each case is checked against the least
+// found by trying every lay of whole middles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engines/common/figure_ladder_solve.h"
+
+namespace {
+
+using kova::engine::LadderSlot;
+using kova::engine::ladder_displacement;
+using kova::engine::ladder_middle_free;
+using kova::engine::lay_ladder_middles;
+using kova::engine::lay_ladder_middles_around;
+
+// The least displacement of any lay: every middle tried, in order, a pitch after the one before (a lay
+// given up once it costs more than the least found).
+std::int64_t least_by_trying_all(const std::vector<LadderSlot>& slots, int pitch) {
+    std::int64_t best = std::numeric_limits<std::int64_t>::max();
+    const std::function<void(std::size_t, int, std::int64_t)> lay = [&](std::size_t k, int from, std::int64_t sum) {
+        if (sum >= best) return;
+        if (k == slots.size()) {
+            best = sum;
+            return;
+        }
+        for (int m = std::max(from, slots[k].lo); m <= slots[k].hi; ++m) {
+            if (!ladder_middle_free(slots[k], m)) continue;
+            const std::int64_t d = m - slots[k].target;
+            lay(k + 1, m + pitch, sum + d * d);
+        }
+    };
+    lay(0, std::numeric_limits<int>::min() / 2, 0);
+    return best;
+}
+
+// Whether the middles stand in order, a pitch apart, each where its slot may take it.
+std::string lay_faults(const std::vector<LadderSlot>& slots, const std::vector<int>& middles, int pitch,
+                       bool around) {
+    if (middles.size() != slots.size()) return "no lay";
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        if (k > 0 && middles[k] - middles[k - 1] < pitch) return "text " + std::to_string(k) + " within a pitch";
+        if (middles[k] < slots[k].lo || middles[k] > slots[k].hi) return "text " + std::to_string(k) + " out";
+        if (around && !ladder_middle_free(slots[k], middles[k])) return "text " + std::to_string(k) + " blocked";
+    }
+    return "";
+}
+
+// n slots, the k-th at target first + k * apart, all bounded by lo and hi.
+std::vector<LadderSlot> stack(int n, int first, int apart, int lo, int hi) {
+    std::vector<LadderSlot> slots(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) slots[static_cast<std::size_t>(k)] = {first + k * apart, lo, hi, {}};
+    return slots;
+}
+
+struct Case {
+    const char* what;
+    std::vector<LadderSlot> slots;
+    int pitch;
+};
+
+// Without obstacles the pooled lay and the lay around obstacles both give the least displacement. The small
+// cases use the figures' pitch (112); the long ones a small pitch, so that every lay can be tried.
+TEST(FigureLadderSolve, TheLayIsTheLeastDisplacementInOrder) {
+    std::vector<LadderSlot> uneven = stack(6, 10, 1, -40, 60);
+    uneven[2].target = 25;  // out of order with the next
+    uneven[4].target = 3;
+    const Case cases[] = {
+        {"two levels 40 apart", stack(2, 1000, 40, 900, 1300), 112},
+        {"two levels 40 apart, held by the top", stack(2, 1000, 40, 990, 1300), 112},
+        {"three levels with room", stack(3, 1000, 200, 900, 1500), 112},
+        {"fifteen levels within one pitch", stack(15, 0, 0, -22, 24), 3},
+        {"fifteen levels spread within one pitch", stack(15, 0, 0, -22, 24), 3},
+        {"held by the frame's top", stack(8, 2, 0, 0, 40), 3},
+        {"held by the frame's bottom", stack(8, 30, 0, 0, 33), 3},
+        {"held by both", stack(8, 15, 0, 0, 21), 3},
+        {"levels out of their order", uneven, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<LadderSlot> slots = c.slots;
+        if (std::string(c.what) == "fifteen levels spread within one pitch")
+            for (std::size_t k = 0; k < slots.size(); ++k) slots[k].target = static_cast<int>(k % 3);
+        const std::int64_t least = least_by_trying_all(slots, c.pitch);
+        const std::vector<int> pooled = lay_ladder_middles(slots, c.pitch);
+        const std::vector<int> around = lay_ladder_middles_around(slots, c.pitch);
+        EXPECT_EQ(lay_faults(slots, pooled, c.pitch, false), "") << c.what;
+        EXPECT_EQ(lay_faults(slots, around, c.pitch, true), "") << c.what;
+        EXPECT_EQ(ladder_displacement(slots, pooled), least) << c.what;
+        EXPECT_EQ(ladder_displacement(slots, around), least) << c.what;
+    }
+}
+
+// What stands in the way (a water level's text and symbol across the ladder's rows) holds middles: the lay
+// goes around them, in the same order, by the least displacement.
+TEST(FigureLadderSolve, TheLayGoesAroundWhatStandsInTheWay) {
+    std::vector<LadderSlot> mark = stack(5, 20, 2, 0, 80);
+    for (LadderSlot& s : mark) s.blocked = {{18, 30}};
+    std::vector<LadderSlot> two = stack(6, 30, 1, 0, 90);
+    for (LadderSlot& s : two) s.blocked = {{10, 14}, {36, 41}};
+    std::vector<LadderSlot> own = stack(3, 40, 5, 0, 90);
+    own[1].blocked = {{44, 44}};  // its own place cannot be read
+    const Case cases[] = {{"a ladder around a water mark", mark, 4},
+                          {"between two marks", two, 3},
+                          {"a text whose own place cannot be read", own, 4}};
+    for (const Case& c : cases) {
+        const std::int64_t least = least_by_trying_all(c.slots, c.pitch);
+        const std::vector<int> around = lay_ladder_middles_around(c.slots, c.pitch);
+        EXPECT_EQ(lay_faults(c.slots, around, c.pitch, true), "") << c.what;
+        EXPECT_EQ(ladder_displacement(c.slots, around), least) << c.what;
+    }
+}
+
+// A ladder longer than its bounds allow has no lay.
+TEST(FigureLadderSolve, ALadderThatCannotFitHasNoLay) {
+    const std::vector<LadderSlot> slots = stack(5, 10, 0, 0, 30);
+    EXPECT_TRUE(lay_ladder_middles(slots, 10).empty());
+    EXPECT_TRUE(lay_ladder_middles_around(slots, 10).empty());
+    std::vector<LadderSlot> walled = stack(3, 10, 0, 0, 60);
+    walled[1].blocked = {{0, 60}};
+    EXPECT_TRUE(lay_ladder_middles_around(walled, 5).empty());
+}
+
+// Rows sharing rows join, however far apart their first rows, and groups keep the order the items came in.
+TEST(FigureLadderSolve, GroupsJoinTheItemsWhoseRowsShareRows) {
+    using kova::engine::groups_sharing_rows;
+    const std::vector<std::pair<int, int>> rows = {{100, 200}, {500, 600}, {150, 520}, {700, 800}, {800, 900}};
+    const std::vector<std::vector<std::size_t>> expected = {{0, 1, 2}, {3, 4}};
+    EXPECT_EQ(groups_sharing_rows({0, 1, 2, 3, 4}, rows), expected);
+    const std::vector<std::vector<std::size_t>> reordered = {{4, 3}, {2, 1, 0}};
+    EXPECT_EQ(groups_sharing_rows({4, 2, 3, 1, 0}, rows), reordered);
+}
+
+}  // namespace
