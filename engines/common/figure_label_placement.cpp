@@ -353,7 +353,7 @@ std::vector<std::pair<int, int>> LabelPlacement::struck_rows(const Label& l, int
         if (s.span.x1 <= at.x2 + kTouchClearance && at.x1 - kTouchClearance <= s.span.x2)
             out.push_back({s.span.y1 - kTouchClearance - down, s.span.y2 + kTouchClearance - up});
         return true;
-    });
+    }, l.past_waiting);
     return out;
 }
 

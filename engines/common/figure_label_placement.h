@@ -315,7 +315,7 @@ class LabelPlacement {
         int middle_from, middle_to;
     };
     Bounds order_bounds(const std::vector<Rung>& ladder, std::size_t k) const;
-    bool own_place(Rung& r, const Bounds& b);
+    bool own_place(Rung& r, const Bounds& b, bool past_waiting = false);
     bool choose_own_place(Rung& r, const Bounds& b, bool past_waiting, Choice& c);
     bool unplaced(Rung& r);
     void set_placed(Rung& r, bool placed);

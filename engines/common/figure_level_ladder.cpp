@@ -249,14 +249,15 @@ LabelPlacement::Bounds LabelPlacement::order_bounds(const std::vector<Rung>& lad
 }
 
 // The text at its own place beside its own line (or on its other side, or on its row beyond the line's
-// end), as every other label looks for its place, its letters' middle within the bounds; false where it
-// can be read at none.
-bool LabelPlacement::own_place(Rung& r, const Bounds& b) {
+// end), as every other label looks for its place, its letters' middle within the bounds (`past_waiting`:
+// the own lines of the texts of its ladder not yet laid not in its way); false where it can be read at
+// none.
+bool LabelPlacement::own_place(Rung& r, const Bounds& b, bool past_waiting) {
     PlacedText& t = texts_[r.text];
     rung_placed_[r.text] = true;  // its own lines stand in the way from now on
     set_placed(r, true);
     Choice c;
-    if (!choose_own_place(r, b, false, c)) return unplaced(r);
+    if (!choose_own_place(r, b, past_waiting, c)) return unplaced(r);
     stand_at(t, c.x, c.y);
     t.dropped = false;
     r.failed = false;
@@ -372,7 +373,9 @@ std::vector<std::size_t> LabelPlacement::stand_ladder(std::vector<Rung>& ladder,
     for (std::size_t k = 0; k < ladder.size(); ++k) {
         Rung& r = ladder[k];
         const int column = r.own_x + (middles[k] - slots[k].target);
-        if (column == r.own_x ? own_place(r, {middles[k], middles[k]}) : can_stand_at_column(r, id, column)) {
+        // The texts below it in the lay stand a pitch below it, their own lines farther: those not yet laid
+        // are not in its way.
+        if (column == r.own_x ? own_place(r, {middles[k], middles[k]}, true) : can_stand_at_column(r, id, column)) {
             if (column != r.own_x) take_column(r, id, column, leader_to_column(r, column));
             continue;
         }
