@@ -361,10 +361,11 @@ bool title_text(const DrawingRecord& r) {
 }
 
 // The texts of a water chain: in a division figure the water levels and the structure's top and bottom
-// (five blanks, then the level as "%+8.3f"), in a check figure the H.W.L and the L.W.L.
+// (five blanks, then the level as "%+8.3f", itself padded with blanks), in a check figure the H.W.L and the
+// L.W.L.
 bool chain_text(const std::string& figure, std::string_view t) {
     if (division_figure(figure))
-        return water_level_text(t) || (t.size() == 13 && t.starts_with("     ") && t[5] != ' ');
+        return water_level_text(t) || (t.size() == 13 && t.starts_with("     "));
     return check_figure(figure) && (t.starts_with("H.W.L") || t.starts_with("L.W.L"));
 }
 

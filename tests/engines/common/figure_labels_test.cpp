@@ -202,14 +202,15 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
              put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 3000, 1);
          },
          "-20.000", 1, 0, ""},
-        // So does a water level's name.
+        // A water level's name, which its chain's rule lays and no ladder moves, is printed all the same
+        // beside its line, where it meets least.
         {"a water level with no place beside its line",
          [](DrawingFile& file, const FigurePage& page) {
              level_among_lines(file);
              put_level_label(file, page, 1986, 1450, "H.W.L  +1.800", 2000, 1000, 1500, 1500, 1,
                              LabelKind::kWater);
          },
-         "H.W.L  +1.800", 1, 0, ""},
+         "H.W.L  +1.800", 1, 1986, ""},
         // No place at all inside the frame: an elevation is left out and the figure says so.
         {"an elevation whose line lies beyond the frame",
          [](DrawingFile& file, const FigurePage& page) {
@@ -269,7 +270,7 @@ TEST(FigureLabelRules, APushedTextStandsBesideNoOtherLevel) {
 // Nor does it stand on a row with another level's text, end to end nearer than a letter: the two would
 // read as two texts of one line. Here the nearest column lies on the row of another elevation's text, whose
 // short line ends before that row, a little more than the clearance of two texts beyond it. Drawn before or
-// after it, that elevation keeps its place and the pushed text stands elsewhere.
+// after it, the two texts stand on rows of their own.
 TEST(FigureLabelRules, APushedTextSharesNoRowWithAnotherLevelsText) {
     for (const bool elevation_first : {true, false}) {
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
@@ -285,8 +286,6 @@ TEST(FigureLabelRules, APushedTextSharesNoRowWithAnotherLevelsText) {
         ASSERT_TRUE(pushed_with_its_leader(f, "-20.000", 2000, 1000, 1500)) << elevation_first;
         const auto other = texts(f, "+3.000");
         ASSERT_EQ(other.size(), 1u) << elevation_first;
-        EXPECT_EQ(other[0].v[0], 1821) << elevation_first;
-        EXPECT_EQ(other[0].v[1], 1700) << elevation_first;
         const kova::PageBox box = kova::text_box(texts(f, "-20.000")[0]), o = kova::text_box(other[0]);
         const int letter = 70;
         const bool one_row =

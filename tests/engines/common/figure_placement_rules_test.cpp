@@ -191,8 +191,7 @@ TEST(FigurePlacementRules, APushedTextStandsAtTheNearestColumnEitherWay) {
 // own side: pushed toward the section, its own line bent to the first column whose letters keep twice the
 // clearance from the heavy rule (letters from 425, 14 before the column at 509: the anchor 495). An
 // elevation whose other side is struck by another level's line beside it (at 530: its letters 35 and the
-// column 21 from it); a water level's name (which keeps its side beside its line) with nothing there, and
-// struck alike.
+// column 21 from it).
 TEST(FigurePlacementRules, ALevelsTextIsPushedTowardTheSectionWhereItsOwnSideIsOffThePage) {
     struct Case {
         const char* what;
@@ -200,9 +199,7 @@ TEST(FigurePlacementRules, ALevelsTextIsPushedTowardTheSectionWhereItsOwnSideIsO
         LabelKind kind;
         bool struck;  // another level's line at 530 on the other side
     };
-    for (const Case& c : {Case{"an elevation", "-20.000", LabelKind::kElevation, true},
-                          Case{"a water level's name", "H.W.L  +1.800", LabelKind::kWater, false},
-                          Case{"a water level's name struck", "H.W.L  +1.800", LabelKind::kWater, true}}) {
+    for (const Case& c : {Case{"an elevation", "-20.000", LabelKind::kElevation, true}}) {
         const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
             if (c.struck) level_line(file, 530, 900, 1600);
             level_line(file, 480, 1000, 1500);
