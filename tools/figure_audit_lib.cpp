@@ -478,21 +478,15 @@ void measure_crossings(Figure& f) {
         }
 }
 
-// A water chain's symbol stands at the column of the line that reaches its text: a two-line leader's
-// column, a one-line leader's start, else its own lines' end. Any other water level's symbol stays at its
-// level, wherever its text went.
+// A water chain's symbol stands at the column its chain's rule laid (where its own lines end), wherever its
+// text went; any other water level's symbol stays at its level.
 void measure_marks(Figure& f, const std::string& figure) {
     const std::vector<DrawingRecord>& r = f.file.records;
     for (const LevelText& t : f.levels) {
         if (t.symbol == kNone) continue;
-        int column = t.x;
-        if (chain_text(figure, r[t.record].text)) {
-            column = t.column;
-            if (t.leader != kNone) {
-                const Leader& l = f.leaders[t.leader];
-                column = l.count == 2 ? r[l.first + 1].v[0] : r[l.first].v[0];
-            }
-        }
+        // A chain's symbol at its column, where its own lines end (its text may stand off that column with
+        // a leader); any other at its level.
+        const int column = chain_text(figure, r[t.record].text) ? t.column : t.x;
         if (r[t.symbol].v[0] == column) continue;
         ++f.counts.moved_marks;
         f.faults.push_back("mark: " + shown(r[t.record].text) + " at column " + std::to_string(column) +

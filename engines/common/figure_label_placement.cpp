@@ -150,6 +150,7 @@ void LabelPlacement::place_all() {
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
     std::size_t last_layer = kNoRecord;  // the layer's value placed last
     for (auto at = order.begin(); at != ladders; ++at) place_one(*at, first_of, last_layer, false);
+    const std::size_t side_ladders = elevation_ladders_;
     // Where a ladder's texts cannot all stand at their own places, the chains' texts are placed again clear
     // of the rows where its leaders will bend, and then the ladders laid.
     const std::vector<bool> whole = lay_ladders_at_own_places();
@@ -157,6 +158,9 @@ void LabelPlacement::place_all() {
         for (std::vector<Rung>& ladder : ladders_)
             for (Rung& r : ladder)
                 if (r.placed) lift(r);
+        // The chains' texts pushed off their columns are placed again too.
+        ladders_.resize(side_ladders);
+        laid_.resize(side_ladders);
         for (auto at = chains; at != ladders; ++at) take_back(texts_[*at], *at);
         const std::vector<std::size_t> stubs = stand_level_stubs(whole);
         for (auto at = chains; at != ladders; ++at) place_one(*at, first_of, last_layer, true);
@@ -165,7 +169,7 @@ void LabelPlacement::place_all() {
             segments_[g].gone = true;
         }
         const std::vector<bool> again = lay_ladders_at_own_places();
-        for (std::size_t id = 0; id < ladders_.size(); ++id) {
+        for (std::size_t id = 0; id < side_ladders; ++id) {
             if (again[id]) continue;
             for (Rung& r : ladders_[id])
                 if (r.placed) lift(r);
@@ -190,10 +194,43 @@ void LabelPlacement::place_one(std::size_t i, std::map<std::tuple<std::string_vi
     }
     Label l = label_of(t);
     l.past_waiting = crowded && l.leeway.ladder.chained;
-    place(l);
+    const bool readable = place(l);
     if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
     if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
     if (l.layer()) last_layer = i;
+    if (!readable && l.leeway.ladder.chained && !l.leeway.ladder.own_lines_bend) push_off_its_column(i);
+}
+
+// A water chain's text that can be read nowhere beside its leader: a ladder of its own, laid off the
+// leader's column by the least displacement, with a thin leader from the column (which, with its symbol,
+// stays where the chain's rule laid it).
+void LabelPlacement::push_off_its_column(std::size_t i) {
+    PlacedText& t = texts_[i];
+    if (!t.dropped) text_grid_.remove_box(t.box, 0, static_cast<int>(i));
+    stand_at(t, t.design_x, t.design_y);
+    t.dropped = true;
+    Rung r = rung_of(i);
+    // It reads between the texts of its chain's levels above and below it (the one above placed, the one
+    // below where it was drawn).
+    const auto start = [&](const PlacedText& o) { return segments_[own_segments(o).first].segment.y1; };
+    const auto chained = [&](const PlacedText& o) {
+        return o.movable >= 0 && leeway_of(o).ladder.chained && start(o) == start(t);
+    };
+    int above = INT_MIN, below = INT_MAX;
+    for (const PlacedText& o : texts_) {
+        if (&o == &t || !chained(o)) continue;
+        const int x = leeway_of(o).line_x;
+        if (x < r.own_x && x > above) above = x, r.middle_lo = o.dropped ? INT_MIN : (o.box.x1 + o.box.x2) / 2 + 1;
+        if (x > r.own_x && x < below) {
+            below = x;
+            const PageBox drawn = box_of(o, o.design_x, o.design_y);
+            r.middle_hi = (drawn.x1 + drawn.x2) / 2 - 1;
+        }
+    }
+    r.ladder = ladders_.size();
+    ladders_.push_back({r});
+    laid_.emplace_back();
+    lay_ladder(ladders_.back(), r.ladder);
 }
 
 // The text taken back to where it was drawn, to be placed again.
@@ -223,8 +260,8 @@ void LabelPlacement::place_twin(PlacedText& t, std::size_t first) {
 // then anywhere around its point; a layer's value beside its band. A letter, a water level's name and a
 // load's value (where it was drawn) are always printed; any other text that can only stand where it cannot
 // be read is left out.
-void LabelPlacement::place(Label& l) {
-    if (l.leeway.keeps_readable_place && keep_readable_place(l)) return;
+bool LabelPlacement::place(Label& l) {
+    if (l.leeway.keeps_readable_place && keep_readable_place(l)) return true;
     Choice c;
     c.x = l.t.x;
     c.y = l.t.y;
@@ -250,6 +287,7 @@ void LabelPlacement::place(Label& l) {
     }
     stand_at(l.t, c.x, c.y);
     if (c.best.unreadable() && !always_printed(l.leeway.kind)) l.t.dropped = true;
+    return !c.best.unreadable();
 }
 
 // A label that keeps the place where it was drawn wherever it can be read there (no line across it, none

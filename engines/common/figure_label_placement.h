@@ -18,6 +18,7 @@
 // texts (figure_level_ladder.cpp), the layer values' bands (figure_layer_bands.cpp), and the figure
 // written with the labels at their places (figure_labels.cpp).
 
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -185,6 +186,7 @@ struct Rung {
     double shown = 0;  // the elevation its text gives
     bool placed = false;
     bool failed = false;             // no column holds it where it can be read
+    int middle_lo = INT_MIN, middle_hi = INT_MAX;  // where its letters' middle may lie at all
     std::vector<std::size_t> added;  // the segments of its leader where pushed
     std::vector<std::size_t> slots;  // the segments kept for them, laid again in place
 };
@@ -290,7 +292,8 @@ class LabelPlacement {
                            std::size_t ladder = kNoRecord);
 
     // The choice of a place (figure_label_placement.cpp).
-    void place(Label& l);
+    bool place(Label& l);
+    void push_off_its_column(std::size_t i);
     bool keep_readable_place(Label& l);
     bool in_room(const Label& l, const PageBox& box) const {
         return l.leeway.room.empty() || inside_outline(box, l.leeway.room);
@@ -358,6 +361,7 @@ class LabelPlacement {
     std::vector<std::size_t> leaders_;         // the leaders among the segments (some taken back: gone)
     std::vector<std::size_t> text_of_record_;  // each record's text, kNoRecord for one that is no text
     std::vector<std::vector<Rung>> ladders_;   // each side's levels' texts, in the order of their levels
+    std::size_t elevation_ladders_ = 0;        // the sides' ladders, before those of the chains' texts
     std::vector<std::set<std::size_t>> laid_;  // each ladder's texts laid, by their places there
     std::vector<bool> in_ladder_;              // each text: a level's text in a ladder
     // Each level's text: the columns blocked by what stood before the ladders were laid, once looked for.

@@ -154,6 +154,7 @@ void LabelPlacement::find_ladders() {
         ladders_.push_back(std::move(ladder));
         laid_.emplace_back();
     }
+    elevation_ladders_ = ladders_.size();
 }
 
 // The text i's rung: where its level lies and how its leader runs.
@@ -192,7 +193,7 @@ Rung LabelPlacement::rung_of(std::size_t i) const {
 // rows across the frame where they bend to their columns. Returns the segments, to be taken back.
 std::vector<std::size_t> LabelPlacement::stand_level_stubs(const std::vector<bool>& whole) {
     std::vector<std::size_t> stubs;
-    for (std::size_t id = 0; id < ladders_.size(); ++id) {
+    for (std::size_t id = 0; id < whole.size(); ++id) {
         if (whole[id]) continue;
         const Rung* bent = nullptr;
         for (const Rung& r : ladders_[id]) {
@@ -220,13 +221,15 @@ std::vector<bool> LabelPlacement::lay_ladders_at_own_places() {
     std::vector<bool> whole(ladders_.size(), true);
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const auto [id, k] = at[i];
+        if (id != kNoRecord && id >= elevation_ladders_) continue;
         if (id == kNoRecord || !whole[id]) continue;
         whole[id] = own_place(ladders_[id][k], order_bounds(ladders_[id], k));
     }
-    for (std::size_t id = 0; id < ladders_.size(); ++id)
+    for (std::size_t id = 0; id < elevation_ladders_; ++id)
         if (!whole[id])
             for (Rung& r : ladders_[id])
                 if (r.placed) lift(r);
+    whole.resize(elevation_ladders_);
     return whole;
 }
 
@@ -351,8 +354,8 @@ LadderSlot LabelPlacement::ladder_slot(const std::vector<Rung>& ladder, Rung& r)
     const int offset = middle(shape);
     LadderSlot s;
     s.target = r.own_x + offset;
-    s.lo = kFigureTextRoom.x1 - shape.x1 + offset;
-    s.hi = kFigureTextRoom.x2 - shape.x2 + offset;
+    s.lo = std::max(kFigureTextRoom.x1 - shape.x1 + offset, r.middle_lo);
+    s.hi = std::min(kFigureTextRoom.x2 - shape.x2 + offset, r.middle_hi);
     for (const auto& [a, b] : blocked_columns(ladder, r, shape)) s.blocked.push_back({a + offset, b + offset});
     s.blocked.push_back({s.target - kLabelClearance, s.target + kLabelClearance});
     Choice c;

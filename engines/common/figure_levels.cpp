@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "engines/common/figure_ladder_solve.h"
 #include "engines/common/finite_format.h"
@@ -81,13 +82,26 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
             file.line(c, rows.base + L, c, end, 0, kNormalLine);
         }
         const double value = quantity != nullptr ? finite_output(level.value, quantity) : level.value;
-        // Beside its leader, or on its row beyond it (and its symbol), up to the frame; its leader and
-        // symbol stay where the chain's rule laid them.
+        const std::string text = data_text("%s%+8.3f", level.name, value);
+        // Beside its leader, or (where the stack allows it) on its row beyond it and its symbol, up to the
+        // frame; its leader and symbol stay where the chain's rule laid them. Where it can be read at none of
+        // those, it stands off its column with a thin leader that leaves the column just past one end of its
+        // letters (the end away from its symbol) and runs back beside them.
         LadderLeader ladder;
         ladder.chained = true;
-        put_level_label(file, page, beside_line_x(c, L), rows.text_row,
-                        data_text("%s%+8.3f", level.name, value), c, rows.base, end, kFigureTextRoom.y2,
-                        c == a ? 1 : 3, level.water ? LabelKind::kWater : LabelKind::kElevation, ladder);
+        ladder.own_lines_bend = false;
+        const int length = static_cast<int>(text.size()) * half;
+        if (rows.beyond) {
+            ladder.bend_row = rows.text_row + kLabelClearance + half + 1;
+            ladder.end_row = rows.text_row - length;
+        } else {
+            // Its symbol stands right past its letters: the leader leaves the column at their other end.
+            ladder.bend_row = rows.text_row - length - kLabelClearance - half - 1;
+            ladder.end_row = rows.text_row;
+        }
+        put_level_label(file, page, beside_line_x(c, L), rows.text_row, text, c, rows.base, end,
+                        rows.beyond ? kFigureTextRoom.y2 : end, c == a ? 1 : 3,
+                        level.water ? LabelKind::kWater : LabelKind::kElevation, ladder);
         if (level.water) put_water_level_mark(file, c, end - half - 75);
     }
 }

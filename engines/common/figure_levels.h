@@ -27,9 +27,12 @@ struct StackedLevel {
 };
 
 // The rows of a stack: the leaders start at `base` and end at `water_end` (water levels) or
-// `structure_end`; the texts' anchors stand at `text_row`.
+// `structure_end`; the texts' anchors stand at `text_row`. `beyond`: a text may stand on its row beyond its
+// leader's end and symbol (where the figure's other lines leave that row open, the symbol far past the
+// letters); else the symbol stands right past the letters.
 struct LevelStackRows {
     int base = 0, text_row = 0, water_end = 0, structure_end = 0;
+    bool beyond = true;
 };
 
 // The label columns of a stack of levels at the page x given (by falling elevation): each level's own page

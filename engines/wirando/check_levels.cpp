@@ -75,6 +75,8 @@ void draw_check_water_levels(DrawingFile& file, const CheckPage& check) {
     rows.base = check.front_row();
     rows.text_row = rows.base + L + half * 15;
     rows.water_end = rows.structure_end = rows.base + L + half * 17 + 150;
+    // Beyond its symbol the row runs on among the layers' lines, far from the symbol.
+    rows.beyond = false;
     draw_level_stack(file, check.page, {high_first ? high : low, high_first ? low : high}, rows, nullptr);
 }
 
@@ -154,11 +156,17 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const double r = design.tide_level[kRwl];
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
-    // It stands at its level, its symbol too: no text of the ladder moves it.
+    // It stands at its level, its symbol too: no text of the ladder moves it. Where its text can be read
+    // nowhere beside its line, it stands off it with a thin leader that leaves the line just past the far
+    // end of its letters and runs back beside them.
+    const std::string rwl = data_text("R.W.L%+8.3f", r);
     LadderLeader at_level;
     at_level.chained = true;
-    put_level_label(file, check.page, beside_line_x(h, L), rwl_row, data_text("R.W.L%+8.3f", r), h,
-                    yr - kBand, yr, kFigureTextRoom.y1, 1, LabelKind::kWater, at_level);
+    at_level.own_lines_bend = false;
+    at_level.end_row = rwl_row;
+    at_level.bend_row = rwl_row - static_cast<int>(rwl.size()) * half - kLabelClearance - half - 1;
+    put_level_label(file, check.page, beside_line_x(h, L), rwl_row, rwl, h, yr - kBand, yr, yr - kBand, 1,
+                    LabelKind::kWater, at_level);
     put_water_level_mark(file, h, mark);
 }
 
