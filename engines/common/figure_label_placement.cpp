@@ -231,6 +231,23 @@ void LabelPlacement::push_off_its_column(std::size_t i) {
     ladders_.push_back({r});
     laid_.emplace_back();
     lay_ladder(ladders_.back(), r.ladder);
+    const LabelLeeway& leeway = leeway_of(t);
+    if (t.pushed || (leeway.last_beyond_forward == 0 && leeway.last_beyond_back == 0)) return;
+    // No column holds it: its row beyond its symbol, where it can be read there.
+    LabelLeeway last = leeway;
+    last.beyond_forward = leeway.last_beyond_forward;
+    last.beyond_back = leeway.last_beyond_back;
+    Label l{t, last};
+    l.stretch = own_stretch(t);
+    Choice c;
+    c.x = t.design_x;
+    c.y = t.design_y;
+    choose_on_line(l, c, label_places(last));
+    if (!c.found || c.best.unreadable()) return;
+    if (!t.dropped) text_grid_.remove_box(t.box, 0, static_cast<int>(i));
+    stand_at(t, c.x, c.y);
+    t.dropped = false;
+    text_grid_.add_box(t.box, 0, static_cast<int>(i));
 }
 
 // The text taken back to where it was drawn, to be placed again.

@@ -28,6 +28,9 @@ struct LadderLeader {
     // the column in half a letter and runs along it to end_row.
     bool own_lines_bend = true;
     int bend_row = 0, end_row = 0;
+    // A chain's text that can be read neither beside its leader nor off its column: its row beyond its
+    // symbol, up to this page y (0: none).
+    int last_row_end = 0;
 };
 
 // How a label may move: along its line (page y) by steps of step_y, up to `forward` steps that way and
@@ -46,6 +49,8 @@ struct LabelLeeway {
     int forward = 0, back = 0;
     int across_x = 0;
     int beyond_forward = 0, beyond_back = 0;
+    // Where a water chain's text is read nowhere nearer (LadderLeader::last_row_end): the steps beyond.
+    int last_beyond_forward = 0, last_beyond_back = 0;
     // A layer's value: its band, between the page x of its two lines and along page y (empty for any other
     // label). Where none of the places above can be read, it tries the other columns across its band where
     // its letters fit between the band's lines, each with its slides, then its row beyond the band's end;

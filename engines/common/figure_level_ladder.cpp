@@ -421,7 +421,8 @@ std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const std::vect
         const PageBox area{kFigureFrame.x1, std::min(shape.y1, column.y1), kFigureFrame.x2,
                            std::max(shape.y2, column.y2)};
         near_segments(area, kReach, [&](const Segment& s, std::size_t) {
-            if (s.owner == kNoRecord) block_by_line(s, shape, column, fixed);
+            // A line of no ladder's text, or of a water chain's text laid before the ladders.
+            if (s.owner == kNoRecord || !in_ladder_[s.owner]) block_by_line(s, shape, column, fixed);
             return true;
         });
         other_texts(texts_[r.text], area, 0, [&](const PlacedText& o) {

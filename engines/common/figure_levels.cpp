@@ -95,9 +95,11 @@ void draw_level_stack(DrawingFile& file, const FigurePage& page, const std::vect
             ladder.bend_row = rows.text_row + kLabelClearance + half + 1;
             ladder.end_row = rows.text_row - length;
         } else {
-            // Its symbol stands right past its letters: the leader leaves the column at their other end.
+            // Its symbol stands right past its letters: the leader leaves the column at their other end;
+            // its row beyond the symbol is the last place it takes.
             ladder.bend_row = rows.text_row - length - kLabelClearance - half - 1;
             ladder.end_row = rows.text_row;
+            ladder.last_row_end = kFigureTextRoom.y2;
         }
         put_level_label(file, page, beside_line_x(c, L), rows.text_row, text, c, rows.base, end,
                         rows.beyond ? kFigureTextRoom.y2 : end, c == a ? 1 : 3,
@@ -115,6 +117,12 @@ void put_level_label(DrawingFile& file, const FigurePage& page, int x, int y, co
     leeway.line_x = line_x;
     leeway.own_lines = own_lines;
     leeway.ladder = ladder;
+    if (ladder.last_row_end != 0) {
+        LabelLeeway last = along_line(kind, y, length, from, to);
+        set_row_beyond(last, y, length, from, to, ladder.last_row_end);
+        leeway.last_beyond_forward = last.beyond_forward;
+        leeway.last_beyond_back = last.beyond_back;
+    }
     // The mirror of its place across its own line: as far from the line on the other side.
     if (kind == LabelKind::kElevation) leeway.across_x = mirrored_anchor_x(x, L, line_x) - x;
     put_figure_label(file, page, x, y, L, text.c_str(), leeway);

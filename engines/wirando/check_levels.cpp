@@ -1,5 +1,6 @@
 #include "engines/wirando/check_levels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -157,14 +158,15 @@ void draw_land_layer_labels(DrawingFile& file, const CheckPage& check) {
     const int h = p.page_x(r);
     line(file, h, yr, h, yr - kBand);
     // It stands at its level, its symbol too: no text of the ladder moves it. Where its text can be read
-    // nowhere beside its line, it stands off it with a thin leader that leaves the line just past the far
-    // end of its letters and runs back beside them.
+    // nowhere beside its line, it stands off it with a thin leader that leaves the line just inside the
+    // band's far end (clear of where the layers' lines end) and runs beside its letters, which move along
+    // the column clear of the bend.
     const std::string rwl = data_text("R.W.L%+8.3f", r);
     LadderLeader at_level;
     at_level.chained = true;
     at_level.own_lines_bend = false;
-    at_level.end_row = rwl_row;
-    at_level.bend_row = rwl_row - static_cast<int>(rwl.size()) * half - kLabelClearance - half - 1;
+    at_level.bend_row = yr - kBand + kLabelClearance + 1;
+    at_level.end_row = rwl_row + kLabelClearance + half + 1;
     put_level_label(file, check.page, beside_line_x(h, L), rwl_row, rwl, h, yr - kBand, yr, yr - kBand, 1,
                     LabelKind::kWater, at_level);
     put_water_level_mark(file, h, mark);
