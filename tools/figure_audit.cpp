@@ -41,10 +41,28 @@
 //   sides    the sides that hold a pair of inv or mid, of all sides ("1/2");
 //   past     the levels' texts with a leader or bent own lines that stand past the far end of their
 //            side's stack: wholly below the text of the side's lowest level, or wholly above the text of
-//            its highest, where a reader takes them for that end's level.
+//            its highest, where a reader takes them for that end's level;
+// and, in the cross-section figures (not SELUVOT's pressure figures, whose page is another):
+//   chain    the pairs of one water chain's texts read upside down by their middles, as mid reads them: in
+//            FENTOLA's division figures (M_*DV) the H.W.L, L.W.L, R.W.L and the structure's top and bottom
+//            (five blanks, then the level), in WIRANDO's check figures (J?_KJKZ) the H.W.L and L.W.L;
+//   over     the pairs of texts whose rooms share more than an edge, a twin (the same string at the
+//            same anchor) not counted;
+//   struck   the texts that a line record's segment crosses or touches, but for the text's own lines, its
+//            leader and its water symbol, and for the frame and the title rule where the text is the title
+//            or the note of what was left out;
+//   out      the texts whose room is not wholly inside the figures' text room (figure_page.h), but for the
+//            title and the note, which stand in the title band;
+//   cross    the pairs of leaders, and levels' own lines bent to a column, that cross at a point inside
+//            both (not at an end of either);
+//   mark     the water symbols not at their column: a chain's at the column of the line that reaches its
+//            text (a two-line leader's column, a one-line leader's start, else its own lines' end), any
+//            other's at its level, wherever its text went.
 // Under a figure's line it names each pair of inv and mid by its side (numbered in the figure's order),
 // the higher level's text first: `side 1: "+3.000" below "+1.850" (wholly)`, or "(by middles)" for a pair
 // of mid alone; and each text of past: `side 2: "+2.200" above "+3.000" (past the end)`.
+// Then each fault of the last six columns by its column's name: `struck: "+1.200" at K ... by L ...`. After
+// the sums, the design with the most of each fault: `most over   GEN_000258 (6)`.
 //
 // With two run folders it audits both side by side ("|" between them), for the designs and figure files
 // both hold, and compares each figure, naming under its line: the texts by their strings (a text of the
@@ -73,358 +91,25 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp932_codec.h"
 #include "report_records/drawing_records.h"
+#include "tools/figure_audit_lib.h"
 
 namespace fs = std::filesystem;
+using figure_audit::audit;
+using figure_audit::Counts;
+using figure_audit::Figure;
+using figure_audit::kLeaderLine;
+using figure_audit::kNone;
+using figure_audit::kOwnLine;
+using figure_audit::kSymbolLine;
+using figure_audit::kText;
+using figure_audit::left_out_note;
+using figure_audit::LevelText;
+using figure_audit::record_text;
+using figure_audit::shown;
 using kova::DrawingRecord;
-using kova::PageBox;
-using kova::PageSegment;
 
 namespace {
-
-// As the label placement draws them.
-constexpr int kLeaderGap = 6;
-constexpr double kMillimetresPerUnit = 0.05;
-constexpr std::size_t kSymbolRecords = 6;
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-// What a record is to the audit.
-enum Role { kOther, kText, kLeaderLine, kOwnLine, kSymbolLine };
-
-struct Leader {
-    std::size_t first = 0, count = 0;  // its records: one, or two that bend to a column; none: count 0
-};
-
-struct LevelText {
-    std::size_t record = 0;      // its text
-    std::size_t first_line = 0;  // its own lines: the records from this one up to its text
-    bool straight = false;       // they draw its level as one line of constant x, bent to a column or not
-    bool bent = false;
-    int x = 0, column = 0;
-    int from = 0, to = 0;  // the rows of its own lines
-    PageBox box;
-    std::size_t leader = kNone;  // among the figure's leaders
-    int side = -1;
-};
-
-struct Counts {
-    long texts = 0, leaders = 0, crossed = 0, led = 0, bent = 0, inverted = 0, by_middles = 0, sides = 0,
-         upside_down_sides = 0, past_end = 0;
-    double leader_mm = 0;
-    Counts& operator+=(const Counts& o) {
-        texts += o.texts;
-        leaders += o.leaders;
-        crossed += o.crossed;
-        led += o.led;
-        bent += o.bent;
-        inverted += o.inverted;
-        by_middles += o.by_middles;
-        sides += o.sides;
-        upside_down_sides += o.upside_down_sides;
-        past_end += o.past_end;
-        leader_mm += o.leader_mm;
-        return *this;
-    }
-};
-
-struct Figure {
-    kova::DrawingRecords file;
-    std::vector<Role> role;             // of each record
-    std::vector<std::size_t> level_of;  // of each own line and symbol line: its level's text among levels
-    std::vector<Leader> leaders;
-    std::vector<LevelText> levels;
-    std::vector<std::string> notes;  // the pairs read upside down, the texts past the end of their stack
-    Counts counts;
-    long doubtful = 0;  // thin solid lines right after a text that are no leader
-};
-
-std::string read_bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A signed number with three decimals, a water level's name and blanks before it or not: "  -4.000",
-// "H.W.L  +1.800".
-bool level_text(std::string_view t) {
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    const std::size_t sign = t.find_last_of("+-");
-    if (sign == std::string_view::npos) return false;
-    const std::string_view number = t.substr(sign + 1), name = t.substr(0, sign);
-    const std::size_t point = number.find('.');
-    if (point == std::string_view::npos || point == 0 || number.size() - point != 4) return false;
-    for (std::size_t k = 0; k < number.size(); ++k)
-        if (k != point && (number[k] < '0' || number[k] > '9')) return false;
-    const std::string_view bare = name.substr(0, name.find_last_not_of(' ') + 1);
-    return bare.empty() || bare == "H.W.L" || bare == "L.W.L" || bare == "R.W.L";
-}
-
-// A level's text with a water level's name (level_text holds).
-bool water_level_text(std::string_view t) {
-    return t.find(".W.L") != std::string_view::npos;
-}
-
-// A text of the figure as printed, in double quotes, without its leading blanks.
-std::string shown(std::string_view cp932) {
-    const std::string s = kova::utf8_from_cp932_lenient(cp932);
-    std::string out(1, '"');
-    out.append(s, std::min(s.size(), s.find_first_not_of(' ')));
-    out.push_back('"');
-    return out;
-}
-
-bool constant_x_line(const DrawingRecord& r) {
-    return r.kind == 'L' && r.v[0] == r.v[2];
-}
-
-// Whether the line record may be a leader: a thin solid line.
-bool leader_line(const DrawingRecord& line) {
-    return line.kind == 'L' && line.v[4] == 0 && line.v[5] == kova::kThinLine;
-}
-
-// Whether the second line starts where the first ends.
-bool joined(const DrawingRecord& a, const DrawingRecord& b) {
-    return a.v[2] == b.v[0] && a.v[3] == b.v[1];
-}
-
-// Whether the point lies in the box grown by `grow` (and a unit for rounding).
-bool near_box(int x, int y, const PageBox& b, int grow) {
-    return x >= b.x1 - grow - 1 && x <= b.x2 + grow + 1 && y >= b.y1 - grow - 1 && y <= b.y2 + grow + 1;
-}
-
-PageSegment segment(const DrawingRecord& r) {
-    return {r.v[0], r.v[1], r.v[2], r.v[3], r.v[5]};
-}
-
-// The leader right after the text record k: two thin lines, the first across to a column, the second
-// along it to end beside the text (within a letter of its room); or one thin line ending at the text's
-// room grown by the leader's gap.
-Leader leader_after(const std::vector<DrawingRecord>& r, std::size_t k) {
-    const PageBox b = kova::text_box(r[k]);
-    if (b.empty()) return {};
-    if (k + 2 < r.size()) {
-        const DrawingRecord &across = r[k + 1], &along = r[k + 2];
-        // The column runs beside the text: within a letter of its room across, along its rows.
-        const int letter = r[k].v[2];
-        if (leader_line(across) && leader_line(along) && !constant_x_line(across) && constant_x_line(along) &&
-            joined(across, along) && along.v[0] >= b.x1 - letter && along.v[0] <= b.x2 + letter &&
-            std::min(along.v[1], along.v[3]) <= b.y2 && std::max(along.v[1], along.v[3]) >= b.y1)
-            return {k + 1, 2};
-    }
-    if (k + 1 < r.size() && leader_line(r[k + 1]) && near_box(r[k + 1].v[2], r[k + 1].v[3], b, kLeaderGap))
-        return {k + 1, 1};
-    return {};
-}
-
-// The own lines of the level's text at record k, among the records before it that are nothing else yet;
-// false where there are none.
-bool find_own_lines(const Figure& f, std::size_t k, LevelText& t) {
-    const std::vector<DrawingRecord>& r = f.file.records;
-    const auto free_line = [&](std::size_t j) { return r[j].kind == 'L' && f.role[j] == kOther; };
-    const auto rows = [&](std::size_t first) {
-        t.first_line = first;
-        t.from = std::min(r[first].v[1], r[first].v[3]);
-        t.to = std::max(r[first].v[1], r[first].v[3]);
-        for (std::size_t j = first + 1; j < k; ++j) {
-            t.from = std::min({t.from, r[j].v[1], r[j].v[3]});
-            t.to = std::max({t.to, r[j].v[1], r[j].v[3]});
-        }
-    };
-    if (k == 0 || !free_line(k - 1)) return false;
-    const DrawingRecord& last = r[k - 1];
-    if (constant_x_line(last)) {
-        // Bent from its level to a column: the first line's x is its level's.
-        if (k >= 3 && free_line(k - 2) && free_line(k - 3)) {
-            const DrawingRecord &start = r[k - 3], &across = r[k - 2];
-            const auto alike = [&](const DrawingRecord& o) {
-                return o.v[4] == last.v[4] && o.v[5] == last.v[5];
-            };
-            if (constant_x_line(start) && !constant_x_line(across) && joined(start, across) &&
-                joined(across, last) && alike(start) && alike(across)) {
-                rows(k - 3);
-                t.straight = t.bent = true;
-                t.x = start.v[0];
-                t.column = last.v[0];
-                return true;
-            }
-        }
-        rows(k - 1);
-        t.straight = true;
-        t.x = t.column = last.v[0];
-        return true;
-    }
-    // An inclined line after its level's line, from the same x.
-    if (k >= 2 && free_line(k - 2) && constant_x_line(r[k - 2]) && r[k - 2].v[0] == last.v[0]) {
-        rows(k - 2);
-        t.x = t.column = last.v[0];
-        return true;
-    }
-    return false;
-}
-
-// SELUVOT's pressure figures write a level's text before its lines.
-bool reads_levels(const fs::path& p) {
-    return !p.filename().string().starts_with("DOATU");
-}
-
-void find_leaders_and_levels(Figure& f, bool levels) {
-    const std::vector<DrawingRecord>& r = f.file.records;
-    f.role.assign(r.size(), kOther);
-    f.level_of.assign(r.size(), kNone);
-    for (std::size_t k = 0; k < r.size(); ++k) {
-        if (r[k].kind != 'K') continue;
-        f.role[k] = kText;
-        ++f.counts.texts;
-        const Leader leader = leader_after(r, k);
-        if (leader.count > 0) {
-            for (std::size_t j = 0; j < leader.count; ++j) f.role[leader.first + j] = kLeaderLine;
-            f.leaders.push_back(leader);
-        } else if (k + 1 < r.size() && leader_line(r[k + 1])) {
-            ++f.doubtful;
-        }
-        LevelText t;
-        t.record = k;
-        if (!levels || !level_text(r[k].text) || !find_own_lines(f, k, t)) continue;
-        const std::size_t index = f.levels.size();
-        for (std::size_t j = t.first_line; j < k; ++j) {
-            f.role[j] = kOwnLine;
-            f.level_of[j] = index;
-        }
-        t.box = kova::text_box(r[k]);
-        std::size_t after = k + 1;
-        if (leader.count > 0) {
-            t.leader = f.leaders.size() - 1;
-            after += leader.count;
-            // A two-line leader leaves its level's line, which stays with its symbol.
-        }
-        if (water_level_text(r[k].text) && after + kSymbolRecords <= r.size() &&
-            std::all_of(r.begin() + static_cast<std::ptrdiff_t>(after),
-                        r.begin() + static_cast<std::ptrdiff_t>(after + kSymbolRecords),
-                        [](const DrawingRecord& s) { return s.kind == 'L'; })) {
-            for (std::size_t j = after; j < after + kSymbolRecords; ++j) {
-                f.role[j] = kSymbolLine;
-                f.level_of[j] = index;
-            }
-        }
-        f.levels.push_back(t);
-    }
-}
-
-// Sides: levels whose own lines share rows, joined until none is left to join; numbered in file order.
-int group_levels(std::vector<LevelText>& levels) {
-    int sides = 0;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i].side >= 0) continue;
-        levels[i].side = sides;
-        std::vector<std::size_t> open{i};
-        while (!open.empty()) {
-            const std::size_t k = open.back();
-            open.pop_back();
-            for (std::size_t j = 0; j < levels.size(); ++j)
-                if (levels[j].side < 0 && levels[j].from <= levels[k].to && levels[k].from <= levels[j].to) {
-                    levels[j].side = sides;
-                    open.push_back(j);
-                }
-        }
-        ++sides;
-    }
-    return sides;
-}
-
-void measure_leaders(Figure& f) {
-    const std::vector<DrawingRecord>& r = f.file.records;
-    for (const Leader& l : f.leaders) {
-        std::vector<PageSegment> pieces;
-        for (std::size_t j = l.first; j < l.first + l.count; ++j) {
-            pieces.push_back(segment(r[j]));
-            f.counts.leader_mm +=
-                std::hypot(r[j].v[2] - r[j].v[0], r[j].v[3] - r[j].v[1]) * kMillimetresPerUnit;
-        }
-        const PageSegment start{r[l.first].v[0], r[l.first].v[1], r[l.first].v[0], r[l.first].v[1]};
-        // Each level once: by where its lines start.
-        std::set<std::pair<int, int>> crossed;
-        for (const LevelText& t : f.levels) {
-            bool starts_on = false, meets = false;
-            for (std::size_t j = t.first_line; j < t.record; ++j) {
-                const PageSegment own = segment(r[j]);
-                starts_on = starts_on || kova::segments_meet(own, start, 0);
-                for (const PageSegment& p : pieces) meets = meets || kova::segments_meet(own, p, 0);
-            }
-            if (meets && !starts_on) crossed.insert({r[t.first_line].v[0], r[t.first_line].v[1]});
-        }
-        f.counts.crossed += static_cast<long>(crossed.size());
-    }
-    f.counts.leaders = static_cast<long>(f.leaders.size());
-}
-
-// Twice a text's middle in page x.
-long middle2(const PageBox& b) {
-    return static_cast<long>(b.x1) + b.x2;
-}
-
-void measure_order(Figure& f, int sides) {
-    const std::vector<LevelText>& v = f.levels;
-    const std::vector<DrawingRecord>& r = f.file.records;
-    const auto side_name = [](int side) { return "side " + std::to_string(side + 1) + ": "; };
-    f.counts.sides = sides;
-    std::vector<bool> upside_down(static_cast<std::size_t>(sides), false);
-    for (const LevelText& t : v) {
-        if (t.leader != kNone) ++f.counts.led;
-        if (t.bent) ++f.counts.bent;
-    }
-    for (std::size_t i = 0; i < v.size(); ++i)
-        for (std::size_t j = i + 1; j < v.size(); ++j) {
-            if (v[i].side != v[j].side || v[i].x == v[j].x) continue;
-            const LevelText &high = v[i].x < v[j].x ? v[i] : v[j], &low = v[i].x < v[j].x ? v[j] : v[i];
-            const bool wholly = high.box.x1 > low.box.x2;
-            if (!wholly && middle2(high.box) <= middle2(low.box)) continue;
-            ++f.counts.by_middles;
-            if (wholly) ++f.counts.inverted;
-            upside_down[static_cast<std::size_t>(high.side)] = true;
-            f.notes.push_back(side_name(high.side) + shown(r[high.record].text) + " below " +
-                              shown(r[low.record].text) + (wholly ? " (wholly)" : " (by middles)"));
-        }
-    f.counts.upside_down_sides = std::count(upside_down.begin(), upside_down.end(), true);
-    // The ends of each side's stack: its highest and lowest levels' x.
-    std::map<int, std::pair<int, int>> ends;
-    for (const LevelText& t : v) {
-        auto [it, first] = ends.try_emplace(t.side, t.x, t.x);
-        if (!first) it->second = {std::min(it->second.first, t.x), std::max(it->second.second, t.x)};
-    }
-    for (const LevelText& t : v) {
-        if (t.leader == kNone && !t.bent) continue;
-        const auto [top, bottom] = ends.at(t.side);
-        for (const LevelText& o : v) {
-            if (o.side != t.side || &o == &t) continue;
-            const bool below_lowest = o.x == bottom && t.x < bottom && t.box.x1 > o.box.x2;
-            const bool above_highest = o.x == top && t.x > top && t.box.x2 < o.box.x1;
-            if (!below_lowest && !above_highest) continue;
-            ++f.counts.past_end;
-            f.notes.push_back(side_name(t.side) + shown(r[t.record].text) +
-                              (below_lowest ? " below " : " above ") + shown(r[o.record].text) +
-                              " (past the end)");
-            break;
-        }
-    }
-}
-
-Figure audit(const fs::path& p) {
-    Figure f;
-    f.file = kova::parse_drawing_records(read_bytes(p));
-    if (!f.file.problems.empty())
-        std::fprintf(stderr, "figure_audit: %s: %zu lines that are no record, left out\n", p.c_str(),
-                     f.file.problems.size());
-    find_leaders_and_levels(f, reads_levels(p));
-    if (f.doubtful > 0)
-        std::fprintf(stderr,
-                     "figure_audit: %s: %ld thin lines right after a text that do not end at it, not "
-                     "counted as leaders\n",
-                     p.c_str(), f.doubtful);
-    const int sides = group_levels(f.levels);
-    measure_leaders(f);
-    measure_order(f, sides);
-    return f;
-}
 
 // The strings of the figure's texts.
 std::multiset<std::string> texts(const Figure& f) {
@@ -432,15 +117,6 @@ std::multiset<std::string> texts(const Figure& f) {
     for (const DrawingRecord& r : f.file.records)
         if (r.kind == 'K') out.insert(r.text);
     return out;
-}
-
-std::string record_text(const DrawingRecord& r) {
-    std::string s(1, r.kind);
-    for (int k = 0; k < kova::record_fields(r.kind); ++k) {
-        s.push_back(' ');
-        s.append(std::to_string(r.v[static_cast<std::size_t>(k)]));
-    }
-    return s;
 }
 
 // A record as the comparison takes it, and how to name it.
@@ -486,12 +162,15 @@ std::vector<Compared> fixed_records(const Figure& f) {
 std::string counts_line(const Counts& c) {
     char s[200];
     const std::string sides = std::to_string(c.upside_down_sides) + "/" + std::to_string(c.sides);
-    std::snprintf(s, sizeof s, "%5ld %4ld %8.1f %7ld %4ld %4ld %4ld %4ld %7s %4ld", c.texts, c.leaders,
-                  c.leader_mm, c.crossed, c.led, c.bent, c.inverted, c.by_middles, sides.c_str(), c.past_end);
+    std::snprintf(s, sizeof s,
+                  "%5ld %4ld %8.1f %7ld %4ld %4ld %4ld %4ld %7s %4ld %5ld %4ld %6ld %4ld %5ld %4ld", c.texts,
+                  c.leaders, c.leader_mm, c.crossed, c.led, c.bent, c.inverted, c.by_middles, sides.c_str(),
+                  c.past_end, c.chain, c.overlapping, c.struck, c.outside, c.crossing, c.moved_marks);
     return s;
 }
 
-const char* const kHeader = "texts lead       mm crossed  led bent  inv  mid   sides past";
+const char* const kHeader =
+    "texts lead       mm crossed  led bent  inv  mid   sides past chain over struck  out cross mark";
 
 bool has_figures(const fs::path& d) {
     for (const auto& e : fs::directory_iterator(d))
@@ -526,12 +205,6 @@ std::vector<std::string> lacking(const std::multiset<std::string>& a, const std:
     std::vector<std::string> out;
     std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out));
     return out;
-}
-
-// The note of what a figure left out, in its title band: it names its counts, so it changes with them.
-bool left_out_note(const std::string& text) {
-    static const std::string start = kova::cp932_from_utf8("※図に収まらない");
-    return text.starts_with(start);
 }
 
 // Compares two figures; appends what differs to `notes` and returns whether nothing was lost and the
@@ -583,6 +256,16 @@ int run(const std::vector<fs::path>& runs, bool summary) {
     std::printf("%-42s %-12s %s%s%s\n", "design", "figure", kHeader, two ? "   |  " : "", two ? kHeader : "");
     std::vector<Counts> all(runs.size());
     long figures = 0, unsound = 0;
+    // The design with the most of each fault, in the first run.
+    struct Worst {
+        const char* name;
+        long Counts::*count;
+        long most;
+        std::string design;
+    } worst[] = {{"inv", &Counts::inverted, 0, {}},   {"mid", &Counts::by_middles, 0, {}},
+                 {"chain", &Counts::chain, 0, {}},    {"over", &Counts::overlapping, 0, {}},
+                 {"struck", &Counts::struck, 0, {}},  {"out", &Counts::outside, 0, {}},
+                 {"cross", &Counts::crossing, 0, {}}, {"mark", &Counts::moved_marks, 0, {}}};
     if (two)
         for (const auto& [name, folder] : found[1])
             if (!found[0].count(name)) std::printf("%-42s only in the second run\n", name.c_str());
@@ -609,9 +292,11 @@ int run(const std::vector<fs::path>& runs, bool summary) {
                 f.push_back(audit(found[1].at(name) / n));
             }
             std::vector<std::string> notes = f[0].notes;
+            notes.insert(notes.end(), f[0].faults.begin(), f[0].faults.end());
             if (two) {
                 for (std::string& s : notes) s = "first run: " + s;
                 for (const std::string& s : f[1].notes) notes.push_back("second run: " + s);
+                for (const std::string& s : f[1].faults) notes.push_back("second run: " + s);
                 ++figures;
                 if (!compare(f[0], f[1], notes)) ++unsound;
             }
@@ -626,10 +311,17 @@ int run(const std::vector<fs::path>& runs, bool summary) {
         if (two) std::printf("   |  %s", counts_line(sum[1]).c_str());
         std::printf("\n");
         for (std::size_t k = 0; k < sum.size(); ++k) all[k] += sum[k];
+        for (Worst& w : worst)
+            if (sum[0].*w.count > w.most) {
+                w.most = sum[0].*w.count;
+                w.design = name;
+            }
     }
     std::printf("%-42s %-12s %s", "(all designs)", "", counts_line(all[0]).c_str());
     if (two) std::printf("   |  %s", counts_line(all[1]).c_str());
     std::printf("\n");
+    for (const Worst& w : worst)
+        if (w.most > 0) std::printf("most %-6s %s (%ld)\n", w.name, w.design.c_str(), w.most);
     if (two)
         std::printf("%ld figure files compared, %ld with a text lost or other records changed\n", figures,
                     unsound);

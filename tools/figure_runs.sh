@@ -24,16 +24,4 @@ for s in SAMPLE1 SAMPLE2 SAMPLE3; do
     cp "$program/samples/$s.MBJ" "$out/${s}_PROJECT/KOVABLK.CAL"
     cp "$program/DUZ_DAT.CST" "$out/${s}_PROJECT/"
 done
-export program
-find "$out" -mindepth 1 -maxdepth 1 -type d | sort | xargs -P "$jobs" -I{} sh -c '
-    cd "{}"
-    for e in ZUMELTO WIRANDO TOMBARI FENTOLA HEMIRON SELUVOT DORIVEX QUESTAL; do
-        c=0
-        SOURCE_DATE_EPOCH=1700000000 "$program/$e" </dev/null >"$e.out" 2>"$e.err" || c=$?
-        echo "$e $c" >>exit_codes
-    done
-'
-# The designs with an engine that did not end with exit code 0.
-for f in "$out"/*/exit_codes; do
-    if grep -qv ' 0$' "$f"; then echo "$(basename "$(dirname "$f")"): $(grep -v ' 0$' "$f" | tr '\n' ' ')"; fi
-done
+"$(dirname "$0")/figure_run_engines.sh" "$program" "$out" "$jobs" ZUMELTO WIRANDO TOMBARI FENTOLA HEMIRON SELUVOT DORIVEX QUESTAL

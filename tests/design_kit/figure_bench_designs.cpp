@@ -29,12 +29,11 @@
 #include <string_view>
 #include <vector>
 
-#include "kova_win/blocks/block_outline.h"
-#include "kova_win/design/custom_data_file.h"
 #include "kova_win/design/design_data.h"
 #include "kova_win/design/design_files.h"
 #include "kova_win/design/user_prompt.h"
 #include "tests/design_kit/design_kit.h"
+#include "tests/design_kit/figure_design_kit.h"
 #include "tests/engines/fentola/figure_designs.h"
 
 namespace fs = std::filesystem;
@@ -50,25 +49,6 @@ void write_file(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-bool write_calc(kova::DesignData& d, const fs::path& folder) {
-    fs::create_directories(folder);
-    if (!kova::WriteCustomDataFile(folder / kova::kCustomDataFileName, d.cst_value)) return false;
-    // as the run command writes the pair, in the folder it runs in
-    d.app_path = folder.string();
-    kova::RecordingPrompt prompt;
-    int status = -1;
-    kova::WriteDesignFiles(d, "CAL", 1, status, prompt);
-    return status == 0;
-}
-
-std::unique_ptr<kova::DesignData> sample(const fs::path& program, const char* name) {
-    auto d = kova::test::new_design();
-    kova::RecordingPrompt prompt;
-    kova::ReadProjectFiles(*d, (program / "samples" / name).string(), prompt);
-    if (!prompt.boxes.empty()) return nullptr;
-    return d;
-}
-
 // The line of the conditions file that holds the three tide levels, its first value replaced.
 void first_tide_level(const fs::path& folder, const std::string& value) {
     std::istringstream in(read_file(folder / "KOVAJKN.CAL"));
@@ -81,30 +61,13 @@ void first_tide_level(const fs::path& folder, const std::string& value) {
     write_file(folder / "KOVAJKN.CAL", out);
 }
 
-// The side's layers between its consecutive action points (one fewer than the points), each with the
-// properties given.
-void layers_between_points(kova::DesignData& d, std::size_t side, const kova::SoilLayerProps& props) {
-    const kova::ActionPointList& a = d.action_pt[side];
-    for (std::size_t k = 0; k + 1 < static_cast<std::size_t>(a.count); ++k) {
-        kova::SoilLayerProps& layer = d.soil_layer[side][k];
-        layer = props;
-        layer.top = a.y[k];
-        layer.bottom = a.y[k + 1];
-    }
-}
-
 // The side's action points at the levels given in hundredths of a metre (so that every level is a round
-// value), from the top down, all at the x of its first point, with layers of the given properties
-// between them.
+// value), from the top down, with layers of the given properties between them.
 void side_points(kova::DesignData& d, std::size_t side, const std::vector<int>& hundredths,
                  const kova::SoilLayerProps& props) {
-    kova::ActionPointList& a = d.action_pt[side];
-    a.count = static_cast<int>(hundredths.size());
-    for (std::size_t k = 0; k < hundredths.size(); ++k) {
-        a.x[k] = a.x[0];
-        a.y[k] = hundredths[k] / 100.0;
-    }
-    layers_between_points(d, side, props);
+    std::vector<double> levels;
+    for (const int h : hundredths) levels.push_back(h / 100.0);
+    figure_kit::side_points(d, side, levels, props);
 }
 
 // Thicknesses of thin layers, 0.4 m to 1.4 m, in hundredths; a side starts at its own offset.
@@ -160,37 +123,6 @@ std::vector<int> then(std::vector<int> first, const std::vector<int>& more) {
     return first;
 }
 
-// SAMPLE1's body (slot 1, 10 m wide from -10 to +1) made an L-shaped block of the same extent: the
-// footing form with a haunch (variant 1), with counterforts and a sand fill, its outline and inner lines
-// built from its dimensions as the window builds them.
-void l_shaped_body(kova::DesignData& d) {
-    kova::WallBlock& w = d.wall_blk[1];
-    w.type = kova::kBlockLShaped;
-    kova::LBlockLayout& l = w.lblk;
-    l.name = w.vtx.name;
-    l.sub_kind = 1;
-    const double x0 = 2, y0 = -10;
-    const double H = 11, S = 1.2, A2 = 2.5, A3 = 0.8, B0 = 8.8, B1 = 0.8, B2 = 2.5, B3 = 1.2, D0 = 0.5,
-                 D1 = 0.3;
-    l.origin_x = x0;
-    l.origin_y = y0;
-    l.unit_weight[kova::kWetUnitWeight] = 24;
-    l.unit_weight[kova::kSubmergedUnitWeight] = 14;
-    l.count_a = 2;
-    l.dim_table[0] = {H, S, A2, A3, 0};
-    l.dim_table[1] = {B0, B1, B2, B3, 0};
-    l.dim_table[2] = {4, 0.4, 0, 0, 0};
-    l.dim_table[3] = {D0, D1, 0, 0, 0};
-    l.part_count = 1;
-    l.part_name[0] = "中詰砂";
-    l.part_dim[kova::kFillThickness][0] = H - S;
-    l.part_dim[kova::kFillGammaSaturated][0] = 20;
-    l.part_dim[kova::kFillGammaWet][0] = 18;
-    l.part_dim[kova::kFillGammaSubmerged][0] = 10;
-    kova::BuildBlockOutline(d, 1);
-    kova::CalcBlockLabelPoint(d, 1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,15 +133,15 @@ int main(int argc, char** argv) {
     const fs::path out = argv[1], program = argv[2];
     bool ok = true;
     const auto put = [&](const char* name, kova::DesignData* d) {
-        if (d == nullptr || !write_calc(*d, out / name)) {
+        if (d == nullptr || !figure_kit::write_calc(*d, out / name)) {
             std::cerr << name << ": the design could not be written\n";
             ok = false;
         }
     };
 
-    auto s1 = sample(program, "SAMPLE1");
+    auto s1 = figure_kit::sample(program, "SAMPLE1");
     put("SAMPLE1", s1.get());
-    auto dims = sample(program, "SAMPLE1");
+    auto dims = figure_kit::sample(program, "SAMPLE1");
     if (dims != nullptr)
         for (int side = 0; side < 2; ++side) {
             dims->dim_cnt[side] = 50;
@@ -237,8 +169,8 @@ int main(int argc, char** argv) {
     put("EVERY_ITEM_FILLED", kova::test::design_past_the_rooms().get());
     put("WALL_WITH_PULL_OUT_CHECK", kova::test::layered_quay("WALL", kova::kWallForm, 1).get());
 
-    put("SAMPLE2", sample(program, "SAMPLE2").get());
-    put("SAMPLE3", sample(program, "SAMPLE3").get());
+    put("SAMPLE2", figure_kit::sample(program, "SAMPLE2").get());
+    put("SAMPLE3", figure_kit::sample(program, "SAMPLE3").get());
     for (const int shape : kova::test::kEveryImprovementShape)
         put(("QUAY_SHAPE_" + std::to_string(shape)).c_str(), figure_test::quay_on_every_shape(shape).get());
     {
@@ -253,7 +185,7 @@ int main(int argc, char** argv) {
         put("QUAY_VERTEX_FAR_OUT", d.get());
     }
     // SAMPLE1 with 15 action points a side, 1 m apart from each side's first: 14 layers of 1 m.
-    if (auto d = sample(program, "SAMPLE1")) {
+    if (auto d = figure_kit::sample(program, "SAMPLE1")) {
         for (int side = 0; side < 2; ++side) {
             kova::ActionPointList& a = d->action_pt[static_cast<std::size_t>(side)];
             const double top = a.y[0], x = a.x[0];
@@ -263,13 +195,13 @@ int main(int argc, char** argv) {
                 a.x[k] = x;
                 a.y[k] = top - static_cast<double>(k);
             }
-            layers_between_points(*d, static_cast<std::size_t>(side), props);
+            figure_kit::layers_between_points(*d, static_cast<std::size_t>(side), props);
         }
         put("SAMPLE1_15_ACTION_POINTS", d.get());
     }
     // SAMPLE1 with 14 thin layers a side, 0.4 m to 1.4 m thick, and its water levels 0.1 m to 0.3 m from
     // the land side's layer boundaries: level lines close together, bands a few millimetres wide.
-    if (auto d = sample(program, "SAMPLE1")) {
+    if (auto d = figure_kit::sample(program, "SAMPLE1")) {
         for (const std::size_t side : {kova::kPassiveSide, kova::kActiveSide})
             side_points(*d, side, levels_down(top_of(*d, side), 15, kThinLayers, 7 * (1 - side)),
                         d->soil_layer[side][0]);
@@ -285,7 +217,7 @@ int main(int argc, char** argv) {
     for (const std::size_t n : {5, 10, 15})
         for (const bool thin : {false, true}) {
             if (thin && n == 15) continue;
-            auto d = sample(program, "SAMPLE1");
+            auto d = figure_kit::sample(program, "SAMPLE1");
             if (d == nullptr) break;
             for (const std::size_t side : {kova::kPassiveSide, kova::kActiveSide}) {
                 std::vector<int> y = levels_down(kNearTidesTop[side], n, kNearTides[side], 0);
@@ -302,7 +234,7 @@ int main(int argc, char** argv) {
         }
     // SAMPLE1 with 15 land points, 0.05 m to 0.15 m from its water levels (four about each) between the
     // ground and its -4.0 and -20.0.
-    if (auto d = sample(program, "SAMPLE1")) {
+    if (auto d = figure_kit::sample(program, "SAMPLE1")) {
         side_points(*d, kova::kActiveSide,
                     {300, 195, 185, 175, 165, 75, 65, 55, 45, 15, 5, -5, -15, -400, -2000},
                     d->soil_layer[kova::kActiveSide][0]);
@@ -310,13 +242,10 @@ int main(int argc, char** argv) {
     }
     // SAMPLE3 with 14 clay layers a side, 0.4 m to 1.2 m thick (the sea side's last top above the
     // improved body's base at -20.0, as the earth-pressure engine requires).
-    if (auto d = sample(program, "SAMPLE3")) {
+    if (auto d = figure_kit::sample(program, "SAMPLE3")) {
         for (const std::size_t side : {kova::kPassiveSide, kova::kActiveSide}) {
             kova::SoilLayerProps props = d->soil_layer[side][0];
-            props.clay = 1;
-            props.phi = 0;
-            props.cohesion = 40;
-            props.cohesion_grad = 2;
+            figure_kit::make_clay(props);
             side_points(*d, side, levels_down(top_of(*d, side), 15, kThinClayLayers, 7 * side), props);
         }
         put("SAMPLE3_14_THIN_CLAY_LAYERS", d.get());
@@ -324,7 +253,7 @@ int main(int argc, char** argv) {
     // SAMPLE1 with nine land layers 0.05 m to 0.15 m thick from +2.4 to +1.3 below the ground and a last one
     // down to -4.0, and its water levels moved inside the nine (H.W.L +1.8, L.W.L +1.4, R.W.L +1.55): the
     // figures' texts of levels close together above the land side's lowest level.
-    if (auto d = sample(program, "SAMPLE1")) {
+    if (auto d = figure_kit::sample(program, "SAMPLE1")) {
         side_points(*d, kova::kActiveSide, {300, 240, 230, 215, 205, 190, 185, 170, 160, 145, 130, -400},
                     d->soil_layer[kova::kActiveSide][0]);
         d->tide_level = {1.8, 1.4, 1.55};
@@ -383,7 +312,7 @@ int main(int argc, char** argv) {
             {"SAMPLE2_10_THIN_LAYERS_ABOUT_TIDES", "SAMPLE2", sea_about, land_about, {}},
         };
         for (const auto& c : crowded) {
-            auto d = sample(program, c.sample);
+            auto d = figure_kit::sample(program, c.sample);
             if (d == nullptr) {
                 put(c.name, nullptr);
                 continue;
@@ -391,16 +320,11 @@ int main(int argc, char** argv) {
             const bool clay = std::string_view(c.sample) == "SAMPLE3";
             for (const std::size_t side : {kova::kPassiveSide, kova::kActiveSide}) {
                 kova::SoilLayerProps props = d->soil_layer[side][0];
-                if (clay) {
-                    props.clay = 1;
-                    props.phi = 0;
-                    props.cohesion = 40;
-                    props.cohesion_grad = 2;
-                }
+                if (clay) figure_kit::make_clay(props);
                 side_points(*d, side, side == kova::kPassiveSide ? c.sea : c.land, props);
             }
             if (c.tides) d->tide_level = *c.tides;
-            if (c.l_shaped) l_shaped_body(*d);
+            if (c.l_shaped) figure_kit::l_shaped_body(*d);
             put(c.name, d.get());
         }
     }
@@ -421,11 +345,11 @@ int main(int argc, char** argv) {
         {"SAMPLE1", "SAMPLE1_LWL_ON_AN_ELEVATION", {1.8, -20.0, 0.6}},
     };
     for (const auto& m : moved_water)
-        if (auto d = sample(program, m.sample)) {
+        if (auto d = figure_kit::sample(program, m.sample)) {
             d->tide_level = m.tides;
             put(m.name, d.get());
         }
-    if (auto d = sample(program, "SAMPLE1")) {
+    if (auto d = figure_kit::sample(program, "SAMPLE1")) {
         d->tide_level[kova::kRwl] = -3.9;
         put("SAMPLE1_RWL_NEAR_A_LAYER", d.get());
         const double seabed = d->soil_layer[kova::kPassiveSide][0].top;

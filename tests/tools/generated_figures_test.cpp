@@ -1,0 +1,85 @@
+// The figures of generated crowded designs (tests/design_kit/generated_designs.h) held to what
+// tools/figure_audit reads in them: no water chain read upside down, no texts over each other, no text
+// struck by a line that is not its own, none outside the figures' text room, no leaders crossing, and no
+// side's elevations read upside down. The seeds are fixed; the designs are split into shards, one suite
+// each, so that CTest runs them side by side. KOVA_GENERATED_DESIGNS sets how many designs in all (100 if
+// unset).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/design_kit/figure_design_kit.h"
+#include "tests/design_kit/generated_designs.h"
+#include "tests/engine_kit/engine_kit.h"
+#include "tools/figure_audit_lib.h"
+
+namespace {
+
+// As many as the suites at the end of the file.
+constexpr unsigned kShards = 10;
+
+unsigned generated_design_count() {
+    const char* n = std::getenv("KOVA_GENERATED_DESIGNS");
+    return n != nullptr && *n != '\0' ? static_cast<unsigned>(std::strtoul(n, nullptr, 10)) : 100;
+}
+
+std::string fault_counts(const figure_audit::Counts& c) {
+    return "chain " + std::to_string(c.chain) + ", over " + std::to_string(c.overlapping) + ", struck " +
+           std::to_string(c.struck) + ", out " + std::to_string(c.outside) + ", cross " +
+           std::to_string(c.crossing) + ", inv " + std::to_string(c.inverted) + ", mid " +
+           std::to_string(c.by_middles);
+}
+
+// Runs the figure engines on each design of the shard's seeds and audits every figure they drew.
+void check_generated_shard(unsigned shard) {
+    const unsigned count = generated_design_count();
+    for (unsigned seed = shard; seed < count; seed += kShards) {
+        figure_kit::GeneratedDesign g = figure_kit::generated_design(seed, kova::test::program_path(""));
+        ASSERT_NE(g.design, nullptr) << g.name << ": the samples could not be opened";
+        SCOPED_TRACE(g.name + ": " + g.about);
+        const kova::test::EngineFolder folder;
+        ASSERT_TRUE(figure_kit::write_calc(*g.design, folder.path()));
+        for (const char* engine : {"WIRANDO", "TOMBARI", "FENTOLA"}) {
+            const kova::test::EngineRun run =
+                kova::test::run_engine(kova::test::program_path(engine), folder);
+            ASSERT_EQ(run.exit_code, 0) << engine << ": " << run.err;
+        }
+        std::vector<std::filesystem::path> figures;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path()))
+            if (e.path().extension() == ".PZK") figures.push_back(e.path());
+        std::sort(figures.begin(), figures.end());
+        ASSERT_FALSE(figures.empty());
+        for (const std::filesystem::path& p : figures) {
+            const figure_audit::Figure f = figure_audit::audit(p);
+            const figure_audit::Counts& c = f.counts;
+            if (c.chain + c.overlapping + c.struck + c.outside + c.crossing + c.inverted + c.by_middles == 0)
+                continue;
+            std::string faults;
+            for (const std::string& s : f.faults) faults += "\n    " + s;
+            for (const std::string& s : f.notes) faults += "\n    " + s;
+            ADD_FAILURE() << g.name << " " << p.filename().string() << ": " << fault_counts(c) << faults;
+        }
+    }
+}
+
+}  // namespace
+
+// One suite a shard: CTest runs each in a process of its own, side by side.
+#define KOVA_GENERATED_SHARD(n)                                \
+    TEST(GeneratedFigures##n, HoldTheirTextsClearAndInOrder) { \
+        check_generated_shard(n);                              \
+    }
+KOVA_GENERATED_SHARD(0)
+KOVA_GENERATED_SHARD(1)
+KOVA_GENERATED_SHARD(2)
+KOVA_GENERATED_SHARD(3)
+KOVA_GENERATED_SHARD(4)
+KOVA_GENERATED_SHARD(5)
+KOVA_GENERATED_SHARD(6)
+KOVA_GENERATED_SHARD(7)
+KOVA_GENERATED_SHARD(8)
+KOVA_GENERATED_SHARD(9)
