@@ -42,6 +42,8 @@
 //   past     the levels' texts with a leader or bent own lines that stand past the far end of their
 //            side's stack: wholly below the text of the side's lowest level, or wholly above the text of
 //            its highest, where a reader takes them for that end's level;
+//   (inv, mid and past read the elevations' texts among themselves and the water levels' apart: a water
+//   level's name and symbol say which it is, and its chain is read by `chain`)
 // and, in the cross-section figures (not SELUVOT's pressure figures, whose page is another):
 //   chain    the pairs of one water chain's texts read upside down by their middles, as mid reads them: in
 //            FENTOLA's division figures (M_*DV) the H.W.L, L.W.L, R.W.L and the structure's top and bottom

@@ -284,9 +284,16 @@ long middle2(const PageBox& b) {
     return static_cast<long>(b.x1) + b.x2;
 }
 
-void measure_order(Figure& f, int sides) {
+bool chain_text(const std::string& figure, std::string_view t);
+
+// The levels' texts of each side in order: the elevations' among themselves, the water levels' and their
+// chains' apart (a water level's name and symbol say which it is; its chain is counted by measure_chain).
+void measure_order(Figure& f, int sides, const std::string& figure) {
     const std::vector<LevelText>& v = f.levels;
     const std::vector<DrawingRecord>& r = f.file.records;
+    std::vector<bool> water(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i)
+        water[i] = water_level_text(r[v[i].record].text) || chain_text(figure, r[v[i].record].text);
     const auto side_name = [](int side) { return "side " + std::to_string(side + 1) + ": "; };
     f.counts.sides = sides;
     std::vector<bool> upside_down(static_cast<std::size_t>(sides), false);
@@ -296,7 +303,7 @@ void measure_order(Figure& f, int sides) {
     }
     for (std::size_t i = 0; i < v.size(); ++i)
         for (std::size_t j = i + 1; j < v.size(); ++j) {
-            if (v[i].side != v[j].side || v[i].x == v[j].x) continue;
+            if (v[i].side != v[j].side || v[i].x == v[j].x || water[i] != water[j]) continue;
             const LevelText &high = v[i].x < v[j].x ? v[i] : v[j], &low = v[i].x < v[j].x ? v[j] : v[i];
             const bool wholly = high.box.x1 > low.box.x2;
             if (!wholly && middle2(high.box) <= middle2(low.box)) continue;
@@ -307,17 +314,20 @@ void measure_order(Figure& f, int sides) {
                               shown(r[low.record].text) + (wholly ? " (wholly)" : " (by middles)"));
         }
     f.counts.upside_down_sides = std::count(upside_down.begin(), upside_down.end(), true);
-    // The ends of each side's stack: its highest and lowest levels' x.
+    // The ends of each side's stack, its water levels apart: its highest and lowest levels' x.
     std::map<int, std::pair<int, int>> ends;
-    for (const LevelText& t : v) {
-        auto [it, first] = ends.try_emplace(t.side, t.x, t.x);
-        if (!first) it->second = {std::min(it->second.first, t.x), std::max(it->second.second, t.x)};
+    const auto key = [&](std::size_t i) { return 2 * v[i].side + (water[i] ? 1 : 0); };
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        auto [it, first] = ends.try_emplace(key(i), v[i].x, v[i].x);
+        if (!first) it->second = {std::min(it->second.first, v[i].x), std::max(it->second.second, v[i].x)};
     }
-    for (const LevelText& t : v) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const LevelText& t = v[i];
         if (t.leader == kNone && !t.bent) continue;
-        const auto [top, bottom] = ends.at(t.side);
-        for (const LevelText& o : v) {
-            if (o.side != t.side || &o == &t) continue;
+        const auto [top, bottom] = ends.at(key(i));
+        for (std::size_t j = 0; j < v.size(); ++j) {
+            const LevelText& o = v[j];
+            if (o.side != t.side || &o == &t || water[i] != water[j]) continue;
             const bool below_lowest = o.x == bottom && t.x < bottom && t.box.x1 > o.box.x2;
             const bool above_highest = o.x == top && t.x > top && t.box.x2 < o.box.x1;
             if (!below_lowest && !above_highest) continue;
@@ -351,10 +361,11 @@ bool title_text(const DrawingRecord& r) {
 }
 
 // The texts of a water chain: in a division figure the water levels and the structure's top and bottom
-// (five blanks, then the level as "%+8.3f"), in a check figure the H.W.L and the L.W.L.
+// (five blanks, then the level as "%+8.3f", itself padded with blanks), in a check figure the H.W.L and the
+// L.W.L.
 bool chain_text(const std::string& figure, std::string_view t) {
     if (division_figure(figure))
-        return water_level_text(t) || (t.size() == 13 && t.starts_with("     ") && t[5] != ' ');
+        return water_level_text(t) || (t.size() == 13 && t.starts_with("     "));
     return check_figure(figure) && (t.starts_with("H.W.L") || t.starts_with("L.W.L"));
 }
 
@@ -510,9 +521,9 @@ Figure audit(const fs::path& p) {
                      p.c_str(), f.doubtful);
     const int sides = group_levels(f.levels);
     measure_leaders(f);
-    measure_order(f, sides);
+    const std::string name = p.filename().string();
+    measure_order(f, sides, name);
     if (section_figure(p)) {
-        const std::string name = p.filename().string();
         measure_chain(f, name);
         measure_texts(f);
         measure_crossings(f);
