@@ -233,7 +233,7 @@ void LabelPlacement::push_off_its_column(std::size_t i) {
     lay_ladder(ladders_.back(), r.ladder);
     const LabelLeeway& leeway = leeway_of(t);
     if (t.pushed || (leeway.last_beyond_forward == 0 && leeway.last_beyond_back == 0)) return;
-    // No column holds it: its row beyond its symbol, where it can be read there.
+    // No column holds it: its row beyond its symbol.
     LabelLeeway last = leeway;
     last.beyond_forward = leeway.last_beyond_forward;
     last.beyond_back = leeway.last_beyond_back;
@@ -243,7 +243,8 @@ void LabelPlacement::push_off_its_column(std::size_t i) {
     c.x = t.design_x;
     c.y = t.design_y;
     choose_on_line(l, c, label_places(last));
-    if (!c.found || c.best.unreadable()) return;
+    // Where it meets less there than where it stands (a name too long for its leader's rows).
+    if (!c.found || !(c.best < cost_of(l, t.box, Cost::worst(), false))) return;
     if (!t.dropped) text_grid_.remove_box(t.box, 0, static_cast<int>(i));
     stand_at(t, c.x, c.y);
     t.dropped = false;

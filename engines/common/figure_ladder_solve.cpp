@@ -115,12 +115,18 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
     // those at a middle up to each, and where it stands (kept a slot, to lay the ladder back).
     std::vector<std::int64_t> best(width), up_to(width, kNone);
     std::vector<std::vector<int>> where(n, std::vector<int>(width, -1));
+    std::vector<char> free(width);
     for (std::size_t k = 0; k < n; ++k) {
         const LadderSlot& s = slots[k];
+        // The middles the slot may take, marked once.
+        std::fill(free.begin(), free.end(), 0);
+        for (int m = std::max(s.lo, from); m <= std::min(s.hi, to); ++m) free[static_cast<std::size_t>(m - from)] = 1;
+        for (const auto& [a, b] : s.blocked)
+            for (int m = std::max(a, from); m <= std::min(b, to); ++m) free[static_cast<std::size_t>(m - from)] = 0;
         for (std::size_t i = 0; i < width; ++i) {
             const int m = from + static_cast<int>(i);
             best[i] = kNone;
-            if (!ladder_middle_free(s, m)) continue;
+            if (!free[i]) continue;
             std::int64_t before = 0;
             if (k > 0) {
                 const std::int64_t j = static_cast<std::int64_t>(i) - pitch;
