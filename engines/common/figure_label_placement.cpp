@@ -144,7 +144,8 @@ void LabelPlacement::place_all() {
             if (texts_[i].movable >= 0 && !in_ladder_[i] && rank(leeway_of(texts_[i])) == r)
                 order.push_back(i);
     const auto from_rank = [&](int r) {
-        return std::find_if(order.begin(), order.end(), [&](std::size_t i) { return rank(leeway_of(texts_[i])) >= r; });
+        return std::find_if(order.begin(), order.end(),
+                            [&](std::size_t i) { return rank(leeway_of(texts_[i])) >= r; });
     };
     const auto chains = from_rank(kChainRank), ladders = from_rank(kLadderRank);
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
@@ -184,7 +185,8 @@ void LabelPlacement::place_all() {
 // Places the text i by its label; the same label drawn twice on one place is one label: it follows the
 // first. `crowded`: a water chain's text keeps clear of the elevations' lines only where they leave their
 // levels, which stand in its way as drawn (the rest of them bends away where it would strike it).
-void LabelPlacement::place_one(std::size_t i, std::map<std::tuple<std::string_view, int, int>, std::size_t>& first_of,
+void LabelPlacement::place_one(std::size_t i,
+                               std::map<std::tuple<std::string_view, int, int>, std::size_t>& first_of,
                                std::size_t& last_layer, bool crowded) {
     PlacedText& t = texts_[i];
     const auto [first, fresh] = first_of.try_emplace(twin_key(t), i);
@@ -220,7 +222,10 @@ void LabelPlacement::push_off_its_column(std::size_t i) {
     for (const PlacedText& o : texts_) {
         if (&o == &t || !chained(o)) continue;
         const int x = leeway_of(o).line_x;
-        if (x < r.own_x && x > above) above = x, r.middle_lo = o.dropped ? INT_MIN : (o.box.x1 + o.box.x2) / 2 + 1;
+        if (x < r.own_x && x > above) {
+            above = x;
+            r.middle_lo = o.dropped ? INT_MIN : (o.box.x1 + o.box.x2) / 2 + 1;
+        }
         if (x > r.own_x && x < below) {
             below = x;
             const PageBox drawn = box_of(o, o.design_x, o.design_y);

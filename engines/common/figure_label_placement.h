@@ -326,7 +326,8 @@ class LabelPlacement {
     void lay_ladder(std::vector<Rung>& ladder, std::size_t id);
     LadderSlot ladder_slot(const std::vector<Rung>& ladder, Rung& r);
     std::vector<std::size_t> stand_ladder(std::vector<Rung>& ladder, std::size_t id,
-                                          const std::vector<LadderSlot>& slots, const std::vector<int>& middles);
+                                          const std::vector<LadderSlot>& slots,
+                                          const std::vector<int>& middles);
     std::vector<std::pair<int, int>> blocked_columns(const std::vector<Rung>& ladder, const Rung& r,
                                                      const PageBox& shape);
     void block_by_line(const Segment& s, const PageBox& shape, const PageBox& column,

@@ -3,17 +3,17 @@
 // memory first, since a label drawn early may meet a line drawn later (a water level's text and the wall
 // outline, a block letter and the improvement lines of a later slot). When the figure is complete, the labels
 // are placed by their kind: the loads' values first (which keep their place where it is clear), block
-// letters, then the levels' texts, each side's as one ladder (figure_level_ladder.cpp): the texts of the
-// levels whose lines share rows (a side's water levels, the top and bottom of the structure, its layers'
-// tops, the shear plane's crossings), taken in the order of their levels, top to bottom. Each stands at its
-// own place, beside its own line (or on its other side, or on its row beyond the line's end) where it can be
-// read there and does not read above the text of a higher level; any other is pushed along the ladder to
-// the nearest column either way where it can be read, at least the stack's pitch beyond the text before it
-// in its rows, with a leader that bends from its level to the column (its own lines bent, as the figure
-// bends its stack of water levels, or a thin leader from a level line that stays). A run of pushed texts is
-// then centred on its levels as far as the texts around it and the frame allow, so no text of a side reads
-// above a higher level's text and the leaders of one ladder never cross. The lesser texts (dimension
-// numbers, layer values) are placed last, around the ladders, each kind in the order drawn. A
+// letters, the water chains' texts (the water levels and the levels stacked with them, whose lines and
+// symbols their stack's own rule laid and nothing moves: each text beside its leader, or off it with a thin
+// leader back to it), then the elevations' texts, each side's as one ladder (figure_level_ladder.cpp): the
+// texts of the levels whose lines share rows (its layers' tops, the shear plane's crossings), in the order
+// of their levels. Each stands at its own place, beside its own line (or on its other side, or on its row
+// beyond the line's end) where it can be read there and does not read above the text of a higher level;
+// where any cannot, the whole ladder is laid by the least total displacement of its texts, a pitch apart,
+// inside the frame and around what stands before it (the chains' texts, leaders and symbols among them),
+// each text off its own column with a leader that bends from its level to the column (its own lines bent,
+// as the figure bends its stack of water levels, or a thin leader from a level line that stays). The lesser
+// texts (dimension numbers, layer values) are placed last, around the ladders, each kind in the order drawn. A
 // label takes the place of its leeway that costs least, the nearest first: a place costs by tiers that a
 // count of lesser faults never outweighs (figure_label_cost.h; the placement, by its parts,
 // figure_label_placement.h). Only texts move, and the lines that lead to the levels' texts; every other

@@ -52,7 +52,8 @@ std::vector<std::vector<std::size_t>> groups_sharing_rows(const std::vector<std:
 
 bool ladder_middle_free(const LadderSlot& slot, int middle) {
     if (middle < slot.lo || middle > slot.hi) return false;
-    const auto after = std::upper_bound(slot.blocked.begin(), slot.blocked.end(), std::pair{middle, INT32_MAX});
+    const auto after =
+        std::upper_bound(slot.blocked.begin(), slot.blocked.end(), std::pair{middle, INT32_MAX});
     for (auto at = slot.blocked.begin(); at != after; ++at)
         if (at->second >= middle) return false;
     return true;
@@ -69,7 +70,8 @@ std::vector<int> lay_ladder_middles(const std::vector<LadderSlot>& slots, int pi
     };
     std::vector<Pool> pools;
     for (std::size_t k = 0; k < n; ++k) {
-        pools.push_back({k, 1, static_cast<std::int64_t>(slots[k].target) - static_cast<std::int64_t>(k) * pitch});
+        pools.push_back(
+            {k, 1, static_cast<std::int64_t>(slots[k].target) - static_cast<std::int64_t>(k) * pitch});
         // A pool that would stand higher than the one before it joins it. (Means compared exactly, as
         // fractions.)
         while (pools.size() > 1) {
@@ -120,9 +122,11 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
         const LadderSlot& s = slots[k];
         // The middles the slot may take, marked once.
         std::fill(free.begin(), free.end(), 0);
-        for (int m = std::max(s.lo, from); m <= std::min(s.hi, to); ++m) free[static_cast<std::size_t>(m - from)] = 1;
+        for (int m = std::max(s.lo, from); m <= std::min(s.hi, to); ++m)
+            free[static_cast<std::size_t>(m - from)] = 1;
         for (const auto& [a, b] : s.blocked)
-            for (int m = std::max(a, from); m <= std::min(b, to); ++m) free[static_cast<std::size_t>(m - from)] = 0;
+            for (int m = std::max(a, from); m <= std::min(b, to); ++m)
+                free[static_cast<std::size_t>(m - from)] = 0;
         for (std::size_t i = 0; i < width; ++i) {
             const int m = from + static_cast<int>(i);
             best[i] = kNone;

@@ -324,7 +324,8 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
     std::vector<int> middles = lay_ladder_middles(slots, pitch);
     for (int relay = 0;; ++relay) {
         bool free = !middles.empty();
-        for (std::size_t k = 0; k < middles.size() && free; ++k) free = ladder_middle_free(slots[k], middles[k]);
+        for (std::size_t k = 0; k < middles.size() && free; ++k)
+            free = ladder_middle_free(slots[k], middles[k]);
         if (!free) middles = lay_ladder_middles_around(slots, pitch);
         if (middles.empty()) break;
         const std::vector<std::size_t> failed = stand_ladder(ladder, id, slots, middles);
@@ -356,7 +357,8 @@ LadderSlot LabelPlacement::ladder_slot(const std::vector<Rung>& ladder, Rung& r)
     s.target = r.own_x + offset;
     s.lo = std::max(kFigureTextRoom.x1 - shape.x1 + offset, r.middle_lo);
     s.hi = std::min(kFigureTextRoom.x2 - shape.x2 + offset, r.middle_hi);
-    for (const auto& [a, b] : blocked_columns(ladder, r, shape)) s.blocked.push_back({a + offset, b + offset});
+    for (const auto& [a, b] : blocked_columns(ladder, r, shape))
+        s.blocked.push_back({a + offset, b + offset});
     s.blocked.push_back({s.target - kLabelClearance, s.target + kLabelClearance});
     Choice c;
     if (choose_own_place(r, {s.target, s.target}, true, c)) {
@@ -378,7 +380,9 @@ std::vector<std::size_t> LabelPlacement::stand_ladder(std::vector<Rung>& ladder,
         const int column = r.own_x + (middles[k] - slots[k].target);
         // The texts below it in the lay stand a pitch below it, their own lines farther: those not yet laid
         // are not in its way.
-        if (column == r.own_x ? own_place(r, {middles[k], middles[k]}, true) : can_stand_at_column(r, id, column)) {
+        const bool stands = column == r.own_x ? own_place(r, {middles[k], middles[k]}, true)
+                                              : can_stand_at_column(r, id, column);
+        if (stands) {
             if (column != r.own_x) take_column(r, id, column, leader_to_column(r, column));
             continue;
         }
@@ -410,8 +414,9 @@ std::pair<int, int> LabelPlacement::pushed_anchor(const Rung& r, int column) con
 
 // The columns where the text pushed (its letters `shape` beside column 0) cannot stand: where a line or a
 // text meets its letters (another level's line nearer than kOtherLevelGap), or where its leader's column
-// would run along a line or a text, or across a slanted or heavy line. Sorted, and joined where they meet. What stands
-// before the ladders are laid is looked for once a text; the ladder's own texts and lines each time.
+// would run along a line or a text, or across a slanted or heavy line. Sorted, and joined where they meet.
+// What stands before the ladders are laid (a water chain's pushed text's leader among it) is looked for once
+// a text; the ladder's own texts and lines each time.
 std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const std::vector<Rung>& ladder,
                                                                  const Rung& r, const PageBox& shape) {
     const PageBox column = rows_between(column_start(r), r.end);
@@ -505,7 +510,9 @@ std::vector<PageSegment> LabelPlacement::leader_to_column(const Rung& r, int col
     if (!leeway_of(t).ladder.own_lines_bend)
         return {{a, r.base, column, r.base + half, w}, {column, r.base + half, column, r.end, w}};
     if (column == a) return {{a, r.start, a, r.end, w}};
-    return {{a, r.start, a, r.base, w}, {a, r.base, column, r.base + half, w}, {column, r.base + half, column, r.end, w}};
+    return {{a, r.start, a, r.base, w},
+            {a, r.base, column, r.base + half, w},
+            {column, r.base + half, column, r.end, w}};
 }
 
 // The text pushed to the column with its leader: its own lines bent in place of those drawn (or its thin

@@ -1,6 +1,8 @@
 // The lay of a crowded side's texts: their middles in order, a pitch apart, inside their bounds and clear of
 // what stands in their way, with the least sum of squared shifts. Each case is checked against the least
 // found by trying every lay of whole middles.
+#include "engines/common/figure_ladder_solve.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,13 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "engines/common/figure_ladder_solve.h"
-
 namespace {
 
-using kova::engine::LadderSlot;
 using kova::engine::ladder_displacement;
 using kova::engine::ladder_middle_free;
+using kova::engine::LadderSlot;
 using kova::engine::lay_ladder_middles;
 using kova::engine::lay_ladder_middles_around;
 
@@ -25,7 +25,8 @@ using kova::engine::lay_ladder_middles_around;
 // given up once it costs more than the least found).
 std::int64_t least_by_trying_all(const std::vector<LadderSlot>& slots, int pitch) {
     std::int64_t best = std::numeric_limits<std::int64_t>::max();
-    const std::function<void(std::size_t, int, std::int64_t)> lay = [&](std::size_t k, int from, std::int64_t sum) {
+    const std::function<void(std::size_t, int, std::int64_t)> lay = [&](std::size_t k, int from,
+                                                                        std::int64_t sum) {
         if (sum >= best) return;
         if (k == slots.size()) {
             best = sum;
@@ -46,9 +47,11 @@ std::string lay_faults(const std::vector<LadderSlot>& slots, const std::vector<i
                        bool around) {
     if (middles.size() != slots.size()) return "no lay";
     for (std::size_t k = 0; k < slots.size(); ++k) {
-        if (k > 0 && middles[k] - middles[k - 1] < pitch) return "text " + std::to_string(k) + " within a pitch";
+        if (k > 0 && middles[k] - middles[k - 1] < pitch)
+            return "text " + std::to_string(k) + " within a pitch";
         if (middles[k] < slots[k].lo || middles[k] > slots[k].hi) return "text " + std::to_string(k) + " out";
-        if (around && !ladder_middle_free(slots[k], middles[k])) return "text " + std::to_string(k) + " blocked";
+        if (around && !ladder_middle_free(slots[k], middles[k]))
+            return "text " + std::to_string(k) + " blocked";
     }
     return "";
 }
@@ -130,7 +133,8 @@ TEST(FigureLadderSolve, ALadderThatCannotFitHasNoLay) {
 // Rows sharing rows join, however far apart their first rows, and groups keep the order the items came in.
 TEST(FigureLadderSolve, GroupsJoinTheItemsWhoseRowsShareRows) {
     using kova::engine::groups_sharing_rows;
-    const std::vector<std::pair<int, int>> rows = {{100, 200}, {500, 600}, {150, 520}, {700, 800}, {800, 900}};
+    const std::vector<std::pair<int, int>> rows = {
+        {100, 200}, {500, 600}, {150, 520}, {700, 800}, {800, 900}};
     const std::vector<std::vector<std::size_t>> expected = {{0, 1, 2}, {3, 4}};
     EXPECT_EQ(groups_sharing_rows({0, 1, 2, 3, 4}, rows), expected);
     const std::vector<std::vector<std::size_t>> reordered = {{4, 3}, {2, 1, 0}};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -306,12 +307,14 @@ TEST(FigureLevelLadder, AWaterChainStaysWhereItsRuleLaysIt) {
     rows.text_row = 1105;
     rows.water_end = 1815;
     rows.structure_end = 1455;
-    const auto draw_chain = [&](DrawingFile& file) { draw_level_stack(file, page, chain, rows, nullptr); };
-    const DrawingRecords alone = placed_on(page, [&](DrawingFile& file, const FigurePage&) { draw_chain(file); });
+    const auto draw_chain = [&](DrawingFile& file, const FigurePage& p) {
+        draw_level_stack(file, p, chain, rows, nullptr);
+    };
+    const DrawingRecords alone = placed_on(page, draw_chain);
     std::vector<Level> crowd = stack_of(12, page.page_x(3.35), 9, 1000, 1455, 3.35);
     for (Level& l : crowd) l.text = "  " + l.text;
     const DrawingRecords crowded = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
-        draw_chain(file);
+        draw_chain(file, p);
         draw_levels(file, p, crowd);
     });
     ASSERT_EQ(joined(ladder_faults(crowded, crowd)), "");
@@ -333,6 +336,51 @@ TEST(FigureLevelLadder, AWaterChainStaysWhereItsRuleLaysIt) {
             EXPECT_FALSE(kova::boxes_meet(chain_box, kova::text_box(texts(crowded, l.text)[0]), kTouchClearance))
                 << name << " " << l.text;
     }
+}
+
+// A chain's text that no place beside its leader holds (lines across every row of it) stands off its column
+// with a thin leader from it, the column and the symbol staying where the rule laid them; it reads between
+// the texts of the chain's levels above and below it.
+TEST(FigureLevelLadder, AChainsTextNoPlaceBesideItsLeaderHoldsStandsOffItsColumn) {
+    FigurePage page;
+    page.ymin = 0.0;
+    page.s = 100.0;
+    page.X0 = 2400;
+    const std::vector<StackedLevel> chain = {{3.6, true, "H.W.L"}, {2.6, true, "L.W.L"}, {0.0, true, "R.W.L"}};
+    LevelStackRows rows;
+    rows.base = 1000;
+    rows.text_row = 1595;
+    rows.water_end = rows.structure_end = 1815;
+    rows.beyond = false;
+    const auto draw_chain = [&](DrawingFile& file, const FigurePage& p) {
+        draw_level_stack(file, p, chain, rows, nullptr);
+    };
+    const DrawingRecords alone = placed_on(page, draw_chain);
+    // Lines along the rows of the letters of "L.W.L", beside its leader.
+    const DrawingRecords struck = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+        draw_chain(file, p);
+        for (const int x : {2090, 2110, 2130, 2150}) level_line(file, x, 900, 1700);
+    });
+    // Its leader's column by the rule: 1.6 letters below the high water level's.
+    const int chain_column = stack_columns({page.page_x(3.6), page.page_x(2.6), page.page_x(0.0)}, kLetter)[1];
+    int column = 0;
+    ASSERT_TRUE(pushed_with_its_leader(struck, "L.W.L  +2.600", chain_column, 1000, 1815, &column));
+    EXPECT_NE(column, chain_column);
+    // The chain's lines and symbols in their order as drawn alone: the thin leader is all that is added.
+    const std::vector<PageSegment> leader = ladder_leader_of(struck, "L.W.L  +2.600", chain_column, 1000, 1815);
+    std::vector<std::array<int, 7>> drawn, kept;
+    for (const DrawingRecord& r : alone.records)
+        if (r.kind == 'L') drawn.push_back(r.v);
+    for (const DrawingRecord& r : struck.records) {
+        const bool leads = std::any_of(leader.begin(), leader.end(), [&](const PageSegment& l) {
+            return l.x1 == r.v[0] && l.y1 == r.v[1] && l.x2 == r.v[2] && l.y2 == r.v[3];
+        });
+        if (r.kind == 'L' && !leads && kept.size() < drawn.size()) kept.push_back(r.v);
+    }
+    EXPECT_EQ(kept, drawn);
+    const auto middle_of = [&](const char* name) { return middle(kova::text_box(texts(struck, name)[0])); };
+    EXPECT_LT(middle_of("H.W.L  +3.600"), middle_of("L.W.L  +2.600"));
+    EXPECT_LT(middle_of("L.W.L  +2.600"), middle_of("R.W.L  +0.000"));
 }
 
 // The stack's rule lays each level's column at its own page x, or 1.6 letters (112) beyond the column of the
