@@ -293,20 +293,33 @@ TEST(FigureLevelLadder, APushedTextsLeaderBendsFromItsLevel) {
     }
 }
 
-// The lines and symbols of a stack of water levels, laid by the stack's own rule, stay as drawn however the
-// elevations crowd around them; its texts keep their columns, and no elevation's text stands on them or
-// reads in their order.
-TEST(FigureLevelLadder, AWaterChainStaysWhereItsRuleLaysIt) {
+// A page of 100 units a metre, elevation 0 at page x 2400, for a stack of water levels.
+FigurePage chain_page() {
     FigurePage page;
     page.ymin = 0.0;
     page.s = 100.0;
     page.X0 = 2400;
-    const std::vector<StackedLevel> chain = {{3.2, true, "H.W.L"}, {3.0, false, "     "}, {2.6, true, "L.W.L"}};
+    return page;
+}
+
+// The rows of a stack from page y 1000, its water levels' leaders to 1815.
+LevelStackRows chain_rows(int text_row, int structure_end, bool beyond) {
     LevelStackRows rows;
     rows.base = 1000;
-    rows.text_row = 1105;
+    rows.text_row = text_row;
     rows.water_end = 1815;
-    rows.structure_end = 1455;
+    rows.structure_end = structure_end;
+    rows.beyond = beyond;
+    return rows;
+}
+
+// The lines and symbols of a stack of water levels, laid by the stack's own rule, stay as drawn however the
+// elevations crowd around them; its texts keep their columns, and no elevation's text stands on them or
+// reads in their order.
+TEST(FigureLevelLadder, AWaterChainStaysWhereItsRuleLaysIt) {
+    const FigurePage page = chain_page();
+    const std::vector<StackedLevel> chain = {{3.2, true, "H.W.L"}, {3.0, false, "     "}, {2.6, true, "L.W.L"}};
+    const LevelStackRows rows = chain_rows(1105, 1455, true);
     const auto draw_chain = [&](DrawingFile& file, const FigurePage& p) {
         draw_level_stack(file, p, chain, rows, nullptr);
     };
@@ -342,16 +355,9 @@ TEST(FigureLevelLadder, AWaterChainStaysWhereItsRuleLaysIt) {
 // with a thin leader from it, the column and the symbol staying where the rule laid them; it reads between
 // the texts of the chain's levels above and below it.
 TEST(FigureLevelLadder, AChainsTextNoPlaceBesideItsLeaderHoldsStandsOffItsColumn) {
-    FigurePage page;
-    page.ymin = 0.0;
-    page.s = 100.0;
-    page.X0 = 2400;
+    const FigurePage page = chain_page();
     const std::vector<StackedLevel> chain = {{3.6, true, "H.W.L"}, {2.6, true, "L.W.L"}, {0.0, true, "R.W.L"}};
-    LevelStackRows rows;
-    rows.base = 1000;
-    rows.text_row = 1595;
-    rows.water_end = rows.structure_end = 1815;
-    rows.beyond = false;
+    const LevelStackRows rows = chain_rows(1595, 1815, false);
     const auto draw_chain = [&](DrawingFile& file, const FigurePage& p) {
         draw_level_stack(file, p, chain, rows, nullptr);
     };
