@@ -95,6 +95,11 @@ LabelPlacement::LabelPlacement(const DrawingRecords& figure, const std::vector<M
         if (texts_[i].movable < 0) text_grid_.add_box(texts_[i].box, 0, static_cast<int>(i));
 }
 
+void LabelPlacement::take_out(std::size_t g) {
+    segment_grid_.remove_segment(segments_[g].segment, segments_[g].clearance, static_cast<int>(g));
+    segments_[g].gone = true;
+}
+
 std::size_t LabelPlacement::add_segment(const PageSegment& s, std::size_t record) {
     const int clearance = line_clearance(s.weight);
     const std::size_t id = segments_.size();
@@ -165,17 +170,10 @@ void LabelPlacement::place_all() {
         for (auto at = chains; at != ladders; ++at) take_back(texts_[*at], *at);
         const std::vector<std::size_t> stubs = stand_level_stubs(whole);
         for (auto at = chains; at != ladders; ++at) place_one(*at, first_of, last_layer, true);
-        for (const std::size_t g : stubs) {
-            segment_grid_.remove_segment(segments_[g].segment, segments_[g].clearance, static_cast<int>(g));
-            segments_[g].gone = true;
-        }
+        for (const std::size_t g : stubs) take_out(g);
         const std::vector<bool> again = lay_ladders_at_own_places();
-        for (std::size_t id = 0; id < side_ladders; ++id) {
-            if (again[id]) continue;
-            for (Rung& r : ladders_[id])
-                if (r.placed) lift(r);
-            lay_ladder(ladders_[id], id);
-        }
+        for (std::size_t id = 0; id < side_ladders; ++id)
+            if (!again[id]) lay_ladder(ladders_[id], id);
     }
     for (const auto& ladder : ladders_)
         for (const Rung& r : ladder) first_of.try_emplace(twin_key(texts_[r.text]), r.text);

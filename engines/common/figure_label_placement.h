@@ -224,6 +224,8 @@ class LabelPlacement {
 
     // The figure.
     std::size_t add_segment(const PageSegment& s, std::size_t record);
+    // The segment taken out of the figure: no look meets it.
+    void take_out(std::size_t g);
     const LabelLeeway& leeway_of(const PlacedText& t) const {
         return movable_[static_cast<std::size_t>(t.movable)].leeway;
     }

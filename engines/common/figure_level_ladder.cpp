@@ -196,15 +196,15 @@ std::vector<std::size_t> LabelPlacement::stand_level_stubs(const std::vector<boo
     for (std::size_t id = 0; id < whole.size(); ++id) {
         if (whole[id]) continue;
         const Rung* bent = nullptr;
+        std::size_t record = kNoRecord;  // the first own line of the last text that bends
         for (const Rung& r : ladders_[id]) {
             if (!leeway_of(texts_[r.text]).ladder.own_lines_bend) continue;
-            const std::size_t record = segments_[own_segments(texts_[r.text]).first].record;
+            record = segments_[own_segments(texts_[r.text]).first].record;
             stubs.push_back(add_segment({r.level_x, r.start, r.level_x, r.base, r.weight}, record));
             bent = &r;
         }
         if (bent == nullptr) continue;
         const int half = texts_[bent->text].record->v[2] / 2;
-        const std::size_t record = segments_[own_segments(texts_[bent->text]).first].record;
         for (const int row : {bent->base, bent->base + half * bent->bend})
             stubs.push_back(add_segment({kFigureFrame.x1, row, kFigureFrame.x2, row, kThinLine}, record));
     }
@@ -216,12 +216,11 @@ std::vector<std::size_t> LabelPlacement::stand_level_stubs(const std::vector<boo
 // taken back).
 std::vector<bool> LabelPlacement::lay_ladders_at_own_places() {
     std::vector<std::pair<std::size_t, std::size_t>> at(texts_.size(), {kNoRecord, 0});
-    for (std::size_t id = 0; id < ladders_.size(); ++id)
+    for (std::size_t id = 0; id < elevation_ladders_; ++id)
         for (std::size_t k = 0; k < ladders_[id].size(); ++k) at[ladders_[id][k].text] = {id, k};
-    std::vector<bool> whole(ladders_.size(), true);
+    std::vector<bool> whole(elevation_ladders_, true);
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const auto [id, k] = at[i];
-        if (id != kNoRecord && id >= elevation_ladders_) continue;
         if (id == kNoRecord || !whole[id]) continue;
         whole[id] = own_place(ladders_[id][k], order_bounds(ladders_[id], k));
     }
@@ -229,7 +228,6 @@ std::vector<bool> LabelPlacement::lay_ladders_at_own_places() {
         if (!whole[id])
             for (Rung& r : ladders_[id])
                 if (r.placed) lift(r);
-    whole.resize(elevation_ladders_);
     return whole;
 }
 
@@ -566,10 +564,7 @@ std::size_t LabelPlacement::lay_segment(Rung& r, std::size_t slot, const PageSeg
 // The text taken back from its place: its lines as drawn, waiting for its place again.
 void LabelPlacement::lift(Rung& r) {
     PlacedText& t = texts_[r.text];
-    for (const std::size_t g : r.added) {
-        segment_grid_.remove_segment(segments_[g].segment, segments_[g].clearance, static_cast<int>(g));
-        segments_[g].gone = true;
-    }
+    for (const std::size_t g : r.added) take_out(g);
     r.added.clear();
     if (t.pushed && leeway_of(t).ladder.own_lines_bend) {
         const auto [from, to] = own_segments(t);

@@ -1,6 +1,5 @@
 #include "engines/wirando/check_levels.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
