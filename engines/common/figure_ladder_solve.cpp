@@ -108,53 +108,67 @@ std::vector<int> lay_ladder_middles(const std::vector<LadderSlot>& slots, int pi
 std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch) {
     const std::size_t n = slots.size();
     if (n == 0) return {};
-    int from = slots[0].lo, to = slots[0].hi;
-    for (const LadderSlot& s : slots) from = std::min(from, s.lo), to = std::max(to, s.hi);
-    if (from > to) return {};
-    const std::size_t width = static_cast<std::size_t>(to - from) + 1;
+    // The middles each slot can take at all in the order: no nearer the frame's top than those before it
+    // leave room for, nor nearer its bottom than those after it need.
+    std::vector<int> low(n), high(n);
+    for (std::size_t k = 0; k < n; ++k)
+        low[k] = k == 0 ? slots[k].lo : std::max(slots[k].lo, low[k - 1] + pitch);
+    for (std::size_t k = n; k-- > 0;)
+        high[k] = k + 1 == n ? slots[k].hi : std::min(slots[k].hi, high[k + 1] - pitch);
+    std::vector<std::size_t> offset(n + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        if (low[k] > high[k]) return {};
+        offset[k + 1] = offset[k] + static_cast<std::size_t>(high[k] - low[k]) + 1;
+    }
     constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
-    // best: the least displacement of the slots so far with the last at each middle; up_to: the least of
-    // those at a middle up to each, and where it stands (kept a slot, to lay the ladder back).
-    std::vector<std::int64_t> best(width), up_to(width, kNone);
-    std::vector<std::vector<int>> where(n, std::vector<int>(width, -1));
-    std::vector<char> free(width);
+    // For each slot and each middle it can take: the least displacement of the slots so far with this one
+    // at that middle or before it. (A slot's window begins a pitch or more after the one before begins,
+    // and ends no later than a pitch before the one after ends.)
+    std::vector<std::int64_t> up_to(offset[n]);
+    const auto at = [&](std::size_t k, int middle) -> std::int64_t& {
+        return up_to[offset[k] + static_cast<std::size_t>(middle - low[k])];
+    };
+    std::vector<std::pair<int, int>> blocked;
     for (std::size_t k = 0; k < n; ++k) {
         const LadderSlot& s = slots[k];
-        // The middles the slot may take, marked once.
-        std::fill(free.begin(), free.end(), 0);
-        for (int m = std::max(s.lo, from); m <= std::min(s.hi, to); ++m)
-            free[static_cast<std::size_t>(m - from)] = 1;
-        for (const auto& [a, b] : s.blocked)
-            for (int m = std::max(a, from); m <= std::min(b, to); ++m)
-                free[static_cast<std::size_t>(m - from)] = 0;
-        for (std::size_t i = 0; i < width; ++i) {
-            const int m = from + static_cast<int>(i);
-            best[i] = kNone;
-            if (!free[i]) continue;
-            std::int64_t before = 0;
-            if (k > 0) {
-                const std::int64_t j = static_cast<std::int64_t>(i) - pitch;
-                if (j < 0 || up_to[static_cast<std::size_t>(j)] == kNone) continue;
-                before = up_to[static_cast<std::size_t>(j)];
-            }
-            const std::int64_t d = static_cast<std::int64_t>(m) - s.target;
-            best[i] = before + d * d;
-        }
+        blocked = s.blocked;
+        std::sort(blocked.begin(), blocked.end());
+        auto next = blocked.begin();
         std::int64_t least = kNone;
-        int at = -1;
-        for (std::size_t i = 0; i < width; ++i) {
-            if (best[i] < least) least = best[i], at = static_cast<int>(i);
-            up_to[i] = least;
-            where[k][i] = at;
+        for (int m = low[k]; m <= high[k];) {
+            while (next != blocked.end() && next->second < m) ++next;
+            if (next != blocked.end() && next->first <= m) {
+                // A run of middles the slot may not take.
+                for (const int end = std::min(next->second, high[k]); m <= end; ++m) at(k, m) = least;
+                continue;
+            }
+            const int end = next != blocked.end() ? std::min(next->first - 1, high[k]) : high[k];
+            for (; m <= end; ++m) {
+                std::int64_t before = 0;
+                if (k > 0) {
+                    // The best of the slot before, a pitch or more before this middle.
+                    before = at(k - 1, std::min(m - pitch, high[k - 1]));
+                    if (before == kNone) {
+                        at(k, m) = least;
+                        continue;
+                    }
+                }
+                const std::int64_t d = static_cast<std::int64_t>(m) - s.target;
+                least = std::min(least, before + d * d);
+                at(k, m) = least;
+            }
         }
     }
-    if (up_to[width - 1] == kNone) return {};
+    // Laid back from the last slot: each at the first middle where its least was reached.
+    const auto first_of_least = [&](std::size_t k, int middle) {
+        const std::int64_t least = at(k, middle);
+        while (middle > low[k] && at(k, middle - 1) == least) --middle;
+        return middle;
+    };
+    if (at(n - 1, high[n - 1]) == kNone) return {};
     std::vector<int> middles(n);
-    int i = where[n - 1][width - 1];
-    for (std::size_t k = n; k-- > 0;) {
-        middles[k] = from + i;
-        if (k > 0) i = where[k - 1][static_cast<std::size_t>(i - pitch)];
-    }
+    middles[n - 1] = first_of_least(n - 1, high[n - 1]);
+    for (std::size_t k = n - 1; k-- > 0;) middles[k] = first_of_least(k, std::min(middles[k + 1] - pitch, high[k]));
     return middles;
 }
 
