@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace kova::engine {
 
@@ -124,7 +125,8 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
     // For each slot and each middle it can take: the least displacement of the slots so far with this one
     // at that middle or before it. (A slot's window begins a pitch or more after the one before begins,
     // and ends no later than a pitch before the one after ends.)
-    std::vector<std::int64_t> up_to(offset[n]);
+    // (Every cell is written before it is read, so the table is not cleared first.)
+    const std::unique_ptr<std::int64_t[]> up_to(new std::int64_t[offset[n]]);
     const auto at = [&](std::size_t k, int middle) -> std::int64_t& {
         return up_to[offset[k] + static_cast<std::size_t>(middle - low[k])];
     };
@@ -135,27 +137,27 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
         std::sort(blocked.begin(), blocked.end());
         auto next = blocked.begin();
         std::int64_t least = kNone;
+        // This slot's row of the table, by middle, and the row before it (none for the first slot).
+        std::int64_t* const row = up_to.get() + offset[k];
+        const std::int64_t* const before_row = k > 0 ? up_to.get() + offset[k - 1] : nullptr;
+        const int row_low = low[k], before_low = k > 0 ? low[k - 1] : 0, before_high = k > 0 ? high[k - 1] : 0;
+        const std::int64_t target = s.target;
         for (int m = low[k]; m <= high[k];) {
             while (next != blocked.end() && next->second < m) ++next;
             if (next != blocked.end() && next->first <= m) {
                 // A run of middles the slot may not take.
-                for (const int end = std::min(next->second, high[k]); m <= end; ++m) at(k, m) = least;
+                for (const int end = std::min(next->second, high[k]); m <= end; ++m) row[m - row_low] = least;
                 continue;
             }
             const int end = next != blocked.end() ? std::min(next->first - 1, high[k]) : high[k];
             for (; m <= end; ++m) {
-                std::int64_t before = 0;
-                if (k > 0) {
-                    // The best of the slot before, a pitch or more before this middle.
-                    before = at(k - 1, std::min(m - pitch, high[k - 1]));
-                    if (before == kNone) {
-                        at(k, m) = least;
-                        continue;
-                    }
+                // The best of the slot before, a pitch or more before this middle.
+                const std::int64_t before = before_row ? before_row[std::min(m - pitch, before_high) - before_low] : 0;
+                if (before != kNone) {
+                    const std::int64_t d = m - target;
+                    least = std::min(least, before + d * d);
                 }
-                const std::int64_t d = static_cast<std::int64_t>(m) - s.target;
-                least = std::min(least, before + d * d);
-                at(k, m) = least;
+                row[m - row_low] = least;
             }
         }
     }
