@@ -161,9 +161,13 @@ void LabelPlacement::place_all() {
     // of the rows where its leaders will bend, and then the ladders laid.
     const std::vector<bool> whole = lay_ladders_at_own_places();
     if (std::find(whole.begin(), whole.end(), false) != whole.end()) {
-        for (std::vector<Rung>& ladder : ladders_)
-            for (Rung& r : ladder)
+        // The texts of the ladders that stood whole at their own places stand there again after: their own
+        // lines stay in the chains' way, as when the chains were placed first.
+        for (std::size_t id = 0; id < ladders_.size(); ++id)
+            for (Rung& r : ladders_[id]) {
                 if (r.placed) lift(r);
+                if (id < side_ladders && whole[id]) rung_placed_[r.text] = true;
+            }
         // The chains' texts pushed off their columns are placed again too.
         ladders_.resize(side_ladders);
         laid_.resize(side_ladders);

@@ -33,6 +33,7 @@
 #include "kova_win/design/user_prompt.h"
 #include "report_records/drawing_records.h"
 #include "tests/design_kit/design_kit.h"
+#include "tests/design_kit/figure_design_kit.h"
 #include "tests/engine_kit/calc_files_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engines/common/figure_label_kit.h"
@@ -855,6 +856,25 @@ TEST(FigureLabelPlaces, WaterLevelsCloseToLayerTops) {
     EngineFolder folder;
     write_calc_files(*d, folder.path());
     expect_figures_read_right(folder, "SAMPLE1, water levels about the seabed");
+}
+
+// SAMPLE1 with 15 land points, 0.05 m to 0.15 m from its water levels: the land side's texts crowd, and
+// are laid again; the sea side's stand at their own places, the shear crossing +1.000 between H.W.L and
+// R.W.L among them. Each is printed, clear of the water levels' names and lines.
+TEST(FigureLabelPlaces, LandPointsNearTheWaterLevels) {
+    auto d = sample("SAMPLE1");
+    figure_kit::side_points(*d, kova::kActiveSide,
+                            {3.0, 1.95, 1.85, 1.75, 1.65, 0.75, 0.65, 0.55, 0.45, 0.15, 0.05, -0.05, -0.15, -4.0,
+                             -20.0},
+                            d->soil_layer[kova::kActiveSide][0]);
+    EngineFolder folder;
+    write_calc_files(*d, folder.path());
+    expect_figures_read_right(folder, "SAMPLE1, land points near its water levels", {"WIRANDO", "FENTOLA"}, true);
+    for (const char* name : {"M_SEN1DV.PZK", "M_SEN2DV.PZK"}) {
+        const std::string figure = folder.read(name);
+        EXPECT_EQ(figure.find(cp932("※図に収まらない標高")), std::string::npos) << name;
+        EXPECT_NE(figure.find("\r\n  +1.000\r\n"), std::string::npos) << name;
+    }
 }
 
 // The design with every item filled, and a wall-form quay with its pull-out check.
