@@ -337,10 +337,23 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
         }
         for (Rung& r : ladder)
             if (r.placed) lift(r);
+        // A text that cannot be read where the lay moved it is taken to read no better farther that way
+        // (its leader runs longer across the same lines): the next lay keeps it nearer. Where none can,
+        // the elevations each stand at their own places where they can be read there; a water level's
+        // name, printed in any case, has only that place and those within half a pitch of it taken.
+        std::vector<LadderSlot> near = slots;
         for (const std::size_t k : failed) {
-            slots[k].blocked.push_back({middles[k] - pitch / 2, middles[k] + pitch / 2});
-            slots[k].blocked = merged(slots[k].blocked);
+            const int m = middles[k];
+            const auto block = [&](LadderSlot& s, int from, int to) {
+                s.blocked.push_back({from, to});
+                s.blocked = merged(s.blocked);
+            };
+            block(near[k], m < slots[k].target ? slots[k].lo : m - pitch / 2,
+                  m > slots[k].target ? slots[k].hi : m + pitch / 2);
+            block(slots[k], m - pitch / 2, m + pitch / 2);
         }
+        middles = lay_ladder_middles_around(near, pitch);
+        if (!middles.empty() || id < elevation_ladders_) slots = std::move(near);
     }
     // No lay holds them all: each where it can be read at its own place, else as any other label.
     for (std::size_t k = 0; k < ladder.size(); ++k)

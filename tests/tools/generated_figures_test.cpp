@@ -81,6 +81,25 @@ void check_generated_shard(unsigned shard) {
 
 }  // namespace
 
+// The land side of the design of seed 562 (15 elevations from -5.677 to -7.910 about its R.W.L at -7.374,
+// the level lines bunched between them): the first lay moves the higher seven across the load's arrows,
+// where their leaders cannot be read; lay by lay they are taken to the room past the lines instead, and
+// every elevation is printed in its check figure.
+TEST(GeneratedFigures, ACrowdedSideTakenToWhereItCanBeRead) {
+    figure_kit::GeneratedDesign g = figure_kit::generated_design(562, kova::test::program_path(""));
+    ASSERT_NE(g.design, nullptr);
+    const kova::test::EngineFolder folder;
+    ASSERT_TRUE(figure_kit::write_calc(*g.design, folder.path()));
+    const kova::test::EngineRun run = kova::test::run_engine(kova::test::program_path("WIRANDO"), folder);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string figure = folder.read("JY_KJKZ.PZK");
+    for (const char* level : {"-5.677", "-5.721", "-5.751", "-5.840", "-5.981", "-6.345", "-6.650", "-6.791",
+                              "-6.800", "-7.112", "-7.223", "-7.229", "-7.537", "-7.910"})
+        EXPECT_NE(figure.find(std::string("\r\n  ") + level + "\r\n"), std::string::npos) << level;
+    const figure_audit::Figure f = figure_audit::audit(folder.path() / "JY_KJKZ.PZK");
+    EXPECT_EQ(f.counts.inverted + f.counts.by_middles + f.counts.overlapping + f.counts.struck, 0);
+}
+
 // One suite a shard: CTest runs each in a process of its own, side by side.
 #define KOVA_GENERATED_SHARD(n)                                \
     TEST(GeneratedFigures##n, HoldTheirTextsClearAndInOrder) { \
