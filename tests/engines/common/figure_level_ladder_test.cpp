@@ -389,6 +389,47 @@ TEST(FigureLevelLadder, AChainsTextNoPlaceBesideItsLeaderHoldsStandsOffItsColumn
     EXPECT_LT(middle_of("L.W.L  +2.600"), middle_of("R.W.L  +0.000"));
 }
 
+// The thin leader of a chain's text pushed off its column leaves the column just past the end of its letters
+// away from its symbol: its bend, half a letter (35) long, ends more than the clearance (12 + 1) before the
+// letters, and it runs along the new column to their other end. Where the symbol stands right past the
+// letters (no row beyond), the leader leaves from the letters' start toward the level (text row - length -
+// 13 - 35) and runs on to the text row; where the text may stand on its row beyond the symbol, from past the
+// anchor's end (text row + 13 + 35), back along the letters to their start (text row - length). Lines
+// beside "L.W.L" (at 2152 by the rule) along all the rows its letters could take leave it no place on its
+// column.
+TEST(FigureLevelLadder, AChainsPushedTextsLeaderLeavesTheColumnPastItsLetters) {
+    const FigurePage page = chain_page();
+    const std::vector<StackedLevel> chain = {{3.6, true, "H.W.L"}, {2.6, true, "L.W.L"}, {0.0, true, "R.W.L"}};
+    const std::string text = "L.W.L  +2.600";
+    const int length = static_cast<int>(text.size()) * kLetter / 2, half = kLetter / 2;
+    const int chain_column = page.page_x(3.6) + kPitch;
+    struct Case {
+        bool beyond;
+        int text_row, bend_row, end_row;
+    };
+    const Case cases[] = {
+        {false, 1595, 1595 - length - kLabelClearance - 1 - half, 1595},
+        {true, 1105, 1105 + kLabelClearance + 1 + half, 1105 - length},
+    };
+    for (const Case& c : cases) {
+        const LevelStackRows rows = chain_rows(c.text_row, 1815, c.beyond);
+        const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+            draw_level_stack(file, p, chain, rows, nullptr);
+            for (const int x : {2090, 2110, 2130, 2150}) level_line(file, x, 600, kFigureTextRoom.y2);
+        });
+        int column = 0;
+        ASSERT_TRUE(pushed_with_its_leader(f, text, chain_column, 600, 2000, &column)) << c.beyond;
+        const int bend = c.end_row > c.bend_row ? half : -half;
+        const std::vector<std::vector<int>> expected = {
+            {chain_column, c.bend_row, column, c.bend_row + bend},
+            {column, c.bend_row + bend, column, c.end_row}};
+        std::vector<std::vector<int>> got;
+        for (const PageSegment& s : ladder_leader_of(f, text, chain_column, 600, 2000))
+            got.push_back({s.x1, s.y1, s.x2, s.y2});
+        EXPECT_EQ(got, expected) << c.beyond;
+    }
+}
+
 // The stack's rule lays each level's column at its own page x, or 1.6 letters (112) beyond the column of the
 // level before it where that lies nearer; where that would run past the frame, the columns are laid back
 // from its edge (its texts and leaders clear of the frame's heavy lines) in the same order.
