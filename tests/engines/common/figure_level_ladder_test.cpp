@@ -162,6 +162,30 @@ TEST(FigureLevelLadder, ASidesTextsReadInTheirLevelsOrder) {
     }
 }
 
+// A text stands at its own place only where it reads there in its levels' order. The higher level's text
+// (its line at 2000) cannot stand on its own side, struck by another level's line (1960): it stands on the
+// line's other side (its letters from 2014 to 2084). The lower level's line (2050) shares those rows and runs
+// on; its text, far along it, clear of the other's, would read above it on its own side (middle 2001): it
+// stands on the other side of its line too (anchor 2 * 2050 - 2036 + 70 = 2134), whichever is drawn first.
+TEST(FigureLevelLadder, ATextAtItsOwnPlaceReadsInItsLevelsOrder) {
+    const std::vector<Level> levels = {{2000, "+1.000", LabelKind::kElevation, 1000, 1500},
+                                       {2050, "+0.500", LabelKind::kElevation, 1480, 3000}};
+    for (const bool higher_first : {true, false}) {
+        std::vector<Level> drawn = levels;
+        if (!higher_first) std::reverse(drawn.begin(), drawn.end());
+        const DrawingRecords f = stack_figure(drawn, [](DrawingFile& file, const FigurePage&) {
+            level_line(file, 1960, 1000, 1500);
+        });
+        EXPECT_EQ(joined(ladder_faults(f, levels)), "") << higher_first;
+        if (higher_first) {
+            ASSERT_EQ(texts(f, "+1.000").size(), 1u);
+            ASSERT_EQ(texts(f, "+0.500").size(), 1u);
+            EXPECT_EQ(texts(f, "+1.000")[0].v[0], 2084);
+            EXPECT_EQ(texts(f, "+0.500")[0].v[0], 2134);
+        }
+    }
+}
+
 // A crowded ladder stands as near its own places as it can: the sum of the squares of its texts' shifts is
 // the least of any lay in order, a pitch apart, inside the frame, none a step too small to see off its own
 // place. In the open the texts stand above their own places as far as below them; held by the frame, every
@@ -427,6 +451,31 @@ TEST(FigureLevelLadder, AChainsPushedTextsLeaderLeavesTheColumnPastItsLetters) {
         for (const PageSegment& s : ladder_leader_of(f, text, chain_column, 600, 2000))
             got.push_back({s.x1, s.y1, s.x2, s.y2});
         EXPECT_EQ(got, expected) << c.beyond;
+    }
+}
+
+// Where neither its leader's rows nor any column holds a chain's text (thin lines every 20 units across the
+// frame along the rows of the leaders), it stands on its row past its leader's end and symbol (the stack
+// whose symbols stand right past the letters), beside its column: its anchor past the leader's end (1815),
+// its letters more than the clearance past the symbol's triangle (at 1815 - 35 - 75, 25 either way).
+TEST(FigureLevelLadder, AChainsTextNoColumnHoldsStandsOnItsRowPastItsSymbol) {
+    const FigurePage page = chain_page();
+    const std::vector<StackedLevel> chain = {{3.6, true, "H.W.L"}, {2.6, true, "L.W.L"}, {0.0, true, "R.W.L"}};
+    const LevelStackRows rows = chain_rows(1595, 1815, false);
+    const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+        for (int x = 410; x < 4000; x += 20) file.line(x, 900, x, 1700, 0, kova::kThinLine);
+        draw_level_stack(file, p, chain, rows, nullptr);
+    });
+    const std::vector<int> columns =
+        stack_columns({page.page_x(3.6), page.page_x(2.6), page.page_x(0.0)}, kLetter);
+    const char* names[] = {"H.W.L  +3.600", "L.W.L  +2.600", "R.W.L  +0.000"};
+    const int symbol = rows.water_end - kLetter / 2 - 75;
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto t = texts(f, names[k]);
+        ASSERT_EQ(t.size(), 1u) << names[k];
+        EXPECT_EQ(t[0].v[0], beside_line_x(columns[k], kLetter)) << names[k];
+        EXPECT_GT(t[0].v[1], rows.water_end) << names[k];
+        EXPECT_GT(kova::text_box(t[0]).y1, symbol + 25 + kLabelClearance) << names[k];
     }
 }
 
