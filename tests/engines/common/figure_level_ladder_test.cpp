@@ -166,7 +166,8 @@ TEST(FigureLevelLadder, ASidesTextsReadInTheirLevelsOrder) {
 // (its line at 2000) cannot stand on its own side, struck by another level's line (1960): it stands on the
 // line's other side (its letters from 2014 to 2084). The lower level's line (2050) shares those rows and runs
 // on; its text, far along it, clear of the other's, would read above it on its own side (middle 2001): it
-// stands on the other side of its line too (anchor 2 * 2050 - 2036 + 70 = 2134), whichever is drawn first.
+// stands on the other side of its line too (anchor 2 * 2050 - 2036 + 70 = 2134), whichever is drawn first;
+// where it can be read nowhere else, it is left out rather than read out of order.
 TEST(FigureLevelLadder, ATextAtItsOwnPlaceReadsInItsLevelsOrder) {
     const std::vector<Level> levels = {{2000, "+1.000", LabelKind::kElevation, 1000, 1500},
                                        {2050, "+0.500", LabelKind::kElevation, 1480, 3000}};
@@ -184,6 +185,18 @@ TEST(FigureLevelLadder, ATextAtItsOwnPlaceReadsInItsLevelsOrder) {
             EXPECT_EQ(texts(f, "+0.500")[0].v[0], 2134);
         }
     }
+    // The lower level's other side struck too (a line at 2100 all along its line), and heavy lines across the
+    // frame through the rows of both columns (clear of the texts' rows): no lay holds the ladder. The lower
+    // level's text, readable only at its own place, above the higher level's, is left out.
+    const DrawingRecords f = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+        level_line(file, 1960, 1000, 1500);
+        level_line(file, 2100, 1480, 3000);
+        for (const int y : {1200, 2000}) file.line(420, y, 3990, y, 0, kova::kHeavyLine);
+    });
+    ASSERT_EQ(texts(f, "+1.000").size(), 1u);
+    EXPECT_EQ(texts(f, "+1.000")[0].v[0], 2084);
+    EXPECT_TRUE(texts(f, "+0.500").empty());
+    EXPECT_EQ(note(f), kova::test::cp932("※図に収まらない標高 1 個を省略しました"));
 }
 
 // A crowded ladder stands as near its own places as it can: the sum of the squares of its texts' shifts is
@@ -229,21 +242,29 @@ TEST(FigureLevelLadder, ACrowdedLadderStandsNearestItsOwnPlaces) {
 }
 
 // Lines that close the columns below the levels hold the ladder: it stands clear of them, its last text just
-// above the first of them, the others above it a pitch apart.
+// above the first of them, the others above it a pitch apart. Texts that stay where they were drawn, side by
+// side along the same rows from page x 3100 on, hold it alike.
 TEST(FigureLevelLadder, ALadderHeldByLinesStandsNextToThem) {
     const std::vector<Level> levels = stack_of(10, 3000, 7);
-    const DrawingRecords f = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+    const Draw lines = [](DrawingFile& file, const FigurePage&) {
         for (int x = 3100; x < 4000; x += 20) level_line(file, x, 900, 1600);
-    });
-    ASSERT_EQ(joined(ladder_faults(f, levels)), "");
-    const PageBox last = kova::text_box(texts(f, levels.back().text)[0]);
-    EXPECT_LT(last.x2, 3100 - kLabelClearance);
-    EXPECT_GT(last.x2, 3100 - kPitch / 2);
-    for (std::size_t k = 1; k < levels.size(); ++k)
-        EXPECT_EQ(middle(kova::text_box(texts(f, levels[k].text)[0])) -
-                      middle(kova::text_box(texts(f, levels[k - 1].text)[0])),
-                  kPitch)
-            << levels[k].text;
+    };
+    const Draw staying_texts = [](DrawingFile& file, const FigurePage&) {
+        for (int x = 3170; x < 4000; x += 80)
+            for (const int y : {1150, 1400, 1650}) put_figure_text(file, x, y, kLetter, "0000000");
+    };
+    for (const Draw& held : {lines, staying_texts}) {
+        const DrawingRecords f = stack_figure(levels, held);
+        ASSERT_EQ(joined(ladder_faults(f, levels)), "");
+        const PageBox last = kova::text_box(texts(f, levels.back().text)[0]);
+        EXPECT_LT(last.x2, 3100 - kLabelClearance);
+        EXPECT_GT(last.x2, 3100 - kPitch / 2);
+        for (std::size_t k = 1; k < levels.size(); ++k)
+            EXPECT_EQ(middle(kova::text_box(texts(f, levels[k].text)[0])) -
+                          middle(kova::text_box(texts(f, levels[k - 1].text)[0])),
+                      kPitch)
+                << levels[k].text;
+    }
 }
 
 // The columns of pushed texts lie at least a pitch (1.6 letters) apart where their texts share rows, so that
