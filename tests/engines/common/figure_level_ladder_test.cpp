@@ -475,28 +475,42 @@ TEST(FigureLevelLadder, AChainsPushedTextsLeaderLeavesTheColumnPastItsLetters) {
     }
 }
 
-// Where neither its leader's rows nor any column holds a chain's text (thin lines every 20 units across the
-// frame along the rows of the leaders), it stands on its row past its leader's end and symbol (the stack
-// whose symbols stand right past the letters), beside its column: its anchor past the leader's end (1815),
-// its letters more than the clearance past the symbol's triangle (at 1815 - 35 - 75, 25 either way).
+// Where neither its leader's rows nor any column between the texts of its chain's levels above and below it
+// holds a chain's text, it stands on its row past its leader's end and symbol (the stack whose symbols stand
+// right past the letters), beside its column: its anchor past the leader's end (1815), its letters more than
+// the clearance past the symbol's triangle (at 1815 - 35 - 75, 25 either way). Thin lines every 20 units
+// along the rows of the leaders close every column across the frame, or only those between the high and
+// the residual water levels' texts (from 2060 to 2300), the columns above and below those open: "L.W.L"
+// reads between them all the same.
 TEST(FigureLevelLadder, AChainsTextNoColumnHoldsStandsOnItsRowPastItsSymbol) {
     const FigurePage page = chain_page();
     const std::vector<StackedLevel> chain = {{3.6, true, "H.W.L"}, {2.6, true, "L.W.L"}, {0.0, true, "R.W.L"}};
     const LevelStackRows rows = chain_rows(1595, 1815, false);
-    const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
-        for (int x = 410; x < 4000; x += 20) file.line(x, 900, x, 1700, 0, kova::kThinLine);
-        draw_level_stack(file, p, chain, rows, nullptr);
-    });
     const std::vector<int> columns =
         stack_columns({page.page_x(3.6), page.page_x(2.6), page.page_x(0.0)}, kLetter);
     const char* names[] = {"H.W.L  +3.600", "L.W.L  +2.600", "R.W.L  +0.000"};
     const int symbol = rows.water_end - kLetter / 2 - 75;
-    for (std::size_t k = 0; k < 3; ++k) {
-        const auto t = texts(f, names[k]);
-        ASSERT_EQ(t.size(), 1u) << names[k];
-        EXPECT_EQ(t[0].v[0], beside_line_x(columns[k], kLetter)) << names[k];
-        EXPECT_GT(t[0].v[1], rows.water_end) << names[k];
-        EXPECT_GT(kova::text_box(t[0]).y1, symbol + 25 + kLabelClearance) << names[k];
+    struct Case {
+        int from, to;                     // the page x of the first and last lines
+        std::vector<std::size_t> beyond;  // the chain's texts on their rows past their symbols
+    };
+    for (const Case& c : {Case{410, 3990, {0, 1, 2}}, Case{2060, 2300, {1}}}) {
+        const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+            for (int x = c.from; x <= c.to; x += 20) file.line(x, 900, x, 1700, 0, kova::kThinLine);
+            draw_level_stack(file, p, chain, rows, nullptr);
+        });
+        std::vector<int> middles;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto t = texts(f, names[k]);
+            ASSERT_EQ(t.size(), 1u) << names[k];
+            middles.push_back(middle(kova::text_box(t[0])));
+            if (std::find(c.beyond.begin(), c.beyond.end(), k) == c.beyond.end()) continue;
+            EXPECT_EQ(t[0].v[0], beside_line_x(columns[k], kLetter)) << c.from << " " << names[k];
+            EXPECT_GT(t[0].v[1], rows.water_end) << c.from << " " << names[k];
+            EXPECT_GT(kova::text_box(t[0]).y1, symbol + 25 + kLabelClearance) << c.from << " " << names[k];
+        }
+        EXPECT_LT(middles[0], middles[1]) << c.from;
+        EXPECT_LT(middles[1], middles[2]) << c.from;
     }
 }
 
