@@ -241,6 +241,22 @@ TEST(FigureLevelLadder, ACrowdedLadderStandsNearestItsOwnPlaces) {
     }
 }
 
+// A text leaves its own place by more than the clearance or not at all: a leader that bends by a smaller
+// step cannot be seen. Two levels' texts (lines at 2000 and 2105) read at their own places, 105 apart where
+// the ladder needs 112; a third level's (3000), struck on both sides, has its ladder laid. The least lay
+// would shift the two by 3 and 4; instead one of them keeps its own place and the other moves 13.
+TEST(FigureLevelLadder, ATextLeavesItsOwnPlaceByMoreThanTheClearanceOrNotAtAll) {
+    const std::vector<Level> levels = {{2000, "+1.000"}, {2105, "+0.900"}, {3000, "-1.000"}};
+    const DrawingRecords f = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+        for (const int x : {2960, 3050}) level_line(file, x, 900, 1600);
+    });
+    std::vector<int> pushed;
+    ASSERT_EQ(joined(ladder_faults(f, levels, &pushed)), "");
+    for (const int shift : pushed) EXPECT_TRUE(shift == 0 || std::abs(shift) > kLabelClearance) << shift;
+    EXPECT_EQ(std::abs(pushed[0]) + std::abs(pushed[1]), kLabelClearance + 1);
+    EXPECT_NE(pushed[2], 0);
+}
+
 // Lines that close the columns below the levels hold the ladder: it stands clear of them, its last text just
 // above the first of them, the others above it a pitch apart. Texts that stay where they were drawn, side by
 // side along the same rows from page x 3100 on, hold it alike.
