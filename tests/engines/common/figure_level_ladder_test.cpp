@@ -255,6 +255,18 @@ TEST(FigureLevelLadder, ATextLeavesItsOwnPlaceByMoreThanTheClearanceOrNotAtAll) 
     for (const int shift : pushed) EXPECT_TRUE(shift == 0 || std::abs(shift) > kLabelClearance) << shift;
     EXPECT_EQ(std::abs(pushed[0]) + std::abs(pushed[1]), kLabelClearance + 1);
     EXPECT_NE(pushed[2], 0);
+
+    // A line 8 from the first text's letters (at 1908) strikes every other middle near its own: the lay keeps
+    // it at its own column and moves the second 13. Kept there, it stands beside its own line, though its
+    // other side (where the second now stands) would be clearer.
+    const DrawingRecords kept = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+        for (const int x : {1908, 2960, 3050}) level_line(file, x, 900, 1600);
+    });
+    pushed.clear();
+    ASSERT_EQ(joined(ladder_faults(kept, levels, &pushed)), "");
+    EXPECT_EQ(pushed[0], 0);
+    EXPECT_EQ(pushed[1], kLabelClearance + 1);
+    EXPECT_EQ(texts(kept, "+1.000")[0].v[0], beside_line_x(2000, kLetter));
 }
 
 // Lines that close the columns below the levels hold the ladder: it stands clear of them, its last text just
