@@ -257,8 +257,8 @@ TEST(FigureLevelLadder, ATextLeavesItsOwnPlaceByMoreThanTheClearanceOrNotAtAll) 
     EXPECT_NE(pushed[2], 0);
 
     // A line 8 from the first text's letters (at 1908) strikes every other middle near its own: the lay keeps
-    // it at its own column and moves the second 13. Kept there, it stands beside its own line, though its
-    // other side (where the second now stands) would be clearer.
+    // it at its own column and moves the second 13. Kept there, it stands beside its own line, near that
+    // line, not on its line's other side, which lies farther from any line.
     const DrawingRecords kept = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
         for (const int x : {1908, 2960, 3050}) level_line(file, x, 900, 1600);
     });
