@@ -246,6 +246,57 @@ TEST(FigureLabelRules, WhatALabelDoesWhereItsLineHasNoClearPlace) {
     }
 }
 
+// A text drawn a second time at the place of an earlier one (the same text at the same anchor) is the same
+// label: it stands where the first stands, its own lines bent alike. An elevation pushed along its ladder and
+// drawn twice, its line with it, is written twice as the figure writes it once, its bent line and text
+// repeated; the same text at another place, or another text at the same place, is a label of its own.
+TEST(FigureLabelRules, ATextDrawnASecondTimeAtOnePlaceFollowsTheFirst) {
+    const auto pushed_level = [](DrawingFile& file, const FigurePage& page) {
+        file.line(2000, 1000, 2000, 1500, 0, 2);
+        put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
+    };
+    const DrawingRecords once = placed([&](DrawingFile& file, const FigurePage& page) {
+        level_among_lines(file);
+        put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
+    });
+    const DrawingRecords twice = placed([&](DrawingFile& file, const FigurePage& page) {
+        level_among_lines(file);
+        put_level_label(file, page, 1986, 1450, "-20.000", 2000, 1000, 1500, 1500, 1);
+        pushed_level(file, page);
+    });
+    ASSERT_TRUE(pushed_with_its_leader(once, "-20.000", 2000, 1000, 1500));
+    // The level's own bent line (three records) and its text, written again.
+    const std::size_t n = once.records.size(), level = 4;
+    ASSERT_EQ(twice.records.size(), n + level);
+    for (std::size_t k = 0; k < n + level; ++k)
+        EXPECT_EQ(twice.records[k].v, once.records[k < n ? k : k - level].v) << k;
+    EXPECT_EQ(note(twice), "");
+
+    // The same elevation beside two levels' lines, and two dimension numbers drawn at one anchor beside a
+    // line, each free to slide along it: each its own label.
+    LabelLeeway slide;
+    slide.step_y = kLabelStep;
+    slide.forward = slide.back = 60;
+    const DrawingRecords apart = placed([&](DrawingFile& file, const FigurePage& page) {
+        for (const int x : {1500, 2500}) {
+            file.line(x, 1000, x, 1500, 0, 2);
+            put_level_label(file, page, beside_line_x(x, 70), 1450, "+1.000", x, 1000, 1500, 1500, 1);
+        }
+        file.line(3000, 1000, 3000, 2000, 0, 2);
+        put_figure_label(file, page, 2986, 1500, 60, "2.500", slide);
+        put_figure_label(file, page, 2986, 1500, 60, "3.750", slide);
+    });
+    const auto same = texts(apart, "+1.000");
+    ASSERT_EQ(same.size(), 2u);
+    EXPECT_EQ(same[0].v[0], beside_line_x(1500, 70));
+    EXPECT_EQ(same[1].v[0], beside_line_x(2500, 70));
+    const auto first = texts(apart, "2.500"), second = texts(apart, "3.750");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_FALSE(kova::boxes_meet(kova::text_box(first[0]), kova::text_box(second[0]), kTouchClearance));
+    EXPECT_EQ(note(apart), "");
+}
+
 // A pushed text reads with its own column: the lines of other levels keep farther from its letters than
 // twice the clearance, and its column runs nearer them than any. Here the nearest columns either way lie just
 // beyond the lines of two other levels, drawn without their texts.

@@ -75,6 +75,11 @@ TEST(FigureLadderSolve, TheLayIsTheLeastDisplacementInOrder) {
     std::vector<LadderSlot> uneven = stack(6, 10, 1, -40, 60);
     uneven[2].target = 25;  // out of order with the next
     uneven[4].target = 3;
+    // Each text bounded on its own: the second held above, the fourth below (a chain's text between its
+    // neighbours' texts).
+    std::vector<LadderSlot> own_bounds = stack(5, 30, 1, 0, 80);
+    own_bounds[1].hi = 20;
+    own_bounds[3].lo = 55;
     const Case cases[] = {
         {"two levels 40 apart", stack(2, 1000, 40, 900, 1300), 112},
         {"two levels 40 apart, held by the top", stack(2, 1000, 40, 990, 1300), 112},
@@ -85,6 +90,7 @@ TEST(FigureLadderSolve, TheLayIsTheLeastDisplacementInOrder) {
         {"held by the frame's bottom", stack(8, 30, 0, 0, 33), 3},
         {"held by both", stack(8, 15, 0, 0, 21), 3},
         {"levels out of their order", uneven, 3},
+        {"texts with bounds of their own", own_bounds, 4},
     };
     for (const Case& c : cases) {
         std::vector<LadderSlot> slots = c.slots;
@@ -97,6 +103,22 @@ TEST(FigureLadderSolve, TheLayIsTheLeastDisplacementInOrder) {
         EXPECT_EQ(lay_faults(slots, around, c.pitch, true), "") << c.what;
         EXPECT_EQ(ladder_displacement(slots, pooled), least) << c.what;
         EXPECT_EQ(ladder_displacement(slots, around), least) << c.what;
+    }
+}
+
+// Texts that crowd together share one pool: shifted by their places in the ladder (k * pitch), their targets'
+// mean, taken to the whole middle nearest it (halves away from zero), stands for all of them. Two texts
+// whose targets lie 1 apart stand 112 apart about their mean: 1000 and 1001 - 112 give 944.5, so 945 and
+// 1057. Three whose shifted targets are 1000, 889 and 777 have the mean 888.67: 889, 1001 and 1113.
+TEST(FigureLadderSolve, APoolStandsAtTheWholeMiddleNearestItsMean) {
+    struct Exact {
+        std::vector<int> targets, middles;
+    };
+    const Exact cases[] = {{{1000, 1001}, {945, 1057}}, {{1000, 1001, 1001}, {889, 1001, 1113}}};
+    for (const Exact& c : cases) {
+        std::vector<LadderSlot> slots;
+        for (const int t : c.targets) slots.push_back({t, 0, 5000, {}});
+        EXPECT_EQ(lay_ladder_middles(slots, 112), c.middles) << c.targets.size();
     }
 }
 

@@ -162,6 +162,43 @@ TEST(FigureLevelLadder, ASidesTextsReadInTheirLevelsOrder) {
     }
 }
 
+// A text stands at its own place only where it reads there in its levels' order. The higher level's text
+// (its line at 2000) cannot stand on its own side, struck by another level's line (1960): it stands on the
+// line's other side (its letters from 2014 to 2084). The lower level's line (2050) shares those rows and runs
+// on; its text, far along it, clear of the other's, would read above it on its own side (middle 2001): it
+// stands on the other side of its line too (anchor 2 * 2050 - 2036 + 70 = 2134), whichever is drawn first;
+// where it can be read nowhere else, it is left out rather than read out of order.
+TEST(FigureLevelLadder, ATextAtItsOwnPlaceReadsInItsLevelsOrder) {
+    const std::vector<Level> levels = {{2000, "+1.000", LabelKind::kElevation, 1000, 1500},
+                                       {2050, "+0.500", LabelKind::kElevation, 1480, 3000}};
+    for (const bool higher_first : {true, false}) {
+        std::vector<Level> drawn = levels;
+        if (!higher_first) std::reverse(drawn.begin(), drawn.end());
+        const DrawingRecords f = stack_figure(drawn, [](DrawingFile& file, const FigurePage&) {
+            level_line(file, 1960, 1000, 1500);
+        });
+        EXPECT_EQ(joined(ladder_faults(f, levels)), "") << higher_first;
+        if (higher_first) {
+            ASSERT_EQ(texts(f, "+1.000").size(), 1u);
+            ASSERT_EQ(texts(f, "+0.500").size(), 1u);
+            EXPECT_EQ(texts(f, "+1.000")[0].v[0], 2084);
+            EXPECT_EQ(texts(f, "+0.500")[0].v[0], 2134);
+        }
+    }
+    // The lower level's other side struck too (a line at 2100 all along its line), and heavy lines across the
+    // frame through the rows of both columns (clear of the texts' rows): no lay holds the ladder. The lower
+    // level's text, readable only at its own place, above the higher level's, is left out.
+    const DrawingRecords f = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+        level_line(file, 1960, 1000, 1500);
+        level_line(file, 2100, 1480, 3000);
+        for (const int y : {1200, 2000}) file.line(420, y, 3990, y, 0, kova::kHeavyLine);
+    });
+    ASSERT_EQ(texts(f, "+1.000").size(), 1u);
+    EXPECT_EQ(texts(f, "+1.000")[0].v[0], 2084);
+    EXPECT_TRUE(texts(f, "+0.500").empty());
+    EXPECT_EQ(note(f), kova::test::cp932("※図に収まらない標高 1 個を省略しました"));
+}
+
 // A crowded ladder stands as near its own places as it can: the sum of the squares of its texts' shifts is
 // the least of any lay in order, a pitch apart, inside the frame, none a step too small to see off its own
 // place. In the open the texts stand above their own places as far as below them; held by the frame, every
@@ -204,22 +241,58 @@ TEST(FigureLevelLadder, ACrowdedLadderStandsNearestItsOwnPlaces) {
     }
 }
 
+// A text leaves its own place by more than the clearance or not at all: a leader that bends by a smaller
+// step cannot be seen. Two levels' texts (lines at 2000 and 2105) read at their own places, 105 apart where
+// the ladder needs 112; a third level's (3000), struck on both sides, has its ladder laid. The least lay
+// would shift the two by 3 and 4; instead one of them keeps its own place and the other moves 13.
+TEST(FigureLevelLadder, ATextLeavesItsOwnPlaceByMoreThanTheClearanceOrNotAtAll) {
+    const std::vector<Level> levels = {{2000, "+1.000"}, {2105, "+0.900"}, {3000, "-1.000"}};
+    const DrawingRecords f = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+        for (const int x : {2960, 3050}) level_line(file, x, 900, 1600);
+    });
+    std::vector<int> pushed;
+    ASSERT_EQ(joined(ladder_faults(f, levels, &pushed)), "");
+    for (const int shift : pushed) EXPECT_TRUE(shift == 0 || std::abs(shift) > kLabelClearance) << shift;
+    EXPECT_EQ(std::abs(pushed[0]) + std::abs(pushed[1]), kLabelClearance + 1);
+    EXPECT_NE(pushed[2], 0);
+
+    // A line 8 from the first text's letters (at 1908) strikes every other middle near its own: the lay keeps
+    // it at its own column and moves the second 13. Kept there, it stands beside its own line, near that
+    // line, not on its line's other side, which lies farther from any line.
+    const DrawingRecords kept = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+        for (const int x : {1908, 2960, 3050}) level_line(file, x, 900, 1600);
+    });
+    pushed.clear();
+    ASSERT_EQ(joined(ladder_faults(kept, levels, &pushed)), "");
+    EXPECT_EQ(pushed[0], 0);
+    EXPECT_EQ(pushed[1], kLabelClearance + 1);
+    EXPECT_EQ(texts(kept, "+1.000")[0].v[0], beside_line_x(2000, kLetter));
+}
+
 // Lines that close the columns below the levels hold the ladder: it stands clear of them, its last text just
-// above the first of them, the others above it a pitch apart.
+// above the first of them, the others above it a pitch apart. Texts that stay where they were drawn, side by
+// side along the same rows from page x 3100 on, hold it alike.
 TEST(FigureLevelLadder, ALadderHeldByLinesStandsNextToThem) {
     const std::vector<Level> levels = stack_of(10, 3000, 7);
-    const DrawingRecords f = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+    const Draw lines = [](DrawingFile& file, const FigurePage&) {
         for (int x = 3100; x < 4000; x += 20) level_line(file, x, 900, 1600);
-    });
-    ASSERT_EQ(joined(ladder_faults(f, levels)), "");
-    const PageBox last = kova::text_box(texts(f, levels.back().text)[0]);
-    EXPECT_LT(last.x2, 3100 - kLabelClearance);
-    EXPECT_GT(last.x2, 3100 - kPitch / 2);
-    for (std::size_t k = 1; k < levels.size(); ++k)
-        EXPECT_EQ(middle(kova::text_box(texts(f, levels[k].text)[0])) -
-                      middle(kova::text_box(texts(f, levels[k - 1].text)[0])),
-                  kPitch)
-            << levels[k].text;
+    };
+    const Draw staying_texts = [](DrawingFile& file, const FigurePage&) {
+        for (int x = 3170; x < 4000; x += 80)
+            for (const int y : {1150, 1400, 1650}) put_figure_text(file, x, y, kLetter, "0000000");
+    };
+    for (const Draw& held : {lines, staying_texts}) {
+        const DrawingRecords f = stack_figure(levels, held);
+        ASSERT_EQ(joined(ladder_faults(f, levels)), "");
+        const PageBox last = kova::text_box(texts(f, levels.back().text)[0]);
+        EXPECT_LT(last.x2, 3100 - kLabelClearance);
+        EXPECT_GT(last.x2, 3100 - kPitch / 2);
+        for (std::size_t k = 1; k < levels.size(); ++k)
+            EXPECT_EQ(middle(kova::text_box(texts(f, levels[k].text)[0])) -
+                          middle(kova::text_box(texts(f, levels[k - 1].text)[0])),
+                      kPitch)
+                << levels[k].text;
+    }
 }
 
 // The columns of pushed texts lie at least a pitch (1.6 letters) apart where their texts share rows, so that
@@ -387,6 +460,86 @@ TEST(FigureLevelLadder, AChainsTextNoPlaceBesideItsLeaderHoldsStandsOffItsColumn
     const auto middle_of = [&](const char* name) { return middle(kova::text_box(texts(struck, name)[0])); };
     EXPECT_LT(middle_of("H.W.L  +3.600"), middle_of("L.W.L  +2.600"));
     EXPECT_LT(middle_of("L.W.L  +2.600"), middle_of("R.W.L  +0.000"));
+}
+
+// The thin leader of a chain's text pushed off its column leaves the column just past the end of its letters
+// away from its symbol: its bend, half a letter (35) long, ends more than the clearance (12 + 1) before the
+// letters, and it runs along the new column to their other end. Where the symbol stands right past the
+// letters (no row beyond), the leader leaves from the letters' start toward the level (text row - length -
+// 13 - 35) and runs on to the text row; where the text may stand on its row beyond the symbol, from past the
+// anchor's end (text row + 13 + 35), back along the letters to their start (text row - length). Lines
+// beside "L.W.L" (at 2152 by the rule) along all the rows its letters could take leave it no place on its
+// column.
+TEST(FigureLevelLadder, AChainsPushedTextsLeaderLeavesTheColumnPastItsLetters) {
+    const FigurePage page = chain_page();
+    const std::vector<StackedLevel> chain = {{3.6, true, "H.W.L"}, {2.6, true, "L.W.L"}, {0.0, true, "R.W.L"}};
+    const std::string text = "L.W.L  +2.600";
+    const int length = static_cast<int>(text.size()) * kLetter / 2, half = kLetter / 2;
+    const int chain_column = page.page_x(3.6) + kPitch;
+    struct Case {
+        bool beyond;
+        int text_row, bend_row, end_row;
+    };
+    const Case cases[] = {
+        {false, 1595, 1595 - length - kLabelClearance - 1 - half, 1595},
+        {true, 1105, 1105 + kLabelClearance + 1 + half, 1105 - length},
+    };
+    for (const Case& c : cases) {
+        const LevelStackRows rows = chain_rows(c.text_row, 1815, c.beyond);
+        const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+            draw_level_stack(file, p, chain, rows, nullptr);
+            for (const int x : {2090, 2110, 2130, 2150}) level_line(file, x, 600, kFigureTextRoom.y2);
+        });
+        int column = 0;
+        ASSERT_TRUE(pushed_with_its_leader(f, text, chain_column, 600, 2000, &column)) << c.beyond;
+        const int bend = c.end_row > c.bend_row ? half : -half;
+        const std::vector<std::vector<int>> expected = {
+            {chain_column, c.bend_row, column, c.bend_row + bend},
+            {column, c.bend_row + bend, column, c.end_row}};
+        std::vector<std::vector<int>> got;
+        for (const PageSegment& s : ladder_leader_of(f, text, chain_column, 600, 2000))
+            got.push_back({s.x1, s.y1, s.x2, s.y2});
+        EXPECT_EQ(got, expected) << c.beyond;
+    }
+}
+
+// Where neither its leader's rows nor any column between the texts of its chain's levels above and below it
+// holds a chain's text, it stands on its row past its leader's end and symbol (the stack whose symbols stand
+// right past the letters), beside its column: its anchor past the leader's end (1815), its letters more than
+// the clearance past the symbol's triangle (at 1815 - 35 - 75, 25 either way). Thin lines every 20 units
+// along the rows of the leaders close every column across the frame, or only those between the high and
+// the residual water levels' texts (from 2060 to 2300), the columns above and below those open: "L.W.L"
+// reads between them all the same.
+TEST(FigureLevelLadder, AChainsTextNoColumnHoldsStandsOnItsRowPastItsSymbol) {
+    const FigurePage page = chain_page();
+    const std::vector<StackedLevel> chain = {{3.6, true, "H.W.L"}, {2.6, true, "L.W.L"}, {0.0, true, "R.W.L"}};
+    const LevelStackRows rows = chain_rows(1595, 1815, false);
+    const std::vector<int> columns =
+        stack_columns({page.page_x(3.6), page.page_x(2.6), page.page_x(0.0)}, kLetter);
+    const char* names[] = {"H.W.L  +3.600", "L.W.L  +2.600", "R.W.L  +0.000"};
+    const int symbol = rows.water_end - kLetter / 2 - 75;
+    struct Case {
+        int from, to;                     // the page x of the first and last lines
+        std::vector<std::size_t> beyond;  // the chain's texts on their rows past their symbols
+    };
+    for (const Case& c : {Case{410, 3990, {0, 1, 2}}, Case{2060, 2300, {1}}}) {
+        const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+            for (int x = c.from; x <= c.to; x += 20) file.line(x, 900, x, 1700, 0, kova::kThinLine);
+            draw_level_stack(file, p, chain, rows, nullptr);
+        });
+        std::vector<int> middles;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto t = texts(f, names[k]);
+            ASSERT_EQ(t.size(), 1u) << names[k];
+            middles.push_back(middle(kova::text_box(t[0])));
+            if (std::find(c.beyond.begin(), c.beyond.end(), k) == c.beyond.end()) continue;
+            EXPECT_EQ(t[0].v[0], beside_line_x(columns[k], kLetter)) << c.from << " " << names[k];
+            EXPECT_GT(t[0].v[1], rows.water_end) << c.from << " " << names[k];
+            EXPECT_GT(kova::text_box(t[0]).y1, symbol + 25 + kLabelClearance) << c.from << " " << names[k];
+        }
+        EXPECT_LT(middles[0], middles[1]) << c.from;
+        EXPECT_LT(middles[1], middles[2]) << c.from;
+    }
 }
 
 // The stack's rule lays each level's column at its own page x, or 1.6 letters (112) beyond the column of the
