@@ -326,12 +326,11 @@ class LabelPlacement {
     void set_placed(Rung& r, bool placed);
     bool own_lines_strike_a_text(const PlacedText& t);
     void lay_ladder(std::vector<Rung>& ladder, std::size_t id);
-    LadderSlot ladder_slot(const std::vector<Rung>& ladder, Rung& r);
+    LadderSlot ladder_slot(Rung& r);
     std::vector<std::size_t> stand_ladder(std::vector<Rung>& ladder, std::size_t id,
                                           const std::vector<LadderSlot>& slots,
                                           const std::vector<int>& middles);
-    std::vector<std::pair<int, int>> blocked_columns(const std::vector<Rung>& ladder, const Rung& r,
-                                                     const PageBox& shape);
+    const std::vector<std::pair<int, int>>& blocked_columns(const Rung& r, const PageBox& shape);
     void block_by_line(const Segment& s, const PageBox& shape, const PageBox& column,
                        std::vector<std::pair<int, int>>& out) const;
     void block_by_text(const PageBox& box, const PageBox& shape, const PageBox& column,

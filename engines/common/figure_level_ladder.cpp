@@ -320,7 +320,7 @@ bool LabelPlacement::own_lines_strike_a_text(const PlacedText& t) {
 // lay.
 void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
     std::vector<LadderSlot> slots;
-    for (Rung& r : ladder) slots.push_back(ladder_slot(ladder, r));
+    for (Rung& r : ladder) slots.push_back(ladder_slot(r));
     const int pitch = ladder_pitch(texts_[ladder.front().text].record->v[2]);
     std::vector<int> middles = lay_ladder_middles(slots, pitch);
     for (int relay = 0;; ++relay) {
@@ -364,14 +364,14 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
 // that what stands before the ladder is laid holds (its letters on a line or a text, its leader's column
 // along one); its own middle free where it can be read at its own place, those within a clearance of it
 // taken (no leader bends for a step too small to see).
-LadderSlot LabelPlacement::ladder_slot(const std::vector<Rung>& ladder, Rung& r) {
+LadderSlot LabelPlacement::ladder_slot(Rung& r) {
     const PageBox shape = pushed_box(r, 0);
     const int offset = middle(shape);
     LadderSlot s;
     s.target = r.own_x + offset;
     s.lo = std::max(kFigureTextRoom.x1 - shape.x1 + offset, r.middle_lo);
     s.hi = std::min(kFigureTextRoom.x2 - shape.x2 + offset, r.middle_hi);
-    for (const auto& [a, b] : blocked_columns(ladder, r, shape))
+    for (const auto& [a, b] : blocked_columns(r, shape))
         s.blocked.push_back({a + offset, b + offset});
     s.blocked.push_back({s.target - kLabelClearance, s.target + kLabelClearance});
     Choice c;
@@ -429,42 +429,26 @@ std::pair<int, int> LabelPlacement::pushed_anchor(const Rung& r, int column) con
 // The columns where the text pushed (its letters `shape` beside column 0) cannot stand: where a line or a
 // text meets its letters (another level's line nearer than kOtherLevelGap), or where its leader's column
 // would run along a line or a text, or across a slanted or heavy line. Sorted, and joined where they meet.
-// What stands before the ladders are laid (a water chain's pushed text's leader among it) is looked for once
-// a text; the ladder's own texts and lines each time.
-std::vector<std::pair<int, int>> LabelPlacement::blocked_columns(const std::vector<Rung>& ladder,
-                                                                 const Rung& r, const PageBox& shape) {
+// A ladder is laid with none of its texts standing, so what stands in its way (a water chain's pushed
+// text's leader among it) is looked for once a text.
+const std::vector<std::pair<int, int>>& LabelPlacement::blocked_columns(const Rung& r, const PageBox& shape) {
+    std::vector<std::pair<int, int>>& blocked = fixed_blocked_[r.text];
+    if (fixed_known_[r.text]) return blocked;
+    fixed_known_[r.text] = true;
     const PageBox column = rows_between(column_start(r), r.end);
-    std::vector<std::pair<int, int>>& fixed = fixed_blocked_[r.text];
-    if (!fixed_known_[r.text]) {
-        fixed_known_[r.text] = true;
-        const PageBox area{kFigureFrame.x1, std::min(shape.y1, column.y1), kFigureFrame.x2,
-                           std::max(shape.y2, column.y2)};
-        near_segments(area, kReach, [&](const Segment& s, std::size_t) {
-            // A line of no ladder's text, or of a water chain's text laid before the ladders.
-            if (s.owner == kNoRecord || !in_ladder_[s.owner]) block_by_line(s, shape, column, fixed);
-            return true;
-        });
-        other_texts(texts_[r.text], area, 0, [&](const PlacedText& o) {
-            if (!in_ladder_[index_of(o)]) block_by_text(o.box, shape, column, fixed);
-            return true;
-        });
-    }
-    std::vector<std::pair<int, int>> out = fixed;
-    for (const Rung& o : ladder) {
-        if (&o == &r || !o.placed) continue;
-        const PlacedText& t = texts_[o.text];
-        if (!t.dropped) block_by_text(t.box, shape, column, out);
-        const auto block_by_lines = [&](std::size_t from, std::size_t to) {
-            for (std::size_t g = from; g < to; ++g)
-                if (segments_[g].owner == o.text && !segments_[g].gone)
-                    block_by_line(segments_[g], shape, column, out);
-        };
-        const auto [own_from, own_to] = own_segments(t);
-        block_by_lines(own_from, own_to);
-        for (const std::size_t g : o.added)
-            if (!segments_[g].gone) block_by_line(segments_[g], shape, column, out);
-    }
-    return merged(std::move(out));
+    const PageBox area{kFigureFrame.x1, std::min(shape.y1, column.y1), kFigureFrame.x2,
+                       std::max(shape.y2, column.y2)};
+    near_segments(area, kReach, [&](const Segment& s, std::size_t) {
+        // A line of no ladder's text, or of a water chain's text laid before the ladders.
+        if (s.owner == kNoRecord || !in_ladder_[s.owner]) block_by_line(s, shape, column, blocked);
+        return true;
+    });
+    other_texts(texts_[r.text], area, 0, [&](const PlacedText& o) {
+        if (!in_ladder_[index_of(o)]) block_by_text(o.box, shape, column, blocked);
+        return true;
+    });
+    blocked = merged(std::move(blocked));
+    return blocked;
 }
 
 // The columns a line blocks: where it meets the letters (another level's line nearer than kOtherLevelGap),
