@@ -277,9 +277,13 @@ bool LabelPlacement::choose_own_place(Rung& r, const Bounds& b, bool past_waitin
     l.past_waiting = past_waiting;
     c.x = t.design_x;
     c.y = t.design_y;
-    // A place out of its ladder's order cannot be read: only those in order are looked at.
+    // A place out of its ladder's order cannot be read: where the bounds leave it one middle, only the
+    // places with that middle are looked at.
     std::vector<Place> places = label_places(l.leeway);
-    std::erase_if(places, [&](const Place& p) { return !l.in_order(box_of(t, t.design_x + p.dx, t.design_y + p.dy)); });
+    if (b.middle_from == b.middle_to)
+        std::erase_if(places, [&](const Place& p) {
+            return !l.in_order(box_of(t, t.design_x + p.dx, t.design_y + p.dy));
+        });
     choose_on_line(l, c, places);
     return c.found && !c.best.unreadable();
 }
