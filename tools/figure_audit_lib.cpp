@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "engines/common/figure_ladder_solve.h"
+#include "engines/common/figure_label_places.h"
 #include "engines/common/figure_page.h"
 #include "platform/cp932_codec.h"
 
@@ -64,10 +66,11 @@ std::string record_text(const DrawingRecord& r) {
 
 namespace {
 
-// As the label placement draws them.
-constexpr int kLeaderGap = 6;
+// As the figures draw them: a leader into a band stops this short of its line; a water-level symbol's
+// records.
+using kova::engine::label_placement::kLeaderGap;
 constexpr double kMillimetresPerUnit = 0.05;
-constexpr std::size_t kSymbolRecords = 6;
+constexpr std::size_t kSymbolRecords = kova::engine::kWaterMarkLines;
 
 std::string read_bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -232,25 +235,19 @@ void find_leaders_and_levels(Figure& f, bool levels) {
     }
 }
 
-// Sides: levels whose own lines share rows, joined until none is left to join; numbered in file order.
+// Sides: levels whose own lines share rows, joined until none is left to join (as the placement groups
+// them); numbered in file order.
 int group_levels(std::vector<LevelText>& levels) {
-    int sides = 0;
+    std::vector<std::size_t> items(levels.size());
+    std::vector<std::pair<int, int>> rows;
     for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (levels[i].side >= 0) continue;
-        levels[i].side = sides;
-        std::vector<std::size_t> open{i};
-        while (!open.empty()) {
-            const std::size_t k = open.back();
-            open.pop_back();
-            for (std::size_t j = 0; j < levels.size(); ++j)
-                if (levels[j].side < 0 && levels[j].from <= levels[k].to && levels[k].from <= levels[j].to) {
-                    levels[j].side = sides;
-                    open.push_back(j);
-                }
-        }
-        ++sides;
+        items[i] = i;
+        rows.push_back({levels[i].from, levels[i].to});
     }
-    return sides;
+    const std::vector<std::vector<std::size_t>> groups = kova::engine::groups_sharing_rows(items, rows);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        for (const std::size_t i : groups[g]) levels[i].side = static_cast<int>(g);
+    return static_cast<int>(groups.size());
 }
 
 void measure_leaders(Figure& f) {
