@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "engines/common/figure_ladder_solve.h"
 #include "engines/common/figure_label_places.h"
+#include "engines/common/figure_ladder_solve.h"
 #include "engines/common/figure_page.h"
 #include "platform/cp932_codec.h"
 
@@ -361,8 +361,7 @@ bool title_text(const DrawingRecord& r) {
 // (five blanks, then the level as "%+8.3f", itself padded with blanks), in a check figure the H.W.L and the
 // L.W.L.
 bool chain_text(const std::string& figure, std::string_view t) {
-    if (division_figure(figure))
-        return water_level_text(t) || (t.size() == 13 && t.starts_with("     "));
+    if (division_figure(figure)) return water_level_text(t) || (t.size() == 13 && t.starts_with("     "));
     return check_figure(figure) && (t.starts_with("H.W.L") || t.starts_with("L.W.L"));
 }
 

@@ -140,7 +140,8 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
         // This slot's row of the table, by middle, and the row before it (none for the first slot).
         std::int64_t* const row = up_to.get() + offset[k];
         const std::int64_t* const before_row = k > 0 ? up_to.get() + offset[k - 1] : nullptr;
-        const int row_low = low[k], before_low = k > 0 ? low[k - 1] : 0, before_high = k > 0 ? high[k - 1] : 0;
+        const int row_low = low[k], before_low = k > 0 ? low[k - 1] : 0,
+                  before_high = k > 0 ? high[k - 1] : 0;
         const std::int64_t target = s.target;
         for (int m = low[k]; m <= high[k];) {
             while (next != blocked.end() && next->second < m) ++next;
@@ -152,7 +153,8 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
             const int end = next != blocked.end() ? std::min(next->first - 1, high[k]) : high[k];
             for (; m <= end; ++m) {
                 // The best of the slot before, a pitch or more before this middle.
-                const std::int64_t before = before_row ? before_row[std::min(m - pitch, before_high) - before_low] : 0;
+                const std::int64_t before =
+                    before_row ? before_row[std::min(m - pitch, before_high) - before_low] : 0;
                 if (before != kNone) {
                     const std::int64_t d = m - target;
                     least = std::min(least, before + d * d);
@@ -170,7 +172,8 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
     if (at(n - 1, high[n - 1]) == kNone) return {};
     std::vector<int> middles(n);
     middles[n - 1] = first_of_least(n - 1, high[n - 1]);
-    for (std::size_t k = n - 1; k-- > 0;) middles[k] = first_of_least(k, std::min(middles[k + 1] - pitch, high[k]));
+    for (std::size_t k = n - 1; k-- > 0;)
+        middles[k] = first_of_least(k, std::min(middles[k + 1] - pitch, high[k]));
     return middles;
 }
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "engines/common/figure_ladder_solve.h"
 #include "engines/common/figure_label_placement.h"
+#include "engines/common/figure_ladder_solve.h"
 #include "engines/common/figure_page.h"
 
 namespace kova::engine::label_placement {
@@ -375,8 +375,7 @@ LadderSlot LabelPlacement::ladder_slot(Rung& r) {
     s.target = r.own_x + offset;
     s.lo = std::max(kFigureTextRoom.x1 - shape.x1 + offset, r.middle_lo);
     s.hi = std::min(kFigureTextRoom.x2 - shape.x2 + offset, r.middle_hi);
-    for (const auto& [a, b] : blocked_columns(r, shape))
-        s.blocked.push_back({a + offset, b + offset});
+    for (const auto& [a, b] : blocked_columns(r, shape)) s.blocked.push_back({a + offset, b + offset});
     s.blocked.push_back({s.target - kLabelClearance, s.target + kLabelClearance});
     Choice c;
     if (choose_own_place(r, {s.target, s.target}, true, c)) {

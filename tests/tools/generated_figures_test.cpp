@@ -67,7 +67,8 @@ void check_generated_shard(unsigned shard) {
             const figure_audit::Counts& c = f.counts;
             struck += c.struck;
             crossing += c.crossing;
-            if (c.chain + c.overlapping + c.outside + c.inverted + c.by_middles + c.moved_marks == 0) continue;
+            if (c.chain + c.overlapping + c.outside + c.inverted + c.by_middles + c.moved_marks == 0)
+                continue;
             std::string faults;
             for (const std::string& s : f.faults)
                 if (held_fault(s)) faults += "\n    " + s;

@@ -13,6 +13,7 @@
 #include "engines/wirando/check_page.h"
 #include "tests/design_kit/design_kit.h"
 #include "tests/engines/common/figure_label_kit.h"
+#include "tests/engines/wirando/check_page_kit.h"
 
 namespace {
 
@@ -24,11 +25,7 @@ using kova::engine::kLabelClearance;
 using kova::engine::kWaterMarkReach;
 
 void layer_top(int side, int i, double top) {
-    kova::SoilLayerProps& s = design.soil_layer[side][i];
-    s.top = top;
-    s.gamma = 18;
-    s.gamma_sub = 10;
-    s.phi = 30;
+    kova::test::put_layer(side, i, top, 18, 10, 30);
 }
 
 // Elevations crowded on either side are pushed along their side's ladder with thin leaders from their layers'
@@ -45,14 +42,7 @@ TEST(CheckLadders, PushedElevationsLeadersBendInTheirSidesRows) {
     using namespace kova::engine::figure_test;
     kova::test::blank_record(design);
     CheckPage check;
-    check.page.xmin = 0;
-    check.page.xmax = 10;
-    check.page.ymin = -20;
-    check.page.ymax = 2;
-    check.page.s = 100;
-    check.page.X0 = 3000;
-    check.page.Y0 = 4000;
-    check.page.zb = -20;
+    kova::test::set_hand_check_page(check);
     const int half = 35;
     for (int i = 0; i < 4; ++i) {
         layer_top(kova::kPassiveSide, i, -10 - 0.1 * i);  // H = 2000, 2010, 2020, 2030
@@ -69,18 +59,27 @@ TEST(CheckLadders, PushedElevationsLeadersBendInTheirSidesRows) {
         std::size_t least_pushed;
     };
     const Case cases[] = {
-        {"the sea side", kova::engine::draw_sea_layer_labels,
+        {"the sea side",
+         kova::engine::draw_sea_layer_labels,
          {{" -10.000", 2000}, {" -10.100", 2010}, {" -10.200", 2020}, {" -10.300", 2030}},
-         5565 - 9 * half - kLabelClearance, 5600, 2},
-        {"the land side", kova::engine::draw_land_layer_labels,
+         5565 - 9 * half - kLabelClearance,
+         5600,
+         2},
+        {"the land side",
+         kova::engine::draw_land_layer_labels,
          {{"  +1.000", 900}, {"  +0.900", 910}, {"  +0.800", 920}, {"  +0.700", 930}},
-         1990 + kWaterMarkReach + kLabelClearance + half, 1400, 2},
+         1990 + kWaterMarkReach + kLabelClearance + half,
+         1400,
+         2},
         {"the residual water level",
          [](DrawingFile& file, const CheckPage& c) {
              file.line(1450, 3000, 1450, 1400, 0, kova::kNormalLine);
              kova::engine::draw_land_layer_labels(file, c);
          },
-         {{"R.W.L  -5.000", 1500}}, 1400 + kLabelClearance + 1, 1890 + kLabelClearance + half + 1, 1},
+         {{"R.W.L  -5.000", 1500}},
+         1400 + kLabelClearance + 1,
+         1890 + kLabelClearance + half + 1,
+         1},
     };
     for (const Case& c : cases) {
         const kova::DrawingRecords f = placed_on(check.page, [&](DrawingFile& file, const FigurePage& page) {

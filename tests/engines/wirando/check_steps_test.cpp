@@ -16,6 +16,7 @@
 #include "engines/wirando/check_loads.h"
 #include "engines/wirando/check_page.h"
 #include "tests/design_kit/design_kit.h"
+#include "tests/engines/wirando/check_page_kit.h"
 #include "tests/engine_kit/division_drawing_kit.h"
 #include "tests/engine_kit/engine_kit.h"
 #include "tests/engine_kit/test_bytes.h"
@@ -50,26 +51,13 @@ void engine_rectangle(int slot, double x, double y, double w, double h) {
     }
 }
 
-void layer(int side, int i, double top, double gamma, double gamma_sub, double phi) {
-    SoilLayerProps& s = design.soil_layer[side][i];
-    s.top = top;
-    s.gamma = gamma;
-    s.gamma_sub = gamma_sub;
-    s.phi = phi;
-}
+using kova::test::put_layer;
 
 class CheckSteps : public ::testing::Test {
   protected:
     void SetUp() override {
         kova::test::blank_record(design);
-        check.page.xmin = 0;
-        check.page.xmax = 10;
-        check.page.ymin = -20;
-        check.page.ymax = 2;
-        check.page.s = 100;
-        check.page.X0 = 3000;
-        check.page.Y0 = 4000;
-        check.page.zb = -20;
+        kova::test::set_hand_check_page(check);
     }
     CheckPage check;
 };
@@ -132,8 +120,8 @@ TEST_F(CheckSteps, CloseWaterLevelsPushTheLowerLabelOnAndEqualOnesPutTheLowWater
 }
 
 TEST_F(CheckSteps, SeaLayersWithTheirPropertiesAndAClayLayersCohesion) {
-    layer(kPassiveSide, 0, -10, 18, 10, 30);  // H = 2000
-    layer(kPassiveSide, 1, -15, 17, 7, 0);    // H = 2500
+    put_layer(kPassiveSide, 0, -10, 18, 10, 30);  // H = 2000
+    put_layer(kPassiveSide, 1, -15, 17, 7, 0);    // H = 2500
     design.soil_layer[kPassiveSide][1].clay = 1;
     design.soil_layer[kPassiveSide][1].cohesion = 20;
     design.soil_layer[kPassiveSide][1].cohesion_grad = 2;
@@ -165,8 +153,8 @@ TEST_F(CheckSteps, SeaLayersWithTheirPropertiesAndAClayLayersCohesion) {
 }
 
 TEST_F(CheckSteps, LandLayersTheFirstElevationBelowItsLineThenTheResidualWaterLevel) {
-    layer(kActiveSide, 0, 1, 18, 10, 30);            // H = 900
-    layer(kActiveSide, 1, -5, 18, 10, 35);           // H = 1500
+    put_layer(kActiveSide, 0, 1, 18, 10, 30);            // H = 900
+    put_layer(kActiveSide, 1, -5, 18, 10, 35);           // H = 1500
     design.soil_layer[kActiveSide][1].bottom = -12;  // H = 2200
     design.layer_cnt[kActiveSide] = 2;
     design.tide_level[kRwl] = 0.5;  // H = 950
@@ -275,7 +263,7 @@ TEST_F(BodyTopLoads, SwitchedOffOrUnloadedThereIsNoBand) {
 }
 
 TEST_F(CheckSteps, SurfaceLoadOfZeroIsDrawnOnlyOnceTheScaleIsSet) {
-    layer(kActiveSide, 0, 1, 18, 10, 30);  // a = H(1) = 900
+    put_layer(kActiveSide, 0, 1, 18, 10, 30);  // a = H(1) = 900
     design.surf_load[kNormalCase] = 10;
     check.load_scale = 20;
     Lines expected = {"L  900 3000  700 3000 0 2", "L  700 3000  700 1400 0 2", "L  900 1400  700 1400 0 2"};
@@ -294,7 +282,7 @@ TEST_F(CheckSteps, SurfaceLoadOfZeroIsDrawnOnlyOnceTheScaleIsSet) {
 }
 
 TEST_F(CheckSteps, ASeabedLoadLargerThanTheOthersHasArrowsLongerThanTwoHundred) {
-    layer(kPassiveSide, 0, -10, 18, 10, 30);  // a = 2000
+    put_layer(kPassiveSide, 0, -10, 18, 10, 30);  // a = 2000
     design.seabed_load[kNormalCase] = 15;
     check.load_scale = 20;  // set by a body-top load of 10
     const Lines lines = drawn([&](DrawingFile& d) { draw_seabed_load(d, check); });
