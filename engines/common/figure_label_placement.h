@@ -116,6 +116,7 @@ struct Label {
 
 // The place a label takes, the best found so far.
 struct Choice {
+    bool looked = false;  // its places were looked at (a level's text whose lines strike a text looks at none)
     bool found = false;
     Cost best = Cost::worst();
     int x = 0, y = 0;
@@ -320,7 +321,7 @@ class LabelPlacement {
         int middle_from, middle_to;
     };
     Bounds order_bounds(const std::vector<Rung>& ladder, std::size_t k) const;
-    bool own_place(Rung& r, const Bounds& b, bool past_waiting = false);
+    bool own_place(Rung& r, const Bounds& b, bool past_waiting = false, Choice* look = nullptr);
     bool choose_own_place(Rung& r, const Bounds& b, bool past_waiting, Choice& c);
     bool unplaced(Rung& r);
     void set_placed(Rung& r, bool placed);
@@ -343,7 +344,7 @@ class LabelPlacement {
     void take_column(Rung& r, std::size_t id, int column, const std::vector<PageSegment>& leader);
     std::size_t lay_segment(Rung& r, std::size_t slot, const PageSegment& s, std::size_t record, bool leader);
     void lift(Rung& r);
-    void stand_where_unreadable(Rung& r);
+    void stand_where_unreadable(Rung& r, const Choice* looked = nullptr);
 
     // The layer values' bands (figure_layer_bands.cpp): a layer's two values one after the other along
     // its band, a value beside its band.

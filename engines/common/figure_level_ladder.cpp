@@ -253,12 +253,15 @@ LabelPlacement::Bounds LabelPlacement::order_bounds(const std::vector<Rung>& lad
 // end), as every other label looks for its place, its letters' middle within the bounds (`past_waiting`:
 // the own lines of the texts of its ladder not yet laid not in its way); false where it can be read at
 // none.
-bool LabelPlacement::own_place(Rung& r, const Bounds& b, bool past_waiting) {
+bool LabelPlacement::own_place(Rung& r, const Bounds& b, bool past_waiting, Choice* look) {
     PlacedText& t = texts_[r.text];
     rung_placed_[r.text] = true;  // its own lines stand in the way from now on
     set_placed(r, true);
     Choice c;
-    if (!choose_own_place(r, b, past_waiting, c)) return unplaced(r);
+    if (!choose_own_place(r, b, past_waiting, c)) {
+        if (look != nullptr) *look = c;
+        return unplaced(r);
+    }
     stand_at(t, c.x, c.y);
     t.dropped = false;
     r.failed = false;
@@ -277,6 +280,7 @@ bool LabelPlacement::choose_own_place(Rung& r, const Bounds& b, bool past_waitin
     l.past_waiting = past_waiting;
     c.x = t.design_x;
     c.y = t.design_y;
+    c.looked = true;
     // A place out of its ladder's order cannot be read: where the bounds leave it one middle, only the
     // places with that middle are looked at.
     std::vector<Place> places = label_places(l.leeway);
@@ -359,9 +363,15 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
         middles = lay_ladder_middles_around(near, pitch);
         if (!middles.empty() || id < elevation_ladders_) slots = std::move(near);
     }
-    // No lay holds them all: each where it can be read at its own place, else as any other label.
-    for (std::size_t k = 0; k < ladder.size(); ++k)
-        if (!own_place(ladder[k], order_bounds(ladder, k))) stand_where_unreadable(ladder[k]);
+    // No lay holds them all: each where it can be read at its own place, else as any other label (where
+    // no text of its ladder bounds it, the look at its own places was that label's look).
+    for (std::size_t k = 0; k < ladder.size(); ++k) {
+        const Bounds b = order_bounds(ladder, k);
+        Choice look;
+        if (own_place(ladder[k], b, false, &look)) continue;
+        const bool unbounded = b.middle_from == INT_MIN && b.middle_to == INT_MAX;
+        stand_where_unreadable(ladder[k], look.looked && unbounded ? &look : nullptr);
+    }
 }
 
 // The text's slot in its ladder's lay, by its letters' middle: its own, those inside the frame, and those
@@ -582,16 +592,20 @@ void LabelPlacement::lift(Rung& r) {
 }
 
 // The text that no column holds where it can be read: at its own place as any other label (a water level's
-// name printed where it meets least, an elevation left out).
-void LabelPlacement::stand_where_unreadable(Rung& r) {
+// name printed where it meets least, an elevation left out); `looked`: that label's look, already taken.
+void LabelPlacement::stand_where_unreadable(Rung& r, const Choice* looked) {
     PlacedText& t = texts_[r.text];
     rung_placed_[r.text] = true;
     set_placed(r, true);
     Label l = label_of(t);
     Choice c;
-    c.x = t.design_x;
-    c.y = t.design_y;
-    choose_on_line(l, c, label_places(l.leeway));
+    if (looked != nullptr) {
+        c = *looked;
+    } else {
+        c.x = t.design_x;
+        c.y = t.design_y;
+        choose_on_line(l, c, label_places(l.leeway));
+    }
     stand_at(t, c.x, c.y);
     t.dropped = !always_printed(l.leeway.kind);
     if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(r.text));
