@@ -42,7 +42,7 @@ int rank(const LabelLeeway& l) {
         case LabelKind::kWater:
             return kChainRank;
         case LabelKind::kElevation:
-            return 3;
+            return kLadderRank;
         default:
             return 4;
     }
@@ -226,12 +226,11 @@ void LabelPlacement::push_off_its_column(std::size_t i) {
         const int x = leeway_of(o).line_x;
         if (x < r.own_x && x > above) {
             above = x;
-            r.middle_lo = o.dropped ? INT_MIN : (o.box.x1 + o.box.x2) / 2 + 1;
+            r.middle_lo = o.dropped ? INT_MIN : middle(o.box) + 1;
         }
         if (x > r.own_x && x < below) {
             below = x;
-            const PageBox drawn = box_of(o, o.design_x, o.design_y);
-            r.middle_hi = (drawn.x1 + drawn.x2) / 2 - 1;
+            r.middle_hi = middle(box_of(o, o.design_x, o.design_y)) - 1;
         }
     }
     r.ladder = ladders_.size();

@@ -74,6 +74,11 @@ struct PlacedText {
     std::vector<PageSegment> ladder_leader;
 };
 
+// The page x of the middle of the letters.
+inline int middle(const PageBox& b) {
+    return (b.x1 + b.x2) / 2;
+}
+
 inline PageBox box_of(const PlacedText& t, int x, int y) {
     const DrawingRecord& r = *t.record;
     return text_box(x, y, r.v[2], r.v[3], r.v[4], r.text);
@@ -109,8 +114,8 @@ struct Label {
     bool letter() const { return leeway.kind == LabelKind::kLetter; }
     bool layer() const { return leeway.kind == LabelKind::kLayerValue; }
     bool in_order(const PageBox& box) const {
-        const int middle = (box.x1 + box.x2) / 2;
-        return middle >= middle_from && middle <= middle_to;
+        const int m = middle(box);
+        return m >= middle_from && m <= middle_to;
     }
 };
 
@@ -186,7 +191,6 @@ struct Rung {
     int weight = kNormalLine;
     double shown = 0;  // the elevation its text gives
     bool placed = false;
-    bool failed = false;             // no column holds it where it can be read
     int middle_lo = INT_MIN, middle_hi = INT_MAX;  // where its letters' middle may lie at all
     std::vector<std::size_t> added;  // the segments of its leader where pushed
     std::vector<std::size_t> slots;  // the segments kept for them, laid again in place
@@ -295,8 +299,11 @@ class LabelPlacement {
                            std::size_t ladder = kNoRecord);
 
     // The choice of a place (figure_label_placement.cpp).
+    void place_one(std::size_t i, std::map<std::tuple<std::string_view, int, int>, std::size_t>& first_of,
+                   std::size_t& last_layer, bool crowded);
     bool place(Label& l);
     void push_off_its_column(std::size_t i);
+    void take_back(PlacedText& t, std::size_t i);
     bool keep_readable_place(Label& l);
     bool in_room(const Label& l, const PageBox& box) const {
         return l.leeway.room.empty() || inside_outline(box, l.leeway.room);
@@ -310,9 +317,6 @@ class LabelPlacement {
 
     // The ladders of the elevations' texts (figure_level_ladder.cpp).
     std::pair<std::size_t, std::size_t> own_segments(const PlacedText& t) const;
-    void place_one(std::size_t i, std::map<std::tuple<std::string_view, int, int>, std::size_t>& first_of,
-                   std::size_t& last_layer, bool crowded);
-    void take_back(PlacedText& t, std::size_t i);
     std::vector<bool> lay_ladders_at_own_places();
     void find_ladders();
     std::vector<std::size_t> stand_level_stubs(const std::vector<bool>& whole);

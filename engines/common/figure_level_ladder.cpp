@@ -61,10 +61,6 @@ double shown_elevation(std::string_view text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
-int middle(const PageBox& b) {
-    return (b.x1 + b.x2) / 2;
-}
-
 PageBox rows_between(int a, int b) {
     return {0, std::min(a, b), 0, std::max(a, b)};
 }
@@ -204,8 +200,7 @@ std::vector<std::size_t> LabelPlacement::stand_level_stubs(const std::vector<boo
             bent = &r;
         }
         if (bent == nullptr) continue;
-        const int half = texts_[bent->text].record->v[2] / 2;
-        for (const int row : {bent->base, bent->base + half * bent->bend})
+        for (const int row : {bent->base, column_start(*bent)})
             stubs.push_back(add_segment({kFigureFrame.x1, row, kFigureFrame.x2, row, kThinLine}, record));
     }
     return stubs;
@@ -264,7 +259,6 @@ bool LabelPlacement::own_place(Rung& r, const Bounds& b, bool past_waiting, Choi
     }
     stand_at(t, c.x, c.y);
     t.dropped = false;
-    r.failed = false;
     text_grid_.add_box(t.box, 0, static_cast<int>(r.text));
     return true;
 }
@@ -431,8 +425,7 @@ std::pair<int, int> LabelPlacement::pushed_anchor(const Rung& r, int column) con
     const int x = column + (t.design_x - r.own_x);
     int y = t.design_y;
     const PageBox box = box_of(t, x, y);
-    const int half = t.record->v[2] / 2;
-    const int bend_end = r.base + half * r.bend;
+    const int bend_end = column_start(r);
     const int lo = std::min(r.start, bend_end) - kLabelClearance,
               hi = std::max(r.start, bend_end) + kLabelClearance;
     if (!box.empty() && box.y1 <= hi && box.y2 >= lo) y += r.bend > 0 ? hi + 1 - box.y1 : lo - 1 - box.y2;
@@ -516,14 +509,11 @@ bool LabelPlacement::can_stand_at_column(const Rung& r, std::size_t id, int colu
 // across to the column in the next half, then along the column to their end; one line where the column is
 // its level's), or a thin leader from its level's line, across in half a letter, then along the column.
 std::vector<PageSegment> LabelPlacement::leader_to_column(const Rung& r, int column) const {
-    const PlacedText& t = texts_[r.text];
-    const int half = t.record->v[2] / 2 * r.bend, a = r.level_x, w = r.weight;
-    if (!leeway_of(t).ladder.own_lines_bend)
-        return {{a, r.base, column, r.base + half, w}, {column, r.base + half, column, r.end, w}};
+    const int a = r.level_x, w = r.weight, bent = column_start(r);
+    if (!leeway_of(texts_[r.text]).ladder.own_lines_bend)
+        return {{a, r.base, column, bent, w}, {column, bent, column, r.end, w}};
     if (column == a) return {{a, r.start, a, r.end, w}};
-    return {{a, r.start, a, r.base, w},
-            {a, r.base, column, r.base + half, w},
-            {column, r.base + half, column, r.end, w}};
+    return {{a, r.start, a, r.base, w}, {a, r.base, column, bent, w}, {column, bent, column, r.end, w}};
 }
 
 // The text pushed to the column with its leader: its own lines bent in place of those drawn (or its thin
@@ -538,7 +528,6 @@ void LabelPlacement::take_column(Rung& r, std::size_t id, int column,
     t.ladder_leader = leader;
     rung_placed_[r.text] = true;
     set_placed(r, true);
-    r.failed = false;
     r.added.clear();
     const auto [from, to] = own_segments(t);
     const bool bend = leeway_of(t).ladder.own_lines_bend;

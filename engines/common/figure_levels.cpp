@@ -46,7 +46,7 @@ std::vector<int> stack_columns(const std::vector<int>& levels, int letter) {
     // The lowest and highest column whose text's letters, beside it, and whose leader lie inside the frame,
     // clear of its heavy lines.
     const int clear = line_clearance(kHeavyLine);
-    const long long lo = kFigureTextRoom.x1 + clear + letter + static_cast<int>(0.2 * letter);
+    const long long lo = kFigureTextRoom.x1 + clear + letter - beside_line_x(0, letter);
     const long long hi = kFigureTextRoom.x2 - clear;
     long long previous = 0;
     for (std::size_t k = 0; k < levels.size(); ++k) {
