@@ -331,6 +331,15 @@ class LabelPlacement {
     void set_placed(Rung& r, bool placed);
     bool own_lines_strike_a_text(const PlacedText& t);
     void lay_ladder(std::vector<Rung>& ladder, std::size_t id);
+    bool stand_relayed(std::vector<Rung>& ladder, std::size_t id, std::vector<LadderSlot> slots,
+                       std::vector<int> middles, int pitch, bool settle);
+    struct ChainLeader;
+    std::vector<int> least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch);
+    bool sharing_chain_rows(const Rung& r, const ChainLeader& c) const;
+    bool bends_with_chains(const Rung& r) const;
+    void set_bend(std::vector<Rung>& ladder, const std::vector<bool>& with_chains);
+    int chain_crossings(const std::vector<Rung>& ladder, const std::vector<LadderSlot>& slots,
+                        const std::vector<int>& middles) const;
     LadderSlot ladder_slot(Rung& r);
     std::vector<std::size_t> stand_ladder(std::vector<Rung>& ladder, std::size_t id,
                                           const std::vector<LadderSlot>& slots,
@@ -375,6 +384,12 @@ class LabelPlacement {
     std::vector<std::vector<std::pair<int, int>>> fixed_blocked_;
     std::vector<bool> fixed_known_;
     std::vector<bool> rung_placed_;  // each text: a level's text laid in its ladder
+    // The water chains' leaders, which stay as their rule laid them: where each starts (its row) and its
+    // level's and its column's page x.
+    struct ChainLeader {
+        int start, level_x, column;
+    };
+    std::vector<ChainLeader> chain_leaders_;
     PageGrid segment_grid_, text_grid_;
     Visits segment_visits_{0}, text_visits_{0};
 };

@@ -51,6 +51,12 @@ std::vector<std::vector<std::size_t>> groups_sharing_rows(const std::vector<std:
     return grouped;
 }
 
+int ladder_crossings(const LadderSlot& slot, int middle) {
+    int n = 0;
+    for (const auto& [a, b] : slot.crossing) n += middle >= a && middle <= b;
+    return n;
+}
+
 bool ladder_middle_free(const LadderSlot& slot, int middle) {
     if (middle < slot.lo || middle > slot.hi) return false;
     const auto after =
@@ -122,6 +128,9 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
         offset[k + 1] = offset[k] + static_cast<std::size_t>(high[k] - low[k]) + 1;
     }
     constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
+    // A line crossed weighs more than any displacement a lay inside the frame can reach (a few thousand
+    // units a text, squared, a few hundred texts).
+    constexpr std::int64_t kCrossed = std::int64_t{1} << 40;
     // For each slot and each middle it can take: the least displacement of the slots so far with this one
     // at that middle or before it. (A slot's window begins a pitch or more after the one before begins,
     // and ends no later than a pitch before the one after ends.)
@@ -131,8 +140,17 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
         return up_to[offset[k] + static_cast<std::size_t>(middle - low[k])];
     };
     std::vector<std::pair<int, int>> blocked;
+    std::vector<std::int64_t> crossed;  // the weight of the lines crossed, by middle of the slot's window
     for (std::size_t k = 0; k < n; ++k) {
         const LadderSlot& s = slots[k];
+        crossed.assign(static_cast<std::size_t>(high[k] - low[k]) + 2, 0);
+        for (const auto& [a, b] : s.crossing) {
+            const int from = std::max(a, low[k]), to = std::min(b, high[k]);
+            if (from > to) continue;
+            crossed[static_cast<std::size_t>(from - low[k])] += kCrossed;
+            crossed[static_cast<std::size_t>(to - low[k]) + 1] -= kCrossed;
+        }
+        for (std::size_t i = 1; i < crossed.size(); ++i) crossed[i] += crossed[i - 1];
         blocked = s.blocked;
         std::sort(blocked.begin(), blocked.end());
         auto next = blocked.begin();
@@ -157,7 +175,7 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
                     before_row ? before_row[std::min(m - pitch, before_high) - before_low] : 0;
                 if (before != kNone) {
                     const std::int64_t d = m - target;
-                    least = std::min(least, before + d * d);
+                    least = std::min(least, before + d * d + crossed[static_cast<std::size_t>(m - row_low)]);
                 }
                 row[m - row_low] = least;
             }

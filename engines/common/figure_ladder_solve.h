@@ -24,7 +24,13 @@ struct LadderSlot {
     int target = 0;
     int lo = 0, hi = 0;
     std::vector<std::pair<int, int>> blocked;
+    // The middles at which its leader crosses a line that stays (a water chain's leader): a closed range
+    // for each line, a middle in two ranges crossing two lines.
+    std::vector<std::pair<int, int>> crossing;
 };
+
+// The lines the slot's leader crosses at the middle.
+int ladder_crossings(const LadderSlot& slot, int middle);
 
 // The sum of the squares of the middles' shifts from their targets.
 std::int64_t ladder_displacement(const std::vector<LadderSlot>& slots, const std::vector<int>& middles);
@@ -35,8 +41,9 @@ std::int64_t ladder_displacement(const std::vector<LadderSlot>& slots, const std
 // whole middle nearest its mean, and held within the bounds. Empty where the bounds leave no room.
 std::vector<int> lay_ladder_middles(const std::vector<LadderSlot>& slots, int pitch);
 
-// The same, but no middle blocked: the least over whole middles, by the slots in turn, each middle's best
-// with the best of the slots before it that stand a pitch before it. Empty where no such lay exists.
+// The same, but no middle blocked and the fewest lines crossed: of the lays that cross fewest, the least
+// displaced, over whole middles, by the slots in turn, each middle's best with the best of the slots before
+// it that stand a pitch before it. Empty where no such lay exists.
 std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch);
 
 // The items (given in their order) joined into groups whose rows (first to last page y, an empty span first

@@ -115,6 +115,10 @@ void LabelPlacement::find_ladders() {
     std::map<std::tuple<std::string_view, int, int>, std::size_t> first_of;
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const PlacedText& t = texts_[i];
+        if (t.movable >= 0 && leeway_of(t).ladder.chained && leeway_of(t).own_lines > 0) {
+            const PageSegment& first = segments_[own_segments(t).first].segment;
+            chain_leaders_.push_back({first.y1, first.x1, leeway_of(t).line_x});
+        }
         if (t.movable < 0 || leeway_of(t).kind != LabelKind::kElevation || leeway_of(t).ladder.chained ||
             own_stretch(t).empty() || t.box.empty())
             continue;
@@ -170,7 +174,8 @@ Rung LabelPlacement::rung_of(std::size_t i) const {
         r.weight = first.weight;
         // It leaves its level's line two letters from where the line starts: past the rows where a stack
         // of water levels bends its leaders and stands its texts, so that it runs across their leaders
-        // and by none of their letters.
+        // and by none of their letters. (Where that crosses a stack's leader and bending in their rows
+        // would not, it bends there: see lay_ladder.)
         r.bend = r.end >= r.start ? 1 : -1;
         r.base = r.start + 2 * t.record->v[2] * r.bend;
     } else {
@@ -321,21 +326,51 @@ bool LabelPlacement::own_lines_strike_a_text(const PlacedText& t) {
 // stood top to bottom; a text that cannot be read where the lay puts it takes that place from the next
 // lay.
 void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
-    std::vector<LadderSlot> slots;
-    for (Rung& r : ladder) slots.push_back(ladder_slot(r));
     const int pitch = ladder_pitch(texts_[ladder.front().text].record->v[2]);
-    std::vector<int> middles = lay_ladder_middles(slots, pitch);
+    std::vector<LadderSlot> slots;
+    std::vector<int> middles = least_lay(ladder, slots, pitch);
+    // Where the leaders bent past a water chain's rows cross its leaders, those that would cross none
+    // bent in its rows bend there (run beside the chain's leaders in the order of their levels), where
+    // that crosses fewer and every text of the ladder can then be read.
+    if (const int past = chain_crossings(ladder, slots, middles); past > 0) {
+        std::vector<LadderSlot> with_chains;
+        set_bend(ladder, std::vector<bool>(ladder.size(), true));
+        std::vector<int> laid = least_lay(ladder, with_chains, pitch);
+        if (!laid.empty()) {
+            std::vector<bool> early(ladder.size());
+            for (std::size_t k = 0; k < ladder.size(); ++k)
+                early[k] = ladder_crossings(with_chains[k], laid[k]) == 0;
+            if (std::find(early.begin(), early.end(), false) != early.end()) {
+                set_bend(ladder, early);
+                laid = least_lay(ladder, with_chains, pitch);
+            }
+        }
+        if (!laid.empty() && chain_crossings(ladder, with_chains, laid) < past &&
+            stand_relayed(ladder, id, with_chains, laid, pitch, false))
+            return;
+        set_bend(ladder, std::vector<bool>(ladder.size(), false));
+    }
+    stand_relayed(ladder, id, slots, middles, pitch, true);
+}
+
+// The ladder stood at the middles laid; a text that cannot be read where the lay puts it takes that place
+// from the next lay. Where no lay holds them all (`settle`): each text where it can be read at its own
+// place, else as any other label; else every text taken back, and false.
+bool LabelPlacement::stand_relayed(std::vector<Rung>& ladder, std::size_t id, std::vector<LadderSlot> slots,
+                                   std::vector<int> middles, int pitch, bool settle) {
+    const auto give_up = [&] {
+        for (Rung& r : ladder)
+            if (r.placed) lift(r);
+        return false;
+    };
     for (int relay = 0;; ++relay) {
-        bool free = !middles.empty();
-        for (std::size_t k = 0; k < middles.size() && free; ++k)
-            free = ladder_middle_free(slots[k], middles[k]);
-        if (!free) middles = lay_ladder_middles_around(slots, pitch);
         if (middles.empty()) break;
         const std::vector<std::size_t> failed = stand_ladder(ladder, id, slots, middles);
-        if (failed.empty()) return;
+        if (failed.empty()) return true;
         if (relay == kRelays) {
+            if (!settle) return give_up();
             for (const std::size_t k : failed) stand_where_unreadable(ladder[k]);
-            return;
+            return true;
         }
         for (Rung& r : ladder)
             if (r.placed) lift(r);
@@ -355,8 +390,12 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
             block(slots[k], m - pitch / 2, m + pitch / 2);
         }
         middles = lay_ladder_middles_around(near, pitch);
-        if (!middles.empty() || id < elevation_ladders_) slots = std::move(near);
+        if (!middles.empty() || id < elevation_ladders_)
+            slots = std::move(near);
+        else
+            middles = lay_ladder_middles_around(slots, pitch);
     }
+    if (!settle) return give_up();
     // No lay holds them all: each where it can be read at its own place, else as any other label (where
     // no text of its ladder bounds it, the look at its own places was that label's look).
     for (std::size_t k = 0; k < ladder.size(); ++k) {
@@ -366,6 +405,59 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
         const bool unbounded = b.middle_from == INT_MIN && b.middle_to == INT_MAX;
         stand_where_unreadable(ladder[k], look.looked && unbounded ? &look : nullptr);
     }
+    return true;
+}
+
+// The ladder's slots, and their least lay: pooled where that puts no text on a blocked middle nor its
+// leader across a water chain's, else around those (the fewest crossed).
+std::vector<int> LabelPlacement::least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
+                                           int pitch) {
+    slots.clear();
+    for (Rung& r : ladder) slots.push_back(ladder_slot(r));
+    std::vector<int> middles = lay_ladder_middles(slots, pitch);
+    bool free = !middles.empty();
+    for (std::size_t k = 0; k < middles.size() && free; ++k)
+        free = ladder_middle_free(slots[k], middles[k]) && ladder_crossings(slots[k], middles[k]) == 0;
+    return free ? middles : lay_ladder_middles_around(slots, pitch);
+}
+
+// Whether the text's own lines start on the rows a water chain's leader starts on (its side of the figure).
+bool LabelPlacement::sharing_chain_rows(const Rung& r, const ChainLeader& c) const {
+    return leeway_of(texts_[r.text]).ladder.own_lines_bend && c.start == r.start;
+}
+
+// Whether the text's own lines bend in the rows where the water chains bend theirs.
+bool LabelPlacement::bends_with_chains(const Rung& r) const {
+    return r.base == r.start + texts_[r.text].record->v[2] / 2 * r.bend;
+}
+
+// The ladder's own lines each bent in the water chains' rows (half a letter from where they start, as the
+// chains' leaders), or past them (two letters on); the columns blocked for them looked for again.
+void LabelPlacement::set_bend(std::vector<Rung>& ladder, const std::vector<bool>& with_chains) {
+    for (std::size_t k = 0; k < ladder.size(); ++k) {
+        Rung& r = ladder[k];
+        const int letter = texts_[r.text].record->v[2];
+        r.base = r.start + (with_chains[k] ? letter / 2 : 2 * letter) * r.bend;
+        fixed_known_[r.text] = false;
+        fixed_blocked_[r.text].clear();
+    }
+}
+
+// The water chains' leaders the ladder's leaders cross where laid at the middles (none where no lay), with
+// those that cross a level's line that stays where it is (bent past the chains' rows, a level between a
+// chain's level and its column).
+int LabelPlacement::chain_crossings(const std::vector<Rung>& ladder, const std::vector<LadderSlot>& slots,
+                                    const std::vector<int>& middles) const {
+    if (middles.empty()) return 0;
+    int n = 0;
+    for (std::size_t k = 0; k < ladder.size(); ++k) {
+        const Rung& r = ladder[k];
+        n += ladder_crossings(slots[k], middles[k]);
+        if (bends_with_chains(r)) continue;
+        for (const ChainLeader& c : chain_leaders_)
+            if (sharing_chain_rows(r, c) && (c.level_x - r.level_x) * (c.column - r.level_x) < 0) ++n;
+    }
+    return n;
 }
 
 // The text's slot in its ladder's lay, by its letters' middle: its own, those inside the frame, and those
@@ -381,6 +473,20 @@ LadderSlot LabelPlacement::ladder_slot(Rung& r) {
     s.hi = std::min(kFigureTextRoom.x2 - shape.x2 + offset, r.middle_hi);
     for (const auto& [a, b] : blocked_columns(r, shape)) s.blocked.push_back({a + offset, b + offset});
     s.blocked.push_back({s.target - kLabelClearance, s.target + kLabelClearance});
+    // The water chains' leaders its leader crosses, by its column: where it bends in their rows, those
+    // that stand in the other order than their levels (the two run side by side where the orders agree);
+    // where it bends past them, those whose column it passes to reach its own (a chain's leader that
+    // crosses its level's line there crosses it wherever its text goes).
+    for (const ChainLeader& c : chain_leaders_) {
+        if (!sharing_chain_rows(r, c)) continue;
+        const int reference = bends_with_chains(r) ? c.level_x : c.column;
+        if (reference == r.level_x) continue;
+        const int at = s.target + (c.column - r.own_x);
+        if (reference < r.level_x)
+            s.crossing.push_back({s.lo, at - 1});
+        else
+            s.crossing.push_back({at + 1, s.hi});
+    }
     Choice c;
     if (choose_own_place(r, {s.target, s.target}, true, c)) {
         s.blocked = without(merged(s.blocked), s.target);

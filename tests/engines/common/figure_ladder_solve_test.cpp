@@ -15,6 +15,7 @@
 
 namespace {
 
+using kova::engine::ladder_crossings;
 using kova::engine::ladder_displacement;
 using kova::engine::ladder_middle_free;
 using kova::engine::LadderSlot;
@@ -59,7 +60,7 @@ std::string lay_faults(const std::vector<LadderSlot>& slots, const std::vector<i
 // n slots, the k-th at target first + k * apart, all bounded by lo and hi.
 std::vector<LadderSlot> stack(int n, int first, int apart, int lo, int hi) {
     std::vector<LadderSlot> slots(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k) slots[static_cast<std::size_t>(k)] = {first + k * apart, lo, hi, {}};
+    for (int k = 0; k < n; ++k) slots[static_cast<std::size_t>(k)] = {first + k * apart, lo, hi, {}, {}};
     return slots;
 }
 
@@ -117,7 +118,7 @@ TEST(FigureLadderSolve, APoolStandsAtTheWholeMiddleNearestItsMean) {
     const Exact cases[] = {{{1000, 1001}, {945, 1057}}, {{1000, 1001, 1001}, {889, 1001, 1113}}};
     for (const Exact& c : cases) {
         std::vector<LadderSlot> slots;
-        for (const int t : c.targets) slots.push_back({t, 0, 5000, {}});
+        for (const int t : c.targets) slots.push_back({t, 0, 5000, {}, {}});
         EXPECT_EQ(lay_ladder_middles(slots, 112), c.middles) << c.targets.size();
     }
 }
@@ -139,6 +140,67 @@ TEST(FigureLadderSolve, TheLayGoesAroundWhatStandsInTheWay) {
         const std::vector<int> around = lay_ladder_middles_around(c.slots, c.pitch);
         EXPECT_EQ(lay_faults(c.slots, around, c.pitch, true), "") << c.what;
         EXPECT_EQ(ladder_displacement(c.slots, around), least) << c.what;
+    }
+}
+
+// The fewest lines crossed by any lay, and of those lays the least displacement: every middle tried, as
+// least_by_trying_all tries them.
+std::pair<int, std::int64_t> fewest_crossed_by_trying_all(const std::vector<LadderSlot>& slots, int pitch) {
+    std::pair<int, std::int64_t> best{std::numeric_limits<int>::max(), 0};
+    const std::function<void(std::size_t, int, int, std::int64_t)> lay = [&](std::size_t k, int from, int crossed,
+                                                                             std::int64_t sum) {
+        if (std::pair{crossed, sum} >= best) return;
+        if (k == slots.size()) {
+            best = {crossed, sum};
+            return;
+        }
+        for (int m = std::max(from, slots[k].lo); m <= slots[k].hi; ++m) {
+            if (!ladder_middle_free(slots[k], m)) continue;
+            const std::int64_t d = m - slots[k].target;
+            lay(k + 1, m + pitch, crossed + ladder_crossings(slots[k], m), sum + d * d);
+        }
+    };
+    lay(0, std::numeric_limits<int>::min() / 2, 0, 0);
+    return best;
+}
+
+std::pair<int, std::int64_t> crossed_and_displacement(const std::vector<LadderSlot>& slots,
+                                                      const std::vector<int>& middles) {
+    int crossed = 0;
+    for (std::size_t k = 0; k < slots.size() && k < middles.size(); ++k)
+        crossed += ladder_crossings(slots[k], middles[k]);
+    return {crossed, ladder_displacement(slots, middles)};
+}
+
+// A line that stays (a water chain's leader) is crossed by a text's leader where its middle stands on the
+// other side of it than its level: the lay crosses as few as it can, then shifts least; where two such lines
+// leave a text no room between them, it crosses one.
+TEST(FigureLadderSolve, TheLayCrossesFewestLinesThenShiftsLeast) {
+    // A chain's column at middle 31: the two higher texts cross it beyond 30, the two lower ones short of 32.
+    std::vector<LadderSlot> beside = stack(4, 24, 2, 0, 80);
+    for (std::size_t k = 0; k < beside.size(); ++k)
+        beside[k].crossing = {k < 2 ? std::pair{31, 80} : std::pair{0, 30}};
+    // Two columns a pitch apart (at 30 and 34, their texts holding the middles from 27 to 37), the middle
+    // text's level between their levels.
+    std::vector<LadderSlot> between = stack(3, 28, 2, 0, 80);
+    between[0].crossing = {{30, 80}, {34, 80}};
+    between[1].crossing = {{0, 29}, {34, 80}};
+    between[2].crossing = {{0, 29}, {0, 33}};
+    for (LadderSlot& s : between) s.blocked = {{27, 37}};
+    // The same with the frame's top at 28: the second text has no room short of the chain.
+    std::vector<LadderSlot> held = beside;
+    for (LadderSlot& s : held) s.lo = 28;
+    const Case cases[] = {{"a chain's leader amid the ladder", beside, 4},
+                          {"a level between two leaders a pitch apart", between, 4},
+                          {"held by the frame toward the chain", held, 4}};
+    const int fewest[] = {0, 1, 1};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::pair<int, std::int64_t> best = fewest_crossed_by_trying_all(c.slots, c.pitch);
+        const std::vector<int> around = lay_ladder_middles_around(c.slots, c.pitch);
+        EXPECT_EQ(lay_faults(c.slots, around, c.pitch, true), "") << c.what;
+        EXPECT_EQ(crossed_and_displacement(c.slots, around), best) << c.what;
+        EXPECT_EQ(best.first, fewest[i]) << c.what;
     }
 }
 

@@ -220,7 +220,7 @@ TEST(FigureLevelLadder, ACrowdedLadderStandsNearestItsOwnPlaces) {
             // Its letters inside the frame, clear of its heavy lines by more than their clearance.
             const int clear = line_clearance(kova::kHeavyLine) + 1;
             LadderSlot s{own_middle(l.x), kFigureTextRoom.x1 + clear + kLetter / 2,
-                         kFigureTextRoom.x2 - clear - kLetter / 2, {}};
+                         kFigureTextRoom.x2 - clear - kLetter / 2, {}, {}};
             s.blocked = {{s.target - kLabelClearance, s.target - 1}, {s.target + 1, s.target + kLabelClearance}};
             slots.push_back(s);
             middles.push_back(middle(kova::text_box(texts(f, l.text)[0])));
@@ -421,6 +421,56 @@ TEST(FigureLevelLadder, AWaterChainStaysWhereItsRuleLaysIt) {
         for (const Level& l : crowd)
             EXPECT_FALSE(kova::boxes_meet(chain_box, kova::text_box(texts(crowded, l.text)[0]), kTouchClearance))
                 << name << " " << l.text;
+    }
+}
+
+// Where a stack of water levels is pushed past the elevations of its side, their pushed texts' leaders bend
+// in the stack's rows and run beside its leaders in the order of their levels: none crosses a water level's
+// leader. An elevation between two water levels whose texts stand a pitch apart has no column between them:
+// its leader crosses one water level's, no more.
+TEST(FigureLevelLadder, PushedElevationsCrossNoWaterLevelsLeaderTheyCanKeepClearOf) {
+    const FigurePage page = chain_page();
+    const std::vector<StackedLevel> chain = {{3.2, true, "H.W.L"}, {3.15, true, "L.W.L"}, {3.1, true, "R.W.L"}};
+    const LevelStackRows rows = chain_rows(1645, 1455, false);
+    const auto draw_chain = [&](DrawingFile& file, const FigurePage& p) {
+        draw_level_stack(file, p, chain, rows, nullptr);
+    };
+    std::vector<PageSegment> chain_lines;
+    for (const DrawingRecord& r : placed_on(page, draw_chain).records)
+        if (r.kind == 'L') chain_lines.push_back({r.v[0], r.v[1], r.v[2], r.v[3], r.v[5]});
+    struct Case {
+        const char* what;
+        std::vector<double> elevations;
+        std::vector<int> crossings;  // of each elevation's leader with the water levels' lines
+    };
+    const Case cases[] = {
+        {"below the stack", {3.05, 3.0, 2.9, 2.8}, {0, 0, 0, 0}},
+        {"one between two water levels", {3.17, 3.05, 3.0, 2.9}, {1, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Level> crowd;
+        for (const double e : c.elevations) {
+            char text[16];
+            std::snprintf(text, sizeof text, "  %+.3f", e);
+            crowd.push_back({page.page_x(e), text, LabelKind::kElevation, 1000, 1455});
+        }
+        const DrawingRecords f = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
+            draw_chain(file, p);
+            draw_levels(file, p, crowd);
+        });
+        ASSERT_EQ(joined(ladder_faults(f, crowd)), "") << c.what;
+        std::vector<int> crossings;
+        for (const Level& l : crowd) {
+            const std::vector<PageSegment> leader = ladder_leader_of(f, l.text, l.x, l.from, l.to);
+            int n = 0;
+            for (const PageSegment& w : chain_lines) {
+                bool crossed = false;
+                for (const PageSegment& s : leader) crossed = crossed || segments_cross(s, w);
+                n += crossed;
+            }
+            crossings.push_back(n);
+        }
+        EXPECT_EQ(crossings, c.crossings) << c.what;
     }
 }
 
