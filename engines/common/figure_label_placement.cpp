@@ -88,8 +88,11 @@ LabelPlacement::LabelPlacement(const DrawingRecords& figure, const std::vector<M
     text_visits_ = Visits(texts_.size());
     rung_placed_.assign(texts_.size(), false);
     in_ladder_.assign(texts_.size(), false);
-    fixed_blocked_.resize(texts_.size());
-    fixed_known_.assign(texts_.size(), false);
+    for (std::size_t band = 0; band < 2; ++band) {
+        fixed_blocked_[band].resize(texts_.size());
+        fixed_known_[band].assign(texts_.size(), false);
+    }
+    own_readable_.assign(texts_.size(), -1);
     // The texts that stay count from the start.
     for (std::size_t i = 0; i < texts_.size(); ++i)
         if (texts_[i].movable < 0) text_grid_.add_box(texts_[i].box, 0, static_cast<int>(i));

@@ -18,6 +18,7 @@
 // texts (figure_level_ladder.cpp), the layer values' bands (figure_layer_bands.cpp), and the figure
 // written with the labels at their places (figure_labels.cpp).
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdio>
@@ -380,9 +381,12 @@ class LabelPlacement {
     std::size_t elevation_ladders_ = 0;        // the sides' ladders, before those of the chains' texts
     std::vector<std::set<std::size_t>> laid_;  // each ladder's texts laid, by their places there
     std::vector<bool> in_ladder_;              // each text: a level's text in a ladder
-    // Each level's text: the columns blocked by what stood before the ladders were laid, once looked for.
-    std::vector<std::vector<std::pair<int, int>>> fixed_blocked_;
-    std::vector<bool> fixed_known_;
+    // Each level's text: the columns blocked by what stood before the ladders were laid, once looked for,
+    // for its leader bent past the water chains' rows [0] and in them [1]; and whether it can be read at its
+    // own place then (-1: not looked at yet).
+    std::array<std::vector<std::vector<std::pair<int, int>>>, 2> fixed_blocked_;
+    std::array<std::vector<bool>, 2> fixed_known_;
+    std::vector<signed char> own_readable_;
     std::vector<bool> rung_placed_;  // each text: a level's text laid in its ladder
     // The water chains' leaders, which stay as their rule laid them: where each starts (its row) and its
     // level's and its column's page x.

@@ -1,6 +1,7 @@
 #include "engines/common/figure_ladder_solve.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -140,17 +141,19 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
         return up_to[offset[k] + static_cast<std::size_t>(middle - low[k])];
     };
     std::vector<std::pair<int, int>> blocked;
-    std::vector<std::int64_t> crossed;  // the weight of the lines crossed, by middle of the slot's window
+    // Where the weight of the lines the slot crosses changes, by middle, and by how much.
+    std::vector<std::pair<int, std::int64_t>> changes;
     for (std::size_t k = 0; k < n; ++k) {
         const LadderSlot& s = slots[k];
-        crossed.assign(static_cast<std::size_t>(high[k] - low[k]) + 2, 0);
+        changes.clear();
         for (const auto& [a, b] : s.crossing) {
-            const int from = std::max(a, low[k]), to = std::min(b, high[k]);
-            if (from > to) continue;
-            crossed[static_cast<std::size_t>(from - low[k])] += kCrossed;
-            crossed[static_cast<std::size_t>(to - low[k]) + 1] -= kCrossed;
+            if (a > b) continue;
+            changes.push_back({a, kCrossed});
+            if (b < INT_MAX) changes.push_back({b + 1, -kCrossed});
         }
-        for (std::size_t i = 1; i < crossed.size(); ++i) crossed[i] += crossed[i - 1];
+        std::sort(changes.begin(), changes.end());
+        auto change = changes.begin();
+        std::int64_t crossed = 0;
         blocked = s.blocked;
         std::sort(blocked.begin(), blocked.end());
         auto next = blocked.begin();
@@ -168,14 +171,17 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
                 for (const int end = std::min(next->second, high[k]); m <= end; ++m) row[m - row_low] = least;
                 continue;
             }
-            const int end = next != blocked.end() ? std::min(next->first - 1, high[k]) : high[k];
+            for (; change != changes.end() && change->first <= m; ++change) crossed += change->second;
+            // Up to the next blocked middle, or the next change of the lines crossed.
+            int end = next != blocked.end() ? std::min(next->first - 1, high[k]) : high[k];
+            if (change != changes.end()) end = std::min(end, change->first - 1);
             for (; m <= end; ++m) {
                 // The best of the slot before, a pitch or more before this middle.
                 const std::int64_t before =
                     before_row ? before_row[std::min(m - pitch, before_high) - before_low] : 0;
                 if (before != kNone) {
                     const std::int64_t d = m - target;
-                    least = std::min(least, before + d * d + crossed[static_cast<std::size_t>(m - row_low)]);
+                    least = std::min(least, before + d * d + crossed);
                 }
                 row[m - row_low] = least;
             }

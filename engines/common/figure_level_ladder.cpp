@@ -327,6 +327,7 @@ bool LabelPlacement::own_lines_strike_a_text(const PlacedText& t) {
 // lay.
 void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
     const int pitch = ladder_pitch(texts_[ladder.front().text].record->v[2]);
+    for (const Rung& r : ladder) own_readable_[r.text] = -1;
     std::vector<LadderSlot> slots;
     std::vector<int> middles = least_lay(ladder, slots, pitch);
     // Where the leaders bent past a water chain's rows cross its leaders, those that would cross none
@@ -340,7 +341,10 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
             std::vector<bool> early(ladder.size());
             for (std::size_t k = 0; k < ladder.size(); ++k)
                 early[k] = ladder_crossings(with_chains[k], laid[k]) == 0;
-            if (std::find(early.begin(), early.end(), false) != early.end()) {
+            // (None that would cross none: the lay is the one past the chains' rows.)
+            if (std::find(early.begin(), early.end(), true) == early.end())
+                laid.clear();
+            else if (std::find(early.begin(), early.end(), false) != early.end()) {
                 set_bend(ladder, early);
                 laid = least_lay(ladder, with_chains, pitch);
             }
@@ -432,14 +436,12 @@ bool LabelPlacement::bends_with_chains(const Rung& r) const {
 }
 
 // The ladder's own lines each bent in the water chains' rows (half a letter from where they start, as the
-// chains' leaders), or past them (two letters on); the columns blocked for them looked for again.
+// chains' leaders), or past them (two letters on).
 void LabelPlacement::set_bend(std::vector<Rung>& ladder, const std::vector<bool>& with_chains) {
     for (std::size_t k = 0; k < ladder.size(); ++k) {
         Rung& r = ladder[k];
         const int letter = texts_[r.text].record->v[2];
         r.base = r.start + (with_chains[k] ? letter / 2 : 2 * letter) * r.bend;
-        fixed_known_[r.text] = false;
-        fixed_blocked_[r.text].clear();
     }
 }
 
@@ -487,8 +489,13 @@ LadderSlot LabelPlacement::ladder_slot(Rung& r) {
         else
             s.crossing.push_back({at + 1, s.hi});
     }
-    Choice c;
-    if (choose_own_place(r, {s.target, s.target}, true, c)) {
+    // (Whether it reads there does not change while its ladder is laid: nothing else is placed meanwhile.)
+    signed char& readable = own_readable_[r.text];
+    if (readable < 0) {
+        Choice c;
+        readable = choose_own_place(r, {s.target, s.target}, true, c) ? 1 : 0;
+    }
+    if (readable == 1) {
         s.blocked = without(merged(s.blocked), s.target);
     } else {
         s.blocked = merged(s.blocked);
@@ -544,9 +551,10 @@ std::pair<int, int> LabelPlacement::pushed_anchor(const Rung& r, int column) con
 // A ladder is laid with none of its texts standing, so what stands in its way (a water chain's pushed
 // text's leader among it) is looked for once a text.
 const std::vector<std::pair<int, int>>& LabelPlacement::blocked_columns(const Rung& r, const PageBox& shape) {
-    std::vector<std::pair<int, int>>& blocked = fixed_blocked_[r.text];
-    if (fixed_known_[r.text]) return blocked;
-    fixed_known_[r.text] = true;
+    const std::size_t band = bends_with_chains(r) ? 1 : 0;
+    std::vector<std::pair<int, int>>& blocked = fixed_blocked_[band][r.text];
+    if (fixed_known_[band][r.text]) return blocked;
+    fixed_known_[band][r.text] = true;
     const PageBox column = rows_between(column_start(r), r.end);
     const PageBox area{kFigureFrame.x1, std::min(shape.y1, column.y1), kFigureFrame.x2,
                        std::max(shape.y2, column.y2)};
