@@ -386,6 +386,13 @@ LevelStackRows chain_rows(int text_row, int structure_end, bool beyond) {
     return rows;
 }
 
+// The stack of water levels drawn by its own rule.
+Draw stack_of_water_levels(const std::vector<StackedLevel>& chain, const LevelStackRows& rows) {
+    return [chain, rows](DrawingFile& file, const FigurePage& p) {
+        draw_level_stack(file, p, chain, rows, nullptr);
+    };
+}
+
 // The lines and symbols of a stack of water levels, laid by the stack's own rule, stay as drawn however the
 // elevations crowd around them; its texts keep their columns, and no elevation's text stands on them or
 // reads in their order.
@@ -393,9 +400,7 @@ TEST(FigureLevelLadder, AWaterChainStaysWhereItsRuleLaysIt) {
     const FigurePage page = chain_page();
     const std::vector<StackedLevel> chain = {{3.2, true, "H.W.L"}, {3.0, false, "     "}, {2.6, true, "L.W.L"}};
     const LevelStackRows rows = chain_rows(1105, 1455, true);
-    const auto draw_chain = [&](DrawingFile& file, const FigurePage& p) {
-        draw_level_stack(file, p, chain, rows, nullptr);
-    };
+    const Draw draw_chain = stack_of_water_levels(chain, rows);
     const DrawingRecords alone = placed_on(page, draw_chain);
     std::vector<Level> crowd = stack_of(12, page.page_x(3.35), 9, 1000, 1455, 3.35);
     for (Level& l : crowd) l.text = "  " + l.text;
@@ -432,9 +437,7 @@ TEST(FigureLevelLadder, PushedElevationsCrossNoWaterLevelsLeaderTheyCanKeepClear
     const FigurePage page = chain_page();
     const std::vector<StackedLevel> chain = {{3.2, true, "H.W.L"}, {3.15, true, "L.W.L"}, {3.1, true, "R.W.L"}};
     const LevelStackRows rows = chain_rows(1645, 1455, false);
-    const auto draw_chain = [&](DrawingFile& file, const FigurePage& p) {
-        draw_level_stack(file, p, chain, rows, nullptr);
-    };
+    const Draw draw_chain = stack_of_water_levels(chain, rows);
     std::vector<PageSegment> chain_lines;
     for (const DrawingRecord& r : placed_on(page, draw_chain).records)
         if (r.kind == 'L') chain_lines.push_back({r.v[0], r.v[1], r.v[2], r.v[3], r.v[5]});
@@ -481,9 +484,7 @@ TEST(FigureLevelLadder, AChainsTextNoPlaceBesideItsLeaderHoldsStandsOffItsColumn
     const FigurePage page = chain_page();
     const std::vector<StackedLevel> chain = {{3.6, true, "H.W.L"}, {2.6, true, "L.W.L"}, {0.0, true, "R.W.L"}};
     const LevelStackRows rows = chain_rows(1595, 1815, false);
-    const auto draw_chain = [&](DrawingFile& file, const FigurePage& p) {
-        draw_level_stack(file, p, chain, rows, nullptr);
-    };
+    const Draw draw_chain = stack_of_water_levels(chain, rows);
     const DrawingRecords alone = placed_on(page, draw_chain);
     // Lines along the rows of the letters of "L.W.L", beside its leader.
     const DrawingRecords struck = placed_on(page, [&](DrawingFile& file, const FigurePage& p) {
