@@ -334,7 +334,7 @@ class LabelPlacement {
     bool own_lines_strike_a_text(const PlacedText& t);
     void lay_ladder(std::vector<Rung>& ladder, std::size_t id);
     bool stand_relayed(std::vector<Rung>& ladder, std::size_t id, std::vector<LadderSlot> slots,
-                       std::vector<int> middles, int pitch, bool settle);
+                       std::vector<int> middles, int pitch, bool settle, std::vector<int>* stood = nullptr);
     struct ChainLeader;
     std::vector<int> least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch);
     bool sharing_chain_rows(const Rung& r, const ChainLeader& c) const;

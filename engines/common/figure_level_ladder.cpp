@@ -349,19 +349,25 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
                 laid = least_lay(ladder, with_chains, pitch);
             }
         }
+        // (Counted again where they stood: a relay may have moved them.)
+        std::vector<int> stood;
         if (!laid.empty() && chain_crossings(ladder, with_chains, laid) < past &&
-            stand_relayed(ladder, id, with_chains, laid, pitch, false))
-            return;
+            stand_relayed(ladder, id, with_chains, laid, pitch, false, &stood)) {
+            if (chain_crossings(ladder, with_chains, stood) < past) return;
+            for (Rung& r : ladder)
+                if (r.placed) lift(r);
+        }
         set_bend(ladder, std::vector<bool>(ladder.size(), false));
     }
     stand_relayed(ladder, id, slots, middles, pitch, true);
 }
 
 // The ladder stood at the middles laid; a text that cannot be read where the lay puts it takes that place
-// from the next lay. Where no lay holds them all (`settle`): each text where it can be read at its own
-// place, else as any other label; else every text taken back, and false.
+// from the next lay (`stood`: the middles of the lay that held them all). Where no lay holds them all
+// (`settle`): each text where it can be read at its own place, else as any other label; else every text
+// taken back, and false.
 bool LabelPlacement::stand_relayed(std::vector<Rung>& ladder, std::size_t id, std::vector<LadderSlot> slots,
-                                   std::vector<int> middles, int pitch, bool settle) {
+                                   std::vector<int> middles, int pitch, bool settle, std::vector<int>* stood) {
     const auto give_up = [&] {
         for (Rung& r : ladder)
             if (r.placed) lift(r);
@@ -370,7 +376,10 @@ bool LabelPlacement::stand_relayed(std::vector<Rung>& ladder, std::size_t id, st
     for (int relay = 0;; ++relay) {
         if (middles.empty()) break;
         const std::vector<std::size_t> failed = stand_ladder(ladder, id, slots, middles);
-        if (failed.empty()) return true;
+        if (failed.empty()) {
+            if (stood != nullptr) *stood = middles;
+            return true;
+        }
         if (relay == kRelays) {
             if (!settle) return give_up();
             for (const std::size_t k : failed) stand_where_unreadable(ladder[k]);
