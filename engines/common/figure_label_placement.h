@@ -336,7 +336,11 @@ class LabelPlacement {
     bool stand_relayed(std::vector<Rung>& ladder, std::size_t id, std::vector<LadderSlot> slots,
                        std::vector<int> middles, int pitch, bool settle, std::vector<int>* stood = nullptr);
     struct ChainLeader;
-    std::vector<int> least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch);
+    bool stand_in_chain_rows(std::vector<Rung>& ladder, std::size_t id, int past, int pitch);
+    bool stand_crossing_fewer(std::vector<Rung>& ladder, std::size_t id, const std::vector<LadderSlot>& slots,
+                              const std::vector<int>& laid, int pitch, int past);
+    std::vector<LadderSlot> slots_of(std::vector<Rung>& ladder);
+    std::vector<int> least_lay(const std::vector<LadderSlot>& slots, int pitch);
     bool sharing_chain_rows(const Rung& r, const ChainLeader& c) const;
     bool bends_with_chains(const Rung& r) const;
     void set_bend(std::vector<Rung>& ladder, const std::vector<bool>& with_chains);

@@ -328,38 +328,48 @@ bool LabelPlacement::own_lines_strike_a_text(const PlacedText& t) {
 void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
     const int pitch = ladder_pitch(texts_[ladder.front().text].record->v[2]);
     for (const Rung& r : ladder) own_readable_[r.text] = -1;
-    std::vector<LadderSlot> slots;
-    std::vector<int> middles = least_lay(ladder, slots, pitch);
-    // Where the leaders bent past a water chain's rows cross its leaders, those that would cross none
-    // bent in its rows bend there (run beside the chain's leaders in the order of their levels), where
-    // that crosses fewer and every text of the ladder can then be read.
+    const std::vector<LadderSlot> slots = slots_of(ladder);
+    const std::vector<int> middles = least_lay(slots, pitch);
     if (const int past = chain_crossings(ladder, slots, middles); past > 0) {
-        std::vector<LadderSlot> with_chains;
-        set_bend(ladder, std::vector<bool>(ladder.size(), true));
-        std::vector<int> laid = least_lay(ladder, with_chains, pitch);
-        if (!laid.empty()) {
-            std::vector<bool> early(ladder.size());
-            for (std::size_t k = 0; k < ladder.size(); ++k)
-                early[k] = ladder_crossings(with_chains[k], laid[k]) == 0;
-            // (None that would cross none: the lay is the one past the chains' rows.)
-            if (std::find(early.begin(), early.end(), true) == early.end())
-                laid.clear();
-            else if (std::find(early.begin(), early.end(), false) != early.end()) {
-                set_bend(ladder, early);
-                laid = least_lay(ladder, with_chains, pitch);
-            }
-        }
-        // (Counted again where they stood: a relay may have moved them.)
-        std::vector<int> stood;
-        if (!laid.empty() && chain_crossings(ladder, with_chains, laid) < past &&
-            stand_relayed(ladder, id, with_chains, laid, pitch, false, &stood)) {
-            if (chain_crossings(ladder, with_chains, stood) < past) return;
-            for (Rung& r : ladder)
-                if (r.placed) lift(r);
-        }
+        if (stand_in_chain_rows(ladder, id, past, pitch)) return;
         set_bend(ladder, std::vector<bool>(ladder.size(), false));
     }
     stand_relayed(ladder, id, slots, middles, pitch, true);
+}
+
+// Where the leaders bent past the water chains' rows cross `past` of their leaders: those that would cross
+// none bent in their rows bend there (and run beside the chains' leaders in the order of their levels), where
+// that crosses fewer and every text of the ladder can then be read. Whether the ladder stands so.
+bool LabelPlacement::stand_in_chain_rows(std::vector<Rung>& ladder, std::size_t id, int past, int pitch) {
+    set_bend(ladder, std::vector<bool>(ladder.size(), true));
+    std::vector<LadderSlot> slots = slots_of(ladder);
+    std::vector<int> laid = least_lay(slots, pitch);
+    if (laid.empty()) return false;
+    std::vector<bool> early(ladder.size());
+    for (std::size_t k = 0; k < ladder.size(); ++k) early[k] = ladder_crossings(slots[k], laid[k]) == 0;
+    if (std::find(early.begin(), early.end(), true) == early.end()) return false;
+    if (std::find(early.begin(), early.end(), false) != early.end()) {
+        set_bend(ladder, early);
+        slots = slots_of(ladder);
+        laid = least_lay(slots, pitch);
+    }
+    return stand_crossing_fewer(ladder, id, slots, laid, pitch, past);
+}
+
+// The ladder stood at the lay, relayed where a text cannot be read, where the lay that holds them all
+// crosses fewer than `past` of the water chains' leaders (counted again where they stood: a relay may
+// have moved them); else nothing stands, and false.
+bool LabelPlacement::stand_crossing_fewer(std::vector<Rung>& ladder, std::size_t id,
+                                          const std::vector<LadderSlot>& slots, const std::vector<int>& laid,
+                                          int pitch, int past) {
+    std::vector<int> stood;
+    if (laid.empty() || chain_crossings(ladder, slots, laid) >= past ||
+        !stand_relayed(ladder, id, slots, laid, pitch, false, &stood))
+        return false;
+    if (chain_crossings(ladder, slots, stood) < past) return true;
+    for (Rung& r : ladder)
+        if (r.placed) lift(r);
+    return false;
 }
 
 // The ladder stood at the middles laid; a text that cannot be read where the lay puts it takes that place
@@ -421,12 +431,16 @@ bool LabelPlacement::stand_relayed(std::vector<Rung>& ladder, std::size_t id, st
     return true;
 }
 
-// The ladder's slots, and their least lay: pooled where that puts no text on a blocked middle nor its
-// leader across a water chain's, else around those (the fewest crossed).
-std::vector<int> LabelPlacement::least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
-                                           int pitch) {
-    slots.clear();
+// The ladder's slots.
+std::vector<LadderSlot> LabelPlacement::slots_of(std::vector<Rung>& ladder) {
+    std::vector<LadderSlot> slots;
     for (Rung& r : ladder) slots.push_back(ladder_slot(r));
+    return slots;
+}
+
+// The slots' least lay: pooled where that puts no text on a blocked middle nor its leader across a water
+// chain's, else around those (the fewest crossed).
+std::vector<int> LabelPlacement::least_lay(const std::vector<LadderSlot>& slots, int pitch) {
     std::vector<int> middles = lay_ladder_middles(slots, pitch);
     bool free = !middles.empty();
     for (std::size_t k = 0; k < middles.size() && free; ++k)
