@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <type_traits>
 
 namespace kova::engine {
 
@@ -175,16 +176,23 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
             // Up to the next blocked middle, or the next change of the lines crossed.
             int end = next != blocked.end() ? std::min(next->first - 1, high[k]) : high[k];
             if (change != changes.end()) end = std::min(end, change->first - 1);
-            for (; m <= end; ++m) {
-                // The best of the slot before, a pitch or more before this middle.
-                const std::int64_t before =
-                    before_row ? before_row[std::min(m - pitch, before_high) - before_low] : 0;
-                if (before != kNone) {
-                    const std::int64_t d = m - target;
-                    least = std::min(least, before + d * d + crossed);
+            // (The weight of the lines crossed holds along the run; most runs cross none.)
+            const auto run = [&](auto weight) {
+                for (; m <= end; ++m) {
+                    // The best of the slot before, a pitch or more before this middle.
+                    const std::int64_t before =
+                        before_row ? before_row[std::min(m - pitch, before_high) - before_low] : 0;
+                    if (before != kNone) {
+                        const std::int64_t d = m - target;
+                        least = std::min(least, before + d * d + weight);
+                    }
+                    row[m - row_low] = least;
                 }
-                row[m - row_low] = least;
-            }
+            };
+            if (crossed == 0)
+                run(std::integral_constant<std::int64_t, 0>{});
+            else
+                run(crossed);
         }
     }
     // Laid back from the last slot: each at the first middle where its least was reached.
