@@ -342,6 +342,7 @@ class LabelPlacement {
     std::vector<LadderSlot> slots_of(std::vector<Rung>& ladder);
     std::vector<int> least_lay(const std::vector<LadderSlot>& slots, int pitch);
     bool sharing_chain_rows(const Rung& r, const ChainLeader& c) const;
+    int bend_base(const Rung& r, bool with_chains) const;
     bool bends_with_chains(const Rung& r) const;
     void set_bend(std::vector<Rung>& ladder, const std::vector<bool>& with_chains);
     int chain_crossings(const std::vector<Rung>& ladder, const std::vector<LadderSlot>& slots,
@@ -363,6 +364,7 @@ class LabelPlacement {
     void take_column(Rung& r, std::size_t id, int column, const std::vector<PageSegment>& leader);
     std::size_t lay_segment(Rung& r, std::size_t slot, const PageSegment& s, std::size_t record, bool leader);
     void lift(Rung& r);
+    void lift_all(std::vector<Rung>& ladder);
     void stand_where_unreadable(Rung& r, const Choice* looked = nullptr);
 
     // The layer values' bands (figure_layer_bands.cpp): a layer's two values one after the other along

@@ -172,12 +172,10 @@ Rung LabelPlacement::rung_of(std::size_t i) const {
         r.start = first.y1;
         r.end = last.y2;
         r.weight = first.weight;
-        // It leaves its level's line two letters from where the line starts: past the rows where a stack
-        // of water levels bends its leaders and stands its texts, so that it runs across their leaders
-        // and by none of their letters. (Where that crosses a stack's leader and bending in their rows
-        // would not, it bends there: see lay_ladder.)
+        // It leaves its level's line past the rows where a stack of water levels bends its leaders and
+        // stands its texts (see bend_base).
         r.bend = r.end >= r.start ? 1 : -1;
-        r.base = r.start + 2 * t.record->v[2] * r.bend;
+        r.base = bend_base(r, false);
     } else {
         r.level_x = l.line_x;
         r.start = r.base = l.ladder.bend_row;
@@ -225,9 +223,7 @@ std::vector<bool> LabelPlacement::lay_ladders_at_own_places() {
         whole[id] = own_place(ladders_[id][k], order_bounds(ladders_[id], k));
     }
     for (std::size_t id = 0; id < elevation_ladders_; ++id)
-        if (!whole[id])
-            for (Rung& r : ladders_[id])
-                if (r.placed) lift(r);
+        if (!whole[id]) lift_all(ladders_[id]);
     return whole;
 }
 
@@ -367,8 +363,7 @@ bool LabelPlacement::stand_crossing_fewer(std::vector<Rung>& ladder, std::size_t
         !stand_relayed(ladder, id, slots, laid, pitch, false, &stood))
         return false;
     if (chain_crossings(ladder, slots, stood) < past) return true;
-    for (Rung& r : ladder)
-        if (r.placed) lift(r);
+    lift_all(ladder);
     return false;
 }
 
@@ -379,8 +374,7 @@ bool LabelPlacement::stand_crossing_fewer(std::vector<Rung>& ladder, std::size_t
 bool LabelPlacement::stand_relayed(std::vector<Rung>& ladder, std::size_t id, std::vector<LadderSlot> slots,
                                    std::vector<int> middles, int pitch, bool settle, std::vector<int>* stood) {
     const auto give_up = [&] {
-        for (Rung& r : ladder)
-            if (r.placed) lift(r);
+        lift_all(ladder);
         return false;
     };
     for (int relay = 0;; ++relay) {
@@ -395,8 +389,7 @@ bool LabelPlacement::stand_relayed(std::vector<Rung>& ladder, std::size_t id, st
             for (const std::size_t k : failed) stand_where_unreadable(ladder[k]);
             return true;
         }
-        for (Rung& r : ladder)
-            if (r.placed) lift(r);
+        lift_all(ladder);
         // A text that cannot be read where the lay moved it is taken to read no better farther that way
         // (its leader runs longer across the same lines): the next lay keeps it nearer. Where none can,
         // the elevations each stand at their own places where they can be read there; a water level's
@@ -453,19 +446,24 @@ bool LabelPlacement::sharing_chain_rows(const Rung& r, const ChainLeader& c) con
     return leeway_of(texts_[r.text]).ladder.own_lines_bend && c.start == r.start;
 }
 
-// Whether the text's own lines bend in the rows where the water chains bend theirs.
-bool LabelPlacement::bends_with_chains(const Rung& r) const {
-    return r.base == r.start + texts_[r.text].record->v[2] / 2 * r.bend;
+// The row where the text's own lines leave its level's line: in the rows where the water chains bend
+// theirs, half a letter from where the line starts (`with_chains`); else two letters on, past the rows
+// where a stack of water levels bends its leaders and stands its texts, so that it runs across their
+// leaders and by none of their letters. (The second is laid first; the first where it crosses fewer of
+// the chains' leaders: see lay_ladder.)
+int LabelPlacement::bend_base(const Rung& r, bool with_chains) const {
+    const int letter = texts_[r.text].record->v[2];
+    return r.start + (with_chains ? letter / 2 : 2 * letter) * r.bend;
 }
 
-// The ladder's own lines each bent in the water chains' rows (half a letter from where they start, as the
-// chains' leaders), or past them (two letters on).
+// Whether the text's own lines bend in the rows where the water chains bend theirs.
+bool LabelPlacement::bends_with_chains(const Rung& r) const {
+    return r.base == bend_base(r, true);
+}
+
+// The ladder's own lines each bent in the water chains' rows or past them.
 void LabelPlacement::set_bend(std::vector<Rung>& ladder, const std::vector<bool>& with_chains) {
-    for (std::size_t k = 0; k < ladder.size(); ++k) {
-        Rung& r = ladder[k];
-        const int letter = texts_[r.text].record->v[2];
-        r.base = r.start + (with_chains[k] ? letter / 2 : 2 * letter) * r.bend;
-    }
+    for (std::size_t k = 0; k < ladder.size(); ++k) ladder[k].base = bend_base(ladder[k], with_chains[k]);
 }
 
 // The water chains' leaders the ladder's leaders cross where laid at the middles (none where no lay), with
@@ -715,6 +713,12 @@ void LabelPlacement::lift(Rung& r) {
     t.dropped = true;
     stand_at(t, t.design_x, t.design_y);
     unplaced(r);
+}
+
+// Every text of the ladder that stands taken back.
+void LabelPlacement::lift_all(std::vector<Rung>& ladder) {
+    for (Rung& r : ladder)
+        if (r.placed) lift(r);
 }
 
 // The text that no column holds where it can be read: at its own place as any other label (a water level's
