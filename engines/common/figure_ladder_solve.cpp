@@ -138,9 +138,14 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
     // and ends no later than a pitch before the one after ends.)
     // (Every cell is written before it is read, so the table is not cleared first.)
     const std::unique_ptr<std::int64_t[]> up_to(new std::int64_t[offset[n]]);
-    const auto at = [&](std::size_t k, int middle) -> std::int64_t& {
-        return up_to[offset[k] + static_cast<std::size_t>(middle - low[k])];
+    // Each row holds its least from this middle on: no middle beyond it reaches less (the cells past it
+    // are not written, and read as this one).
+    std::vector<int> settled(high);
+    const auto at = [&](std::size_t k, int middle) -> std::int64_t {
+        return up_to[offset[k] + static_cast<std::size_t>(std::min(middle, settled[k]) - low[k])];
     };
+    // The first middle each row reaches (INT_MAX where it reaches none): before it, the row holds none.
+    std::vector<int> reached(n, INT_MAX);
     std::vector<std::pair<int, int>> blocked;
     // Where the weight of the lines the slot crosses changes, by middle, and by how much.
     std::vector<std::pair<int, std::int64_t>> changes;
@@ -162,10 +167,31 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
         // This slot's row of the table, by middle, and the row before it (none for the first slot).
         std::int64_t* const row = up_to.get() + offset[k];
         const std::int64_t* const before_row = k > 0 ? up_to.get() + offset[k - 1] : nullptr;
-        const int row_low = low[k], before_low = k > 0 ? low[k - 1] : 0,
-                  before_high = k > 0 ? high[k - 1] : 0;
+        const int row_low = low[k], before_low = k > 0 ? low[k - 1] : 0;
+        // Up to `unreached` the slot before reaches no middle a pitch before; up to `read` it is read
+        // cell by cell; past that it holds its least, `before_least` (none before the first slot: 0).
+        int unreached = row_low - 1, read = row_low - 1;
+        std::int64_t before_least = 0;
+        if (before_row) {
+            const bool none = reached[k - 1] == INT_MAX;
+            unreached = none ? high[k] : reached[k - 1] + pitch - 1;
+            read = settled[k - 1] + pitch;
+            if (!none) before_least = before_row[settled[k - 1] - before_low];
+        }
         const std::int64_t target = s.target;
-        for (int m = low[k]; m <= high[k];) {
+        const auto cell = [&](int middle, std::int64_t before, std::int64_t weight) {
+            const std::int64_t d = middle - target;
+            least = std::min(least, before + d * d + weight);
+            row[middle - row_low] = least;
+        };
+        // Past the target, no middle reaches less than the least so far once its shift alone, added to the
+        // least of the row before, costs as much.
+        const auto settles = [&](int middle) {
+            const std::int64_t d = middle - target;
+            return before_least + d * d >= least;
+        };
+        bool settled_here = false;
+        for (int m = low[k]; m <= high[k] && !settled_here;) {
             while (next != blocked.end() && next->second < m) ++next;
             if (next != blocked.end() && next->first <= m) {
                 // A run of middles the slot may not take.
@@ -178,25 +204,30 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
             if (change != changes.end()) end = std::min(end, change->first - 1);
             // (The weight of the lines crossed holds along the run; most runs cross none.)
             const auto run = [&](auto weight) {
-                for (; m <= end; ++m) {
-                    // The best of the slot before, a pitch or more before this middle.
-                    const std::int64_t before =
-                        before_row ? before_row[std::min(m - pitch, before_high) - before_low] : 0;
-                    if (before != kNone) {
-                        const std::int64_t d = m - target;
-                        least = std::min(least, before + d * d + weight);
-                    }
-                    row[m - row_low] = least;
+                for (const int to = std::min(end, unreached); m <= to; ++m) row[m - row_low] = least;
+                if (m <= end && reached[k] == INT_MAX) reached[k] = m;
+                const int to = std::min(end, read);
+                for (const int before_target = std::min(to, s.target); m <= before_target; ++m)
+                    cell(m, before_row[m - pitch - before_low], weight);
+                for (; m <= to; ++m) {
+                    if (settles(m)) return true;
+                    cell(m, before_row[m - pitch - before_low], weight);
                 }
+                for (; m <= end; ++m) {
+                    if (m > target && settles(m)) return true;
+                    cell(m, before_least, weight);
+                }
+                return false;
             };
-            if (crossed == 0)
-                run(std::integral_constant<std::int64_t, 0>{});
-            else
-                run(crossed);
+            if (crossed == 0 ? run(std::integral_constant<std::int64_t, 0>{}) : run(crossed)) {
+                settled[k] = std::max(m - 1, low[k]);
+                settled_here = true;
+            }
         }
     }
     // Laid back from the last slot: each at the first middle where its least was reached.
     const auto first_of_least = [&](std::size_t k, int middle) {
+        middle = std::min(middle, settled[k]);
         const std::int64_t least = at(k, middle);
         while (middle > low[k] && at(k, middle - 1) == least) --middle;
         return middle;
