@@ -374,7 +374,7 @@ void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place
         try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, true, p.beyond);
         const Cost least = p.beyond ? kBeyondAndClear : kBesideAndClear;
         if (!c.found) continue;
-        if (c.best < least) break;  // a place beside its line that no place beyond its end betters
+        if (c.best < least || (c.any_readable && !c.best.unreadable())) break;  // a place beside its line that no place beyond its end betters
         if (least < c.best) continue;
         take_nearest_skipped(l, c, p, least);
         break;

@@ -124,6 +124,8 @@ struct Label {
 // The place a label takes, the best found so far.
 struct Choice {
     bool looked = false;  // its places were looked at (a level's text whose lines strike a text looks at none)
+    // Whether it can be read anywhere is all that is asked: the look ends at the first place it can.
+    bool any_readable = false;
     bool found = false;
     Cost best = Cost::worst();
     int x = 0, y = 0;

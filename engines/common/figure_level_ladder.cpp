@@ -279,10 +279,19 @@ bool LabelPlacement::choose_own_place(Rung& r, const Bounds& b, bool past_waitin
     // A place out of its ladder's order cannot be read: where the bounds leave it one middle, only the
     // places with that middle are looked at.
     std::vector<Place> places = label_places(l.leeway);
-    if (b.middle_from == b.middle_to)
+    if (b.middle_from == b.middle_to) {
+        // (A text's middle across its rows goes with its anchor's page x alone.)
+        int dx = 0;
+        bool known = false, kept = false;
         std::erase_if(places, [&](const Place& p) {
-            return !l.in_order(box_of(t, t.design_x + p.dx, t.design_y + p.dy));
+            if (!known || p.dx != dx) {
+                dx = p.dx;
+                known = true;
+                kept = l.in_order(box_of(t, t.design_x + dx, t.design_y));
+            }
+            return !kept;
         });
+    }
     choose_on_line(l, c, places);
     return c.found && !c.best.unreadable();
 }
@@ -514,6 +523,7 @@ LadderSlot LabelPlacement::ladder_slot(Rung& r) {
     signed char& readable = own_readable_[r.text];
     if (readable < 0) {
         Choice c;
+        c.any_readable = true;
         readable = choose_own_place(r, {s.target, s.target}, true, c) ? 1 : 0;
     }
     if (readable == 1) {
