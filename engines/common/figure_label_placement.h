@@ -342,7 +342,11 @@ class LabelPlacement {
     bool stand_crossing_fewer(std::vector<Rung>& ladder, std::size_t id, const std::vector<LadderSlot>& slots,
                               const std::vector<int>& laid, int pitch, int past);
     std::vector<LadderSlot> slots_of(std::vector<Rung>& ladder);
-    std::vector<int> least_lay(const std::vector<LadderSlot>& slots, int pitch);
+    std::vector<int> least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch);
+    std::vector<int> lay_around(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch);
+    bool own_middles_unreadable(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
+                                const std::vector<int>& middles);
+    bool reads_at_own_middle(Rung& r, int target);
     bool sharing_chain_rows(const Rung& r, const ChainLeader& c) const;
     int bend_base(const Rung& r, bool with_chains) const;
     bool bends_with_chains(const Rung& r) const;

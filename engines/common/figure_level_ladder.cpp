@@ -333,8 +333,8 @@ bool LabelPlacement::own_lines_strike_a_text(const PlacedText& t) {
 void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
     const int pitch = ladder_pitch(texts_[ladder.front().text].record->v[2]);
     for (const Rung& r : ladder) own_readable_[r.text] = -1;
-    const std::vector<LadderSlot> slots = slots_of(ladder);
-    const std::vector<int> middles = least_lay(slots, pitch);
+    std::vector<LadderSlot> slots = slots_of(ladder);
+    const std::vector<int> middles = least_lay(ladder, slots, pitch);
     if (const int past = chain_crossings(ladder, slots, middles); past > 0) {
         if (stand_in_chain_rows(ladder, id, past, pitch)) return;
         set_bend(ladder, std::vector<bool>(ladder.size(), false));
@@ -348,7 +348,7 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
 bool LabelPlacement::stand_in_chain_rows(std::vector<Rung>& ladder, std::size_t id, int past, int pitch) {
     set_bend(ladder, std::vector<bool>(ladder.size(), true));
     std::vector<LadderSlot> slots = slots_of(ladder);
-    std::vector<int> laid = least_lay(slots, pitch);
+    std::vector<int> laid = least_lay(ladder, slots, pitch);
     if (laid.empty()) return false;
     std::vector<bool> early(ladder.size());
     for (std::size_t k = 0; k < ladder.size(); ++k) early[k] = ladder_crossings(slots[k], laid[k]) == 0;
@@ -356,7 +356,7 @@ bool LabelPlacement::stand_in_chain_rows(std::vector<Rung>& ladder, std::size_t 
     if (std::find(early.begin(), early.end(), false) != early.end()) {
         set_bend(ladder, early);
         slots = slots_of(ladder);
-        laid = least_lay(slots, pitch);
+        laid = least_lay(ladder, slots, pitch);
     }
     return stand_crossing_fewer(ladder, id, slots, laid, pitch, past);
 }
@@ -414,11 +414,11 @@ bool LabelPlacement::stand_relayed(std::vector<Rung>& ladder, std::size_t id, st
                   m > slots[k].target ? slots[k].hi : m + pitch / 2);
             block(slots[k], m - pitch / 2, m + pitch / 2);
         }
-        middles = lay_ladder_middles_around(near, pitch);
+        middles = lay_around(ladder, near, pitch);
         if (!middles.empty() || id < elevation_ladders_)
             slots = std::move(near);
         else
-            middles = lay_ladder_middles_around(slots, pitch);
+            middles = lay_around(ladder, slots, pitch);
     }
     if (!settle) return give_up();
     // No lay holds them all: each where it can be read at its own place, else as any other label (where
@@ -442,12 +442,50 @@ std::vector<LadderSlot> LabelPlacement::slots_of(std::vector<Rung>& ladder) {
 
 // The slots' least lay: pooled where that puts no text on a blocked middle nor its leader across a water
 // chain's, else around those (the fewest crossed).
-std::vector<int> LabelPlacement::least_lay(const std::vector<LadderSlot>& slots, int pitch) {
+std::vector<int> LabelPlacement::least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch) {
     std::vector<int> middles = lay_ladder_middles(slots, pitch);
     bool free = !middles.empty();
     for (std::size_t k = 0; k < middles.size() && free; ++k)
         free = ladder_middle_free(slots[k], middles[k]) && ladder_crossings(slots[k], middles[k]) == 0;
-    return free ? middles : lay_ladder_middles_around(slots, pitch);
+    return free && !own_middles_unreadable(ladder, slots, middles) ? middles : lay_around(ladder, slots, pitch);
+}
+
+// The slots' least lay around what is blocked (the fewest crossed).
+std::vector<int> LabelPlacement::lay_around(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch) {
+    for (;;) {
+        std::vector<int> middles = lay_ladder_middles_around(slots, pitch);
+        if (middles.empty() || !own_middles_unreadable(ladder, slots, middles)) return middles;
+    }
+}
+
+// Whether a text's own place, where it is asked whether it can be read there, reads at its own middle.
+// A slot holds its own middle free until a lay puts the text there; then it is asked, and where it cannot
+// be read, that middle is taken and the slots are laid again. (A lay that puts each text only where it can
+// be read is the least of the slots as they would be had every text been asked, and the same of those
+// equally least: it is theirs too, and it is the one the lay takes of its own.)
+bool LabelPlacement::own_middles_unreadable(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
+                                            const std::vector<int>& middles) {
+    bool taken = false;
+    for (std::size_t k = 0; k < ladder.size() && k < middles.size(); ++k) {
+        LadderSlot& s = slots[k];
+        if (middles[k] != s.target || reads_at_own_middle(ladder[k], s.target)) continue;
+        s.blocked.push_back({s.target, s.target});
+        s.blocked = merged(std::move(s.blocked));
+        taken = true;
+    }
+    return taken;
+}
+
+// Whether the text can be read at its own place with its middle its own (`target`). (Whether it reads there
+// does not change while its ladder is laid: nothing else is placed meanwhile.)
+bool LabelPlacement::reads_at_own_middle(Rung& r, int target) {
+    signed char& readable = own_readable_[r.text];
+    if (readable < 0) {
+        Choice c;
+        c.any_readable = true;
+        readable = choose_own_place(r, {target, target}, true, c) ? 1 : 0;
+    }
+    return readable == 1;
 }
 
 // Whether the text's own lines start on the rows a water chain's leader starts on (its side of the figure).
@@ -519,14 +557,8 @@ LadderSlot LabelPlacement::ladder_slot(Rung& r) {
         else
             s.crossing.push_back({at + 1, s.hi});
     }
-    // (Whether it reads there does not change while its ladder is laid: nothing else is placed meanwhile.)
-    signed char& readable = own_readable_[r.text];
-    if (readable < 0) {
-        Choice c;
-        c.any_readable = true;
-        readable = choose_own_place(r, {s.target, s.target}, true, c) ? 1 : 0;
-    }
-    if (readable == 1) {
+    // (Free until a lay puts it there and it is found not to read there: see own_middles_unreadable.)
+    if (own_readable_[r.text] != 0) {
         s.blocked = without(merged(s.blocked), s.target);
     } else {
         s.blocked = merged(s.blocked);
