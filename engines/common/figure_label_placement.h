@@ -344,8 +344,8 @@ class LabelPlacement {
     std::vector<LadderSlot> slots_of(std::vector<Rung>& ladder);
     std::vector<int> least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch);
     std::vector<int> lay_around(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch);
-    bool own_middles_unreadable(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
-                                const std::vector<int>& middles);
+    std::size_t own_middles_unreadable(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
+                                       const std::vector<int>& middles);
     bool reads_at_own_middle(Rung& r, int target);
     bool sharing_chain_rows(const Rung& r, const ChainLeader& c) const;
     int bend_base(const Rung& r, bool with_chains) const;

@@ -115,19 +115,42 @@ std::vector<int> lay_ladder_middles(const std::vector<LadderSlot>& slots, int pi
 }
 
 std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch) {
+    LadderTable table;
+    return lay_ladder_middles_around(slots, pitch, table, 0);
+}
+
+std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch, LadderTable& table,
+                                           std::size_t from) {
     const std::size_t n = slots.size();
     if (n == 0) return {};
-    // The middles each slot can take at all in the order: no nearer the frame's top than those before it
-    // leave room for, nor nearer its bottom than those after it need.
-    std::vector<int> low(n), high(n);
-    for (std::size_t k = 0; k < n; ++k)
-        low[k] = k == 0 ? slots[k].lo : std::max(slots[k].lo, low[k - 1] + pitch);
-    for (std::size_t k = n; k-- > 0;)
-        high[k] = k + 1 == n ? slots[k].hi : std::min(slots[k].hi, high[k + 1] - pitch);
-    std::vector<std::size_t> offset(n + 1, 0);
-    for (std::size_t k = 0; k < n; ++k) {
-        if (low[k] > high[k]) return {};
-        offset[k + 1] = offset[k] + static_cast<std::size_t>(high[k] - low[k]) + 1;
+    std::vector<int>&low = table.low, &high = table.high, &settled = table.settled, &reached = table.reached;
+    std::vector<std::size_t>& offset = table.offset;
+    if (from == 0 || table.rows != n) {
+        from = 0;
+        table.rows = n;
+        // The middles each slot can take at all in the order: no nearer the frame's top than those before
+        // it leave room for, nor nearer its bottom than those after it need.
+        low.assign(n, 0);
+        high.assign(n, 0);
+        for (std::size_t k = 0; k < n; ++k)
+            low[k] = k == 0 ? slots[k].lo : std::max(slots[k].lo, low[k - 1] + pitch);
+        for (std::size_t k = n; k-- > 0;)
+            high[k] = k + 1 == n ? slots[k].hi : std::min(slots[k].hi, high[k + 1] - pitch);
+        offset.assign(n + 1, 0);
+        for (std::size_t k = 0; k < n; ++k) {
+            if (low[k] > high[k]) {
+                table.rows = 0;
+                return {};
+            }
+            offset[k + 1] = offset[k] + static_cast<std::size_t>(high[k] - low[k]) + 1;
+        }
+        // (Every cell is written before it is read, so the table is not cleared first.)
+        table.up_to.reset(new std::int64_t[offset[n]]);
+        // Each row holds its least from this middle on: no middle beyond it reaches less (the cells past
+        // it are not written, and read as this one).
+        settled = high;
+        // The first middle each row reaches (INT_MAX where it reaches none): before it, the row holds none.
+        reached.assign(n, INT_MAX);
     }
     constexpr std::int64_t kNone = std::numeric_limits<std::int64_t>::max();
     // A line crossed weighs more than any displacement a lay inside the frame can reach (a few thousand
@@ -135,21 +158,17 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
     constexpr std::int64_t kCrossed = std::int64_t{1} << 40;
     // For each slot and each middle it can take: the least displacement of the slots so far with this one
     // at that middle or before it. (A slot's window begins a pitch or more after the one before begins,
-    // and ends no later than a pitch before the one after ends.)
-    // (Every cell is written before it is read, so the table is not cleared first.)
-    const std::unique_ptr<std::int64_t[]> up_to(new std::int64_t[offset[n]]);
-    // Each row holds its least from this middle on: no middle beyond it reaches less (the cells past it
-    // are not written, and read as this one).
-    std::vector<int> settled(high);
+    // and ends no later than a pitch before the one after ends.) A row depends on the slots up to its own
+    // alone: laid again after a change from the slot `from` on, the rows before it stand.
+    std::int64_t* const up_to = table.up_to.get();
     const auto at = [&](std::size_t k, int middle) -> std::int64_t {
         return up_to[offset[k] + static_cast<std::size_t>(std::min(middle, settled[k]) - low[k])];
     };
-    // The first middle each row reaches (INT_MAX where it reaches none): before it, the row holds none.
-    std::vector<int> reached(n, INT_MAX);
+    for (std::size_t k = from; k < n; ++k) settled[k] = high[k], reached[k] = INT_MAX;
     std::vector<std::pair<int, int>> blocked;
     // Where the weight of the lines the slot crosses changes, by middle, and by how much.
     std::vector<std::pair<int, std::int64_t>> changes;
-    for (std::size_t k = 0; k < n; ++k) {
+    for (std::size_t k = from; k < n; ++k) {
         const LadderSlot& s = slots[k];
         changes.clear();
         for (const auto& [a, b] : s.crossing) {
@@ -165,8 +184,8 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
         auto next = blocked.begin();
         std::int64_t least = kNone;
         // This slot's row of the table, by middle, and the row before it (none for the first slot).
-        std::int64_t* const row = up_to.get() + offset[k];
-        const std::int64_t* const before_row = k > 0 ? up_to.get() + offset[k - 1] : nullptr;
+        std::int64_t* const row = up_to + offset[k];
+        const std::int64_t* const before_row = k > 0 ? up_to + offset[k - 1] : nullptr;
         const int row_low = low[k], before_low = k > 0 ? low[k - 1] : 0;
         // Up to `unreached` the slot before reaches no middle a pitch before; up to `read` it is read
         // cell by cell; past that it holds its least, `before_least` (none before the first slot: 0).

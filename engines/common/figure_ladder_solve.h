@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,17 @@ std::vector<int> lay_ladder_middles(const std::vector<LadderSlot>& slots, int pi
 // displaced, over whole middles, by the slots in turn, each middle's best with the best of the slots before
 // it that stand a pitch before it. Empty where no such lay exists.
 std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch);
+
+// The table that lay keeps, to lay the same slots again where only the slots from one on changed, and not
+// their bounds (a middle taken, say): the rows before that slot stand.
+struct LadderTable {
+    std::size_t rows = 0;
+    std::vector<int> low, high, settled, reached;
+    std::vector<std::size_t> offset;
+    std::unique_ptr<std::int64_t[]> up_to;
+};
+std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch, LadderTable& table,
+                                           std::size_t from);
 
 // The items (given in their order) joined into groups whose rows (first to last page y, an empty span first
 // greater than last) share rows, until none is left to join: each group in the items' order, the groups in

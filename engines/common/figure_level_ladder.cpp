@@ -447,31 +447,38 @@ std::vector<int> LabelPlacement::least_lay(std::vector<Rung>& ladder, std::vecto
     bool free = !middles.empty();
     for (std::size_t k = 0; k < middles.size() && free; ++k)
         free = ladder_middle_free(slots[k], middles[k]) && ladder_crossings(slots[k], middles[k]) == 0;
-    return free && !own_middles_unreadable(ladder, slots, middles) ? middles : lay_around(ladder, slots, pitch);
+    return free && own_middles_unreadable(ladder, slots, middles) == slots.size() ? middles
+                                                                                   : lay_around(ladder, slots, pitch);
 }
 
-// The slots' least lay around what is blocked (the fewest crossed).
+// The slots' least lay around what is blocked (the fewest crossed). Laid again where it puts a text at its
+// own middle where it cannot be read, from that text on.
 std::vector<int> LabelPlacement::lay_around(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch) {
-    for (;;) {
-        std::vector<int> middles = lay_ladder_middles_around(slots, pitch);
-        if (middles.empty() || !own_middles_unreadable(ladder, slots, middles)) return middles;
+    LadderTable table;
+    std::vector<int> middles = lay_ladder_middles_around(slots, pitch, table, 0);
+    for (std::size_t first = 0; !middles.empty();) {
+        first = own_middles_unreadable(ladder, slots, middles);
+        if (first == slots.size()) break;
+        middles = lay_ladder_middles_around(slots, pitch, table, first);
     }
+    return middles;
 }
 
 // Whether a text's own place, where it is asked whether it can be read there, reads at its own middle.
 // A slot holds its own middle free until a lay puts the text there; then it is asked, and where it cannot
 // be read, that middle is taken and the slots are laid again. (A lay that puts each text only where it can
 // be read is the least of the slots as they would be had every text been asked, and the same of those
-// equally least: it is theirs too, and it is the one the lay takes of its own.)
-bool LabelPlacement::own_middles_unreadable(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
-                                            const std::vector<int>& middles) {
-    bool taken = false;
+// equally least: it is theirs too, and it is the one the lay takes of its own.) Returns the first slot whose
+// middle was taken, the slots' count where none was.
+std::size_t LabelPlacement::own_middles_unreadable(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
+                                                   const std::vector<int>& middles) {
+    std::size_t taken = slots.size();
     for (std::size_t k = 0; k < ladder.size() && k < middles.size(); ++k) {
         LadderSlot& s = slots[k];
         if (middles[k] != s.target || reads_at_own_middle(ladder[k], s.target)) continue;
         s.blocked.push_back({s.target, s.target});
         s.blocked = merged(std::move(s.blocked));
-        taken = true;
+        taken = std::min(taken, k);
     }
     return taken;
 }
