@@ -337,7 +337,7 @@ void LabelPlacement::try_place(Label& l, Choice& c, int x, int y, bool roomed, b
     const PageBox box = box_of(l.t, x, y);
     if (roomed && !in_room(l, box)) return;
     Cost limit = c.found ? c.best : Cost::worst();
-    if (!always_printed(l.leeway.kind) && kFirstUnreadable < limit) limit = kFirstUnreadable;
+    if ((!always_printed(l.leeway.kind) || c.any_readable) && kFirstUnreadable < limit) limit = kFirstUnreadable;
     c.offer(x, y, cost_of(l, box, limit, beyond));
 }
 
