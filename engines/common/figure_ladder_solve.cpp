@@ -168,6 +168,7 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
     std::vector<std::pair<int, int>> blocked;
     // Where the weight of the lines the slot crosses changes, by middle, and by how much.
     std::vector<std::pair<int, std::int64_t>> changes;
+    std::vector<std::int64_t> rest;
     for (std::size_t k = from; k < n; ++k) {
         const LadderSlot& s = slots[k];
         changes.clear();
@@ -177,6 +178,11 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
             if (b < INT_MAX) changes.push_back({b + 1, -kCrossed});
         }
         std::sort(changes.begin(), changes.end());
+        // The least weight from each change on (`rest[j]`: once the first j changes are made).
+        rest.assign(changes.size() + 1, 0);
+        std::int64_t weight = 0;
+        for (std::size_t j = 0; j < changes.size(); ++j) rest[j + 1] = weight += changes[j].second;
+        for (std::size_t j = changes.size(); j-- > 0;) rest[j] = std::min(rest[j], rest[j + 1]);
         auto change = changes.begin();
         std::int64_t crossed = 0;
         blocked = s.blocked;
@@ -204,10 +210,11 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
             row[middle - row_low] = least;
         };
         // Past the target, no middle reaches less than the least so far once its shift alone, added to the
-        // least of the row before, costs as much.
+        // least of the row before and the least weight of the lines it crosses from here on, costs as much.
+        std::int64_t ahead = 0;
         const auto settles = [&](int middle) {
             const std::int64_t d = middle - target;
-            return before_least + d * d >= least;
+            return before_least + ahead + d * d >= least;
         };
         bool settled_here = false;
         for (int m = low[k]; m <= high[k] && !settled_here;) {
@@ -218,6 +225,7 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
                 continue;
             }
             for (; change != changes.end() && change->first <= m; ++change) crossed += change->second;
+            ahead = rest[static_cast<std::size_t>(change - changes.begin())];
             // Up to the next blocked middle, or the next change of the lines crossed.
             int end = next != blocked.end() ? std::min(next->first - 1, high[k]) : high[k];
             if (change != changes.end()) end = std::min(end, change->first - 1);
