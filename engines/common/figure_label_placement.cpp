@@ -14,18 +14,48 @@ namespace kova::engine::label_placement {
 
 namespace {
 
+// Where the segment crosses the row py (it runs across it).
+double crossing_x(const PageSegment& s, double py) {
+    return s.x1 + (py - s.y1) * (static_cast<double>(s.x2) - s.x1) / (static_cast<double>(s.y2) - s.y1);
+}
+
 // Whether the point lies inside the closed outline (a ray toward larger x crosses it an odd number of
 // times).
 bool inside_outline(double px, double py, const std::vector<PageSegment>& outline) {
     bool in = false;
     for (const PageSegment& s : outline) {
         if ((s.y1 > py) == (s.y2 > py)) continue;
-        const double x =
-            s.x1 + (py - s.y1) * (static_cast<double>(s.x2) - s.x1) / (static_cast<double>(s.y2) - s.y1);
-        if (x > px) in = !in;
+        if (crossing_x(s, py) > px) in = !in;
     }
     return in;
 }
+
+// An outline's crossings of the rows looked at, each row's sorted: a point of a row lies inside where an odd
+// number of them lie beyond it (as inside_outline counts).
+class OutlineRows {
+  public:
+    explicit OutlineRows(const std::vector<PageSegment>& outline) : outline_(outline) {}
+    bool inside(int px, int py) {
+        auto [at, added] = rows_.try_emplace(py);
+        std::vector<double>& xs = at->second;
+        if (added) {
+            for (const PageSegment& s : outline_)
+                if ((s.y1 > py) != (s.y2 > py)) xs.push_back(crossing_x(s, py));
+            std::sort(xs.begin(), xs.end());
+        }
+        const auto beyond = xs.end() - std::upper_bound(xs.begin(), xs.end(), static_cast<double>(px));
+        return beyond % 2 == 1;
+    }
+    // Whether the box's corners lie inside.
+    bool corners_inside(const PageBox& box) {
+        return inside(box.x1, box.y1) && inside(box.x2, box.y1) && inside(box.x1, box.y2) &&
+               inside(box.x2, box.y2);
+    }
+
+  private:
+    const std::vector<PageSegment>& outline_;
+    std::map<int, std::vector<double>> rows_;
+};
 
 constexpr int kChainRank = 2, kLadderRank = 3;
 
@@ -448,7 +478,10 @@ void LabelPlacement::choose_in_block(Label& l, Choice& c) {
             cells.push_back({dx * dx + dy * dy, {ax, ay}});
         }
     std::sort(cells.begin(), cells.end());
+    // (A place with a corner outside the block is passed over at once, as try_place would.)
+    OutlineRows rows(room);
     for (const auto& [distance, at] : cells) {
+        if (!rows.corners_inside(box_of(t, at.first, at.second))) continue;
         try_place(l, c, at.first, at.second, true, false);
         if (c.found && !(kBesideAndClear < c.best)) break;
     }
