@@ -190,10 +190,15 @@ TEST(FigureLadderSolve, TheLayCrossesFewestLinesThenShiftsLeast) {
     // The same with the frame's top at 28: the second text has no room short of the chain.
     std::vector<LadderSlot> held = beside;
     for (LadderSlot& s : held) s.lo = 28;
+    // Two texts whose leaders cross a chain's up to middle 60, well past their own places (30 and 32): the
+    // lay goes on past where a shift alone would cost more than the least so far.
+    std::vector<LadderSlot> far = stack(2, 30, 2, 0, 80);
+    for (LadderSlot& s : far) s.crossing = {{0, 60}};
     const Case cases[] = {{"a chain's leader amid the ladder", beside, 4},
                           {"a level between two leaders a pitch apart", between, 4},
-                          {"held by the frame toward the chain", held, 4}};
-    const int fewest[] = {0, 1, 1};
+                          {"held by the frame toward the chain", held, 4},
+                          {"clear of a chain's leader only far past their own places", far, 4}};
+    const int fewest[] = {0, 1, 1, 0};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         const std::pair<int, std::int64_t> best = fewest_crossed_by_trying_all(c.slots, c.pitch);
@@ -201,6 +206,28 @@ TEST(FigureLadderSolve, TheLayCrossesFewestLinesThenShiftsLeast) {
         EXPECT_EQ(lay_faults(c.slots, around, c.pitch, true), "") << c.what;
         EXPECT_EQ(crossed_and_displacement(c.slots, around), best) << c.what;
         EXPECT_EQ(best.first, fewest[i]) << c.what;
+    }
+}
+
+// Laid again after a slot's middle is taken, with the rows before that slot kept from the last lay, the lay
+// is the lay of the slots so changed: for each slot of each case, the middle it was given taken from it.
+TEST(FigureLadderSolve, ALayAgainFromASlotIsTheLayOfTheChangedSlots) {
+    using kova::engine::LadderTable;
+    std::vector<LadderSlot> crossed = stack(4, 24, 2, 0, 80);
+    for (std::size_t k = 0; k < crossed.size(); ++k)
+        crossed[k].crossing = {k < 2 ? std::pair{31, 80} : std::pair{0, 30}};
+    std::vector<LadderSlot> walled = stack(5, 20, 3, 0, 90);
+    walled[2].blocked = {{25, 40}};
+    for (const std::vector<LadderSlot>& start : {crossed, walled, stack(6, 30, 1, 0, 90)}) {
+        for (std::size_t k = 0; k < start.size(); ++k) {
+            std::vector<LadderSlot> slots = start;
+            LadderTable table;
+            const std::vector<int> first = lay_ladder_middles_around(slots, 4, table, 0);
+            ASSERT_EQ(first.size(), slots.size());
+            slots[k].blocked.push_back({first[k], first[k]});
+            EXPECT_EQ(lay_ladder_middles_around(slots, 4, table, k), lay_ladder_middles_around(slots, 4))
+                << "slot " << k;
+        }
     }
 }
 

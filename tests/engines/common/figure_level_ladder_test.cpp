@@ -269,6 +269,28 @@ TEST(FigureLevelLadder, ATextLeavesItsOwnPlaceByMoreThanTheClearanceOrNotAtAll) 
     EXPECT_EQ(texts(kept, "+1.000")[0].v[0], beside_line_x(2000, kLetter));
 }
 
+// Whether a text reads at its own place decides whether its own column is free to the lay, and only its own
+// place decides it. "+0.900" (line at 2000) stands 100 below "+1.000" (1900), closer than the pitch, and a
+// text drawn touching its line from below, past the rows where its leader would bend, is struck by that line
+// wherever its text slides along it. Its own column is left: 13 up, the least step that is seen (a step down
+// would run its leader along the other text); "+1.000" then steps up to keep the pitch. "-1.000" (3000) has
+// a text drawn on its letters' rows at its own column: it slides along its line, clear of it, and keeps its
+// column.
+TEST(FigureLevelLadder, OnlyATextThatCannotBeReadAtItsOwnPlaceLeavesItsColumn) {
+    const std::vector<Level> levels = {{1900, "+1.000"}, {2000, "+0.900"}, {3000, "-1.000"}};
+    const DrawingRecords f = stack_figure(levels, [](DrawingFile& file, const FigurePage&) {
+        put_figure_text(file, 2000 + kLetter, 1270, kLetter, "00");
+        put_figure_text(file, 2986, 1450, kLetter, "00");
+    });
+    std::vector<int> pushed;
+    ASSERT_EQ(joined(ladder_faults(f, {levels[0], levels[1]}, &pushed)), "");
+    EXPECT_EQ(pushed, (std::vector<int>{-25, -(kLabelClearance + 1)}));
+    const DrawingRecord slid = texts(f, "-1.000")[0];
+    EXPECT_TRUE(ladder_leader_of(f, "-1.000", 3000, 1000, 1500).empty());
+    EXPECT_EQ(slid.v[0], beside_line_x(3000, kLetter));
+    EXPECT_NE(slid.v[1], 1450);
+}
+
 // Lines that close the columns below the levels hold the ladder: it stands clear of them, its last text just
 // above the first of them, the others above it a pitch apart. Texts that stay where they were drawn, side by
 // side along the same rows from page x 3100 on, hold it alike.
