@@ -236,12 +236,23 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
                 const int to = std::min(end, read);
                 for (const int before_target = std::min(to, s.target); m <= before_target; ++m)
                     cell(m, before_row[m - pitch - before_low], weight);
+                // Past the target, where the shift alone with the lines crossed along the run costs as much as
+                // the least so far, no middle of the run reaches less: the run holds it.
+                const auto holds = [&] {
+                    const std::int64_t d = m - target;
+                    if (before_least + weight + d * d < least) return false;
+                    std::fill(row + (m - row_low), row + (end - row_low) + 1, least);
+                    m = end + 1;
+                    return true;
+                };
                 for (; m <= to; ++m) {
                     if (settles(m)) return true;
+                    if (holds()) return false;
                     cell(m, before_row[m - pitch - before_low], weight);
                 }
                 for (; m <= end; ++m) {
                     if (m > target && settles(m)) return true;
+                    if (m > target && holds()) return false;
                     cell(m, before_least, weight);
                 }
                 return false;
