@@ -3,6 +3,7 @@
 #include "engines/common/figure_label_placement.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string_view>
@@ -30,32 +31,20 @@ bool inside_outline(double px, double py, const std::vector<PageSegment>& outlin
     return in;
 }
 
-// An outline's crossings of the rows looked at, each row's sorted: a point of a row lies inside where an odd
-// number of them lie beyond it (as inside_outline counts).
-class OutlineRows {
-  public:
-    explicit OutlineRows(const std::vector<PageSegment>& outline) : outline_(outline) {}
-    bool inside(int px, int py) {
-        auto [at, added] = rows_.try_emplace(py);
-        std::vector<double>& xs = at->second;
-        if (added) {
-            for (const PageSegment& s : outline_)
-                if ((s.y1 > py) != (s.y2 > py)) xs.push_back(crossing_x(s, py));
-            std::sort(xs.begin(), xs.end());
-        }
-        const auto beyond = xs.end() - std::upper_bound(xs.begin(), xs.end(), static_cast<double>(px));
-        return beyond % 2 == 1;
-    }
-    // Whether the box's corners lie inside.
-    bool corners_inside(const PageBox& box) {
-        return inside(box.x1, box.y1) && inside(box.x2, box.y1) && inside(box.x1, box.y2) &&
-               inside(box.x2, box.y2);
-    }
+// Where the outline crosses the row py, sorted: a point of the row lies inside where an odd number of these
+// lie beyond it (as inside_outline counts).
+std::vector<double> row_crossings(const std::vector<PageSegment>& outline, int py) {
+    std::vector<double> xs;
+    for (const PageSegment& s : outline)
+        if ((s.y1 > py) != (s.y2 > py)) xs.push_back(crossing_x(s, py));
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
 
-  private:
-    const std::vector<PageSegment>& outline_;
-    std::map<int, std::vector<double>> rows_;
-};
+bool inside_row(const std::vector<double>& crossings, int px) {
+    const auto first_beyond = std::upper_bound(crossings.begin(), crossings.end(), static_cast<double>(px));
+    return (crossings.end() - first_beyond) % 2 == 1;
+}
 
 constexpr int kChainRank = 2, kLadderRank = 3;
 
@@ -367,7 +356,8 @@ void LabelPlacement::try_place(Label& l, Choice& c, int x, int y, bool roomed, b
     const PageBox box = box_of(l.t, x, y);
     if (roomed && !in_room(l, box)) return;
     Cost limit = c.found ? c.best : Cost::worst();
-    if ((!always_printed(l.leeway.kind) || c.any_readable) && kFirstUnreadable < limit) limit = kFirstUnreadable;
+    if ((!always_printed(l.leeway.kind) || c.any_readable) && kFirstUnreadable < limit)
+        limit = kFirstUnreadable;
     c.offer(x, y, cost_of(l, box, limit, beyond));
 }
 
@@ -404,7 +394,8 @@ void LabelPlacement::choose_on_line(Label& l, Choice& c, const std::vector<Place
         try_place(l, c, l.t.design_x + p.dx, l.t.design_y + p.dy, true, p.beyond);
         const Cost least = p.beyond ? kBeyondAndClear : kBesideAndClear;
         if (!c.found) continue;
-        if (c.best < least || (c.any_readable && !c.best.unreadable())) break;  // a place beside its line that no place beyond its end betters
+        if (c.best < least || (c.any_readable && !c.best.unreadable()))
+            break;  // a place beside its line that no place beyond its end betters
         if (least < c.best) continue;
         take_nearest_skipped(l, c, p, least);
         break;
@@ -467,24 +458,60 @@ void LabelPlacement::choose_in_block(Label& l, Choice& c) {
     const int w = own.x2 - own.x1, h = own.y2 - own.y1;
     const int cell =
         std::max({kLabelStep, (span.x2 - span.x1) / kMostCells + 1, (span.y2 - span.y1) / kMostCells + 1});
+    // The rows of the letter's places, each with where the block's outline crosses the rows of its top and
+    // bottom corners: a place with a corner outside the block is passed over at once, as try_place would.
+    // (Each row's worked out when a place of it is first looked at.)
+    struct Row {
+        bool top_known = false, bottom_known = false;
+        std::vector<double> top, bottom;
+    };
+    std::vector<Row> rows;
     std::vector<std::pair<long long, std::pair<int, int>>> cells;
     // Only where the letter can lie wholly inside the block's span.
+    for (int y = span.y1 + h / 2 + 1; y + h / 2 < span.y2; y += cell) rows.emplace_back();
+    const int first_y = span.y1 + h / 2 + 1;
     for (int x = span.x1 + w / 2 + 1; x + w / 2 < span.x2; x += cell)
-        for (int y = span.y1 + h / 2 + 1; y + h / 2 < span.y2; y += cell) {
+        for (int y = first_y; y + h / 2 < span.y2; y += cell) {
             // The letter's middle at (x, y).
             const int ax = x + w / 2 + (t.design_x - own.x2);
             const int ay = y + h / 2 + (t.design_y - own.y2);
             const long long dx = ax - t.design_x, dy = ay - t.design_y;
             cells.push_back({dx * dx + dy * dy, {ax, ay}});
         }
-    std::sort(cells.begin(), cells.end());
-    // (A place with a corner outside the block is passed over at once, as try_place would.)
-    OutlineRows rows(room);
-    for (const auto& [distance, at] : cells) {
-        if (!rows.corners_inside(box_of(t, at.first, at.second))) continue;
-        try_place(l, c, at.first, at.second, true, false);
-        if (c.found && !(kBesideAndClear < c.best)) break;
+    // Whether the place is inside its block (as inside_outline reads it: its corners inside, the outline
+    // meeting none of it) and the letter stands there clear: then the look ends.
+    const auto clear_at = [&](const std::pair<long long, std::pair<int, int>>& at) {
+        const auto [ax, ay] = at.second;
+        const PageBox box = box_of(t, ax, ay);
+        Row& r = rows[static_cast<std::size_t>((ay - h / 2 - (t.design_y - own.y2) - first_y) / cell)];
+        const auto top = [&]() -> const std::vector<double>& {
+            if (!r.top_known) r.top = row_crossings(room, box.y1), r.top_known = true;
+            return r.top;
+        };
+        const auto bottom = [&]() -> const std::vector<double>& {
+            if (!r.bottom_known) r.bottom = row_crossings(room, box.y2), r.bottom_known = true;
+            return r.bottom;
+        };
+        const bool corners = inside_row(top(), box.x1) && inside_row(top(), box.x2) &&
+                             inside_row(bottom(), box.x1) && inside_row(bottom(), box.x2);
+        if (!corners || std::any_of(room.begin(), room.end(),
+                                    [&](const PageSegment& s) { return segment_meets_box(s, box, 0); }))
+            return false;
+        try_place(l, c, ax, ay, false, false);
+        return c.found && !(kBesideAndClear < c.best);
+    };
+    // Nearest first: the first few taken off a heap (most letters stand at one of them), the rest sorted.
+    constexpr std::size_t kFirstFew = 32;
+    const auto nearer = std::greater<>();
+    std::make_heap(cells.begin(), cells.end(), nearer);
+    auto heap_end = cells.end();
+    for (std::size_t taken = 0; taken < kFirstFew && heap_end != cells.begin(); ++taken) {
+        std::pop_heap(cells.begin(), heap_end, nearer);
+        if (clear_at(*--heap_end)) return;
     }
+    std::sort(cells.begin(), heap_end);
+    for (auto at = cells.begin(); at != heap_end; ++at)
+        if (clear_at(*at)) return;
 }
 
 }  // namespace kova::engine::label_placement

@@ -119,8 +119,8 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
     return lay_ladder_middles_around(slots, pitch, table, 0);
 }
 
-std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch, LadderTable& table,
-                                           std::size_t from) {
+std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch,
+                                           LadderTable& table, std::size_t from) {
     const std::size_t n = slots.size();
     if (n == 0) return {};
     std::vector<int>&low = table.low, &high = table.high, &settled = table.settled, &reached = table.reached;
@@ -236,8 +236,8 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
                 const int to = std::min(end, read);
                 for (const int before_target = std::min(to, s.target); m <= before_target; ++m)
                     cell(m, before_row[m - pitch - before_low], weight);
-                // Past the target, where the shift alone with the lines crossed along the run costs as much as
-                // the least so far, no middle of the run reaches less: the run holds it.
+                // Past the target, where the shift alone with the lines crossed along the run costs as much
+                // as the least so far, no middle of the run reaches less: the run holds it.
                 const auto holds = [&] {
                     const std::int64_t d = m - target;
                     if (before_least + weight + d * d < least) return false;

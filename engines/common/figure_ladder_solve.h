@@ -55,8 +55,8 @@ struct LadderTable {
     std::vector<std::size_t> offset;
     std::unique_ptr<std::int64_t[]> up_to;
 };
-std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch, LadderTable& table,
-                                           std::size_t from);
+std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch,
+                                           LadderTable& table, std::size_t from);
 
 // The items (given in their order) joined into groups whose rows (first to last page y, an empty span first
 // greater than last) share rows, until none is left to join: each group in the items' order, the groups in

@@ -442,18 +442,21 @@ std::vector<LadderSlot> LabelPlacement::slots_of(std::vector<Rung>& ladder) {
 
 // The slots' least lay: pooled where that puts no text on a blocked middle nor its leader across a water
 // chain's, else around those (the fewest crossed).
-std::vector<int> LabelPlacement::least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch) {
+std::vector<int> LabelPlacement::least_lay(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
+                                           int pitch) {
     std::vector<int> middles = lay_ladder_middles(slots, pitch);
     bool free = !middles.empty();
     for (std::size_t k = 0; k < middles.size() && free; ++k)
         free = ladder_middle_free(slots[k], middles[k]) && ladder_crossings(slots[k], middles[k]) == 0;
-    return free && own_middles_unreadable(ladder, slots, middles) == slots.size() ? middles
-                                                                                   : lay_around(ladder, slots, pitch);
+    return free && own_middles_unreadable(ladder, slots, middles) == slots.size()
+               ? middles
+               : lay_around(ladder, slots, pitch);
 }
 
 // The slots' least lay around what is blocked (the fewest crossed). Laid again where it puts a text at its
 // own middle where it cannot be read, from that text on.
-std::vector<int> LabelPlacement::lay_around(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch) {
+std::vector<int> LabelPlacement::lay_around(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
+                                            int pitch) {
     LadderTable table;
     std::vector<int> middles = lay_ladder_middles_around(slots, pitch, table, 0);
     for (std::size_t first = 0; !middles.empty();) {
