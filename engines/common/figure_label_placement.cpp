@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -46,6 +47,12 @@ bool inside_row(const std::vector<double>& crossings, int px) {
     return (crossings.end() - first_beyond) % 2 == 1;
 }
 
+// Whether a line of the outline meets the box (so that the box, its corners inside, is not wholly inside).
+bool outline_meets_box(const PageBox& box, const std::vector<PageSegment>& outline) {
+    return std::any_of(outline.begin(), outline.end(),
+                       [&](const PageSegment& s) { return segment_meets_box(s, box, 0); });
+}
+
 constexpr int kChainRank = 2, kLadderRank = 3;
 
 // The order of placing: the loads' values and the piece numbers (which keep their place where it is clear,
@@ -74,9 +81,7 @@ bool inside_outline(const PageBox& box, const std::vector<PageSegment>& outline)
     for (const auto& [x, y] :
          {std::pair{box.x1, box.y1}, {box.x2, box.y1}, {box.x1, box.y2}, {box.x2, box.y2}})
         if (!inside_outline(x, y, outline)) return false;
-    for (const PageSegment& s : outline)
-        if (segment_meets_box(s, box, 0)) return false;
-    return true;
+    return !outline_meets_box(box, outline);
 }
 
 LabelPlacement::LabelPlacement(const DrawingRecords& figure, const std::vector<MovableLabel>& movable)
@@ -462,8 +467,7 @@ void LabelPlacement::choose_in_block(Label& l, Choice& c) {
     // bottom corners: a place with a corner outside the block is passed over at once, as try_place would.
     // (Each row's worked out when a place of it is first looked at.)
     struct Row {
-        bool top_known = false, bottom_known = false;
-        std::vector<double> top, bottom;
+        std::optional<std::vector<double>> top, bottom;
     };
     std::vector<Row> rows;
     std::vector<std::pair<long long, std::pair<int, int>>> cells;
@@ -484,19 +488,16 @@ void LabelPlacement::choose_in_block(Label& l, Choice& c) {
         const auto [ax, ay] = at.second;
         const PageBox box = box_of(t, ax, ay);
         Row& r = rows[static_cast<std::size_t>((ay - h / 2 - (t.design_y - own.y2) - first_y) / cell)];
-        const auto top = [&]() -> const std::vector<double>& {
-            if (!r.top_known) r.top = row_crossings(room, box.y1), r.top_known = true;
-            return r.top;
+        const auto crossings = [&](std::optional<std::vector<double>>& row,
+                                   int py) -> const std::vector<double>& {
+            if (!row) row = row_crossings(room, py);
+            return *row;
         };
-        const auto bottom = [&]() -> const std::vector<double>& {
-            if (!r.bottom_known) r.bottom = row_crossings(room, box.y2), r.bottom_known = true;
-            return r.bottom;
-        };
-        const bool corners = inside_row(top(), box.x1) && inside_row(top(), box.x2) &&
-                             inside_row(bottom(), box.x1) && inside_row(bottom(), box.x2);
-        if (!corners || std::any_of(room.begin(), room.end(),
-                                    [&](const PageSegment& s) { return segment_meets_box(s, box, 0); }))
-            return false;
+        const bool corners = inside_row(crossings(r.top, box.y1), box.x1) &&
+                             inside_row(crossings(r.top, box.y1), box.x2) &&
+                             inside_row(crossings(r.bottom, box.y2), box.x1) &&
+                             inside_row(crossings(r.bottom, box.y2), box.x2);
+        if (!corners || outline_meets_box(box, room)) return false;
         try_place(l, c, ax, ay, false, false);
         return c.found && !(kBesideAndClear < c.best);
     };

@@ -11,7 +11,8 @@
 // n)); where it is laid again, each text's blocked columns are found in one sweep over what stands in its
 // rows (O(d log d)), the least lay is pooled in O(n), and where it meets a blocked column or crosses a water
 // chain's leader laid around them in O(n * W), W the frame's width in page units (a constant), at most a
-// few times over (twice more where bending in the chains' rows is tried).
+// few times over (twice more where bending in the chains' rows is tried; from a text on again where it
+// turns out unreadable at its own middle, at most once a text).
 // No label is tried against all others.
 //
 // Its parts, each in a file of its own: the costs of a place and of a leader (figure_label_costs.cpp),

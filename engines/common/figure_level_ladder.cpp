@@ -459,20 +459,20 @@ std::vector<int> LabelPlacement::lay_around(std::vector<Rung>& ladder, std::vect
                                             int pitch) {
     LadderTable table;
     std::vector<int> middles = lay_ladder_middles_around(slots, pitch, table, 0);
-    for (std::size_t first = 0; !middles.empty();) {
-        first = own_middles_unreadable(ladder, slots, middles);
+    while (!middles.empty()) {
+        const std::size_t first = own_middles_unreadable(ladder, slots, middles);
         if (first == slots.size()) break;
         middles = lay_ladder_middles_around(slots, pitch, table, first);
     }
     return middles;
 }
 
-// Whether a text's own place, where it is asked whether it can be read there, reads at its own middle.
-// A slot holds its own middle free until a lay puts the text there; then it is asked, and where it cannot
-// be read, that middle is taken and the slots are laid again. (A lay that puts each text only where it can
-// be read is the least of the slots as they would be had every text been asked, and the same of those
-// equally least: it is theirs too, and it is the one the lay takes of its own.) Returns the first slot whose
-// middle was taken, the slots' count where none was.
+// The texts the lay puts at their own middles where they cannot be read there: each has that middle taken
+// from its slot. A slot holds its own middle free until a lay puts the text there; then whether the text
+// reads at its own place is asked, and where it does not, the slots are laid again without that middle. (A
+// lay that puts each text only where it can be read is the least of the slots as they would be had every text
+// been asked, and the same of those equally least: it is theirs too, and it is the one the lay takes of its
+// own.) Returns the first slot whose middle was taken, the slots' count where none was.
 std::size_t LabelPlacement::own_middles_unreadable(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
                                                    const std::vector<int>& middles) {
     std::size_t taken = slots.size();
