@@ -355,6 +355,10 @@ class LabelPlacement {
     int chain_crossings(const std::vector<Rung>& ladder, const std::vector<LadderSlot>& slots,
                         const std::vector<int>& middles) const;
     LadderSlot ladder_slot(Rung& r);
+    void stand_each(std::vector<Rung>& ladder);
+    std::size_t printed(const std::vector<Rung>& ladder) const;
+    void stand_most(std::vector<Rung>& ladder, std::size_t id, std::vector<LadderSlot> slots, int pitch);
+    std::vector<int> lay_most(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch);
     std::vector<std::size_t> stand_ladder(std::vector<Rung>& ladder, std::size_t id,
                                           const std::vector<LadderSlot>& slots,
                                           const std::vector<int>& middles);

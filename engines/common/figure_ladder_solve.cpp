@@ -278,4 +278,61 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
     return middles;
 }
 
+std::vector<int> lay_ladder_middles_most(const std::vector<LadderSlot>& slots, int pitch) {
+    const std::size_t n = slots.size();
+    if (n == 0) return {};
+    int first = INT_MAX, last = INT_MIN;
+    for (const LadderSlot& s : slots)
+        if (s.lo <= s.hi) first = std::min(first, s.lo), last = std::max(last, s.hi);
+    if (first > last) return std::vector<int>(n, kLeftOutMiddle);
+    // What a lay costs: the slots left out, then the lines crossed, then the squares of the shifts.
+    struct Cost {
+        std::int64_t out = 0, crossed = 0, shift = 0;
+        bool operator<(const Cost& o) const {
+            return out != o.out ? out < o.out : crossed != o.crossed ? crossed < o.crossed : shift < o.shift;
+        }
+    };
+    const std::size_t width = static_cast<std::size_t>(last - first) + 1;
+    // best[m]: the least lay of the slots so far whose last held middle is first + m at most; from[k][m]:
+    // where that lay holds slot k (kLeftOutMiddle: left out, the slots before as best[m] before it).
+    std::vector<Cost> best(width), next(width);
+    std::vector<std::vector<int>> from(n, std::vector<int>(width, kLeftOutMiddle));
+    for (std::size_t k = 0; k < n; ++k) {
+        const LadderSlot& s = slots[k];
+        // The slots before, all left out: the lay before any middle of the range.
+        const Cost none{static_cast<std::int64_t>(k), 0, 0};
+        Cost held;
+        int held_at = kLeftOutMiddle;
+        for (std::size_t m = 0; m < width; ++m) {
+            const int middle = first + static_cast<int>(m);
+            if (ladder_middle_free(s, middle)) {
+                const long long before = static_cast<long long>(middle) - pitch - first;
+                Cost c = before < 0 ? none : best[static_cast<std::size_t>(before)];
+                const std::int64_t d = static_cast<std::int64_t>(middle) - s.target;
+                c.crossed += ladder_crossings(s, middle);
+                c.shift += d * d;
+                if (held_at == kLeftOutMiddle || c < held) held = c, held_at = middle;
+            }
+            Cost out = best[m];
+            ++out.out;
+            if (held_at != kLeftOutMiddle && !(out < held)) {
+                next[m] = held;
+                from[k][m] = held_at;
+            } else {
+                next[m] = out;
+            }
+        }
+        std::swap(best, next);
+    }
+    std::vector<int> middles(n, kLeftOutMiddle);
+    long long m = static_cast<long long>(width) - 1;
+    for (std::size_t k = n; k-- > 0 && m >= 0;) {
+        const int at = from[k][static_cast<std::size_t>(m)];
+        if (at == kLeftOutMiddle) continue;
+        middles[k] = at;
+        m = static_cast<long long>(at) - pitch - first;
+    }
+    return middles;
+}
+
 }  // namespace kova::engine

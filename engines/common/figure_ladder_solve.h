@@ -58,6 +58,12 @@ struct LadderTable {
 std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots, int pitch,
                                            LadderTable& table, std::size_t from);
 
+// Where no lay holds every slot: the lay that holds the most, each held slot at a middle it may take, a pitch
+// beyond the one held before; of those, the fewest lines crossed, then the least displaced. A slot left out
+// has the middle kLeftOutMiddle.
+inline constexpr int kLeftOutMiddle = INT32_MIN;
+std::vector<int> lay_ladder_middles_most(const std::vector<LadderSlot>& slots, int pitch);
+
 // The items (given in their order) joined into groups whose rows (first to last page y, an empty span first
 // greater than last) share rows, until none is left to join: each group in the items' order, the groups in
 // the order of their first items. Sorted by where their rows begin, a group runs on while the next begins

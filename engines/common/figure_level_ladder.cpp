@@ -421,16 +421,65 @@ bool LabelPlacement::stand_relayed(std::vector<Rung>& ladder, std::size_t id, st
             middles = lay_around(ladder, slots, pitch);
     }
     if (!settle) return give_up();
-    // No lay holds them all: each where it can be read at its own place, else as any other label (where
-    // no text of its ladder bounds it, the look at its own places was that label's look).
+    // No lay holds them all: each where it can be read at its own place, else as any other label. Where
+    // that leaves elevations out, the lay that holds the most of them instead, where it prints more.
+    stand_each(ladder);
+    const std::size_t each = printed(ladder);
+    if (id >= elevation_ladders_ || each == ladder.size()) return true;
+    lift_all(ladder);
+    stand_most(ladder, id, std::move(slots), pitch);
+    if (printed(ladder) > each) return true;
+    lift_all(ladder);
+    stand_each(ladder);
+    return true;
+}
+
+// Each text of the ladder not yet standing where it can be read at its own place, else as any other label
+// (where no text of its ladder bounds it, the look at its own places was that label's look).
+void LabelPlacement::stand_each(std::vector<Rung>& ladder) {
     for (std::size_t k = 0; k < ladder.size(); ++k) {
+        if (ladder[k].placed) continue;
         const Bounds b = order_bounds(ladder, k);
         Choice look;
         if (own_place(ladder[k], b, false, &look)) continue;
         const bool unbounded = b.middle_from == INT_MIN && b.middle_to == INT_MAX;
         stand_where_unreadable(ladder[k], look.looked && unbounded ? &look : nullptr);
     }
-    return true;
+}
+
+// The ladder's texts that stand printed.
+std::size_t LabelPlacement::printed(const std::vector<Rung>& ladder) const {
+    return static_cast<std::size_t>(std::count_if(ladder.begin(), ladder.end(), [&](const Rung& r) {
+        return r.placed && !texts_[r.text].dropped;
+    }));
+}
+
+// Where no lay holds every text: the lay that holds the most (a text it cannot be read at taken to read no
+// better farther from its own place, as in stand_relayed), then each text left out as stand_each stands it.
+void LabelPlacement::stand_most(std::vector<Rung>& ladder, std::size_t id, std::vector<LadderSlot> slots,
+                                int pitch) {
+    std::vector<int> middles = lay_most(ladder, slots, pitch);
+    for (int relay = 0;; ++relay) {
+        const std::vector<std::size_t> failed = stand_ladder(ladder, id, slots, middles);
+        if (failed.empty() || relay == kRelays) break;
+        lift_all(ladder);
+        for (const std::size_t k : failed) {
+            LadderSlot& s = slots[k];
+            const int m = middles[k];
+            s.blocked.push_back({m < s.target ? s.lo : m - pitch / 2, m > s.target ? s.hi : m + pitch / 2});
+            s.blocked = merged(std::move(s.blocked));
+        }
+        middles = lay_most(ladder, slots, pitch);
+    }
+    stand_each(ladder);
+}
+
+// The lay that holds the most of the slots, none at its own middle where it cannot be read there.
+std::vector<int> LabelPlacement::lay_most(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch) {
+    std::vector<int> middles = lay_ladder_middles_most(slots, pitch);
+    while (own_middles_unreadable(ladder, slots, middles) != slots.size())
+        middles = lay_ladder_middles_most(slots, pitch);
+    return middles;
 }
 
 // The ladder's slots.
@@ -583,6 +632,7 @@ std::vector<std::size_t> LabelPlacement::stand_ladder(std::vector<Rung>& ladder,
                                                       const std::vector<int>& middles) {
     std::vector<std::size_t> failed;
     for (std::size_t k = 0; k < ladder.size(); ++k) {
+        if (middles[k] == kLeftOutMiddle) continue;
         Rung& r = ladder[k];
         const int column = r.own_x + (middles[k] - slots[k].target);
         // The texts below it in the lay stand a pitch below it, their own lines farther: those not yet laid
