@@ -449,9 +449,8 @@ void LabelPlacement::stand_each(std::vector<Rung>& ladder) {
 
 // The ladder's texts that stand printed.
 std::size_t LabelPlacement::printed(const std::vector<Rung>& ladder) const {
-    return static_cast<std::size_t>(std::count_if(ladder.begin(), ladder.end(), [&](const Rung& r) {
-        return r.placed && !texts_[r.text].dropped;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        ladder.begin(), ladder.end(), [&](const Rung& r) { return r.placed && !texts_[r.text].dropped; }));
 }
 
 // Where no lay holds every text: the lay that holds the most (a text it cannot be read at taken to read no
@@ -475,7 +474,8 @@ void LabelPlacement::stand_most(std::vector<Rung>& ladder, std::size_t id, std::
 }
 
 // The lay that holds the most of the slots, none at its own middle where it cannot be read there.
-std::vector<int> LabelPlacement::lay_most(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots, int pitch) {
+std::vector<int> LabelPlacement::lay_most(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
+                                          int pitch) {
     std::vector<int> middles = lay_ladder_middles_most(slots, pitch);
     while (own_middles_unreadable(ladder, slots, middles) != slots.size())
         middles = lay_ladder_middles_most(slots, pitch);

@@ -241,6 +241,81 @@ TEST(FigureLadderSolve, ALadderThatCannotFitHasNoLay) {
     EXPECT_TRUE(lay_ladder_middles_around(walled, 5).empty());
 }
 
+// Where no lay holds every slot, the lay that holds the most: of those, the fewest lines crossed, then the
+// least displaced (every subset of the slots tried with every lay of it); where one holds them all, that one.
+TEST(FigureLadderSolve, WhereNoLayHoldsThemAllTheLayHoldsTheMost) {
+    using kova::engine::kLeftOutMiddle;
+    using kova::engine::lay_ladder_middles_most;
+    struct Least {
+        int out = 0, crossed = 0;
+        std::int64_t shift = 0;
+        auto operator<=>(const Least&) const = default;
+    };
+    const auto least_by_trying_all = [](const std::vector<LadderSlot>& slots, int pitch) {
+        Least best{static_cast<int>(slots.size()) + 1, 0, 0};
+        const std::function<void(std::size_t, int, Least)> lay = [&](std::size_t k, int from, Least sum) {
+            if (sum >= best) return;
+            if (k == slots.size()) {
+                best = sum;
+                return;
+            }
+            lay(k + 1, from, {sum.out + 1, sum.crossed, sum.shift});
+            for (int m = std::max(from, slots[k].lo); m <= slots[k].hi; ++m) {
+                if (!ladder_middle_free(slots[k], m)) continue;
+                const std::int64_t d = m - slots[k].target;
+                lay(k + 1, m + pitch,
+                    {sum.out, sum.crossed + ladder_crossings(slots[k], m), sum.shift + d * d});
+            }
+        };
+        lay(0, std::numeric_limits<int>::min() / 2, {});
+        return best;
+    };
+    // Two walls leave room for three texts of six, at the frame's bottom: the lowest three.
+    std::vector<LadderSlot> walled = stack(6, 20, 2, 0, 60);
+    for (LadderSlot& s : walled) s.blocked = {{0, 49}};
+    // Room on both sides of a wall: the texts beside it split either way; one left out.
+    std::vector<LadderSlot> split = stack(7, 30, 3, 0, 60);
+    for (LadderSlot& s : split) s.blocked = {{13, 47}};
+    // A text whose own middle alone is free, amid others held only far off.
+    std::vector<LadderSlot> own = stack(5, 30, 2, 0, 70);
+    for (LadderSlot& s : own) s.blocked = {{0, 55}};
+    own[0].blocked = {{0, 29}, {31, 70}};
+    // Left out rather than across a line: a text crosses a chain's leader anywhere but at the frame's top.
+    std::vector<LadderSlot> crossing = stack(4, 20, 2, 10, 40);
+    for (LadderSlot& s : crossing) s.crossing = {{18, 40}};
+    // Room for all: the lay that holds them all.
+    const std::vector<LadderSlot> roomy = stack(4, 20, 2, 0, 60);
+    const Case cases[] = {{"two walls", walled, 5},
+                          {"room on both sides of a wall", split, 5},
+                          {"a free own middle amid blocked ones", own, 5},
+                          {"crossing a leader", crossing, 5},
+                          {"room for all", roomy, 5}};
+    const int out[] = {3, 1, 1, 0, 0};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::vector<int> most = lay_ladder_middles_most(c.slots, c.pitch);
+        ASSERT_EQ(most.size(), c.slots.size()) << c.what;
+        Least got;
+        int before = std::numeric_limits<int>::min() / 2;
+        for (std::size_t k = 0; k < most.size(); ++k) {
+            if (most[k] == kLeftOutMiddle) {
+                ++got.out;
+                continue;
+            }
+            EXPECT_TRUE(ladder_middle_free(c.slots[k], most[k])) << c.what << ", text " << k;
+            EXPECT_GE(most[k] - before, c.pitch) << c.what << ", text " << k;
+            before = most[k];
+            const std::int64_t d = most[k] - c.slots[k].target;
+            got.crossed += ladder_crossings(c.slots[k], most[k]);
+            got.shift += d * d;
+        }
+        EXPECT_EQ(got, least_by_trying_all(c.slots, c.pitch)) << c.what;
+        EXPECT_EQ(got.out, out[i]) << c.what;
+    }
+    // Where a lay holds them all, it is the lay around the obstacles.
+    EXPECT_EQ(lay_ladder_middles_most(roomy, 5), lay_ladder_middles_around(roomy, 5));
+}
+
 // Rows sharing rows join, however far apart their first rows, and groups keep the order the items came in.
 TEST(FigureLadderSolve, GroupsJoinTheItemsWhoseRowsShareRows) {
     using kova::engine::groups_sharing_rows;

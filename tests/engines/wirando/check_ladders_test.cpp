@@ -3,12 +3,14 @@
 // 4000), so H(z) = 3000 - trunc((z + 20) 100); the blocks end at x 10 (Yr = 3000). The labels are 70 high.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engines/common/engine_design_data.h"
+#include "engines/common/figure_ladder_solve.h"
 #include "engines/wirando/check_levels.h"
 #include "engines/wirando/check_page.h"
 #include "tests/design_kit/design_kit.h"
@@ -102,6 +104,46 @@ TEST(CheckLadders, PushedElevationsLeadersBendInTheirSidesRows) {
             EXPECT_EQ(got, expected) << c.what << " " << text;
         }
         EXPECT_GE(pushed, c.least_pushed) << c.what;
+    }
+}
+
+// More elevations than their side's columns can hold (walls of lines on both sides of a narrow gap): the lay
+// that holds the most stands them in the gap in the order of their levels, each reading with its leader, and
+// the rest where they can be read at their own places.
+TEST(CheckLadders, WhereNoLayHoldsEveryElevationTheMostOfThemStand) {
+    using namespace kova::engine::figure_test;
+    kova::test::blank_record(design);
+    CheckPage check;
+    kova::test::set_hand_check_page(check);
+    const int layers = 12;
+    for (int i = 0; i < layers; ++i) layer_top(kova::kActiveSide, i, 1 - 0.05 * i);  // H = 900 + 5 i
+    design.soil_layer[kova::kActiveSide][layers - 1].bottom = 0.4;  // H = 961 (20.4 m a hair short)
+    design.layer_cnt[kova::kActiveSide] = layers;
+    design.tide_level[kova::kRwl] = -15;  // H = 2500
+    const kova::DrawingRecords f = placed_on(check.page, [&](DrawingFile& file, const FigurePage& page) {
+        // No column for a text short of page x 880, nor beyond 1400 but beside the residual water level.
+        for (int x = 420; x <= 880; x += 20) file.line(x, 300, x, 3000, 0, kova::kNormalLine);
+        for (int x = 1400; x <= 3980; x += 20)
+            if (x <= 2400 || x >= 2600) file.line(x, 300, x, 3000, 0, kova::kNormalLine);
+        CheckPage on = check;
+        on.page = page;
+        kova::engine::draw_land_layer_labels(file, on);
+    });
+    // The gap holds three columns (page x 1096, 1208 and 1320), and the first layer's elevation stands at its
+    // own place below its line: the three deepest of the rest stand in the gap, in order, with their leaders.
+    std::vector<std::string> printed;
+    for (int i = 0; i <= layers; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%+8.3f", i < layers ? 1 - 0.05 * i : 0.4);
+        if (!texts(f, text).empty()) printed.push_back(text);
+    }
+    EXPECT_EQ(printed, (std::vector<std::string>{"  +1.000", "  +0.500", "  +0.450", "  +0.400"}));
+    int before = 0;
+    for (const auto& [text, x] : {std::pair{"  +0.500", 950}, {"  +0.450", 955}, {"  +0.400", 961}}) {
+        int column = 0;
+        EXPECT_TRUE(pushed_with_its_leader(f, text, x, 1000, 6000, &column)) << text;
+        EXPECT_GE(column - before, kova::engine::ladder_pitch(70)) << text;
+        before = column;
     }
 }
 
