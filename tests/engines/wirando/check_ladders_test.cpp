@@ -26,6 +26,14 @@ using kova::engine::FigurePage;
 using kova::engine::kLabelClearance;
 using kova::engine::kWaterMarkReach;
 
+// A blank design on the hand page.
+CheckPage blank_hand_page() {
+    kova::test::blank_record(design);
+    CheckPage check;
+    kova::test::set_hand_check_page(check);
+    return check;
+}
+
 void layer_top(int side, int i, double top) {
     kova::test::put_layer(side, i, top, 18, 10, 30);
 }
@@ -42,9 +50,7 @@ void layer_top(int side, int i, double top) {
 // (1890 + 48).
 TEST(CheckLadders, PushedElevationsLeadersBendInTheirSidesRows) {
     using namespace kova::engine::figure_test;
-    kova::test::blank_record(design);
-    CheckPage check;
-    kova::test::set_hand_check_page(check);
+    const CheckPage check = blank_hand_page();
     const int half = 35;
     for (int i = 0; i < 4; ++i) {
         layer_top(kova::kPassiveSide, i, -10 - 0.1 * i);  // H = 2000, 2010, 2020, 2030
@@ -112,9 +118,7 @@ TEST(CheckLadders, PushedElevationsLeadersBendInTheirSidesRows) {
 // the rest where they can be read at their own places.
 TEST(CheckLadders, WhereNoLayHoldsEveryElevationTheMostOfThemStand) {
     using namespace kova::engine::figure_test;
-    kova::test::blank_record(design);
-    CheckPage check;
-    kova::test::set_hand_check_page(check);
+    const CheckPage check = blank_hand_page();
     const int layers = 12;
     for (int i = 0; i < layers; ++i) layer_top(kova::kActiveSide, i, 1 - 0.05 * i);  // H = 900 + 5 i
     design.soil_layer[kova::kActiveSide][layers - 1].bottom = 0.4;  // H = 961 (20.4 m a hair short)
