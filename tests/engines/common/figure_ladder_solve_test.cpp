@@ -280,7 +280,8 @@ TEST(FigureLadderSolve, WhereNoLayHoldsThemAllTheLayHoldsTheMost) {
     std::vector<LadderSlot> own = stack(5, 30, 2, 0, 70);
     for (LadderSlot& s : own) s.blocked = {{0, 55}};
     own[0].blocked = {{0, 29}, {31, 70}};
-    // Left out rather than across a line: a text crosses a chain's leader anywhere but at the frame's top.
+    // Held across a line rather than left out: only two of the four fit short of a chain's leader (middles 10
+    // to 17); the other two cross it.
     std::vector<LadderSlot> crossing = stack(4, 20, 2, 10, 40);
     for (LadderSlot& s : crossing) s.crossing = {{18, 40}};
     // Room for all: the lay that holds them all.
