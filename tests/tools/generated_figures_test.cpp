@@ -101,6 +101,25 @@ TEST(GeneratedFigures, ACrowdedSideTakenToWhereItCanBeRead) {
     EXPECT_EQ(f.counts.inverted + f.counts.by_middles + f.counts.overlapping + f.counts.struck, 0);
 }
 
+// The land side of the design of seed 448 (15 elevations from -10.166 to -12.837 about its R.W.L at
+// -10.799): the columns past the residual water level's name hold eight, and the first lays move the higher
+// texts across the load's arrows, where their leaders cannot be read, so no lay holds them all. The lay that
+// holds the most stands the eight deepest there, in order, and two more on their rows past their lines.
+TEST(GeneratedFigures, ACrowdedSideWithoutRoomForAllPrintsTheMost) {
+    figure_kit::GeneratedDesign g = figure_kit::generated_design(448, kova::test::program_path(""));
+    ASSERT_NE(g.design, nullptr);
+    const kova::test::EngineFolder folder;
+    ASSERT_TRUE(figure_kit::write_calc(*g.design, folder.path()));
+    const kova::test::EngineRun run = kova::test::run_engine(kova::test::program_path("WIRANDO"), folder);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string figure = folder.read("JY_KJKZ.PZK");
+    for (const char* level :
+         {"-10.487", "-11.610", "-11.780", "-11.878", "-11.960", "-12.238", "-12.484", "-12.583", "-12.759"})
+        EXPECT_NE(figure.find(std::string("\r\n ") + level + "\r\n"), std::string::npos) << level;
+    const figure_audit::Figure f = figure_audit::audit(folder.path() / "JY_KJKZ.PZK");
+    EXPECT_EQ(f.counts.inverted + f.counts.by_middles + f.counts.overlapping + f.counts.struck, 0);
+}
+
 // One suite a shard: CTest runs each in a process of its own, side by side.
 #define KOVA_GENERATED_SHARD(n)                                \
     TEST(GeneratedFigures##n, HoldTheirTextsClearAndInOrder) { \
