@@ -80,6 +80,24 @@ void check_generated_shard(unsigned shard) {
                 crossing);
 }
 
+// Each level's elevation text ("%+8.3f") is in the normal-case check figure WIRANDO draws for the
+// generated design of the seed, and the audit finds no text there upside down, over another or struck.
+void check_figure_prints(unsigned seed, const std::vector<std::string>& levels) {
+    figure_kit::GeneratedDesign g = figure_kit::generated_design(seed, kova::test::program_path(""));
+    ASSERT_NE(g.design, nullptr);
+    const kova::test::EngineFolder folder;
+    ASSERT_TRUE(figure_kit::write_calc(*g.design, folder.path()));
+    const kova::test::EngineRun run = kova::test::run_engine(kova::test::program_path("WIRANDO"), folder);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string figure = folder.read("JY_KJKZ.PZK");
+    for (const std::string& level : levels)
+        EXPECT_NE(figure.find("\r\n" + std::string(8 - level.size(), ' ') + level + "\r\n"),
+                  std::string::npos)
+            << level;
+    const figure_audit::Figure f = figure_audit::audit(folder.path() / "JY_KJKZ.PZK");
+    EXPECT_EQ(f.counts.inverted + f.counts.by_middles + f.counts.overlapping + f.counts.struck, 0);
+}
+
 }  // namespace
 
 // The land side of the design of seed 562 (15 elevations from -5.677 to -7.910 about its R.W.L at -7.374,
@@ -87,37 +105,18 @@ void check_generated_shard(unsigned shard) {
 // where their leaders cannot be read; lay by lay they are taken to the room past the lines instead, and
 // every elevation is printed in its check figure.
 TEST(GeneratedFigures, ACrowdedSideTakenToWhereItCanBeRead) {
-    figure_kit::GeneratedDesign g = figure_kit::generated_design(562, kova::test::program_path(""));
-    ASSERT_NE(g.design, nullptr);
-    const kova::test::EngineFolder folder;
-    ASSERT_TRUE(figure_kit::write_calc(*g.design, folder.path()));
-    const kova::test::EngineRun run = kova::test::run_engine(kova::test::program_path("WIRANDO"), folder);
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    const std::string figure = folder.read("JY_KJKZ.PZK");
-    for (const char* level : {"-5.677", "-5.721", "-5.751", "-5.840", "-5.981", "-6.345", "-6.650", "-6.791",
-                              "-6.800", "-7.112", "-7.223", "-7.229", "-7.537", "-7.910"})
-        EXPECT_NE(figure.find(std::string("\r\n  ") + level + "\r\n"), std::string::npos) << level;
-    const figure_audit::Figure f = figure_audit::audit(folder.path() / "JY_KJKZ.PZK");
-    EXPECT_EQ(f.counts.inverted + f.counts.by_middles + f.counts.overlapping + f.counts.struck, 0);
+    check_figure_prints(562, {"-5.677", "-5.721", "-5.751", "-5.840", "-5.981", "-6.345", "-6.650", "-6.791",
+                              "-6.800", "-7.112", "-7.223", "-7.229", "-7.537", "-7.910"});
 }
 
 // The land side of the design of seed 448 (15 elevations from -10.166 to -12.837 about its R.W.L at
 // -10.799): the columns past the residual water level's name hold eight, and the first lays move the higher
 // texts across the load's arrows, where their leaders cannot be read, so no lay holds them all. The lay that
-// holds the most stands the eight deepest there, in order, and two more on their rows past their lines.
+// holds the most stands the eight deepest there, in order, and two more on their rows past their lines (the
+// deepest, -12.837, is printed on the sea side too, and not looked for).
 TEST(GeneratedFigures, ACrowdedSideWithoutRoomForAllPrintsTheMost) {
-    figure_kit::GeneratedDesign g = figure_kit::generated_design(448, kova::test::program_path(""));
-    ASSERT_NE(g.design, nullptr);
-    const kova::test::EngineFolder folder;
-    ASSERT_TRUE(figure_kit::write_calc(*g.design, folder.path()));
-    const kova::test::EngineRun run = kova::test::run_engine(kova::test::program_path("WIRANDO"), folder);
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    const std::string figure = folder.read("JY_KJKZ.PZK");
-    for (const char* level :
-         {"-10.487", "-11.610", "-11.780", "-11.878", "-11.960", "-12.238", "-12.484", "-12.583", "-12.759"})
-        EXPECT_NE(figure.find(std::string("\r\n ") + level + "\r\n"), std::string::npos) << level;
-    const figure_audit::Figure f = figure_audit::audit(folder.path() / "JY_KJKZ.PZK");
-    EXPECT_EQ(f.counts.inverted + f.counts.by_middles + f.counts.overlapping + f.counts.struck, 0);
+    check_figure_prints(448, {"-10.487", "-11.610", "-11.780", "-11.878", "-11.960", "-12.238", "-12.484",
+                              "-12.583", "-12.759"});
 }
 
 // One suite a shard: CTest runs each in a process of its own, side by side.
