@@ -285,49 +285,71 @@ std::vector<int> lay_ladder_middles_most(const std::vector<LadderSlot>& slots, i
     for (const LadderSlot& s : slots)
         if (s.lo <= s.hi) first = std::min(first, s.lo), last = std::max(last, s.hi);
     if (first > last) return std::vector<int>(n, kLeftOutMiddle);
-    // What a lay costs: the slots left out, then the lines crossed, then the squares of the shifts.
+    // What a lay costs: the slots left out (above 2^32), then the lines crossed, then the squares of the
+    // shifts; compared as two numbers.
     struct Cost {
-        std::int64_t out = 0, crossed = 0, shift = 0;
+        std::uint64_t out_and_crossed = 0, shift = 0;
         bool operator<(const Cost& o) const {
-            return out != o.out ? out < o.out : crossed != o.crossed ? crossed < o.crossed : shift < o.shift;
+            return out_and_crossed < o.out_and_crossed ||
+                   (out_and_crossed == o.out_and_crossed && shift < o.shift);
         }
     };
+    constexpr std::uint64_t kOneLeftOut = std::uint64_t{1} << 32;
     const std::size_t width = static_cast<std::size_t>(last - first) + 1;
-    // best[m]: the least lay of the slots so far whose last held middle is first + m at most; from[k][m]:
-    // where that lay holds slot k (kLeftOutMiddle: left out, the slots before as best[m] before it).
+    // best[m]: the least lay of the slots so far whose last held middle is first + m at most; from[k * width
+    // + m]: where that lay holds slot k (kLeftOutMiddle: left out, the slots before as best[m] before it).
     std::vector<Cost> best(width), next(width);
-    std::vector<std::vector<int>> from(n, std::vector<int>(width, kLeftOutMiddle));
+    const std::unique_ptr<int[]> from(new int[n * width]);
+    // For the slot at hand, over the range: how many of its blocked ranges hold each middle, and how many
+    // lines its leader crosses there (each a running sum of the ranges' starts and ends).
+    std::vector<int> blocked(width + 1), crossed(width + 1);
+    const auto count_ranges = [&](std::vector<int>& counts, const std::vector<std::pair<int, int>>& ranges) {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (const auto& [a, b] : ranges) {
+            const long long from_m = std::max<long long>(a, first) - first,
+                            to_m = std::min<long long>(b, last) - first;
+            if (from_m > to_m) continue;
+            ++counts[static_cast<std::size_t>(from_m)];
+            --counts[static_cast<std::size_t>(to_m) + 1];
+        }
+        for (std::size_t m = 1; m <= width; ++m) counts[m] += counts[m - 1];
+    };
     for (std::size_t k = 0; k < n; ++k) {
         const LadderSlot& s = slots[k];
+        count_ranges(blocked, s.blocked);
+        count_ranges(crossed, s.crossing);
+        int* const held_by = from.get() + k * width;
+        const Cost* const before = best.data();
+        Cost* const after = next.data();
         // The slots before, all left out: the lay before any middle of the range.
-        const Cost none{static_cast<std::int64_t>(k), 0, 0};
+        const Cost none{k * kOneLeftOut, 0};
+        // The middles the slot may take: from..to within the range.
+        const long long from_m = std::max<long long>(s.lo, first) - first,
+                        to_m = std::min<long long>(s.hi, last) - first;
         Cost held;
         int held_at = kLeftOutMiddle;
         for (std::size_t m = 0; m < width; ++m) {
-            const int middle = first + static_cast<int>(m);
-            if (ladder_middle_free(s, middle)) {
-                const long long before = static_cast<long long>(middle) - pitch - first;
-                Cost c = before < 0 ? none : best[static_cast<std::size_t>(before)];
-                const std::int64_t d = static_cast<std::int64_t>(middle) - s.target;
-                c.crossed += ladder_crossings(s, middle);
-                c.shift += d * d;
-                if (held_at == kLeftOutMiddle || c < held) held = c, held_at = middle;
+            const long long at = static_cast<long long>(m);
+            if (at >= from_m && at <= to_m && blocked[m] == 0) {
+                const long long reach = at - pitch;
+                Cost c = reach < 0 ? none : before[reach];
+                const std::int64_t d = static_cast<std::int64_t>(first) + at - s.target;
+                c.out_and_crossed += static_cast<std::uint64_t>(crossed[m]);
+                c.shift += static_cast<std::uint64_t>(d * d);
+                if (held_at == kLeftOutMiddle || c < held) held = c, held_at = first + static_cast<int>(m);
             }
-            Cost out = best[m];
-            ++out.out;
-            if (held_at != kLeftOutMiddle && !(out < held)) {
-                next[m] = held;
-                from[k][m] = held_at;
-            } else {
-                next[m] = out;
-            }
+            Cost out = before[m];
+            out.out_and_crossed += kOneLeftOut;
+            const bool hold = held_at != kLeftOutMiddle && !(out < held);
+            after[m] = hold ? held : out;
+            held_by[m] = hold ? held_at : kLeftOutMiddle;
         }
         std::swap(best, next);
     }
     std::vector<int> middles(n, kLeftOutMiddle);
     long long m = static_cast<long long>(width) - 1;
     for (std::size_t k = n; k-- > 0 && m >= 0;) {
-        const int at = from[k][static_cast<std::size_t>(m)];
+        const int at = from[k * width + static_cast<std::size_t>(m)];
         if (at == kLeftOutMiddle) continue;
         middles[k] = at;
         m = static_cast<long long>(at) - pitch - first;
