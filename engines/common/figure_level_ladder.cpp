@@ -82,6 +82,19 @@ std::vector<std::pair<int, int>> merged(std::vector<std::pair<int, int>> ranges)
     return out;
 }
 
+// The middles from `from` to `to` taken from the slot.
+void take_middles(LadderSlot& s, int from, int to) {
+    s.blocked.push_back({from, to});
+    s.blocked = merged(std::move(s.blocked));
+}
+
+// A text that cannot be read at the middle m, taken to read no better farther from its own middle that way
+// (its leader runs longer across the same lines): m, every middle beyond it that way and those within half a
+// pitch of it taken from its slot.
+void take_farther(LadderSlot& s, int m, int pitch) {
+    take_middles(s, m < s.target ? s.lo : m - pitch / 2, m > s.target ? s.hi : m + pitch / 2);
+}
+
 // The ranges with the one value taken out.
 std::vector<std::pair<int, int>> without(const std::vector<std::pair<int, int>>& ranges, int v) {
     std::vector<std::pair<int, int>> out;
@@ -406,13 +419,8 @@ bool LabelPlacement::stand_relayed(std::vector<Rung>& ladder, std::size_t id, st
         std::vector<LadderSlot> near = slots;
         for (const std::size_t k : failed) {
             const int m = middles[k];
-            const auto block = [&](LadderSlot& s, int from, int to) {
-                s.blocked.push_back({from, to});
-                s.blocked = merged(s.blocked);
-            };
-            block(near[k], m < slots[k].target ? slots[k].lo : m - pitch / 2,
-                  m > slots[k].target ? slots[k].hi : m + pitch / 2);
-            block(slots[k], m - pitch / 2, m + pitch / 2);
+            take_farther(near[k], m, pitch);
+            take_middles(slots[k], m - pitch / 2, m + pitch / 2);
         }
         middles = lay_around(ladder, near, pitch);
         if (!middles.empty() || id < elevation_ladders_)
@@ -453,8 +461,8 @@ std::size_t LabelPlacement::printed(const std::vector<Rung>& ladder) const {
         ladder.begin(), ladder.end(), [&](const Rung& r) { return r.placed && !texts_[r.text].dropped; }));
 }
 
-// Where no lay holds every text: the lay that holds the most (a text it cannot be read at taken to read no
-// better farther from its own place, as in stand_relayed), then each text left out as stand_each stands it.
+// Where no lay holds every text: the lay that holds the most (a text that cannot be read where it puts it
+// taken to read no better farther, as in stand_relayed), then each text left out as stand_each stands it.
 void LabelPlacement::stand_most(std::vector<Rung>& ladder, std::size_t id, std::vector<LadderSlot> slots,
                                 int pitch) {
     std::vector<int> middles = lay_most(ladder, slots, pitch);
@@ -462,12 +470,7 @@ void LabelPlacement::stand_most(std::vector<Rung>& ladder, std::size_t id, std::
         const std::vector<std::size_t> failed = stand_ladder(ladder, id, slots, middles);
         if (failed.empty() || relay == kRelays) break;
         lift_all(ladder);
-        for (const std::size_t k : failed) {
-            LadderSlot& s = slots[k];
-            const int m = middles[k];
-            s.blocked.push_back({m < s.target ? s.lo : m - pitch / 2, m > s.target ? s.hi : m + pitch / 2});
-            s.blocked = merged(std::move(s.blocked));
-        }
+        for (const std::size_t k : failed) take_farther(slots[k], middles[k], pitch);
         middles = lay_most(ladder, slots, pitch);
     }
     stand_each(ladder);
@@ -528,8 +531,7 @@ std::size_t LabelPlacement::own_middles_unreadable(std::vector<Rung>& ladder, st
     for (std::size_t k = 0; k < ladder.size() && k < middles.size(); ++k) {
         LadderSlot& s = slots[k];
         if (middles[k] != s.target || reads_at_own_middle(ladder[k], s.target)) continue;
-        s.blocked.push_back({s.target, s.target});
-        s.blocked = merged(std::move(s.blocked));
+        take_middles(s, s.target, s.target);
         taken = std::min(taken, k);
     }
     return taken;
