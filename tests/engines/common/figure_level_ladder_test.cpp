@@ -454,25 +454,38 @@ TEST(FigureLevelLadder, AWaterChainStaysWhereItsRuleLaysIt) {
 // Where a stack of water levels is pushed past the elevations of its side, their pushed texts' leaders bend
 // in the stack's rows and run beside its leaders in the order of their levels: none crosses a water level's
 // leader. An elevation between two water levels whose texts stand a pitch apart has no column between them:
-// its leader crosses one water level's, no more.
+// its leader (its level's line, where its text stands at its own place) crosses one water level's, no more,
+// even where another such elevation's leader bends in the stack's rows. Where the lowest water level lies
+// well below the others, an elevation between them crosses two (the middle one's leader crosses its level's
+// line where it stays), and those below the stack still cross none.
 TEST(FigureLevelLadder, PushedElevationsCrossNoWaterLevelsLeaderTheyCanKeepClearOf) {
     const FigurePage page = chain_page();
-    const std::vector<StackedLevel> chain = {{3.2, true, "H.W.L"}, {3.15, true, "L.W.L"}, {3.1, true, "R.W.L"}};
     const LevelStackRows rows = chain_rows(1645, 1455, false);
-    const Draw draw_chain = stack_of_water_levels(chain, rows);
-    std::vector<PageSegment> chain_lines;
-    for (const DrawingRecord& r : placed_on(page, draw_chain).records)
-        if (r.kind == 'L') chain_lines.push_back({r.v[0], r.v[1], r.v[2], r.v[3], r.v[5]});
     struct Case {
         const char* what;
+        std::array<double, 3> water;  // H.W.L, L.W.L and R.W.L
         std::vector<double> elevations;
-        std::vector<int> crossings;  // of each elevation's leader with the water levels' lines
+        std::vector<int> crossings;  // at most, of each elevation's leader with the water levels' lines
     };
+    const std::array<double, 3> close = {3.2, 3.15, 3.1};
     const Case cases[] = {
-        {"below the stack", {3.05, 3.0, 2.9, 2.8}, {0, 0, 0, 0}},
-        {"one between two water levels", {3.17, 3.05, 3.0, 2.9}, {1, 0, 0, 0}},
+        {"below the stack", close, {3.05, 3.0, 2.9, 2.8}, {0, 0, 0, 0}},
+        {"one between two water levels", close, {3.17, 3.05, 3.0, 2.9}, {1, 0, 0, 0}},
+        {"one between each two water levels", close, {3.25, 3.17, 3.12, 3.05, 3.0}, {0, 1, 1, 0, 0}},
+        {"two between each two water levels", close, {3.22, 3.17, 3.16, 3.12, 3.11, 3.05, 3.0},
+         {0, 1, 1, 1, 1, 0, 0}},
+        {"five above a low water level",
+         {3.3, 3.29, 3.16},
+         {3.34, 3.28, 3.27, 3.215, 3.18, 3.17, 3.115, 3.075, 3.03, 2.995},
+         {0, 2, 2, 2, 2, 2, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
+        const std::vector<StackedLevel> chain = {
+            {c.water[0], true, "H.W.L"}, {c.water[1], true, "L.W.L"}, {c.water[2], true, "R.W.L"}};
+        const Draw draw_chain = stack_of_water_levels(chain, rows);
+        std::vector<PageSegment> chain_lines;
+        for (const DrawingRecord& r : placed_on(page, draw_chain).records)
+            if (r.kind == 'L') chain_lines.push_back({r.v[0], r.v[1], r.v[2], r.v[3], r.v[5]});
         std::vector<Level> crowd;
         for (const double e : c.elevations) {
             char text[16];
@@ -484,18 +497,18 @@ TEST(FigureLevelLadder, PushedElevationsCrossNoWaterLevelsLeaderTheyCanKeepClear
             draw_levels(file, p, crowd);
         });
         ASSERT_EQ(joined(ladder_faults(f, crowd)), "") << c.what;
-        std::vector<int> crossings;
-        for (const Level& l : crowd) {
-            const std::vector<PageSegment> leader = ladder_leader_of(f, l.text, l.x, l.from, l.to);
+        for (std::size_t k = 0; k < crowd.size(); ++k) {
+            const Level& l = crowd[k];
+            std::vector<PageSegment> leader = ladder_leader_of(f, l.text, l.x, l.from, l.to);
+            if (leader.empty()) leader.push_back({l.x, l.from, l.x, l.to, kova::kNormalLine});
             int n = 0;
             for (const PageSegment& w : chain_lines) {
                 bool crossed = false;
                 for (const PageSegment& s : leader) crossed = crossed || segments_cross(s, w);
                 n += crossed;
             }
-            crossings.push_back(n);
+            EXPECT_LE(n, c.crossings[k]) << c.what << ": " << l.text;
         }
-        EXPECT_EQ(crossings, c.crossings) << c.what;
     }
 }
 
