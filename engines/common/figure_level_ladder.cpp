@@ -355,10 +355,10 @@ void LabelPlacement::lay_ladder(std::vector<Rung>& ladder, std::size_t id) {
     stand_relayed(ladder, id, slots, middles, pitch, true);
 }
 
-// Where the leaders bent past the water chains' rows cross `past` of their leaders: those that would cross
-// none bent in their rows bend there (and run beside the chains' leaders in the order of their levels), or
-// every one of them does, whichever crosses fewer, where that crosses fewer than `past` and every text of
-// the ladder can then be read. Whether the ladder stands so.
+// Where the leaders bent past the water chains' rows cross `past` of their leaders and some would cross none
+// bent in their rows: those bend there (and run beside the chains' leaders in the order of their levels), or
+// every one of them does, whichever crosses fewer (the other where that cannot stand), where that crosses
+// fewer than `past` and every text of the ladder can then be read. Whether the ladder stands so.
 bool LabelPlacement::stand_in_chain_rows(std::vector<Rung>& ladder, std::size_t id, int past, int pitch) {
     const std::vector<bool> all(ladder.size(), true);
     set_bend(ladder, all);
@@ -368,15 +368,14 @@ bool LabelPlacement::stand_in_chain_rows(std::vector<Rung>& ladder, std::size_t 
     std::vector<bool> early(ladder.size());
     for (std::size_t k = 0; k < ladder.size(); ++k) early[k] = ladder_crossings(slots[k], laid[k]) == 0;
     const auto crossing_none = static_cast<std::size_t>(std::count(early.begin(), early.end(), true));
-    if (crossing_none == 0 || crossing_none == ladder.size())
-        return stand_crossing_fewer(ladder, id, slots, laid, pitch, past);
+    if (crossing_none == 0) return false;
+    if (crossing_none == ladder.size()) return stand_crossing_fewer(ladder, id, slots, laid, pitch, past);
     set_bend(ladder, early);
     std::vector<LadderSlot> mixed = slots_of(ladder);
     const std::vector<int> mixed_laid = least_lay(ladder, mixed, pitch);
     const int mixed_crossings = mixed_laid.empty() ? INT_MAX : chain_crossings(ladder, mixed, mixed_laid);
     set_bend(ladder, all);
-    // The one that crosses fewer first (those that cross none, where they cross no more); the other where
-    // that one cannot stand.
+    // The one that crosses fewer first; those that cross none where they cross no more.
     const bool mixed_first = mixed_crossings <= chain_crossings(ladder, slots, laid);
     for (const bool m : {mixed_first, !mixed_first}) {
         set_bend(ladder, m ? early : all);
