@@ -55,8 +55,9 @@
 //            or the note of what was left out;
 //   out      the texts whose room is not wholly inside the figures' text room (figure_page.h), but for the
 //            title and the note, which stand in the title band;
-//   cross    the pairs of leaders, and levels' own lines bent to a column, that cross at a point inside
-//            both (not at an end of either);
+//   cross    the pairs of leaders, levels' own lines bent to a column and a water chain's own lines where
+//            they run straight (its leader where its column is its level), that cross at a point inside both
+//            (not at an end of either);
 //   mark     the water symbols not at their column: a chain's at the column of the line that reaches its
 //            text (a two-line leader's column, a one-line leader's start, else its own lines' end), any
 //            other's at its level, wherever its text went.

@@ -454,13 +454,15 @@ void measure_texts(Figure& f) {
     }
 }
 
-// The leaders and the levels' own lines bent to a column, pair by pair.
-void measure_crossings(Figure& f) {
+// The leaders, the levels' own lines bent to a column and a water chain's own lines where they run straight
+// (its leader where its column is its level), pair by pair.
+void measure_crossings(Figure& f, const std::string& figure) {
     const std::vector<DrawingRecord>& r = f.file.records;
     std::vector<std::pair<std::size_t, std::size_t>> paths;  // records [first, end) and their text
     for (const Leader& l : f.leaders) paths.push_back({l.first, l.first + l.count});
     for (const LevelText& t : f.levels)
-        if (t.bent) paths.push_back({t.first_line, t.record});
+        if (t.bent || (t.first_line < t.record && chain_text(figure, r[t.record].text)))
+            paths.push_back({t.first_line, t.record});
     for (std::size_t i = 0; i < paths.size(); ++i)
         for (std::size_t j = i + 1; j < paths.size(); ++j) {
             bool crossing = false;
@@ -516,7 +518,7 @@ Figure audit(const fs::path& p) {
     if (section_figure(p)) {
         measure_chain(f, name);
         measure_texts(f);
-        measure_crossings(f);
+        measure_crossings(f, name);
         measure_marks(f, name);
     }
     return f;
