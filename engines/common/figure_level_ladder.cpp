@@ -375,15 +375,15 @@ bool LabelPlacement::stand_in_chain_rows(std::vector<Rung>& ladder, std::size_t 
     const std::vector<int> mixed_laid = least_lay(ladder, mixed, pitch);
     const int mixed_crossings = mixed_laid.empty() ? INT_MAX : chain_crossings(ladder, mixed, mixed_laid);
     set_bend(ladder, all);
+    const auto stand_bent = [&](const std::vector<bool>& bends, const std::vector<LadderSlot>& s,
+                                const std::vector<int>& l) {
+        set_bend(ladder, bends);
+        return stand_crossing_fewer(ladder, id, s, l, pitch, past);
+    };
     // The one that crosses fewer first; those that cross none where they cross no more.
-    const bool mixed_first = mixed_crossings <= chain_crossings(ladder, slots, laid);
-    for (const bool m : {mixed_first, !mixed_first}) {
-        set_bend(ladder, m ? early : all);
-        if (m ? stand_crossing_fewer(ladder, id, mixed, mixed_laid, pitch, past)
-              : stand_crossing_fewer(ladder, id, slots, laid, pitch, past))
-            return true;
-    }
-    return false;
+    if (mixed_crossings <= chain_crossings(ladder, slots, laid))
+        return stand_bent(early, mixed, mixed_laid) || stand_bent(all, slots, laid);
+    return stand_bent(all, slots, laid) || stand_bent(early, mixed, mixed_laid);
 }
 
 // The ladder stood at the lay, relayed where a text cannot be read, where the lay that holds them all
