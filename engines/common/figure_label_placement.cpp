@@ -203,8 +203,11 @@ void LabelPlacement::place_all() {
         for (auto at = chains; at != ladders; ++at) place_one(*at, first_of, last_layer, true);
         for (const std::size_t g : stubs) take_out(g);
         const std::vector<bool> again = lay_ladders_at_own_places();
-        for (std::size_t id = 0; id < side_ladders; ++id)
-            if (!again[id]) lay_ladder(ladders_[id], id);
+        for (std::size_t id = 0; id < side_ladders; ++id) {
+            if (again[id]) continue;
+            lay_ladder(ladders_[id], id);
+            stand_left_out_off_line(ladders_[id]);
+        }
     }
     for (const auto& ladder : ladders_)
         for (const Rung& r : ladder) first_of.try_emplace(twin_key(texts_[r.text]), r.text);

@@ -60,6 +60,10 @@ inline bool level_line(const PageSegment& s, std::size_t record) {
 // How far around a place the buckets are looked into: the widest clearance of a line or a text.
 inline constexpr int kReach = 64;
 
+// A level's text pushed along its ladder or off its line keeps this far from another level's line beside
+// it, so that it reads as its own leader's (which runs a fifth of a letter from its letters).
+inline constexpr int kOtherLevelGap = 2 * kLabelClearance;
+
 struct PlacedText {
     const DrawingRecord* record = nullptr;
     std::size_t record_index = 0;
@@ -69,7 +73,7 @@ struct PlacedText {
     PageBox box;
     int movable = -1;       // index among the labels that may move, -1 for a text that stays
     bool twin = false;      // drawn a second time at the place of an earlier label
-    bool led = false;       // a layer's value beside its band, with a thin leader into it
+    bool led = false;       // with a thin leader: a layer's value beside its band, an elevation off its line
     PageSegment leader;
     // A level's text pushed along its ladder: the lines that lead to it from its level (its own lines bent,
     // or a thin leader from its level's line).
@@ -230,6 +234,8 @@ class LabelPlacement {
         std::size_t owner = kNoRecord;
         std::size_t ladder = kNoRecord;
         bool leads = false;
+        bool chain = false;       // an own line of a water chain's text as drawn
+        bool water_mark = false;  // a line of a water level's symbol as drawn
     };
 
     // The figure.
@@ -377,6 +383,12 @@ class LabelPlacement {
     void lift(Rung& r);
     void lift_all(std::vector<Rung>& ladder);
     void stand_where_unreadable(Rung& r, const Choice* looked = nullptr);
+
+    // An elevation's text off its line (figure_level_off_line.cpp).
+    void stand_left_out_off_line(std::vector<Rung>& ladder);
+    bool stand_off_line(Rung& r);
+    void add_other_levels_cost(const PlacedText& t, const PageBox& box, const Cost& limit, Cost& cost);
+    bool leader_blocked(const PlacedText& t, const PageSegment& leader);
 
     // The layer values' bands (figure_layer_bands.cpp): a layer's two values one after the other along
     // its band, a value beside its band.

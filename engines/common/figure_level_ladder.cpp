@@ -27,9 +27,6 @@ namespace kova::engine::label_placement {
 
 namespace {
 
-// A pushed text keeps this far from another level's line beside it, so that it reads as its own leader's
-// (which runs a fifth of a letter from its letters).
-constexpr int kOtherLevelGap = 2 * kLabelClearance;
 // A lay that leaves a text unreadable where it put it (its leader across a line, say) is laid again with
 // that place taken, this many times at most; a text still unreadable then stands as any other label does.
 constexpr int kRelays = 8;
@@ -129,8 +126,16 @@ void LabelPlacement::find_ladders() {
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const PlacedText& t = texts_[i];
         if (t.movable >= 0 && leeway_of(t).ladder.chained && leeway_of(t).own_lines > 0) {
-            const PageSegment& first = segments_[own_segments(t).first].segment;
+            const auto [from, to] = own_segments(t);
+            const PageSegment& first = segments_[from].segment;
             chain_leaders_.push_back({first.y1, first.x1, leeway_of(t).line_x});
+            for (std::size_t g = from; g < to; ++g) segments_[g].chain = true;
+        }
+        // A water level's symbol: the lines drawn right after its text.
+        if (t.movable >= 0 && leeway_of(t).kind == LabelKind::kWater) {
+            const std::size_t end = std::min(t.record_index + 1 + kWaterMarkLines, figure_.records.size());
+            for (std::size_t g = segment_begin_[t.record_index + 1]; g < segment_begin_[end]; ++g)
+                segments_[g].water_mark = true;
         }
         if (t.movable < 0 || leeway_of(t).kind != LabelKind::kElevation || leeway_of(t).ladder.chained ||
             own_stretch(t).empty() || t.box.empty())
@@ -825,6 +830,7 @@ void LabelPlacement::lift(Rung& r) {
     }
     if (!t.dropped) text_grid_.remove_box(t.box, 0, static_cast<int>(r.text));
     t.pushed = false;
+    t.led = false;
     t.ladder_leader.clear();
     t.dropped = true;
     stand_at(t, t.design_x, t.design_y);

@@ -1,7 +1,7 @@
 #pragma once
 // A small figure drawn in memory with its labels placed, read back from the records that FigureLabels
 // writes, and what the label tests look for in it: the texts, the note of what was left out, a text's
-// leader, a pushed level's text and its bent leader.
+// leader, a pushed level's text and its bent leader, a level's text off its line.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engines/common/figure_label_places.h"
 #include "engines/common/figure_labels.h"
 #include "engines/common/figure_levels.h"
 #include "engines/common/figure_page.h"
@@ -137,6 +138,34 @@ inline ::testing::AssertionResult pushed_with_its_leader(const DrawingRecords& f
                                  return l.x1 == s.x1 && l.y1 == s.y1 && l.x2 == s.x2 && l.y2 == s.y2;
                              }) &&
                 kova::segment_meets_box(s, box, kTouchClearance))
+                return ::testing::AssertionFailure()
+                       << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the level's text stands off its line (at page x level_x) with a thin leader straight across to it:
+// the leader, written right after the text, runs along page x from the line to the leader's gap short of
+// the letters, across the rows they stand on; no other line comes within the touch clearance of the
+// letters, and no other text meets them.
+inline ::testing::AssertionResult off_line_with_its_leader(const DrawingRecords& f, const std::string& text,
+                                                           int level_x) {
+    const auto t = texts(f, text);
+    if (t.size() != 1) return ::testing::AssertionFailure() << text << " printed " << t.size() << " times";
+    const DrawingRecord* leader = leader_of(f, text);
+    if (leader == nullptr) return ::testing::AssertionFailure() << text << ": no leader";
+    const kova::PageSegment l = kova::record_segments(*leader)[0];
+    const kova::PageBox box = kova::text_box(t[0]);
+    const int end = l.x2 > l.x1 ? box.x1 - label_placement::kLeaderGap : box.x2 + label_placement::kLeaderGap;
+    if (l.x1 != level_x || l.y1 != l.y2 || l.x2 != end || l.y1 < box.y1 || l.y1 > box.y2)
+        return ::testing::AssertionFailure() << text << ": leader " << l.x1 << "," << l.y1 << " " << l.x2
+                                             << "," << l.y2 << " not straight from its line to its letters";
+    for (const DrawingRecord& r : f.records) {
+        if (&r == leader) continue;
+        if (r.kind == 'K' && r.text != text && kova::boxes_meet(kova::text_box(r), box, 0))
+            return ::testing::AssertionFailure() << text << ": on the text " << r.text;
+        for (const kova::PageSegment& s : kova::record_segments(r))
+            if (kova::segment_meets_box(s, box, kTouchClearance))
                 return ::testing::AssertionFailure()
                        << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
     }

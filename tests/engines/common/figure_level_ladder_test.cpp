@@ -10,9 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
-
 #include "engines/common/figure_ladder_solve.h"
+
 #include "engines/common/figure_labels.h"
 #include "engines/common/figure_levels.h"
 #include "engines/common/figure_page.h"
@@ -669,6 +670,82 @@ TEST(FigureLevelLadder, ALevelsTextNoColumnHoldsIsLeftOutOrPrintedAtItsPlace) {
             EXPECT_EQ(t[0].v[0], 1996) << c.text;
         }
         EXPECT_EQ(note(f), kova::test::cp932(c.left_out)) << c.text;
+    }
+}
+
+// Levels drawn at one page x (a section the scale squeezes to a line) with more texts than the sides of their
+// line hold, walls of lines (page x 420 to 1700 and 2300 to the frame) leaving no column for a ladder: the
+// texts that stand beside the line keep their places, and each left out that can be read off the line stands
+// there, with a thin leader straight across from it, nearest first. A leader never runs along a line nearer
+// than a letter (short arrows of a load between the texts left of the line and the places beyond them): the
+// texts go to its other side.
+TEST(FigureLevelLadder, ALevelsTextLeftOutStandsOffItsLineWhereItCanBeRead) {
+    LadderLeader ladder;
+    ladder.own_lines_bend = false;
+    ladder.bend_row = 1100;
+    ladder.end_row = 2000;
+    struct Case {
+        const char* what;
+        bool arrows;
+        std::vector<std::pair<std::string, int>>
+            off_line;  // the texts off the line, and the side they stand on
+    };
+    const Case cases[] = {
+        {"open on both sides", false, {{"+0.200", -1}, {"+0.100", -1}, {"+0.000", 1}}},
+        {"arrows along the rows left of the line", true, {{"+0.200", 1}, {"+0.100", 1}, {"+0.000", 1}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> levels;
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (int x = 420; x < 4000; x += 20)
+                if (x < 1700 || x > 2300) file.line(x, 900, x, 2100, 0, kova::kThinLine);
+            if (c.arrows)
+                for (int y = 1000; y <= 2000; y += 60) file.line(1888, y, 1910, y, 0, kova::kThinLine);
+            for (int k = 0; k < 12; ++k) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%+.3f", 1.0 - 0.1 * k);
+                levels.push_back(text);
+                level_line(file, 2000, 1000, 2000);
+                put_level_label(file, page, 1986, 1950, text, 2000, 1000, 2000, 2000, 1,
+                                LabelKind::kElevation, ladder);
+            }
+        });
+        EXPECT_EQ(note(f), kova::test::cp932("※図に収まらない標高 1 個を省略しました")) << c.what;
+        std::vector<PageSegment> leaders;
+        std::vector<PageBox> boxes;
+        for (const std::string& text : levels) {
+            const auto t = texts(f, text);
+            if (t.empty()) continue;
+            ASSERT_EQ(t.size(), 1u) << c.what << " " << text;
+            boxes.push_back(kova::text_box(t[0]));
+            const auto off = std::find_if(c.off_line.begin(), c.off_line.end(),
+                                          [&](const auto& o) { return o.first == text; });
+            if (off == c.off_line.end()) {
+                // Beside its line, on either side, with no leader.
+                EXPECT_TRUE(t[0].v[0] == 1986 || t[0].v[0] == 2084) << c.what << " " << text;
+                EXPECT_EQ(leader_of(f, text), nullptr) << c.what << " " << text;
+                continue;
+            }
+            EXPECT_TRUE(off_line_with_its_leader(f, text, 2000)) << c.what;
+            EXPECT_EQ(middle(boxes.back()) > 2000 ? 1 : -1, off->second) << c.what << " " << text;
+            if (leader_of(f, text) != nullptr)
+                leaders.push_back(kova::record_segments(*leader_of(f, text))[0]);
+        }
+        EXPECT_EQ(boxes.size(), 11u) << c.what;
+        for (std::size_t k = 0; k < boxes.size(); ++k)
+            for (std::size_t j = k + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(kova::boxes_meet(boxes[k], boxes[j], 0)) << c.what << " " << k << " " << j;
+        for (std::size_t k = 0; k < leaders.size(); ++k) {
+            for (std::size_t j = k + 1; j < leaders.size(); ++j)
+                EXPECT_FALSE(segments_cross(leaders[k], leaders[j])) << c.what;
+            if (c.arrows) {
+                // A letter clear of each arrow along it.
+                for (int y = 1000; y <= 2000; y += 60)
+                    EXPECT_FALSE(std::min(leaders[k].x1, leaders[k].x2) < 1910 &&
+                                 std::abs(leaders[k].y1 - y) < kLetter)
+                        << c.what << " " << leaders[k].y1;
+            }
+        }
     }
 }
 

@@ -114,8 +114,10 @@ TEST(CheckLadders, PushedElevationsLeadersBendInTheirSidesRows) {
 }
 
 // More elevations than their side's columns can hold (walls of lines on both sides of a narrow gap): the lay
-// that holds the most stands them in the gap in the order of their levels, each reading with its leader, and
-// the rest where they can be read at their own places.
+// that holds the most stands them in the gap in the order of their levels, each reading with its leader, the
+// rest where they can be read at their own places, and of those left out, the ones that can be read off
+// their lines there, where the lay left them (the texts it stood keep their places): in the order of their
+// levels, each with a thin leader straight across from its line.
 TEST(CheckLadders, WhereNoLayHoldsEveryElevationTheMostOfThemStand) {
     using namespace kova::engine::figure_test;
     const CheckPage check = blank_hand_page();
@@ -141,13 +143,24 @@ TEST(CheckLadders, WhereNoLayHoldsEveryElevationTheMostOfThemStand) {
         std::snprintf(text, sizeof text, "%+8.3f", i < layers ? 1 - 0.05 * i : 0.4);
         if (!texts(f, text).empty()) printed.push_back(text);
     }
-    EXPECT_EQ(printed, (std::vector<std::string>{"  +1.000", "  +0.500", "  +0.450", "  +0.400"}));
+    EXPECT_EQ(printed, (std::vector<std::string>{"  +1.000", "  +0.950", "  +0.900", "  +0.850", "  +0.800",
+                                                 "  +0.500", "  +0.450", "  +0.400"}));
     int before = 0;
     for (const auto& [text, x] : {std::pair{"  +0.500", 950}, {"  +0.450", 955}, {"  +0.400", 961}}) {
         int column = 0;
         EXPECT_TRUE(pushed_with_its_leader(f, text, x, 1000, 6000, &column)) << text;
         EXPECT_GE(column - before, kova::engine::ladder_pitch(70)) << text;
         before = column;
+    }
+    for (const auto& [text, x] :
+         {std::pair{"  +0.950", 905}, {"  +0.900", 910}, {"  +0.850", 915}, {"  +0.800", 920}})
+        EXPECT_TRUE(off_line_with_its_leader(f, text, x)) << text;
+    // The printed read in their levels' order by their letters' middles.
+    int middle = 0;
+    for (const std::string& text : printed) {
+        const kova::PageBox box = kova::text_box(texts(f, text)[0]);
+        EXPECT_GT((box.x1 + box.x2) / 2, middle) << text;
+        middle = (box.x1 + box.x2) / 2;
     }
 }
 

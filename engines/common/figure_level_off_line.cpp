@@ -1,0 +1,142 @@
+// An elevation's text that its ladder cannot hold and that can be read nowhere by its own line: off its line,
+// with a thin leader straight across to it, rather than left out.
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "engines/common/figure_label_placement.h"
+#include "engines/common/figure_page.h"
+
+namespace kova::engine::label_placement {
+
+// Each elevation's text its ladder left out, top to bottom, off its line where it can be read there (the
+// texts that stand keep their places).
+void LabelPlacement::stand_left_out_off_line(std::vector<Rung>& ladder) {
+    for (Rung& r : ladder)
+        if (r.placed && texts_[r.text].dropped) stand_off_line(r);
+}
+
+// Off its line, its letters' middle between those of the texts of its ladder standing above and below it:
+// at its places along its line on either side (as any label slides along its line; not beyond the line's
+// end), moved away from the line column by column, half a letter a column (at least kColumnStep) and as far
+// as a layer's value beside its band may stand, with a thin leader from its line straight across to the
+// letters at the middle of the rows the two share. The nearest column that holds a place where it can be
+// read, or one at most kMoreColumns farther whose place costs less (the nearer and the nearer along the
+// line where two cost alike). Only a text whose own line stays where it is drawn (it does not bend to a
+// column) is stood so; false where none can be read.
+bool LabelPlacement::stand_off_line(Rung& r) {
+    PlacedText& t = texts_[r.text];
+    const LabelLeeway& lw = leeway_of(t);
+    const PageBox stretch = own_stretch(t);
+    if (lw.ladder.own_lines_bend || stretch.empty() || t.box.empty()) return false;
+    const Bounds b = order_bounds(ladders_[r.ladder], r.index);
+    Label l = label_of(t);
+    l.middle_from = b.middle_from;
+    l.middle_to = b.middle_to;
+    const int line_x = lw.line_x, step = std::max(kColumnStep, t.record->v[2] / 2);
+    // Its rows, each with the side of the line it lies on.
+    struct Row {
+        int dx, dy, side;
+        bool closed = false;  // no place farther that way can be read
+    };
+    std::vector<Row> rows;
+    for (const Place& p : label_places(lw, {}, true, false)) {
+        const PageBox box = box_of(t, t.design_x + p.dx, t.design_y + p.dy);
+        if (box.x2 < line_x) rows.push_back({p.dx, p.dy, -1});
+        if (box.x1 > line_x) rows.push_back({p.dx, p.dy, 1});
+    }
+    Choice c;
+    PageSegment chosen{};
+    const int most = kMostColumns * kColumnStep / step;
+    for (int column = 1, last = most; column <= last; ++column) {
+        for (Row& row : rows) {
+            if (row.closed) continue;
+            const int x = t.design_x + row.dx + row.side * column * step, y = t.design_y + row.dy;
+            const PageBox box = box_of(t, x, y);
+            const int lo = std::max(box.y1, stretch.y1), hi = std::min(box.y2, stretch.y2);
+            // Beyond the frame, or its middle past the bounds the way it moves, it stays so farther on.
+            const int m = middle(box);
+            row.closed = lo > hi || (row.side > 0 ? box.x2 > kFigureTextRoom.x2 || m > l.middle_to
+                                                  : box.x1 < kFigureTextRoom.x1 || m < l.middle_from);
+            if (row.closed || !l.in_order(box)) continue;
+            const int ly = (lo + hi) / 2;
+            const PageSegment leader{line_x, ly, row.side > 0 ? box.x1 - kLeaderGap : box.x2 + kLeaderGap, ly,
+                                     kLeaderWeight};
+            const Cost limit = c.found ? c.best : kFirstUnreadable;
+            Cost cost = cost_of(l, box, limit, false, true);
+            if (cost < limit) add_other_levels_cost(t, box, limit, cost);
+            if (!(cost < limit)) continue;
+            // A leader that meets what it cannot cross meets it however far it runs on.
+            row.closed = leader_blocked(t, leader);
+            if (row.closed) continue;
+            cost = leader_cost(t, leader, cost, limit);
+            if (!(cost < limit)) continue;
+            c.offer(x, y, cost);
+            chosen = leader;
+        }
+        if (c.found && last == most) last = std::min(most, column + kMoreColumns);
+    }
+    if (!c.found) return false;
+    stand_at(t, c.x, c.y);
+    t.dropped = false;
+    t.led = true;
+    t.leader = chosen;
+    r.added.push_back(add_leader(chosen, r.text, r.ladder));
+    text_grid_.add_box(t.box, 0, static_cast<int>(r.text));
+    return true;
+}
+
+// Another level's line within kOtherLevelGap of the letters: the text would read as that level's.
+void LabelPlacement::add_other_levels_cost(const PlacedText& t, const PageBox& box, const Cost& limit,
+                                           Cost& cost) {
+    const PageBox near{box.x1 - kOtherLevelGap, box.y1, box.x2 + kOtherLevelGap, box.y2};
+    near_segments(near, kReach, [&](const Segment& s, std::size_t id) {
+        if (level_line(s.segment, s.record) && !own_line(t, id) && !out_of_reach(s.span, near, 0) &&
+            segment_meets_box(s.segment, near, 0))
+            cost.add(kUnreadable);
+        return cost < limit;
+    });
+}
+
+// Whether the leader of a text off its line (straight along page x) meets what no leader may: another
+// leader (within a clearance), a line that leads to another level's text (its own line bent to a column)
+// or a water chain's line, a heavy line, a text, a water level's symbol (within a clearance), or a line or a
+// leader that runs along page x nearer than a letter (an arrow of a load, say): it would read as one of
+// those. Each of these it meets however far it runs on from its start. (Where it starts on its level's
+// line, any line across page x through that point meets it: the levels drawn at one page x.)
+bool LabelPlacement::leader_blocked(const PlacedText& t, const PageSegment& leader) {
+    const PageBox span = span_of(leader), start{leader.x1, leader.y1, leader.x1, leader.y1};
+    const int letter = t.record->v[2];
+    const PageBox along{span.x1, span.y1 - letter, span.x2, span.y2 + letter};
+    const auto runs_along = [&](const PageSegment& g) {
+        return 2 * std::abs(g.y2 - g.y1) < std::abs(g.x2 - g.x1) && segment_meets_box(g, along, 0);
+    };
+    for (const std::size_t g : leaders_) {
+        const Segment& s = segments_[g];
+        if (!s.gone && !own_line(t, g) && !out_of_reach(s.span, along, 0) &&
+            (runs_along(s.segment) || segments_meet(s.segment, leader, kLabelClearance)))
+            return true;
+    }
+    bool blocked = false;
+    near_segments(along, kReach, [&](const Segment& s, std::size_t id) {
+        if (s.record == kNoRecord || own_line(t, id)) return true;
+        if (runs_along(s.segment))
+            blocked = true;
+        else if (s.water_mark)
+            blocked = segments_meet(s.segment, leader, kLabelClearance);
+        else if (s.owner != kNoRecord || s.chain)
+            blocked = segments_meet(s.segment, leader, 0) && !segment_meets_box(s.segment, start, 0);
+        else if (s.segment.weight == kHeavyLine)
+            blocked = segments_meet(s.segment, leader, kTouchClearance) &&
+                      !segment_meets_box(s.segment, start, kTouchClearance);
+        return !blocked;
+    });
+    if (blocked) return true;
+    other_texts(t, span, kReach, [&](const PlacedText& o) {
+        blocked = segment_meets_box(leader, o.box, kTouchClearance);
+        return !blocked;
+    });
+    return blocked;
+}
+
+}  // namespace kova::engine::label_placement
