@@ -385,7 +385,9 @@ class LabelPlacement {
     void stand_where_unreadable(Rung& r, const Choice* looked = nullptr);
 
     // An elevation's text off its line (figure_level_off_line.cpp).
+    using OffLineLook = std::array<int, 17>;
     void stand_left_out_off_line(std::vector<Rung>& ladder);
+    OffLineLook off_line_look(const Rung& r) const;
     bool stand_off_line(Rung& r);
     void add_other_levels_cost(const PlacedText& t, const PageBox& box, const Cost& limit, Cost& cost);
     bool leader_blocked(const PlacedText& t, const PageSegment& leader);

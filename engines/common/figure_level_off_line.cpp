@@ -10,10 +10,45 @@
 namespace kova::engine::label_placement {
 
 // Each elevation's text its ladder left out, top to bottom, off its line where it can be read there (the
-// texts that stand keep their places).
+// texts that stand keep their places). A text drawn where one that found no place was drawn, its letters as
+// many and as large, its own line and its bounds the same, finds none either while nothing stands anew (the
+// levels a section squeezed to a line draws at one page x): it is not looked for again.
 void LabelPlacement::stand_left_out_off_line(std::vector<Rung>& ladder) {
-    for (Rung& r : ladder)
-        if (r.placed && texts_[r.text].dropped) stand_off_line(r);
+    std::vector<OffLineLook> failed;  // since the last text stood
+    for (Rung& r : ladder) {
+        if (!r.placed || !texts_[r.text].dropped) continue;
+        const OffLineLook look = off_line_look(r);
+        if (std::find(failed.begin(), failed.end(), look) != failed.end()) continue;
+        if (stand_off_line(r))
+            failed.clear();
+        else
+            failed.push_back(look);
+    }
+}
+
+// What the places off its line of the text looked at depend on but the figure.
+LabelPlacement::OffLineLook LabelPlacement::off_line_look(const Rung& r) const {
+    const PlacedText& t = texts_[r.text];
+    const LabelLeeway& lw = leeway_of(t);
+    const PageBox stretch = own_stretch(t);
+    const Bounds b = order_bounds(ladders_[r.ladder], r.index);
+    return {t.design_x,
+            t.design_y,
+            t.box.x1 - t.design_x,
+            t.box.y1 - t.design_y,
+            t.box.x2 - t.design_x,
+            t.box.y2 - t.design_y,
+            t.record->v[2],
+            t.record->v[3],
+            lw.line_x,
+            stretch.y1,
+            stretch.y2,
+            lw.forward,
+            lw.back,
+            lw.across_x,
+            lw.step_y,
+            b.middle_from,
+            b.middle_to};
 }
 
 // Off its line, its letters' middle between those of the texts of its ladder standing above and below it:
