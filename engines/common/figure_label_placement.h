@@ -385,7 +385,7 @@ class LabelPlacement {
     void stand_where_unreadable(Rung& r, const Choice* looked = nullptr);
 
     // An elevation's text off its line (figure_level_off_line.cpp).
-    using OffLineLook = std::array<int, 17>;
+    using OffLineLook = std::array<int, 21>;
     void stand_left_out_off_line(std::vector<Rung>& ladder);
     OffLineLook off_line_look(const Rung& r) const;
     bool stand_off_line(Rung& r);

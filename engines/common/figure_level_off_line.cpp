@@ -26,7 +26,8 @@ void LabelPlacement::stand_left_out_off_line(std::vector<Rung>& ladder) {
     }
 }
 
-// What the places off its line of the text looked at depend on but the figure.
+// What the look for a place of the text off its line depends on but the figure: where the text and its
+// own line are drawn, its letters, its places along the line and its bounds.
 LabelPlacement::OffLineLook LabelPlacement::off_line_look(const Rung& r) const {
     const PlacedText& t = texts_[r.text];
     const LabelLeeway& lw = leeway_of(t);
@@ -47,6 +48,10 @@ LabelPlacement::OffLineLook LabelPlacement::off_line_look(const Rung& r) const {
             lw.back,
             lw.across_x,
             lw.step_y,
+            lw.rings,
+            lw.ring,
+            lw.own_lines,
+            lw.ladder.own_lines_bend ? 1 : 0,
             b.middle_from,
             b.middle_to};
 }
