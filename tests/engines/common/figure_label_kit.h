@@ -118,6 +118,22 @@ inline std::vector<kova::PageSegment> ladder_leader_of(const DrawingRecords& f, 
     return {};
 }
 
+// Whether nothing but the text's own lines (`own`) comes within the touch clearance of its letters (`box`)
+// and no other text meets them.
+inline ::testing::AssertionResult letters_clear(
+    const DrawingRecords& f, const std::string& text, const kova::PageBox& box,
+    const std::function<bool(const DrawingRecord&, const kova::PageSegment&)>& own) {
+    for (const DrawingRecord& r : f.records) {
+        if (r.kind == 'K' && r.text != text && kova::boxes_meet(kova::text_box(r), box, 0))
+            return ::testing::AssertionFailure() << text << ": on the text " << r.text;
+        for (const kova::PageSegment& s : kova::record_segments(r))
+            if (!own(r, s) && kova::segment_meets_box(s, box, kTouchClearance))
+                return ::testing::AssertionFailure()
+                       << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Whether the level's text, pushed along its ladder, can be read with its leader (ladder_leader_of): no
 // line but its leader comes within the touch clearance of its letters, and no other text meets them.
 // `column`, where given, takes the page x of its leader's column.
@@ -128,20 +144,12 @@ inline ::testing::AssertionResult pushed_with_its_leader(const DrawingRecords& f
     if (leader.empty())
         return ::testing::AssertionFailure() << text << ": no text with a leader from its level";
     if (column != nullptr) *column = leader.back().x1;
-    const kova::PageBox box = kova::text_box(texts(f, text)[0]);
-    for (const DrawingRecord& r : f.records) {
-        if (r.kind == 'K' && r.text != text && kova::boxes_meet(kova::text_box(r), box, 0))
-            return ::testing::AssertionFailure() << text << ": on the text " << r.text;
-        for (const kova::PageSegment& s : kova::record_segments(r))
-            if (std::none_of(leader.begin(), leader.end(),
-                             [&](const kova::PageSegment& l) {
-                                 return l.x1 == s.x1 && l.y1 == s.y1 && l.x2 == s.x2 && l.y2 == s.y2;
-                             }) &&
-                kova::segment_meets_box(s, box, kTouchClearance))
-                return ::testing::AssertionFailure()
-                       << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
-    }
-    return ::testing::AssertionSuccess();
+    return letters_clear(
+        f, text, kova::text_box(texts(f, text)[0]), [&](const DrawingRecord&, const kova::PageSegment& s) {
+            return std::any_of(leader.begin(), leader.end(), [&](const kova::PageSegment& l) {
+                return l.x1 == s.x1 && l.y1 == s.y1 && l.x2 == s.x2 && l.y2 == s.y2;
+            });
+        });
 }
 
 // Whether the level's text stands off its line (at page x level_x) with a thin leader straight across to it:
@@ -160,16 +168,8 @@ inline ::testing::AssertionResult off_line_with_its_leader(const DrawingRecords&
     if (l.x1 != level_x || l.y1 != l.y2 || l.x2 != end || l.y1 < box.y1 || l.y1 > box.y2)
         return ::testing::AssertionFailure() << text << ": leader " << l.x1 << "," << l.y1 << " " << l.x2
                                              << "," << l.y2 << " not straight from its line to its letters";
-    for (const DrawingRecord& r : f.records) {
-        if (&r == leader) continue;
-        if (r.kind == 'K' && r.text != text && kova::boxes_meet(kova::text_box(r), box, 0))
-            return ::testing::AssertionFailure() << text << ": on the text " << r.text;
-        for (const kova::PageSegment& s : kova::record_segments(r))
-            if (kova::segment_meets_box(s, box, kTouchClearance))
-                return ::testing::AssertionFailure()
-                       << text << ": struck by " << s.x1 << "," << s.y1 << " " << s.x2 << "," << s.y2;
-    }
-    return ::testing::AssertionSuccess();
+    return letters_clear(f, text, box,
+                         [&](const DrawingRecord& r, const kova::PageSegment&) { return &r == leader; });
 }
 
 // A thin line of another level, along page y at page x.
