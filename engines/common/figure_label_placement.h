@@ -385,7 +385,17 @@ class LabelPlacement {
     void stand_where_unreadable(Rung& r, const Choice* looked = nullptr);
 
     // An elevation's text off its line (figure_level_off_line.cpp).
-    using OffLineLook = std::array<int, 21>;
+    // What the look for a place of a text off its line depends on but the figure.
+    struct OffLineLook {
+        int x, y;                                                     // where the text is drawn
+        int box_x1, box_y1, box_x2, box_y2;                           // its letters' room from there
+        int size, width;                                              // its letters
+        int line_x, line_from, line_to;                               // its own line
+        int forward, back, across_x, step_y, rings, ring, own_lines;  // its places along the line
+        bool own_lines_bend;
+        int middle_from, middle_to;  // its bounds in its ladder
+        bool operator==(const OffLineLook&) const = default;
+    };
     void stand_left_out_off_line(std::vector<Rung>& ladder);
     OffLineLook off_line_look(const Rung& r) const;
     bool stand_off_line(Rung& r);

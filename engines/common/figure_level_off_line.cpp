@@ -26,34 +26,34 @@ void LabelPlacement::stand_left_out_off_line(std::vector<Rung>& ladder) {
     }
 }
 
-// What the look for a place of the text off its line depends on but the figure: where the text and its
-// own line are drawn, its letters, its places along the line and its bounds.
+// The look for a place of the text off its line, but the figure: where the text and its own line are
+// drawn, its letters, its places along the line and its bounds.
 LabelPlacement::OffLineLook LabelPlacement::off_line_look(const Rung& r) const {
     const PlacedText& t = texts_[r.text];
     const LabelLeeway& lw = leeway_of(t);
     const PageBox stretch = own_stretch(t);
     const Bounds b = order_bounds(ladders_[r.ladder], r.index);
-    return {t.design_x,
-            t.design_y,
-            t.box.x1 - t.design_x,
-            t.box.y1 - t.design_y,
-            t.box.x2 - t.design_x,
-            t.box.y2 - t.design_y,
-            t.record->v[2],
-            t.record->v[3],
-            lw.line_x,
-            stretch.y1,
-            stretch.y2,
-            lw.forward,
-            lw.back,
-            lw.across_x,
-            lw.step_y,
-            lw.rings,
-            lw.ring,
-            lw.own_lines,
-            lw.ladder.own_lines_bend ? 1 : 0,
-            b.middle_from,
-            b.middle_to};
+    return {.x = t.design_x,
+            .y = t.design_y,
+            .box_x1 = t.box.x1 - t.design_x,
+            .box_y1 = t.box.y1 - t.design_y,
+            .box_x2 = t.box.x2 - t.design_x,
+            .box_y2 = t.box.y2 - t.design_y,
+            .size = t.record->v[2],
+            .width = t.record->v[3],
+            .line_x = lw.line_x,
+            .line_from = stretch.y1,
+            .line_to = stretch.y2,
+            .forward = lw.forward,
+            .back = lw.back,
+            .across_x = lw.across_x,
+            .step_y = lw.step_y,
+            .rings = lw.rings,
+            .ring = lw.ring,
+            .own_lines = lw.own_lines,
+            .own_lines_bend = lw.ladder.own_lines_bend,
+            .middle_from = b.middle_from,
+            .middle_to = b.middle_to};
 }
 
 // Off its line, its letters' middle between those of the texts of its ladder standing above and below it:
