@@ -67,10 +67,10 @@ LabelPlacement::OffLineLook LabelPlacement::off_line_look(const Rung& r) const {
 bool LabelPlacement::stand_off_line(Rung& r) {
     PlacedText& t = texts_[r.text];
     const LabelLeeway& lw = leeway_of(t);
-    const PageBox stretch = own_stretch(t);
+    Label l = label_of(t);
+    const PageBox& stretch = l.stretch;  // its own line
     if (lw.ladder.own_lines_bend || stretch.empty() || t.box.empty()) return false;
     const Bounds b = order_bounds(ladders_[r.ladder], r.index);
-    Label l = label_of(t);
     l.middle_from = b.middle_from;
     l.middle_to = b.middle_to;
     const int line_x = lw.line_x, step = std::max(kColumnStep, t.record->v[2] / 2);
