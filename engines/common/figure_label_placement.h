@@ -234,8 +234,6 @@ class LabelPlacement {
         std::size_t owner = kNoRecord;
         std::size_t ladder = kNoRecord;
         bool leads = false;
-        bool chain = false;       // an own line of a water chain's text as drawn
-        bool water_mark = false;  // a line of a water level's symbol as drawn
     };
 
     // The figure.
@@ -397,6 +395,12 @@ class LabelPlacement {
         bool operator==(const OffLineLook&) const = default;
     };
     void stand_left_out_off_line(std::vector<Rung>& ladder);
+    // A segment drawn as a water chain's own line, as a water level's symbol, or neither.
+    enum WaterLine : unsigned char { kNotWater, kChainLine, kWaterMark };
+    void mark_water_lines();
+    WaterLine water_line(std::size_t segment) const {
+        return segment < water_lines_.size() ? water_lines_[segment] : kNotWater;
+    }
     OffLineLook off_line_look(const Rung& r) const;
     bool stand_off_line(Rung& r);
     void add_other_levels_cost(const PlacedText& t, const PageBox& box, const Cost& limit, Cost& cost);
@@ -436,6 +440,10 @@ class LabelPlacement {
         int start, level_x, column;
     };
     std::vector<ChainLeader> chain_leaders_;
+    // The segments drawn as a water level's lines, marked where a text is first looked for off its line
+    // (mark_water_lines; empty before).
+    std::vector<WaterLine> water_lines_;
+    bool left_out_ = false;  // an elevation of a ladder was left out (stand_where_unreadable)
     PageGrid segment_grid_, text_grid_;
     Visits segment_visits_{0}, text_visits_{0};
 };

@@ -126,16 +126,8 @@ void LabelPlacement::find_ladders() {
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const PlacedText& t = texts_[i];
         if (t.movable >= 0 && leeway_of(t).ladder.chained && leeway_of(t).own_lines > 0) {
-            const auto [from, to] = own_segments(t);
-            const PageSegment& first = segments_[from].segment;
+            const PageSegment& first = segments_[own_segments(t).first].segment;
             chain_leaders_.push_back({first.y1, first.x1, leeway_of(t).line_x});
-            for (std::size_t g = from; g < to; ++g) segments_[g].chain = true;
-        }
-        // A water level's symbol: the lines drawn right after its text.
-        if (t.movable >= 0 && leeway_of(t).kind == LabelKind::kWater) {
-            const std::size_t end = std::min(t.record_index + 1 + kWaterMarkLines, figure_.records.size());
-            for (std::size_t g = segment_begin_[t.record_index + 1]; g < segment_begin_[end]; ++g)
-                segments_[g].water_mark = true;
         }
         if (t.movable < 0 || leeway_of(t).kind != LabelKind::kElevation || leeway_of(t).ladder.chained ||
             own_stretch(t).empty() || t.box.empty())
@@ -860,6 +852,7 @@ void LabelPlacement::stand_where_unreadable(Rung& r, const Choice* looked) {
     }
     stand_at(t, c.x, c.y);
     t.dropped = !always_printed(l.leeway.kind);
+    left_out_ = left_out_ || t.dropped;
     if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(r.text));
 }
 

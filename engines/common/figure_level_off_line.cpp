@@ -10,19 +10,41 @@
 namespace kova::engine::label_placement {
 
 // Each elevation's text its ladder left out, top to bottom, off its line where it can be read there (the
-// texts that stand keep their places). A text drawn where one that found no place was drawn, its letters as
+// texts that stand keep their places; a figure that left none out looks at none). A text drawn where one that found no place was drawn, its letters as
 // many and as large, its own line and its bounds the same, finds none either while nothing stands anew (the
 // levels a section squeezed to a line draws at one page x): it is not looked for again.
 void LabelPlacement::stand_left_out_off_line(std::vector<Rung>& ladder) {
+    if (!left_out_) return;
     std::vector<OffLineLook> failed;  // since the last text stood
     for (Rung& r : ladder) {
         if (!r.placed || !texts_[r.text].dropped) continue;
+        mark_water_lines();
         const OffLineLook look = off_line_look(r);
         if (std::find(failed.begin(), failed.end(), look) != failed.end()) continue;
         if (stand_off_line(r))
             failed.clear();
         else
             failed.push_back(look);
+    }
+}
+
+// The water levels' own lines as drawn (a chain's) and their symbols (the lines drawn right after a water
+// level's text), which no leader off a line comes near: marked once, where a text is first looked for.
+void LabelPlacement::mark_water_lines() {
+    if (!water_lines_.empty()) return;
+    water_lines_.assign(segments_.size(), kNotWater);
+    for (const PlacedText& t : texts_) {
+        if (t.movable < 0) continue;
+        const LabelLeeway& lw = leeway_of(t);
+        if (lw.ladder.chained && lw.own_lines > 0) {
+            const auto [from, to] = own_segments(t);
+            for (std::size_t g = from; g < to; ++g) water_lines_[g] = kChainLine;
+        }
+        if (lw.kind == LabelKind::kWater) {
+            const std::size_t end = std::min(t.record_index + 1 + kWaterMarkLines, figure_.records.size());
+            for (std::size_t g = segment_begin_[t.record_index + 1]; g < segment_begin_[end]; ++g)
+                water_lines_[g] = kWaterMark;
+        }
     }
 }
 
@@ -162,9 +184,9 @@ bool LabelPlacement::leader_blocked(const PlacedText& t, const PageSegment& lead
         if (s.record == kNoRecord || own_line(t, id)) return true;
         if (runs_along(s.segment))
             blocked = true;
-        else if (s.water_mark)
+        else if (water_line(id) == kWaterMark)
             blocked = segments_meet(s.segment, leader, kLabelClearance);
-        else if (s.owner != kNoRecord || s.chain)
+        else if (s.owner != kNoRecord || water_line(id) == kChainLine)
             blocked = segments_meet(s.segment, leader, 0) && !segment_meets_box(s.segment, start, 0);
         else if (s.segment.weight == kHeavyLine)
             blocked = segments_meet(s.segment, leader, kTouchClearance) &&
