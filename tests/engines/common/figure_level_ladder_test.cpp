@@ -749,4 +749,75 @@ TEST(FigureLevelLadder, ALevelsTextLeftOutStandsOffItsLineWhereItCanBeRead) {
     }
 }
 
+// The same levels, walls of lines left of page x 1800 and right of a water level's line that runs beside
+// them on the right (its text further along it): a leader off a level's line may cross that water level's
+// line, but never a water chain's own line, nor come within a clearance of a water level's symbol; a text
+// whose only places off its line would need that is left out.
+TEST(FigureLevelLadder, ALeaderOffItsLineCrossesNoChainsLineNorAWaterSymbol) {
+    LadderLeader ladder;
+    ladder.own_lines_bend = false;
+    ladder.bend_row = 1100;
+    ladder.end_row = 2000;
+    struct Case {
+        const char* what;
+        bool chained;
+        int water_x, walls_from, mark_y;
+        const char* left_out;
+        bool across;  // a leader crosses the water level's line
+    };
+    const Case cases[] = {
+        {"a chain's line", true, 2100, 2300, 2580, "※図に収まらない標高 2 個を省略しました", false},
+        {"a water level's line, its symbol away", false, 2200, 2500, 2580,
+         "※図に収まらない標高 1 個を省略しました", true},
+        {"a water level's symbol in the way", false, 2200, 2500, 1530,
+         "※図に収まらない標高 2 個を省略しました", false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> levels;
+        const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+            for (int x = 420; x < 4000; x += 20)
+                if (x < 1800 || x > c.walls_from) file.line(x, 900, x, 2100, 0, kova::kThinLine);
+            LadderLeader at_level;
+            at_level.chained = c.chained;
+            at_level.own_lines_bend = false;
+            file.line(c.water_x, 1000, c.water_x, 2600, 0, kova::kNormalLine);
+            put_level_label(file, page, beside_line_x(c.water_x, kLetter), 2550, "R.W.L  +0.050", c.water_x,
+                            1000, 2600, 2600, 1, LabelKind::kWater, at_level);
+            put_water_level_mark(file, c.water_x, c.mark_y);
+            for (int k = 0; k < 12; ++k) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%+.3f", 1.0 - 0.1 * k);
+                levels.push_back(text);
+                level_line(file, 2000, 1000, 2000);
+                put_level_label(file, page, 1986, 1950, text, 2000, 1000, 2000, 2000, 1,
+                                LabelKind::kElevation, ladder);
+            }
+        });
+        // The symbol: the short lines about the water level's line at its mark.
+        std::vector<PageSegment> symbol;
+        for (const DrawingRecord& r : f.records) {
+            if (r.kind != 'L') continue;
+            const PageSegment s = kova::record_segments(r)[0];
+            if (std::abs(s.x1 - c.water_x) <= 60 && std::abs(s.x2 - c.water_x) <= 60 &&
+                std::abs(s.y1 - c.mark_y) <= 100 && std::abs(s.y2 - c.mark_y) <= 100)
+                symbol.push_back(s);
+        }
+        ASSERT_EQ(symbol.size(), 6u) << c.what;
+        int off_line = 0;
+        bool across = false;
+        for (const std::string& text : levels) {
+            if (texts(f, text).empty() || leader_of(f, text) == nullptr) continue;
+            ++off_line;
+            EXPECT_TRUE(off_line_with_its_leader(f, text, 2000)) << c.what << " " << text;
+            const PageSegment l = kova::record_segments(*leader_of(f, text))[0];
+            across = across || (std::min(l.x1, l.x2) < c.water_x && std::max(l.x1, l.x2) > c.water_x);
+            for (const PageSegment& s : symbol)
+                EXPECT_FALSE(kova::segments_meet(l, s, kLabelClearance)) << c.what << " " << text;
+        }
+        EXPECT_GE(off_line, 2) << c.what;
+        EXPECT_EQ(across, c.across) << c.what;
+        EXPECT_EQ(note(f), kova::test::cp932(c.left_out)) << c.what;
+    }
+}
+
 }  // namespace
