@@ -673,6 +673,24 @@ TEST(FigureLevelLadder, ALevelsTextNoColumnHoldsIsLeftOutOrPrintedAtItsPlace) {
     }
 }
 
+// Twelve layer boundaries, +1.000 down to -0.100, drawn at page x 2000 from page y 1000 to 2000 (a section
+// the scale squeezes to a line), each text at its own place beside it; their texts.
+std::vector<std::string> twelve_levels_at_one_x(DrawingFile& file, const FigurePage& page) {
+    LadderLeader ladder;
+    ladder.own_lines_bend = false;
+    ladder.bend_row = 1100;
+    ladder.end_row = 2000;
+    std::vector<std::string> levels;
+    for (int k = 0; k < 12; ++k) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%+.3f", 1.0 - 0.1 * k);
+        levels.push_back(text);
+        level_line(file, 2000, 1000, 2000);
+        put_level_label(file, page, 1986, 1950, text, 2000, 1000, 2000, 2000, 1, LabelKind::kElevation, ladder);
+    }
+    return levels;
+}
+
 // Levels drawn at one page x (a section the scale squeezes to a line) with more texts than the sides of their
 // line hold, walls of lines (page x 420 to 1700 and 2300 to the frame) leaving no column for a ladder: the
 // texts that stand beside the line keep their places, and each left out that can be read off the line stands
@@ -680,10 +698,6 @@ TEST(FigureLevelLadder, ALevelsTextNoColumnHoldsIsLeftOutOrPrintedAtItsPlace) {
 // than a letter (short arrows of a load between the texts left of the line and the places beyond them): the
 // texts go to its other side.
 TEST(FigureLevelLadder, ALevelsTextLeftOutStandsOffItsLineWhereItCanBeRead) {
-    LadderLeader ladder;
-    ladder.own_lines_bend = false;
-    ladder.bend_row = 1100;
-    ladder.end_row = 2000;
     struct Case {
         const char* what;
         bool arrows;
@@ -701,14 +715,7 @@ TEST(FigureLevelLadder, ALevelsTextLeftOutStandsOffItsLineWhereItCanBeRead) {
                 if (x < 1700 || x > 2300) file.line(x, 900, x, 2100, 0, kova::kThinLine);
             if (c.arrows)
                 for (int y = 1000; y <= 2000; y += 60) file.line(1888, y, 1910, y, 0, kova::kThinLine);
-            for (int k = 0; k < 12; ++k) {
-                char text[16];
-                std::snprintf(text, sizeof text, "%+.3f", 1.0 - 0.1 * k);
-                levels.push_back(text);
-                level_line(file, 2000, 1000, 2000);
-                put_level_label(file, page, 1986, 1950, text, 2000, 1000, 2000, 2000, 1,
-                                LabelKind::kElevation, ladder);
-            }
+            levels = twelve_levels_at_one_x(file, page);
         });
         EXPECT_EQ(note(f), kova::test::cp932("※図に収まらない標高 1 個を省略しました")) << c.what;
         std::vector<PageSegment> leaders;
@@ -754,10 +761,6 @@ TEST(FigureLevelLadder, ALevelsTextLeftOutStandsOffItsLineWhereItCanBeRead) {
 // line, but never a water chain's own line, nor come within a clearance of a water level's symbol; a text
 // whose only places off its line would need that is left out.
 TEST(FigureLevelLadder, ALeaderOffItsLineCrossesNoChainsLineNorAWaterSymbol) {
-    LadderLeader ladder;
-    ladder.own_lines_bend = false;
-    ladder.bend_row = 1100;
-    ladder.end_row = 2000;
     struct Case {
         const char* what;
         bool chained;
@@ -784,14 +787,7 @@ TEST(FigureLevelLadder, ALeaderOffItsLineCrossesNoChainsLineNorAWaterSymbol) {
             put_level_label(file, page, beside_line_x(c.water_x, kLetter), 2550, "R.W.L  +0.050", c.water_x,
                             1000, 2600, 2600, 1, LabelKind::kWater, at_level);
             put_water_level_mark(file, c.water_x, c.mark_y);
-            for (int k = 0; k < 12; ++k) {
-                char text[16];
-                std::snprintf(text, sizeof text, "%+.3f", 1.0 - 0.1 * k);
-                levels.push_back(text);
-                level_line(file, 2000, 1000, 2000);
-                put_level_label(file, page, 1986, 1950, text, 2000, 1000, 2000, 2000, 1,
-                                LabelKind::kElevation, ladder);
-            }
+            levels = twelve_levels_at_one_x(file, page);
         });
         // The symbol: the short lines about the water level's line at its mark.
         std::vector<PageSegment> symbol;
