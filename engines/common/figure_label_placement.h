@@ -402,7 +402,7 @@ class LabelPlacement {
         return segment < water_lines_.size() ? water_lines_[segment] : kNotWater;
     }
     OffLineLook off_line_look(const Rung& r) const;
-    bool stand_off_line(Rung& r);
+    bool stand_off_line(Rung& r, const OffLineLook& look);
     void add_other_levels_cost(const PlacedText& t, const PageBox& box, const Cost& limit, Cost& cost);
     bool leader_blocked(const PlacedText& t, const PageSegment& leader);
 

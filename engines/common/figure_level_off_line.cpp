@@ -10,9 +10,10 @@
 namespace kova::engine::label_placement {
 
 // Each elevation's text its ladder left out, top to bottom, off its line where it can be read there (the
-// texts that stand keep their places; a figure that left none out looks at none). A text drawn where one that found no place was drawn, its letters as
-// many and as large, its own line and its bounds the same, finds none either while nothing stands anew (the
-// levels a section squeezed to a line draws at one page x): it is not looked for again.
+// texts that stand keep their places; a figure that left none out looks at none). A text drawn where one
+// that found no place was drawn, its letters as many and as large, its own line and its bounds the same,
+// finds none either while nothing stands anew (the levels a section squeezed to a line draws at one page
+// x): it is not looked for again.
 void LabelPlacement::stand_left_out_off_line(std::vector<Rung>& ladder) {
     if (!left_out_) return;
     std::vector<OffLineLook> failed;  // since the last text stood
@@ -21,7 +22,7 @@ void LabelPlacement::stand_left_out_off_line(std::vector<Rung>& ladder) {
         mark_water_lines();
         const OffLineLook look = off_line_look(r);
         if (std::find(failed.begin(), failed.end(), look) != failed.end()) continue;
-        if (stand_off_line(r))
+        if (stand_off_line(r, look))
             failed.clear();
         else
             failed.push_back(look);
@@ -78,23 +79,22 @@ LabelPlacement::OffLineLook LabelPlacement::off_line_look(const Rung& r) const {
             .middle_to = b.middle_to};
 }
 
-// Off its line, its letters' middle between those of the texts of its ladder standing above and below it:
-// at its places along its line on either side (as any label slides along its line; not beyond the line's
-// end), moved away from the line column by column, half a letter a column (at least kColumnStep) and as far
-// as a layer's value beside its band may stand, with a thin leader from its line straight across to the
-// letters at the middle of the rows the two share. The nearest column that holds a place where it can be
+// Off its line, its letters' middle between those of the texts of its ladder standing above and below it
+// (the bounds its look found): at its places along its line on either side (as any label slides along its
+// line; not beyond the line's end), moved away from the line column by column, half a letter a column (at
+// least kColumnStep) and as far as a layer's value beside its band may stand, with a thin leader from its
+// line straight across to the letters at the middle of the rows the two share. The nearest column that holds a place where it can be
 // read, or one at most kMoreColumns farther whose place costs less (the nearer and the nearer along the
 // line where two cost alike). Only a text whose own line stays where it is drawn (it does not bend to a
 // column) is stood so; false where none can be read.
-bool LabelPlacement::stand_off_line(Rung& r) {
+bool LabelPlacement::stand_off_line(Rung& r, const OffLineLook& look) {
     PlacedText& t = texts_[r.text];
     const LabelLeeway& lw = leeway_of(t);
     Label l = label_of(t);
     const PageBox& stretch = l.stretch;  // its own line
     if (lw.ladder.own_lines_bend || stretch.empty() || t.box.empty()) return false;
-    const Bounds b = order_bounds(ladders_[r.ladder], r.index);
-    l.middle_from = b.middle_from;
-    l.middle_to = b.middle_to;
+    l.middle_from = look.middle_from;
+    l.middle_to = look.middle_to;
     const int line_x = lw.line_x, step = std::max(kColumnStep, t.record->v[2] / 2);
     // Its rows, each with the side of the line it lies on.
     struct Row {

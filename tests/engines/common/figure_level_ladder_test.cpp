@@ -12,8 +12,8 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "engines/common/figure_ladder_solve.h"
 
+#include "engines/common/figure_ladder_solve.h"
 #include "engines/common/figure_labels.h"
 #include "engines/common/figure_levels.h"
 #include "engines/common/figure_page.h"
