@@ -673,20 +673,22 @@ TEST(FigureLevelLadder, ALevelsTextNoColumnHoldsIsLeftOutOrPrintedAtItsPlace) {
     }
 }
 
-// Twelve layer boundaries, +1.000 down to -0.100, drawn at page x 2000 from page y 1000 to 2000 (a section
-// the scale squeezes to a line), each text at its own place beside it; their texts.
-std::vector<std::string> twelve_levels_at_one_x(DrawingFile& file, const FigurePage& page) {
+// `count` layer boundaries, +1.000 down (twelve: to -0.100), drawn at page x 2000 from page y 1000 to `to` (a
+// section the scale squeezes to a line), each text at its own place beside it; their texts.
+std::vector<std::string> levels_at_one_x(DrawingFile& file, const FigurePage& page, int count = 12,
+                                         int to = 2000) {
     LadderLeader ladder;
     ladder.own_lines_bend = false;
     ladder.bend_row = 1100;
-    ladder.end_row = 2000;
+    ladder.end_row = to;
     std::vector<std::string> levels;
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < count; ++k) {
         char text[16];
         std::snprintf(text, sizeof text, "%+.3f", 1.0 - 0.1 * k);
         levels.push_back(text);
-        level_line(file, 2000, 1000, 2000);
-        put_level_label(file, page, 1986, 1950, text, 2000, 1000, 2000, 2000, 1, LabelKind::kElevation, ladder);
+        level_line(file, 2000, 1000, to);
+        put_level_label(file, page, 1986, to - 50, text, 2000, 1000, to, to, 1, LabelKind::kElevation,
+                        ladder);
     }
     return levels;
 }
@@ -715,7 +717,7 @@ TEST(FigureLevelLadder, ALevelsTextLeftOutStandsOffItsLineWhereItCanBeRead) {
                 if (x < 1700 || x > 2300) file.line(x, 900, x, 2100, 0, kova::kThinLine);
             if (c.arrows)
                 for (int y = 1000; y <= 2000; y += 60) file.line(1888, y, 1910, y, 0, kova::kThinLine);
-            levels = twelve_levels_at_one_x(file, page);
+            levels = levels_at_one_x(file, page);
         });
         EXPECT_EQ(note(f), kova::test::cp932("※図に収まらない標高 1 個を省略しました")) << c.what;
         std::vector<PageSegment> leaders;
@@ -756,7 +758,7 @@ TEST(FigureLevelLadder, ALevelsTextLeftOutStandsOffItsLineWhereItCanBeRead) {
     }
 }
 
-// The same levels, walls of lines left of page x 1800 and right of a water level's line that runs beside
+// The twelve levels, walls of lines left of page x 1800 and right of a water level's line that runs beside
 // them on the right (its text further along it): a leader off a level's line may cross that water level's
 // line, but never a water chain's own line, nor come within a clearance of a water level's symbol; a text
 // whose only places off its line would need that is left out.
@@ -787,7 +789,7 @@ TEST(FigureLevelLadder, ALeaderOffItsLineCrossesNoChainsLineNorAWaterSymbol) {
             put_level_label(file, page, beside_line_x(c.water_x, kLetter), 2550, "R.W.L  +0.050", c.water_x,
                             1000, 2600, 2600, 1, LabelKind::kWater, at_level);
             put_water_level_mark(file, c.water_x, c.mark_y);
-            levels = twelve_levels_at_one_x(file, page);
+            levels = levels_at_one_x(file, page);
         });
         // The symbol: the short lines about the water level's line at its mark.
         std::vector<PageSegment> symbol;
@@ -814,6 +816,33 @@ TEST(FigureLevelLadder, ALeaderOffItsLineCrossesNoChainsLineNorAWaterSymbol) {
         EXPECT_EQ(across, c.across) << c.what;
         EXPECT_EQ(note(f), kova::test::cp932(c.left_out)) << c.what;
     }
+}
+
+// Six levels drawn at one page x, their line shorter (page y 1000 to 1400), walls of lines left of page x
+// 1800 and right of 2200: two texts stand beside the line, and of those left out one stands off it on the
+// left. Another off the line on the right would have its leader leave the line within a letter of that one's
+// row, the two reading as one line across the level's line: it is left out. No two leaders off the line run
+// within a letter of each other.
+TEST(FigureLevelLadder, TwoLeadersOffALineNeverReadAsOneLineAcrossIt) {
+    std::vector<std::string> levels;
+    const DrawingRecords f = placed([&](DrawingFile& file, const FigurePage& page) {
+        for (int x = 420; x < 4000; x += 20)
+            if (x < 1800 || x > 2200) file.line(x, 900, x, 1500, 0, kova::kThinLine);
+        levels = levels_at_one_x(file, page, 6, 1400);
+    });
+    std::vector<PageSegment> leaders;
+    for (const std::string& text : levels) {
+        if (texts(f, text).empty() || leader_of(f, text) == nullptr) continue;
+        EXPECT_TRUE(off_line_with_its_leader(f, text, 2000)) << text;
+        leaders.push_back(kova::record_segments(*leader_of(f, text))[0]);
+    }
+    ASSERT_FALSE(leaders.empty());
+    EXPECT_LT(leaders[0].x2, 2000);
+    for (std::size_t k = 0; k < leaders.size(); ++k)
+        for (std::size_t j = k + 1; j < leaders.size(); ++j)
+            EXPECT_GE(std::abs(leaders[k].y1 - leaders[j].y1), kLetter)
+                << leaders[k].y1 << " " << leaders[j].y1;
+    EXPECT_EQ(note(f), kova::test::cp932("※図に収まらない標高 3 個を省略しました"));
 }
 
 }  // namespace
