@@ -263,12 +263,15 @@ std::vector<int> lay_ladder_middles_around(const std::vector<LadderSlot>& slots,
             }
         }
     }
-    // Laid back from the last slot: each at the first middle where its least was reached.
+    // Laid back from the last slot: each at the first middle where its least was reached. (A row never
+    // grows along its middles: the first cell that holds the least is found by halving.)
     const auto first_of_least = [&](std::size_t k, int middle) {
         middle = std::min(middle, settled[k]);
-        const std::int64_t least = at(k, middle);
-        while (middle > low[k] && at(k, middle - 1) == least) --middle;
-        return middle;
+        const std::int64_t* const row = up_to + offset[k];
+        const std::int64_t* const end = row + (middle - low[k]) + 1;
+        const std::int64_t least = end[-1];
+        const auto first = std::partition_point(row, end, [&](std::int64_t v) { return v > least; });
+        return low[k] + static_cast<int>(first - row);
     };
     if (at(n - 1, high[n - 1]) == kNone) return {};
     std::vector<int> middles(n);
