@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 namespace kova {
@@ -43,7 +44,7 @@ class DrawingFile {
     bool last_was_text() const { return last_text_; }
 
   private:
-    void record(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void record(const char* format, std::initializer_list<int> values);
     void text_line(std::string_view text);
 
     std::FILE* file_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 
@@ -60,6 +61,12 @@ TEST(DrawingFile, RecordsKeepEachWritersFieldWidths) {
          "L-1234    5    0    0 0 2\r\n"},
         {"chart numbers of six characters stay whole", W::Chart,
          [](DrawingFile& d) { d.line(100000, -12345, 3, 0, 0, 3); }, "L100000-12345    3    0 0 3\r\n"},
+        {"the widest numbers stay whole", W::Division,
+         [](DrawingFile& d) { d.line(INT_MIN, INT_MAX, -1, 0, 0, 1); },
+         "L -2147483648 2147483647   -1    0 0 1\r\n"},
+        {"the widest numbers stay whole in a chart's arrow", W::Chart,
+         [](DrawingFile& d) { d.arrow(INT_MIN, INT_MAX, -9999, 99999, -10000, 0, 1); },
+         "Y-21474836482147483647-999999999-10000    0 1\r\n"},
         {"chart text", W::Chart, [](DrawingFile& d) { d.text(3621, 3256, 60, 60, 0, 2, "e"); },
          "K 3621 3256   60   60    0 2\r\ne\r\n"},
         {"a line break inside a text stays in its line", W::Division,
