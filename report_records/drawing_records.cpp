@@ -21,7 +21,13 @@ namespace {
 // Fields separated by blanks; a minus sign that touches the digits before it starts a new field, as
 // it does where a writer puts five-column numbers side by side.
 bool blank_separated(std::string_view s, int want, std::array<int, 7>& v) {
-    std::vector<std::string_view> fields;
+    // (More fields than wanted and the record is not read: none past those is kept.)
+    std::array<std::string_view, 7> fields;
+    std::size_t count = 0;
+    const auto keep = [&](std::string_view field) {
+        if (count < fields.size()) fields[count] = field;
+        ++count;
+    };
     std::size_t at = 0;
     while ((at = s.find_first_not_of(' ', at)) != std::string_view::npos) {
         std::size_t end = s.find(' ', at);
@@ -30,16 +36,16 @@ bool blank_separated(std::string_view s, int want, std::array<int, 7>& v) {
         std::size_t start = 0;
         for (std::size_t i = 1; i < w.size(); ++i) {
             if (w[i] == '-' && std::isdigit(static_cast<unsigned char>(w[i - 1]))) {
-                fields.push_back(w.substr(start, i - start));
+                keep(w.substr(start, i - start));
                 start = i;
             }
         }
-        fields.push_back(w.substr(start));
+        keep(w.substr(start));
         at = end;
     }
-    if (static_cast<int>(fields.size()) != want) return false;
-    for (int i = 0; i < want; ++i)
-        if (!parse_whole_number(fields[static_cast<std::size_t>(i)], v[static_cast<std::size_t>(i)])) return false;
+    if (want < 0 || count != static_cast<std::size_t>(want) || count > fields.size()) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!parse_whole_number(fields[i], v[i])) return false;
     return true;
 }
 
