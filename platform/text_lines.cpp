@@ -16,6 +16,10 @@ bool LineReader::next(std::string& line) {
     // The CRs at the line's current end: its end when an LF or the end of the file follows them, else bytes
     // of the line. A run longer than any line ends no line either.
     std::size_t crs = 0;
+    // The bytes read since the line was last added to, in a buffer of their own (a byte at a time into the
+    // line costs more than reading it).
+    char chunk[256];
+    std::size_t held = 0;
     // A reader owns its stream: no other thread reads it, so no lock is taken for each byte.
     while ((c = getc_unlocked(file_)) != EOF) {
         any = true;
@@ -28,14 +32,19 @@ bool LineReader::next(std::string& line) {
                 past_bound = true;
                 break;
             }
-        } else if (line.size() >= kLongestTextLine) {
+        } else if (line.size() + held >= kLongestTextLine) {
             past_bound = true;
             break;
         } else {
             crs = 0;
         }
-        line.push_back(static_cast<char>(c));
+        chunk[held++] = static_cast<char>(c);
+        if (held == sizeof chunk) {
+            line.append(chunk, held);
+            held = 0;
+        }
     }
+    line.append(chunk, held);
     if (!any) return false;
     if (past_bound) {
         overlong_ = true;
