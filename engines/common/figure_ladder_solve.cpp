@@ -303,24 +303,26 @@ std::vector<int> lay_ladder_middles_most(const std::vector<LadderSlot>& slots, i
     // + m]: where that lay holds slot k (kLeftOutMiddle: left out, the slots before as best[m] before it).
     std::vector<Cost> best(width), next(width);
     const std::unique_ptr<int[]> from(new int[n * width]);
-    // For the slot at hand, over the range: how many of its blocked ranges hold each middle, and how many
-    // lines its leader crosses there (each a running sum of the ranges' starts and ends).
-    std::vector<int> blocked(width + 1), crossed(width + 1);
-    const auto count_ranges = [&](std::vector<int>& counts, const std::vector<std::pair<int, int>>& ranges) {
-        std::fill(counts.begin(), counts.end(), 0);
+    // For the slot at hand: where the count of its blocked ranges that hold a middle changes, and the count
+    // of the lines its leader crosses (each range clipped to the range of all, by the middle's place in it,
+    // and by how much), in the order of the middles.
+    using Change = std::pair<long long, int>;
+    std::vector<Change> blocked_changes, crossed_changes;
+    const auto changes_of = [&](std::vector<Change>& changes, const std::vector<std::pair<int, int>>& ranges) {
+        changes.clear();
         for (const auto& [a, b] : ranges) {
             const long long from_m = std::max<long long>(a, first) - first,
                             to_m = std::min<long long>(b, last) - first;
             if (from_m > to_m) continue;
-            ++counts[static_cast<std::size_t>(from_m)];
-            --counts[static_cast<std::size_t>(to_m) + 1];
+            changes.push_back({from_m, 1});
+            changes.push_back({to_m + 1, -1});
         }
-        for (std::size_t m = 1; m <= width; ++m) counts[m] += counts[m - 1];
+        std::sort(changes.begin(), changes.end());
     };
     for (std::size_t k = 0; k < n; ++k) {
         const LadderSlot& s = slots[k];
-        count_ranges(blocked, s.blocked);
-        count_ranges(crossed, s.crossing);
+        changes_of(blocked_changes, s.blocked);
+        changes_of(crossed_changes, s.crossing);
         int* const held_by = from.get() + k * width;
         const Cost* const before = best.data();
         Cost* const after = next.data();
@@ -329,24 +331,70 @@ std::vector<int> lay_ladder_middles_most(const std::vector<LadderSlot>& slots, i
         // The middles the slot may take: from..to within the range.
         const long long from_m = std::max<long long>(s.lo, first) - first,
                         to_m = std::min<long long>(s.hi, last) - first;
+        const long long w = static_cast<long long>(width);
         Cost held;
         int held_at = kLeftOutMiddle;
-        for (std::size_t m = 0; m < width; ++m) {
-            const long long at = static_cast<long long>(m);
-            if (at >= from_m && at <= to_m && blocked[m] == 0) {
-                const long long reach = at - pitch;
-                Cost c = reach < 0 ? none : before[reach];
-                const std::int64_t d = static_cast<std::int64_t>(first) + at - s.target;
-                c.out_and_crossed += static_cast<std::uint64_t>(crossed[m]);
-                c.shift += static_cast<std::uint64_t>(d * d);
-                if (held_at == kLeftOutMiddle || c < held) held = c, held_at = first + static_cast<int>(m);
-            }
+        const auto hold_or_leave_out = [&](long long m) {
             Cost out = before[m];
             out.out_and_crossed += kOneLeftOut;
             const bool hold = held_at != kLeftOutMiddle && !(out < held);
             after[m] = hold ? held : out;
             held_by[m] = hold ? held_at : kLeftOutMiddle;
+        };
+        // The same over middles up to `to` where what it holds stays: no lay before grows along the middles
+        // (each row of the table holds the least so far), so from the first middle where leaving it out costs
+        // less than holding it (found by halving) on, it is left out.
+        const auto leave_or_keep = [&](long long& m, long long to) {
+            long long lo = m, hi = to;
+            while (held_at != kLeftOutMiddle && lo < hi) {
+                const long long mid = lo + (hi - lo) / 2;
+                Cost out = before[mid];
+                out.out_and_crossed += kOneLeftOut;
+                if (out < held)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            for (; m < lo; ++m) after[m] = held, held_by[m] = held_at;
+            for (; m < to; ++m) {
+                after[m] = before[m];
+                after[m].out_and_crossed += kOneLeftOut;
+                held_by[m] = kLeftOutMiddle;
+            }
+        };
+        // Over the middles it may take, the least lay that holds it at one of them so far, where none of its
+        // blocked ranges holds the middle.
+        auto next_blocked = blocked_changes.begin(), next_crossed = crossed_changes.begin();
+        int blocked = 0, crossed = 0;
+        // Before the first middle it may take, it is left out (nothing is held yet).
+        const long long start = std::clamp<long long>(from_m, 0, w), end = std::min(to_m + 1, w);
+        long long m = 0;
+        leave_or_keep(m, start);
+        while (m < end) {
+            for (; next_blocked != blocked_changes.end() && next_blocked->first <= m; ++next_blocked)
+                blocked += next_blocked->second;
+            for (; next_crossed != crossed_changes.end() && next_crossed->first <= m; ++next_crossed)
+                crossed += next_crossed->second;
+            // A run of middles up to the next change of either count.
+            long long run_end = end;
+            if (next_blocked != blocked_changes.end()) run_end = std::min(run_end, next_blocked->first);
+            if (next_crossed != crossed_changes.end()) run_end = std::min(run_end, next_crossed->first);
+            if (blocked != 0) {
+                leave_or_keep(m, run_end);
+                continue;
+            }
+            for (; m < run_end; ++m) {
+                const long long reach = m - pitch;
+                Cost c = reach < 0 ? none : before[reach];
+                const std::int64_t d = static_cast<std::int64_t>(first) + m - s.target;
+                c.out_and_crossed += static_cast<std::uint64_t>(crossed);
+                c.shift += static_cast<std::uint64_t>(d * d);
+                if (held_at == kLeftOutMiddle || c < held) held = c, held_at = first + static_cast<int>(m);
+                hold_or_leave_out(m);
+            }
         }
+        // Past them, the least so far held, or left out.
+        leave_or_keep(m, w);
         std::swap(best, next);
     }
     std::vector<int> middles(n, kLeftOutMiddle);
