@@ -122,9 +122,8 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
 
 // The lines near the place.
 void LabelPlacement::add_line_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
-    near_segments(box, kReach, [&](const Segment& s, std::size_t id) {
-        if (out_of_reach(s.span, box, s.clearance) || !segment_meets_box(s.segment, box, s.clearance))
-            return true;
+    near_segments_within<kOwnClearance>(box, kReach, [&](const Segment& s, std::size_t id) {
+        if (!segment_meets_box(s.segment, box, s.clearance)) return true;
         const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
         const bool heavy = s.segment.weight == kHeavyLine;
         if (l.level() && own_line(l.t, id) && !(l.off_own_line && s.owner == kNoRecord)) {
@@ -151,8 +150,8 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
     const int line_x = l.leeway.line_x;
     const PageBox gap = box.x2 < line_x ? PageBox{box.x2 + 1, box.y1, line_x - 1, box.y2}
                                         : PageBox{line_x + 1, box.y1, box.x1 - 1, box.y2};
-    near_segments(gap, kReach, [&](const Segment& s, std::size_t id) {
-        if (!out_of_reach(s.span, gap, 0) && !own_line(l.t, id) && segment_meets_box(s.segment, gap, 0))
+    near_segments_within<0>(gap, kReach, [&](const Segment& s, std::size_t id) {
+        if (!own_line(l.t, id) && segment_meets_box(s.segment, gap, 0))
             cost.add(kUnreadable);
         return cost < limit;
     }, l.past_waiting);
@@ -215,9 +214,8 @@ Cost LabelPlacement::leader_cost(const PlacedText& t, const PageSegment& leader,
         cost.add(kUnreadable);
         if (!(cost < limit)) return cost;
     }
-    near_segments(span, kReach, [&](const Segment& s, std::size_t id) {
-        if (s.record == kNoRecord || out_of_reach(s.span, span, kTouchClearance) || own_line(t, id))
-            return true;
+    near_segments_within<kTouchClearance>(span, kReach, [&](const Segment& s, std::size_t id) {
+        if (s.record == kNoRecord || own_line(t, id)) return true;
         if (same_ladder(s)) {
             if (cross_inside(s.segment, leader)) cost.add(kUnreadable);
             return cost < limit;

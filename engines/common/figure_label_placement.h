@@ -268,17 +268,31 @@ class LabelPlacement {
     template <class F>
     void near_segments(const PageBox& area, int margin, F&& f, bool past_waiting = false) {
         if (past_waiting)
-            visit_segments<true>(area, margin, f);
+            visit_segments<true, kAnyReach>(area, margin, f);
         else
-            visit_segments<false>(area, margin, f);
+            visit_segments<false, kAnyReach>(area, margin, f);
     }
-    template <bool kPastWaiting, class F>
+    // The same, but only the segments that come within `Reach` of the area by their extents (kOwnClearance:
+    // each within its own clearance): f is not called with one farther off.
+    static constexpr int kAnyReach = -1, kOwnClearance = -2;
+    template <int Reach, class F>
+    void near_segments_within(const PageBox& area, int margin, F&& f, bool past_waiting = false) {
+        if (past_waiting)
+            visit_segments<true, Reach>(area, margin, f);
+        else
+            visit_segments<false, Reach>(area, margin, f);
+    }
+    template <bool kPastWaiting, int Reach, class F>
     void visit_segments(const PageBox& area, int margin, F& f) {
         segment_visits_.next();
         segment_grid_.visit(area, margin, [&](int id) {
             const std::size_t g = static_cast<std::size_t>(id);
-            return !segment_visits_.first(id) || segments_[g].gone || (kPastWaiting && waiting(g)) ||
-                   f(segments_[g], g);
+            const Segment& s = segments_[g];
+            // (Whether a segment comes within reach does not depend on the bucket it is met in.)
+            if constexpr (Reach != kAnyReach) {
+                if (out_of_reach(s.span, area, Reach == kOwnClearance ? s.clearance : Reach)) return true;
+            }
+            return !segment_visits_.first(id) || s.gone || (kPastWaiting && waiting(g)) || f(s, g);
         });
     }
     // Calls f with each text placed so far or staying (not t, none left out) kept in a bucket that the

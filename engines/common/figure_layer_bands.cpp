@@ -157,9 +157,8 @@ inline Cost LabelPlacement::band_leader_cost(const Label& l, const PageSegment& 
                                              const Cost& limit) {
     const PageBox& band = l.leeway.band;
     const PageBox start{leader.x1, leader.y1, leader.x1, leader.y1};
-    near_segments(span_of(leader), kReach, [&](const Segment& s, std::size_t) {
+    near_segments_within<kLabelClearance>(span_of(leader), kReach, [&](const Segment& s, std::size_t) {
         const PageSegment& g = s.segment;
-        if (out_of_reach(s.span, span_of(leader), kLabelClearance)) return true;
         if (segment_meets_box(g, start, kLabelClearance)) {
             cost.add(kUnreadable);
         } else if (segments_meet(g, leader, s.record == kNoRecord ? kLabelClearance : kTouchClearance)) {
@@ -178,9 +177,8 @@ inline Cost LabelPlacement::band_leader_cost(const Label& l, const PageSegment& 
 inline void LabelPlacement::add_outside_bands_cost(const PageBox& box, int side, const Cost& limit,
                                                    Cost& cost) {
     const PageBox beyond = beyond_on_side(box, side);
-    near_segments(beyond, 0, [&](const Segment& s, std::size_t) {
-        if (level_line(s.segment, s.record) && !out_of_reach(s.span, beyond, 0) &&
-            segment_meets_box(s.segment, beyond, 0))
+    near_segments_within<0>(beyond, 0, [&](const Segment& s, std::size_t) {
+        if (level_line(s.segment, s.record) && segment_meets_box(s.segment, beyond, 0))
             cost.add(kUnreadable);
         return cost < limit;
     });

@@ -152,9 +152,8 @@ bool LabelPlacement::stand_off_line(Rung& r, const OffLineLook& look) {
 void LabelPlacement::add_other_levels_cost(const PlacedText& t, const PageBox& box, const Cost& limit,
                                            Cost& cost) {
     const PageBox near{box.x1 - kOtherLevelGap, box.y1, box.x2 + kOtherLevelGap, box.y2};
-    near_segments(near, kReach, [&](const Segment& s, std::size_t id) {
-        if (level_line(s.segment, s.record) && !own_line(t, id) && !out_of_reach(s.span, near, 0) &&
-            segment_meets_box(s.segment, near, 0))
+    near_segments_within<0>(near, kReach, [&](const Segment& s, std::size_t id) {
+        if (level_line(s.segment, s.record) && !own_line(t, id) && segment_meets_box(s.segment, near, 0))
             cost.add(kUnreadable);
         return cost < limit;
     });
