@@ -117,6 +117,7 @@ LabelPlacement::LabelPlacement(const DrawingRecords& figure, const std::vector<M
         fixed_known_[band].assign(texts_.size(), false);
     }
     own_readable_.assign(texts_.size(), -1);
+    usual_places_.resize(texts_.size());
     // The texts that stay count from the start.
     for (std::size_t i = 0; i < texts_.size(); ++i)
         if (texts_[i].movable < 0) text_grid_.add_box(texts_[i].box, 0, static_cast<int>(i));
@@ -162,6 +163,13 @@ PageBox LabelPlacement::own_stretch(const PlacedText& t) const {
             stretch = {l.line_x, std::min(stretch.y1, lo), l.line_x, std::max(stretch.y2, hi)};
     }
     return stretch;
+}
+
+// (A text's leeway stays as the figure gave it: its places are made once.)
+const std::vector<Place>& LabelPlacement::usual_places(const PlacedText& t) {
+    std::vector<Place>& places = usual_places_[index_of(t)];
+    if (places.empty()) places = label_places(leeway_of(t));
+    return places;
 }
 
 void LabelPlacement::place_all() {
@@ -321,7 +329,9 @@ bool LabelPlacement::place(Label& l) {
     c.y = l.t.y;
     // A layer's value first beside its usual places alone; where none of them can be read, with its
     // band's other columns and its row beyond the band's end too.
-    std::vector<Place> places = label_places(l.leeway, {}, true, !l.layer());
+    std::vector<Place> own;
+    if (l.layer() || &l.leeway != &leeway_of(l.t)) own = label_places(l.leeway, {}, true, !l.layer());
+    const std::vector<Place>& places = own.empty() ? usual_places(l.t) : own;
     choose_on_line(l, c, places);
     if (l.layer() && c.best.unreadable() && band_reaches_the_page(l.leeway.band, l.t.record->v[2])) {
         const std::vector<Place> more =

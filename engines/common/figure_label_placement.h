@@ -447,6 +447,9 @@ class LabelPlacement {
     std::array<std::vector<std::vector<std::pair<int, int>>>, 2> fixed_blocked_;
     std::array<std::vector<bool>, 2> fixed_known_;
     std::vector<signed char> own_readable_;
+    // Each text that may move: its usual places along its line (label_places of its leeway), once made.
+    std::vector<std::vector<Place>> usual_places_;
+    const std::vector<Place>& usual_places(const PlacedText& t);
     std::vector<bool> rung_placed_;  // each text: a level's text laid in its ladder
     // The water chains' leaders, which stay as their rule laid them: where each starts (its row) and its
     // level's and its column's page x.

@@ -288,9 +288,12 @@ bool LabelPlacement::choose_own_place(Rung& r, const Bounds& b, bool past_waitin
     c.looked = true;
     // A place out of its ladder's order cannot be read: where the bounds leave it one middle, only the
     // places with that middle are looked at.
-    std::vector<Place> places = label_places(l.leeway);
-    if (b.middle_from == b.middle_to) {
+    const std::vector<Place>& usual = usual_places(t);
+    if (b.middle_from != b.middle_to) {
+        choose_on_line(l, c, usual);
+    } else {
         // (A text's middle across its rows goes with its anchor's page x alone.)
+        std::vector<Place> places = usual;
         int dx = 0;
         bool known = false, kept = false;
         std::erase_if(places, [&](const Place& p) {
@@ -301,8 +304,8 @@ bool LabelPlacement::choose_own_place(Rung& r, const Bounds& b, bool past_waitin
             }
             return !kept;
         });
+        choose_on_line(l, c, places);
     }
-    choose_on_line(l, c, places);
     return c.found && !c.best.unreadable();
 }
 
@@ -848,7 +851,7 @@ void LabelPlacement::stand_where_unreadable(Rung& r, const Choice* looked) {
     } else {
         c.x = t.design_x;
         c.y = t.design_y;
-        choose_on_line(l, c, label_places(l.leeway));
+        choose_on_line(l, c, usual_places(t));
     }
     stand_at(t, c.x, c.y);
     t.dropped = !always_printed(l.leeway.kind);
