@@ -67,16 +67,20 @@ PageBox joined(const PageBox& a, const PageBox& b) {
     return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
 }
 
-// The ranges sorted and joined where they meet.
+// The ranges sorted and joined where they meet (in their own list: each joined range is written no later
+// than the first of those it joins).
 std::vector<std::pair<int, int>> merged(std::vector<std::pair<int, int>> ranges) {
     std::sort(ranges.begin(), ranges.end());
-    std::vector<std::pair<int, int>> out;
-    for (const auto& b : ranges)
-        if (!out.empty() && b.first <= out.back().second + 1)
-            out.back().second = std::max(out.back().second, b.second);
+    std::size_t joined = 0;
+    for (std::size_t k = 0; k < ranges.size(); ++k) {
+        const std::pair<int, int> b = ranges[k];
+        if (joined > 0 && b.first <= ranges[joined - 1].second + 1)
+            ranges[joined - 1].second = std::max(ranges[joined - 1].second, b.second);
         else
-            out.push_back(b);
-    return out;
+            ranges[joined++] = b;
+    }
+    ranges.resize(joined);
+    return ranges;
 }
 
 // The middles from `from` to `to` taken from the slot.
@@ -95,6 +99,7 @@ void take_farther(LadderSlot& s, int m, int pitch) {
 // The ranges with the one value taken out.
 std::vector<std::pair<int, int>> without(const std::vector<std::pair<int, int>>& ranges, int v) {
     std::vector<std::pair<int, int>> out;
+    out.reserve(ranges.size() + 1);
     for (const auto& [a, b] : ranges) {
         if (v < a || v > b) {
             out.push_back({a, b});
@@ -614,7 +619,9 @@ LadderSlot LabelPlacement::ladder_slot(Rung& r) {
     s.target = r.own_x + offset;
     s.lo = std::max(kFigureTextRoom.x1 - shape.x1 + offset, r.middle_lo);
     s.hi = std::min(kFigureTextRoom.x2 - shape.x2 + offset, r.middle_hi);
-    for (const auto& [a, b] : blocked_columns(r, shape)) s.blocked.push_back({a + offset, b + offset});
+    const std::vector<std::pair<int, int>>& fixed = blocked_columns(r, shape);
+    s.blocked.reserve(fixed.size() + 2);
+    for (const auto& [a, b] : fixed) s.blocked.push_back({a + offset, b + offset});
     s.blocked.push_back({s.target - kLabelClearance, s.target + kLabelClearance});
     // The water chains' leaders its leader crosses, by its column: where it bends in their rows, those
     // that stand in the other order than their levels (the two run side by side where the orders agree);
@@ -632,9 +639,9 @@ LadderSlot LabelPlacement::ladder_slot(Rung& r) {
     }
     // (Free until a lay puts it there and it is found not to read there: see own_middles_unreadable.)
     if (own_readable_[r.text] != 0) {
-        s.blocked = without(merged(s.blocked), s.target);
+        s.blocked = without(merged(std::move(s.blocked)), s.target);
     } else {
-        s.blocked = merged(s.blocked);
+        s.blocked = merged(std::move(s.blocked));
     }
     return s;
 }
