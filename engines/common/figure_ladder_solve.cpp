@@ -308,7 +308,8 @@ std::vector<int> lay_ladder_middles_most(const std::vector<LadderSlot>& slots, i
     // and by how much), in the order of the middles.
     using Change = std::pair<long long, int>;
     std::vector<Change> blocked_changes, crossed_changes;
-    const auto changes_of = [&](std::vector<Change>& changes, const std::vector<std::pair<int, int>>& ranges) {
+    const auto changes_of = [&](std::vector<Change>& changes,
+                                const std::vector<std::pair<int, int>>& ranges) {
         changes.clear();
         for (const auto& [a, b] : ranges) {
             const long long from_m = std::max<long long>(a, first) - first,
