@@ -3,6 +3,7 @@
 #include "engines/common/figure_label_placement.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -329,9 +330,12 @@ bool LabelPlacement::place(Label& l) {
     c.y = l.t.y;
     // A layer's value first beside its usual places alone; where none of them can be read, with its
     // band's other columns and its row beyond the band's end too.
-    std::vector<Place> own;
-    if (l.layer() || &l.leeway != &leeway_of(l.t)) own = label_places(l.leeway, {}, true, !l.layer());
-    const std::vector<Place>& places = own.empty() ? usual_places(l.t) : own;
+    // (A label placed here is its text's own: its usual places are the text's, kept; a layer's value
+    // looks at none beyond its band's end yet.)
+    assert(&l.leeway == &leeway_of(l.t));
+    const std::vector<Place> layer_places = l.layer() ? label_places(l.leeway, {}, true, false)
+                                                      : std::vector<Place>{};
+    const std::vector<Place>& places = l.layer() ? layer_places : usual_places(l.t);
     choose_on_line(l, c, places);
     if (l.layer() && c.best.unreadable() && band_reaches_the_page(l.leeway.band, l.t.record->v[2])) {
         const std::vector<Place> more =

@@ -267,10 +267,7 @@ class LabelPlacement {
     // own lines waiting for their texts' places in their ladders.
     template <class F>
     void near_segments(const PageBox& area, int margin, F&& f, bool past_waiting = false) {
-        if (past_waiting)
-            visit_segments<true, kAnyReach>(area, margin, f);
-        else
-            visit_segments<false, kAnyReach>(area, margin, f);
+        near_segments_within<kAnyReach>(area, margin, f, past_waiting);
     }
     // The same, but only the segments that come within `Reach` of the area by their extents (kOwnClearance:
     // each within its own clearance): f is not called with one farther off.
@@ -447,7 +444,8 @@ class LabelPlacement {
     std::array<std::vector<std::vector<std::pair<int, int>>>, 2> fixed_blocked_;
     std::array<std::vector<bool>, 2> fixed_known_;
     std::vector<signed char> own_readable_;
-    // Each text that may move: its usual places along its line (label_places of its leeway), once made.
+    // Each text that may move: its usual places along its line (label_places of its leeway), once made
+    // (never empty: its own place is the first).
     std::vector<std::vector<Place>> usual_places_;
     const std::vector<Place>& usual_places(const PlacedText& t);
     std::vector<bool> rung_placed_;  // each text: a level's text laid in its ladder

@@ -83,10 +83,10 @@ LabelPlacement::OffLineLook LabelPlacement::off_line_look(const Rung& r) const {
 // (the bounds its look found): at its places along its line on either side (as any label slides along its
 // line; not beyond the line's end), moved away from the line column by column, half a letter a column (at
 // least kColumnStep) and as far as a layer's value beside its band may stand, with a thin leader from its
-// line straight across to the letters at the middle of the rows the two share. The nearest column that holds a place where it can be
-// read, or one at most kMoreColumns farther whose place costs less (the nearer and the nearer along the
-// line where two cost alike). Only a text whose own line stays where it is drawn (it does not bend to a
-// column) is stood so; false where none can be read.
+// line straight across to the letters at the middle of the rows the two share. The nearest column that
+// holds a place where it can be read, or one at most kMoreColumns farther whose place costs less (the
+// nearer and the nearer along the line where two cost alike). Only a text whose own line stays where it is
+// drawn (it does not bend to a column) is stood so; false where none can be read.
 bool LabelPlacement::stand_off_line(Rung& r, const OffLineLook& look) {
     PlacedText& t = texts_[r.text];
     const LabelLeeway& lw = leeway_of(t);
