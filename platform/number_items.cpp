@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -69,27 +70,62 @@ bool nearest_whole_number(double value, int& whole) {
 
 namespace {
 
+// The powers of ten a double holds exactly.
+constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kMostExactPower = 22;
+constexpr std::uint64_t kMostExactWhole = std::uint64_t{1} << 53;
+
 // The form of read_real_item, "D" and "d" also marking the exponent where exponent_d is set.
 bool read_real(std::string_view item, double& value, bool exponent_d) {
     if (item.empty()) return false;
     std::size_t i = 0;
-    if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
-    // from_chars takes no "+"; the sign is checked here, the rest read from `number` on.
-    const std::size_t number = item[0] == '+' ? 1 : 0;
-    std::size_t mantissa = digits_at(item, i);
+    if (item[0] == '+' || item[0] == '-') ++i;
+    // While the number is read, its digits as a whole number and the power of ten to take it at: where a
+    // double holds both exactly (most numbers of the files), the value is the one rounding of their
+    // product or quotient, as the full reading below gives it.
+    std::uint64_t whole = 0;
+    int places = 0;
+    bool exact = true;
+    std::size_t mantissa = 0;
+    const auto digits = [&](bool fraction) {
+        for (; i < item.size() && is_digit(item[i]); ++i, ++mantissa) {
+            if (whole > (kMostExactWhole - 9) / 10) {
+                exact = false;
+                continue;
+            }
+            whole = whole * 10 + static_cast<std::uint64_t>(item[i] - '0');
+            if (fraction) --places;
+        }
+    };
+    digits(false);
     if (i < item.size() && item[i] == '.') {
         ++i;
-        mantissa += digits_at(item, i);
+        digits(true);
     }
     if (mantissa == 0) return false;
     std::size_t exponent = std::string_view::npos;
     if (i < item.size() &&
         (item[i] == 'E' || item[i] == 'e' || (exponent_d && (item[i] == 'D' || item[i] == 'd')))) {
         exponent = i++;
+        const bool down = i < item.size() && item[i] == '-';
         if (i < item.size() && (item[i] == '+' || item[i] == '-')) ++i;
-        if (digits_at(item, i) == 0) return false;
+        int power = 0;
+        const std::size_t first = i;
+        for (; i < item.size() && is_digit(item[i]); ++i)
+            if (power <= 1000) power = power * 10 + (item[i] - '0');
+        if (i == first) return false;
+        places += down ? -power : power;
     }
     if (i != item.size()) return false;
+    if (exact && places >= -kMostExactPower && places <= kMostExactPower) {
+        const double held = static_cast<double>(whole);
+        const double v = places >= 0 ? held * kExactPowers[places] : held / kExactPowers[-places];
+        value = item[0] == '-' ? -v : v;
+        return true;
+    }
+    // from_chars takes no "+"; the rest is read from `number` on.
+    const std::size_t number = item[0] == '+' ? 1 : 0;
     std::string_view text = item.substr(number);
     // from_chars knows "e" alone: a "D" exponent is read from a copy that has "e" in its place.
     std::string copy;

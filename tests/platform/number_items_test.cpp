@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +107,63 @@ TEST(NumberItems, ANumberIsAPlainDecimalOrExponentFormWithAFiniteValue) {
         EXPECT_FALSE(read_real_item(text, v)) << text;
         EXPECT_EQ(v, 99) << text;
     }
+}
+
+// Every number read gives, bit for bit, the double the standard library reads from its text (the sign of
+// zero included): short and long digit runs, fractions, exponents near the powers of ten a double holds
+// exactly and past them, and the "D" exponent of a padded item.
+TEST(NumberItems, ANumberReadsBitForBitAsTheStandardLibraryReadsIt) {
+    std::mt19937 random(20261216);
+    const auto digits = [&](int most) {
+        std::string d;
+        const int count = std::uniform_int_distribution<int>(0, most)(random);
+        for (int k = 0; k < count; ++k) d += static_cast<char>('0' + random() % 10);
+        return d;
+    };
+    const auto bits = [](double v) {
+        std::uint64_t b = 0;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    std::vector<std::string> texts = {"9007199254740992",    "9007199254740993", "9007199254740991.0",
+                                      "900719925474099.3",   "1e22",             "1e23",
+                                      "123456789012345e-22", "1e-22",            "-0",
+                                      "-0.000e5",            "0.1",              "2.5E+22",
+                                      "00000000000000000000000000012.5"};
+    for (int n = 0; n < 200000; ++n) {
+        std::string t = random() % 4 == 0 ? "-" : random() % 8 == 0 ? "+" : "";
+        const std::string whole = digits(random() % 3 == 0 ? 20 : 6);
+        std::string fraction;
+        if (random() % 2) fraction.append(1, '.').append(digits(random() % 3 == 0 ? 20 : 6));
+        if (whole.empty() && fraction.size() < 2) continue;
+        t.append(whole).append(fraction);
+        if (random() % 3 == 0) {
+            t += random() % 2 ? 'e' : 'E';
+            if (random() % 2) t += random() % 2 ? '-' : '+';
+            const int power = std::uniform_int_distribution<int>(0, 30)(random) * (random() % 10 == 0 ? 11 : 1);
+            t.append(std::to_string(power));
+        }
+        texts.push_back(t);
+    }
+    int read = 0;
+    for (const std::string& text : texts) {
+        const std::string_view plain = text[0] == '+' ? std::string_view(text).substr(1) : text;
+        double expected = 0;
+        const auto r = std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+        const bool valid = r.ec == std::errc() && r.ptr == plain.data() + plain.size() && std::isfinite(expected);
+        double v = 99;
+        ASSERT_EQ(read_real_item(text, v), valid) << text;
+        if (!valid) continue;
+        ++read;
+        ASSERT_EQ(bits(v), bits(expected)) << text;
+        std::string d = text;
+        for (char& c : d)
+            if (c == 'e' || c == 'E') c = 'D';
+        double padded = 99;
+        ASSERT_TRUE(read_padded_real_item(" " + d, padded)) << d;
+        ASSERT_EQ(bits(padded), bits(expected)) << d;
+    }
+    EXPECT_GT(read, 150000);
 }
 
 // The same form for an item read on its own: blanks around it, and "D" marking the exponent too.
