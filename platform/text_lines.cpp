@@ -23,6 +23,16 @@ bool LineReader::next(std::string& line) {
     // A reader owns its stream: no other thread reads it, so no lock is taken for each byte.
     while ((c = getc_unlocked(file_)) != EOF) {
         any = true;
+        // (Most bytes are none of LF, CR or the bytes below them: the same steps as below, fewer tests.)
+        if (c > '\r' && line.size() + held < kLongestTextLine) {
+            crs = 0;
+            chunk[held++] = static_cast<char>(c);
+            if (held == sizeof chunk) {
+                line.append(chunk, held);
+                held = 0;
+            }
+            continue;
+        }
         if (c == '\n') {
             last_had_end_ = true;
             break;
