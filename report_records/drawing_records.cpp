@@ -95,18 +95,22 @@ int record_fields(char kind) {
     }
 }
 
-DrawingRecords parse_drawing_records(const std::vector<std::string>& lines) {
+namespace {
+
+// The records of the lines (each a std::string or a view of one).
+template <class Line>
+DrawingRecords parse_lines(const std::vector<Line>& lines) {
     DrawingRecords d;
     if (!lines.empty()) d.caption = lines[0];
     if (lines.size() > 1) d.size_line = lines[1];
     for (std::size_t i = 2; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
+        const std::string_view line = lines[i];
         if (is_blank(line)) continue;
         DrawingRecord r;
         r.kind = line[0];
         r.line = static_cast<long>(i + 1);
         const int want = record_fields(r.kind);
-        const std::string_view fields = std::string_view(line).substr(1);
+        const std::string_view fields = line.substr(1);
         if (want == 0 || !(blank_separated(fields, want, r.v) || five_columns(fields, want, r.v))) {
             d.problems.push_back({DrawingRecordProblem::kUnreadable, i});
             continue;
@@ -127,17 +131,24 @@ DrawingRecords parse_drawing_records(const std::vector<std::string>& lines) {
     return d;
 }
 
+}  // namespace
+
+DrawingRecords parse_drawing_records(const std::vector<std::string>& lines) {
+    return parse_lines(lines);
+}
+
 DrawingRecords parse_drawing_records(std::string_view bytes) {
-    std::vector<std::string> lines;
+    // (Read from views of the bytes: no line is copied but the texts the records keep.)
+    std::vector<std::string_view> lines;
     for (std::size_t pos = 0; pos < bytes.size();) {
         std::size_t end = bytes.find('\n', pos);
         if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(pos, end - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
+        lines.push_back(line);
         pos = end + 1;
     }
-    return parse_drawing_records(lines);
+    return parse_lines(lines);
 }
 
 PageBox text_box(int x, int y, int height, int width, int angle, std::string_view text) {
