@@ -20,17 +20,20 @@ bool LineReader::next(std::string& line) {
     // line costs more than reading it).
     char chunk[256];
     std::size_t held = 0;
+    const auto keep = [&](int byte) {
+        chunk[held++] = static_cast<char>(byte);
+        if (held == sizeof chunk) {
+            line.append(chunk, held);
+            held = 0;
+        }
+    };
     // A reader owns its stream: no other thread reads it, so no lock is taken for each byte.
     while ((c = getc_unlocked(file_)) != EOF) {
         any = true;
         // (Most bytes are none of LF, CR or the bytes below them: the same steps as below, fewer tests.)
         if (c > '\r' && line.size() + held < kLongestTextLine) {
             crs = 0;
-            chunk[held++] = static_cast<char>(c);
-            if (held == sizeof chunk) {
-                line.append(chunk, held);
-                held = 0;
-            }
+            keep(c);
             continue;
         }
         if (c == '\n') {
@@ -48,11 +51,7 @@ bool LineReader::next(std::string& line) {
         } else {
             crs = 0;
         }
-        chunk[held++] = static_cast<char>(c);
-        if (held == sizeof chunk) {
-            line.append(chunk, held);
-            held = 0;
-        }
+        keep(c);
     }
     line.append(chunk, held);
     if (!any) return false;

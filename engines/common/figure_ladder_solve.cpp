@@ -335,9 +335,14 @@ std::vector<int> lay_ladder_middles_most(const std::vector<LadderSlot>& slots, i
         const long long w = static_cast<long long>(width);
         Cost held;
         int held_at = kLeftOutMiddle;
-        const auto hold_or_leave_out = [&](long long m) {
+        // The least lay up to the middle with this slot left out.
+        const auto left_out = [&](long long m) {
             Cost out = before[m];
             out.out_and_crossed += kOneLeftOut;
+            return out;
+        };
+        const auto hold_or_leave_out = [&](long long m) {
+            const Cost out = left_out(m);
             const bool hold = held_at != kLeftOutMiddle && !(out < held);
             after[m] = hold ? held : out;
             held_by[m] = hold ? held_at : kLeftOutMiddle;
@@ -349,19 +354,13 @@ std::vector<int> lay_ladder_middles_most(const std::vector<LadderSlot>& slots, i
             long long lo = m, hi = to;
             while (held_at != kLeftOutMiddle && lo < hi) {
                 const long long mid = lo + (hi - lo) / 2;
-                Cost out = before[mid];
-                out.out_and_crossed += kOneLeftOut;
-                if (out < held)
+                if (left_out(mid) < held)
                     hi = mid;
                 else
                     lo = mid + 1;
             }
             for (; m < lo; ++m) after[m] = held, held_by[m] = held_at;
-            for (; m < to; ++m) {
-                after[m] = before[m];
-                after[m].out_and_crossed += kOneLeftOut;
-                held_by[m] = kLeftOutMiddle;
-            }
+            for (; m < to; ++m) after[m] = left_out(m), held_by[m] = kLeftOutMiddle;
         };
         // Over the middles it may take, the least lay that holds it at one of them so far, where none of its
         // blocked ranges holds the middle.
