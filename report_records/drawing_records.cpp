@@ -190,15 +190,8 @@ bool boxes_meet(const PageBox& a, const PageBox& b, int clearance) {
 }
 
 // The part of the segment inside the grown box, clipped one border at a time (Liang and Barsky).
-bool segment_meets_box(const PageSegment& s, const PageBox& box, int clearance) {
+bool slant_meets_box(const PageSegment& s, const PageBox& box, int clearance) {
     if (box.empty()) return false;
-    // An upright or level segment meets the grown box where its extent does (the same answer as the
-    // clipping below, without its divisions).
-    if (clearance >= 0 && (s.x1 == s.x2 || s.y1 == s.y2)) {
-        const long long c = clearance;
-        return std::min(s.x1, s.x2) <= box.x2 + c && box.x1 - c <= std::max(s.x1, s.x2) &&
-               std::min(s.y1, s.y2) <= box.y2 + c && box.y1 - c <= std::max(s.y1, s.y2);
-    }
     const double dx = static_cast<double>(s.x2) - s.x1, dy = static_cast<double>(s.y2) - s.y1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {static_cast<double>(s.x1) - (static_cast<double>(box.x1) - clearance),

@@ -3,6 +3,7 @@
 // viewer, for the label placement of the figures that the engines draw, and for the tests that look at
 // a figure. The writer is DrawingFile (drawing_file.h); this is its other half.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -71,8 +72,19 @@ struct PageSegment {
 // The segments of a line, a frame, an arrow or a triangle; none for a text.
 std::vector<PageSegment> record_segments(const DrawingRecord& record);
 
-// Whether the segment comes within the clearance of the box.
-bool segment_meets_box(const PageSegment& s, const PageBox& box, int clearance);
+// Whether a slanting segment (or any, with a clearance below zero) comes within the clearance of the box.
+bool slant_meets_box(const PageSegment& s, const PageBox& box, int clearance);
+// Whether the segment comes within the clearance of the box. An upright or level segment meets the grown
+// box where its extent does (the same answer as the clipping of slant_meets_box, without its divisions).
+inline bool segment_meets_box(const PageSegment& s, const PageBox& box, int clearance) {
+    if (box.empty()) return false;
+    if (clearance >= 0 && (s.x1 == s.x2 || s.y1 == s.y2)) {
+        const long long c = clearance;
+        return std::min(s.x1, s.x2) <= box.x2 + c && box.x1 - c <= std::max(s.x1, s.x2) &&
+               std::min(s.y1, s.y2) <= box.y2 + c && box.y1 - c <= std::max(s.y1, s.y2);
+    }
+    return slant_meets_box(s, box, clearance);
+}
 // Whether two boxes come within the clearance of each other; an empty room meets nothing.
 bool boxes_meet(const PageBox& a, const PageBox& b, int clearance);
 // Whether two segments cross, touch or come within the clearance of each other.

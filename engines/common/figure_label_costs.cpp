@@ -123,7 +123,8 @@ Cost LabelPlacement::cost_of(const Label& l, const PageBox& box, const Cost& lim
 // The lines near the place.
 void LabelPlacement::add_line_costs(const Label& l, const PageBox& box, const Cost& limit, Cost& cost) {
     near_segments_within<kOwnClearance>(box, kReach, [&](const Segment& s, std::size_t id) {
-        if (!segment_meets_box(s.segment, box, s.clearance)) return true;
+        // (An upright or level line that the walk finds within its clearance by its extent meets the box.)
+        if (!upright_or_level(s.segment) && !segment_meets_box(s.segment, box, s.clearance)) return true;
         const bool touching = segment_meets_box(s.segment, box, kTouchClearance);
         const bool heavy = s.segment.weight == kHeavyLine;
         if (l.level() && own_line(l.t, id) && !(l.off_own_line && s.owner == kNoRecord)) {
@@ -150,7 +151,9 @@ void LabelPlacement::add_gap_cost(const Label& l, const PageBox& box, const Cost
     const int line_x = l.leeway.line_x;
     const PageBox gap = box.x2 < line_x ? PageBox{box.x2 + 1, box.y1, line_x - 1, box.y2}
                                         : PageBox{line_x + 1, box.y1, box.x1 - 1, box.y2};
-    near_segments_within<0>(gap, kReach, [&](const Segment& s, std::size_t id) {
+    // (Each line that meets the gap has a point in it, so the buckets the gap covers hold it; and each adds
+    // the same fault, so the order the look meets them in does not change what it counts.)
+    near_segments_within<0>(gap, 0, [&](const Segment& s, std::size_t id) {
         if (!own_line(l.t, id) && segment_meets_box(s.segment, gap, 0))
             cost.add(kUnreadable);
         return cost < limit;

@@ -132,18 +132,10 @@ void LabelPlacement::take_out(std::size_t g) {
 std::size_t LabelPlacement::add_segment(const PageSegment& s, std::size_t record) {
     const int clearance = line_clearance(s.weight);
     const std::size_t id = segments_.size();
-    segment_grid_.add_segment(s, clearance, static_cast<int>(id));
+    segment_grid_.add_segment(s, clearance, {static_cast<int>(id), span_of(s), clearance});
     segments_.push_back({s, clearance, record, span_of(s)});
     segment_visits_.add();
     return id;
-}
-
-bool LabelPlacement::own_line(const PlacedText& t, std::size_t segment) const {
-    const Segment& s = segments_[segment];
-    if (s.owner != kNoRecord) return s.leads && s.owner == index_of(t);
-    const std::size_t k = s.record;
-    if (k == kNoRecord || t.movable < 0) return false;
-    return k < t.record_index && k + static_cast<std::size_t>(leeway_of(t).own_lines) >= t.record_index;
 }
 
 // The stretch of page y that a level's own line runs along at its page x, from the line records drawn
@@ -237,17 +229,21 @@ void LabelPlacement::place_one(std::size_t i,
     }
     Label l = label_of(t);
     l.past_waiting = crowded && l.leeway.ladder.chained;
-    const bool readable = place(l);
+    Choice look;
+    const bool readable = place(l, &look);
     if (l.layer() && t.dropped && last_layer != kNoRecord) pair_along_band(last_layer, i);
     if (!t.dropped) text_grid_.add_box(t.box, 0, static_cast<int>(i));
     if (l.layer()) last_layer = i;
-    if (!readable && l.leeway.ladder.chained && !l.leeway.ladder.own_lines_bend) push_off_its_column(i);
+    if (!readable && l.leeway.ladder.chained && !l.leeway.ladder.own_lines_bend)
+        push_off_its_column(i, looks_as_its_ladder(l, look) ? &look : nullptr);
 }
 
 // A water chain's text that can be read nowhere beside its leader: a ladder of its own, laid off the
 // leader's column by the least displacement, with a thin leader from the column (which, with its symbol,
-// stays where the chain's rule laid it).
-void LabelPlacement::push_off_its_column(std::size_t i) {
+// stays where the chain's rule laid it). `own_look`: the look just taken at its usual places, where it is
+// the one its ladder would take (see looks_as_its_ladder): while its ladder is laid nothing but the text
+// itself moves, so its ladder takes it.
+void LabelPlacement::push_off_its_column(std::size_t i, const Choice* own_look) {
     PlacedText& t = texts_[i];
     if (!t.dropped) text_grid_.remove_box(t.box, 0, static_cast<int>(i));
     stand_at(t, t.design_x, t.design_y);
@@ -275,7 +271,9 @@ void LabelPlacement::push_off_its_column(std::size_t i) {
     r.ladder = ladders_.size();
     ladders_.push_back({r});
     laid_.emplace_back();
+    if (own_look != nullptr) own_look_.emplace(i, *own_look);
     lay_ladder(ladders_.back(), r.ladder);
+    own_look_.reset();
     const LabelLeeway& leeway = leeway_of(t);
     if (t.pushed || (leeway.last_beyond_forward == 0 && leeway.last_beyond_back == 0)) return;
     // No column holds it: its row beyond its symbol.
@@ -294,6 +292,29 @@ void LabelPlacement::push_off_its_column(std::size_t i) {
     stand_at(t, c.x, c.y);
     t.dropped = false;
     text_grid_.add_box(t.box, 0, static_cast<int>(i));
+}
+
+// Whether the look at the label's usual places is the one its own ladder would take, with no bounds of
+// order and nothing passed by: it found a place, every place (its slides included) puts the letters' middle
+// where any bounds would let it be, and where the look passed by the lines that wait (see waiting), none
+// of them comes within reach of the places or of the rows between them and the label's line.
+bool LabelPlacement::looks_as_its_ladder(const Label& l, const Choice& look) const {
+    if (!look.found) return false;
+    const PlacedText& t = l.t;
+    const std::vector<Place>& places = usual_places_[index_of(t)];
+    const Label unbounded{l.t, l.leeway};
+    PageBox area{l.leeway.line_x, t.design_y, l.leeway.line_x, t.design_y};
+    for (const Place& p : places) {
+        const int x = t.design_x + p.dx, y = t.design_y + p.dy;
+        for (const PageBox& box : {box_of(t, x, y), box_of(t, x + p.skipped * p.back_x, y + p.skipped * p.back_y)}) {
+            if (!unbounded.in_order(box)) return false;
+            area = joined(area, box);
+        }
+    }
+    if (!l.past_waiting) return true;
+    for (std::size_t g = 0; g < segments_.size(); ++g)
+        if (waiting(g) && !out_of_reach(segments_[g].span, area, kReach)) return false;
+    return true;
 }
 
 // The text taken back to where it was drawn, to be placed again.
@@ -323,7 +344,7 @@ void LabelPlacement::place_twin(PlacedText& t, std::size_t first) {
 // then anywhere around its point; a layer's value beside its band. A letter, a water level's name and a
 // load's value (where it was drawn) are always printed; any other text that can only stand where it cannot
 // be read is left out.
-bool LabelPlacement::place(Label& l) {
+bool LabelPlacement::place(Label& l, Choice* first_look) {
     if (l.leeway.keeps_readable_place && keep_readable_place(l)) return true;
     Choice c;
     c.x = l.t.x;
@@ -337,6 +358,7 @@ bool LabelPlacement::place(Label& l) {
                                                       : std::vector<Place>{};
     const std::vector<Place>& places = l.layer() ? layer_places : usual_places(l.t);
     choose_on_line(l, c, places);
+    if (first_look != nullptr) *first_look = c;
     if (l.layer() && c.best.unreadable() && band_reaches_the_page(l.leeway.band, l.t.record->v[2])) {
         const std::vector<Place> more =
             label_places(l.leeway, band_columns(l.leeway, l.t.design_x, l.t.record->v[2]), false, true);

@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <tuple>
@@ -246,7 +247,13 @@ class LabelPlacement {
     std::size_t index_of(const PlacedText& t) const { return static_cast<std::size_t>(&t - texts_.data()); }
     // A text's own lines: the line records drawn right before it (bent, the lines that replace them), and
     // a pushed text's thin leader.
-    bool own_line(const PlacedText& t, std::size_t segment) const;
+    bool own_line(const PlacedText& t, std::size_t segment) const {
+        const Segment& s = segments_[segment];
+        if (s.owner != kNoRecord) return s.leads && s.owner == index_of(t);
+        const std::size_t k = s.record;
+        if (k == kNoRecord || t.movable < 0) return false;
+        return k < t.record_index && k + static_cast<std::size_t>(leeway_of(t).own_lines) >= t.record_index;
+    }
     // A level's own line that bends to its text's column, while that text is not yet laid in its ladder: it
     // stands in no pushed text's way until then.
     bool waiting(std::size_t segment) const {
@@ -282,14 +289,16 @@ class LabelPlacement {
     template <bool kPastWaiting, int Reach, class F>
     void visit_segments(const PageBox& area, int margin, F& f) {
         segment_visits_.next();
-        segment_grid_.visit(area, margin, [&](int id) {
-            const std::size_t g = static_cast<std::size_t>(id);
-            const Segment& s = segments_[g];
+        segment_grid_.visit(area, margin, [&](const GridSegment& e) {
             // (Whether a segment comes within reach does not depend on the bucket it is met in.)
-            if constexpr (Reach != kAnyReach) {
-                if (out_of_reach(s.span, area, Reach == kOwnClearance ? s.clearance : Reach)) return true;
+            if constexpr (Reach == kOwnClearance) {
+                if (out_of_reach(e.reach, area, 0)) return true;
+            } else if constexpr (Reach != kAnyReach) {
+                if (out_of_reach(e.span, area, Reach)) return true;
             }
-            return !segment_visits_.first(id) || s.gone || (kPastWaiting && waiting(g)) || f(s, g);
+            const std::size_t g = static_cast<std::size_t>(e.id);
+            const Segment& s = segments_[g];
+            return !segment_visits_.first(e.id) || s.gone || (kPastWaiting && waiting(g)) || f(s, g);
         });
     }
     // Calls f with each text placed so far or staying (not t, none left out) kept in a bucket that the
@@ -297,9 +306,9 @@ class LabelPlacement {
     template <class F>
     void other_texts(const PlacedText& t, const PageBox& area, int margin, F&& f) {
         text_visits_.next();
-        text_grid_.visit(area, margin, [&](int id) {
-            if (!text_visits_.first(id)) return true;
-            const PlacedText& o = texts_[static_cast<std::size_t>(id)];
+        text_grid_.visit(area, margin, [&](const GridText& e) {
+            if (!text_visits_.first(e.id)) return true;
+            const PlacedText& o = texts_[static_cast<std::size_t>(e.id)];
             return &o == &t || o.dropped || f(o);
         });
     }
@@ -321,8 +330,9 @@ class LabelPlacement {
     // The choice of a place (figure_label_placement.cpp).
     void place_one(std::size_t i, std::map<std::tuple<std::string_view, int, int>, std::size_t>& first_of,
                    std::size_t& last_layer, bool crowded);
-    bool place(Label& l);
-    void push_off_its_column(std::size_t i);
+    bool place(Label& l, Choice* first_look = nullptr);
+    void push_off_its_column(std::size_t i, const Choice* own_look);
+    bool looks_as_its_ladder(const Label& l, const Choice& look) const;
     void take_back(PlacedText& t, std::size_t i);
     bool keep_readable_place(Label& l);
     bool in_room(const Label& l, const PageBox& box) const {
@@ -444,6 +454,9 @@ class LabelPlacement {
     std::array<std::vector<std::vector<std::pair<int, int>>>, 2> fixed_blocked_;
     std::array<std::vector<bool>, 2> fixed_known_;
     std::vector<signed char> own_readable_;
+    // A text's look at its own places, taken already with nothing in its way changed since but the text
+    // itself (its own ladder being laid): choose_own_place takes it where it would look the same again.
+    std::optional<std::pair<std::size_t, Choice>> own_look_;
     // Each text that may move: its usual places along its line (label_places of its leeway), once made
     // (never empty: its own place is the first).
     std::vector<std::vector<Place>> usual_places_;
@@ -459,7 +472,8 @@ class LabelPlacement {
     // (mark_water_lines; empty before).
     std::vector<WaterLine> water_lines_;
     bool left_out_ = false;  // an elevation of a ladder was left out (stand_where_unreadable)
-    PageGrid segment_grid_, text_grid_;
+    PageGrid<GridSegment> segment_grid_;
+    PageGrid<GridText> text_grid_;
     Visits segment_visits_{0}, text_visits_{0};
 };
 

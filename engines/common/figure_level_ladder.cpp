@@ -62,11 +62,6 @@ PageBox rows_between(int a, int b) {
     return {0, std::min(a, b), 0, std::max(a, b)};
 }
 
-PageBox joined(const PageBox& a, const PageBox& b) {
-    if (a.empty()) return b;
-    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
-}
-
 // The ranges sorted and joined where they meet (in their own list: each joined range is written no later
 // than the first of those it joins).
 std::vector<std::pair<int, int>> merged(std::vector<std::pair<int, int>> ranges) {
@@ -291,6 +286,12 @@ bool LabelPlacement::choose_own_place(Rung& r, const Bounds& b, bool past_waitin
     c.x = t.design_x;
     c.y = t.design_y;
     c.looked = true;
+    if (own_look_ && own_look_->first == r.text && b.middle_from == INT_MIN && b.middle_to == INT_MAX &&
+        !past_waiting) {
+        c = own_look_->second;
+        c.looked = true;
+        return c.found && !c.best.unreadable();
+    }
     // A place out of its ladder's order cannot be read: where the bounds leave it one middle, only the
     // places with that middle are looked at.
     const std::vector<Place>& usual = usual_places(t);
@@ -811,7 +812,7 @@ std::size_t LabelPlacement::lay_segment(Rung& r, std::size_t slot, const PageSeg
         g.span = span_of(s);
         g.record = record;
         g.gone = false;
-        segment_grid_.add_segment(s, g.clearance, static_cast<int>(r.slots[slot]));
+        segment_grid_.add_segment(s, g.clearance, {static_cast<int>(r.slots[slot]), g.span, g.clearance});
     }
     Segment& g = segments_[r.slots[slot]];
     g.owner = r.text;

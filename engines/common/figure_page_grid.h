@@ -11,22 +11,39 @@
 
 namespace kova::engine::label_placement {
 
+// What a bucket keeps of a text: its index.
+struct GridText {
+    GridText(int text) : id(text) {}  // a text's index is its entry
+    int id;
+};
+// What a bucket keeps of a segment: its index, with its extent and that extent grown by its clearance, so
+// that a look tells whether it comes within reach without fetching it.
+struct GridSegment {
+    GridSegment(int segment, const PageBox& extent, int clearance)
+        : id(segment),
+          span(extent),
+          reach{extent.x1 - clearance, extent.y1 - clearance, extent.x2 + clearance, extent.y2 + clearance} {}
+    int id;
+    PageBox span, reach;
+};
+
 // Buckets of a uniform grid over the page and a margin around it; whatever lies beyond falls into the
 // border buckets. A segment is kept in the buckets its clearance band passes through (about the number
 // of buckets along its length), a text in those its box covers.
+template <class Entry>
 class PageGrid {
   public:
     PageGrid() : cells_(static_cast<std::size_t>(kColumns) * kRows) {}
 
-    void add_box(const PageBox& b, int margin, int id) {
+    void add_box(const PageBox& b, int margin, const Entry& e) {
         each_cell(b, margin, [&](std::size_t cell) {
-            cells_[cell].push_back(id);
+            cells_[cell].push_back(e);
             return true;
         });
     }
 
-    void add_segment(const PageSegment& s, int margin, int id) {
-        each_segment_cell(s, margin, [&](std::size_t cell) { cells_[cell].push_back(id); });
+    void add_segment(const PageSegment& s, int margin, const Entry& e) {
+        each_segment_cell(s, margin, [&](std::size_t cell) { cells_[cell].push_back(e); });
     }
 
     // Takes back what add_box or add_segment kept, given as it was added.
@@ -40,20 +57,20 @@ class PageGrid {
         each_segment_cell(s, margin, [&](std::size_t cell) { erase(cells_[cell], id); });
     }
 
-    // Calls f with each id kept in a bucket that the box, grown by the margin, covers (an id may come
+    // Calls f with each entry kept in a bucket that the box, grown by the margin, covers (an entry may come
     // more than once), until f returns false.
     template <class F>
     void visit(const PageBox& b, int margin, F&& f) const {
         each_cell(b, margin, [&](std::size_t cell) {
-            for (const int id : cells_[cell])
-                if (!f(id)) return false;
+            for (const Entry& e : cells_[cell])
+                if (!f(e)) return false;
             return true;
         });
     }
 
   private:
-    static void erase(std::vector<int>& cell, int id) {
-        const auto at = std::find(cell.begin(), cell.end(), id);
+    static void erase(std::vector<Entry>& cell, int id) {
+        const auto at = std::find_if(cell.begin(), cell.end(), [&](const Entry& e) { return e.id == id; });
         if (at != cell.end()) cell.erase(at);
     }
     // Calls f with the index of each bucket that the segment's clearance band passes through.
@@ -111,7 +128,7 @@ class PageGrid {
     static std::size_t index(int c, int r) {
         return static_cast<std::size_t>(c) * kRows + static_cast<std::size_t>(r);
     }
-    std::vector<std::vector<int>> cells_;
+    std::vector<std::vector<Entry>> cells_;
 };
 
 // Marks of what one walk over the grid's buckets has seen already, so that an id kept in several
@@ -138,6 +155,12 @@ class Visits {
 // The extent of the segment along x and y.
 inline PageBox span_of(const PageSegment& s) {
     return {std::min(s.x1, s.x2), std::min(s.y1, s.y2), std::max(s.x1, s.x2), std::max(s.y1, s.y2)};
+}
+
+// The least box holding both (the other where one is empty).
+inline PageBox joined(const PageBox& a, const PageBox& b) {
+    if (a.empty()) return b;
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
 }
 
 // Whether the extent of a segment lies farther from the box than the clearance along x or along y: then
