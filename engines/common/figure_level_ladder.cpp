@@ -106,6 +106,41 @@ std::vector<std::pair<int, int>> without(const std::vector<std::pair<int, int>>&
     return out;
 }
 
+// The lays made so far in this run, by what each was asked (its kind, pitch and slots): one run lays many
+// ladders alike (its block and buoyancy figures, or its two shear figures, the same ladders; a relay the
+// lay it made before), and a lay depends on nothing else. Forgotten when they grow many.
+class RememberedLays {
+  public:
+    // The lay of the kind of the slots, made by `lay` where it is not known yet.
+    template <class Lay>
+    std::vector<int> of(char kind, const std::vector<LadderSlot>& slots, int pitch, Lay&& lay) {
+        key_.clear();
+        key_.push_back(kind);
+        key_.push_back(pitch);
+        for (const LadderSlot& s : slots) {
+            key_.insert(key_.end(), {s.target, s.lo, s.hi, static_cast<int>(s.blocked.size()),
+                                     static_cast<int>(s.crossing.size())});
+            for (const auto& [a, b] : s.blocked) key_.insert(key_.end(), {a, b});
+            for (const auto& [a, b] : s.crossing) key_.insert(key_.end(), {a, b});
+        }
+        if (const auto known = lays_.find(key_); known != lays_.end()) return known->second;
+        std::vector<int> middles = lay();
+        if (lays_.size() == kMostKept) lays_.clear();
+        lays_.emplace(key_, middles);
+        return middles;
+    }
+
+  private:
+    static constexpr std::size_t kMostKept = 4096;
+    std::vector<int> key_;
+    std::map<std::vector<int>, std::vector<int>> lays_;
+};
+
+RememberedLays& remembered_lays() {
+    static RememberedLays lays;
+    return lays;
+}
+
 }  // namespace
 
 // The segments of the text's own lines (the line records drawn right before it).
@@ -497,9 +532,11 @@ void LabelPlacement::stand_most(std::vector<Rung>& ladder, std::size_t id, std::
 // The lay that holds the most of the slots, none at its own middle where it cannot be read there.
 std::vector<int> LabelPlacement::lay_most(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
                                           int pitch) {
-    std::vector<int> middles = lay_ladder_middles_most(slots, pitch);
-    while (own_middles_unreadable(ladder, slots, middles) != slots.size())
-        middles = lay_ladder_middles_most(slots, pitch);
+    const auto most = [&] {
+        return remembered_lays().of('m', slots, pitch, [&] { return lay_ladder_middles_most(slots, pitch); });
+    };
+    std::vector<int> middles = most();
+    while (own_middles_unreadable(ladder, slots, middles) != slots.size()) middles = most();
     return middles;
 }
 
@@ -528,11 +565,20 @@ std::vector<int> LabelPlacement::least_lay(std::vector<Rung>& ladder, std::vecto
 std::vector<int> LabelPlacement::lay_around(std::vector<Rung>& ladder, std::vector<LadderSlot>& slots,
                                             int pitch) {
     LadderTable table;
-    std::vector<int> middles = lay_ladder_middles_around(slots, pitch, table, 0);
+    const auto around = [&](std::size_t from) {
+        bool made = false;
+        std::vector<int> middles = remembered_lays().of('a', slots, pitch, [&] {
+            made = true;
+            return lay_ladder_middles_around(slots, pitch, table, from);
+        });
+        if (!made) table.rows = 0;  // it holds no rows of these slots: the next lay makes them all
+        return middles;
+    };
+    std::vector<int> middles = around(0);
     while (!middles.empty()) {
         const std::size_t first = own_middles_unreadable(ladder, slots, middles);
         if (first == slots.size()) break;
-        middles = lay_ladder_middles_around(slots, pitch, table, first);
+        middles = around(first);
     }
     return middles;
 }
