@@ -32,7 +32,7 @@ namespace {
 constexpr int kRelays = 8;
 
 // The page x that the part of the segment within the rows from y1 to y2 covers; false where none lies there.
-bool x_within_rows(const PageSegment& s, int y1, int y2, int& lo, int& hi) {
+inline bool x_within_rows(const PageSegment& s, int y1, int y2, int& lo, int& hi) {
     const int sy1 = std::min(s.y1, s.y2), sy2 = std::max(s.y1, s.y2);
     if (sy2 < y1 || sy1 > y2) return false;
     if (s.y1 == s.y2) {
