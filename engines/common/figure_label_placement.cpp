@@ -306,7 +306,8 @@ bool LabelPlacement::looks_as_its_ladder(const Label& l, const Choice& look) con
     PageBox area{l.leeway.line_x, t.design_y, l.leeway.line_x, t.design_y};
     for (const Place& p : places) {
         const int x = t.design_x + p.dx, y = t.design_y + p.dy;
-        for (const PageBox& box : {box_of(t, x, y), box_of(t, x + p.skipped * p.back_x, y + p.skipped * p.back_y)}) {
+        const int far_x = x + p.skipped * p.back_x, far_y = y + p.skipped * p.back_y;
+        for (const PageBox& box : {box_of(t, x, y), box_of(t, far_x, far_y)}) {
             if (!unbounded.in_order(box)) return false;
             area = joined(area, box);
         }

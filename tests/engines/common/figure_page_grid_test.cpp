@@ -65,7 +65,8 @@ TEST(FigurePageGrid, ALookAtABoxFindsEveryLineThatMeetsItAndNoneTakenBack) {
         for (int k = 0; k < 60; ++k) {
             segments.push_back(random_segment(random));
             clearances.push_back(k % 2 == 0 ? 12 : 24);
-            grid.add_segment(segments.back(), clearances.back(), {k, span_of(segments.back()), clearances.back()});
+            grid.add_segment(segments.back(), clearances.back(),
+                             {k, span_of(segments.back()), clearances.back()});
         }
         // Every third line taken back: no look finds it.
         for (int k = 0; k < 60; k += 3) grid.remove_segment(segments[k], clearances[k], k);
