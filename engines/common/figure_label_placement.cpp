@@ -298,10 +298,10 @@ void LabelPlacement::push_off_its_column(std::size_t i, const Choice* own_look) 
 // order and nothing passed by: it found a place, every place (its slides included) puts the letters' middle
 // where any bounds would let it be, and where the look passed by the lines that wait (see waiting), none
 // of them comes within reach of the places or of the rows between them and the label's line.
-bool LabelPlacement::looks_as_its_ladder(const Label& l, const Choice& look) const {
+bool LabelPlacement::looks_as_its_ladder(const Label& l, const Choice& look) {
     if (!look.found) return false;
     const PlacedText& t = l.t;
-    const std::vector<Place>& places = usual_places_[index_of(t)];
+    const std::vector<Place>& places = usual_places(t);
     const Label unbounded{l.t, l.leeway};
     PageBox area{l.leeway.line_x, t.design_y, l.leeway.line_x, t.design_y};
     for (const Place& p : places) {

@@ -332,7 +332,7 @@ class LabelPlacement {
                    std::size_t& last_layer, bool crowded);
     bool place(Label& l, Choice* first_look = nullptr);
     void push_off_its_column(std::size_t i, const Choice* own_look);
-    bool looks_as_its_ladder(const Label& l, const Choice& look) const;
+    bool looks_as_its_ladder(const Label& l, const Choice& look);
     void take_back(PlacedText& t, std::size_t i);
     bool keep_readable_place(Label& l);
     bool in_room(const Label& l, const PageBox& box) const {
